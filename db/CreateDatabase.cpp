@@ -1,0 +1,43 @@
+#include "db/CreateDatabase.h"
+
+#include "db/DbError.h"
+
+#include <ibase.h>
+
+namespace {
+QString StatusText(const ISC_STATUS *status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS *p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromLocal8Bit(buffer);
+    }
+    return text;
+}
+
+QString Quoted(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+} // namespace
+
+void CreateDatabaseFile(const QString &fileName, const QString &userName, const QString &password)
+{
+    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(Quoted(fileName), Quoted(userName));
+    if (!password.isEmpty())
+        sql += QStringLiteral(" PASSWORD %1").arg(Quoted(password));
+    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250");
+    const QByteArray statement = sql.toUtf8();
+
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
+        throw TDbError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+    isc_detach_database(status, &db);
+}

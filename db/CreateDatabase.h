@@ -1,0 +1,10 @@
+#pragma once
+// Creating an empty database file (SQL dialect 3, texts kept in Windows-1250).
+// Qt's driver cannot create databases, so this speaks to the client library.
+
+#include <QString>
+
+// Creates the file; throws TDbError with the engine's text on failure (the
+// file exists already, the folder is not writable, no engine).
+void CreateDatabaseFile(const QString &fileName, const QString &userName = QStringLiteral("SYSDBA"),
+                        const QString &password = QString());

@@ -1,0 +1,164 @@
+#include "db/DBGlobal.h"
+
+#include "db/DbError.h"
+#include "db/SqlQuery.h"
+#include "db/SqlValues.h"
+#include "db/TableAccess.h"
+#include "db/Transaction.h"
+
+TdmDBGlobal *dmDBGlobal = nullptr;
+
+TdmDBGlobal::TdmDBGlobal() : FMain(QStringLiteral("habitra")), FImport(QStringLiteral("habitra-import")) {}
+
+TdmDBGlobal::~TdmDBGlobal()
+{
+    FImport.Disconnect();
+    FMain.Disconnect();
+    if (dmDBGlobal == this)
+        dmDBGlobal = nullptr;
+}
+
+void TdmDBGlobal::SetLogin(const TConnectionLogin &login)
+{
+    FMain.SetLogin(login);
+    FImport.SetLogin(login);
+}
+
+bool TdmDBGlobal::Connect()
+{
+    const bool ok = FMain.Connect();
+    FLastConnectError = ok ? QString() : FMain.LastError();
+    return ok;
+}
+
+bool TdmDBGlobal::Disconnect() { return FMain.Disconnect(); }
+
+QString TdmDBGlobal::LastConnectError() const { return FLastConnectError; }
+
+bool TdmDBGlobal::ConnectImport()
+{
+    const bool ok = FImport.Connect();
+    FLastConnectError = ok ? QString() : FImport.LastError();
+    return ok;
+}
+
+bool TdmDBGlobal::DisconnectImport() { return FImport.Disconnect(); }
+
+void TdmDBGlobal::ExecSQL(const QString &sql)
+{
+    TTransaction tr(&FMain);
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.ExecDirect(sql);
+    tr.Commit();
+}
+
+void TdmDBGlobal::ExecSQLWith(TTransaction &tx, const QString &sql)
+{
+    InTransaction(&tx, [&] {
+        TSqlQuery q(tx);
+        q.ExecDirect(sql);
+    });
+}
+
+QString TdmDBGlobal::GetConstraintName(const QString &constraintType, const QString &tableName)
+{
+    TTransaction tr(&FMain);
+    tr.StartTransaction();
+    const QVariant v = SelectValue(tr,
+                                   QStringLiteral("select rdb$constraint_name from rdb$relation_constraints "
+                                                  "where rdb$constraint_type = :T and rdb$relation_name = :R"),
+                                   {{QStringLiteral("T"), constraintType}, {QStringLiteral("R"), tableName}});
+    tr.Commit();
+    return v.isValid() ? v.toString().trimmed() : QString();
+}
+
+namespace {
+const QString kSelectSys = QStringLiteral("select Data from SysData where KeyName = :K");
+
+// The row of a key: false when there is none.
+bool ReadSysRow(TDatabase &db, const QString &key, QVariant &data)
+{
+    TTransaction tr(&db);
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(kSelectSys, {{QStringLiteral("K"), TrimSql(key)}});
+    const bool found = q.Next();
+    if (found)
+        data = q.Value(0);
+    tr.Commit();
+    return found;
+}
+
+int SysDataToInt(const QString &key, const QVariant &data, int defaultValue)
+{
+    if (data.isNull())
+        return defaultValue;
+    bool ok = false;
+    const int value = data.toString().trimmed().toInt(&ok);
+    if (!ok)
+        throw TDbError(QStringLiteral("Nastavenie %1 nemá celočíselnú hodnotu („%2“).").arg(key, data.toString()));
+    return value;
+}
+} // namespace
+
+bool TdmDBGlobal::SysDataExists(const QString &key)
+{
+    QVariant data;
+    return ReadSysRow(FMain, key, data);
+}
+
+int TdmDBGlobal::ReadSysInteger(TDatabase &db, const QString &key, int defaultValue)
+{
+    QVariant data;
+    if (!ReadSysRow(db, key, data))
+        return defaultValue;
+    return SysDataToInt(key, data, defaultValue);
+}
+
+int TdmDBGlobal::GetSysInteger(const QString &key, int defaultValue) { return ReadSysInteger(FMain, key, defaultValue); }
+
+int TdmDBGlobal::GetImportSysInteger(const QString &key, int defaultValue)
+{
+    return ReadSysInteger(FImport, key, defaultValue);
+}
+
+QString TdmDBGlobal::GetSysString(const QString &key, const QString &defaultValue)
+{
+    QVariant data;
+    if (!ReadSysRow(FMain, key, data))
+        return defaultValue;
+    return data.isNull() ? QString() : data.toString();
+}
+
+bool TdmDBGlobal::GetSysBoolean(const QString &key, bool defaultValue)
+{
+    QVariant data;
+    if (!ReadSysRow(FMain, key, data))
+        return defaultValue;
+    return (SysDataToInt(key, data, defaultValue ? 1 : 0) & 0xFF) != 0;
+}
+
+void TdmDBGlobal::WriteSys(const QString &key, const QVariant &value)
+{
+    const QString k = TrimSql(key);
+    TTransaction tr(&FMain);
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(QStringLiteral("delete from SysData where KeyName = :K"), {{QStringLiteral("K"), k}});
+    q.Exec(QStringLiteral("insert into SysData (KeyName, Data) values (:K, :D)"),
+           {{QStringLiteral("K"), k}, {QStringLiteral("D"), value}});
+    tr.Commit();
+}
+
+void TdmDBGlobal::SetSysInteger(const QString &key, int value)
+{
+    WriteSys(key, value == NullInt ? StrParam(QString()) : QVariant(QString::number(value)));
+}
+
+void TdmDBGlobal::SetSysString(const QString &key, const QString &value) { WriteSys(key, StrParam(value)); }
+
+void TdmDBGlobal::SetSysBoolean(const QString &key, bool value)
+{
+    WriteSys(key, QVariant(value ? QStringLiteral("1") : QStringLiteral("0")));
+}

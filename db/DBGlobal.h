@@ -1,0 +1,65 @@
+#pragma once
+// The data module: the connection to the open database of an association
+// and year, a second connection to another database as an import source,
+// single statements and the settings table. The tables' readers and
+// writers live in their own files beside this one.
+
+#include "db/Database.h"
+
+#include <QString>
+#include <memory>
+
+class TTransaction;
+
+class TdmDBGlobal {
+public:
+    TdmDBGlobal();
+    ~TdmDBGlobal();
+
+    TDatabase &Main() { return FMain; }
+    TDatabase &Import() { return FImport; }
+
+    // The main connection (the open database).
+    void SetDatabaseName(const QString &fileName) { FMain.SetDatabaseName(fileName); }
+    const QString &DatabaseName() const { return FMain.DatabaseName(); }
+    void SetLogin(const TConnectionLogin &login);
+    bool Connect();
+    bool Disconnect();
+    bool IsConnected() const { return FMain.IsConnected(); }
+    // The engine's text of the last failed Connect or ConnectImport.
+    QString LastConnectError() const;
+
+    // The import source (another database of the system).
+    void SetImportDatabaseName(const QString &fileName) { FImport.SetDatabaseName(fileName); }
+    bool ConnectImport();
+    bool DisconnectImport();
+
+    // One statement in a unit of work of its own; errors reach the caller.
+    void ExecSQL(const QString &sql);
+    // One statement inside the given transaction (started when not active).
+    void ExecSQLWith(TTransaction &tx, const QString &sql);
+    // Name of a constraint of the given type ("PRIMARY KEY", "FOREIGN KEY",
+    // "UNIQUE") on a table, or an empty text.
+    QString GetConstraintName(const QString &constraintType, const QString &tableName);
+
+    // Settings table SysData.
+    bool SysDataExists(const QString &key);
+    int GetSysInteger(const QString &key, int defaultValue);
+    int GetImportSysInteger(const QString &key, int defaultValue);
+    QString GetSysString(const QString &key, const QString &defaultValue);
+    bool GetSysBoolean(const QString &key, bool defaultValue);
+    void SetSysInteger(const QString &key, int value);
+    void SetSysString(const QString &key, const QString &value);
+    void SetSysBoolean(const QString &key, bool value);
+
+private:
+    int ReadSysInteger(TDatabase &db, const QString &key, int defaultValue);
+    void WriteSys(const QString &key, const QVariant &value);
+
+    TDatabase FMain;
+    TDatabase FImport;
+    QString FLastConnectError;
+};
+
+// The one instance, made at start-up (and by test fixtures).
+extern TdmDBGlobal *dmDBGlobal;

@@ -1,0 +1,88 @@
+#include "db/Database.h"
+
+#include "db/DbError.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+TDatabase::TDatabase(const QString &tag) : FTag(tag) {}
+
+TDatabase::~TDatabase() { Disconnect(); }
+
+void TDatabase::SetDatabaseName(const QString &name) { FDatabaseName = name; }
+
+void TDatabase::SetLogin(const TConnectionLogin &login) { FLogin = login; }
+
+bool TDatabase::OpenConnection(const QString &connectionName)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+        db.setDatabaseName(FDatabaseName);
+        db.setUserName(FLogin.UserName);
+        db.setPassword(FLogin.Password);
+        // Texts travel as UTF-8; the database keeps them in its own code page.
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_DIALECT=3"));
+        ok = db.open();
+        if (!ok)
+            FLastError = db.lastError().text();
+    }
+    if (!ok)
+        QSqlDatabase::removeDatabase(connectionName);
+    return ok;
+}
+
+bool TDatabase::Connect()
+{
+    if (FConnected)
+        return true;
+    FLastError.clear();
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
+        FLastError = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
+        return false;
+    }
+    const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
+    if (!OpenConnection(name))
+        return false;
+    FAll << name;
+    FFree << name;
+    FConnected = true;
+    return true;
+}
+
+bool TDatabase::Disconnect()
+{
+    for (const QString &name : std::as_const(FAll)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen()) {
+                db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    FAll.clear();
+    FFree.clear();
+    FConnected = false;
+    return true;
+}
+
+QString TDatabase::Acquire()
+{
+    if (!FConnected)
+        throw TDbError(QStringLiteral("Databáza nie je pripojená."));
+    if (!FFree.isEmpty())
+        return FFree.takeLast();
+    const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
+    if (!OpenConnection(name))
+        throw TDbError(FLastError);
+    FAll << name;
+    return name;
+}
+
+void TDatabase::Release(const QString &connectionName)
+{
+    if (FAll.contains(connectionName) && !FFree.contains(connectionName))
+        FFree << connectionName;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// One database file reached through a small pool of connections. Qt's
+// Firebird driver carries one transaction per connection, so every unit of
+// work that runs beside another takes a connection of its own from the pool;
+// connections stay open and are reused until the database is disconnected.
+
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+
+struct TConnectionLogin {
+    QString UserName = QStringLiteral("SYSDBA");
+    QString Password; // never logged or shown
+};
+
+class TDatabase {
+public:
+    explicit TDatabase(const QString &tag);
+    ~TDatabase();
+    TDatabase(const TDatabase &) = delete;
+    TDatabase &operator=(const TDatabase &) = delete;
+
+    // A plain path opens the file in-process; "host:path" reaches a server.
+    void SetDatabaseName(const QString &name);
+    const QString &DatabaseName() const { return FDatabaseName; }
+    void SetLogin(const TConnectionLogin &login);
+
+    bool Connect();     // false on failure; LastError() holds the engine's text
+    bool Disconnect();  // true when closed afterwards
+    bool IsConnected() const { return FConnected; }
+    const QString &LastError() const { return FLastError; }
+
+    // The name of a free open connection for one unit of work; Release gives
+    // it back. Throws TDbError when the database is not connected.
+    QString Acquire();
+    void Release(const QString &connectionName);
+
+private:
+    bool OpenConnection(const QString &connectionName);
+
+    QString FTag;
+    QString FDatabaseName;
+    TConnectionLogin FLogin;
+    bool FConnected = false;
+    QString FLastError;
+    QStringList FAll;
+    QStringList FFree;
+    int FCounter = 0;
+};

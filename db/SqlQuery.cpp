@@ -1,0 +1,123 @@
+#include "db/SqlQuery.h"
+
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection()) { FQuery.setForwardOnly(true); }
+
+void TSqlQuery::Fail() const
+{
+    const QSqlError e = FQuery.lastError();
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (!e.driverText().isEmpty() && !text.contains(e.driverText()))
+        text = text + QLatin1Char('\n') + e.driverText();
+    throw TDbError(text, e.nativeErrorCode().toInt());
+}
+
+TSqlQuery &TSqlQuery::Prepare(const QString &sql)
+{
+    FSql = sql;
+    if (!FQuery.prepare(sql))
+        Fail();
+    return *this;
+}
+
+TSqlQuery &TSqlQuery::Bind(const QString &name, const QVariant &value)
+{
+    FQuery.bindValue(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, value);
+    return *this;
+}
+
+TSqlQuery &TSqlQuery::Bind(const TParams &params)
+{
+    for (const auto &[name, value] : params)
+        Bind(name, value);
+    return *this;
+}
+
+void TSqlQuery::Exec()
+{
+    if (!FQuery.exec())
+        Fail();
+}
+
+void TSqlQuery::Exec(const QString &sql, const TParams &params)
+{
+    Prepare(sql);
+    Bind(params);
+    Exec();
+}
+
+void TSqlQuery::ExecDirect(const QString &sql)
+{
+    FSql = sql;
+    if (!FQuery.exec(sql))
+        Fail();
+}
+
+bool TSqlQuery::Next() { return FQuery.next(); }
+
+int TSqlQuery::FieldIndex(const QString &name) const
+{
+    const int i = FQuery.record().indexOf(name);
+    if (i < 0)
+        throw TDbError(QStringLiteral("Column unknown: %1").arg(name));
+    return i;
+}
+
+int32_t TSqlQuery::AsId(int index) const
+{
+    const QVariant v = FQuery.value(index);
+    return v.isNull() ? NullId : v.toInt();
+}
+
+int32_t TSqlQuery::AsInt(int index) const
+{
+    const QVariant v = FQuery.value(index);
+    return v.isNull() ? NullInt : v.toInt();
+}
+
+double TSqlQuery::AsAmount(int index) const
+{
+    const QVariant v = FQuery.value(index);
+    return v.isNull() ? NullAmount : v.toDouble();
+}
+
+QString TSqlQuery::AsStr(int index, int width) const
+{
+    const QVariant v = FQuery.value(index);
+    if (v.isNull())
+        return QString();
+    QString s = v.toString();
+    if (width > 0 && s.size() > width)
+        s.truncate(width);
+    return s;
+}
+
+TDateTime TSqlQuery::AsDate(int index) const
+{
+    const QVariant v = FQuery.value(index);
+    if (v.isNull())
+        return NullDate;
+    if (v.metaType().id() == QMetaType::QDate)
+        return DateFromQDate(v.toDate());
+    return DateTimeFromQDateTime(v.toDateTime());
+}
+
+bool TSqlQuery::AsBool(int index) const
+{
+    const QVariant v = FQuery.value(index);
+    return !v.isNull() && (v.toInt() & 0xFF) != 0;
+}
+
+QVariant SelectValue(TTransaction &tx, const QString &sql, const TParams &params)
+{
+    TSqlQuery q(tx);
+    q.Exec(sql, params);
+    if (!q.Next())
+        return QVariant();
+    return q.Value(0);
+}

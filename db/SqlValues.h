@@ -1,0 +1,36 @@
+#pragma once
+// The system's single convention for values on their way into SQL.
+//
+// Two forms: parameters (QVariant, bound to a prepared statement; a marker
+// becomes a typed NULL) used by every reader and writer, and literals (text
+// spliced into a statement) kept only for statements that take no
+// parameters, such as DDL and values the program computes itself.
+
+#include "db/Nulls.h"
+
+#include <QString>
+#include <QVariant>
+
+// Literal forms.
+QString IdToSql(int32_t id);
+QString IntToSql(int32_t value);
+QString AmountToSql(double amount);
+QString StrToSql(const QString &text);
+QString BoolToSql(bool value);
+QString DateToSql(TDateTime value);
+
+// Parameter forms: the same rules, as values for QSqlQuery::bindValue.
+QVariant IdParam(int32_t id);
+QVariant IntParam(int32_t value);
+QVariant AmountParam(double amount);
+QVariant StrParam(const QString &text); // trimmed; empty gives NULL
+QVariant BoolParam(bool value);
+QVariant DateParam(TDateTime value);
+
+// Leading and trailing characters with codes of 32 or less removed.
+QString TrimSql(const QString &text);
+
+// True when every character of the text has a place in the Windows-1250 code
+// page, the code page in which the database keeps its texts. On false,
+// *bad (when given) receives the first character that has none.
+bool FitsWin1250(const QString &text, QChar *bad = nullptr);

@@ -1,0 +1,178 @@
+#pragma once
+// The three shapes in which rows move between the database and records,
+// written once. A table supplies its SQL, its record type and a column map;
+// everything else (transactions, NULL markers, key read-back) lives here.
+//
+//   reader     Get...(list)            a unit of work of its own
+//   Tx reader  Get...Tx(tx, list)      the caller's transaction
+//   writer     Insert/Update/Delete    the caller's transaction
+//
+// Readers take a pointer to the list: without a list they do nothing; the
+// list is emptied before it is filled. Writers and Tx readers start tx when
+// it is not active (committing it after, rolling it back on an error) and
+// always let errors reach the caller.
+
+#include "db/SqlQuery.h"
+#include "db/SqlValues.h"
+#include "db/Transaction.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+template <class Rec> struct TColumn {
+    QString Name;
+    bool Written = true; // false for columns a select computes or joins
+    std::function<void(Rec &, const TSqlQuery &, int)> Read;
+    std::function<QVariant(const Rec &)> Param;
+};
+
+template <class Rec> using TColumns = std::vector<TColumn<Rec>>;
+
+// Column makers, one per kind of field.
+template <class Rec> TColumn<Rec> IdCol(const QString &name, int32_t Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsId(i); },
+            [m](const Rec &r) { return IdParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> IntCol(const QString &name, int32_t Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsInt(i); },
+            [m](const Rec &r) { return IntParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> AmountCol(const QString &name, double Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsAmount(i); },
+            [m](const Rec &r) { return AmountParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> StrCol(const QString &name, QString Rec::*m, int width)
+{
+    return {name, true, [m, width](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsStr(i, width); },
+            [m](const Rec &r) { return StrParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> DateCol(const QString &name, TDateTime Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsDate(i); },
+            [m](const Rec &r) { return DateParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> BoolCol(const QString &name, bool Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsBool(i); },
+            [m](const Rec &r) { return BoolParam(r.*m); }};
+}
+// A column only read (a join or a computed value).
+template <class Rec> TColumn<Rec> ReadOnly(TColumn<Rec> column)
+{
+    column.Written = false;
+    return column;
+}
+
+// A table: its name, key column and the record's key field, and its columns
+// (the key column not among them).
+template <class Rec> struct TTableDef {
+    QString Table;
+    QString KeyColumn;
+    int32_t Rec::*Key = nullptr;
+    TColumns<Rec> Columns;
+};
+
+// Moves every row of an executed select into list, matching columns by name.
+template <class Rec> void FetchRecords(TSqlQuery &q, const TColumns<Rec> &cols, std::vector<Rec> &list)
+{
+    std::vector<int> index;
+    index.reserve(cols.size());
+    bool first = true;
+    while (q.Next()) {
+        if (first) {
+            for (const auto &c : cols)
+                index.push_back(q.FieldIndex(c.Name));
+            first = false;
+        }
+        Rec rec{};
+        for (size_t i = 0; i < cols.size(); ++i)
+            cols[i].Read(rec, q, index[i]);
+        list.push_back(std::move(rec));
+    }
+}
+
+// Tx reader shape.
+template <class Rec>
+void ReadRecordsTx(TTransaction *tx, std::vector<Rec> *list, const QString &sql, const TColumns<Rec> &cols,
+                   const TParams &params = {})
+{
+    if (!list)
+        return;
+    list->clear();
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Exec(sql, params);
+        FetchRecords(q, cols, *list);
+    });
+}
+
+// Reader shape: a read-only unit of work of its own on the open database.
+template <class Rec>
+void ReadRecords(std::vector<Rec> *list, const QString &sql, const TColumns<Rec> &cols, const TParams &params = {})
+{
+    if (!list)
+        return;
+    TTransaction tr;
+    ReadRecordsTx(&tr, list, sql, cols, params);
+}
+
+// Insert: writes every written column (the key is left to the generator)
+// and stores the new key in the record; returns it.
+template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec> &def, Rec &rec)
+{
+    QStringList names, marks;
+    for (const auto &c : def.Columns)
+        if (c.Written) {
+            names << c.Name;
+            marks << QLatin1Char(':') + c.Name;
+        }
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+                            .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+                                 def.KeyColumn);
+    int32_t key = NullId;
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Prepare(sql);
+        for (const auto &c : def.Columns)
+            if (c.Written)
+                q.Bind(c.Name, c.Param(rec));
+        q.Exec();
+        if (q.Next())
+            key = q.AsId(0);
+    });
+    rec.*def.Key = key;
+    return key;
+}
+
+template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &def, const Rec &rec)
+{
+    QStringList sets;
+    for (const auto &c : def.Columns)
+        if (c.Written)
+            sets << QStringLiteral("%1 = :%1").arg(c.Name);
+    const QString sql = QStringLiteral("update %1 set %2 where %3 = :Key__")
+                            .arg(def.Table, sets.join(QStringLiteral(", ")), def.KeyColumn);
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Prepare(sql);
+        for (const auto &c : def.Columns)
+            if (c.Written)
+                q.Bind(c.Name, c.Param(rec));
+        q.Bind(QStringLiteral("Key__"), rec.*def.Key);
+        q.Exec();
+    });
+}
+
+// Runs one statement with parameters in tx (started here when not active).
+void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params = {});
+
+void DeleteRecordById(TTransaction *tx, const QString &table, const QString &keyColumn, int32_t id);
+
+template <class Rec> void DeleteRecord(TTransaction *tx, const TTableDef<Rec> &def, const Rec &rec)
+{
+    DeleteRecordById(tx, def.Table, def.KeyColumn, rec.*def.Key);
+}

@@ -1,0 +1,67 @@
+#include "db/Transaction.h"
+
+#include "db/DBGlobal.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QSqlError>
+
+TTransaction::TTransaction(TDatabase *database) : FDatabase(database ? database : &dmDBGlobal->Main()) {}
+
+TTransaction::~TTransaction()
+{
+    if (FActive) {
+        try {
+            Finish(false);
+        } catch (...) {
+            // Nothing more can be done for a transaction abandoned while unwinding.
+        }
+    }
+}
+
+void TTransaction::StartTransaction()
+{
+    if (FActive)
+        throw TDbError(QStringLiteral("Transakcia už je aktívna."));
+    FConnectionName = FDatabase->Acquire();
+    QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
+    if (!db.transaction()) {
+        const QString text = db.lastError().text();
+        FDatabase->Release(FConnectionName);
+        throw TDbError(text);
+    }
+    FActive = true;
+}
+
+void TTransaction::Commit() { Finish(true); }
+
+void TTransaction::Rollback() { Finish(false); }
+
+void TTransaction::Finish(bool commit)
+{
+    if (!FActive)
+        throw TDbError(QStringLiteral("Transakcia nie je aktívna."));
+    QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
+    const bool ok = commit ? db.commit() : db.rollback();
+    const QString text = ok ? QString() : db.lastError().text();
+    if (!ok && commit)
+        db.rollback(); // a refused commit leaves nothing pending on the connection
+    FActive = false;
+    FDatabase->Release(FConnectionName);
+    FConnectionName.clear();
+    if (!ok)
+        throw TDbError(text);
+}
+
+QSqlDatabase TTransaction::Connection() const
+{
+    if (!FActive)
+        throw TDbError(QStringLiteral("Transakcia nie je aktívna."));
+    return QSqlDatabase::database(FConnectionName, false);
+}
+
+void AssertTransaction(const TTransaction *tx)
+{
+    if (!tx)
+        throw TDbAssertion("Unassigned transaction.");
+}

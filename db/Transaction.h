@@ -1,0 +1,60 @@
+#pragma once
+// A unit of work on one database. Callers start it, pass it to writers and
+// Tx readers, and commit or roll it back; one that is still active when it
+// goes out of scope is rolled back, so an exception or early return never
+// leaves half of a unit of work behind.
+
+#include <QSqlDatabase>
+#include <QString>
+
+class TDatabase;
+
+class TTransaction {
+public:
+    // Without a database the transaction works on the open database.
+    explicit TTransaction(TDatabase *database = nullptr);
+    ~TTransaction();
+    TTransaction(const TTransaction &) = delete;
+    TTransaction &operator=(const TTransaction &) = delete;
+
+    bool InTransaction() const { return FActive; }
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+
+    // The connection of the active transaction.
+    QSqlDatabase Connection() const;
+    TDatabase &Database() const { return *FDatabase; }
+
+private:
+    void Finish(bool commit);
+
+    TDatabase *FDatabase;
+    QString FConnectionName;
+    bool FActive = false;
+};
+
+// Runs body in tx: when tx is not active it is started here, committed after
+// the body and rolled back if the body throws; a caller's active
+// transaction is left to its caller. Errors always propagate. A null tx is
+// a programming error ("Unassigned transaction.").
+template <class Body> void InTransaction(TTransaction *tx, Body &&body);
+
+void AssertTransaction(const TTransaction *tx);
+
+template <class Body> void InTransaction(TTransaction *tx, Body &&body)
+{
+    AssertTransaction(tx);
+    const bool startedHere = !tx->InTransaction();
+    if (startedHere)
+        tx->StartTransaction();
+    try {
+        body();
+        if (startedHere)
+            tx->Commit();
+    } catch (...) {
+        if (startedHere && tx->InTransaction())
+            tx->Rollback();
+        throw;
+    }
+}

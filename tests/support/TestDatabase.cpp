@@ -1,0 +1,39 @@
+#include "TestDatabase.h"
+
+#include "db/CreateDatabase.h"
+
+#include <stdexcept>
+
+TTestDatabase::TTestDatabase(const QString &fileName)
+{
+    if (!FDir.isValid())
+        throw std::runtime_error("no temporary folder");
+    FPath = FDir.filePath(fileName);
+    CreateDatabaseFile(FPath);
+    if (!dmDBGlobal) {
+        FOwned = std::make_unique<TdmDBGlobal>();
+        dmDBGlobal = FOwned.get();
+    }
+    dmDBGlobal->Disconnect();
+    dmDBGlobal->SetDatabaseName(FPath);
+    if (!dmDBGlobal->Connect())
+        throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
+}
+
+TTestDatabase::~TTestDatabase()
+{
+    if (dmDBGlobal) {
+        dmDBGlobal->DisconnectImport();
+        dmDBGlobal->Disconnect();
+    }
+    if (FOwned)
+        dmDBGlobal = nullptr;
+}
+
+void TTestDatabase::Exec(const QString &sql) { dmDBGlobal->ExecSQL(sql); }
+
+void TTestDatabase::Exec(std::initializer_list<QString> statements)
+{
+    for (const QString &s : statements)
+        Exec(s);
+}
