@@ -1,2 +1,9 @@
 # The client library creates database files; Qt's driver cannot.
 target_link_libraries(db PUBLIC fbclient)
+
+# The schema scripts travel inside the program as resources (":/schema/...").
+file(GLOB_RECURSE schema_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/schema/*.sql)
+if(schema_scripts)
+  qt_add_resources(db db_schema PREFIX / BASE ${CMAKE_SOURCE_DIR}/db FILES
+                   ${schema_scripts})
+endif()

@@ -27,3 +27,10 @@ TEST(DatabaseRoad, SlovakTextRoundTripsThroughWin1250Storage)
               alphabet.size());
     rd.Commit();
 }
+
+TEST(DatabaseRoad, CurrentSchemaBuildsFromTheScriptsInsideTheProgram)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    db.Dm().SetSysInteger(QStringLiteral("Probe"), 7);
+    EXPECT_EQ(db.Dm().GetSysInteger(QStringLiteral("Probe"), 0), 7);
+}

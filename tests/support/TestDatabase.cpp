@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "db/CreateDatabase.h"
+#include "db/schema/Schema.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,12 @@ TTestDatabase::TTestDatabase(const QString &fileName)
     dmDBGlobal->SetDatabaseName(FPath);
     if (!dmDBGlobal->Connect())
         throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
+}
+
+TTestDatabase::TTestDatabase(Schema schema, const QString &fileName) : TTestDatabase(fileName)
+{
+    if (schema != Schema::None)
+        BuildCurrentSchema(dmDBGlobal->Main(), schema == Schema::DoubleEntry);
 }
 
 TTestDatabase::~TTestDatabase()

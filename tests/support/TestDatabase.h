@@ -13,6 +13,9 @@ public:
     // Creates an empty database named fileName inside a new temporary folder
     // and connects dmDBGlobal to it (making dmDBGlobal when there is none).
     explicit TTestDatabase(const QString &fileName = QStringLiteral("test.d26"));
+    // The same with the current schema built in it (single or double entry).
+    enum class Schema { None, SingleEntry, DoubleEntry };
+    TTestDatabase(Schema schema, const QString &fileName = QStringLiteral("test.d26"));
     ~TTestDatabase();
 
     QString Path() const { return FPath; }

@@ -1,0 +1,39 @@
+#include "db/schema/Schema.h"
+
+#include "db/DbError.h"
+#include "db/SqlScript.h"
+
+#include <QDir>
+#include <QFile>
+
+QStringList SchemaScripts(const QString &folder)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+namespace {
+void RunScripts(TDatabase &database, const QString &folder)
+{
+    for (const QString &path : SchemaScripts(folder)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TDbError(QStringLiteral("Nie je možné čítať skript %1.").arg(path));
+        try {
+            RunSqlScript(database, QString::fromUtf8(file.readAll()));
+        } catch (const TDbError &e) {
+            throw TDbError(path + QStringLiteral(": ") + e.Text(), e.Code());
+        }
+    }
+}
+} // namespace
+
+void BuildCurrentSchema(TDatabase &database, bool doubleEntry)
+{
+    RunScripts(database, QStringLiteral(":/schema/current"));
+    if (doubleEntry)
+        RunScripts(database, QStringLiteral(":/schema/double"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Building a database of the current schema from the scripts that travel
+// with the program: every script of ":/schema/current" in name order, then,
+// for double entry, every script of ":/schema/double".
+
+#include <QString>
+#include <QStringList>
+
+class TDatabase;
+
+QStringList SchemaScripts(const QString &folder); // resource paths in name order
+void BuildCurrentSchema(TDatabase &database, bool doubleEntry);
