@@ -1,0 +1,82 @@
+#include "TestDatabase.h"
+#include "db/upgrade/UpgradeDriver.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray FileHash(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Steps that only raise DbVersion; the step to failAt fails.
+struct TFakeChain {
+    explicit TFakeChain(int failAt)
+    {
+        SetUpgradeStepLookup([failAt, this](int to) -> TUpgradeStep {
+            return [to, failAt, this](TdmDBGlobal &dm, QString &error) {
+                Called.push_back(to);
+                if (to == failAt) {
+                    dm.SetSysInteger(QStringLiteral("Half"), 1); // written, then undone by the driver
+                    error = QStringLiteral("zlyhanie");
+                    return false;
+                }
+                dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+                return true;
+            };
+        });
+    }
+    ~TFakeChain() { SetUpgradeStepLookup({}); }
+    std::vector<int> Called;
+};
+
+class UpgradeDriver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.Dm().SetSysInteger(QStringLiteral("DbVersion"), 3);
+        db.Dm().Disconnect();
+    }
+    TTestDatabase db{TTestDatabase::Schema::SingleEntry};
+};
+} // namespace
+
+TEST_F(UpgradeDriver, RunsEveryStepInOrderOnTheWorkingCopyAndReplacesTheFile)
+{
+    TFakeChain chain(0);
+    const TUpgradeOutcome out = UpgradeDatabaseFile(db.Dm(), 21);
+    ASSERT_TRUE(out.Ok()) << out.ErrorText.toStdString();
+    ASSERT_EQ(chain.Called.size(), 18u);
+    EXPECT_EQ(chain.Called.front(), 4);
+    EXPECT_EQ(chain.Called.back(), 21);
+    EXPECT_FALSE(QFile::exists(WorkingCopyPath(db.Path())));
+    EXPECT_EQ(db.Dm().DatabaseName(), db.Path());
+    ASSERT_TRUE(db.Dm().Connect());
+    EXPECT_EQ(db.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 21);
+}
+
+TEST_F(UpgradeDriver, AFailedStepLeavesTheFileByteIdenticalAndNoWorkingCopy)
+{
+    const QByteArray before = FileHash(db.Path());
+    TFakeChain chain(15);
+    const TUpgradeOutcome out = UpgradeDatabaseFile(db.Dm(), 21);
+    EXPECT_EQ(out.Outcome, TUpgradeOutcome::Result::StepFailed);
+    EXPECT_EQ(out.FailedVersion, 15);
+    EXPECT_EQ(out.ErrorText, QStringLiteral("zlyhanie"));
+    EXPECT_EQ(FileHash(db.Path()), before);
+    EXPECT_FALSE(QFile::exists(WorkingCopyPath(db.Path())));
+}
+
+TEST_F(UpgradeDriver, AMissingStepFailsWithItsNotFoundText)
+{
+    SetUpgradeStepLookup([](int) { return TUpgradeStep(); });
+    const TUpgradeOutcome out = UpgradeDatabaseFile(db.Dm(), 21);
+    SetUpgradeStepLookup({});
+    EXPECT_EQ(out.FailedVersion, 4);
+    EXPECT_EQ(out.ErrorText, QStringLiteral("UpgradeTo4 not found.   "));
+}
