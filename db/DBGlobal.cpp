@@ -31,9 +31,15 @@ bool TdmDBGlobal::Connect()
     return ok;
 }
 
-bool TdmDBGlobal::Disconnect() { return FMain.Disconnect(); }
+bool TdmDBGlobal::Disconnect()
+{
+    return FMain.Disconnect();
+}
 
-QString TdmDBGlobal::LastConnectError() const { return FLastConnectError; }
+QString TdmDBGlobal::LastConnectError() const
+{
+    return FLastConnectError;
+}
 
 bool TdmDBGlobal::ConnectImport()
 {
@@ -42,7 +48,10 @@ bool TdmDBGlobal::ConnectImport()
     return ok;
 }
 
-bool TdmDBGlobal::DisconnectImport() { return FImport.Disconnect(); }
+bool TdmDBGlobal::DisconnectImport()
+{
+    return FImport.Disconnect();
+}
 
 void TdmDBGlobal::ExecSQL(const QString &sql)
 {
@@ -65,10 +74,11 @@ QString TdmDBGlobal::GetConstraintName(const QString &constraintType, const QStr
 {
     TTransaction tr(&FMain);
     tr.StartTransaction();
-    const QVariant v = SelectValue(tr,
-                                   QStringLiteral("select rdb$constraint_name from rdb$relation_constraints "
-                                                  "where rdb$constraint_type = :T and rdb$relation_name = :R"),
-                                   {{QStringLiteral("T"), constraintType}, {QStringLiteral("R"), tableName}});
+    const QVariant v =
+        SelectValue(tr,
+                    QStringLiteral("select rdb$constraint_name from rdb$relation_constraints "
+                                   "where rdb$constraint_type = :T and rdb$relation_name = :R"),
+                    {{QStringLiteral("T"), TrimSql(constraintType)}, {QStringLiteral("R"), TrimSql(tableName)}});
     tr.Commit();
     return v.isValid() ? v.toString().trimmed() : QString();
 }
@@ -116,7 +126,10 @@ int TdmDBGlobal::ReadSysInteger(TDatabase &db, const QString &key, int defaultVa
     return SysDataToInt(key, data, defaultValue);
 }
 
-int TdmDBGlobal::GetSysInteger(const QString &key, int defaultValue) { return ReadSysInteger(FMain, key, defaultValue); }
+int TdmDBGlobal::GetSysInteger(const QString &key, int defaultValue)
+{
+    return ReadSysInteger(FMain, key, defaultValue);
+}
 
 int TdmDBGlobal::GetImportSysInteger(const QString &key, int defaultValue)
 {
@@ -156,7 +169,10 @@ void TdmDBGlobal::SetSysInteger(const QString &key, int value)
     WriteSys(key, value == NullInt ? StrParam(QString()) : QVariant(QString::number(value)));
 }
 
-void TdmDBGlobal::SetSysString(const QString &key, const QString &value) { WriteSys(key, StrParam(value)); }
+void TdmDBGlobal::SetSysString(const QString &key, const QString &value)
+{
+    WriteSys(key, StrParam(value));
+}
 
 void TdmDBGlobal::SetSysBoolean(const QString &key, bool value)
 {

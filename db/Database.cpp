@@ -5,13 +5,32 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
-TDatabase::TDatabase(const QString &tag) : FTag(tag) {}
+namespace {
+// Connection names are process-wide: each pool gets a tag of its own, so two
+// pools (the data module's and a tool's or a test's) never share a name.
+int NextPoolNumber()
+{
+    static int counter = 0;
+    return ++counter;
+}
+} // namespace
 
-TDatabase::~TDatabase() { Disconnect(); }
+TDatabase::TDatabase(const QString &tag) : FTag(QStringLiteral("%1#%2").arg(tag).arg(NextPoolNumber())) {}
 
-void TDatabase::SetDatabaseName(const QString &name) { FDatabaseName = name; }
+TDatabase::~TDatabase()
+{
+    Disconnect();
+}
 
-void TDatabase::SetLogin(const TConnectionLogin &login) { FLogin = login; }
+void TDatabase::SetDatabaseName(const QString &name)
+{
+    FDatabaseName = name;
+}
+
+void TDatabase::SetLogin(const TConnectionLogin &login)
+{
+    FLogin = login;
+}
 
 bool TDatabase::OpenConnection(const QString &connectionName)
 {

@@ -18,9 +18,15 @@ QString TrimSql(const QString &text)
     return text.mid(from, to - from);
 }
 
-QString IdToSql(int32_t id) { return id == NullId ? QStringLiteral("null") : QString::number(id); }
+QString IdToSql(int32_t id)
+{
+    return id == NullId ? QStringLiteral("null") : QString::number(id);
+}
 
-QString IntToSql(int32_t value) { return value == NullInt ? QStringLiteral("null") : QString::number(value); }
+QString IntToSql(int32_t value)
+{
+    return value == NullInt ? QStringLiteral("null") : QString::number(value);
+}
 
 QString AmountToSql(double amount)
 {
@@ -52,7 +58,10 @@ QString StrToSql(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString BoolToSql(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString BoolToSql(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QString DateToSql(TDateTime value)
 {
@@ -70,7 +79,10 @@ QString DateToSql(TDateTime value)
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
-QVariant IdParam(int32_t id) { return id == NullId ? QVariant(QMetaType::fromType<int>()) : QVariant(id); }
+QVariant IdParam(int32_t id)
+{
+    return id == NullId ? QVariant(QMetaType::fromType<int>()) : QVariant(id);
+}
 
 QVariant IntParam(int32_t value)
 {
@@ -93,7 +105,10 @@ QVariant StrParam(const QString &text)
     return QVariant(trimmed);
 }
 
-QVariant BoolParam(bool value) { return QVariant(value ? 1 : 0); }
+QVariant BoolParam(bool value)
+{
+    return QVariant(value ? 1 : 0);
+}
 
 QVariant DateParam(TDateTime value)
 {
@@ -107,9 +122,9 @@ QVariant DateParam(TDateTime value)
 bool FitsWin1250(const QString &text, QChar *bad)
 {
     // The characters of the upper half of Windows-1250.
-    static const QString upper = QString::fromUtf8(
-        "€‚„…†‡‰Š‹ŚŤŽŹ‘’“”•–—™š›śťžź ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
-        "ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙");
+    static const QString upper =
+        QString::fromUtf8("€‚„…†‡‰Š‹ŚŤŽŹ‘’“”•–—™š›śťžź\u00A0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
+                          "ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙");
     for (const QChar c : text) {
         if (c.unicode() < 0x80 || upper.contains(c))
             continue;
