@@ -92,7 +92,7 @@ QString NextYearLockMessage(const QString &associationName, int year)
 {
     return QStringLiteral("Program zistil, že už bola vytvorená databáza pre ďalší rok.\r\n\nOtváraná databáza \"") +
            associationName + QStringLiteral(" - ") + QString::number(year) + QStringLiteral("\"\r\n") +
-           QStringLiteral("bude preto uzamknutá, aby bola chránená pred ďalšími zmenami.   ") +
-           QStringLiteral("\r\n") + QStringLiteral("(Odomknúť ju môžete na záložke Rozúčtovanie nákladov.)") +
-           QStringLiteral("\r\n\n") + QStringLiteral("Prezeranie záznamov a tlač zostáv budú naďalej možné.");
+           QStringLiteral("bude preto uzamknutá, aby bola chránená pred ďalšími zmenami.   ") + QStringLiteral("\r\n") +
+           QStringLiteral("(Odomknúť ju môžete na záložke Rozúčtovanie nákladov.)") + QStringLiteral("\r\n\n") +
+           QStringLiteral("Prezeranie záznamov a tlač zostáv budú naďalej možné.");
 }

@@ -1,5 +1,5 @@
-#include "TestDatabase.h"
 #include "core/DbSettings.h"
+#include "TestDatabase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,0 +1,23 @@
+#pragma once
+// The standard wording of refused input, refused deletions and questions
+// about the selected row.
+
+#include <QString>
+
+class QLabel;
+class QAbstractItemView;
+
+// "Chybná hodnota v políčku:  <caption>   " CR LF LF reason "   " (the
+// caption without its accelerator "&").
+QString InvalidValueMessage(const QString &fieldCaption, const QString &reason);
+QString InvalidValueMessageForLabel(const QLabel *label, const QString &reason);
+// The text and the three blanks that the program's messages end with.
+QString PadMessage(const QString &text);
+// what " sa používa:   " CR LF LF "    " users: a deletion refused because
+// other records refer to the record.
+QString InUseMessage(const QString &what, const QString &users);
+// question "   " CR LF LF "    " the selected row's text of column a (and of
+// column b after "  -  " when b is a column with text) "   ".
+QString ConfirmWithSelection(const QString &question, const QAbstractItemView *tree, int columnA, int columnB);
+// The text of the selected row of a list or tree in the two columns as above.
+QString SelectedRowText(const QAbstractItemView *tree, int columnA, int columnB);
