@@ -13,3 +13,11 @@ void DeleteRecordById(TTransaction *tx, const QString &table, const QString &key
     ExecInTx(tx, QStringLiteral("delete from %1 where %2 = :Id").arg(table, keyColumn),
              {{QStringLiteral("Id"), id}});
 }
+
+QVariant ReadValue(const QString &sql, const TParams &params)
+{
+    QVariant value;
+    TTransaction tr;
+    InTransaction(&tr, [&] { value = SelectValue(tr, sql, params); });
+    return value;
+}

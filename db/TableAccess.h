@@ -60,6 +60,18 @@ template <class Rec> TColumn<Rec> BoolCol(const QString &name, bool Rec::*m)
     return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.AsBool(i); },
             [m](const Rec &r) { return BoolParam(r.*m); }};
 }
+// "Plain" columns: NULL reads as 0 instead of the marker; the marker is
+// still written as NULL.
+template <class Rec> TColumn<Rec> PlainIntCol(const QString &name, int32_t Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = NullIntToZero(q.AsInt(i)); },
+            [m](const Rec &r) { return IntParam(r.*m); }};
+}
+template <class Rec> TColumn<Rec> PlainAmountCol(const QString &name, double Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = NullAmountToZero(q.AsAmount(i)); },
+            [m](const Rec &r) { return AmountParam(r.*m); }};
+}
 // A column only read (a join or a computed value).
 template <class Rec> TColumn<Rec> ReadOnly(TColumn<Rec> column)
 {
@@ -75,6 +87,14 @@ template <class Rec> struct TTableDef {
     int32_t Rec::*Key = nullptr;
     TColumns<Rec> Columns;
 };
+
+// The columns a reader of the whole row fetches: the key, then the others.
+template <class Rec> TColumns<Rec> KeyAndColumns(const TTableDef<Rec> &def)
+{
+    TColumns<Rec> cols{ReadOnly(IdCol(def.KeyColumn, def.Key))};
+    cols.insert(cols.end(), def.Columns.begin(), def.Columns.end());
+    return cols;
+}
 
 // Moves every row of an executed select into list, matching columns by name.
 template <class Rec> void FetchRecords(TSqlQuery &q, const TColumns<Rec> &cols, std::vector<Rec> &list)
@@ -166,6 +186,10 @@ template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &d
         q.Exec();
     });
 }
+
+// Lookup shape: the first column of the first row of a select, read in a
+// unit of work of its own; an invalid QVariant when there is no row.
+QVariant ReadValue(const QString &sql, const TParams &params = {});
 
 // Runs one statement with parameters in tx (started here when not active).
 void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params = {});

@@ -49,8 +49,20 @@ void TTransaction::Finish(bool commit)
     FActive = false;
     FDatabase->Release(FConnectionName);
     FConnectionName.clear();
+    std::vector<std::function<void()>> actions;
+    actions.swap(FAfterCommit);
     if (!ok)
         throw TDbError(text);
+    if (commit)
+        for (const auto &action : actions)
+            action();
+}
+
+void TTransaction::AfterCommit(std::function<void()> action)
+{
+    if (!FActive)
+        throw TDbError(QStringLiteral("Transakcia nie je aktívna."));
+    FAfterCommit.push_back(std::move(action));
 }
 
 QSqlDatabase TTransaction::Connection() const

@@ -6,6 +6,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class TDatabase;
 
@@ -22,6 +24,11 @@ public:
     void Commit();
     void Rollback();
 
+    // Runs action once the active transaction has been committed; a
+    // rollback drops it. For program-wide copies of stored values, which
+    // must not change before the values are really stored.
+    void AfterCommit(std::function<void()> action);
+
     // The connection of the active transaction.
     QSqlDatabase Connection() const;
     TDatabase &Database() const { return *FDatabase; }
@@ -32,6 +39,7 @@ private:
     TDatabase *FDatabase;
     QString FConnectionName;
     bool FActive = false;
+    std::vector<std::function<void()>> FAfterCommit;
 };
 
 // Runs body in tx: when tx is not active it is started here, committed after

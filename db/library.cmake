@@ -7,3 +7,6 @@ if(schema_scripts)
   qt_add_resources(db db_schema PREFIX / BASE ${CMAKE_SOURCE_DIR}/db FILES
                    ${schema_scripts})
 endif()
+
+# Pictures stored in the database are decoded where they are read.
+target_link_libraries(db PUBLIC Qt6::Gui)

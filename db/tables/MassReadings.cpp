@@ -1,0 +1,71 @@
+#include "db/tables/MassReadings.h"
+
+#include "db/TableAccess.h"
+
+namespace {
+using R = TMassReadingRec;
+
+TColumns<R> DataColumns()
+{
+    return {IdCol(QStringLiteral("MeasureTypeId"), &R::MeasureTypeId),
+            DateCol(QStringLiteral("ReadingDate"), &R::ReadingDate)};
+}
+
+const TTableDef<R> &MassReadingsDef()
+{
+    static const TTableDef<R> def{QStringLiteral("MassReadings"), QStringLiteral("MassReadingId"),
+                                  &R::MassReadingId, DataColumns()};
+    return def;
+}
+
+// The insert writes the key column as well.
+const TTableDef<R> &MassReadingsInsertDef()
+{
+    static const TTableDef<R> def = [] {
+        TTableDef<R> d = MassReadingsDef();
+        d.Columns.insert(d.Columns.begin(), IdCol(QStringLiteral("MassReadingId"), &R::MassReadingId));
+        return d;
+    }();
+    return def;
+}
+} // namespace
+
+void GetMassReadings(std::vector<TMassReadingRec> *list)
+{
+    ReadRecords(list,
+                QStringLiteral("select MassReadingId, MeasureTypeId, ReadingDate from MassReadings order by ReadingDate"),
+                KeyAndColumns(MassReadingsDef()));
+}
+
+void InsertMassReading(TTransaction *tx, TMassReadingRec &massReading)
+{
+    InsertRecord(tx, MassReadingsInsertDef(), massReading);
+}
+
+void UpdateMassReading(TTransaction *tx, const TMassReadingRec &massReading)
+{
+    UpdateRecord(tx, MassReadingsDef(), massReading);
+}
+
+void DeleteMassReading(TTransaction *tx, const TMassReadingRec &massReading)
+{
+    DeleteRecord(tx, MassReadingsDef(), massReading);
+}
+
+void DeleteMassReadingMeasurements(TTransaction *tx, const TMassReadingRec &massReading)
+{
+    ExecInTx(tx, QStringLiteral("delete from Measurements where MassReadingId = :Id"),
+             {{QStringLiteral("Id"), IdParam(massReading.MassReadingId)}});
+}
+
+int32_t GetPreviousMassReadingId(int32_t massReadingId, int32_t measureTypeId, TDateTime date)
+{
+    // The id is compared as a number: "<> NULL" would match nothing.
+    const QVariant v = ReadValue(QStringLiteral("select first 1 MassReadingId from MassReadings "
+                                                "where (MassReadingId <> :Id) and (MeasureTypeId = :TypeId) "
+                                                "and (ReadingDate < :Day) order by ReadingDate desc"),
+                                 {{QStringLiteral("Id"), QVariant(massReadingId)},
+                                  {QStringLiteral("TypeId"), IdParam(measureTypeId)},
+                                  {QStringLiteral("Day"), DateParam(date)}});
+    return v.isValid() && !v.isNull() ? v.toInt() : NullId;
+}

@@ -1,0 +1,47 @@
+#include "db/tables/MeasureTypes.h"
+
+#include "db/TableAccess.h"
+
+namespace {
+const TTableDef<TMeasureTypeRec> &MeasureTypesDef()
+{
+    using R = TMeasureTypeRec;
+    static const TTableDef<R> def{QStringLiteral("MeasureTypes"),
+                                  QStringLiteral("MeasureTypeId"),
+                                  &R::MeasureTypeId,
+                                  {StrCol(QStringLiteral("Name"), &R::Name, 20),
+                                   StrCol(QStringLiteral("MeasuringUnit"), &R::MeasuringUnit, 6),
+                                   PlainIntCol(QStringLiteral("DecimalPlaces"), &R::DecimalPlaces),
+                                   PlainIntCol(QStringLiteral("Category"), &R::Category),
+                                   BoolCol(QStringLiteral("IsZeroOnNewYear"), &R::IsZeroOnNewYear),
+                                   BoolCol(QStringLiteral("IsMonthlyTotalized"), &R::IsMonthlyTotalized),
+                                   PlainIntCol(QStringLiteral("VerificationPeriod"), &R::VerificationPeriod),
+                                   PlainIntCol(QStringLiteral("RoomType"), &R::RoomType)}};
+    return def;
+}
+
+const QString &SelectMeasureTypes()
+{
+    static const QString sql =
+        QStringLiteral("select MeasureTypeId, Name, MeasuringUnit, DecimalPlaces, Category, IsZeroOnNewYear, "
+                       "IsMonthlyTotalized, VerificationPeriod, RoomType from MeasureTypes "
+                       "order by Category, MeasureTypeId");
+    return sql;
+}
+} // namespace
+
+void GetMeasureTypes(std::vector<TMeasureTypeRec> *list)
+{
+    ReadRecords(list, SelectMeasureTypes(), KeyAndColumns(MeasureTypesDef()));
+}
+
+void GetMeasureTypesTx(TTransaction *tx, std::vector<TMeasureTypeRec> *list)
+{
+    ReadRecordsTx(tx, list, SelectMeasureTypes(), KeyAndColumns(MeasureTypesDef()));
+}
+
+void InsertMeasureType(TTransaction *tx, TMeasureTypeRec &type) { InsertRecord(tx, MeasureTypesDef(), type); }
+
+void UpdateMeasureType(TTransaction *tx, const TMeasureTypeRec &type) { UpdateRecord(tx, MeasureTypesDef(), type); }
+
+void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type) { DeleteRecord(tx, MeasureTypesDef(), type); }
