@@ -3,6 +3,7 @@
 #include "core/Plurals.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -27,7 +28,7 @@ const TRoomKindTexts MixedRooms = {"", "", "", "priestor", "priestory", "priesto
 
 const TRoomKindTexts *KindTexts(int kind)
 {
-    return kind >= rtFlat && kind <= rtGaragePlace ? &RoomKindTable[kind] : nullptr;
+    return kind >= 0 && kind < static_cast<int>(std::size(RoomKindTable)) ? &RoomKindTable[kind] : nullptr;
 }
 
 QString WithNumber(const char *name, const QString &number)
@@ -84,34 +85,6 @@ QString RoomKindAbbrevWithNumber(int kind, const QString &number)
     return t ? WithNumber(t->Abbrev, number) : QString();
 }
 
-QString FloorName(int floor)
-{
-    if (floor == 0)
-        return QStringLiteral("Prízemie");
-    if (floor == -1)
-        return QStringLiteral("Suterén");
-    if (floor < -1)
-        return QString::number(-floor) + QStringLiteral(". suterén");
-    return QString::number(floor) + QStringLiteral(". poschodie");
-}
-
-QString FloorCode(int floor)
-{
-    if (floor == 0)
-        return QStringLiteral("P");
-    if (floor == -1)
-        return QStringLiteral("S");
-    if (floor < -1)
-        return QStringLiteral("S") + QString::number(floor);
-    return QString::number(floor);
-}
-
-QString RoomLabelWithEntrance(int floor, int kind, const QString &number, const QString &entranceName)
-{
-    return FloorCode(floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(kind, number) + QStringLiteral("  (") +
-           entranceName + QLatin1Char(')');
-}
-
 QString RoomKindCountText(int kind, bool showNumber, double count)
 {
     const TRoomKindTexts *t = KindTexts(kind);
@@ -127,12 +100,12 @@ QString RoomCountText(bool showNumber, double total, double flats, double garage
         return QString();
     const TRoomKindTexts *nouns = &MixedRooms;
     if (Same(total, flats))
-        nouns = &RoomKindTable[rtFlat];
+        nouns = &RoomKindTable[0];
     else if (Same(total, garages))
-        nouns = &RoomKindTable[rtGarage];
+        nouns = &RoomKindTable[1];
     else if (Same(total, garagePlaces))
-        nouns = &RoomKindTable[rtGaragePlace];
+        nouns = &RoomKindTable[3];
     else if (Same(total, nonResidential))
-        nouns = &RoomKindTable[rtNonResidential];
+        nouns = &RoomKindTable[2];
     return QuantityOfKind(*nouns, total, showNumber);
 }

@@ -1,11 +1,10 @@
 #pragma once
-// Names of the kinds of rooms (Rooms.RoomType) and of floors, and counts of
-// rooms with the noun in its Slovak form.
+// Names of the kinds of rooms (Rooms.RoomType) and counts of rooms with the noun in its Slovak form.
 
 #include <QString>
 
-enum TRoomType { rtFlat = 0, rtGarage = 1, rtNonResidential = 2, rtGaragePlace = 3 };
-
+// A kind is a value of TRoomType: 0 flat, 1 garage, 2 non-residential unit,
+// 3 garage place.
 QString RoomKindFullName(int kind);  // "Byt", "Garáž", "Nebyt. priestor", "Garáž. státie"
 QString RoomKindShortName(int kind); // "Byt", "Garáž", "Nebyt.p.", "Garáž.st."
 QString RoomKindAbbrev(int kind);    // "Byt", "Garáž", "Nebyt", "Gar.s."
@@ -13,13 +12,6 @@ QString RoomKindAbbrev(int kind);    // "Byt", "Garáž", "Nebyt", "Gar.s."
 QString RoomKindFullNameWithNumber(int kind, const QString &number);
 QString RoomKindShortNameWithNumber(int kind, const QString &number);
 QString RoomKindAbbrevWithNumber(int kind, const QString &number);
-
-// "Prízemie", "Suterén", "2. suterén", "3. poschodie".
-QString FloorName(int floor);
-// "P", "S", "S-2", "3".
-QString FloorCode(int floor);
-// Floor code, " - ", the full name with the number, "  (", the entrance, ")".
-QString RoomLabelWithEntrance(int floor, int kind, const QString &number, const QString &entranceName);
 
 // A count of rooms of one kind with the kind's declined noun; empty for a
 // count of 0 or an unknown kind.

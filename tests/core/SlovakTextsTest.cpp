@@ -48,32 +48,22 @@ TEST(SlovakTexts, QuantitiesAndRoomCounts)
     EXPECT_EQ(RoomCountText(true, 3, 0, 3, 0, 0), "3 garáže");
     EXPECT_EQ(RoomCountText(false, 2, 0, 0, 2, 0), "garáž. st.");
     EXPECT_EQ(RoomCountText(true, 0, 0, 0, 0, 0), "");
-    EXPECT_EQ(RoomKindCountText(rtGarage, true, 5), "5 garáží");
-    EXPECT_EQ(RoomKindCountText(rtGarage, true, 0.5), "0,5 garáže");
-    EXPECT_EQ(RoomKindCountText(rtNonResidential, false, 7), "nebyt. p.");
-    EXPECT_EQ(RoomKindCountText(rtFlat, true, 0), "");
+    EXPECT_EQ(RoomKindCountText(1, true, 5), "5 garáží");
+    EXPECT_EQ(RoomKindCountText(1, true, 0.5), "0,5 garáže");
+    EXPECT_EQ(RoomKindCountText(2, false, 7), "nebyt. p.");
+    EXPECT_EQ(RoomKindCountText(0, true, 0), "");
     EXPECT_EQ(RoomKindCountText(4, true, 2), "");
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(SlovakTexts, RoomKindsAndFloors)
+TEST(SlovakTexts, RoomKinds)
 {
-    EXPECT_EQ(RoomKindFullNameWithNumber(rtNonResidential, "3"), "Nebyt. priestor 3");
-    EXPECT_EQ(RoomKindShortNameWithNumber(rtGaragePlace, "4"), "Garáž.st. 4");
-    EXPECT_EQ(RoomKindAbbrevWithNumber(rtGaragePlace, "4"), "Gar.s. 4");
-    EXPECT_EQ(RoomKindShortName(rtNonResidential), "Nebyt.p.");
+    EXPECT_EQ(RoomKindFullNameWithNumber(2, "3"), "Nebyt. priestor 3");
+    EXPECT_EQ(RoomKindShortNameWithNumber(3, "4"), "Garáž.st. 4");
+    EXPECT_EQ(RoomKindAbbrevWithNumber(3, "4"), "Gar.s. 4");
+    EXPECT_EQ(RoomKindShortName(2), "Nebyt.p.");
     EXPECT_EQ(RoomKindShortName(9), "");
     EXPECT_EQ(RoomKindFullNameWithNumber(-1, "1"), "");
-    EXPECT_EQ(RoomLabelWithEntrance(2, rtFlat, "7", "Hlavná 12"), "2 - Byt 7  (Hlavná 12)");
-
-    const std::pair<int, std::pair<QString, QString>> floors[] = {
-        {0, {"P", "Prízemie"}},      {-1, {"S", "Suterén"}},     {-2, {"S-2", "2. suterén"}},
-        {-3, {"S-3", "3. suterén"}}, {3, {"3", "3. poschodie"}}, {12, {"12", "12. poschodie"}},
-    };
-    for (const auto &[floor, texts] : floors) {
-        EXPECT_EQ(FloorCode(floor), texts.first) << floor;
-        EXPECT_EQ(FloorName(floor), texts.second) << floor;
-    }
 }
 
 TEST(SlovakTexts, AmountsInWords)
