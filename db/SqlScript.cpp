@@ -16,7 +16,10 @@ QString WithoutComments(const QString &statement)
     return s.trimmed();
 }
 
-bool IsBlankOrComment(const QString &statement) { return WithoutComments(statement).isEmpty(); }
+bool IsBlankOrComment(const QString &statement)
+{
+    return WithoutComments(statement).isEmpty();
+}
 } // namespace
 
 QStringList SplitSqlScript(const QString &script)
@@ -74,9 +77,22 @@ QStringList SplitSqlScript(const QString &script)
     return statements;
 }
 
+namespace {
+// "commit" (or "commit work") of an isql script: every statement here is
+// committed on its own already.
+bool IsCommit(const QString &statement)
+{
+    static const QRegularExpression commit(QStringLiteral("^commit(\\s+work)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return commit.match(WithoutComments(statement)).hasMatch();
+}
+} // namespace
+
 void RunSqlScript(TDatabase &database, const QString &script)
 {
     for (const QString &statement : SplitSqlScript(script)) {
+        if (IsCommit(statement))
+            continue;
         TTransaction tr(&database);
         tr.StartTransaction();
         try {
