@@ -1,0 +1,322 @@
+#include "core/ui/Tab.h"
+
+#include "core/Globals.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/TreeHelpers.h"
+#include "core/ui/WidgetHelpers.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this))
+{
+    pnlForm->setObjectName(QStringLiteral("pnlForm"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlForm);
+
+    actnNew = new QAction(QStringLiteral("Nový"), pnlForm);
+    actnNew->setObjectName(QStringLiteral("actnNew"));
+    actnNew->setShortcut(Qt::Key_Insert);
+    actnEdit = new QAction(QStringLiteral("Upraviť"), pnlForm);
+    actnEdit->setObjectName(QStringLiteral("actnEdit"));
+    actnDelete = new QAction(QStringLiteral("Vymazať"), pnlForm);
+    actnDelete->setObjectName(QStringLiteral("actnDelete"));
+    actnDelete->setShortcut(Qt::Key_Delete);
+    for (QAction *action : {actnNew, actnEdit, actnDelete}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        pnlForm->addAction(action);
+    }
+    connect(actnNew, &QAction::triggered, this, &TfrmTab::actnNewExecute);
+    connect(actnEdit, &QAction::triggered, this, &TfrmTab::actnEditExecute);
+    connect(actnDelete, &QAction::triggered, this, &TfrmTab::actnDeleteExecute);
+
+    pnlOkCancel = new QWidget(pnlForm);
+    pnlOkCancel->setObjectName(QStringLiteral("pnlOkCancel"));
+    btnOK = new QPushButton(QStringLiteral("&OK"), pnlOkCancel);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel = new QPushButton(QStringLiteral("&Zrušiť"), pnlOkCancel);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *buttons = new QHBoxLayout(pnlOkCancel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmTab::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmTab::btnCancelClick);
+    btnOK->setEnabled(false);
+    btnCancel->setEnabled(false);
+
+    // Ctrl+Enter anywhere in the tab (date pickers included) presses OK.
+    for (QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, pnlForm);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TfrmTab::CtrlEnter);
+    }
+}
+
+void TfrmTab::SetModified(bool flag)
+{
+    if (flag == Modified)
+        return;
+    Modified = flag;
+    UpdateControls();
+}
+
+void TfrmTab::ShowRecordUnmodified()
+{
+    Loading = true;
+    try {
+        ShowRecord();
+    } catch (...) {
+        Loading = false;
+        throw;
+    }
+    Loading = false;
+    SetModified(false);
+}
+
+void TfrmTab::ClearSelection()
+{
+    SelectedKey = TNodeData{nkNone, 0, 0};
+    CurrentKind = nkNone;
+    UpdateControls();
+}
+
+void TfrmTab::EndEdit()
+{
+    if (TTreeList *tree = GetTree()) {
+        tree->SetShowSelection(true);
+        tree->setFocus();
+    }
+}
+
+void TfrmTab::ClickOK()
+{
+    if (btnOK->isEnabled())
+        btnOK->click();
+}
+
+void TfrmTab::ClickCancel()
+{
+    if (btnCancel->isEnabled())
+        btnCancel->click();
+}
+
+void TfrmTab::Activate()
+{
+    Reload(ReloadOnActivate);
+    SetModified(false);
+    UpdateControls();
+}
+
+bool TfrmTab::FormKeyDown(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    CtrlEnter();
+    return true;
+}
+
+void TfrmTab::CtrlEnter()
+{
+    if (btnOK->isVisible() && btnOK->isEnabled())
+        btnOK->setFocus();
+    if (btnOK->isEnabled())
+        btnOK->click();
+}
+
+void TfrmTab::edChange()
+{
+    if (!Loading)
+        SetModified(true);
+}
+
+void TfrmTab::actnNewExecute()
+{
+    if (TTreeList *tree = GetTree())
+        tree->SetShowSelection(false);
+    NewRecord();
+    ShowRecordUnmodified();
+    SetModified(true);
+    FocusForNew();
+}
+
+void TfrmTab::actnEditExecute()
+{
+    SetModified(true);
+    FocusForEdit();
+}
+
+void TfrmTab::actnDeleteExecute()
+{
+    if (ConfirmDelete())
+        DeleteRecord();
+}
+
+void TfrmTab::btnOKClick()
+{
+    if (!SaveRecord())
+        return;
+    SetModified(false);
+    EndEdit();
+}
+
+void TfrmTab::btnCancelClick()
+{
+    if (TTreeList *tree = GetTree())
+        CurrentKind = TreeSelectedKind(tree);
+    LoadRecord();
+    ShowRecordUnmodified();
+    EndEdit();
+}
+
+void TfrmTab::vstChange(TTreeNode node)
+{
+    TTreeList *tree = GetTree();
+    if (!tree)
+        return;
+    if (node != NoNode && node == tree->Selected()) {
+        SelectedKey = tree->Data(node);
+        CurrentKind = SelectedKey.Kind;
+        LoadRecord();
+        ShowRecordUnmodified();
+        UpdateControls();
+    } else if (TreeIsEmpty(tree)) {
+        CurrentKind = nkNone;
+        UpdateControls();
+    }
+}
+
+void TfrmTab::popupPopup(QMenu *menu)
+{
+    PreparePopupMenu(menu);
+}
+
+void TfrmTab::TrackEditor(QWidget *editor)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        // The line edit of an editable combo box reports through its combo.
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            connect(edit, &QLineEdit::textChanged, this, &TfrmTab::edChange);
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, &TfrmTab::edChange);
+        if (combo->isEditable())
+            connect(combo, &QComboBox::editTextChanged, this, &TfrmTab::edChange);
+    } else if (auto *box = qobject_cast<QCheckBox *>(editor)) {
+        connect(box, &QCheckBox::toggled, this, &TfrmTab::edChange);
+    } else if (auto *picker = qobject_cast<QDateTimeEdit *>(editor)) {
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, &TfrmTab::edChange);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        connect(spin, &QSpinBox::valueChanged, this, &TfrmTab::edChange);
+    } else if (auto *doubleSpin = qobject_cast<QDoubleSpinBox *>(editor)) {
+        connect(doubleSpin, &QDoubleSpinBox::valueChanged, this, &TfrmTab::edChange);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(editor)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, &TfrmTab::edChange);
+    } else if (auto *text = qobject_cast<QTextEdit *>(editor)) {
+        connect(text, &QTextEdit::textChanged, this, &TfrmTab::edChange);
+    }
+}
+
+void TfrmTab::TrackEditors(QWidget *container)
+{
+    TrackEditor(container);
+    for (QWidget *child : container->findChildren<QWidget *>())
+        TrackEditor(child);
+}
+
+void TfrmTab::WatchTree(TTreeList *tree)
+{
+    if (watchedTree_ == tree)
+        return;
+    if (watchedTree_)
+        disconnect(watchedTree_, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
+    watchedTree_ = tree;
+    connect(tree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
+}
+
+void TfrmTab::ReloadTree(int SelectId, const std::function<void()> &rebuild, int fallback)
+{
+    TTreeList *tree = GetTree();
+    const TNodeData topKey = TreeSaveTopNode(tree);
+    const TNodeData selectKey = TreeReselectKey(tree, SelectId, SelectedKey, CurrentKind);
+    // A rebuild clears the selection silently; the restored one reports itself.
+    tree->BeginUpdate();
+    try {
+        tree->Clear();
+        rebuild();
+    } catch (...) {
+        tree->EndUpdate();
+        throw;
+    }
+    tree->EndUpdate();
+    TreeRestoreTopAndSelection(tree, selectKey, topKey, fallback);
+    if (tree->Selected() == NoNode)
+        vstChange(NoNode);
+    tree->setFocus();
+}
+
+void TfrmTab::UpdateStandardControls(const TStandardControls &controls)
+{
+    const bool edited = CurrentKind != nkNone && controls.Edits && controls.Edits(CurrentKind);
+    const bool selectedEdited = edited && SelectedKey.Kind == CurrentKind && SelectedKey.Kind != nkNone;
+    if (controls.Editor) {
+        controls.Editor->setVisible(edited);
+        controls.Editor->setEnabled(Modified);
+    }
+    pnlOkCancel->setVisible(edited);
+    actnNew->setEnabled(!IsLockedYear && !Modified);
+    actnEdit->setEnabled(!IsLockedYear && !Modified && selectedEdited);
+    actnDelete->setEnabled(!IsLockedYear && !Modified && selectedEdited);
+    if (TTreeList *tree = GetTree())
+        tree->setEnabled(!Modified);
+    btnOK->setEnabled(Modified);
+    btnCancel->setEnabled(Modified);
+    if (controls.Close)
+        controls.Close->setEnabled(!Modified);
+}
+
+bool TfrmTab::Refuse(QWidget *control, const QString &message)
+{
+    if (control) {
+        control->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->selectAll();
+    }
+    ShowInformation(QStringLiteral("Zápis zamietnutý"), message, TMsgIcon::Warning);
+    return false;
+}
+
+bool TfrmTab::WriteInTransaction(const std::function<void(TTransaction &)> &write,
+                                 const std::function<bool(const TDbError &)> &explain)
+{
+    QString failure;
+    try {
+        THourglass hourglass;
+        TTransaction tx;
+        InTransaction(&tx, [&] { write(tx); });
+        return true;
+    } catch (const TDbError &error) {
+        if (explain && explain(error))
+            return false;
+        failure = error.Text();
+    }
+    ShowInformation(QStringLiteral("Informácia"), failure);
+    return false;
+}

@@ -1,0 +1,160 @@
+#include "core/ui/TreeList.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Leaves the selection undrawn while the tree does not show it.
+class TTreeDelegate : public QStyledItemDelegate {
+public:
+    explicit TTreeDelegate(TTreeList *tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!tree_->ShowsSelection())
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+
+private:
+    TTreeList *tree_;
+};
+
+} // namespace
+
+TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), model_(new TTreeModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new TTreeDelegate(this));
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    model_->BaseFont = font();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit NodeChanged(Selected()); });
+    connect(model_, &TTreeModel::NodeChecked, this, &TTreeList::NodeChecked);
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
+        const TTreeNode node = model_->NodeOf(index);
+        if (node != NoNode && keepExpanded_.count(model_->Data(node).Kind))
+            expand(index);
+    });
+}
+
+void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
+{
+    model_->SetColumns(std::move(columns));
+    for (int i = 0; i < static_cast<int>(model_->Columns().size()); ++i)
+        header()->resizeSection(i, model_->Columns()[i].Width);
+}
+
+void TTreeList::SetHeaderShown(bool shown)
+{
+    setHeaderHidden(!shown);
+}
+
+void TTreeList::EndUpdate()
+{
+    model_->EndUpdate();
+}
+
+TTreeNode TTreeList::FindNode(TNodeKind kind, int32_t id) const
+{
+    for (TTreeNode node = First(); node != NoNode; node = Next(node)) {
+        const TNodeData &data = Data(node);
+        if (data.Kind == kind && data.Id == id)
+            return node;
+    }
+    return NoNode;
+}
+
+TTreeNode TTreeList::FindNodeByIndex(TNodeKind kind, int32_t index) const
+{
+    for (TTreeNode node = First(); node != NoNode; node = Next(node)) {
+        const TNodeData &data = Data(node);
+        if (data.Kind == kind && data.Index == index)
+            return node;
+    }
+    return NoNode;
+}
+
+QString TTreeList::Text(TTreeNode node, int column) const
+{
+    if (node == NoNode || column < 0 || column >= static_cast<int>(Columns().size()))
+        return {};
+    return model_->data(model_->IndexOf(node, column), Qt::DisplayRole).toString();
+}
+
+TTreeNode TTreeList::Selected() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return NoNode;
+    if (rows.size() == 1)
+        return model_->NodeOf(rows.front());
+    // The first selected row in tree order.
+    std::set<TTreeNode> selected;
+    for (const QModelIndex &index : rows)
+        selected.insert(model_->NodeOf(index));
+    for (TTreeNode node = First(); node != NoNode; node = Next(node))
+        if (selected.count(node))
+            return node;
+    return NoNode;
+}
+
+void TTreeList::Select(TTreeNode node)
+{
+    if (node == NoNode) {
+        ClearSelected();
+        return;
+    }
+    const QModelIndex index = model_->IndexOf(node);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        expand(parent);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void TTreeList::ClearSelected()
+{
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+TTreeNode TTreeList::TopNode() const
+{
+    return model_->NodeOf(indexAt(QPoint(1, 1)));
+}
+
+void TTreeList::SetTopNode(TTreeNode node)
+{
+    if (node != NoNode)
+        scrollTo(model_->IndexOf(node), QAbstractItemView::PositionAtTop);
+}
+
+void TTreeList::SetShowSelection(bool show)
+{
+    if (showSelection_ == show)
+        return;
+    showSelection_ = show;
+    viewport()->update();
+}
+
+void TTreeList::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyDown && OnKeyDown(event))
+        return;
+    QTreeView::keyPressEvent(event);
+}
+
+void TTreeList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        model_->BaseFont = font();
+    QTreeView::changeEvent(event);
+}

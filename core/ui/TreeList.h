@@ -1,0 +1,95 @@
+#pragma once
+// The tree list of every agenda form: a QTreeView over a TTreeModel whose rows
+// carry TNodeData. The owning form answers OnGetText and OnGetLook for the
+// cells it shows; nothing else is stored per row, so large lists stay fast.
+
+#include "core/ui/TreeModel.h"
+
+#include <QTreeView>
+#include <functional>
+#include <set>
+
+class QKeyEvent;
+
+class TTreeList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TTreeList(QWidget *parent = nullptr);
+
+    TTreeModel *Model() const { return model_; }
+
+    // Texts and looks of the cells (the form's vstGetText, vstPaintText ...).
+    void SetOnGetText(TGetTextFn fn) { model_->OnGetText = std::move(fn); }
+    void SetOnGetLook(TGetLookFn fn) { model_->OnGetLook = std::move(fn); }
+    // Keys typed into the tree; return true when the key was used.
+    std::function<bool(QKeyEvent *)> OnKeyDown;
+
+    // Columns; a single caption-less column by default.
+    void SetColumns(std::vector<TTreeColumn> columns);
+    const std::vector<TTreeColumn> &Columns() const { return model_->Columns(); }
+    void SetHeaderShown(bool shown);
+
+    // Rows. Build a list between BeginUpdate and EndUpdate.
+    void BeginUpdate() { model_->BeginUpdate(); }
+    void EndUpdate();
+    void Clear() { model_->Clear(); }
+    TTreeNode AddChild(TTreeNode parent, const TNodeData &data, TCheckType checkType = TCheckType::None,
+                       Qt::CheckState state = Qt::Unchecked)
+    {
+        return model_->AddChild(parent, data, checkType, state);
+    }
+    int NodeCount() const { return model_->NodeCount(); }
+    const TNodeData &Data(TTreeNode node) const { return model_->Data(node); }
+    TTreeNode Parent(TTreeNode node) const { return model_->Parent(node); }
+    const std::vector<TTreeNode> &Children(TTreeNode node) const { return model_->Children(node); }
+    TTreeNode First() const { return model_->First(); }
+    TTreeNode Last() const { return model_->Last(); }
+    TTreeNode Next(TTreeNode node) const { return model_->Next(node); }
+    TTreeNode Prev(TTreeNode node) const { return model_->Prev(node); }
+    TTreeNode PrevSibling(TTreeNode node) const { return model_->PrevSibling(node); }
+    TTreeNode NextSibling(TTreeNode node) const { return model_->NextSibling(node); }
+    // The first row of that kind and id in tree order; NoNode when none.
+    TTreeNode FindNode(TNodeKind kind, int32_t id) const;
+    TTreeNode FindNodeByIndex(TNodeKind kind, int32_t index) const;
+    QString Text(TTreeNode node, int column) const;
+
+    // Expanding: rows of the kept kinds cannot be collapsed.
+    void FullExpand() { expandAll(); }
+    void SetKeepExpandedKinds(std::set<TNodeKind> kinds) { keepExpanded_ = std::move(kinds); }
+
+    // Selection ("to select" means to select and focus the row).
+    TTreeNode Selected() const;
+    void Select(TTreeNode node);
+    void ClearSelected();
+    TTreeNode TopNode() const;
+    void SetTopNode(TTreeNode node);
+    // While false the selection is not drawn (a new record is being entered).
+    void SetShowSelection(bool show);
+    bool ShowsSelection() const { return showSelection_; }
+
+    // Check boxes.
+    Qt::CheckState CheckState(TTreeNode node) const { return model_->CheckStateOf(node); }
+    void SetCheckState(TTreeNode node, Qt::CheckState state) { model_->SetCheckState(node, state); }
+
+    void SetReadOnly(bool readOnly) { model_->ReadOnly = readOnly; }
+    bool IsReadOnly() const { return model_->ReadOnly; }
+
+    // Cells are asked for their texts and looks again.
+    void Repaint() { model_->RefreshAll(); }
+
+    void keyboardSearch(const QString &) override {} // the forms search themselves
+
+signals:
+    // The selection changed; node is the first selected row or NoNode.
+    void NodeChanged(TTreeNode node);
+    void NodeChecked(TTreeNode node);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    TTreeModel *model_;
+    std::set<TNodeKind> keepExpanded_;
+    bool showSelection_ = true;
+};

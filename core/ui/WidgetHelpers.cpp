@@ -1,0 +1,130 @@
+#include "core/ui/WidgetHelpers.h"
+
+#include "core/ui/Colors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolTip>
+
+void TidyMenuSeparators(QMenu *menu)
+{
+    QAction *lastVisible = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator() && (!lastVisible || lastVisible->isSeparator())) {
+            action->setVisible(false);
+            continue;
+        }
+        lastVisible = action;
+    }
+    if (lastVisible && lastVisible->isSeparator())
+        lastVisible->setVisible(false);
+}
+
+void PreparePopupMenu(QMenu *menu)
+{
+    for (QAction *action : menu->actions())
+        action->setVisible(action->isSeparator() || action->isEnabled());
+    TidyMenuSeparators(menu);
+}
+
+QString FitTextToWidth(bool pathStyle, const QString &text, const QFontMetrics &metrics, int width)
+{
+    return metrics.elidedText(text, pathStyle ? Qt::ElideMiddle : Qt::ElideRight, width);
+}
+
+void SetLabelTextFitted(QLabel *label, const QString &text)
+{
+    label->setText(FitTextToWidth(false, text, label->fontMetrics(), label->width()));
+}
+
+int ToolButtonScreenLeft(const QWidget *control)
+{
+    return control->mapToGlobal(QPoint(0, 0)).x();
+}
+
+int ToolButtonScreenTop(const QWidget *control)
+{
+    return control->mapToGlobal(QPoint(0, 0)).y();
+}
+
+THourglass::THourglass()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+THourglass::~THourglass()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void ProgressStart(QProgressBar *bar, int max, int height, int width, int top, int left)
+{
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Highlight, ProgressColor);
+    bar->setPalette(palette);
+    bar->setMaximum(max);
+    bar->setValue(0);
+    bar->setGeometry(left, top, width, height);
+    bar->setVisible(true);
+    QApplication::processEvents();
+}
+
+void ProgressStep(QProgressBar *bar)
+{
+    bar->setValue(bar->value() + 1);
+    QApplication::processEvents();
+}
+
+namespace {
+
+QTimer *ToolTipTimer()
+{
+    static QTimer *timer = [] {
+        auto *t = new QTimer;
+        t->setObjectName(QStringLiteral("tmrToolTip"));
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] { QToolTip::hideText(); });
+        return t;
+    }();
+    return timer;
+}
+
+QString IconText(int icon)
+{
+    switch (icon % 4) {
+    case 1:
+        return QStringLiteral("ℹ ");
+    case 2:
+        return QStringLiteral("⚠ ");
+    case 3:
+        return QStringLiteral("⛔ ");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void AddBalloonToolTip(QWidget *panel, int icon, const QString &title, const QString &text)
+{
+    const QString tip =
+        QStringLiteral("<b>%1%2</b><br>%3").arg(IconText(icon), title.toHtmlEscaped(), text.toHtmlEscaped());
+    panel->setToolTip(tip);
+    QToolTip::showText(panel->mapToGlobal(panel->rect().center()), tip, panel);
+}
+
+void ShowTrackingToolTip(QWidget *window, int displayTime, const QString &text, const QPoint &position, bool activate)
+{
+    if (activate)
+        QToolTip::showText(position, text, window, QRect(), displayTime);
+    else
+        QToolTip::hideText();
+    ToolTipTimer()->start(displayTime);
+}
