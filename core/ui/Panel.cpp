@@ -1,7 +1,7 @@
 #include "core/ui/Panel.h"
 
 #include "core/Globals.h"
-#include "core/ui/MessageBox.h"
+#include "core/MessageBox.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/Tab.h"
 #include "db/DBGlobal.h"
@@ -184,11 +184,12 @@ bool TfrmPanel::IsModified() const
 bool TfrmPanel::LeaveActiveTab()
 {
     if (IsModified()) {
-        switch (AskYesNoCancel(GetCaption(), QStringLiteral("Uložiť zmeny?"), TMsgIcon::Warning, TMsgButton::Yes)) {
-        case TMsgButton::Yes:
+        switch (ShowMessage({GetCaption(), QStringLiteral("Uložiť zmeny?"), TMsgIcon::Warning, TMsgButtons::YesNoCancel,
+                             TMsgResult::No, this})) {
+        case TMsgResult::Yes:
             SaveTab();
             break;
-        case TMsgButton::No:
+        case TMsgResult::No:
             CancelTab();
             break;
         default:
@@ -260,7 +261,7 @@ void TfrmPanel::ToggleLock()
                                                       "rozúčtovaní nákladov a vytvorení nových vyúčtovaní.\r\n\n"
                                                       "Naozaj chcete databázu odomknúť?   ")
                                      : QStringLiteral("Naozaj chcete databázu odomknúť?   ");
-        if (AskYesNo(QStringLiteral("Potvrdenie"), question)) {
+        if (AskYesNo(question, QStringLiteral("Potvrdenie"), this)) {
             SetLocked(false);
             dmDBGlobal->SetSysBoolean(QStringLiteral("IsClosedYear"), false);
             IsClosedYear = false;

@@ -1,7 +1,7 @@
 #include "core/ui/Tab.h"
 
 #include "core/Globals.h"
-#include "core/ui/MessageBox.h"
+#include "core/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"
@@ -299,7 +299,7 @@ bool TfrmTab::Refuse(QWidget *control, const QString &message)
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->selectAll();
     }
-    ShowInformation(QStringLiteral("Zápis zamietnutý"), message, TMsgIcon::Warning);
+    ShowWriteRefused(message);
     return false;
 }
 
@@ -317,6 +317,6 @@ bool TfrmTab::WriteInTransaction(const std::function<void(TTransaction &)> &writ
             return false;
         failure = error.Text();
     }
-    ShowInformation(QStringLiteral("Informácia"), failure);
+    ShowInformation(failure);
     return false;
 }

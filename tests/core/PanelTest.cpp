@@ -5,7 +5,7 @@
 
 #include "TestDatabase.h"
 #include "core/Globals.h"
-#include "core/ui/MessageBox.h"
+#include "core/MessageBox.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/Panel.h"
 
@@ -19,13 +19,13 @@ namespace {
 
 class PanelFixture : public testing::Test {
 protected:
-    std::deque<TMsgButton> Answers;
-    std::vector<TMessageBoxRequest> Boxes;
-    TMessageBoxHookScope Hook{[this](const TMessageBoxRequest &request) {
+    std::deque<TMsgResult> Answers;
+    std::vector<TMessageRequest> Boxes;
+    TScopedMessageHook Hook{[this](const TMessageRequest &request) {
         Boxes.push_back(request);
         if (Answers.empty())
-            return TMsgButton::OK;
-        const TMsgButton answer = Answers.front();
+            return TMsgResult::OK;
+        const TMsgResult answer = Answers.front();
         Answers.pop_front();
         return answer;
     }};
@@ -73,19 +73,19 @@ TEST_F(PanelFixture, AnswersToSaveChanges)
     struct TCase {
         const char *Name;
         QString Typed;
-        TMsgButton Answer;
+        TMsgResult Answer;
         bool Closed;
         bool StillModified;
         QString StoredName; // of record 1 afterwards
         size_t Boxes;       // the question and the tab's refusal
     };
     const std::vector<TCase> cases = {
-        {"Áno with valid input saves and closes", QStringLiteral("Omega"), TMsgButton::Yes, true, false,
+        {"Áno with valid input saves and closes", QStringLiteral("Omega"), TMsgResult::Yes, true, false,
          QStringLiteral("Omega"), 1},
-        {"Áno with a refused save keeps the module", QString(), TMsgButton::Yes, false, true, QStringLiteral("Alfa"),
+        {"Áno with a refused save keeps the module", QString(), TMsgResult::Yes, false, true, QStringLiteral("Alfa"),
          2},
-        {"Nie discards and closes", QStringLiteral("Omega"), TMsgButton::No, true, false, QStringLiteral("Alfa"), 1},
-        {"Zrušiť stays", QStringLiteral("Omega"), TMsgButton::Cancel, false, true, QStringLiteral("Alfa"), 1},
+        {"Nie discards and closes", QStringLiteral("Omega"), TMsgResult::No, true, false, QStringLiteral("Alfa"), 1},
+        {"Zrušiť stays", QStringLiteral("Omega"), TMsgResult::Cancel, false, true, QStringLiteral("Alfa"), 1},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,7 +100,7 @@ TEST_F(PanelFixture, AnswersToSaveChanges)
         ASSERT_EQ(Boxes.size(), c.Boxes);
         EXPECT_EQ(Boxes[0].Text, QStringLiteral("Uložiť zmeny?"));
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Účtovníctvo - Partneri"));
-        EXPECT_EQ(Boxes[0].Buttons, (std::vector<TMsgButton>{TMsgButton::Yes, TMsgButton::No, TMsgButton::Cancel}));
+        EXPECT_EQ(Boxes[0].Buttons, TMsgButtons::YesNoCancel);
         if (First->Modified)
             First->btnCancel->click();
     }
@@ -109,13 +109,13 @@ TEST_F(PanelFixture, AnswersToSaveChanges)
 TEST_F(PanelFixture, APageChangeCanBeRefused)
 {
     EditFirst(QStringLiteral("Omega"));
-    Answers = {TMsgButton::Cancel};
+    Answers = {TMsgResult::Cancel};
     Panel.pgcPages->TabBar()->setCurrentIndex(1);
     EXPECT_EQ(Panel.pgcPages->ActivePageIndex(), 0);
     EXPECT_EQ(Panel.pgcPages->TabBar()->currentIndex(), 0);
     EXPECT_TRUE(First->Modified);
 
-    Answers = {TMsgButton::No};
+    Answers = {TMsgResult::No};
     Second->TakeLog();
     Panel.pgcPages->TabBar()->setCurrentIndex(1);
     EXPECT_EQ(Panel.pgcPages->ActivePageIndex(), 1);
@@ -145,15 +145,15 @@ TEST_F(PanelFixture, UnlockingAClosedYearAsksTheLongerQuestion)
     EXPECT_FALSE(Panel.imgIsLocked->isHidden());
     EXPECT_FALSE(First->actnNew->isEnabled());
 
-    Answers = {TMsgButton::No};
+    Answers = {TMsgResult::No};
     Panel.ToggleLock();
     EXPECT_TRUE(IsLockedYear);
     EXPECT_TRUE(IsClosedYear);
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Databáza je pripravená na prechod")));
-    EXPECT_EQ(Boxes[0].Default, TMsgButton::No);
+    EXPECT_EQ(Boxes[0].DefaultButton, TMsgResult::No);
 
-    Answers = {TMsgButton::Yes};
+    Answers = {TMsgResult::Yes};
     Panel.ToggleLock();
     EXPECT_FALSE(IsLockedYear);
     EXPECT_FALSE(IsClosedYear);

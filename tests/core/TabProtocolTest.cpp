@@ -4,7 +4,7 @@
 #include "TestTab.h"
 
 #include "core/Globals.h"
-#include "core/ui/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +28,10 @@ struct TStep {
 
 class TabProtocol : public testing::Test {
 protected:
-    std::vector<TMessageBoxRequest> Boxes;
-    TMessageBoxHookScope Hook{[this](const TMessageBoxRequest &request) {
+    std::vector<TMessageRequest> Boxes;
+    TScopedMessageHook Hook{[this](const TMessageRequest &request) {
         Boxes.push_back(request);
-        return TMsgButton::OK;
+        return TMsgResult::OK;
     }};
     void TearDown() override { IsLockedYear = false; }
 };
