@@ -28,8 +28,8 @@ QString TInstallation::ChooseFolder(const QString &programFolder, const QString 
 TInstallation TInstallation::ForProgram()
 {
     const QFileInfo programFile(QCoreApplication::applicationFilePath());
-    const QString folder = ChooseFolder(programFile.absolutePath(),
-                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder =
+        ChooseFolder(programFile.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QDir().mkpath(folder);
     return TInstallation(folder, programFile.completeBaseName() + QStringLiteral(".ini"));
 }

@@ -109,7 +109,8 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
             return Fail(
                 TBackupMessage::Warning(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta.") + Spaces));
         return Fail(TBackupMessage::Error(
-            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba.") + Spaces));
+            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba.") +
+            Spaces));
     }
 
     TZipReader reader;

@@ -152,14 +152,13 @@ bool TRestore::RestoreArchive(const QString &backupFile, const QString &database
         return Fail(TBackupMessage::Error(QStringLiteral("Súbor so záložnou kópiou sa nepodarilo otvoriť.") + Spaces));
     for (int64_t i = 0; i < reader.EntryCount(); ++i) {
         if (!IsDatabaseEntryName(reader.RawEntryName(i)))
-            return Fail(TBackupMessage::Error(
-                QStringLiteral("Súbor so záložnou kópiou obsahuje nepovolený názov súboru:") + QStringLiteral("\r\n\n") +
-                DecodeZipText(reader.RawEntryName(i)) + Spaces));
+            return Fail(
+                TBackupMessage::Error(QStringLiteral("Súbor so záložnou kópiou obsahuje nepovolený názov súboru:") +
+                                      QStringLiteral("\r\n\n") + DecodeZipText(reader.RawEntryName(i)) + Spaces));
     }
     const int64_t index = reader.FindEntry(QFileInfo(databaseFile).fileName());
     if (index < 0)
-        return Fail(
-            TBackupMessage::Error(QStringLiteral("Táto záložná kópia neobsahuje hľadanú databázu.") + Spaces));
+        return Fail(TBackupMessage::Error(QStringLiteral("Táto záložná kópia neobsahuje hľadanú databázu.") + Spaces));
     TReplacement target(databaseFile);
     const bool ok = target.Open() &&
                     reader.ReadEntry(index, [&](const char *data, int64_t size) { return target.Write(data, size); }) &&

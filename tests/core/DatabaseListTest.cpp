@@ -1,0 +1,73 @@
+#include "core/DatabaseList.h"
+#include "core/YearDigits.h"
+
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString &path, const QByteArray &content = "x")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST(DatabaseList, YearDigitsBothWays)
+{
+    const struct {
+        const char *file;
+        int year;
+    } cases[] = {{"Dom.d99", 1999}, {"Dom.d00", 2000}, {"Dom.d80", 2080}, {"Dom.d81", 1981},
+                 {"Dom.d12", 2012}, {"Dom.dxy", 0},    {"Dom.d1x", 0},    {"d1", 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(YearFromFileName(c.file), c.year) << c.file;
+        if (c.year != 0) {
+            EXPECT_EQ("Dom" + YearDigits(c.year, ".d"), c.file);
+        }
+    }
+}
+
+TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.zip", "Dom.b12"})
+        Touch(dir.filePath(name));
+    QDir(dir.path()).mkdir("Folder.d11");
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(dir.path(), &list, TDatabaseNames::Skip);
+    std::vector<QString> names;
+    for (const TDatabaseInfo &info : list)
+        names.push_back(DatabaseFileNameOf(info));
+    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Dom.d12", "dom.d10"}));
+    EXPECT_EQ(list[1].Year, 1999);
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Dom.d12");
+
+    TDatabaseInfo selected;
+    EXPECT_TRUE(SelectByName(list, "Dom.d12", &selected));
+    EXPECT_EQ(selected.Year, 2012);
+    EXPECT_FALSE(SelectByName(list, "dom.d12", &selected));
+    EXPECT_FALSE(SelectByName(list, "", &selected));
+}
+
+TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
+             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
+    Touch(QFileInfo(db.Path()).dir().filePath("Zly.d11"), "not a database");
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(db.Folder(), &list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
+    EXPECT_EQ(list[1].Name, "Zly"); // unreadable: its file name stands in
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+}
