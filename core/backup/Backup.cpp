@@ -68,6 +68,8 @@ bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
     const TDatabaseReleased released;
     const bool described = !Description.trimmed().isEmpty();
     int done = 0;
+    if (Progress)
+        Progress(done, static_cast<int>(databases.size()));
     for (const TDatabaseInfo &info : databases) {
         const QString databaseFile = DatabaseFilePath(FInstallation.DataDir(), info);
         if (!onlyChanged || IsChangedSinceBackup(databaseFile, scanned)) {

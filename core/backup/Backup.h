@@ -22,7 +22,8 @@ public:
     QString BackupDir;
     // The clock that stamps the archives' names.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
-    // One step per database of BackupAll (done, total), for a progress bar.
+    // BackupAll's progress (done, total): once before the first database, then
+    // once after each.
     std::function<void(int, int)> Progress;
 
     // The database file into the standard archive or the other folder.

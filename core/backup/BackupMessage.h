@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 struct TBackupMessage {
     enum class TKind { None, Warning, Error };
     TKind Kind = TKind::None;
@@ -12,3 +14,6 @@ struct TBackupMessage {
     static TBackupMessage Warning(const QString &text) { return {TKind::Warning, text}; }
     static TBackupMessage Error(const QString &text) { return {TKind::Error, text}; }
 };
+
+// Shows the message: a warning ("Upozornenie") or an error ("Chyba").
+void ShowBackupMessage(const TBackupMessage &message, QWidget *parent);

@@ -186,5 +186,5 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
     const QStringList made = TBackupFolders::Files(folders.OtherDir()).filter("-a.z");
     EXPECT_EQ(made, (QStringList{"Ana  (" + stamp(now.addSecs(-1800)) + ")-a.z12", "Bea  (" + stamp(now) + ")-a.z12",
                                  "Cyr  (" + stamp(now) + ")-a.z12", "Dan  (" + stamp(now) + ")-a.z11"}));
-    EXPECT_EQ(steps, (std::vector<int>{14, 24, 34, 44}));
+    EXPECT_EQ(steps, (std::vector<int>{4, 14, 24, 34, 44}));
 }

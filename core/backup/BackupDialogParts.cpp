@@ -1,0 +1,40 @@
+#include "core/backup/BackupDialogParts.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+
+QString WithoutTrailingSeparator(const QString &folder)
+{
+    if (folder.size() < 2)
+        return folder;
+    const QChar last = folder.back();
+    if ((last != QLatin1Char('/') && last != QLatin1Char('\\')) || folder.at(folder.size() - 2) == QLatin1Char(':'))
+        return folder;
+    return folder.chopped(1);
+}
+
+void TrimFolderEditOnLeaving(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                     [edit] { edit->setText(WithoutTrailingSeparator(edit->text())); });
+}
+
+void BrowseFolderInto(QLineEdit *edit, const QString &title, QWidget *parent)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, edit->text());
+    if (!folder.isEmpty())
+        edit->setText(folder);
+}
+
+void ShowChoiceInBold(QRadioButton *button)
+{
+    QFont font = button->font();
+    font.setBold(button->isChecked());
+    button->setFont(font);
+}
+
+QString FolderHint(const QString &folder)
+{
+    return WithoutTrailingSeparator(folder);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the backup and the restore dialog share: the folder edit and its
+// browser, and radio buttons whose caption is bold while chosen.
+
+#include <QString>
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// The widget, named (its objectName).
+template <class T> T *Named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Leaving the folder edit removes one trailing separator, except after a
+// drive's colon ("C:\" stays) and of the root folder.
+QString WithoutTrailingSeparator(const QString &folder);
+void TrimFolderEditOnLeaving(QLineEdit *edit);
+
+// The folder browser titled title, starting at the edit's folder; a chosen
+// folder replaces the edit's text.
+void BrowseFolderInto(QLineEdit *edit, const QString &title, QWidget *parent);
+
+// The button's caption is bold exactly while it is chosen.
+void ShowChoiceInBold(QRadioButton *button);
+
+// The folder of ArchiveDir as its hint shows it: without the trailing separator.
+QString FolderHint(const QString &folder);
