@@ -1,6 +1,7 @@
 #include "core/backup/Backup.h"
 
 #include "core/DatabaseList.h"
+#include "core/MessageTexts.h"
 #include "core/ProgramVersion.h"
 #include "core/backup/DatabaseReleased.h"
 #include "core/backup/VersionText.h"
@@ -11,10 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-
-namespace {
-const QString Spaces = QStringLiteral("   ");
-}
 
 TBackup::TBackup(const TInstallation &installation) : FInstallation(installation) {}
 
@@ -35,7 +32,7 @@ bool TBackup::TargetFolder(bool intoArchive, QString *folder)
     const QFileInfo dir(BackupDir);
     if (BackupDir.trimmed().isEmpty() || !dir.isDir()) {
         FBackupDirMissing = true;
-        return Fail(TBackupMessage::Warning(QStringLiteral("Zadaný adresár nie je dostupný.") + Spaces));
+        return Fail(TBackupMessage::Warning(PadMessage(QStringLiteral("Zadaný adresár nie je dostupný."))));
     }
     *folder = WithTrailingSlash(BackupDir);
     return true;
@@ -98,7 +95,7 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     TZipWriter writer;
     if (!writer.Create(archiveFile))
         return Fail(
-            TBackupMessage::Warning(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať.") + Spaces));
+            TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať."))));
     const auto removeArchive = [&] { QFile::remove(archiveFile); };
     writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
 
@@ -108,11 +105,10 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
         writer.Discard();
         removeArchive();
         if (FLastNativeError == ENOSPC)
-            return Fail(
-                TBackupMessage::Warning(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta.") + Spaces));
-        return Fail(TBackupMessage::Error(
-            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba.") +
-            Spaces));
+            return Fail(TBackupMessage::Warning(
+                PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta."))));
+        return Fail(TBackupMessage::Error(PadMessage(
+            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba."))));
     }
 
     TZipReader reader;
@@ -120,9 +116,8 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     reader.Close();
     if (!tested) {
         removeArchive();
-        return Fail(TBackupMessage::Error(
-            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba.") +
-            Spaces));
+        return Fail(TBackupMessage::Error(PadMessage(
+            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba."))));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/backup/Restore.h"
 
+#include "core/MessageTexts.h"
 #include "core/ProgramVersion.h"
 #include "core/backup/DatabaseReleased.h"
 #include "core/backup/VersionText.h"
@@ -16,8 +17,6 @@
 const QString AutomaticBackupComment = QStringLiteral("Automatická záloha  (pri ukončení programu)");
 
 namespace {
-
-const QString Spaces = QStringLiteral("   ");
 
 // A stored entry name that is a database file of the system: a plain file
 // name (no folder, no drive, no parent) ending in ".d" and two digits.
@@ -119,9 +118,9 @@ bool TRestore::CopyFailed(const QString &databaseFile, uint64_t size)
 {
     const QStorageInfo storage(QFileInfo(databaseFile).absolutePath());
     if (storage.isValid() && storage.bytesAvailable() >= 0 && static_cast<uint64_t>(storage.bytesAvailable()) < size)
-        return Fail(TBackupMessage::Warning(QStringLiteral("V adresári Habitra nie je dostatok miesta.") + Spaces));
-    return Fail(TBackupMessage::Error(
-        QStringLiteral("Nepodarilo sa obnoviť zo záložnej kópie.    \r\n\nPočas kopírovania nastala chyba.") + Spaces));
+        return Fail(TBackupMessage::Warning(PadMessage(QStringLiteral("V adresári Habitra nie je dostatok miesta."))));
+    return Fail(TBackupMessage::Error(PadMessage(
+        QStringLiteral("Nepodarilo sa obnoviť zo záložnej kópie.    \r\n\nPočas kopírovania nastala chyba."))));
 }
 
 bool TRestore::RestorePlainCopy(const QString &backupFile, const QString &databaseFile)
@@ -149,16 +148,18 @@ bool TRestore::RestoreArchive(const QString &backupFile, const QString &database
 {
     TZipReader reader;
     if (!reader.Open(backupFile))
-        return Fail(TBackupMessage::Error(QStringLiteral("Súbor so záložnou kópiou sa nepodarilo otvoriť.") + Spaces));
+        return Fail(
+            TBackupMessage::Error(PadMessage(QStringLiteral("Súbor so záložnou kópiou sa nepodarilo otvoriť."))));
     for (int64_t i = 0; i < reader.EntryCount(); ++i) {
         if (!IsDatabaseEntryName(reader.RawEntryName(i)))
             return Fail(
                 TBackupMessage::Error(QStringLiteral("Súbor so záložnou kópiou obsahuje nepovolený názov súboru:") +
-                                      QStringLiteral("\r\n\n") + DecodeZipText(reader.RawEntryName(i)) + Spaces));
+                                      QStringLiteral("\r\n\n") + PadMessage(DecodeZipText(reader.RawEntryName(i)))));
     }
     const int64_t index = reader.FindEntry(QFileInfo(databaseFile).fileName());
     if (index < 0)
-        return Fail(TBackupMessage::Error(QStringLiteral("Táto záložná kópia neobsahuje hľadanú databázu.") + Spaces));
+        return Fail(
+            TBackupMessage::Error(PadMessage(QStringLiteral("Táto záložná kópia neobsahuje hľadanú databázu."))));
     TReplacement target(databaseFile);
     const bool ok = target.Open() &&
                     reader.ReadEntry(index, [&](const char *data, int64_t size) { return target.Write(data, size); }) &&

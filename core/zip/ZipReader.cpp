@@ -1,5 +1,7 @@
 #include "core/zip/ZipReader.h"
 
+#include "core/zip/ZipOpen.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -40,16 +42,9 @@ bool TZipReader::Open(const QString &archivePath)
 {
     Close();
     FError.clear();
-    int code = 0;
-    FZip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (FZip == nullptr) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        FError = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        return false;
-    }
-    return true;
+    int nativeError = -1;
+    FZip = OpenZip(archivePath, ZIP_RDONLY | ZIP_CHECKCONS, &FError, &nativeError);
+    return FZip != nullptr;
 }
 
 void TZipReader::Close()

@@ -1,5 +1,6 @@
 #include "core/zip/ZipWriter.h"
 
+#include "core/zip/ZipOpen.h"
 #include "core/zip/ZipReader.h"
 
 #include <QFile>
@@ -13,9 +14,7 @@ TZipWriter::~TZipWriter()
 
 bool TZipWriter::Fail()
 {
-    zip_error_t *error = zip_get_error(FZip);
-    FError = QString::fromUtf8(zip_error_strerror(error));
-    FNativeError = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : -1;
+    DescribeZipError(zip_get_error(FZip), &FError, &FNativeError);
     return false;
 }
 
@@ -32,17 +31,8 @@ bool TZipWriter::Create(const QString &archivePath)
         return false;
     }
     file.close();
-    int code = 0;
-    FZip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (FZip == nullptr) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        FError = QString::fromUtf8(zip_error_strerror(&error));
-        FNativeError = zip_error_system_type(&error) == ZIP_ET_SYS ? zip_error_code_system(&error) : -1;
-        zip_error_fini(&error);
-        return false;
-    }
-    return true;
+    FZip = OpenZip(archivePath, ZIP_CREATE | ZIP_TRUNCATE, &FError, &FNativeError);
+    return FZip != nullptr;
 }
 
 bool TZipWriter::SetComment(const QString &comment)
@@ -60,8 +50,7 @@ bool TZipWriter::AddFile(const QString &filePath, const QString &entryName)
     zip_error_init(&error);
     zip_source_t *source = zip_source_file_create(QFile::encodeName(filePath).constData(), 0, -1, &error);
     if (source == nullptr) {
-        FError = QString::fromUtf8(zip_error_strerror(&error));
-        FNativeError = zip_error_system_type(&error) == ZIP_ET_SYS ? zip_error_code_system(&error) : -1;
+        DescribeZipError(&error, &FError, &FNativeError);
         zip_error_fini(&error);
         return false;
     }
