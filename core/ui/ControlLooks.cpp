@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFrame>
@@ -30,9 +31,17 @@ QColor WindowColor(QWidget *widget)
 // Tab stop, cursor and background of a read-only control.
 void ApplyReadOnlyLook(QWidget *widget, bool readOnly)
 {
+    // The control's own cursor (an edit's I-beam) is remembered for the way back.
+    if (!widget->property("ownCursorKept").toBool()) {
+        widget->setProperty("ownCursorKept", true);
+        widget->setProperty("ownCursorSet", widget->testAttribute(Qt::WA_SetCursor));
+        widget->setProperty("ownCursor", QVariant::fromValue(widget->cursor()));
+    }
     widget->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
     if (readOnly)
         widget->setCursor(Qt::ArrowCursor);
+    else if (widget->property("ownCursorSet").toBool())
+        widget->setCursor(widget->property("ownCursor").value<QCursor>());
     else
         widget->unsetCursor();
     SetBackground(widget, readOnly ? DisabledColor : WindowColor(widget));
@@ -70,8 +79,8 @@ void SetEditEnabled(QWidget *edit, bool enabled)
 
 void SetEditReadOnly(QLineEdit *edit, bool readOnly)
 {
-    edit->setReadOnly(readOnly);
     ApplyReadOnlyLook(edit, readOnly);
+    edit->setReadOnly(readOnly);
 }
 
 void SetMemoEnabled(QWidget *memo, bool enabled)

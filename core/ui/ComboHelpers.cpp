@@ -1,0 +1,35 @@
+#include "core/ui/ComboHelpers.h"
+
+int ComboSelectedId(const QComboBox *combo)
+{
+    const int index = combo->currentIndex();
+    if (index < 0)
+        return -1;
+    bool ok = false;
+    const int id = combo->itemData(index).toInt(&ok);
+    return ok ? id : -1;
+}
+
+void ComboSelectId(QComboBox *combo, int id, bool fallbackToFirst)
+{
+    const int index = combo->findData(id);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    else
+        combo->setCurrentIndex(fallbackToFirst && combo->count() > 0 ? 0 : -1);
+}
+
+void ComboSelectSingle(QComboBox *combo)
+{
+    combo->setCurrentIndex(combo->count() == 1 ? 0 : -1);
+}
+
+bool ComboLacksId(int id, const QComboBox *combo)
+{
+    return combo->findData(id) < 0;
+}
+
+void ComboAddItem(QComboBox *combo, const QString &text, int id)
+{
+    combo->addItem(text, id);
+}

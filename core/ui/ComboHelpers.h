@@ -1,0 +1,24 @@
+#pragma once
+// Combo boxes whose items carry a record id (as the item's data).
+
+#include <QComboBox>
+#include <vector>
+
+// The id of the selected item; -1 when none is selected.
+int ComboSelectedId(const QComboBox *combo);
+// Selects the item carrying id; when none does, the first item if
+// fallbackToFirst, else no item.
+void ComboSelectId(QComboBox *combo, int id, bool fallbackToFirst);
+// Selects the only item of a one-item combo, else clears the selection.
+void ComboSelectSingle(QComboBox *combo);
+bool ComboLacksId(int id, const QComboBox *combo);
+void ComboAddItem(QComboBox *combo, const QString &text, int id);
+
+// One item per record: its name with its id.
+template <class TRec, class TId, class TName>
+void FillComboIdName(QComboBox *combo, const std::vector<TRec> &records, TId TRec::*id, TName TRec::*name)
+{
+    combo->clear();
+    for (const TRec &record : records)
+        ComboAddItem(combo, record.*name, static_cast<int>(record.*id));
+}

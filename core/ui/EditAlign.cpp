@@ -1,0 +1,46 @@
+#include "core/ui/EditAlign.h"
+
+#include "core/ui/Colors.h"
+#include "core/ui/ControlLooks.h"
+#include "db/Nulls.h"
+
+#include <QLocale>
+#include <QStyle>
+
+TEditAlign::TEditAlign(QWidget *parent, TAlignment alignment) : QLineEdit(parent)
+{
+    alignment_ = alignment == eaLeft ? eaCenter : eaLeft; // force the first setting
+    SetAlignment(alignment);
+}
+
+void TEditAlign::SetAlignment(TAlignment alignment)
+{
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment == eaRight    ? Qt::AlignRight
+                                     : alignment == eaCenter ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void SetAmountEdit(TEditAlign *box, double amount)
+{
+    const bool missing = amount == NullAmount;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    box->setText(missing ? QStringLiteral("? ? ?") : locale.toString(amount, 'f', 2));
+    box->setToolTip(missing ? QStringLiteral("Pre toto obdobie neexistuje Predpis záloh") : QString());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, missing ? AlertColor : box->style()->standardPalette().color(QPalette::Text));
+    box->setPalette(palette);
+    QFont font = box->font();
+    font.setBold(missing);
+    box->setFont(font);
+    box->setReadOnly(missing);
+    if (missing)
+        box->setCursor(Qt::ArrowCursor);
+    else
+        box->unsetCursor();
+    box->update();
+}

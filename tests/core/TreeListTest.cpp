@@ -1,0 +1,176 @@
+// The tree list and its helpers: tree order, reselection keys, top row and
+// selection, check boxes, kept-expanded rows, cell looks, the name search.
+
+#include "core/ui/TreeList.h"
+#include "core/ui/SearchBar.h"
+#include "core/ui/TreeHelpers.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// house
+//   entrance 1: rooms 11, 12
+//   entrance 2: room 21
+struct THouseTree : testing::Test {
+    TTreeList Tree;
+    TTreeNode House, Entry1, Room11, Room12, Entry2, Room21;
+    void SetUp() override
+    {
+        Tree.BeginUpdate();
+        House = Tree.AddChild(NoNode, {nkHouse, -1, 0});
+        Entry1 = Tree.AddChild(House, {nkEntry, 1, 0}, TCheckType::TriState, Qt::Checked);
+        Room11 = Tree.AddChild(Entry1, {nkRoom, 11, 0}, TCheckType::CheckBox, Qt::Checked);
+        Room12 = Tree.AddChild(Entry1, {nkRoom, 12, 1}, TCheckType::CheckBox, Qt::Checked);
+        Entry2 = Tree.AddChild(House, {nkEntry, 2, 1}, TCheckType::TriState, Qt::Unchecked);
+        Room21 = Tree.AddChild(Entry2, {nkRoom, 21, 2}, TCheckType::CheckBox, Qt::Unchecked);
+        Tree.EndUpdate();
+        Tree.FullExpand();
+    }
+    int32_t SelectedId() const { return Tree.Selected() == NoNode ? 0 : Tree.Data(Tree.Selected()).Id; }
+};
+
+} // namespace
+
+TEST_F(THouseTree, WalksInTreeOrder)
+{
+    std::vector<TTreeNode> order;
+    for (TTreeNode node = Tree.First(); node != NoNode; node = Tree.Next(node))
+        order.push_back(node);
+    EXPECT_EQ(order, (std::vector<TTreeNode>{House, Entry1, Room11, Room12, Entry2, Room21}));
+    EXPECT_EQ(Tree.Last(), Room21);
+    EXPECT_EQ(Tree.Prev(Entry2), Room12);
+    EXPECT_EQ(Tree.Prev(Room11), Entry1);
+    EXPECT_EQ(Tree.FindNode(nkRoom, 12), Room12);
+    EXPECT_EQ(Tree.FindNodeByIndex(nkEntry, 1), Entry2);
+}
+
+TEST_F(THouseTree, ReselectKeyAfterADeletion)
+{
+    struct TCase {
+        TTreeNode Selected;
+        int32_t ExpectedId;
+        TNodeKind ExpectedKind;
+    };
+    // The next sibling, else the row before in tree order.
+    for (const TCase &c : {TCase{Room11, 12, nkRoom}, TCase{Room12, 11, nkRoom}, TCase{Room21, 2, nkEntry}}) {
+        Tree.Select(c.Selected);
+        const TNodeData key = TreeReselectKey(&Tree, -3, {}, nkNone);
+        EXPECT_EQ(key.Id, c.ExpectedId);
+        EXPECT_EQ(key.Kind, c.ExpectedKind);
+    }
+    const TNodeData current{nkRoom, 12, 1};
+    EXPECT_EQ(TreeReselectKey(&Tree, 0, current, nkEntry), current);
+    EXPECT_EQ(TreeReselectKey(&Tree, -2, current, nkEntry), (TNodeData{nkNone, -2, 0}));
+    EXPECT_EQ(TreeReselectKey(&Tree, 21, current, nkRoom), (TNodeData{nkRoom, 21, 0}));
+}
+
+TEST_F(THouseTree, RestoreSelectsTheRowEvenWhenTheTopRowIsGone)
+{
+    TreeRestoreTopAndSelection(&Tree, {nkRoom, 21, 0}, {nkRoom, 99, 0}, 0);
+    EXPECT_EQ(SelectedId(), 21);
+    TreeRestoreTopAndSelection(&Tree, {nkRoom, 99, 0}, {nkNone, -1, 0}, 0);
+    EXPECT_EQ(SelectedId(), 21); // no fallback asked: nothing changes
+    TreeRestoreTopAndSelection(&Tree, {nkRoom, 99, 0}, {nkNone, -1, 0}, -1);
+    EXPECT_EQ(Tree.Selected(), House);
+    TreeRestoreTopAndSelection(&Tree, {nkNone, -4, 0}, {nkNone, -1, 0}, 0);
+    EXPECT_EQ(Tree.Selected(), Room21);
+    TreeSelectByKey(&Tree, {nkHouse, -1, 0}, {nkRoom, 0, 1});
+    EXPECT_EQ(SelectedId(), 12);
+}
+
+TEST_F(THouseTree, SelectedRowAndItsNeighbours)
+{
+    EXPECT_EQ(TreeSelectedData(&Tree), nullptr);
+    EXPECT_EQ(TreeSelectedKind(&Tree), nkNone);
+    Tree.Select(Room11);
+    EXPECT_EQ(TreeSelectedKind(&Tree), nkRoom);
+    EXPECT_EQ(TreePrevSiblingData(&Tree), nullptr);
+    ASSERT_NE(TreeNextSiblingData(&Tree), nullptr);
+    EXPECT_EQ(TreeNextSiblingData(&Tree)->Id, 12);
+    EXPECT_EQ(NodeParentData(&Tree, Room11)->Id, 1);
+    EXPECT_EQ(TreeParentDataOf(&Tree, House), nullptr);
+    EXPECT_EQ(NodeNextSiblingData(&Tree, Entry1)->Id, 2);
+}
+
+TEST_F(THouseTree, TriStateRowsFollowTheirChildren)
+{
+    Tree.SetCheckState(Room12, Qt::Unchecked);
+    EXPECT_EQ(Tree.CheckState(Entry1), Qt::PartiallyChecked);
+    Tree.SetCheckState(Room11, Qt::Unchecked);
+    EXPECT_EQ(Tree.CheckState(Entry1), Qt::Unchecked);
+    Tree.SetCheckState(Entry2, Qt::Checked);
+    EXPECT_EQ(Tree.CheckState(Room21), Qt::Checked);
+    // A click through the model on a partly ticked row ticks the branch.
+    Tree.SetCheckState(Room11, Qt::Checked);
+    Tree.Model()->setData(Tree.Model()->IndexOf(Entry1), Qt::PartiallyChecked, Qt::CheckStateRole);
+    EXPECT_EQ(Tree.CheckState(Room12), Qt::Checked);
+    EXPECT_EQ(Tree.CheckState(Entry1), Qt::Checked);
+    // A read-only tree takes no clicks.
+    Tree.SetReadOnly(true);
+    EXPECT_FALSE(Tree.Model()->setData(Tree.Model()->IndexOf(Room21), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_FALSE(Tree.Model()->flags(Tree.Model()->IndexOf(Room21)) & Qt::ItemIsUserCheckable);
+}
+
+TEST_F(THouseTree, KeptKindsCannotBeCollapsed)
+{
+    Tree.SetKeepExpandedKinds({nkHouse});
+    Tree.collapse(Tree.Model()->IndexOf(House));
+    EXPECT_TRUE(Tree.isExpanded(Tree.Model()->IndexOf(House)));
+    Tree.collapse(Tree.Model()->IndexOf(Entry1));
+    EXPECT_FALSE(Tree.isExpanded(Tree.Model()->IndexOf(Entry1)));
+}
+
+TEST_F(THouseTree, CellsAskTheFormForTextsAndLooks)
+{
+    Tree.SetColumns(
+        {{QStringLiteral("Názov"), 100, Qt::AlignLeft, 0}, {QStringLiteral("Suma"), 60, Qt::AlignRight, 7}});
+    Tree.SetOnGetText([](const TNodeData &data, int column) {
+        return column == 0 ? QStringLiteral("Riadok %1").arg(data.Id)
+                           : (data.Id == 12 ? QString() : QStringLiteral("5,00"));
+    });
+    Tree.SetOnGetLook([](const TNodeData &data, int column, TCellLook &look) {
+        if (data.Kind == nkRoom) {
+            look.Bold = true;
+            look.TextColor = QColor(128, 128, 128);
+            look.Hint = column == 0 ? QStringLiteral("Zadajte hodnotu") : QString();
+        }
+    });
+    const QModelIndex room = Tree.Model()->IndexOf(Room11, 0);
+    EXPECT_EQ(room.data().toString(), QStringLiteral("Riadok 11"));
+    EXPECT_TRUE(room.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(room.data(Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 128));
+    EXPECT_EQ(room.data(Qt::ToolTipRole).toString(), QStringLiteral("Zadajte hodnotu"));
+    EXPECT_FALSE(Tree.Model()->IndexOf(House).data(Qt::FontRole).isValid());
+    EXPECT_EQ(Tree.Model()->IndexOf(Room11, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
+
+    Tree.Select(Room11);
+    EXPECT_EQ(TreeSelectedText(&Tree, 0, 1), QStringLiteral("Riadok 11  -  5,00"));
+    Tree.Select(Room12);
+    EXPECT_EQ(TreeSelectedText(&Tree, 0, 1), QStringLiteral("Riadok 12"));
+    EXPECT_EQ(TreeSelectedText(&Tree, 0, 5), QStringLiteral("Riadok 12"));
+}
+
+TEST(TreeSearch, FindsOwnersByTheBeginningOrAnyPartOfTheName)
+{
+    TTreeList tree;
+    const std::vector<QStringList> owners = {
+        {QStringLiteral("NOVÁK")}, {QStringLiteral("IVANOV")}, {QStringLiteral("Kováč"), QStringLiteral("NOVÁKOVÁ")}};
+    tree.BeginUpdate();
+    for (int i = 0; i < static_cast<int>(owners.size()); ++i)
+        tree.AddChild(NoNode, {nkRoom, i + 1, i});
+    tree.EndUpdate();
+    const auto names = [&](const TNodeData &data) { return owners[data.Index]; };
+
+    SearchTimer()->stop();
+    EXPECT_EQ(TreeSearchByName(&tree, nkRoom, QStringLiteral("Nov"), true, names, 1), 2);
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 1);
+    EXPECT_TRUE(SearchTimer()->isActive());
+    EXPECT_EQ(TreeSearchByName(&tree, nkRoom, QStringLiteral("Nov"), true, names, 2), 2);
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 3);
+    EXPECT_EQ(TreeSearchByName(&tree, nkRoom, QStringLiteral("*nov"), true, names, 2), 3);
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 2);
+    EXPECT_EQ(TreeSearchByName(&tree, nkRoom, QStringLiteral("Nov"), true, names, 0), 0);
+    EXPECT_EQ(TreeSearchByName(&tree, nkOwner, QStringLiteral("Nov"), true, names, 1), 0);
+}
