@@ -41,3 +41,27 @@ void CreateDatabaseFile(const QString &fileName, const QString &userName, const 
         throw TDbError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
 }
+
+void SetForcedWrites(const QString &fileName, bool on, const QString &userName, const QString &password)
+{
+    // The setting lives in the file's header; an attachment that carries it
+    // in its parameter block changes it.
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray &value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    add(char(isc_dpb_user_name), userName.toUtf8());
+    if (!password.isEmpty())
+        add(char(isc_dpb_password), password.toUtf8());
+    add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+    const QByteArray path = fileName.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, static_cast<short>(path.size()), path.constData(), &db,
+                            static_cast<short>(dpb.size()), dpb.constData()))
+        throw TDbError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+    isc_detach_database(status, &db);
+}

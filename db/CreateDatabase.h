@@ -8,3 +8,9 @@
 // file exists already, the folder is not writable, no engine).
 void CreateDatabaseFile(const QString &fileName, const QString &userName = QStringLiteral("SYSDBA"),
                         const QString &password = QString());
+
+// Turns the engine's synchronous writes of the file on or off. A file is
+// built with them off (hundreds of schema commits) and handed over with them
+// on; no other attachment may be open meanwhile.
+void SetForcedWrites(const QString &fileName, bool on, const QString &userName = QStringLiteral("SYSDBA"),
+                     const QString &password = QString());

@@ -78,29 +78,49 @@ QStringList SplitSqlScript(const QString &script)
 }
 
 namespace {
-// "commit" (or "commit work") of an isql script: every statement here is
-// committed on its own already.
+// "commit" (or "commit work") of an isql script: a point where the data
+// statements before it are committed.
 bool IsCommit(const QString &statement)
 {
     static const QRegularExpression commit(QStringLiteral("^commit(\\s+work)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return commit.match(WithoutComments(statement)).hasMatch();
 }
+
+// Statements that change data (not the schema) may share a unit of work.
+bool ChangesDataOnly(const QString &statement)
+{
+    static const QRegularExpression dml(QStringLiteral("^(insert|update|delete|merge|select)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return dml.match(WithoutComments(statement)).hasMatch();
+}
 } // namespace
 
 void RunSqlScript(TDatabase &database, const QString &script)
 {
+    // Every schema change is committed on its own; a run of data statements
+    // between them shares one unit of work (one commit instead of hundreds).
+    TTransaction tr(&database);
     for (const QString &statement : SplitSqlScript(script)) {
-        if (IsCommit(statement))
+        if (IsCommit(statement)) {
+            if (tr.InTransaction())
+                tr.Commit();
             continue;
-        TTransaction tr(&database);
-        tr.StartTransaction();
+        }
+        const bool dataOnly = ChangesDataOnly(statement);
+        if (!dataOnly && tr.InTransaction())
+            tr.Commit();
+        if (!tr.InTransaction())
+            tr.StartTransaction();
         try {
             TSqlQuery q(tr);
             q.ExecDirect(statement);
-            tr.Commit();
         } catch (const TDbError &e) {
             throw TDbError(e.Text() + QStringLiteral("\nPríkaz: ") + statement.left(400), e.Code());
         }
+        if (!dataOnly)
+            tr.Commit();
     }
+    if (tr.InTransaction())
+        tr.Commit();
 }

@@ -12,7 +12,8 @@ class TDatabase;
 // statements but blank statements and SET TERM lines dropped.
 QStringList SplitSqlScript(const QString &script);
 
-// Runs every statement of the script on the database, each committed on its
-// own (DDL must be committed before the next statement uses it). Throws
-// TDbError naming the statement that failed.
+// Runs every statement of the script on the database: each schema change
+// committed on its own (DDL must be committed before the next statement uses
+// it), consecutive data statements in one unit of work. Throws TDbError
+// naming the statement that failed; its unit of work is rolled back.
 void RunSqlScript(TDatabase &database, const QString &script);

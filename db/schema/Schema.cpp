@@ -15,19 +15,23 @@ QStringList SchemaScripts(const QString &folder)
     return paths;
 }
 
+void RunSchemaScript(TDatabase &database, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TDbError(QStringLiteral("Nie je možné čítať skript %1.").arg(path));
+    try {
+        RunSqlScript(database, QString::fromUtf8(file.readAll()));
+    } catch (const TDbError &e) {
+        throw TDbError(path + QStringLiteral(": ") + e.Text(), e.Code());
+    }
+}
+
 namespace {
 void RunScripts(TDatabase &database, const QString &folder)
 {
-    for (const QString &path : SchemaScripts(folder)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TDbError(QStringLiteral("Nie je možné čítať skript %1.").arg(path));
-        try {
-            RunSqlScript(database, QString::fromUtf8(file.readAll()));
-        } catch (const TDbError &e) {
-            throw TDbError(path + QStringLiteral(": ") + e.Text(), e.Code());
-        }
-    }
+    for (const QString &path : SchemaScripts(folder))
+        RunSchemaScript(database, path);
 }
 } // namespace
 

@@ -9,4 +9,6 @@
 class TDatabase;
 
 QStringList SchemaScripts(const QString &folder); // resource paths in name order
+// Runs one script of the resources (or of a file); errors name the script.
+void RunSchemaScript(TDatabase &database, const QString &path);
 void BuildCurrentSchema(TDatabase &database, bool doubleEntry);

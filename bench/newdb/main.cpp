@@ -1,0 +1,41 @@
+// Time to make a new database of each kind (the figure to hold: under 5 s).
+
+#include "db/DbError.h"
+#include "db/schema/NewDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    struct TKind {
+        const char *Name;
+        bool DoubleEntry;
+        TNewDbFixture Fixture;
+    };
+    const TKind kinds[] = {{"single entry", false, TNewDbFixture::None},
+                           {"double entry", true, TNewDbFixture::None},
+                           {"fixture v3", false, TNewDbFixture::V3},
+                           {"fixture v10", true, TNewDbFixture::V10}};
+    int n = 0;
+    bool slow = false;
+    for (const TKind &k : kinds) {
+        const QString file = dir.filePath(QStringLiteral("Bench%1.d26").arg(++n));
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            MakeNewDatabase(file, k.DoubleEntry, k.Fixture);
+        } catch (const TDbError &e) {
+            std::printf("%-14s failed: %s\n", k.Name, qPrintable(e.Text()));
+            return 1;
+        }
+        const double seconds = timer.elapsed() / 1000.0;
+        slow = slow || seconds >= 5.0;
+        std::printf("%-14s %6.2f s\n", k.Name, seconds);
+    }
+    return slow ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+#include "TestDatabase.h"
+
+#include "db/Catalogue.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/schema/NewDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QVariant Select(const QString &file, const QString &sql)
+{
+    TDatabase db(QStringLiteral("probe"));
+    db.SetDatabaseName(file);
+    if (!db.Connect())
+        throw TDbError(db.LastError());
+    TTransaction tx(&db);
+    tx.StartTransaction();
+    const QVariant v = SelectValue(tx, sql);
+    tx.Commit();
+    return v;
+}
+} // namespace
+
+TEST(NewDatabase, YearComesFromTheExtension)
+{
+    const struct {
+        const char *Name;
+        int Year;
+    } cases[] = {{"Dom.d26", 2026}, {"/data/Dom.D09", 2009}, {"Dom.d95", 1995}, {"Dom.d80", 2080},
+                 {"Dom.fdb", 0},    {"Dom.d2", 0},           {"Dom.dxx", 0},    {"Dom", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(YearOfDatabaseFile(QString::fromLatin1(c.Name)), c.Year) << c.Name;
+}
+
+TEST(NewDatabase, MakesCurrentDatabasesOfBothModes)
+{
+    QTemporaryDir dir;
+    const QString single = dir.filePath(QStringLiteral("Dom.d26"));
+    const QString twin = dir.filePath(QStringLiteral("Dvoj.d26"));
+    MakeNewDatabase(single, false);
+    MakeNewDatabase(twin, true);
+    EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(Select(twin, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
+              QStringLiteral("21"));
+}
+
+TEST(NewDatabase, RefusesBadNamesAndExistingFilesWithoutTouchingThem)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("Dom.d26"));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    EXPECT_THROW(MakeNewDatabase(existing, false), TDbError);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.fdb")), false), TDbError);
+    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.d07")), true, TNewDbFixture::V3), TDbError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.fdb"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.d07"))));
+}
+
+TEST(NewDatabase, VersionThreeFixtureCarriesTheOldBaseAndAHouseOfItsYear)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Lipova.d08"));
+    MakeNewDatabase(file, false, TNewDbFixture::V3);
+    EXPECT_EQ(Select(file, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
+              QStringLiteral("3"));
+    // What the chain relies on before step 4.
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AccountGroups where AccountGroupId between 1 and 10"))
+                  .toInt(),
+              10);
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AccountGroups where Name = 'OwnerPayment'")).toInt(),
+              1);
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Rooms where RoomType = 0")).toInt(), 8);
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Rooms where RoomType = 1")).toInt(), 1);
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Entries")).toInt(), 2);
+    // Dated rows moved from the fixture's year into the year of the file.
+    EXPECT_EQ(Select(file, QStringLiteral("select min(extract(year from EntryDate)) from BookEntries")).toInt(), 2008);
+    EXPECT_EQ(Select(file, QStringLiteral("select max(extract(year from EntryDate)) from BookEntries")).toInt(), 2008);
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from ServicePricelists "
+                                          "where FromDate = cast('2008-01-01' as date)"))
+                  .toInt(),
+              1);
+    // The advances of each plan add up to its monthly payment.
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AdvancePlans P where P.Payment <> "
+                                          "(select sum(A.Payment) from ServiceAdvances A "
+                                          "where A.AdvancePlanId = P.AdvancePlanId)"))
+                  .toInt(),
+              0);
+    // The book entries split into services add up.
+    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from BookEntries B where exists (select 1 from "
+                                          "ServicePayments S where S.BookEntryId = B.BookEntryId) and B.Payment <> "
+                                          "(select sum(S.Payment) from ServicePayments S "
+                                          "where S.BookEntryId = B.BookEntryId)"))
+                  .toInt(),
+              0);
+
+    TDatabase db(QStringLiteral("probe"));
+    db.SetDatabaseName(file);
+    ASSERT_TRUE(db.Connect());
+    const TCatalogue c = ReadCatalogue(db);
+    EXPECT_EQ(c.FindDomain(QStringLiteral("D_PRICE"))->Type.Text(), QStringLiteral("NUMERIC(9,2)"));
+    EXPECT_TRUE(c.FindDomain(QStringLiteral("D_AREA")));
+    EXPECT_FALSE(c.FindDomain(QStringLiteral("D_C60")));
+    EXPECT_TRUE(c.FindTrigger(QStringLiteral("BU_ROOMS")));
+    EXPECT_TRUE(c.FindException(QStringLiteral("EX_UN_ROOMS_ENTRYID_RTYPE_NUMB")));
+    EXPECT_TRUE(c.FindConstraint(QStringLiteral("fk_Purposes_BookEntries")));
+    EXPECT_FALSE(c.Tables.contains(QStringLiteral("MESSAGES")));
+}
