@@ -11,6 +11,7 @@ TTestDatabase::TTestDatabase(const QString &fileName)
         throw std::runtime_error("no temporary folder");
     FPath = FDir.filePath(fileName);
     CreateDatabaseFile(FPath);
+    SetForcedWrites(FPath, false); // a throw-away file needs no synchronous writes
     if (!dmDBGlobal) {
         FOwned = std::make_unique<TdmDBGlobal>();
         dmDBGlobal = FOwned.get();
