@@ -1,7 +1,20 @@
 #pragma once
-// Program-wide values of the open database.
+// Program-wide values of the open database. Opening a database sets them.
+
+#include "db/Nulls.h"
 
 // The year is locked: nothing may be created, changed or deleted.
 inline bool IsLockedYear = false;
 // The year is closed and ready for the next one.
 inline bool IsClosedYear = false;
+
+// 1 January and 31 December of the opened database's year, at midnight.
+inline TDateTime YearStart = NullDate;
+inline TDateTime YearEnd = NullDate;
+// The range taken by the year-closing checks and the cost allocation; the
+// opening sets them to YearStart and YearEnd.
+inline TDateTime SecondYearStart = NullDate;
+inline TDateTime SecondYearEnd = NullDate;
+// Amounts shown in the other currency (the changeover years 2008 and 2009);
+// off after opening a database, toggled by the panels' currency image.
+inline bool IsDualView = false;

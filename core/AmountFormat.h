@@ -1,0 +1,19 @@
+#pragma once
+// Amount texts in the user's regional settings (QLocale()): the user's
+// decimal separator, with or without thousands separators. The amount is
+// first rounded half away from zero to the decimals shown. NullAmount gives
+// an empty text.
+
+#include <QString>
+
+// format holds one "%.<d>n" (thousands separators) or "%.<d>f" (none) with
+// any text around it; another format is a programming error
+// (std::invalid_argument).
+QString FormatAmountFmt(const QString &format, double amount);
+QString FormatAmountN(int decimals, double amount);
+QString FormatAmountF(int decimals, double amount);
+// Empty for a zero amount, else FormatAmountN (2, amount).
+QString FormatAmountOrEmpty(double amount);
+// FormatAmountF (decimals, amount), unless the amount has more decimals:
+// then its shortest text rounded to at most three more.
+QString FormatAmountShowExtraDecimals(int decimals, double amount);

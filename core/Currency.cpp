@@ -1,0 +1,153 @@
+#include "core/Currency.h"
+
+#include "core/Globals.h"
+#include "core/Money.h"
+#include "core/Rounding.h"
+
+namespace {
+const TDateTime kTransitionStart = 39448.0; // 1 January 2008
+const TDateTime kTransitionEnd = 40179.0;   // 1 January 2010
+
+double Convert(double amount, int decimals, bool toCrowns)
+{
+    if (amount == NullAmount)
+        return amount;
+    return RoundAmount(decimals, toCrowns ? amount * EuroRate : amount / EuroRate);
+}
+} // namespace
+
+bool IsEuroDate(TDateTime date)
+{
+    return date >= EuroDate;
+}
+
+bool IsEuroTransitionDate(TDateTime date)
+{
+    return date >= kTransitionStart && date < kTransitionEnd;
+}
+
+bool IsEuroYear()
+{
+    return IsEuroDate(YearStart);
+}
+
+bool IsEuroTransitionYear()
+{
+    return IsEuroTransitionDate(YearStart);
+}
+
+bool IsYear2008()
+{
+    return YearOf(YearStart) == 2008;
+}
+
+bool IsYear2009()
+{
+    return YearOf(YearStart) == 2009;
+}
+
+bool IsEuroSide(bool isEuro)
+{
+    return isEuro || IsEuroYear();
+}
+
+double SkkToEur(double amount)
+{
+    return Convert(amount, 2, false);
+}
+
+double EurToSkk(double amount)
+{
+    return Convert(amount, 2, true);
+}
+
+double SkkToEur3(double amount)
+{
+    return Convert(amount, 3, false);
+}
+
+double ConvertAmount(bool toCrowns, double amount)
+{
+    return toCrowns ? EurToSkk(amount) : SkkToEur(amount);
+}
+
+double ConvertAmount3(bool toCrowns, double amount)
+{
+    return toCrowns ? EurToSkk(amount) : SkkToEur3(amount);
+}
+
+double SecondCurrencyAmount(bool isEuro, double amount)
+{
+    return ConvertAmount(IsEuroSide(isEuro), amount);
+}
+
+double SecondCurrencyAmountForDate(TDateTime date, double amount)
+{
+    return SecondCurrencyAmount(IsEuroDate(date), amount);
+}
+
+double SecondCurrencyAmount3(bool isEuro, double amount)
+{
+    return ConvertAmount3(IsEuroSide(isEuro), amount);
+}
+
+double ConvertAmount3ForDate(TDateTime date, double amount)
+{
+    return SecondCurrencyAmount3(IsEuroDate(date), amount);
+}
+
+double ConvertAmountForTarget(bool isEuro, double amount, TDateTime targetDate)
+{
+    if (IsEuroYear())
+        return amount;
+    if (IsEuroDate(targetDate))
+        return isEuro ? amount : SkkToEur(amount);
+    return isEuro ? EurToSkk(amount) : amount;
+}
+
+double ConvertAmountBetweenDates(TDateTime sourceDate, double amount, TDateTime targetDate)
+{
+    return ConvertAmountForTarget(IsEuroDate(sourceDate), amount, targetDate);
+}
+
+double ConvertAmountToOpenedYear(TDateTime sourceDate, double amount)
+{
+    return ConvertAmountBetweenDates(sourceDate, amount, YearStart);
+}
+
+double ConvertOptionalAmount(bool isEuro, double amount, TDateTime targetDate)
+{
+    if (amount == -1.0 || IsEuroYear())
+        return amount;
+    if (IsEuroDate(targetDate))
+        return isEuro ? amount : SkkToEur3(amount);
+    return isEuro ? EurToSkk(amount) : amount;
+}
+
+double ConvertOptionalAmountForDate(TDateTime sourceDate, double amount, TDateTime targetDate)
+{
+    return ConvertOptionalAmount(IsEuroDate(sourceDate), amount, targetDate);
+}
+
+bool AmountsEqualAcrossCurrencies(TDateTime date1, double amount1, TDateTime date2, double amount2)
+{
+    if (IsEuroDate(date1) == IsEuroDate(date2))
+        return AmountsEqual(amount1, amount2);
+    return AmountsEqual(ConvertAmountBetweenDates(date1, amount1, EuroDate),
+                        ConvertAmountBetweenDates(date2, amount2, EuroDate));
+}
+
+int AmountDecimalsForDate(TDateTime date)
+{
+    return IsEuroSide(IsEuroDate(date)) ? 2 : 0;
+}
+
+int PriceDecimalsForDate(TDateTime date)
+{
+    return IsEuroSide(IsEuroDate(date)) ? 3 : 2;
+}
+
+int DefaultStatementRoundingPrecision()
+{
+    return IsEuroYear() ? 1 : 10;
+}
