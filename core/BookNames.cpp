@@ -1,10 +1,11 @@
 #include "core/BookNames.h"
 
 #include "core/DbSettings.h"
+#include "core/StringTable.h"
 
 QString VoucherBookName()
 {
-    return DbSettings.IsSingleEntry ? QStringLiteral("Peňažný denník") : QStringLiteral("Účtovné doklady");
+    return DbSettings.IsSingleEntry ? SSingleEntryBook : SDoubleEntryBook;
 }
 
 QString TransitItemName()
