@@ -1,6 +1,8 @@
 #pragma once
-// Comparisons of amounts: every amount is a double, and two amounts closer
-// than AmountEpsilon are the same amount.
+// Comparisons of amounts: every amount is a double, and two amounts no
+// further apart than AmountEpsilon are the same amount. Equal, less and
+// greater exclude each other and cover every pair (a difference of exactly
+// AmountEpsilon counts as equal).
 
 #include <cmath>
 
@@ -8,7 +10,7 @@ inline constexpr double AmountEpsilon = 1e-9;
 
 inline bool IsZeroAmount(double x)
 {
-    return std::abs(x) < AmountEpsilon;
+    return std::abs(x) <= AmountEpsilon;
 }
 inline bool IsNonZeroAmount(double x)
 {
@@ -16,11 +18,11 @@ inline bool IsNonZeroAmount(double x)
 }
 inline bool AmountsEqual(double a, double b)
 {
-    return std::abs(b - a) < AmountEpsilon;
+    return std::abs(b - a) <= AmountEpsilon;
 }
 inline bool AmountsDiffer(double a, double b)
 {
-    return std::abs(b - a) >= AmountEpsilon;
+    return std::abs(b - a) > AmountEpsilon;
 }
 inline bool IsPositiveAmount(double x)
 {

@@ -5,6 +5,14 @@
 #include "core/Globals.h"
 
 #include <QLocale>
+#include <QString>
+#include <ostream>
+
+// Readable texts in the messages of failed expectations.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class TOpenedYear {
 public:
