@@ -14,6 +14,16 @@ double Convert(double amount, int decimals, bool toCrowns)
         return amount;
     return RoundAmount(decimals, toCrowns ? amount * EuroRate : amount / EuroRate);
 }
+
+// The amount in the currency of targetDate; nothing changes in a euro year.
+double ToTargetCurrency(bool isEuro, double amount, TDateTime targetDate, double (*toEuro)(double))
+{
+    if (IsEuroYear())
+        return amount;
+    if (IsEuroDate(targetDate))
+        return isEuro ? amount : toEuro(amount);
+    return isEuro ? EurToSkk(amount) : amount;
+}
 } // namespace
 
 bool IsEuroDate(TDateTime date)
@@ -98,11 +108,7 @@ double ConvertAmount3ForDate(TDateTime date, double amount)
 
 double ConvertAmountForTarget(bool isEuro, double amount, TDateTime targetDate)
 {
-    if (IsEuroYear())
-        return amount;
-    if (IsEuroDate(targetDate))
-        return isEuro ? amount : SkkToEur(amount);
-    return isEuro ? EurToSkk(amount) : amount;
+    return ToTargetCurrency(isEuro, amount, targetDate, SkkToEur);
 }
 
 double ConvertAmountBetweenDates(TDateTime sourceDate, double amount, TDateTime targetDate)
@@ -117,11 +123,7 @@ double ConvertAmountToOpenedYear(TDateTime sourceDate, double amount)
 
 double ConvertOptionalAmount(bool isEuro, double amount, TDateTime targetDate)
 {
-    if (amount == -1.0 || IsEuroYear())
-        return amount;
-    if (IsEuroDate(targetDate))
-        return isEuro ? amount : SkkToEur3(amount);
-    return isEuro ? EurToSkk(amount) : amount;
+    return amount == -1.0 ? amount : ToTargetCurrency(isEuro, amount, targetDate, SkkToEur3);
 }
 
 double ConvertOptionalAmountForDate(TDateTime sourceDate, double amount, TDateTime targetDate)
