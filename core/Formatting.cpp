@@ -21,6 +21,28 @@ QString FormatVersion(int version, bool withRelease)
     return text;
 }
 
+QString FloorName(int floor)
+{
+    if (floor == 0)
+        return QStringLiteral("Prízemie");
+    if (floor == -1)
+        return QStringLiteral("Suterén");
+    if (floor < -1)
+        return QStringLiteral("%1. suterén").arg(-static_cast<int64_t>(floor));
+    return QStringLiteral("%1. poschodie").arg(floor);
+}
+
+QString FloorCode(int floor)
+{
+    if (floor == 0)
+        return QStringLiteral("P");
+    if (floor == -1)
+        return QStringLiteral("S");
+    if (floor < -1)
+        return QStringLiteral("S%1").arg(floor);
+    return QString::number(floor);
+}
+
 QString ReadingTypeCode(int readingType)
 {
     static const QStringList kCodes = {QStringLiteral("HO"), QStringLiteral("PS"), QStringLiteral("KS"),

@@ -2,6 +2,23 @@
 #include "CoreFixtures.h"
 
 #include <gtest/gtest.h>
+#include <vector>
+
+TEST(Formatting, FloorNamesAndCodes)
+{
+    struct TCase {
+        int floor;
+        const char *code, *name;
+    };
+    const std::vector<TCase> cases = {
+        {0, "P", "Prízemie"},     {-1, "S", "Suterén"},     {-2, "S-2", "2. suterén"},   {-3, "S-3", "3. suterén"},
+        {1, "1", "1. poschodie"}, {3, "3", "3. poschodie"}, {12, "12", "12. poschodie"},
+    };
+    for (const TCase &c : cases) {
+        EXPECT_EQ(FloorCode(c.floor), QString::fromUtf8(c.code)) << c.floor;
+        EXPECT_EQ(FloorName(c.floor), QString::fromUtf8(c.name)) << c.floor;
+    }
+}
 
 TEST(Formatting, NumbersVersionsAndCodes)
 {
