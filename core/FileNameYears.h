@@ -1,8 +1,6 @@
 #pragma once
-// Years and dates carried in file names: database files end in ".d" and a
-// two-digit year, backup archives carry "  (dd.mm.yyyy_hh.nn.ss)".
-
-#include "db/Nulls.h"
+// Years carried in file names: database files end in ".d" and a two-digit
+// year.
 
 #include <QString>
 
@@ -11,6 +9,3 @@ QString YearSuffix(int year, const QString &prefix);
 // ".d09" gives 2009, ".d81" 1981 (years above 2080 move back a century).
 // Throws TConvertError when the two characters are not digits.
 int YearFromExtension(const QString &extension);
-// The date and time stamped into a backup file name; 1 January 2000 00:00
-// when the name carries none.
-TDateTime BackupDateFromFileName(const QString &fileName);
