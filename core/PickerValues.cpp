@@ -7,127 +7,122 @@
 #include "core/CurrencyTexts.h"
 #include "core/Globals.h"
 #include "core/Periods.h"
+#include "core/ui/DatePicker.h"
 
 #include <QAbstractButton>
-#include <QDateTimeEdit>
 
 namespace {
 // The to-picker's date while its box is ticked, else NullDate.
-TDateTime CheckedDate(const QDateTimeEdit &picker, const QAbstractButton &checkBox)
+TDateTime CheckedDate(const TDatePicker &picker, const QAbstractButton &checkBox)
 {
-    return checkBox.isChecked() ? PickerDate(picker) : NullDate;
+    return checkBox.isChecked() ? picker.Date() : NullDate;
 }
 } // namespace
 
-TDateTime PickerDate(const QDateTimeEdit &picker)
+bool IsEuroDateOfPicker(const TDatePicker &picker)
 {
-    return DateTimeFromQDateTime(picker.dateTime());
+    return IsEuroDate(picker.Date());
 }
 
-bool IsEuroDateOfPicker(const QDateTimeEdit &picker)
+bool IsEuroTransitionDateOfPicker(const TDatePicker &picker)
 {
-    return IsEuroDate(PickerDate(picker));
+    return IsEuroTransitionDate(picker.Date());
 }
 
-bool IsEuroTransitionDateOfPicker(const QDateTimeEdit &picker)
+double SecondCurrencyAmountForPicker(const TDatePicker &picker, double amount)
 {
-    return IsEuroTransitionDate(PickerDate(picker));
+    return SecondCurrencyAmountForDate(picker.Date(), amount);
 }
 
-double SecondCurrencyAmountForPicker(const QDateTimeEdit &picker, double amount)
+double ConvertAmountBetweenPickerDates(const TDatePicker &picker, TDateTime sourceDate, double amount)
 {
-    return SecondCurrencyAmountForDate(PickerDate(picker), amount);
+    return ConvertAmountBetweenDates(sourceDate, amount, picker.Date());
 }
 
-double ConvertAmountBetweenPickerDates(const QDateTimeEdit &picker, TDateTime sourceDate, double amount)
+QString CurrencySymbolForPicker(const TDatePicker &picker)
 {
-    return ConvertAmountBetweenDates(sourceDate, amount, PickerDate(picker));
+    return CurrencySymbolForDate(picker.Date());
 }
 
-QString CurrencySymbolForPicker(const QDateTimeEdit &picker)
+QString SecondCurrencySymbolForPicker(const TDatePicker &picker)
 {
-    return CurrencySymbolForDate(PickerDate(picker));
+    return SecondCurrencySymbolForDate(picker.Date());
 }
 
-QString SecondCurrencySymbolForPicker(const QDateTimeEdit &picker)
+QString DualCurrencySymbolForPicker(const TDatePicker &picker)
 {
-    return SecondCurrencySymbolForDate(PickerDate(picker));
+    return DualCurrencySymbolForDate(picker.Date());
 }
 
-QString DualCurrencySymbolForPicker(const QDateTimeEdit &picker)
-{
-    return DualCurrencySymbolForDate(PickerDate(picker));
-}
-
-QString DualOtherSymbolForPicker(const QDateTimeEdit &picker)
+QString DualOtherSymbolForPicker(const TDatePicker &picker)
 {
     return DualOtherSymbol(IsEuroDateOfPicker(picker));
 }
 
-QString FormatAmountForPickers(const QDateTimeEdit &picker1, const QDateTimeEdit &picker2, double amount)
+QString FormatAmountForPickers(const TDatePicker &picker1, const TDatePicker &picker2, double amount)
 {
-    return FormatAmountForDates(PickerDate(picker1), PickerDate(picker2), amount);
+    return FormatAmountForDates(picker1.Date(), picker2.Date(), amount);
 }
 
-QString FormatPriceForPicker(const QDateTimeEdit &picker, double amount)
+QString FormatPriceForPicker(const TDatePicker &picker, double amount)
 {
-    return FormatPriceForDate(PickerDate(picker), amount);
+    return FormatPriceForDate(picker.Date(), amount);
 }
 
-QString FormatOtherPriceForPicker(const QDateTimeEdit &picker, double amount)
+QString FormatOtherPriceForPicker(const TDatePicker &picker, double amount)
 {
-    return FormatOtherPriceForDate(PickerDate(picker), amount);
+    return FormatOtherPriceForDate(picker.Date(), amount);
 }
 
-QString FormatUnitPriceForPicker(const QDateTimeEdit &picker, double price)
+QString FormatUnitPriceForPicker(const TDatePicker &picker, double price)
 {
-    return FormatDualUnitPriceForDate(PickerDate(picker), price);
+    return FormatDualUnitPriceForDate(picker.Date(), price);
 }
 
-QColor CurrencyColorForPicker(const QColor &defaultColor, const QDateTimeEdit &picker)
+QColor CurrencyColorForPicker(const QColor &defaultColor, const TDatePicker &picker)
 {
-    return CurrencyColorForDate(defaultColor, PickerDate(picker));
+    return CurrencyColorForDate(defaultColor, picker.Date());
 }
 
-QColor OtherCurrencyColorForPicker(const QColor &defaultColor, const QDateTimeEdit &picker)
+QColor OtherCurrencyColorForPicker(const QColor &defaultColor, const TDatePicker &picker)
 {
-    return OtherCurrencyColorForDate(defaultColor, PickerDate(picker));
+    return OtherCurrencyColorForDate(defaultColor, picker.Date());
 }
 
-QColor CurrencyColorOfPicker(const QDateTimeEdit &picker)
+QColor CurrencyColorOfPicker(const TDatePicker &picker)
 {
-    return CurrencyColorOfDate(PickerDate(picker));
+    return CurrencyColorOfDate(picker.Date());
 }
 
-bool IsDateInPickerRange(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
-                         const QAbstractButton &toCheckBox, TDateTime date)
+bool IsDateInPickerRange(const TDatePicker &fromPicker, const TDatePicker &toPicker, const QAbstractButton &toCheckBox,
+                         TDateTime date)
 {
     const TDateRange range = ReadDateRangePickers(fromPicker, toPicker, toCheckBox);
     return range.From <= date && date <= range.To;
 }
 
-TDateRange ReadDateRangePickers(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+TDateRange ReadDateRangePickers(const TDatePicker &fromPicker, const TDatePicker &toPicker,
                                 const QAbstractButton &toCheckBox)
 {
     TDateRange range;
-    range.From = PickerDate(fromPicker);
-    range.To = EndOfMonth(toCheckBox.isChecked() ? PickerDate(toPicker) : range.From);
+    range.From = fromPicker.Date();
+    range.To = EndOfMonth(toCheckBox.isChecked() ? toPicker.Date() : range.From);
     return range;
 }
 
-TDateTime EndDateOrNull(const QDateTimeEdit &picker, const QAbstractButton &checkBox)
+TDateTime EndDateOrNull(const TDatePicker &picker, const QAbstractButton &checkBox)
 {
     return EndOfMonth(CheckedDate(picker, checkBox));
 }
 
-QString DateRangeTextOfPickers(bool isShort, const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+QString DateRangeTextOfPickers(bool isShort, const TDatePicker &fromPicker, const TDatePicker &toPicker,
                                const QAbstractButton &toCheckBox)
 {
-    return DateRangeText(isShort, CheckedDate(toPicker, toCheckBox), PickerDate(fromPicker));
+    return DateRangeText(isShort, CheckedDate(toPicker, toCheckBox), fromPicker.Date());
 }
 
-QString DayRangeTextOfPickers(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+QString DayRangeTextOfPickers(const TDatePicker &fromPicker, const TDatePicker &toPicker,
                               const QAbstractButton &toCheckBox)
 {
-    return DayRangeText(CheckedDate(toPicker, toCheckBox), PickerDate(fromPicker));
+    return DayRangeText(CheckedDate(toPicker, toCheckBox), fromPicker.Date());
 }

@@ -9,45 +9,43 @@
 #include <QString>
 
 class QAbstractButton;
-class QDateTimeEdit;
+class TDatePicker;
 
 struct TDateRange {
     TDateTime From = NullDate;
     TDateTime To = NullDate;
 };
 
-TDateTime PickerDate(const QDateTimeEdit &picker);
+bool IsEuroDateOfPicker(const TDatePicker &picker);
+bool IsEuroTransitionDateOfPicker(const TDatePicker &picker);
+double SecondCurrencyAmountForPicker(const TDatePicker &picker, double amount);
+double ConvertAmountBetweenPickerDates(const TDatePicker &picker, TDateTime sourceDate, double amount);
 
-bool IsEuroDateOfPicker(const QDateTimeEdit &picker);
-bool IsEuroTransitionDateOfPicker(const QDateTimeEdit &picker);
-double SecondCurrencyAmountForPicker(const QDateTimeEdit &picker, double amount);
-double ConvertAmountBetweenPickerDates(const QDateTimeEdit &picker, TDateTime sourceDate, double amount);
+QString CurrencySymbolForPicker(const TDatePicker &picker);
+QString SecondCurrencySymbolForPicker(const TDatePicker &picker);
+QString DualCurrencySymbolForPicker(const TDatePicker &picker);
+QString DualOtherSymbolForPicker(const TDatePicker &picker);
 
-QString CurrencySymbolForPicker(const QDateTimeEdit &picker);
-QString SecondCurrencySymbolForPicker(const QDateTimeEdit &picker);
-QString DualCurrencySymbolForPicker(const QDateTimeEdit &picker);
-QString DualOtherSymbolForPicker(const QDateTimeEdit &picker);
+QString FormatAmountForPickers(const TDatePicker &picker1, const TDatePicker &picker2, double amount);
+QString FormatPriceForPicker(const TDatePicker &picker, double amount);
+QString FormatOtherPriceForPicker(const TDatePicker &picker, double amount);
+QString FormatUnitPriceForPicker(const TDatePicker &picker, double price);
 
-QString FormatAmountForPickers(const QDateTimeEdit &picker1, const QDateTimeEdit &picker2, double amount);
-QString FormatPriceForPicker(const QDateTimeEdit &picker, double amount);
-QString FormatOtherPriceForPicker(const QDateTimeEdit &picker, double amount);
-QString FormatUnitPriceForPicker(const QDateTimeEdit &picker, double price);
-
-QColor CurrencyColorForPicker(const QColor &defaultColor, const QDateTimeEdit &picker);
-QColor OtherCurrencyColorForPicker(const QColor &defaultColor, const QDateTimeEdit &picker);
-QColor CurrencyColorOfPicker(const QDateTimeEdit &picker);
+QColor CurrencyColorForPicker(const QColor &defaultColor, const TDatePicker &picker);
+QColor OtherCurrencyColorForPicker(const QColor &defaultColor, const TDatePicker &picker);
+QColor CurrencyColorOfPicker(const TDatePicker &picker);
 
 // from <= date <= the end of the to-picker's month (of the from-picker's
 // month while the box is not ticked).
-bool IsDateInPickerRange(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
-                         const QAbstractButton &toCheckBox, TDateTime date);
+bool IsDateInPickerRange(const TDatePicker &fromPicker, const TDatePicker &toPicker, const QAbstractButton &toCheckBox,
+                         TDateTime date);
 // From as the from-picker shows it; To the end of the to-picker's month, or
 // of the from-picker's month while the box is not ticked.
-TDateRange ReadDateRangePickers(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+TDateRange ReadDateRangePickers(const TDatePicker &fromPicker, const TDatePicker &toPicker,
                                 const QAbstractButton &toCheckBox);
 // The end of the picker's month while the box is ticked, else NullDate.
-TDateTime EndDateOrNull(const QDateTimeEdit &picker, const QAbstractButton &checkBox);
-QString DateRangeTextOfPickers(bool isShort, const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+TDateTime EndDateOrNull(const TDatePicker &picker, const QAbstractButton &checkBox);
+QString DateRangeTextOfPickers(bool isShort, const TDatePicker &fromPicker, const TDatePicker &toPicker,
                                const QAbstractButton &toCheckBox);
-QString DayRangeTextOfPickers(const QDateTimeEdit &fromPicker, const QDateTimeEdit &toPicker,
+QString DayRangeTextOfPickers(const TDatePicker &fromPicker, const TDatePicker &toPicker,
                               const QAbstractButton &toCheckBox);

@@ -6,11 +6,20 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 }
 
-double NullAmountToZero(double amount) { return amount == NullAmount ? 0.0 : amount; }
+double NullAmountToZero(double amount)
+{
+    return amount == NullAmount ? 0.0 : amount;
+}
 
-int32_t NullIntToZero(int32_t value) { return value == NullInt ? 0 : value; }
+int32_t NullIntToZero(int32_t value)
+{
+    return value == NullInt ? 0 : value;
+}
 
-TDateTime EncodeDate(int year, int month, int day) { return DateFromQDate(QDate(year, month, day)); }
+TDateTime EncodeDate(int year, int month, int day)
+{
+    return DateFromQDate(QDate(year, month, day));
+}
 
 TDateTime DateFromQDate(const QDate &date)
 {
@@ -39,15 +48,30 @@ QDateTime QDateTimeFromDate(TDateTime value)
 {
     if (value == NullDate)
         return QDateTime();
-    const double whole = std::floor(value);
-    const int msecs = static_cast<int>(std::llround((value - whole) * 86400000.0));
-    return QDateTime(kEpoch.addDays(static_cast<qint64>(whole)), QTime(0, 0).addMSecs(msecs));
+    // Rounded to the millisecond first, so a time a hair before midnight
+    // becomes the next day's midnight and not the same day's.
+    const qint64 perDay = 86400000;
+    const qint64 total = std::llround(value * perDay);
+    const qint64 days = total >= 0 ? total / perDay : -((-total + perDay - 1) / perDay);
+    return QDateTime(kEpoch.addDays(days), QTime(0, 0).addMSecs(static_cast<int>(total - days * perDay)));
 }
 
-int YearOf(TDateTime value) { return QDateFromDate(value).year(); }
-int MonthOf(TDateTime value) { return QDateFromDate(value).month(); }
-int DayOf(TDateTime value) { return QDateFromDate(value).day(); }
-TDateTime DateOnly(TDateTime value) { return std::floor(value); }
+int YearOf(TDateTime value)
+{
+    return QDateFromDate(value).year();
+}
+int MonthOf(TDateTime value)
+{
+    return QDateFromDate(value).month();
+}
+int DayOf(TDateTime value)
+{
+    return QDateFromDate(value).day();
+}
+TDateTime DateOnly(TDateTime value)
+{
+    return std::floor(value);
+}
 
 TDateTime TextToDate(const QString &text)
 {
