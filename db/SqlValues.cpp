@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 QString TrimSql(const QString &text)
 {
@@ -34,11 +34,13 @@ QString AmountToSql(double amount)
         return QStringLiteral("null");
     if (amount == 0.0)
         return QStringLiteral("0");
-    // %.15g already chooses the exponent form exactly when the general
-    // format of 15 significant digits does; only the exponent's look differs.
+    // The general format of 15 significant digits (as "%.15g") chooses the
+    // exponent form exactly when it is wanted; only the exponent's look
+    // differs. to_chars, unlike printf, ignores the process locale, which Qt
+    // sets from the environment: the point stays a point.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", amount);
-    QString text = QString::fromLatin1(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buf, res.ptr - buf);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     if (e < 0)
         return text;
