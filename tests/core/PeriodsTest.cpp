@@ -5,6 +5,7 @@
 #include "core/ConvertError.h"
 #include "core/DbSettings.h"
 #include "core/FileNameYears.h"
+#include "core/OwnerPeriodText.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -61,6 +62,23 @@ TEST(Periods, TextsUseFixedPatterns)
     };
     for (const TCase &c : cases)
         EXPECT_EQ(c.text, c.expected);
+}
+
+TEST(Periods, OwnerPeriodTextNamesTheRoomAndTheOwner)
+{
+    std::vector<TOwnerRec> owners(1);
+    owners[0].OwnerId = 3;
+    owners[0].RoomId = 8;
+    owners[0].PersonId = 4;
+    std::vector<TRoomRec> rooms(1);
+    rooms[0].RoomId = 8;
+    rooms[0].Number = QStringLiteral("12");
+    std::vector<TPersonRec> persons(1);
+    persons[0].PersonId = 4;
+    persons[0].LastName = QStringLiteral("Novák");
+    EXPECT_EQ(OwnerPeriodText(3, owners, rooms, persons, D(2009, 5, 31), D(2009, 3, 1)),
+              QStringLiteral("03-05/09 - 12 Novák"));
+    EXPECT_EQ(OwnerPeriodText(3, owners, rooms, persons, NullDate, D(2009, 3, 1)), QStringLiteral("03/09 - 12 Novák"));
 }
 
 TEST(Periods, StatementTitleFollowsTheSignOfTheDifference)
