@@ -67,6 +67,8 @@ bool CompareBackupData(const TBackupData &a, const TBackupData &b)
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list)
 {
     list->clear();
+    if (folder.trimmed().isEmpty())
+        return; // no folder entered (QDir would take the working folder)
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
         if (!IsBackupFileName(file, withDescribed))

@@ -36,6 +36,6 @@ bool IsPlainCopy(const QString &fileName);
 
 // Fills list (emptied first) with the backups of every database found in
 // folder, sorted by database file name without regard to case, then by
-// date, oldest first.
+// date, oldest first. An empty folder name gives an empty list.
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list);
 bool CompareBackupData(const TBackupData &a, const TBackupData &b);

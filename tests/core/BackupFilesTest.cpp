@@ -60,4 +60,10 @@ TEST(BackupFiles, ScanSortsByDatabaseThenOldestFirst)
               (QStringList{"Abc.d12 01.01.2012", "Abc.d12 01.01.2013", "Dom.d12 03.02.2012", "dom.d12 05.02.2012"}));
     ScanBackupFiles(dir, true, &list);
     EXPECT_EQ(list.size(), 5u);
+    // No folder entered is no folder, not the working one.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(dir);
+    ScanBackupFiles("", true, &list);
+    QDir::setCurrent(working);
+    EXPECT_TRUE(list.empty());
 }
