@@ -1,6 +1,7 @@
 #include "core/DatabaseList.h"
 
-#include "core/YearDigits.h"
+#include "core/ConvertError.h"
+#include "core/FileNameYears.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
@@ -39,9 +40,12 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
     const QDir dir(dataDir);
     const QStringList files = dir.entryList({QStringLiteral("*.d??")}, QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
-        const int year = YearFromFileName(file);
-        if (year == 0)
-            continue;
+        int year = 0;
+        try {
+            year = YearFromExtension(file.right(4));
+        } catch (const TConvertError &) {
+            continue; // the extension does not end in two digits
+        }
         TDatabaseInfo info;
         info.FileName = file.left(file.size() - 4);
         info.Year = year;
@@ -60,7 +64,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
 
 QString DatabaseFileNameOf(const TDatabaseInfo &info)
 {
-    return info.FileName + YearDigits(info.Year, QStringLiteral(".d"));
+    return info.FileName + YearSuffix(info.Year, QStringLiteral(".d"));
 }
 
 QString DatabaseFilePath(const QString &dataDir, const TDatabaseInfo &info)

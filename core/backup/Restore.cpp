@@ -1,5 +1,6 @@
 #include "core/backup/Restore.h"
 
+#include "core/Formatting.h"
 #include "core/MessageTexts.h"
 #include "core/ProgramVersion.h"
 #include "core/backup/DatabaseReleased.h"
@@ -99,8 +100,8 @@ bool TRestore::CheckVersion(const QString &backupFile)
         return true;
     return Fail(TBackupMessage::Warning(
         QStringLiteral("Táto záloha si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +
-        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + VersionWithRelease(ProgVersion) +
-        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + VersionWithRelease(version) +
+        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + FormatVersion(ProgVersion, true) +
+        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(version, true) +
         QStringLiteral("\r\n\n") +
         QStringLiteral("Nainštalujte si najnovšiu verziu programu.\r\n (cez Súbor - Aktualizovať program...)")));
 }

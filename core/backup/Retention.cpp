@@ -1,15 +1,11 @@
 #include "core/backup/Retention.h"
 
+#include "core/Calendar.h"
+
 #include <QDir>
 #include <QFile>
 
 namespace {
-
-// Days 1-7 of the year are week 1, days 8-14 week 2 and so on.
-int SimpleWeek(const QDate &date)
-{
-    return (date.dayOfYear() - 1) / 7 + 1;
-}
 
 // Whole days between two moments.
 qint64 WholeDaysBetween(const QDateTime &a, const QDateTime &b)
@@ -51,7 +47,7 @@ std::vector<QString> BackupsToDelete(const std::vector<TBackupData> &backups, in
         if (WholeDaysBetween(backup.BackupDate, now) < deleteAfter)
             continue;
         const QDate date = backup.BackupDate.date();
-        const int weekKey = date.year() * 100 + SimpleWeek(date);
+        const int weekKey = date.year() * 100 + SimpleWeekNumber(DateFromQDate(date));
         const int monthKey = date.year() * 100 + date.month();
         if (KeepOld(retainOnePer, weekKey, monthKey, lastWeekKey, lastMonthKey)) {
             lastWeekKey = weekKey;

@@ -1,17 +1,13 @@
 #include "core/backup/VersionText.h"
 
+#include "core/Formatting.h"
 #include "db/Nulls.h"
 
 #include <QStringList>
 
-QString VersionWithRelease(int32_t version)
-{
-    return QStringLiteral("%1.%2.%3").arg(version / 10000).arg(version / 100 % 100).arg(version % 100);
-}
-
 QString BackupVersionTag(int32_t version)
 {
-    return QLatin1Char('[') + VersionWithRelease(version) + QLatin1Char(']');
+    return QLatin1Char('[') + FormatVersion(version, true) + QLatin1Char(']');
 }
 
 bool VersionFromBackupComment(const QString &comment, int32_t *version)

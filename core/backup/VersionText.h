@@ -4,8 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-// major.minor.release of a version number (50703 gives "5.7.3").
-QString VersionWithRelease(int32_t version);
 // "[" + major.minor.release + "]" (50703 gives "[5.7.3]").
 QString BackupVersionTag(int32_t version);
 // Reads the version from a comment beginning with such a tag. False when the

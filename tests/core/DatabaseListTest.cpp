@@ -1,5 +1,4 @@
 #include "core/DatabaseList.h"
-#include "core/YearDigits.h"
 
 #include "TestDatabase.h"
 
@@ -19,25 +18,10 @@ void Touch(const QString &path, const QByteArray &content = "x")
 
 } // namespace
 
-TEST(DatabaseList, YearDigitsBothWays)
-{
-    const struct {
-        const char *file;
-        int year;
-    } cases[] = {{"Dom.d99", 1999}, {"Dom.d00", 2000}, {"Dom.d80", 2080}, {"Dom.d81", 1981},
-                 {"Dom.d12", 2012}, {"Dom.dxy", 0},    {"Dom.d1x", 0},    {"d1", 0}};
-    for (const auto &c : cases) {
-        EXPECT_EQ(YearFromFileName(c.file), c.year) << c.file;
-        if (c.year != 0) {
-            EXPECT_EQ("Dom" + YearDigits(c.year, ".d"), c.file);
-        }
-    }
-}
-
 TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
 {
     QTemporaryDir dir;
-    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.zip", "Dom.b12"})
+    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12"})
         Touch(dir.filePath(name));
     QDir(dir.path()).mkdir("Folder.d11");
 
