@@ -1,6 +1,7 @@
 #include "core/backup/BackupDialogParts.h"
 
-#include <QFileDialog>
+#include "core/ui/FolderPicker.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -22,7 +23,7 @@ void TrimFolderEditOnLeaving(QLineEdit *edit)
 
 void BrowseFolderInto(QLineEdit *edit, const QString &title, QWidget *parent)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, edit->text());
+    const QString folder = SelectFolder(parent, title, 0, edit->text());
     if (!folder.isEmpty())
         edit->setText(folder);
 }

@@ -6,6 +6,7 @@
 #include "core/backup/dlgBackup.h"
 #include "core/backup/dlgBackupSetup.h"
 #include "core/backup/dlgRestore.h"
+#include "core/ui/FolderPicker.h"
 #include "core/ui/TreeList.h"
 
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QThread>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -274,4 +277,40 @@ TEST(RestoreDialog, OtherFolderIsScannedAndKeptWhenHidden)
     const TIniSettings stored = ReadIniSettings(folders.Installation().IniPath());
     EXPECT_FALSE(stored.UseArchive);
     EXPECT_EQ(stored.BackupDir, folders.OtherDir());
+}
+
+TEST(BackupDialogs, FolderBrowserStartsAtTheEnteredFolderAndReplacesIt)
+{
+    TBackupFolders folders;
+    const QString working = QDir::currentPath();
+    std::vector<std::pair<QString, QString>> asked; // title, start
+    const auto previous = FolderDialogHook;
+    FolderDialogHook = [&](QWidget *, const QString &title, const QString &start) {
+        asked.emplace_back(title, start);
+        return folders.OtherDir();
+    };
+    TIniSettings settings;
+    settings.UseArchive = false;
+    settings.BackupDir = folders.Installation().AppDir();
+    {
+        TdlgBackup dialog(folders.Installation(), settings, Current, folders.DataFile("Dom.d12"));
+        dialog.show();
+        auto *edBackupDir = Find<QLineEdit>(dialog, "edBackupDir");
+        QTest::keyClick(edBackupDir, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(edBackupDir->text(), folders.OtherDir());
+        edBackupDir->setText("/elsewhere");
+        Find<QToolButton>(dialog, "btnBackupDir")->click();
+    }
+    settings.BackupDir = folders.Installation().AppDir();
+    {
+        TdlgRestore dialog(folders.Installation(), settings, Current, folders.DataFile("Dom.d12"));
+        dialog.show();
+        QTest::keyClick(Find<QLineEdit>(dialog, "edBackupDir"), Qt::Key_A);
+    }
+    QDir::setCurrent(working);
+    FolderDialogHook = previous;
+    EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>>{
+                         {"Vyberte adresár na zálohovanie", folders.Installation().AppDir()},
+                         {"Vyberte adresár na zálohovanie", "/elsewhere"},
+                         {"Vyberte adresár so zálohami", folders.Installation().AppDir()}}));
 }
