@@ -24,15 +24,7 @@ int YearOfDatabaseFile(const QString &fileName)
 
 int FixtureYear(TNewDbFixture fixture)
 {
-    switch (fixture) {
-    case TNewDbFixture::V3:
-        return 2007;
-    case TNewDbFixture::V10:
-        return 2008;
-    case TNewDbFixture::None:
-        break;
-    }
-    return 0;
+    return fixture == TNewDbFixture::None ? 0 : 2007;
 }
 
 namespace {
@@ -41,10 +33,10 @@ QStringList FixtureScripts(TNewDbFixture fixture)
     const QString folder = QStringLiteral(":/schema/fixtures/");
     QStringList names;
     if (fixture == TNewDbFixture::V3)
-        names = {QStringLiteral("v3-base.sql"), QStringLiteral("v3-content.sql")};
+        names = {QStringLiteral("v3-base.sql"), QStringLiteral("house-content.sql"), QStringLiteral("v3-content.sql")};
     else
         names = {QStringLiteral("v3-base.sql"), QStringLiteral("v10-steps.sql"), QStringLiteral("v10-double.sql"),
-                 QStringLiteral("v10-content.sql")};
+                 QStringLiteral("house-content.sql"), QStringLiteral("v10-content.sql")};
     for (QString &name : names)
         name.prepend(folder);
     return names;

@@ -17,7 +17,8 @@ enum class TNewDbFixture {
 // extension.
 int YearOfDatabaseFile(const QString &fileName);
 
-// The year in which the fixtures' dated rows are written.
+// The year in which the fixtures' dated rows are written (both fixtures hold
+// the same house).
 int FixtureYear(TNewDbFixture fixture);
 
 // Creates the file and builds it. Throws TDbError with a Slovak text when the

@@ -118,3 +118,52 @@ TEST(NewDatabase, VersionThreeFixtureCarriesTheOldBaseAndAHouseOfItsYear)
     EXPECT_TRUE(c.FindConstraint(QStringLiteral("fk_Purposes_BookEntries")));
     EXPECT_FALSE(c.Tables.contains(QStringLiteral("MESSAGES")));
 }
+
+TEST(NewDatabase, VersionTenFixtureIsADoubleEntryHouseBeforeStepEleven)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Lipova.d09"));
+    MakeNewDatabase(file, true, TNewDbFixture::V10);
+    const struct {
+        const char *Sql;
+        int Expected;
+    } checks[] = {
+        {"select Data from SysData where KeyName = 'DbVersion'", 10},
+        {"select Data from SysData where KeyName = 'IsSingleEntry'", 0},
+        {"select Data from SysData where KeyName = 'CostDiffServiceId'", 6},
+        // Step 8 left the fixed groups and purposes in place.
+        {"select AccountGroupId from AccountGroups where Name = 'Unassigned'", 1},
+        {"select AccountGroupId from AccountGroups where Name = 'AdvancePayment'", 2},
+        {"select AccountGroupId from AccountGroups where Name = 'StatementPayment'", 3},
+        {"select count(*) from AccountGroups", 12},
+        {"select PurposeId from Purposes where Name = 'Nezaúčtované'", 1},
+        {"select PurposeId from Purposes where Name = 'Vyúčtovanie'", 3},
+        {"select count(*) from Purposes where IsAdvancePayment = 1", 3},
+        {"select count(*) from Purposes where IsStatementPayment = 1", 3},
+        {"select count(*) from ServiceParts where ServicePartId = 0", 1},
+        {"select count(*) from BankAccounts where BankAccountId = -2", 1},
+        // Step 11 needs more than six double-entry items.
+        {"select count(*) from DPurposes", 11},
+        {"select count(*) from DBookEntries where extract(year from EntryDate) = 2009", 33},
+        {"select count(*) from DBookEntries where extract(year from EntryDate) <> 2009", 0},
+        {"select count(*) from BookEntries", 0},
+    };
+    for (const auto &c : checks)
+        EXPECT_EQ(Select(file, QString::fromUtf8(c.Sql)).toInt(), c.Expected) << c.Sql;
+
+    TDatabase db(QStringLiteral("probe"));
+    db.SetDatabaseName(file);
+    ASSERT_TRUE(db.Connect());
+    const TCatalogue cat = ReadCatalogue(db);
+    EXPECT_EQ(cat.FindDomain(QStringLiteral("D_PRICE"))->Type.Text(), QStringLiteral("NUMERIC(10,2)"));
+    EXPECT_FALSE(cat.FindDomain(QStringLiteral("D_AREA")));
+    EXPECT_FALSE(cat.FindDomain(QStringLiteral("D_PRICEEXT")));
+    EXPECT_EQ(cat.FindColumn(QStringLiteral("Rooms"), QStringLiteral("Number"))->Domain, QStringLiteral("D_C5"));
+    EXPECT_EQ(cat.FindColumn(QStringLiteral("Purposes"), QStringLiteral("Name"))->Domain, QStringLiteral("D_C35"));
+    EXPECT_TRUE(cat.FindColumn(QStringLiteral("Measures"), QStringLiteral("PositionCoeff")));
+    EXPECT_FALSE(cat.FindColumn(QStringLiteral("Receivables"), QStringLiteral("ServiceId")));
+    EXPECT_FALSE(cat.FindColumn(QStringLiteral("Accounts"), QStringLiteral("TransferAccId")));
+    EXPECT_FALSE(cat.FindColumn(QStringLiteral("DBookEntries"), QStringLiteral("PartnerId")));
+    EXPECT_EQ(cat.FindConstraint(QStringLiteral("fk_Purposes_BookEntries"))->UpdateRule, QStringLiteral("CASCADE"));
+    EXPECT_TRUE(cat.FindConstraint(QStringLiteral("fk_Receivables_ReceivablePaymen")));
+}
