@@ -1,6 +1,7 @@
 #include "core/AgendaTexts.h"
 
 #include "core/DbSettings.h"
+#include "core/Formatting.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const TAccountTypeTexts *AccountTypeTexts(int accountType)
 
 QString SixDigits(int32_t number)
 {
-    return QString::number(number).rightJustified(6, QLatin1Char('0'));
+    return FormatIntZeroPadded(number, 6);
 }
 
 } // namespace

@@ -31,6 +31,40 @@ template <class TList, class TPred> const typename TList::value_type *FindLast(c
     return it == list.rend() ? nullptr : &*it;
 }
 
+// Copy-out: the first or last match, else a default record that setMissing
+// marks as missing.
+template <class TList, class TPred, class TSetMissing>
+void CopyFirstOr(const TList &list, typename TList::value_type &out, TPred match, TSetMissing setMissing)
+{
+    if (const auto *found = FindFirst(list, match)) {
+        out = *found;
+        return;
+    }
+    out = typename TList::value_type{};
+    setMissing(out);
+}
+
+template <class TList, class TPred, class TSetMissing>
+void CopyLastOr(const TList &list, typename TList::value_type &out, TPred match, TSetMissing setMissing)
+{
+    if (const auto *found = FindLast(list, match)) {
+        out = *found;
+        return;
+    }
+    out = typename TList::value_type{};
+    setMissing(out);
+}
+
+// The highest value of a field over the matching records; 0 when none.
+template <class TList, class TPred, class TValue> int32_t MaxOf(const TList &list, TPred match, TValue value)
+{
+    int32_t top = 0;
+    for (const auto &r : list)
+        if (match(r))
+            top = std::max(top, value(r));
+    return top;
+}
+
 // The missing record of a lookup: default values with the key set.
 template <class TRec> TRec MissingRecord(int32_t key)
 {

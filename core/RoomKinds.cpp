@@ -1,5 +1,6 @@
 #include "core/RoomKinds.h"
 
+#include "core/Formatting.h"
 #include "core/Plurals.h"
 
 #include <cmath>
@@ -83,6 +84,12 @@ QString RoomKindAbbrevWithNumber(int kind, const QString &number)
 {
     const TRoomKindTexts *t = KindTexts(kind);
     return t ? WithNumber(t->Abbrev, number) : QString();
+}
+
+QString RoomLabelWithEntrance(int floor, int kind, const QString &number, const QString &entranceName)
+{
+    return FloorCode(floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(kind, number) + QStringLiteral("  (") +
+           entranceName + QLatin1Char(')');
 }
 
 QString RoomKindCountText(int kind, bool showNumber, double count)

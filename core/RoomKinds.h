@@ -12,6 +12,9 @@ QString RoomKindAbbrev(int kind);    // "Byt", "Garáž", "Nebyt", "Gar.s."
 QString RoomKindFullNameWithNumber(int kind, const QString &number);
 QString RoomKindShortNameWithNumber(int kind, const QString &number);
 QString RoomKindAbbrevWithNumber(int kind, const QString &number);
+// Floor code, " - ", the full name with the number, "  (", the entrance, ")":
+// "2 - Byt 7  (Hlavná 12)".
+QString RoomLabelWithEntrance(int floor, int kind, const QString &number, const QString &entranceName);
 
 // A count of rooms of one kind with the kind's declined noun; empty for a
 // count of 0 or an unknown kind.

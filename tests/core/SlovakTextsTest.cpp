@@ -64,6 +64,8 @@ TEST(SlovakTexts, RoomKinds)
     EXPECT_EQ(RoomKindShortName(2), "Nebyt.p.");
     EXPECT_EQ(RoomKindShortName(9), "");
     EXPECT_EQ(RoomKindFullNameWithNumber(-1, "1"), "");
+    EXPECT_EQ(RoomLabelWithEntrance(2, 0, "7", "Hlavná 12"), "2 - Byt 7  (Hlavná 12)");
+    EXPECT_EQ(RoomLabelWithEntrance(-2, 2, "1", "B"), "S-2 - Nebyt. priestor 1  (B)");
 }
 
 TEST(SlovakTexts, AmountsInWords)
