@@ -1,5 +1,7 @@
 #include "core/HouseLookups.h"
 
+#include "core/Periods.h"
+
 #include <QDate>
 
 int32_t CurrentRoomId = -1;
@@ -33,7 +35,7 @@ void FindOwnerById(int32_t ownerId, const std::vector<TOwnerRec> &owners, TOwner
 void FindRoomOwnerAtDate(int32_t roomId, const std::vector<TOwnerRec> &owners, TOwnerRec &out, TDateTime date)
 {
     CopyLast(owners, out, 0,
-             [&](const TOwnerRec &o) { return o.RoomId == roomId && IsValidAtDate(o.FromDate, o.ToDate, date); });
+             [&](const TOwnerRec &o) { return o.RoomId == roomId && IsDateInRange(date, o.ToDate, o.FromDate); });
 }
 
 void FindPersonById(int32_t personId, const std::vector<TPersonRec> &persons, TPersonRec &out)
@@ -81,14 +83,14 @@ void FindMassReadingById(int32_t massReadingId, const std::vector<TMassReadingRe
 int CountRoomOwnersAtDate(int32_t roomId, const std::vector<TOwnerRec> &owners, TDateTime date)
 {
     return static_cast<int>(std::count_if(owners.begin(), owners.end(), [&](const TOwnerRec &o) {
-        return o.RoomId == roomId && IsValidAtDate(o.FromDate, o.ToDate, date);
+        return o.RoomId == roomId && IsDateInRange(date, o.ToDate, o.FromDate);
     }));
 }
 
 int CountRoomInmatesAtDate(int32_t roomId, const std::vector<TInmateRec> &inmates, TDateTime date)
 {
     return static_cast<int>(std::count_if(inmates.begin(), inmates.end(), [&](const TInmateRec &i) {
-        return i.RoomId == roomId && IsValidAtDate(i.FromDate, i.ToDate, date);
+        return i.RoomId == roomId && IsDateInRange(date, i.ToDate, i.FromDate);
     }));
 }
 

@@ -129,9 +129,3 @@ inline bool IsInternalAccountId(int32_t bankAccountId)
 {
     return bankAccountId == -2;
 }
-
-// Valid at a date: FromDate <= date and (ToDate missing or date <= ToDate).
-inline bool IsValidAtDate(TDateTime fromDate, TDateTime toDate, TDateTime date)
-{
-    return fromDate <= date && (toDate == NullDate || date <= toDate);
-}

@@ -1,6 +1,7 @@
 #include "core/DocumentLookups.h"
 #include "core/Globals.h"
 #include "core/ServiceLookups.h"
+#include "core/ServiceTexts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -385,4 +386,64 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
     EXPECT_DOUBLE_EQ(receivables[0].PaidAmount, 30);
     SetReceivablePaidAmountsAtDate(receivables, entries, D(2008, 12, 20));
     EXPECT_EQ(receivables[0].PaidAmount, NullAmount);
+}
+
+namespace {
+
+struct TCostRow {
+    int32_t CostId = 0;
+    int32_t ServiceId = 0;
+    QString ConsumptionUnit;
+    int32_t ConsumDecPlaces = 0;
+    double Consumption = 0;
+    double Cost = 0;
+    double SumConsumption = 0;
+    double SumCost = 0;
+};
+
+} // namespace
+
+TEST(Lookups, CostTotalsOfAService)
+{
+    YearStart = D(2010, 1, 1);
+    const TDbSettings saved = DbSettings;
+    DbSettings.StatementPriceDecPlaces = 3;
+    const std::vector<TCostRow> costs = {
+        {1, 5, "m3", 1, 100, 250, 90, 240},
+        {2, 6, "kWh", 0, 7, 7, 7, 7},
+        {3, 5, "m3", 2, 50.5, 120.5, 50, 120},
+        {4, 8, "", 0, 0, 30, 0, 0},
+    };
+    // Sums over the service's rows; unit and decimals of its last row.
+    EXPECT_EQ(TotalFocConsumText(5, costs), FormatAmountF(2, 150.5) + " m3");
+    EXPECT_EQ(TotalAllocConsumText(5, costs), FormatAmountF(2, 140) + " m3");
+    EXPECT_EQ(TotalFocCostText(5, costs), FormatAmountN(2, 370.5) + " " + GetCurrencySymbol());
+    EXPECT_EQ(TotalAllocCostText(5, costs), FormatAmountN(2, 360) + " " + GetCurrencySymbol());
+    EXPECT_EQ(TotalCostDifferenceText(5, costs), FormatAmountN(2, 10.5) + " " + GetCurrencySymbol());
+    EXPECT_EQ(FocUnitPriceText(5, costs),
+              FormatAmountF(3, 370.5 / 150.5) + " " + UnitPriceCaptionForDate("m3", YearStart));
+    // No consumption and no unit: a single blank.
+    EXPECT_EQ(TotalFocConsumText(8, costs), " ");
+    EXPECT_EQ(FocUnitPriceText(8, costs), " ");
+    DbSettings = saved;
+}
+
+TEST(Lookups, AdvanceAmounts)
+{
+    TMeasureTypeRec parameter;
+    parameter.MeasureTypeId = 20;
+    parameter.Category = 1;
+    TMeasureTypeRec meter;
+    meter.MeasureTypeId = 21;
+    meter.Category = 2;
+    const std::vector<TMeasureTypeRec> types = {parameter, meter};
+    // Room parameters with more than one decimal and the criteria other than
+    // 1 and 3 are shown with their decimals; the rest show extra decimals.
+    EXPECT_EQ(FormatAdvanceAmount(false, 20, 2, types, "m2", 1.23456), FormatAmountF(2, 1.23456));
+    EXPECT_EQ(FormatAdvanceAmount(true, 20, 1, types, "m2", 1.23456),
+              FormatAmountShowExtraDecimals(1, 1.23456) + " m2");
+    EXPECT_EQ(FormatAdvanceAmount(false, 21, 1, types, "", 1.23456), FormatAmountF(1, 1.23456));
+    EXPECT_EQ(FormatAdvanceAmount(false, 1, 1, types, "", 1.23456), FormatAmountShowExtraDecimals(1, 1.23456));
+    EXPECT_EQ(FormatAdvanceAmount(true, 3, 0, types, "os.", 2), FormatAmountShowExtraDecimals(0, 2) + " os.");
+    EXPECT_NE(FormatAmountF(1, 1.23456), FormatAmountShowExtraDecimals(1, 1.23456));
 }
