@@ -13,15 +13,13 @@
 template <class TLiabilities>
 void FindLiabilityById(int32_t id, const TLiabilities &list, typename TLiabilities::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &l) { return l.LiabilityId == id; }, [](auto &l) { l.LiabilityId = 0; });
+    FindByKey(list, out, &TLiabilities::value_type::LiabilityId, id, 0);
 }
 
 template <class TReceivables>
 void FindReceivableById(int32_t id, const TReceivables &list, typename TReceivables::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &r) { return r.ReceivableId == id; }, [](auto &r) { r.ReceivableId = 0; });
+    FindByKey(list, out, &TReceivables::value_type::ReceivableId, id, 0);
 }
 
 // The fee receivable of a reminder; ReceivableId -1 when none.

@@ -14,47 +14,40 @@
 template <class TBankAccounts>
 void FindBankAccountById(int32_t id, const TBankAccounts &list, typename TBankAccounts::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &a) { return a.BankAccountId == id; }, [](auto &a) { a.BankAccountId = 0; });
+    FindByKey(list, out, &TBankAccounts::value_type::BankAccountId, id, 0);
 }
 
 template <class TBookEntries>
 void FindBookEntryById(int32_t id, const TBookEntries &list, typename TBookEntries::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &e) { return e.BookEntryId == id; }, [](auto &e) { e.BookEntryId = 0; });
+    FindByKey(list, out, &TBookEntries::value_type::BookEntryId, id, 0);
 }
 
 // Missing: PurposeId -1.
 template <class TPurposes> void FindPurposeById(int32_t id, const TPurposes &list, typename TPurposes::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &p) { return p.PurposeId == id; }, [](auto &p) { p.PurposeId = -1; });
+    FindByKey(list, out, &TPurposes::value_type::PurposeId, id, -1);
 }
 
 template <class TAccounts> void FindAccountById(int32_t id, const TAccounts &list, typename TAccounts::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &a) { return a.AccountId == id; }, [](auto &a) { a.AccountId = 0; });
+    FindByKey(list, out, &TAccounts::value_type::AccountId, id, 0);
 }
 
 template <class TGroups> void FindAccountGroupById(int32_t id, const TGroups &list, typename TGroups::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &g) { return g.AccountGroupId == id; }, [](auto &g) { g.AccountGroupId = 0; });
+    FindByKey(list, out, &TGroups::value_type::AccountGroupId, id, 0);
 }
 
 template <class TVoucherTypes>
 void FindVoucherTypeById(int32_t id, const TVoucherTypes &list, typename TVoucherTypes::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &t) { return t.VoucherTypeId == id; }, [](auto &t) { t.VoucherTypeId = 0; });
+    FindByKey(list, out, &TVoucherTypes::value_type::VoucherTypeId, id, 0);
 }
 
 template <class TPartners> void FindPartnerById(int32_t id, const TPartners &list, typename TPartners::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &p) { return p.PartnerId == id; }, [](auto &p) { p.PartnerId = 0; });
+    FindByKey(list, out, &TPartners::value_type::PartnerId, id, 0);
 }
 
 // The partner of exactly that name (case counts); PartnerId -1 when none.

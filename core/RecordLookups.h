@@ -55,6 +55,16 @@ void CopyLastOr(const TList &list, typename TList::value_type &out, TPred match,
     setMissing(out);
 }
 
+// The first record whose key field holds the id; else a default record whose
+// key field holds missingKey.
+template <class TList>
+void FindByKey(const TList &list, typename TList::value_type &out, int32_t TList::value_type::*key, int32_t id,
+               int32_t missingKey)
+{
+    CopyFirstOr(
+        list, out, [&](const auto &r) { return r.*key == id; }, [&](auto &r) { r.*key = missingKey; });
+}
+
 // The highest value of a field over the matching records; 0 when none.
 template <class TList, class TPred, class TValue> int32_t MaxOf(const TList &list, TPred match, TValue value)
 {

@@ -12,22 +12,19 @@
 
 template <class TGroups> void FindServiceGroupById(int32_t id, const TGroups &groups, typename TGroups::value_type &out)
 {
-    CopyFirstOr(
-        groups, out, [&](const auto &g) { return g.ServiceGroupId == id; }, [](auto &g) { g.ServiceGroupId = 0; });
+    FindByKey(groups, out, &TGroups::value_type::ServiceGroupId, id, 0);
 }
 
 // Missing: ServiceId -1.
 template <class TServices>
 void FindServiceById(int32_t id, const TServices &services, typename TServices::value_type &out)
 {
-    CopyFirstOr(
-        services, out, [&](const auto &s) { return s.ServiceId == id; }, [](auto &s) { s.ServiceId = -1; });
+    FindByKey(services, out, &TServices::value_type::ServiceId, id, -1);
 }
 
 template <class TParts> void FindServicePartById(int32_t id, const TParts &parts, typename TParts::value_type &out)
 {
-    CopyFirstOr(
-        parts, out, [&](const auto &p) { return p.ServicePartId == id; }, [](auto &p) { p.ServicePartId = 0; });
+    FindByKey(parts, out, &TParts::value_type::ServicePartId, id, 0);
 }
 
 // Missing: the two keys with the coefficient NullInt.
@@ -209,8 +206,7 @@ void FindStatementOfOwner(int32_t ownerId, const TStatements &list, typename TSt
 
 template <class TCosts> void FindCostById(int32_t id, const TCosts &list, typename TCosts::value_type &out)
 {
-    CopyFirstOr(
-        list, out, [&](const auto &c) { return c.CostId == id; }, [](auto &c) { c.CostId = 0; });
+    FindByKey(list, out, &TCosts::value_type::CostId, id, 0);
 }
 
 template <class TGroups> double SumServiceGroupInitialBalances(const TGroups &groups)
