@@ -5,7 +5,7 @@
 #include <QString>
 
 class QLabel;
-class QAbstractItemView;
+class TTreeList;
 
 // "Chybná hodnota v políčku:  <caption>   " CR LF LF reason "   " (the
 // caption without its accelerator "&").
@@ -18,6 +18,4 @@ QString PadMessage(const QString &text);
 QString InUseMessage(const QString &what, const QString &users);
 // question "   " CR LF LF "    " the selected row's text of column a (and of
 // column b after "  -  " when b is a column with text) "   ".
-QString ConfirmWithSelection(const QString &question, const QAbstractItemView *tree, int columnA, int columnB);
-// The text of the selected row of a list or tree in the two columns as above.
-QString SelectedRowText(const QAbstractItemView *tree, int columnA, int columnB);
+QString ConfirmWithSelection(const QString &question, const TTreeList *tree, int columnA, int columnB);

@@ -2,11 +2,10 @@
 #include "core/MessageTexts.h"
 #include "core/Plurals.h"
 #include "core/RoomKinds.h"
+#include "core/ui/TreeList.h"
 
 #include <QLabel>
 #include <QLocale>
-#include <QStandardItemModel>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 TEST(SlovakTexts, PluralFormsByCount)
@@ -139,22 +138,21 @@ TEST(SlovakTexts, MessageLayouts)
     EXPECT_EQ(PadMessage("Hotovo."), "Hotovo.   ");
     EXPECT_EQ(InUseMessage("Tento partner", "Záväzky"), "Tento partner sa používa:   \r\n\n    Záväzky");
 
-    QStandardItemModel model(0, 2);
-    model.appendRow({new QStandardItem("Byt 7"), new QStandardItem("Novák")});
-    model.appendRow({new QStandardItem("Byt 8"), new QStandardItem("")});
-    model.appendRow({new QStandardItem(""), new QStandardItem("Kováč")});
-    QTreeView tree;
-    tree.setModel(&model);
-    const auto select = [&](int row) {
-        tree.selectionModel()->setCurrentIndex(model.index(row, 0),
-                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    };
+    const QStringList cells[] = {{"Byt 7", "Novák"}, {"Byt 8", ""}, {"", "Kováč"}};
+    TTreeList tree;
+    tree.SetColumns({{"Priestor"}, {"Vlastník"}});
+    tree.SetOnGetText([&](const TNodeData &data, int column) { return cells[data.Index][column]; });
+    tree.BeginUpdate();
+    std::vector<TTreeNode> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(tree.AddChild(NoNode, {nkRoom, i + 1, i}));
+    tree.EndUpdate();
     EXPECT_EQ(ConfirmWithSelection("Vymazať?", &tree, 0, 1), "Vymazať?   \r\n\n       ");
-    select(0);
+    tree.Select(rows[0]);
     EXPECT_EQ(ConfirmWithSelection("Vymazať?", &tree, 0, 1), "Vymazať?   \r\n\n    Byt 7  -  Novák   ");
     EXPECT_EQ(ConfirmWithSelection("Vymazať?", &tree, 0, 5), "Vymazať?   \r\n\n    Byt 7   ");
-    select(1);
-    EXPECT_EQ(SelectedRowText(&tree, 0, 1), "Byt 8");
-    select(2);
-    EXPECT_EQ(SelectedRowText(&tree, 0, 1), "Kováč");
+    tree.Select(rows[1]);
+    EXPECT_EQ(ConfirmWithSelection("?", &tree, 0, 1), "?   \r\n\n    Byt 8   ");
+    tree.Select(rows[2]);
+    EXPECT_EQ(ConfirmWithSelection("?", &tree, 0, 1), "?   \r\n\n    Kováč   ");
 }
