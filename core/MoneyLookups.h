@@ -211,22 +211,23 @@ QString TransferPurposeText(const QString &name, int32_t purposeId, int32_t vouc
 // Initial balances of the chart of accounts by type, and of the money
 // accounts (bank accounts, cash desk and money in transit; not the internal
 // vouchers).
-template <class TAccounts> double SumInitialBalancesOfType1(const TAccounts &accounts)
+template <class TAccounts> double SumInitialBalancesOfType(int32_t accountType, const TAccounts &accounts)
 {
     double sum = 0;
     for (const auto &a : accounts)
-        if (a.AccountType == 1)
+        if (a.AccountType == accountType)
             sum += a.InitialBalance;
     return sum;
 }
 
+template <class TAccounts> double SumInitialBalancesOfType1(const TAccounts &accounts)
+{
+    return SumInitialBalancesOfType(1, accounts);
+}
+
 template <class TAccounts> double SumInitialBalancesOfType2(const TAccounts &accounts)
 {
-    double sum = 0;
-    for (const auto &a : accounts)
-        if (a.AccountType == 2)
-            sum += a.InitialBalance;
-    return sum;
+    return SumInitialBalancesOfType(2, accounts);
 }
 
 template <class TBankAccounts> double SumBankAccountInitialBalances(const TBankAccounts &list)
