@@ -174,9 +174,10 @@ void FindConsumption(int32_t serviceId, int32_t ownerId, const TConsumptions &li
         });
 }
 
-// The pair's consumption of the date's year: the opened year Consumption1,
-// the year after Consumption0, one and two years before Consumption2 and 3;
-// NullAmount for other years or without a record.
+// The pair's consumption of the year before the date's year (the base of
+// the advances of the date's year): a date in the year after the opened year
+// gives Consumption0 (the opened year), in the opened year Consumption1, and
+// so on back to Consumption3; NullAmount for other years or without a record.
 template <class TConsumptions>
 double GetConsumptionOfYear(int32_t serviceId, int32_t ownerId, const TConsumptions &list, TDateTime date)
 {
