@@ -71,8 +71,11 @@ QString ThousandsGroupName(int value, int groupIndex)
 
 QString AmountInWords(double amount)
 {
-    const double absolute = std::fabs(amount);
-    int64_t v = static_cast<int64_t>(std::trunc(absolute));
+    // Whole hundredths first (ties to even), so that a fraction that rounds
+    // up to a whole unit is counted in the units, never as "100/100".
+    const int64_t cents = static_cast<int64_t>(std::nearbyint(std::fabs(amount) * 100.0));
+    int64_t v = cents / 100;
+    const int hundredths = static_cast<int>(cents % 100);
     QString text;
     int index = 0;
     int group = 0;
@@ -98,9 +101,8 @@ QString AmountInWords(double amount)
     else if (group == 1 && index >= 1 && index <= 9)
         text.prepend(index % 2 != 0 && index != 1 ? QStringLiteral("jedna") : QStringLiteral("jeden"));
 
-    const double hundredths = std::nearbyint((absolute - std::trunc(absolute)) * 100.0); // ties to even
     if (hundredths != 0)
-        text += QLatin1Char(' ') + QString::number(static_cast<int>(hundredths)).rightJustified(2, QLatin1Char('0')) +
-                QStringLiteral("/100");
+        text +=
+            QLatin1Char(' ') + QString::number(hundredths).rightJustified(2, QLatin1Char('0')) + QStringLiteral("/100");
     return text;
 }

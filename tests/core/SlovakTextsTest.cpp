@@ -99,6 +99,10 @@ TEST(SlovakTexts, AmountsInWords)
         {0.99, "nula 99/100"},
         {1.05, "jedna 05/100"},
         {-35, "tridsaťpäť"},
+        {-0.07, "nula 07/100"},
+        {1.999, "dva"},         // rounds to whole hundredths first
+        {19.995, "dvadsať"},    // 1999.5 hundredths: the tie goes to the even one
+        {0.125, "nula 12/100"}, // a tie goes to the even hundredth
     };
     for (const auto &[amount, words] : cases)
         EXPECT_EQ(AmountInWords(amount), words) << amount;
