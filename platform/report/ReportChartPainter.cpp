@@ -1,0 +1,80 @@
+#include "platform/report/ReportChartPainter.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &target)
+{
+    // The chart is laid out at screen-like pixel size and scaled into the target.
+    const QSizeF size(std::max(60.0, target.width() / target.height() * 240.0), 240.0);
+    QGraphicsScene scene;
+    auto *chart = new QChart;
+    scene.addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->legend()->setVisible(data.showLegend);
+    chart->setTitle(data.title);
+
+    auto *axisX = new QBarCategoryAxis;
+    axisX->append(data.categories);
+    axisX->setGridLineVisible(false);
+    if (!data.footer.isEmpty())
+        axisX->setTitleText(data.footer);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    auto *axisY = new QValueAxis;
+    double top = 0;
+    for (double v : data.values)
+        top = std::max(top, v);
+    axisY->setRange(0, top > 0 ? top * 1.2 : 1.0);
+    axisY->setVisible(data.showValueAxis);
+    axisY->setGridLineVisible(data.showValueAxis);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    // Values are shown rounded to the chart's decimals.
+    const double scale = std::pow(10.0, data.decimals);
+    std::vector<double> values;
+    for (double v : data.values)
+        values.push_back(std::round(v * scale) / scale);
+    if (data.kind == TChartData::TKind::Bar) {
+        auto *set = new QBarSet(data.title);
+        set->setColor(data.color);
+        for (double v : values)
+            set->append(v);
+        auto *series = new QBarSeries;
+        series->append(set);
+        series->setLabelsVisible(data.showValues);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(15);
+        set->setLabelColor(Qt::black);
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    } else {
+        auto *series = new QLineSeries;
+        series->setColor(data.color);
+        for (size_t i = 0; i < values.size(); ++i)
+            series->append(static_cast<double>(i), values[i]);
+        series->setPointLabelsVisible(data.showValues);
+        series->setPointLabelsFormat("@yPoint");
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+        auto *axisPoints = new QValueAxis;
+        axisPoints->setRange(-0.5, std::max<double>(0.5, static_cast<double>(data.values.size()) - 0.5));
+        axisPoints->setVisible(false);
+        chart->addAxis(axisPoints, Qt::AlignTop);
+        series->attachAxis(axisPoints);
+        series->attachAxis(axisY);
+    }
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    scene.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
+}

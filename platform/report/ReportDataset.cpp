@@ -1,0 +1,88 @@
+#include "platform/report/ReportDataset.h"
+
+#include "db/Transaction.h"
+
+#include <QSqlRecord>
+
+QVariant TReportDataset::Value(const QString &field)
+{
+    if (FHolding) {
+        const auto it = FHeld.find(field);
+        if (it != FHeld.end())
+            return it->second;
+    }
+    return FieldValue(field);
+}
+
+TUserDataset::TUserDataset(QString name, TCallbacks callbacks)
+    : TReportDataset(std::move(name)), FCallbacks(std::move(callbacks))
+{
+}
+
+TUserDataset::TUserDataset(QString name, std::function<int()> count,
+                           std::function<QVariant(int row, const QString &field)> value)
+    : TReportDataset(std::move(name))
+{
+    FCallbacks.first = [this] { FRow = 0; };
+    FCallbacks.next = [this] { ++FRow; };
+    FCallbacks.eof = [this, count] { return FRow >= count(); };
+    FCallbacks.value = [this, count, value](const QString &field) {
+        return FRow >= 0 && FRow < count() ? value(FRow, field) : QVariant();
+    };
+}
+
+void TUserDataset::First()
+{
+    if (FCallbacks.first)
+        FCallbacks.first();
+}
+
+void TUserDataset::Next()
+{
+    if (FCallbacks.next)
+        FCallbacks.next();
+}
+
+bool TUserDataset::Eof()
+{
+    return !FCallbacks.eof || FCallbacks.eof();
+}
+
+QVariant TUserDataset::FieldValue(const QString &field)
+{
+    return FCallbacks.value ? FCallbacks.value(field) : QVariant();
+}
+
+TQueryDataset::TQueryDataset(QString name, QString sql, TParams params, TDatabase *db)
+    : TReportDataset(std::move(name)), FDb(db), FSql(std::move(sql)), FParams(std::move(params))
+{
+}
+
+void TQueryDataset::First()
+{
+    FRows.clear();
+    FColumns.clear();
+    FRow = 0;
+    TTransaction tx(FDb);
+    tx.StartTransaction();
+    TSqlQuery query(tx);
+    query.Exec(FSql, FParams);
+    const QSqlRecord record = query.Raw().record();
+    for (int i = 0; i < record.count(); ++i)
+        FColumns[record.fieldName(i).toUpper()] = i;
+    while (query.Next()) {
+        std::vector<QVariant> row(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row[i] = query.IsNull(i) ? QVariant() : query.Value(i);
+        FRows.push_back(std::move(row));
+    }
+    tx.Commit();
+}
+
+QVariant TQueryDataset::FieldValue(const QString &field)
+{
+    const auto it = FColumns.find(field.toUpper());
+    if (it == FColumns.end() || Eof())
+        return {};
+    return FRows[FRow][it->second];
+}

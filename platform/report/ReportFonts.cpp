@@ -1,0 +1,24 @@
+#include "platform/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+QFont ReportUnitFont(const QFont &pointFont)
+{
+    QFont font(pointFont);
+    const double points = pointFont.pointSizeF() > 0 ? pointFont.pointSizeF() : 9.0;
+    font.setPixelSize(static_cast<int>(std::lround(points * 25.4 / 72.0 * ReportUnitsPerMm)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap)
+{
+    const QFontMetricsF metrics(ReportUnitFont(pointFont));
+    if (text.isEmpty())
+        return metrics.height() / ReportUnitsPerMm;
+    const double width = std::max(1.0, (widthMm - 2 * TextPaddingMm) * ReportUnitsPerMm);
+    const int flags = wordWrap ? Qt::TextWordWrap : 0;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
+    return bounds.height() / ReportUnitsPerMm;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Report texts are laid out and drawn in hundredths of a millimetre, with
+// fonts sized in the same unit, so that measuring and drawing agree on any
+// device.
+
+#include <QFont>
+#include <QString>
+
+inline constexpr double ReportUnitsPerMm = 100.0;
+inline constexpr double TextPaddingMm = 0.5; // left and right inside a text's rectangle
+
+// The font of a report text (sized in points) sized in report units.
+QFont ReportUnitFont(const QFont &pointFont);
+// Height in mm that text needs in a box of the given width (mm).
+double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap);

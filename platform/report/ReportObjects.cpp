@@ -1,0 +1,65 @@
+#include "platform/report/ReportObjects.h"
+
+TReportText::TReportText(QString name, const QRectF &rect, QString text)
+    : TReportObject(TObjectKind::Text, std::move(name), rect), text(std::move(text)), font("Arial")
+{
+    font.setPointSizeF(9);
+}
+
+TReportText &TReportText::Format(const QString &numberPattern)
+{
+    format = TDisplayFormat::Number(numberPattern);
+    return *this;
+}
+
+TReportText &TReportText::DateFormat(const QString &datePattern)
+{
+    format = TDisplayFormat::Date(datePattern);
+    return *this;
+}
+
+TReportText &TReportText::Align(Qt::Alignment a)
+{
+    alignment = a;
+    return *this;
+}
+
+TReportText &TReportText::Bold(bool on)
+{
+    font.setBold(on);
+    return *this;
+}
+
+TReportText &TReportText::FontSize(double points)
+{
+    font.setPointSizeF(points);
+    return *this;
+}
+
+TReportText &TReportText::Framed(double width)
+{
+    frame.left = frame.top = frame.right = frame.bottom = true;
+    frame.width = width;
+    return *this;
+}
+
+TReportText &TReportText::Stretch(bool on)
+{
+    stretch = on;
+    return *this;
+}
+
+TReportText &TReportText::Fill(const QColor &c)
+{
+    fill = c;
+    return *this;
+}
+
+bool TReportPicture::LoadData(const QByteArray &bytes)
+{
+    QImage loaded;
+    if (!loaded.loadFromData(bytes))
+        return false;
+    image = loaded;
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Draws prepared pages on any paint device: the preview's page view, a
+// printer or a PDF file.
+
+#include "platform/report/PreparedReport.h"
+
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+// Draws one page with the painter's origin at the page's top-left corner,
+// pixelsPerMm device pixels to a millimetre.
+void PaintReportPage(QPainter &painter, const TPreparedPage &page, double pixelsPerMm);
+
+// Every page on a printer or PDF writer whose layout is already set; false
+// when the device cannot be painted on.
+bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device);
+// Sets an A4 page of the report's orientation on the printer and prints.
+bool PrintReport(const TPreparedReport &report, QPrinter &printer);
+// Writes the report as a PDF file; false when the file cannot be written.
+bool ExportReportPdf(const TPreparedReport &report, const QString &fileName);

@@ -1,0 +1,61 @@
+#pragma once
+// The preview window of a prepared report: pages, zoom, page navigation,
+// find, printing, PDF and spreadsheet export, and clicks on tagged objects
+// (the report's code answers them, for instance by opening another preview).
+
+#include "platform/report/PreparedReport.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+class TReportPageView;
+
+class TfrmReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmReportPreview(TPreparedReport report, QWidget *parent = nullptr);
+
+    // Shows the report prepared again (after a change of its settings),
+    // staying on the same page where it still exists.
+    void SetReport(TPreparedReport report);
+    const TPreparedReport &Report() const { return FReport; }
+
+    int PageIndex() const { return FPage; }
+    void ShowPage(int index); // clamped to the pages there are
+    double Zoom() const;
+    void SetZoom(double zoom);
+    // Finds the next occurrence of text (ignoring case) after the last one
+    // found, shows its page and marks it; false when there is none further.
+    bool FindText(const QString &text);
+    bool ExportPdf(const QString &fileName);
+    bool ExportXlsx(const QString &fileName);
+    // The report's name with the extension, in the user's documents folder.
+    QString DefaultFileName(const QString &extension) const;
+    TReportPageView *PageView() const { return FView; }
+
+signals:
+    void ObjectClicked(const QString &tag);
+
+private:
+    void BuildActions();
+    void Refresh();
+    void UpdateControls();
+    void PrintWithDialog();
+    void ExportWithDialog(bool spreadsheet);
+
+    TPreparedReport FReport;
+    int FPage = 0;
+    int FFoundPage = 0, FFoundItem = -1;
+    QString FFoundText;
+    TReportPageView *FView;
+    QScrollArea *FScroll;
+    QSpinBox *FPageEdit;
+    QLabel *FPageCount;
+    QLineEdit *FFindEdit;
+    QLabel *FStatus;
+    QAction *FFirst, *FPrior, *FNext, *FLast;
+};

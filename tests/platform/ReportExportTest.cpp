@@ -1,0 +1,194 @@
+#include "ReportTestHelpers.h"
+#include "SampleReport.h"
+
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPainter.h"
+#include "platform/report/ReportXlsx.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+// The text of a PDF file by pdftotext, pages separated by form feeds.
+QString PdfText(const QString &fileName)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", fileName, "-"});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One file of a zip archive (an xlsx is one).
+QByteArray ZipEntry(const QString &archive, const char *entry)
+{
+    int error = 0;
+    zip_t *zip = zip_open(archive.toUtf8().constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return {};
+    QByteArray data;
+    zip_stat_t stat;
+    if (zip_stat(zip, entry, 0, &stat) == 0) {
+        if (zip_file_t *file = zip_fopen(zip, entry, 0)) {
+            data.resize(static_cast<qsizetype>(stat.size));
+            const auto read = zip_fread(file, data.data(), stat.size);
+            data.resize(read < 0 ? 0 : static_cast<qsizetype>(read));
+            zip_fclose(file);
+        }
+    }
+    zip_close(zip);
+    return data;
+}
+
+struct TSheetCell {
+    int row;
+    QString column;
+    bool number;
+    QString value;
+};
+
+std::vector<TSheetCell> SheetCells(const QByteArray &xml)
+{
+    std::vector<TSheetCell> cells;
+    static const QRegularExpression cell("<c r=\"([A-Z]+)(\\d+)\"([^>]*)>(?:<v>([^<]*)</v>)?</c>");
+    auto it = cell.globalMatch(QString::fromUtf8(xml));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        cells.push_back({m.captured(2).toInt(), m.captured(1), !m.captured(3).contains("t=\""), m.captured(4)});
+    }
+    return cells;
+}
+
+} // namespace
+
+class ReportExport : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        out = sample.report.Prepare();
+    }
+    QTemporaryDir dir;
+    std::vector<TSampleLineRec> records = SampleLines(3, 40);
+    TSampleReport sample{records, 8, true};
+    TPreparedReport out;
+};
+
+TEST_F(ReportExport, PdfHoldsEveryRowOnTheRightNumberOfPages)
+{
+    const QString file = dir.filePath("zostava.pdf");
+    ASSERT_TRUE(ExportReportPdf(out, file));
+    const QString text = PdfText(file);
+    QStringList pages = text.split('\f');
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    ASSERT_EQ(pages.size(), 6);
+    for (int p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(pages[p].contains(QString("Strana %1 / 6").arg(p + 1))) << p;
+        EXPECT_TRUE(pages[p].contains("Názov položky")) << p;
+    }
+    for (const TSampleLineRec &line : records) {
+        EXPECT_EQ(text.count(line.name), 1) << line.name.toStdString();
+    }
+    EXPECT_TRUE(pages[1].contains("Spolu Skupina A"));
+    EXPECT_TRUE(pages[1].contains(QString("870,00 €")));
+    EXPECT_TRUE(pages[5].contains("CELKOM"));
+}
+
+TEST_F(ReportExport, PrinterGetsEveryPageInTheReportsOrientation)
+{
+    sample.report.page.landscape = true;
+    out = sample.report.Prepare();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("tlac.pdf"));
+    ASSERT_TRUE(PrintReport(out, printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const QStringList pages = PdfText(dir.filePath("tlac.pdf")).split('\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(pages.filter("Strana").size(), out.PageCount());
+    EXPECT_GT(out.PageCount(), 6); // a landscape page holds fewer rows
+}
+
+TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
+{
+    const QString file = dir.filePath("zostava.xlsx");
+    ASSERT_TRUE(ExportReportXlsx(out, file));
+    const auto cells = SheetCells(ZipEntry(file, "xl/worksheets/sheet1.xml"));
+    const QString shared = QString::fromUtf8(ZipEntry(file, "xl/sharedStrings.xml"));
+    ASSERT_FALSE(cells.empty());
+
+    std::vector<double> numbers;
+    std::set<int> rows;
+    for (const TSheetCell &c : cells) {
+        rows.insert(c.row);
+        if (c.number)
+            numbers.push_back(c.value.toDouble());
+    }
+    // Every amount, the three group sums and the total, each once, as numbers.
+    std::vector<double> expected;
+    for (const TSampleLineRec &line : records)
+        expected.push_back(line.amount);
+    for (double sum : {870.0, 4870.0, 8870.0, 14610.0})
+        expected.push_back(sum);
+    std::sort(expected.begin(), expected.end());
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(numbers[i], expected[i], 1e-9);
+    for (const TSampleLineRec &line : records)
+        EXPECT_TRUE(shared.contains(line.name)) << line.name.toStdString();
+
+    // Lines: per page the title, column header, group header, its rows, the
+    // page footer; after each group its footer (one line: sum line and text
+    // share it) and at the end the summary.
+    int lines = 0;
+    for (const TPreparedPage &page : out.pages) {
+        std::set<long> tops;
+        for (const TPreparedItem &item : page.items)
+            if (item.kind == TObjectKind::Text && !item.text.isEmpty())
+                tops.insert(std::lround(item.rect.top() * 10));
+        lines += static_cast<int>(tops.size());
+    }
+    EXPECT_EQ(static_cast<int>(rows.size()), lines);
+    EXPECT_EQ(lines, 6 * 4 + 120 + 3 + 1);
+}
+
+TEST(ReportChart, DrawsBarsIntoItsRectangle)
+{
+    TReport report("Graf");
+    std::vector<int> one = {1};
+    TUserDataset data(
+        "D", [] { return 1; }, [](int, const QString &) { return QVariant(); });
+    auto &md = report.AddMasterData("md", 60, data);
+    auto &chart = md.AddChart("Chart1", {0, 0, 80, 60});
+    chart.data.title = "Studená voda";
+    chart.data.footer = "m3";
+    chart.data.categories = {"2023", "2024", "2025", "2026"};
+    chart.data.values = {10, 40, 25, 30};
+    const TPreparedReport out = report.Prepare();
+    ASSERT_EQ(out.pages[0].items.size(), 1u);
+    ASSERT_TRUE(out.pages[0].items[0].chart);
+    EXPECT_EQ(out.pages[0].items[0].chart->values.size(), 4u);
+
+    QImage image(210 * 4, 297 * 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintReportPage(painter, out.pages[0], 4);
+    painter.end();
+    int coloured = 0, outside = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > c.red() + 60) // the bars' blue
+                (QRect(40, 40, 320, 240).contains(x, y) ? coloured : outside)++;
+        }
+    EXPECT_GT(coloured, 500);
+    EXPECT_EQ(outside, 0);
+}

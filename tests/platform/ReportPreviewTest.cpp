@@ -1,0 +1,118 @@
+#include "ReportTestHelpers.h"
+#include "SampleReport.h"
+
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Trigger(QWidget &form, const char *action)
+{
+    auto *a = form.findChild<QAction *>(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+}
+
+} // namespace
+
+class ReportPreview : public testing::Test {
+protected:
+    std::vector<TSampleLineRec> records = SampleLines(3, 40);
+    TSampleReport sample{records, 8, true};
+};
+
+TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
+{
+    TfrmReportPreview preview(sample.report.Prepare());
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.findChild<QLabel *>("lbPageCount")->text(), " / 6");
+    EXPECT_EQ(preview.PageIndex(), 0);
+    EXPECT_FALSE(preview.findChild<QAction *>("actnPriorPage")->isEnabled());
+
+    Trigger(preview, "actnNextPage");
+    EXPECT_EQ(preview.PageIndex(), 1);
+    Trigger(preview, "actnLastPage");
+    EXPECT_EQ(preview.PageIndex(), 5);
+    EXPECT_FALSE(preview.findChild<QAction *>("actnNextPage")->isEnabled());
+    preview.findChild<QSpinBox *>("edPage")->setValue(3);
+    EXPECT_EQ(preview.PageIndex(), 2);
+    Trigger(preview, "actnFirstPage");
+    EXPECT_EQ(preview.PageIndex(), 0);
+
+    const int width = preview.PageView()->width();
+    Trigger(preview, "actnZoomIn");
+    EXPECT_GT(preview.PageView()->width(), width);
+    Trigger(preview, "actnZoomOut");
+    Trigger(preview, "actnZoomOut");
+    EXPECT_LT(preview.PageView()->width(), width);
+
+    // Find goes on from the last hit; a text that is not there says so.
+    EXPECT_TRUE(preview.FindText("položka b-05"));
+    EXPECT_EQ(preview.PageIndex(), 2);
+    EXPECT_TRUE(preview.FindText("Spolu Skupina"));
+    EXPECT_EQ(preview.PageIndex(), 3);
+    EXPECT_TRUE(preview.FindText("Spolu Skupina"));
+    EXPECT_EQ(preview.PageIndex(), 5);
+    EXPECT_FALSE(preview.FindText("Spolu Skupina"));
+    EXPECT_FALSE(preview.FindText("nič také"));
+    EXPECT_TRUE(preview.findChild<QLabel *>("lbStatus")->text().contains("nič také"));
+
+    QTemporaryDir dir;
+    for (const QString name : {"a.pdf", "a.xlsx"}) {
+        const QString file = dir.filePath(name);
+        EXPECT_TRUE(name.endsWith("pdf") ? preview.ExportPdf(file) : preview.ExportXlsx(file));
+        EXPECT_GT(QFileInfo(file).size(), 1000);
+    }
+    EXPECT_TRUE(preview.ExportPdf(dir.filePath("b.pdf"))); // after export the preview still works
+    EXPECT_FALSE(preview.ExportXlsx(dir.filePath("missing/folder/c.xlsx")));
+    EXPECT_TRUE(preview.DefaultFileName(".xlsx").endsWith("/Zoznam položiek.xlsx"));
+}
+
+TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)
+{
+    sample.group->header->Find("MemoGroup")->tag = "[Lines.Group]";
+    TfrmReportPreview preview(sample.report.Prepare());
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+
+    std::unique_ptr<TfrmReportPreview> opened;
+    std::vector<TSampleLineRec> detail;
+    QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, [&](const QString &tag) {
+        detail.clear();
+        for (const auto &r : records)
+            if (r.group == tag)
+                detail.push_back(r);
+        TSampleReport sub(detail, 5, false);
+        opened = std::make_unique<TfrmReportPreview>(sub.report.Prepare());
+        opened->show();
+    });
+    Trigger(preview, "actnNextPage");
+    Trigger(preview, "actnNextPage"); // page 3 starts group B
+    const TPreparedItem *header = nullptr;
+    for (const TPreparedItem &item : preview.Report().pages[2].items)
+        if (item.text == "Skupina B")
+            header = &item;
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->tag, "Skupina B");
+    TReportPageView *view = preview.PageView();
+    const QPointF at = header->rect.center() * view->PixelsPerMm();
+    QTest::mouseClick(view, Qt::LeftButton, {}, at.toPoint());
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(CountText(opened->Report(), "Položka B-40"), 1);
+    EXPECT_EQ(CountText(opened->Report(), "Položka A-01"), 0);
+
+    // A click beside any tagged object does nothing.
+    opened.reset();
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(opened);
+}
