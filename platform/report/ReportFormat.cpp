@@ -1,5 +1,6 @@
 #include "platform/report/ReportFormat.h"
 
+#include "core/Rounding.h"
 #include "db/Nulls.h"
 
 #include <QDate>
@@ -69,6 +70,7 @@ bool ReportNumber(const QVariant &value, double *number)
 
 QString FormatReportNumber(double value, int decimals, bool thousands)
 {
+    value = RoundAmount(decimals, value); // half away from zero, as every amount
     QString text = QString::number(std::fabs(value), 'f', decimals);
     const bool negative = value < 0 && text.contains(QRegularExpression("[1-9]"));
     QString whole = text.section('.', 0, 0);

@@ -186,6 +186,8 @@ TEST(ReportFormat, FormatsNumbersDatesAndMarkers)
         {"%2.2n €", false, -1234.5, false, QString("-1 234,50").replace(' ', Nbsp) + " €"},
         {"%2.2f", false, -0.001, false, "0,00"},
         {"%3.3f", false, 2.5, false, "2,500"},
+        {"%2.2f", false, 2.675, false, "2,68"},
+        {"%2.2n", false, -1.005, false, "-1,01"},
         {"%d", false, 7.4, false, "7"},
         {"%2.2n", false, 0.0, true, ""},
         {"%2.2n", false, NullAmount, false, ""},
