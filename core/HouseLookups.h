@@ -3,34 +3,10 @@
 // persons, meters and their readings, SIPO periods and owners' accounts; the
 // room and owner carried between the tabs.
 
-#include "core/RecordLookups.h"
-#include "db/tables/Entries.h"
-#include "db/tables/Inmates.h"
-#include "db/tables/MassReadings.h"
-#include "db/tables/MeasureTypes.h"
-#include "db/tables/Measurements.h"
-#include "db/tables/Measures.h"
-#include "db/tables/OwnerBankAccounts.h"
-#include "db/tables/Owners.h"
-#include "db/tables/Persons.h"
-#include "db/tables/Rooms.h"
-#include "db/tables/Sipos.h"
+#include "core/RecordKeys.h"
 
 #include <QStringList>
 
-// clang-format off
-template <> struct TRecordKey<TEntryRec> { static constexpr auto Id = &TEntryRec::EntryId; };
-template <> struct TRecordKey<TRoomRec> { static constexpr auto Id = &TRoomRec::RoomId; };
-template <> struct TRecordKey<TOwnerRec> { static constexpr auto Id = &TOwnerRec::OwnerId; };
-template <> struct TRecordKey<TPersonRec> { static constexpr auto Id = &TPersonRec::PersonId; };
-template <> struct TRecordKey<TInmateRec> { static constexpr auto Id = &TInmateRec::InmateId; };
-template <> struct TRecordKey<TOwnerBankAccountRec> { static constexpr auto Id = &TOwnerBankAccountRec::OwnerBankAccountId; };
-template <> struct TRecordKey<TSipoRec> { static constexpr auto Id = &TSipoRec::SipoId; };
-template <> struct TRecordKey<TMeasureTypeRec> { static constexpr auto Id = &TMeasureTypeRec::MeasureTypeId; };
-template <> struct TRecordKey<TMeasureRec> { static constexpr auto Id = &TMeasureRec::MeasureId; };
-template <> struct TRecordKey<TMassReadingRec> { static constexpr auto Id = &TMassReadingRec::MassReadingId; };
-template <> struct TRecordKey<TMeasurementRec> { static constexpr auto Id = &TMeasurementRec::MeasurementId; };
-// clang-format on
 
 // The room and the ownership the user last worked with; -1 none.
 extern int32_t CurrentRoomId;
