@@ -33,3 +33,12 @@ void ComboAddItem(QComboBox *combo, const QString &text, int id)
 {
     combo->addItem(text, id);
 }
+
+void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector<TMeasureTypeRec> &meterTypes)
+{
+    combo->clear();
+    for (const TMeasureTypeRec &type : meterTypes)
+        if (type.Category == 2)
+            ComboAddItem(combo, type.Name, type.MeasureTypeId);
+    ComboSelectId(combo, id, true);
+}

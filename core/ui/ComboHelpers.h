@@ -1,6 +1,8 @@
 #pragma once
 // Combo boxes whose items carry a record id (as the item's data).
 
+#include "db/tables/MeasureTypes.h"
+
 #include <QComboBox>
 #include <vector>
 
@@ -22,3 +24,6 @@ void FillComboIdName(QComboBox *combo, const std::vector<TRec> &records, TId TRe
     for (const TRec &record : records)
         ComboAddItem(combo, record.*name, static_cast<int>(record.*id));
 }
+
+// The meter types (category 2) by name and id; selects id, else the first.
+void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector<TMeasureTypeRec> &meterTypes);

@@ -4,6 +4,23 @@
 // when, the Modified and Loading flags, the selection, New / Edit / Delete /
 // OK / Cancel, Ctrl+Enter, the reload conventions); a tab supplies its lists,
 // its record, its editors, its validation and its writing.
+//
+// A tab in short (see tests/core/TestTab.h for a whole one):
+//  - constructor: build the widgets inside pnlForm (tree `vst` = new
+//    TTreeList(pnlForm), editor group boxes, pnlOkCancel placed where the
+//    form wants it), give actnNew / actnEdit / actnDelete their captions,
+//    then WatchTree(vst) and TrackEditors(<editor group>); answer the cells
+//    with vst->SetOnGetText / SetOnGetLook (texts and looks from the lists).
+//  - Reload(SelectId): ReloadTree(SelectId, [&]{ read the lists; add rows
+//    with vst->AddChild(parent, {kind, id, index}); }, fallback).
+//  - LoadRecord / NewRecord / ShowRecord / FocusForEdit: copy between the
+//    list, the working record and the editors (ShowRecord runs under Loading).
+//  - SaveRecord: `return Refuse(control, text)` on bad input; else
+//    WriteInTransaction([&](TTransaction &tx){ ...writers... }, explain)
+//    and Reload(the stored id); return true.
+//  - DeleteRecord: WriteInTransaction(...), then Reload(ReloadAfterDelete).
+//  - UpdateControls: UpdateStandardControls({edited kinds, editor}) plus the
+//    tab's own captions and buttons; GetTree: vst; ConfirmDelete: AskYesNo.
 
 #include "core/ui/NodeData.h"
 #include "core/ui/TreeList.h"

@@ -152,6 +152,12 @@ void TTreeList::keyPressEvent(QKeyEvent *event)
     QTreeView::keyPressEvent(event);
 }
 
+void TTreeList::mousePressEvent(QMouseEvent *event)
+{
+    emit MousePressed();
+    QTreeView::mousePressEvent(event);
+}
+
 void TTreeList::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)

@@ -83,9 +83,11 @@ signals:
     // The selection changed; node is the first selected row or NoNode.
     void NodeChanged(TTreeNode node);
     void NodeChecked(TTreeNode node);
+    void MousePressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

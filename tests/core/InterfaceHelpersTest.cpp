@@ -232,3 +232,17 @@ TEST(FolderPicker, CancelLeavesTheCurrentFolder)
     EXPECT_EQ(QDir::currentPath(), before);
     FolderDialogHook = saved;
 }
+
+TEST(ComboIds, MeterTypesOnly)
+{
+    QComboBox combo;
+    std::vector<TMeasureTypeRec> types(3);
+    types[0] = {1, QStringLiteral("Plocha"), QStringLiteral("m2"), 2, 1};
+    types[1] = {2, QStringLiteral("Vodomer SV"), QStringLiteral("m3"), 3, 2};
+    types[2] = {3, QStringLiteral("Vodomer TÚV"), QStringLiteral("m3"), 3, 2};
+    FillMeasureTypeComboOfCategory2(&combo, 3, types);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(ComboSelectedId(&combo), 3);
+    FillMeasureTypeComboOfCategory2(&combo, 1, types);
+    EXPECT_EQ(ComboSelectedId(&combo), 2);
+}

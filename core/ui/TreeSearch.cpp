@@ -1,0 +1,90 @@
+#include "core/ui/TreeSearch.h"
+
+#include "core/ui/TreeHelpers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TTreeSearch::TTreeSearch(TTreeList *tree, TNodeKind kind, std::function<QStringList(const TNodeData &)> namesOfRow)
+    : QObject(tree), tree_(tree), kind_(kind), namesOfRow_(std::move(namesOfRow))
+{
+    tree->OnKeyDown = [this](QKeyEvent *event) { return KeyDown(event); };
+    connect(tree, &TTreeList::MousePressed, this, &TTreeSearch::Clear);
+}
+
+void TTreeSearch::Search()
+{
+    State.Count = TreeSearchByName(tree_, kind_, State.Text, true, namesOfRow_, State.Position);
+    if (State.Count == 0 && !State.Text.isEmpty() && State.Text != QLatin1String("*"))
+        QApplication::beep();
+    if (OnStateChanged)
+        OnStateChanged();
+}
+
+void TTreeSearch::SetText(const QString &text)
+{
+    State.SetText(text);
+    State.Count = 0;
+    if (OnStateChanged)
+        OnStateChanged();
+    if (!State.Text.isEmpty())
+        Search();
+}
+
+void TTreeSearch::Clear()
+{
+    if (!State.Text.isEmpty())
+        SetText(QString());
+}
+
+void TTreeSearch::SearchNext()
+{
+    if (State.Text.isEmpty() || State.Position >= State.Count)
+        return;
+    ++State.Position;
+    Search();
+}
+
+void TTreeSearch::SearchPrevious()
+{
+    if (State.Text.isEmpty() || State.Position < 2)
+        return;
+    --State.Position;
+    Search();
+}
+
+bool TTreeSearch::KeyDown(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        if (State.Text.isEmpty())
+            return false;
+        if (event->key() == Qt::Key_Right)
+            SearchNext();
+        else
+            SearchPrevious();
+        return true;
+    case Qt::Key_Backspace:
+        SetText(State.Text.left(State.Text.size() - 1));
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Clear();
+        return false;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed[0].unicode() <= 31 || (event->modifiers() & Qt::ControlModifier))
+        return false;
+    if (typed[0] == QLatin1Char(' ') && State.Text.isEmpty())
+        return false;
+    SetText(State.Text + typed);
+    return true;
+}

@@ -1,0 +1,89 @@
+// Owners found by the surname in a text, and the incremental search of a
+// house tree by owners' names through the keys typed into it.
+
+#include "core/OwnerNames.h"
+#include "core/ui/TreeSearch.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TOwners : testing::Test {
+    std::vector<TPersonRec> Persons;
+    std::vector<TOwnerRec> Ownerships;
+    void SetUp() override
+    {
+        const std::vector<QString> names = {QStringLiteral("NOVÁK"), QStringLiteral("NOVÁKOVÁ"),
+                                            QStringLiteral("IVANOV"), QStringLiteral("Ň"),
+                                            QStringLiteral("Kováč Bartoš")};
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            TPersonRec person;
+            person.PersonId = 100 + i;
+            person.LastName = names[i];
+            Persons.push_back(person);
+            TOwnerRec owner;
+            owner.OwnerId = 1 + i;
+            owner.PersonId = person.PersonId;
+            owner.RoomId = 10 + i / 2; // rooms 10, 10, 11, 11, 12
+            Ownerships.push_back(owner);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TOwners, SurnameOrItsStemInAText)
+{
+    struct TCase {
+        const char *Text;
+        int32_t OwnerId;
+        bool Matches;
+    };
+    const std::vector<TCase> cases = {
+        {"Platba Novak Jan", 1, true}, {"Platba Novak Jan", 2, true}, {"zaloha Nová", 1, false},
+        {"zaloha Nová", 2, false},     {"Ň platí", 4, false},         {"ivanov byt 3", 3, true},
+        {"KOVAC zaloha", 5, true},     {"Bartoš", 5, false},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(OwnerMatchesName(c.OwnerId, QString::fromUtf8(c.Text), Ownerships, Persons), c.Matches)
+            << c.Text << " / " << c.OwnerId;
+}
+
+TEST_F(TOwners, TypingIntoTheTreeSearchesOwners)
+{
+    TTreeList tree;
+    tree.BeginUpdate();
+    for (const TOwnerRec &owner : Ownerships)
+        tree.AddChild(NoNode, {nkOwner, owner.OwnerId, 0});
+    tree.EndUpdate();
+    TTreeSearch search(&tree, nkOwner,
+                       [this](const TNodeData &row) { return OwnerNamesOfRow(row, Ownerships, Persons); });
+    int shown = 0;
+    search.OnStateChanged = [&] { ++shown; };
+    const auto selectedId = [&] { return tree.Data(tree.Selected()).Id; };
+
+    QTest::keyClicks(&tree, QStringLiteral("nov"));
+    EXPECT_EQ(search.State.Text, QStringLiteral("Nov"));
+    EXPECT_EQ(search.State.Count, 2);
+    EXPECT_EQ(selectedId(), 1);
+    EXPECT_GT(shown, 0);
+    QTest::keyClick(&tree, Qt::Key_Right);
+    EXPECT_EQ(search.State.Position, 2);
+    EXPECT_EQ(selectedId(), 2);
+    QTest::keyClick(&tree, Qt::Key_Right); // no third match
+    EXPECT_EQ(search.State.Position, 2);
+    QTest::keyClick(&tree, Qt::Key_Left);
+    EXPECT_EQ(selectedId(), 1);
+    QTest::keyClick(&tree, Qt::Key_Backspace);
+    EXPECT_EQ(search.State.Text, QStringLiteral("No"));
+
+    search.SetText(QStringLiteral("*nov"));
+    EXPECT_EQ(search.State.Count, 3);
+    QTest::keyClick(&tree, Qt::Key_Escape);
+    EXPECT_TRUE(search.State.Text.isEmpty());
+    EXPECT_EQ(search.State.Position, 0);
+    QTest::keyClick(&tree, Qt::Key_Space); // a space does not start a search
+    EXPECT_TRUE(search.State.Text.isEmpty());
+}
