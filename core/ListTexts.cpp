@@ -1,6 +1,8 @@
 #include "core/ListTexts.h"
 
-#include <QLocale>
+#include "core/AmountFormat.h"
+#include "core/AmountParsing.h"
+#include "core/ConvertError.h"
 
 double FlagSortOffset(bool flag)
 {
@@ -114,11 +116,18 @@ double NthEllipsisAmount(int k, const QString &payments)
 {
     const QStringList pieces = payments.split(QStringLiteral("..."));
     const QString piece = pieces[std::min<qsizetype>(k, pieces.size() - 1)].trimmed();
-    bool ok = false;
-    const double amount = QLocale().toDouble(piece, &ok);
-    if (!ok)
-        throw std::invalid_argument(("'" + piece + "' nie je platné číslo").toStdString());
+    double amount = 0;
+    if (!TryStrToAmount(piece, amount))
+        throw TConvertError(QStringLiteral("'%1' nie je platné číslo").arg(piece));
     return amount;
+}
+
+QString FormatEllipsisAmounts(const QString &text)
+{
+    QStringList pieces = text.split(QStringLiteral("..."));
+    for (QString &piece : pieces)
+        piece = FormatAmountN(2, NthEllipsisAmount(0, piece));
+    return pieces.join(QStringLiteral("..."));
 }
 
 void AddAccountTurnover(const QString &account, const QString &debitCredit, const QString &payments,

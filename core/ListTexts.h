@@ -46,9 +46,12 @@ struct TTextListResult {
 TTextListResult ParseTextList(const QString &text, QStringList &list);
 
 // The k-th (from 0) amount of a "..."-joined text, the last one when there
-// are fewer; parsed with the user's decimal separator (std::invalid_argument
-// on a malformed amount).
+// are fewer; parsed with the user's decimal separator (TConvertError on a
+// malformed amount).
 double NthEllipsisAmount(int k, const QString &payments);
+// Each amount of a "..."-joined text written again with two decimals and
+// thousands separators.
+QString FormatEllipsisAmounts(const QString &text);
 // Adds the amounts of the postings ("D dddddd C cccccc" joined by "...") that
 // name account (or accounts beginning with its digits) to creditTotal (credit
 // side) or debitTotal (debit side).

@@ -1,5 +1,10 @@
 #include "core/ui/ComboHelpers.h"
 
+#include "core/Formatting.h"
+#include "core/HouseLookups.h"
+#include "core/OwnerNames.h"
+#include "core/RoomKinds.h"
+
 int ComboSelectedId(const QComboBox *combo)
 {
     const int index = combo->currentIndex();
@@ -41,4 +46,26 @@ void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector
         if (type.Category == 2)
             ComboAddItem(combo, type.Name, type.MeasureTypeId);
     ComboSelectId(combo, id, true);
+}
+
+void FillOwnerComboFiltered(QComboBox *combo, const QString &text, const std::vector<TRoomRec> &rooms,
+                            const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships)
+{
+    if (!combo)
+        return;
+    int inserted = 0;
+    for (const TOwnerRec &owner : ownerships) {
+        if (!OwnerMatchesName(owner.OwnerId, text, ownerships, persons))
+            continue;
+        TRoomRec room;
+        FindRoomById(owner.RoomId, rooms, room);
+        TPersonRec person;
+        FindPersonById(owner.PersonId, persons, person);
+        const QString item = FloorCode(room.Floor) + QStringLiteral(" - ") +
+                             RoomKindAbbrevWithNumber(room.RoomType, room.Number) + QStringLiteral("    ") +
+                             person.LastName;
+        combo->insertItem(inserted++, item, owner.OwnerId);
+    }
+    if (inserted > 0)
+        combo->insertItem(inserted, QString(53, QLatin1Char('-')));
 }

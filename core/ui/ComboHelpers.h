@@ -2,6 +2,9 @@
 // Combo boxes whose items carry a record id (as the item's data).
 
 #include "db/tables/MeasureTypes.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
 
 #include <QComboBox>
 #include <vector>
@@ -27,3 +30,9 @@ void FillComboIdName(QComboBox *combo, const std::vector<TRec> &records, TId TRe
 
 // The meter types (category 2) by name and id; selects id, else the first.
 void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector<TMeasureTypeRec> &meterTypes);
+
+// Proposes the owners whose surname the text names (a book entry's
+// description): each such ownership, in list order, goes to the top as
+// "floor - room    surname" with its OwnerId, then a dashed separator item.
+void FillOwnerComboFiltered(QComboBox *combo, const QString &text, const std::vector<TRoomRec> &rooms,
+                            const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships);

@@ -1,10 +1,10 @@
 #include "core/ui/EditAlign.h"
 
+#include "core/AmountFormat.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
 #include "db/Nulls.h"
 
-#include <QLocale>
 #include <QStyle>
 
 TEditAlign::TEditAlign(QWidget *parent, TAlignment alignment) : QLineEdit(parent)
@@ -27,9 +27,7 @@ void TEditAlign::SetAlignment(TAlignment alignment)
 void SetAmountEdit(TEditAlign *box, double amount)
 {
     const bool missing = amount == NullAmount;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    box->setText(missing ? QStringLiteral("? ? ?") : locale.toString(amount, 'f', 2));
+    box->setText(missing ? QStringLiteral("? ? ?") : FormatAmountF(2, amount));
     box->setToolTip(missing ? QStringLiteral("Pre toto obdobie neexistuje Predpis záloh") : QString());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, missing ? AlertColor : box->style()->standardPalette().color(QPalette::Text));

@@ -1,6 +1,7 @@
 // Looks of controls, the search bar, popup menus, combo boxes with ids, the
 // aligned edit, the date and month pickers and the folder picker.
 
+#include "core/AmountFormat.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
@@ -171,7 +172,7 @@ TEST(EditAlign, AlignsAndMarksMissingAmounts)
     EXPECT_EQ(edit.palette().color(QPalette::Text), AlertColor);
     EXPECT_EQ(edit.toolTip(), QStringLiteral("Pre toto obdobie neexistuje Predpis záloh"));
     SetAmountEdit(&edit, 1234.5);
-    EXPECT_EQ(edit.text(), QLocale().toString(1234.5, 'f', 2).remove(QLocale().groupSeparator()));
+    EXPECT_EQ(edit.text(), FormatAmountF(2, 1234.5));
     EXPECT_FALSE(edit.isReadOnly());
     EXPECT_TRUE(edit.toolTip().isEmpty());
 }

@@ -1,6 +1,8 @@
 // Text helpers of the lists and the folder and file helpers.
 
 #include "core/ListTexts.h"
+#include "core/AmountFormat.h"
+#include "core/ConvertError.h"
 #include "core/FileHelpers.h"
 
 #include <QDir>
@@ -16,7 +18,10 @@ TEST(ListTexts, EllipsisAmountsAndAccountTurnover)
     EXPECT_DOUBLE_EQ(NthEllipsisAmount(1, amounts), 20.0);
     EXPECT_DOUBLE_EQ(NthEllipsisAmount(5, amounts), 30.0);
     EXPECT_DOUBLE_EQ(NthEllipsisAmount(0, amounts), 10.5);
-    EXPECT_THROW(NthEllipsisAmount(0, QStringLiteral("x")), std::invalid_argument);
+    EXPECT_THROW(NthEllipsisAmount(0, QStringLiteral("x")), TConvertError);
+    EXPECT_EQ(FormatEllipsisAmounts(QStringLiteral("1234,5...7")),
+              FormatAmountN(2, 1234.5) + QStringLiteral("...") + FormatAmountN(2, 7));
+    EXPECT_THROW(FormatEllipsisAmounts(QStringLiteral("1...")), TConvertError);
 
     struct TCase {
         const char *Account;

@@ -2,6 +2,8 @@
 // house tree by owners' names through the keys typed into it.
 
 #include "core/OwnerNames.h"
+#include "core/RoomKinds.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/TreeSearch.h"
 
 #include <QKeyEvent>
@@ -86,4 +88,25 @@ TEST_F(TOwners, TypingIntoTheTreeSearchesOwners)
     EXPECT_EQ(search.State.Position, 0);
     QTest::keyClick(&tree, Qt::Key_Space); // a space does not start a search
     EXPECT_TRUE(search.State.Text.isEmpty());
+}
+
+TEST_F(TOwners, OwnersNamedInATextComeFirstInTheCombo)
+{
+    std::vector<TRoomRec> rooms(2);
+    rooms[0] = {10, 1, 0, QStringLiteral("3"), 1};
+    rooms[1] = {11, 1, 1, QStringLiteral("12"), 0};
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Všetci vlastníci"), 0);
+    FillOwnerComboFiltered(&combo, QStringLiteral("Úhrada NOVAK"), rooms, Persons, Ownerships);
+    ASSERT_EQ(combo.count(), 4);
+    EXPECT_EQ(combo.itemData(0).toInt(), 1);
+    EXPECT_EQ(combo.itemData(1).toInt(), 2);
+    EXPECT_TRUE(combo.itemText(0).endsWith(QStringLiteral("    NOVÁK")));
+    EXPECT_TRUE(combo.itemText(0).contains(RoomKindAbbrevWithNumber(0, QStringLiteral("3"))));
+    EXPECT_EQ(combo.itemText(2), QString(53, QLatin1Char('-')));
+    EXPECT_EQ(combo.itemText(3), QStringLiteral("Všetci vlastníci"));
+
+    FillOwnerComboFiltered(&combo, QStringLiteral("nikto"), rooms, Persons, Ownerships);
+    EXPECT_EQ(combo.count(), 4);
+    FillOwnerComboFiltered(nullptr, QStringLiteral("Novak"), rooms, Persons, Ownerships);
 }
