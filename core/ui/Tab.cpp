@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/ui/ControlLooks.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"
@@ -285,7 +286,7 @@ void TfrmTab::UpdateStandardControls(const TStandardControls &controls)
     actnEdit->setEnabled(!IsLockedYear && !Modified && selectedEdited);
     actnDelete->setEnabled(!IsLockedYear && !Modified && selectedEdited);
     if (TTreeList *tree = GetTree())
-        tree->setEnabled(!Modified);
+        SetTreeEnabled(tree, !Modified);
     btnOK->setEnabled(Modified);
     btnCancel->setEnabled(Modified);
     if (controls.Close)

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -17,6 +18,30 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!tree_->ShowsSelection())
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const TTreeNode node = tree_->Model()->NodeOf(index);
+        const TCellLook look = tree_->Model()->LookOf(node, index.column());
+        QStyleOptionViewItem cell = option;
+        const bool selected = tree_->ShowsSelection() && (option.state & QStyle::State_Selected);
+        if (selected && look.SelectedBackground.isValid()) {
+            // The row's own tint, darker, in place of the selection colour.
+            cell.state &= ~QStyle::State_Selected;
+            painter->fillRect(option.rect, look.SelectedBackground);
+            cell.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
+        }
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (look.LineRight || look.LineBelow) {
+            painter->save();
+            painter->setPen(look.LineColor);
+            if (look.LineRight)
+                painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            if (look.LineBelow)
+                painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->restore();
+        }
     }
 
 private:

@@ -30,6 +30,12 @@ struct TCellLook {
     bool Bold = false;
     bool Italic = false;
     QString Hint;
+    // A selected row keeps this tint instead of the selection colour.
+    QColor SelectedBackground;
+    // Grid lines drawn in LineColor at the right edge and under the cell.
+    bool LineRight = false;
+    bool LineBelow = false;
+    QColor LineColor{160, 160, 160};
 };
 
 using TGetTextFn = std::function<QString(const TNodeData &, int column)>;
@@ -75,6 +81,7 @@ public:
     const std::vector<TTreeColumn> &Columns() const { return columns_; }
 
     void RefreshAll(); // cells are asked again
+    TCellLook LookOf(TTreeNode node, int column) const;
 
     // QAbstractItemModel
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
@@ -102,7 +109,6 @@ private:
     void SetSubtreeState(TTreeNode node, Qt::CheckState state);
     void UpdateParentStates(TTreeNode node);
     void NotifyCheck(TTreeNode node);
-    TCellLook LookOf(TTreeNode node, int column) const;
 
     std::vector<TNode> nodes_;
     std::vector<TTreeNode> roots_;

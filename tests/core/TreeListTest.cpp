@@ -174,3 +174,27 @@ TEST(TreeSearch, FindsOwnersByTheBeginningOrAnyPartOfTheName)
     EXPECT_EQ(TreeSearchByName(&tree, nkRoom, QStringLiteral("Nov"), true, names, 0), 0);
     EXPECT_EQ(TreeSearchByName(&tree, nkOwner, QStringLiteral("Nov"), true, names, 1), 0);
 }
+
+TEST(TreeLooks, GridLinesAndTheKeptTintOfASelectedRow)
+{
+    TTreeList tree;
+    tree.resize(200, 120);
+    tree.SetColumns({{QString(), 80, Qt::AlignLeft, 0}, {QString(), 80, Qt::AlignLeft, 0}});
+    tree.SetOnGetText([](const TNodeData &, int) { return QString(); });
+    const QColor tint(200, 0, 0), line(0, 0, 200);
+    tree.SetOnGetLook([&](const TNodeData &data, int column, TCellLook &look) {
+        look.SelectedBackground = data.Id == 1 ? tint : QColor();
+        look.LineRight = column == 0;
+        look.LineColor = line;
+    });
+    tree.BeginUpdate();
+    tree.AddChild(NoNode, {nkBookEntry, 1, 0});
+    tree.AddChild(NoNode, {nkBookEntry, 2, 1});
+    tree.EndUpdate();
+    tree.show();
+    tree.Select(tree.First());
+    QImage image = tree.viewport()->grab().toImage();
+    const QRect first = tree.visualRect(tree.Model()->IndexOf(tree.First(), 0));
+    EXPECT_EQ(image.pixelColor(first.center()), tint);
+    EXPECT_EQ(image.pixelColor(first.right(), first.center().y()), line);
+}
