@@ -289,8 +289,8 @@ void TfrmTab::UpdateStandardControls(const TStandardControls &controls)
         SetTreeEnabled(tree, !Modified);
     btnOK->setEnabled(Modified);
     btnCancel->setEnabled(Modified);
-    if (controls.Close)
-        controls.Close->setEnabled(!Modified);
+    if (QWidget *close = controls.Close ? controls.Close : btnClose)
+        close->setEnabled(!Modified);
 }
 
 bool TfrmTab::Refuse(QWidget *control, const QString &message)

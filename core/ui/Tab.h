@@ -58,6 +58,7 @@ public:
     QWidget *pnlOkCancel; // holds btnOK "&OK" and btnCancel "&Zrušiť"
     QPushButton *btnOK;
     QPushButton *btnCancel;
+    QPushButton *btnClose = nullptr; // "Zavrieť" of a dialog hosting the tab
 
     bool Loading = false;  // a record is being shown: editor changes are ignored
     bool Modified = false; // the editor holds a new or changed, unsaved record
@@ -130,7 +131,7 @@ protected:
     struct TStandardControls {
         std::function<bool(TNodeKind)> Edits; // kinds the editor edits
         QWidget *Editor = nullptr;            // shown for an edited kind
-        QWidget *Close = nullptr;             // a dialog's close button
+        QWidget *Close = nullptr;             // else btnClose of a hosting dialog
     };
     void UpdateStandardControls(const TStandardControls &controls);
 

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/ui/TabDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,4 +224,23 @@ TEST_F(TabProtocol, CtrlEnterInADatePickerSaves)
     EXPECT_FALSE(tab.Modified);
     ASSERT_FALSE(tab.Log.empty());
     EXPECT_EQ(tab.Log.front(), "SaveRecord");
+}
+
+TEST_F(TabProtocol, ADialogHostsATabAndStaysOpenWhileEditing)
+{
+    auto *tab = new TTestTab(ThreeRecords());
+    TTabDialog dialog(tab, QStringLiteral("Partneri"));
+    dialog.show();
+    EXPECT_EQ(tab->SelectedId(), 1); // activated when shown
+    EXPECT_TRUE(dialog.btnClose->isEnabled());
+    tab->actnEdit->trigger();
+    EXPECT_FALSE(dialog.btnClose->isEnabled());
+    dialog.reject(); // Esc
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.close());
+    tab->btnCancel->click();
+    EXPECT_TRUE(dialog.btnClose->isEnabled());
+    dialog.btnClose->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

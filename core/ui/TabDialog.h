@@ -1,0 +1,24 @@
+#pragma once
+// A dialog that hosts a tab: the tab's pnlForm fills it, "Zavrieť" closes
+// it, the tab is activated when the dialog is shown, and the dialog does not
+// close (Esc, the title bar) while the tab is in editing.
+
+#include <QDialog>
+
+class QPushButton;
+class TfrmTab;
+
+class TTabDialog : public QDialog {
+    Q_OBJECT
+public:
+    TTabDialog(TfrmTab *tab, const QString &caption, QWidget *parent = nullptr);
+
+    TfrmTab *Tab;
+    QPushButton *btnClose;
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+};
