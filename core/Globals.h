@@ -1,12 +1,15 @@
 #pragma once
 // Program-wide values of the open database. Opening a database sets them.
 
+#include "core/DbSettings.h"
 #include "db/Nulls.h"
 
+// The year flags are those of the open database's settings (one value each,
+// whether read as DbSettings.IsLockedYear or as IsLockedYear).
 // The year is locked: nothing may be created, changed or deleted.
-inline bool IsLockedYear = false;
+inline bool &IsLockedYear = DbSettings.IsLockedYear;
 // The year is closed and ready for the next one.
-inline bool IsClosedYear = false;
+inline bool &IsClosedYear = DbSettings.IsClosedYear;
 
 // 1 January and 31 December of the opened database's year, at midnight.
 inline TDateTime YearStart = NullDate;

@@ -192,8 +192,8 @@ void TTreeModel::RefreshAll()
 {
     if (nodes_.empty())
         return;
+    // A range of more than one cell repaints the whole view, children included.
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    emit layoutChanged();
 }
 
 QModelIndex TTreeModel::index(int row, int column, const QModelIndex &parent) const
