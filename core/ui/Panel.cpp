@@ -129,15 +129,24 @@ int TfrmPanel::AddTab(const QString &caption, TfrmTab *tab)
         layout->addWidget(tab->pnlForm);
     }
     const int index = pgcPages->AddPage(page, caption);
-    tabs_.resize(static_cast<size_t>(index) + 1, nullptr);
+    tabs_.resize(static_cast<size_t>(index) + 1);
     tabs_[index] = tab;
     return index;
+}
+
+std::vector<TfrmTab *> TfrmPanel::Tabs() const
+{
+    std::vector<TfrmTab *> tabs;
+    for (const QPointer<TfrmTab> &tab : tabs_)
+        if (tab)
+            tabs.push_back(tab.data());
+    return tabs;
 }
 
 TfrmTab *TfrmPanel::ActiveTab() const
 {
     const int index = pgcPages->ActivePageIndex();
-    return index < 0 || index >= static_cast<int>(tabs_.size()) ? nullptr : tabs_[index];
+    return index < 0 || index >= static_cast<int>(tabs_.size()) ? nullptr : tabs_[index].data();
 }
 
 void TfrmPanel::DeactivateTab()
@@ -223,9 +232,8 @@ void TfrmPanel::ShowModule()
 
 void TfrmPanel::Reset()
 {
-    for (TfrmTab *tab : tabs_)
-        if (tab)
-            tab->ClearSelection();
+    for (TfrmTab *tab : Tabs())
+        tab->ClearSelection();
     pgcPages->SetActivePageIndex(0, false);
 }
 

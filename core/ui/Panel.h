@@ -6,6 +6,7 @@
 // shown, and owns the year lock.
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     // added becomes the active one.
     int AddTab(const QString &caption, TfrmTab *tab);
     TfrmTab *ActiveTab() const;
-    const std::vector<TfrmTab *> &Tabs() const { return tabs_; }
+    std::vector<TfrmTab *> Tabs() const;
 
     // Operations on the active page's tab.
     virtual void DeactivateTab();
@@ -81,5 +82,5 @@ protected:
 
 private:
     QString title_;
-    std::vector<TfrmTab *> tabs_; // by page index; nullptr for a page without a tab
+    std::vector<QPointer<TfrmTab>> tabs_; // by page index; null for a page without a tab
 };

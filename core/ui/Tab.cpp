@@ -24,7 +24,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this))
+TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)), formGuard_(pnlForm)
 {
     pnlForm->setObjectName(QStringLiteral("pnlForm"));
     auto *layout = new QVBoxLayout(this);
@@ -69,6 +69,13 @@ TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this))
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &TfrmTab::CtrlEnter);
     }
+}
+
+TfrmTab::~TfrmTab()
+{
+    // A host that still shows the form must not call back into a gone tab.
+    if (formGuard_ && formGuard_->parent() != this)
+        delete formGuard_.data();
 }
 
 void TfrmTab::SetModified(bool flag)

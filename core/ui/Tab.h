@@ -25,6 +25,7 @@
 #include "core/ui/NodeData.h"
 #include "core/ui/TreeList.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -47,6 +48,8 @@ class TfrmTab : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmTab(QWidget *parent = nullptr);
+    // pnlForm goes with the tab, wherever a host has put it.
+    ~TfrmTab() override;
 
     // The whole user interface of the tab; a panel or dialog moves it into its page.
     QWidget *pnlForm;
@@ -148,4 +151,5 @@ protected:
 private:
     void CtrlEnter();
     TTreeList *watchedTree_ = nullptr;
+    QPointer<QWidget> formGuard_;
 };

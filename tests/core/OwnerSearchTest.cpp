@@ -1,8 +1,10 @@
 // Owners found by the surname in a text, and the incremental search of a
 // house tree by owners' names through the keys typed into it.
 
+#include "core/HouseLookups.h"
 #include "core/OwnerNames.h"
 #include "core/RoomKinds.h"
+#include "core/ui/CarriedSelection.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/TreeSearch.h"
 
@@ -109,4 +111,34 @@ TEST_F(TOwners, OwnersNamedInATextComeFirstInTheCombo)
     FillOwnerComboFiltered(&combo, QStringLiteral("nikto"), rooms, Persons, Ownerships);
     EXPECT_EQ(combo.count(), 4);
     FillOwnerComboFiltered(nullptr, QStringLiteral("Novak"), rooms, Persons, Ownerships);
+}
+
+TEST(CarriedSelection, ActivationFollowsTheCarriedOwnerOrRoom)
+{
+    struct TCase {
+        const char *Name;
+        int SelectId;
+        int32_t CarriedRoom, CarriedOwner, ShownRoom, ShownOwner;
+        bool FollowOwner;
+        int Expected;
+        TNodeKind Kind;
+    };
+    const std::vector<TCase> cases = {
+        {"other codes stay", -3, 5, 7, 1, 2, true, -3, nkEntry},
+        {"another owner is followed", -5, 5, 7, 1, 2, true, 7, nkOwner},
+        {"the same owner: another room", -5, 5, 7, 1, 7, true, 5, nkRoom},
+        {"rooms only", -5, 5, 7, 1, 2, false, 5, nkRoom},
+        {"nothing carried keeps the selection", -5, -1, -1, 1, 2, true, 0, nkEntry},
+        {"the shown room keeps the selection", -5, 1, -1, 1, 2, true, 0, nkEntry},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentRoomId = c.CarriedRoom;
+        CurrentOwnerId = c.CarriedOwner;
+        TNodeKind kind = nkEntry;
+        EXPECT_EQ(CarriedSelectId(c.SelectId, c.ShownRoom, c.ShownOwner, c.FollowOwner, kind), c.Expected);
+        EXPECT_EQ(kind, c.Kind);
+    }
+    CurrentRoomId = -1;
+    CurrentOwnerId = -1;
 }

@@ -168,3 +168,18 @@ TEST_F(PanelFixture, UnlockingAClosedYearAsksTheLongerQuestion)
     EXPECT_TRUE(IsLockedYear);
     EXPECT_TRUE(db.Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
 }
+
+TEST(PanelLifetime, ATabCanGoBeforeItsPanel)
+{
+    auto *panel = new TfrmPanel(QStringLiteral("Dom"));
+    auto *tab = new TTestTab(ThreeRecords());
+    panel->AddTab(QStringLiteral("Priestory"), tab);
+    panel->ShowModule();
+    panel->show();
+    delete tab; // its form leaves the page with it
+    panel->repaint();
+    EXPECT_EQ(panel->findChildren<TTreeList *>().size(), 0u);
+    EXPECT_EQ(panel->ActiveTab(), nullptr);
+    EXPECT_TRUE(panel->CloseModule());
+    delete panel;
+}
