@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 QString TCatalogueType::Text() const
@@ -126,6 +127,7 @@ void ReadColumns(TTransaction &tx, TCatalogue &c)
 
 void ReadConstraints(TTransaction &tx, TCatalogue &c)
 {
+    QSet<QString> backing;                // indexes that carry a constraint
     QHash<QString, QStringList> segments; // index name -> columns in order
     {
         TSqlQuery q(tx);
@@ -162,6 +164,7 @@ void ReadConstraints(TTransaction &tx, TCatalogue &c)
         raw.push_back(r);
     }
     for (TRaw &r : raw) {
+        backing.insert(r.Index);
         if (!r.RefConstraint.isEmpty()) {
             for (const TRaw &target : raw)
                 if (target.c.Name == r.RefConstraint) {
@@ -170,6 +173,19 @@ void ReadConstraints(TTransaction &tx, TCatalogue &c)
                 }
         }
         c.Constraints.push_back(r.c);
+    }
+
+    TSqlQuery i(tx);
+    i.Exec(QStringLiteral("select trim(x.rdb$index_name), trim(x.rdb$relation_name), coalesce(x.rdb$unique_flag, 0), "
+                          "coalesce(x.rdb$index_type, 0) from rdb$indices x "
+                          "join rdb$relations r on r.rdb$relation_name = x.rdb$relation_name "
+                          "where coalesce(r.rdb$system_flag, 0) = 0 and coalesce(x.rdb$system_flag, 0) = 0 "
+                          "order by 2, 1"));
+    while (i.Next()) {
+        const QString name = Text(i, 0);
+        if (!backing.contains(name))
+            c.Indexes.push_back(
+                {name, Text(i, 1), i.Value(2).toInt() == 1, i.Value(3).toInt() == 1, segments.value(name)});
     }
 }
 
@@ -209,6 +225,13 @@ QString Describe(const TCatalogueConstraint &c)
         s += QStringLiteral(" references %1 (%2) on update %3 on delete %4")
                  .arg(c.RefTable, c.RefColumns.join(QLatin1Char(',')), c.UpdateRule, c.DeleteRule);
     return s;
+}
+
+QString Describe(const TCatalogueIndex &x)
+{
+    return QStringLiteral("%1%2index on %3 (%4)")
+        .arg(x.Unique ? QStringLiteral("unique ") : QString(), x.Descending ? QStringLiteral("descending ") : QString(),
+             x.Table, x.Columns.join(QLatin1Char(',')));
 }
 
 QString Describe(const TCatalogueColumn &c)
@@ -333,6 +356,9 @@ QStringList CompareCatalogues(const TCatalogue &expected, const TCatalogue &actu
     CompareLists(
         QStringLiteral("constraint"), expected.Constraints, actual.Constraints, ConstraintKey,
         [](const TCatalogueConstraint &c) { return Describe(c); }, out);
+    CompareLists(
+        QStringLiteral("index"), expected.Indexes, actual.Indexes, [](const TCatalogueIndex &x) { return x.Name; },
+        [](const TCatalogueIndex &x) { return Describe(x); }, out);
     CompareNames(QStringLiteral("generator"), expected.Generators, actual.Generators, out);
     CompareLists(
         QStringLiteral("trigger"), expected.Triggers, actual.Triggers,

@@ -50,6 +50,15 @@ struct TCatalogueConstraint {
     QString DeleteRule;
 };
 
+// An index of its own (not one that backs a key or a unique constraint).
+struct TCatalogueIndex {
+    QString Name;
+    QString Table;
+    bool Unique = false;
+    bool Descending = false;
+    QStringList Columns;
+};
+
 struct TCatalogueTrigger {
     QString Name;
     QString Table;
@@ -69,6 +78,7 @@ struct TCatalogue {
     QStringList Tables;
     std::vector<TCatalogueColumn> Columns; // by table, then position
     std::vector<TCatalogueConstraint> Constraints;
+    std::vector<TCatalogueIndex> Indexes;
     QStringList Generators;
     std::vector<TCatalogueTrigger> Triggers;
     std::vector<TCatalogueException> Exceptions;
@@ -88,6 +98,7 @@ TCatalogue ReadCatalogue(TDatabase &database);
 // The differences between two catalogues as readable lines, empty when they
 // agree. Columns are compared by table and name (not position); constraints
 // by name, or by table, kind and columns when the engine named them itself;
+// indexes by name;
 // triggers by name, table, type, position and activity, and their source
 // with blanks and letter case ignored when compareTriggerSource is set.
 QStringList CompareCatalogues(const TCatalogue &expected, const TCatalogue &actual, bool compareTriggerSource = false);

@@ -13,6 +13,7 @@ const QStringList Probe = {
                    "constraint pk_Children primary key (ChildId))"),
     QStringLiteral("alter table Children add constraint fk_Parents_Children foreign key (ParentId) "
                    "references Parents (ParentId) on update cascade on delete no action"),
+    QStringLiteral("create index IX_CHILDREN_AMOUNT on Children (Amount, Code)"),
     QStringLiteral("create generator CHILDID_GEN"),
     QStringLiteral("create exception EX_UN_CHILDREN_CODE 'UN_CHILDREN_CODE'"),
     QStringLiteral("create trigger BI_CHILDREN for Children active before insert position 0 as\n"
@@ -50,6 +51,16 @@ TEST(Catalogue, ReadsTablesColumnsConstraintsAndCodeObjects)
     ASSERT_TRUE(c.FindConstraint(QStringLiteral("un_Parents_Name")));
     EXPECT_EQ(c.FindConstraint(QStringLiteral("un_Parents_Name"))->Kind, QStringLiteral("UNIQUE"));
 
+    // Only the index of its own: those of the keys belong to their constraints.
+    std::vector<TCatalogueIndex> own;
+    for (const TCatalogueIndex &x : c.Indexes)
+        if (x.Table == QStringLiteral("CHILDREN") || x.Table == QStringLiteral("PARENTS"))
+            own.push_back(x);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].Name, QStringLiteral("IX_CHILDREN_AMOUNT"));
+    EXPECT_EQ(own[0].Columns, QStringList({"AMOUNT", "CODE"}));
+    EXPECT_FALSE(own[0].Unique);
+
     EXPECT_TRUE(c.Generators.contains(QStringLiteral("CHILDID_GEN")));
     const TCatalogueTrigger *bi = c.FindTrigger(QStringLiteral("BI_CHILDREN"));
     ASSERT_TRUE(bi);
@@ -80,11 +91,12 @@ TEST(Catalogue, ComparisonNamesEveryDifference)
                             "references Parents (ParentId) on update cascade on delete cascade"),
              QStringLiteral("alter table Children alter column Code type Char(2)"),
              QStringLiteral("alter table Children add Extra D_INT"),
-             QStringLiteral("drop exception EX_UN_CHILDREN_CODE"),
-             QStringLiteral("alter trigger BI_CHILDREN inactive")});
+             QStringLiteral("drop exception EX_UN_CHILDREN_CODE"), QStringLiteral("alter trigger BI_CHILDREN inactive"),
+             QStringLiteral("drop index IX_CHILDREN_AMOUNT")});
     const QStringList diff = CompareCatalogues(expected, ReadCatalogue(db.Dm().Main()));
     const QString all = diff.join(QLatin1Char('\n'));
-    EXPECT_EQ(diff.size(), 5) << all.toStdString();
+    EXPECT_EQ(diff.size(), 6) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("missing index IX_CHILDREN_AMOUNT"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("constraint FK_PARENTS_CHILDREN differs"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("column CHILDREN.CODE differs"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("extra column CHILDREN.EXTRA"))) << all.toStdString();
