@@ -9,6 +9,7 @@
 #include "core/StringTable.h"
 #include "core/images/JpegResolution.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"
@@ -155,19 +156,10 @@ TdlgImage::TdlgImage(QWidget *parent) : QDialog(parent), FWidth(NullAmount)
     grid->addLayout(indicators, 2, 3);
     grid->setColumnStretch(4, 1);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Zrušiť"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpbxImage, 1);
     layout->addWidget(grpbxProperties);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(&btnOK, &btnCancel));
 
     connect(edWidth, &QLineEdit::textChanged, this, [this] { SizeChanged(true); });
     connect(edHeight, &QLineEdit::textChanged, this, [this] { SizeChanged(false); });

@@ -4,6 +4,7 @@
 #include "core/MessageTexts.h"
 #include "core/NumberValidators.h"
 #include "core/StringTable.h"
+#include "core/ui/DialogButtons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,18 +32,9 @@ TdlgChangeTitle::TdlgChangeTitle(QWidget *parent) : QDialog(parent)
     row->addWidget(edName, 1);
     row->addWidget(btnReset);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Zrušiť"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpbxTitle);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(&btnOK, &btnCancel));
 
     connect(edName, &QLineEdit::textChanged, this, &TdlgChangeTitle::UpdateReset);
     connect(btnReset, &QPushButton::clicked, this, [this] { edName->setText(FDefaultTitle); });

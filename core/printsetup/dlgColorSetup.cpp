@@ -4,6 +4,7 @@
 #include "core/HlsColor.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "core/ui/DialogButtons.h"
 #include "core/ui/HueRingPicker.h"
 #include "core/ui/PaintBox.h"
 #include "db/DBGlobal.h"
@@ -79,16 +80,9 @@ TdlgColorSetup::TdlgColorSetup(THueTarget target, QWidget *parent) : QDialog(par
     grid->addWidget(btnReset, 1, 1);
     grid->addWidget(pnlPreview, 3, 0, 1, 2);
 
-    btnOK = Named(new QPushButton(QStringLiteral("&OK")), "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = Named(new QPushButton(QStringLiteral("&Zrušiť")), "btnCancel");
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpbxSetup);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(&btnOK, &btnCancel));
 
     pntbxGradient1->onPaint = [this](QPainter &p, const QRect &r) {
         PaintGradient(p, r, BandLightColor(FHue), BandDarkColor(FHue));
