@@ -1,6 +1,16 @@
 #pragma once
 // A report built in code: the page, the bands with their objects, the
 // datasets, variables and sums. Prepare() lays it out into pages.
+//
+//   TReport report("Zoznam priestorov");
+//   TRecordDataset<TRoomLine> lines("R_ReportLines", FLines, {{"Entry", ...}, {"Room", ...}});
+//   auto &header = report.AddBand(TBandKind::PageHeader, "PageHeader1", 18);
+//   header.AddText("MemoPage", {150, 12, 40, 5}, "Strana [PAGE#] / [TOTALPAGES#]");
+//   auto &md = report.AddMasterData("mdReportLines", 5, lines);
+//   md.AddText("MemoRoomParam1", {90, 0, 20, 5}, "[R_ReportLines.RoomParam1]").Format("%2.2f");
+//   auto &entry = report.AddGroup(md, "grphdrEntry", 8, "Entry", "grpftrEntry", 6);
+//   report.AddSum("SumRoomParam1", md, "RoomParam1", &entry);
+//   TfrmReportPreview(report.Prepare(), this).exec();
 
 #include "platform/report/ReportBand.h"
 #include "platform/report/ReportDataset.h"

@@ -72,7 +72,8 @@ private:
     int FRow = 0;
 };
 
-// A user dataset over a vector of records with one getter per field.
+// A user dataset over a vector of records with one getter per field; the
+// vector is read where it lives, so it must outlive the dataset.
 template <class TRec> class TRecordDataset : public TUserDataset {
 public:
     using TGetter = std::function<QVariant(const TRec &)>;

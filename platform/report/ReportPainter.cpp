@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -101,14 +102,15 @@ void PaintReportPage(QPainter &painter, const TPreparedPage &page, double pixels
     painter.restore();
 }
 
-bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device)
+bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device, int firstPage, int lastPage)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double pixelsPerMm = device.logicalDpiX() / 25.4;
-    for (int i = 0; i < report.PageCount(); ++i) {
-        if (i > 0)
+    const int last = lastPage < 0 ? report.PageCount() - 1 : std::min(lastPage, report.PageCount() - 1);
+    for (int i = std::max(0, firstPage); i <= last; ++i) {
+        if (i > std::max(0, firstPage))
             device.newPage();
         PaintReportPage(painter, report.pages[i], pixelsPerMm);
     }
@@ -129,7 +131,9 @@ bool PrintReport(const TPreparedReport &report, QPrinter &printer)
 {
     printer.setFullPage(true);
     printer.setPageLayout(ReportPageLayout(report));
-    return PaintReport(report, printer);
+    // The pages chosen in the print dialog (1-based; 0 means all).
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    return PaintReport(report, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
 }
 
 bool ExportReportPdf(const TPreparedReport &report, const QString &fileName)

@@ -14,10 +14,11 @@ class QPrinter;
 // pixelsPerMm device pixels to a millimetre.
 void PaintReportPage(QPainter &painter, const TPreparedPage &page, double pixelsPerMm);
 
-// Every page on a printer or PDF writer whose layout is already set; false
-// when the device cannot be painted on.
-bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device);
-// Sets an A4 page of the report's orientation on the printer and prints.
+// The pages firstPage..lastPage (0-based, -1: to the end) on a printer or PDF
+// writer whose layout is already set; false when it cannot be painted on.
+bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device, int firstPage = 0, int lastPage = -1);
+// Sets an A4 page of the report's orientation on the printer and prints the
+// range of pages the printer was given (all by default).
 bool PrintReport(const TPreparedReport &report, QPrinter &printer);
 // Writes the report as a PDF file; false when the file cannot be written.
 bool ExportReportPdf(const TPreparedReport &report, const QString &fileName);

@@ -1,5 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
+#include "core/MessageBox.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportXlsx.h"
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -92,7 +92,7 @@ void TfrmReportPreview::BuildActions()
         addAction(action);
         return action;
     };
-    add("actnPrint", "Tlačiť", QKeySequence::Print, [this] { PrintWithDialog(); });
+    add("actnPrint", "Tlačiť", QKeySequence::Print, [this] { PrintReportWithDialog(FReport, this); });
     add("actnExportPdf", "Export do PDF", QKeySequence(), [this] { ExportWithDialog(false); });
     add("actnExportXlsx", "Export do tabuľky", QKeySequence(), [this] { ExportWithDialog(true); });
     add("actnZoomIn", "Zväčšiť", QKeySequence::ZoomIn, [this] { SetZoom(Zoom() * ZoomStep); });
@@ -209,16 +209,18 @@ QString TfrmReportPreview::DefaultFileName(const QString &extension) const
     return QDir(folder).filePath(name + extension);
 }
 
-void TfrmReportPreview::PrintWithDialog()
+bool PrintReportWithDialog(const TPreparedReport &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FReport.name);
-    printer.setFromTo(1, FReport.PageCount());
-    QPrintDialog dialog(&printer, this);
+    printer.setDocName(report.name);
+    printer.setFromTo(1, report.PageCount());
+    QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!PrintReport(FReport, printer))
-        QMessageBox::warning(this, "Chyba", "Zostavu sa nepodarilo vytlačiť.");
+        return false;
+    if (PrintReport(report, printer))
+        return true;
+    ShowError(QStringLiteral("Zostavu sa nepodarilo vytlačiť."), QString(), parent);
+    return false;
 }
 
 void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
@@ -231,7 +233,7 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
         return;
     const bool written = spreadsheet ? ExportXlsx(fileName) : ExportPdf(fileName);
     if (!written) {
-        QMessageBox::warning(this, "Chyba", "Súbor " + fileName + " sa nepodarilo zapísať.");
+        ShowError("Súbor " + fileName + " sa nepodarilo zapísať.", QString(), this);
         return;
     }
     if (spreadsheet)

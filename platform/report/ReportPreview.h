@@ -14,6 +14,10 @@ class QScrollArea;
 class QSpinBox;
 class TReportPageView;
 
+// Prints a prepared report after Qt's print dialog (printer, copies, pages);
+// false when the user cancels or printing fails (the failure is shown).
+bool PrintReportWithDialog(const TPreparedReport &report, QWidget *parent = nullptr);
+
 class TfrmReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -44,7 +48,6 @@ private:
     void BuildActions();
     void Refresh();
     void UpdateControls();
-    void PrintWithDialog();
     void ExportWithDialog(bool spreadsheet);
 
     TPreparedReport FReport;

@@ -114,6 +114,15 @@ TEST_F(ReportExport, PrinterGetsEveryPageInTheReportsOrientation)
     const QStringList pages = PdfText(dir.filePath("tlac.pdf")).split('\f', Qt::SkipEmptyParts);
     EXPECT_EQ(pages.filter("Strana").size(), out.PageCount());
     EXPECT_GT(out.PageCount(), 6); // a landscape page holds fewer rows
+
+    // A range of pages chosen in the print dialog.
+    printer.setOutputFileName(dir.filePath("strany.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(PrintReport(out, printer));
+    const QStringList range = PdfText(dir.filePath("strany.pdf")).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(range.filter("Strana").size(), 2);
+    EXPECT_TRUE(range[0].contains(QString("Strana 2 / %1").arg(out.PageCount())));
 }
 
 TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
