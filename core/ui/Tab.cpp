@@ -259,6 +259,14 @@ void TfrmTab::WatchTree(TTreeList *tree)
     connect(tree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
 }
 
+void TfrmTab::SetTreePopup(TTreeList *tree, QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { popupPopup(menu); });
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QWidget::customContextMenuRequested, menu,
+            [tree, menu](const QPoint &pos) { menu->popup(tree->viewport()->mapToGlobal(pos)); });
+}
+
 void TfrmTab::ReloadTree(int SelectId, const std::function<void()> &rebuild, int fallback)
 {
     TTreeList *tree = GetTree();

@@ -117,6 +117,9 @@ public:
     void TrackEditor(QWidget *editor);
     // The tab's tree: its selection drives the editor (vstChange).
     void WatchTree(TTreeList *tree);
+    // The tree's context menu (an action-bar popup): shows only the enabled
+    // items with tidy separators (popupPopup) each time it opens.
+    void SetTreePopup(TTreeList *tree, QMenu *menu);
 
 protected:
     // Reload by the conventions of the select-id codes: the top row is

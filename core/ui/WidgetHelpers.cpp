@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolTip>
@@ -27,10 +28,37 @@ void TidyMenuSeparators(QMenu *menu)
         lastVisible->setVisible(false);
 }
 
+namespace {
+
+// The items a popup menu was built with; the menu shows the enabled ones.
+// (Hiding a shared action would also switch off its shortcut elsewhere.)
+class TPopupItems : public QObject {
+public:
+    explicit TPopupItems(QMenu *menu) : QObject(menu)
+    {
+        setObjectName(QStringLiteral("popupItems"));
+        for (QAction *action : menu->actions())
+            Items.append(action);
+    }
+    QList<QPointer<QAction>> Items;
+};
+
+} // namespace
+
 void PreparePopupMenu(QMenu *menu)
 {
+    auto *items = menu->findChild<TPopupItems *>(QStringLiteral("popupItems"), Qt::FindDirectChildrenOnly);
+    if (!items)
+        items = new TPopupItems(menu);
     for (QAction *action : menu->actions())
-        action->setVisible(action->isSeparator() || action->isEnabled());
+        menu->removeAction(action);
+    for (const QPointer<QAction> &action : items->Items) {
+        if (!action || !(action->isSeparator() || action->isEnabled()))
+            continue;
+        if (action->isSeparator())
+            action->setVisible(true);
+        menu->addAction(action);
+    }
     TidyMenuSeparators(menu);
 }
 

@@ -195,6 +195,13 @@ TEST(DatePickers, MonthFormatsWithLiteralsLimitsAndTheMissingDate)
 
     TDatePicker day;
     EXPECT_TRUE(day.calendarPopup());
+    SetDatePickerReadOnly(&day, true);
+    EXPECT_TRUE(day.isReadOnly());
+    EXPECT_TRUE(day.isEnabled());
+    EXPECT_EQ(day.palette().color(QPalette::Base), DisabledColor);
+    SetDatePickerReadOnly(&day, false);
+    EXPECT_FALSE(day.isReadOnly());
+    EXPECT_NE(day.palette().color(QPalette::Base), DisabledColor);
 }
 
 TEST(DatePickers, OpenEndIsMissingWhileUnticked)

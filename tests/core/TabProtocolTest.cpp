@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -186,6 +187,35 @@ TEST_F(TabProtocol, LockedYearDisablesNewEditAndDelete)
     tab.UpdateControls();
     EXPECT_TRUE(tab.actnNew->isEnabled());
     EXPECT_TRUE(tab.actnDelete->isEnabled());
+}
+
+TEST_F(TabProtocol, TheTreeMenuShowsOnlyWhatCanBeDone)
+{
+    TTestTab tab(ThreeRecords());
+    QMenu menu;
+    menu.addAction(tab.actnNew);
+    menu.addAction(tab.actnEdit);
+    menu.addSeparator();
+    menu.addAction(tab.actnDelete);
+    tab.SetTreePopup(tab.vst, &menu);
+    tab.Activate();
+    tab.actnEdit->trigger(); // editing: New, Edit and Delete are disabled
+    const auto shown = [&] {
+        QStringList texts;
+        for (QAction *action : menu.actions())
+            if (action->isVisible())
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    };
+    emit menu.aboutToShow();
+    EXPECT_TRUE(shown().isEmpty());
+    tab.btnCancel->click();
+    emit menu.aboutToShow();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Nový"), QStringLiteral("Upraviť"), QStringLiteral("-"),
+                                    QStringLiteral("Vymazať")}));
+    // The shortcuts of the shared actions still work.
+    EXPECT_TRUE(tab.actnNew->isVisible());
+    EXPECT_TRUE(tab.actnNew->isEnabled());
 }
 
 TEST_F(TabProtocol, AFailedShowStillClearsLoading)
