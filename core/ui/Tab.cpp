@@ -285,7 +285,9 @@ void TfrmTab::ReloadTree(int SelectId, const std::function<void()> &rebuild, int
     TreeRestoreTopAndSelection(tree, selectKey, topKey, fallback);
     if (tree->Selected() == NoNode)
         vstChange(NoNode);
-    tree->setFocus();
+    // -2 comes from a filter: the focus stays where the user is.
+    if (SelectId != ReloadNoRow)
+        tree->setFocus();
 }
 
 void TfrmTab::UpdateStandardControls(const TStandardControls &controls)

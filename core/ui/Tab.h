@@ -127,7 +127,8 @@ protected:
     // neighbour of the deleted row, -1 / -2 no particular row, -4 the last
     // row, an id the row of CurrentKind with that id); rebuild rereads the
     // lists and fills the tree; then the top row comes back and the derived
-    // row is selected, else the fallback (ReloadFirstRow or ReloadLastRow).
+    // row is selected, else the fallback (ReloadFirstRow or ReloadLastRow);
+    // the tree takes the focus unless SelectId is -2.
     void ReloadTree(int SelectId, const std::function<void()> &rebuild, int fallback = ReloadFirstRow);
 
     // The typical UpdateControls: editor shown for an edited kind and
