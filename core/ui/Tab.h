@@ -21,6 +21,10 @@
 //  - DeleteRecord: WriteInTransaction(...), then Reload(ReloadAfterDelete).
 //  - UpdateControls: UpdateStandardControls({edited kinds, editor}) plus the
 //    tab's own captions and buttons; GetTree: vst; ConfirmDelete: AskYesNo.
+//  - A tab whose records are edited in a modal dialog runs NewRecord, shows
+//    the dialog, then btnOKClick() (SaveRecord only reloads) or btnCancelClick().
+//  - Shortcuts: actnNew has Insert and actnDelete Delete; a tab that wants
+//    Enter for Edit sets it (only while the tree has the focus is wise).
 
 #include "core/ui/NodeData.h"
 #include "core/ui/TreeList.h"
