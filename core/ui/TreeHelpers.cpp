@@ -1,5 +1,6 @@
 #include "core/ui/TreeHelpers.h"
 
+#include "core/OwnerNames.h"
 #include "core/ui/SearchBar.h"
 
 #include <QTimer>
@@ -164,4 +165,13 @@ int TreeSearchByName(TTreeList *tree, TNodeKind kind, QString searchText, bool p
     if (matchCount > 0 && wanted == 1)
         SearchTimer()->start();
     return matchCount;
+}
+
+void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searchText, bool prefixMode,
+                           const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships,
+                           int &matchCount, int wanted)
+{
+    matchCount = TreeSearchByName(
+        tree, kind, searchText, prefixMode,
+        [&](const TNodeData &row) { return OwnerNamesOfRow(row, ownerships, persons); }, wanted);
 }

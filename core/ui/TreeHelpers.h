@@ -4,6 +4,8 @@
 // its neighbours, and the incremental search by name.
 
 #include "core/ui/TreeList.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
 
 #include <QStringList>
 #include <functional>
@@ -44,3 +46,8 @@ const TNodeData *TreeParentDataOf(const TTreeList *tree, TTreeNode row);
 // something starts the search timer.
 int TreeSearchByName(TTreeList *tree, TNodeKind kind, QString searchText, bool prefixMode,
                      const std::function<QStringList(const TNodeData &)> &namesOfRow, int wanted);
+// The search of the house trees: room rows by the last names of all owners
+// of the room, owner rows by their person's last name.
+void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searchText, bool prefixMode,
+                           const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships,
+                           int &matchCount, int wanted);

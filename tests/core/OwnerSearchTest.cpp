@@ -6,6 +6,7 @@
 #include "core/RoomKinds.h"
 #include "core/ui/CarriedSelection.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeSearch.h"
 
 #include <QKeyEvent>
@@ -141,4 +142,20 @@ TEST(CarriedSelection, ActivationFollowsTheCarriedOwnerOrRoom)
     }
     CurrentRoomId = -1;
     CurrentOwnerId = -1;
+}
+
+TEST_F(TOwners, RoomRowsAreFoundByTheirOwners)
+{
+    TTreeList tree;
+    tree.BeginUpdate();
+    for (int32_t room : {10, 11, 12})
+        tree.AddChild(NoNode, {nkRoom, room, 0});
+    tree.EndUpdate();
+    int count = -1;
+    TreeSearchByOwnerName(&tree, nkRoom, QStringLiteral("Nov"), true, Persons, Ownerships, count, 2);
+    EXPECT_EQ(count, 2); // NOVÁK and NOVÁKOVÁ, both of room 10
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 10);
+    TreeSearchByOwnerName(&tree, nkRoom, QStringLiteral("kov"), true, Persons, Ownerships, count, 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 12);
 }
