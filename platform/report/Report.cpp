@@ -37,7 +37,7 @@ TDataBand &TReport::AddMasterData(const QString &name, double height, TReportDat
     auto &band =
         static_cast<TDataBand &>(Own(std::make_unique<TDataBand>(TBandKind::MasterData, name, height, dataset)));
     FMasters.push_back(&band);
-    AddDataset(dataset);
+    FDatasets[dataset.Name()] = &dataset;
     return band;
 }
 
@@ -46,7 +46,7 @@ TDataBand &TReport::AddDetailData(TDataBand &master, const QString &name, double
     auto &band =
         static_cast<TDataBand &>(Own(std::make_unique<TDataBand>(TBandKind::DetailData, name, height, dataset)));
     master.details.push_back(&band);
-    AddDataset(dataset);
+    FDatasets[dataset.Name()] = &dataset;
     return band;
 }
 
@@ -77,6 +77,7 @@ TReportGroup &TReport::AddGroup(TDataBand &data, const QString &headerName, doub
 void TReport::AddDataset(TReportDataset &dataset)
 {
     FDatasets[dataset.Name()] = &dataset;
+    FFreeDatasets.push_back(&dataset);
 }
 
 void TReport::AddSum(const QString &variable, TDataBand &band, const QString &field, const TReportGroup *resetGroup)

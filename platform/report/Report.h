@@ -51,8 +51,10 @@ public:
     TReportBand &AddDataFooter(TDataBand &data, const QString &name, double height);
     TReportGroup &AddGroup(TDataBand &data, const QString &headerName, double headerHeight,
                            const QString &conditionField, const QString &footerName = {}, double footerHeight = 0);
-    // A dataset that no band runs over but whose fields texts show ("[R_Foc.Name]").
+    // A dataset that no band runs over but whose fields texts show
+    // ("[R_Foc.Name]"); it is opened (First) when the report is prepared.
     void AddDataset(TReportDataset &dataset);
+    const std::vector<TReportDataset *> &FreeDatasets() const { return FFreeDatasets; }
 
     // A sum of a field (or a computed value) over the printed rows of a data
     // band, shown as the variable name; it starts again with each group of resetGroup.
@@ -89,6 +91,7 @@ private:
     std::vector<std::unique_ptr<TReportBand>> FBands;
     std::vector<TDataBand *> FMasters;
     std::map<QString, TReportDataset *> FDatasets;
+    std::vector<TReportDataset *> FFreeDatasets;
     std::map<QString, QVariant> FVariables;
     std::vector<TSum> FSums;
 };

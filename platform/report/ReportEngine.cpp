@@ -65,9 +65,10 @@ TPreparedReport TReportEngine::Run()
     FOut.pageSize = QSizeF(FReport.page.Width(), FReport.page.Height());
     FTotalPageItems.clear();
     FReprint.clear();
-    ResetSums(nullptr);
     for (const auto &sum : FReport.Sums())
         FReport.SetVariable(sum.variable, 0.0);
+    for (TReportDataset *dataset : FReport.FreeDatasets())
+        dataset->First();
 
     NewPage();
     for (TDataBand *master : FReport.Masters())
@@ -88,7 +89,7 @@ TPreparedReport TReportEngine::Run()
 void TReportEngine::ResetSums(const TReportGroup *group)
 {
     for (const auto &sum : FReport.Sums())
-        if (group && sum.resetGroup == group)
+        if (sum.resetGroup == group)
             FReport.SetVariable(sum.variable, 0.0);
 }
 

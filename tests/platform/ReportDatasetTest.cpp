@@ -14,12 +14,15 @@ TEST(ReportDataset, QueryDatasetBindsItsParametersAndReadsEveryRow)
              "insert into Lines values (1, 'Výťah', 10.5)", "insert into Lines values (2, 'Upratovanie', 20.25)",
              "insert into Lines values (3, 'Voda', 30)"});
     TQueryDataset lines("Q", "select Name, Amount from Lines where Id >= :FromId order by Id", {{"FromId", 2}});
+    TQueryDataset foc("R_Foc", "select Name from Lines where Id = :Id", {{"Id", 1}});
     TReport report("Dotaz");
+    report.AddDataset(foc); // opened by the report itself
+    report.AddBand(TBandKind::PageHeader, "ph", 5).AddText("MemoFocName", {0, 0, 50, 5}, "[R_Foc.NAME]");
     auto &md = report.AddMasterData("md", 5, lines);
     md.AddText("n", {0, 0, 50, 5}, "[Q.Name]");
     md.AddText("a", {50, 0, 50, 5}, "[Q.AMOUNT]").Format("%2.2n");
     const TPreparedReport out = report.Prepare();
-    EXPECT_EQ(PageTexts(out.pages[0]), QStringList({"Upratovanie", "20,25", "Voda", "30,00"}));
+    EXPECT_EQ(PageTexts(out.pages[0]), QStringList({"Výťah", "Upratovanie", "20,25", "Voda", "30,00"}));
 
     // Opening again runs the query again with the parameters now set.
     lines.SetParams({{"FromId", 3}});
