@@ -250,6 +250,7 @@ void TReportEngine::EndGroups(TDataBand &band, size_t from)
 
 void TReportEngine::PrintRow(TDataBand &band)
 {
+    ForcedBreak(band);
     if (band.beforePrint)
         band.beforePrint(band);
     if (!band.visible)
@@ -260,8 +261,17 @@ void TReportEngine::PrintRow(TDataBand &band)
     PrintBand(band, true, true);
 }
 
+void TReportEngine::ForcedBreak(const TReportBand &band)
+{
+    // Before the band's own code runs, so that it sees the page it prints on.
+    if (band.startNewPage && band.visible && !AtTopOfData())
+        NewPage();
+}
+
 bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
 {
+    if (mayBreak && !prepared)
+        ForcedBreak(band);
     if (!prepared && band.beforePrint)
         band.beforePrint(band);
     if (!band.visible)
@@ -269,7 +279,7 @@ bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
     std::vector<TPreparedItem> items;
     double height = 0;
     Layout(band, &items, &height);
-    const bool forced = band.startNewPage && !AtTopOfData();
+    const bool forced = band.startNewPage && !AtTopOfData(); // shown by its own code
     if (mayBreak && (forced || (FY + height > FDataBottom && !AtTopOfData()))) {
         NewPage();
         Layout(band, &items, &height); // page numbers may have changed

@@ -28,6 +28,7 @@ private:
     void StartGroups(TDataBand &band, size_t from);
     void EndGroups(TDataBand &band, size_t from);
     void PrintRow(TDataBand &band);
+    void ForcedBreak(const TReportBand &band);
     // Prints a band where the page has room for it; false when it is hidden.
     bool PrintBand(TReportBand &band, bool mayBreak = true, bool prepared = false);
     void Layout(TReportBand &band, std::vector<TPreparedItem> *items, double *height);

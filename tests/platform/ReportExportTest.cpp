@@ -169,35 +169,37 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
     EXPECT_EQ(lines, 6 * 4 + 120 + 3 + 1);
 }
 
-TEST(ReportChart, DrawsBarsIntoItsRectangle)
+TEST(ReportChart, DrawsBarsOrALineIntoItsRectangle)
 {
-    TReport report("Graf");
-    std::vector<int> one = {1};
-    TUserDataset data(
-        "D", [] { return 1; }, [](int, const QString &) { return QVariant(); });
-    auto &md = report.AddMasterData("md", 60, data);
-    auto &chart = md.AddChart("Chart1", {0, 0, 80, 60});
-    chart.data.title = "Studená voda";
-    chart.data.footer = "m3";
-    chart.data.categories = {"2023", "2024", "2025", "2026"};
-    chart.data.values = {10, 40, 25, 30};
-    const TPreparedReport out = report.Prepare();
-    ASSERT_EQ(out.pages[0].items.size(), 1u);
-    ASSERT_TRUE(out.pages[0].items[0].chart);
-    EXPECT_EQ(out.pages[0].items[0].chart->values.size(), 4u);
+    for (const auto kind : {TChartData::TKind::Bar, TChartData::TKind::Line}) {
+        TReport report("Graf");
+        TUserDataset data(
+            "D", [] { return 1; }, [](int, const QString &) { return QVariant(); });
+        auto &md = report.AddMasterData("md", 60, data);
+        auto &chart = md.AddChart("Chart1", {0, 0, 80, 60});
+        chart.data.kind = kind;
+        chart.data.title = "Studená voda";
+        chart.data.footer = "m3";
+        chart.data.categories = {"2023", "2024", "2025", "2026"};
+        chart.data.values = {10, 40, 25, 30};
+        const TPreparedReport out = report.Prepare();
+        ASSERT_EQ(out.pages[0].items.size(), 1u);
+        ASSERT_TRUE(out.pages[0].items[0].chart);
+        EXPECT_EQ(out.pages[0].items[0].chart->values.size(), 4u);
 
-    QImage image(210 * 4, 297 * 4, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintReportPage(painter, out.pages[0], 4);
-    painter.end();
-    int coloured = 0, outside = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() > c.red() + 60) // the bars' blue
-                (QRect(40, 40, 320, 240).contains(x, y) ? coloured : outside)++;
-        }
-    EXPECT_GT(coloured, 500);
-    EXPECT_EQ(outside, 0);
+        QImage image(210 * 4, 297 * 4, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintReportPage(painter, out.pages[0], 4);
+        painter.end();
+        int coloured = 0, outside = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 60) // the series' blue
+                    (QRect(40, 40, 320, 240).contains(x, y) ? coloured : outside)++;
+            }
+        EXPECT_GT(coloured, kind == TChartData::TKind::Bar ? 500 : 50);
+        EXPECT_EQ(outside, 0);
+    }
 }

@@ -64,6 +64,26 @@ TEST(ReportLayout, GroupsPaginateWithRepeatedHeadersAndFooterSums)
             EXPECT_LE(item.rect.bottom(), 297 - 10 + 1e-9);
 }
 
+TEST(ReportLayout, ColumnFooterClosesEveryPageThatHasData)
+{
+    // The footer says "continued" only where a page breaks inside a group.
+    const auto records = SampleLines(3, 40);
+    TSampleReport sample(records, 8, true);
+    bool inGroup = false;
+    sample.group->header->beforePrint = [&](TReportBand &) { inGroup = true; };
+    sample.group->footer->beforePrint = [&](TReportBand &) { inGroup = false; };
+    auto &columns = sample.report.AddBand(TBandKind::ColumnFooter, "ColumnFooter", 5);
+    auto &text = columns.AddText("MemoContinued", {0, 0, 140, 5}, "pokračovanie");
+    columns.beforePrint = [&](TReportBand &) { text.visible = inGroup; };
+    const TPreparedReport out = sample.report.Prepare();
+    ASSERT_EQ(out.PageCount(), 6);
+    for (int p = 0; p < out.PageCount(); ++p)
+        EXPECT_EQ(PageTexts(out.pages[p]).count("pokračovanie"), p % 2 == 0 ? 1 : 0) << p;
+    const TPreparedItem *last = FindItem(out, "Položka A-30");
+    const TPreparedItem *continued = FindItem(out, "pokračovanie");
+    EXPECT_DOUBLE_EQ(continued->rect.top(), last->rect.bottom());
+}
+
 TEST(ReportLayout, GroupHeaderMovesToTheNextPageWithItsFirstRow)
 {
     // 29 rows of group A leave exactly the height of a group header on page 1.
