@@ -10,8 +10,7 @@ void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params)
 
 void DeleteRecordById(TTransaction *tx, const QString &table, const QString &keyColumn, int32_t id)
 {
-    ExecInTx(tx, QStringLiteral("delete from %1 where %2 = :Id").arg(table, keyColumn),
-             {{QStringLiteral("Id"), id}});
+    ExecInTx(tx, QStringLiteral("delete from %1 where %2 = :Id").arg(table, keyColumn), {{QStringLiteral("Id"), id}});
 }
 
 QVariant ReadValue(const QString &sql, const TParams &params)

@@ -150,9 +150,9 @@ template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec>
             names << c.Name;
             marks << QLatin1Char(':') + c.Name;
         }
-    const QString sql = QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-                            .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
-                                 def.KeyColumn);
+    const QString sql =
+        QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+            .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), def.KeyColumn);
     int32_t key = NullId;
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);

@@ -33,9 +33,15 @@ void TTransaction::StartTransaction()
     FActive = true;
 }
 
-void TTransaction::Commit() { Finish(true); }
+void TTransaction::Commit()
+{
+    Finish(true);
+}
 
-void TTransaction::Rollback() { Finish(false); }
+void TTransaction::Rollback()
+{
+    Finish(false);
+}
 
 void TTransaction::Finish(bool commit)
 {

@@ -18,10 +18,22 @@ void GetEntries(std::vector<TEntryRec> *list)
     ReadRecords(list, QStringLiteral("select EntryId, Name from Entries order by Name"), KeyAndColumns(EntriesDef()));
 }
 
-void InsertEntry(TTransaction *tx, TEntryRec &entry) { InsertRecord(tx, EntriesDef(), entry); }
+void InsertEntry(TTransaction *tx, TEntryRec &entry)
+{
+    InsertRecord(tx, EntriesDef(), entry);
+}
 
-void UpdateEntry(TTransaction *tx, const TEntryRec &entry) { UpdateRecord(tx, EntriesDef(), entry); }
+void UpdateEntry(TTransaction *tx, const TEntryRec &entry)
+{
+    UpdateRecord(tx, EntriesDef(), entry);
+}
 
-void DeleteEntry(TTransaction *tx, const TEntryRec &entry) { DeleteRecord(tx, EntriesDef(), entry); }
+void DeleteEntry(TTransaction *tx, const TEntryRec &entry)
+{
+    DeleteRecord(tx, EntriesDef(), entry);
+}
 
-void DeleteAllEntries(TTransaction *tx) { ExecInTx(tx, QStringLiteral("delete from Entries")); }
+void DeleteAllEntries(TTransaction *tx)
+{
+    ExecInTx(tx, QStringLiteral("delete from Entries"));
+}

@@ -9,44 +9,33 @@ constexpr int32_t TheRow = 1;
 const TTableDef<TFocRec> &FocDef()
 {
     using R = TFocRec;
-    static const TTableDef<R> def{QStringLiteral("Foc"),
-                                  QStringLiteral("FocId"),
-                                  &R::FocId,
-                                  {StrCol(QStringLiteral("Name"), &R::Name, 40),
-                                   StrCol(QStringLiteral("Street"), &R::Street, 30),
-                                   StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8),
-                                   StrCol(QStringLiteral("City"), &R::City, 20),
-                                   StrCol(QStringLiteral("ZIP"), &R::ZIP, 5),
-                                   StrCol(QStringLiteral("ICO"), &R::ICO, 8),
-                                   StrCol(QStringLiteral("DIC"), &R::DIC, 10),
-                                   StrCol(QStringLiteral("PhonePrefix"), &R::PhonePrefix, 4),
-                                   StrCol(QStringLiteral("Phone"), &R::Phone, 8),
-                                   StrCol(QStringLiteral("FaxPrefix"), &R::FaxPrefix, 4),
-                                   StrCol(QStringLiteral("Fax"), &R::Fax, 8),
-                                   StrCol(QStringLiteral("MobilePrefix"), &R::MobilePrefix, 4),
-                                   StrCol(QStringLiteral("Mobile"), &R::Mobile, 6),
-                                   StrCol(QStringLiteral("Email"), &R::Email, 40)}};
+    static const TTableDef<R> def{
+        QStringLiteral("Foc"),
+        QStringLiteral("FocId"),
+        &R::FocId,
+        {StrCol(QStringLiteral("Name"), &R::Name, 40), StrCol(QStringLiteral("Street"), &R::Street, 30),
+         StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8), StrCol(QStringLiteral("City"), &R::City, 20),
+         StrCol(QStringLiteral("ZIP"), &R::ZIP, 5), StrCol(QStringLiteral("ICO"), &R::ICO, 8),
+         StrCol(QStringLiteral("DIC"), &R::DIC, 10), StrCol(QStringLiteral("PhonePrefix"), &R::PhonePrefix, 4),
+         StrCol(QStringLiteral("Phone"), &R::Phone, 8), StrCol(QStringLiteral("FaxPrefix"), &R::FaxPrefix, 4),
+         StrCol(QStringLiteral("Fax"), &R::Fax, 8), StrCol(QStringLiteral("MobilePrefix"), &R::MobilePrefix, 4),
+         StrCol(QStringLiteral("Mobile"), &R::Mobile, 6), StrCol(QStringLiteral("Email"), &R::Email, 40)}};
     return def;
 }
 
 const TTableDef<TProxyRec> &ProxyDef()
 {
     using R = TProxyRec;
-    static const TTableDef<R> def{QStringLiteral("Proxy"),
-                                  QStringLiteral("ProxyId"),
-                                  &R::ProxyId,
-                                  {StrCol(QStringLiteral("LastName"), &R::LastName, 20),
-                                   StrCol(QStringLiteral("FirstName"), &R::FirstName, 15),
-                                   StrCol(QStringLiteral("Title"), &R::Title, 10),
-                                   StrCol(QStringLiteral("Street"), &R::Street, 30),
-                                   StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8),
-                                   StrCol(QStringLiteral("City"), &R::City, 20),
-                                   StrCol(QStringLiteral("ZIP"), &R::ZIP, 5),
-                                   StrCol(QStringLiteral("FocRelationship"), &R::FocRelationship, 40),
-                                   StrCol(QStringLiteral("PhonePrefix"), &R::PhonePrefix, 4),
-                                   StrCol(QStringLiteral("Phone"), &R::Phone, 8),
-                                   StrCol(QStringLiteral("FaxPrefix"), &R::FaxPrefix, 4),
-                                   StrCol(QStringLiteral("Fax"), &R::Fax, 8)}};
+    static const TTableDef<R> def{
+        QStringLiteral("Proxy"),
+        QStringLiteral("ProxyId"),
+        &R::ProxyId,
+        {StrCol(QStringLiteral("LastName"), &R::LastName, 20), StrCol(QStringLiteral("FirstName"), &R::FirstName, 15),
+         StrCol(QStringLiteral("Title"), &R::Title, 10), StrCol(QStringLiteral("Street"), &R::Street, 30),
+         StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8), StrCol(QStringLiteral("City"), &R::City, 20),
+         StrCol(QStringLiteral("ZIP"), &R::ZIP, 5), StrCol(QStringLiteral("FocRelationship"), &R::FocRelationship, 40),
+         StrCol(QStringLiteral("PhonePrefix"), &R::PhonePrefix, 4), StrCol(QStringLiteral("Phone"), &R::Phone, 8),
+         StrCol(QStringLiteral("FaxPrefix"), &R::FaxPrefix, 4), StrCol(QStringLiteral("Fax"), &R::Fax, 8)}};
     return def;
 }
 
@@ -84,6 +73,12 @@ void GetProxy(TProxyRec *proxy)
                               "FocRelationship, PhonePrefix, Phone, FaxPrefix, Fax from Proxy"));
 }
 
-void UpdateFoc(TTransaction *tx, const TFocRec &foc) { WriteTheRow(tx, FocDef(), foc); }
+void UpdateFoc(TTransaction *tx, const TFocRec &foc)
+{
+    WriteTheRow(tx, FocDef(), foc);
+}
 
-void UpdateProxy(TTransaction *tx, const TProxyRec &proxy) { WriteTheRow(tx, ProxyDef(), proxy); }
+void UpdateProxy(TTransaction *tx, const TProxyRec &proxy)
+{
+    WriteTheRow(tx, ProxyDef(), proxy);
+}

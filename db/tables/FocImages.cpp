@@ -73,15 +73,15 @@ void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const Q
     TParams params{{QStringLiteral("Width"), AmountParam(width)}};
     if (changed) {
         sql += QStringLiteral(", %1 = :Image").arg(blob);
-        params.push_back({QStringLiteral("Image"), jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>())
-                                                                  : QVariant(jpeg)});
+        params.push_back(
+            {QStringLiteral("Image"), jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(jpeg)});
     }
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);
         q.Exec(sql + QStringLiteral(" where FocId = 1"), params);
         tx->AfterCommit([kind, width, changed, picture = std::move(picture)] {
             auto [global, globalWidth] = kind == fikLogo ? std::tie(FocGlobals.FocLogo, FocGlobals.FocLogoWidth)
-                                                          : std::tie(FocGlobals.FocStamp, FocGlobals.FocStampWidth);
+                                                         : std::tie(FocGlobals.FocStamp, FocGlobals.FocStampWidth);
             if (changed)
                 global = picture;
             globalWidth = width;

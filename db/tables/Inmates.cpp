@@ -6,32 +6,40 @@ namespace {
 const TTableDef<TInmateRec> &InmatesDef()
 {
     using R = TInmateRec;
-    static const TTableDef<R> def{QStringLiteral("Inmates"),
-                                  QStringLiteral("InmateId"),
-                                  &R::InmateId,
-                                  {IdCol(QStringLiteral("PersonId"), &R::PersonId),
-                                   IdCol(QStringLiteral("RoomId"), &R::RoomId),
-                                   BoolCol(QStringLiteral("IsOwner"), &R::IsOwner),
-                                   StrCol(QStringLiteral("Relationship"), &R::Relationship, 20),
-                                   DateCol(QStringLiteral("FromDate"), &R::FromDate),
-                                   DateCol(QStringLiteral("ToDate"), &R::ToDate)}};
+    static const TTableDef<R> def{
+        QStringLiteral("Inmates"),
+        QStringLiteral("InmateId"),
+        &R::InmateId,
+        {IdCol(QStringLiteral("PersonId"), &R::PersonId), IdCol(QStringLiteral("RoomId"), &R::RoomId),
+         BoolCol(QStringLiteral("IsOwner"), &R::IsOwner), StrCol(QStringLiteral("Relationship"), &R::Relationship, 20),
+         DateCol(QStringLiteral("FromDate"), &R::FromDate), DateCol(QStringLiteral("ToDate"), &R::ToDate)}};
     return def;
 }
 } // namespace
 
 void GetInmates(std::vector<TInmateRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select InmateId, PersonId, RoomId, IsOwner, Relationship, FromDate, ToDate from Inmates "
-                               "order by ToDate nulls last, IsOwner desc, FromDate, PersonId"),
-                KeyAndColumns(InmatesDef()));
+    ReadRecords(
+        list,
+        QStringLiteral("select InmateId, PersonId, RoomId, IsOwner, Relationship, FromDate, ToDate from Inmates "
+                       "order by ToDate nulls last, IsOwner desc, FromDate, PersonId"),
+        KeyAndColumns(InmatesDef()));
 }
 
-void InsertInmate(TTransaction *tx, TInmateRec &inmate) { InsertRecord(tx, InmatesDef(), inmate); }
+void InsertInmate(TTransaction *tx, TInmateRec &inmate)
+{
+    InsertRecord(tx, InmatesDef(), inmate);
+}
 
-void UpdateInmate(TTransaction *tx, const TInmateRec &inmate) { UpdateRecord(tx, InmatesDef(), inmate); }
+void UpdateInmate(TTransaction *tx, const TInmateRec &inmate)
+{
+    UpdateRecord(tx, InmatesDef(), inmate);
+}
 
-void DeleteInmate(TTransaction *tx, const TInmateRec &inmate) { DeleteRecord(tx, InmatesDef(), inmate); }
+void DeleteInmate(TTransaction *tx, const TInmateRec &inmate)
+{
+    DeleteRecord(tx, InmatesDef(), inmate);
+}
 
 int GetInmateCount(int32_t roomId, TDateTime date)
 {

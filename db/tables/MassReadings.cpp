@@ -13,12 +13,12 @@ TColumns<R> DataColumns()
 
 const TTableDef<R> &MassReadingsDef()
 {
-    static const TTableDef<R> def{QStringLiteral("MassReadings"), QStringLiteral("MassReadingId"),
-                                  &R::MassReadingId, DataColumns()};
+    static const TTableDef<R> def{QStringLiteral("MassReadings"), QStringLiteral("MassReadingId"), &R::MassReadingId,
+                                  DataColumns()};
     return def;
 }
 
-// The insert writes the key column as well.
+// The insert of a record that carries its key writes the key column as well.
 const TTableDef<R> &MassReadingsInsertDef()
 {
     static const TTableDef<R> def = [] {
@@ -32,14 +32,16 @@ const TTableDef<R> &MassReadingsInsertDef()
 
 void GetMassReadings(std::vector<TMassReadingRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select MassReadingId, MeasureTypeId, ReadingDate from MassReadings order by ReadingDate"),
-                KeyAndColumns(MassReadingsDef()));
+    ReadRecords(
+        list, QStringLiteral("select MassReadingId, MeasureTypeId, ReadingDate from MassReadings order by ReadingDate"),
+        KeyAndColumns(MassReadingsDef()));
 }
 
 void InsertMassReading(TTransaction *tx, TMassReadingRec &massReading)
 {
-    InsertRecord(tx, MassReadingsInsertDef(), massReading);
+    // Without a key the column is left out rather than bound as NULL: the
+    // driver would send 0 for NULL into a column declared NOT NULL.
+    InsertRecord(tx, massReading.MassReadingId == NullId ? MassReadingsDef() : MassReadingsInsertDef(), massReading);
 }
 
 void UpdateMassReading(TTransaction *tx, const TMassReadingRec &massReading)

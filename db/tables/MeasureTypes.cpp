@@ -40,8 +40,17 @@ void GetMeasureTypesTx(TTransaction *tx, std::vector<TMeasureTypeRec> *list)
     ReadRecordsTx(tx, list, SelectMeasureTypes(), KeyAndColumns(MeasureTypesDef()));
 }
 
-void InsertMeasureType(TTransaction *tx, TMeasureTypeRec &type) { InsertRecord(tx, MeasureTypesDef(), type); }
+void InsertMeasureType(TTransaction *tx, TMeasureTypeRec &type)
+{
+    InsertRecord(tx, MeasureTypesDef(), type);
+}
 
-void UpdateMeasureType(TTransaction *tx, const TMeasureTypeRec &type) { UpdateRecord(tx, MeasureTypesDef(), type); }
+void UpdateMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
+{
+    UpdateRecord(tx, MeasureTypesDef(), type);
+}
 
-void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type) { DeleteRecord(tx, MeasureTypesDef(), type); }
+void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
+{
+    DeleteRecord(tx, MeasureTypesDef(), type);
+}

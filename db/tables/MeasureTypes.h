@@ -15,10 +15,10 @@ enum TMeasureCategory : int32_t { mcFixedCriterion = 0, mcRoomParameter = 1, mcM
 
 struct TMeasureTypeRec {
     int32_t MeasureTypeId = 0;
-    QString Name;               // 20
-    QString MeasuringUnit;      // 6, may be empty
-    int32_t DecimalPlaces = 0;  // 0 to 4
-    int32_t Category = 0;       // TMeasureCategory
+    QString Name;              // 20
+    QString MeasuringUnit;     // 6, may be empty
+    int32_t DecimalPlaces = 0; // 0 to 4
+    int32_t Category = 0;      // TMeasureCategory
     bool IsZeroOnNewYear = false;
     bool IsMonthlyTotalized = false; // room parameters: shown by months in the statement
     int32_t VerificationPeriod = 0;  // months a verification holds; 0 not kept

@@ -26,13 +26,17 @@ void ReadMeasurements(std::vector<R> *list, const QString &sql, const TParams &p
 }
 
 // A looked-up amount; NullAmount without a row or value.
-double AmountOrNull(const QVariant &v) { return v.isValid() && !v.isNull() ? v.toDouble() : NullAmount; }
+double AmountOrNull(const QVariant &v)
+{
+    return v.isValid() && !v.isNull() ? v.toDouble() : NullAmount;
+}
 } // namespace
 
 void GetMeasurements(std::vector<TMeasurementRec> *list)
 {
-    ReadMeasurements(list, QStringLiteral("select MeasurementId, MeasureId, MassReadingId, ReadingDate, Reading, "
-                                          "ReadingType, IsEstimated from Measurements order by MeasureId, ReadingDate"));
+    ReadMeasurements(list,
+                     QStringLiteral("select MeasurementId, MeasureId, MassReadingId, ReadingDate, Reading, "
+                                    "ReadingType, IsEstimated from Measurements order by MeasureId, ReadingDate"));
 }
 
 void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *list)
@@ -73,8 +77,9 @@ void DeleteInitialFinalReadings(TTransaction *tx, const TMeasureRec &meter)
 {
     QString sql = QStringLiteral("delete from Measurements where (MeasureId = :MeasureId) "
                                  "and ((ReadingType = 1) or (ReadingType = 2) or (ReadingDate = :DayBefore)");
-    TParams params{{QStringLiteral("MeasureId"), IdParam(meter.MeasureId)},
-                   {QStringLiteral("DayBefore"), DateParam(meter.FromDate == NullDate ? NullDate : meter.FromDate - 1)}};
+    TParams params{
+        {QStringLiteral("MeasureId"), IdParam(meter.MeasureId)},
+        {QStringLiteral("DayBefore"), DateParam(meter.FromDate == NullDate ? NullDate : meter.FromDate - 1)}};
     if (meter.ToDate != NullDate) {
         sql += QStringLiteral(" or (ReadingDate = :ToDate)");
         params.push_back({QStringLiteral("ToDate"), DateParam(meter.ToDate)});
@@ -85,19 +90,20 @@ void DeleteInitialFinalReadings(TTransaction *tx, const TMeasureRec &meter)
 double GetLastRoomReading(int32_t roomId, int32_t measureTypeId, TDateTime date)
 {
     return AmountOrNull(ReadValue(QStringLiteral("select first 1 MT.Reading from Measurements MT, Measures M "
-                                       "where (MT.MeasureId = M.MeasureId) and (M.RoomId = :RoomId) "
-                                       "and (M.MeasureTypeId = :TypeId) and (MT.ReadingDate < :RefDay) "
-                                       "order by MT.ReadingDate desc"),
-                        {{QStringLiteral("RoomId"), IdParam(roomId)},
-                         {QStringLiteral("TypeId"), IdParam(measureTypeId)},
-                         {QStringLiteral("RefDay"), DateParam(date + 15)}}));
+                                                 "where (MT.MeasureId = M.MeasureId) and (M.RoomId = :RoomId) "
+                                                 "and (M.MeasureTypeId = :TypeId) and (MT.ReadingDate < :RefDay) "
+                                                 "order by MT.ReadingDate desc"),
+                                  {{QStringLiteral("RoomId"), IdParam(roomId)},
+                                   {QStringLiteral("TypeId"), IdParam(measureTypeId)},
+                                   {QStringLiteral("RefDay"), DateParam(date + 15)}}));
 }
 
 double GetReadingAtDate(int32_t measureId, TDateTime date)
 {
-    return AmountOrNull(ReadValue(QStringLiteral("select first 1 Reading from Measurements "
-                                       "where (MeasureId = :MeasureId) and (ReadingDate = :Day)"),
-                        {{QStringLiteral("MeasureId"), IdParam(measureId)}, {QStringLiteral("Day"), DateParam(date)}}));
+    return AmountOrNull(
+        ReadValue(QStringLiteral("select first 1 Reading from Measurements "
+                                 "where (MeasureId = :MeasureId) and (ReadingDate = :Day)"),
+                  {{QStringLiteral("MeasureId"), IdParam(measureId)}, {QStringLiteral("Day"), DateParam(date)}}));
 }
 
 bool HasMassReading(int32_t measureId)

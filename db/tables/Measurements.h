@@ -43,7 +43,10 @@ void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *
 // The values of every room parameter (category 1), newest first within each
 // carrier row.
 void GetMeasurementsOfCategory(std::vector<TMeasurementRec> *list);
-inline void GetRoomParamMeasurements(std::vector<TMeasurementRec> *list) { GetMeasurementsOfCategory(list); }
+inline void GetRoomParamMeasurements(std::vector<TMeasurementRec> *list)
+{
+    GetMeasurementsOfCategory(list);
+}
 
 void InsertMeasurement(TTransaction *tx, TMeasurementRec &measurement);
 void UpdateMeasurement(TTransaction *tx, const TMeasurementRec &measurement);

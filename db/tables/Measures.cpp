@@ -60,11 +60,20 @@ void GetMeasuresOfCategory(std::vector<TMeasureRec> *list)
                 cols);
 }
 
-void InsertMeasure(TTransaction *tx, TMeasureRec &measure) { InsertRecord(tx, MeasuresDef(), measure); }
+void InsertMeasure(TTransaction *tx, TMeasureRec &measure)
+{
+    InsertRecord(tx, MeasuresDef(), measure);
+}
 
-void UpdateMeasure(TTransaction *tx, const TMeasureRec &measure) { UpdateRecord(tx, MeasuresDef(), measure); }
+void UpdateMeasure(TTransaction *tx, const TMeasureRec &measure)
+{
+    UpdateRecord(tx, MeasuresDef(), measure);
+}
 
-void DeleteMeasure(TTransaction *tx, const TMeasureRec &measure) { DeleteRecord(tx, MeasuresDef(), measure); }
+void DeleteMeasure(TTransaction *tx, const TMeasureRec &measure)
+{
+    DeleteRecord(tx, MeasuresDef(), measure);
+}
 
 void DeleteMeasuresOfType(TTransaction *tx, int32_t measureTypeId)
 {

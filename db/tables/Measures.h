@@ -14,14 +14,14 @@ class TTransaction;
 
 struct TMeasureRec {
     int32_t MeasureId = 0;
-    int32_t RoomId = 0;        // -1 is none
+    int32_t RoomId = 0; // -1 is none
     int32_t MeasureTypeId = 0;
-    QString ProductionNr;      // 15
+    QString ProductionNr; // 15
     TDateTime FromDate = NullDate;
     TDateTime ToDate = NullDate; // NullDate while the meter is in use
     double ScaleCoeff = NullAmount;
     double PositionCoeff = NullAmount;
-    QString Note;              // 100
+    QString Note; // 100
     TDateTime VerificationDate = NullDate;
     // Filled by GetMeasures only: the readings dated FromDate - 1 and ToDate.
     double InitialReading = NullAmount;
@@ -34,7 +34,10 @@ void GetMeasures(std::vector<TMeasureRec> *list);
 // The carrier rows of room parameters (category 1), by RoomId; Note,
 // VerificationDate and the edge readings are left empty.
 void GetMeasuresOfCategory(std::vector<TMeasureRec> *list);
-inline void GetRoomParamMeasures(std::vector<TMeasureRec> *list) { GetMeasuresOfCategory(list); }
+inline void GetRoomParamMeasures(std::vector<TMeasureRec> *list)
+{
+    GetMeasuresOfCategory(list);
+}
 
 void InsertMeasure(TTransaction *tx, TMeasureRec &measure);
 void UpdateMeasure(TTransaction *tx, const TMeasureRec &measure);

@@ -24,23 +24,18 @@ TColumn<R> SecretCol(const QString &name, QString R::*m, int width)
 
 const TTableDef<R> &PersonsDef()
 {
-    static const TTableDef<R> def{QStringLiteral("Persons"),
-                                  QStringLiteral("PersonId"),
-                                  &R::PersonId,
-                                  {StrCol(QStringLiteral("LastName"), &R::LastName, 30),
-                                   StrCol(QStringLiteral("FirstName"), &R::FirstName, 15),
-                                   StrCol(QStringLiteral("Title"), &R::Title, 10),
-                                   StrCol(QStringLiteral("Phone"), &R::Phone, 15),
-                                   StrCol(QStringLiteral("Mobile"), &R::Mobile, 15),
-                                   StrCol(QStringLiteral("Proxy"), &R::Proxy, 30),
-                                   StrCol(QStringLiteral("Street"), &R::Street, 30),
-                                   StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8),
-                                   StrCol(QStringLiteral("City"), &R::City, 20),
-                                   StrCol(QStringLiteral("ZIP"), &R::ZIP, 5),
-                                   StrCol(QStringLiteral("Note"), &R::Note, 100),
-                                   StrCol(QStringLiteral("Email"), &R::Email, 40),
-                                   StrCol(QStringLiteral("UserName"), &R::UserName, 20),
-                                   SecretCol(QStringLiteral("GenPassword"), &R::GenPassword, 20)}};
+    static const TTableDef<R> def{
+        QStringLiteral("Persons"),
+        QStringLiteral("PersonId"),
+        &R::PersonId,
+        {StrCol(QStringLiteral("LastName"), &R::LastName, 30), StrCol(QStringLiteral("FirstName"), &R::FirstName, 15),
+         StrCol(QStringLiteral("Title"), &R::Title, 10), StrCol(QStringLiteral("Phone"), &R::Phone, 15),
+         StrCol(QStringLiteral("Mobile"), &R::Mobile, 15), StrCol(QStringLiteral("Proxy"), &R::Proxy, 30),
+         StrCol(QStringLiteral("Street"), &R::Street, 30), StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8),
+         StrCol(QStringLiteral("City"), &R::City, 20), StrCol(QStringLiteral("ZIP"), &R::ZIP, 5),
+         StrCol(QStringLiteral("Note"), &R::Note, 100), StrCol(QStringLiteral("Email"), &R::Email, 40),
+         StrCol(QStringLiteral("UserName"), &R::UserName, 20),
+         SecretCol(QStringLiteral("GenPassword"), &R::GenPassword, 20)}};
     return def;
 }
 } // namespace
@@ -53,6 +48,12 @@ void GetPersons(std::vector<TPersonRec> *list)
                 KeyAndColumns(PersonsDef()));
 }
 
-void InsertPerson(TTransaction *tx, TPersonRec &person) { InsertRecord(tx, PersonsDef(), person); }
+void InsertPerson(TTransaction *tx, TPersonRec &person)
+{
+    InsertRecord(tx, PersonsDef(), person);
+}
 
-void UpdatePerson(TTransaction *tx, const TPersonRec &person) { UpdateRecord(tx, PersonsDef(), person); }
+void UpdatePerson(TTransaction *tx, const TPersonRec &person)
+{
+    UpdateRecord(tx, PersonsDef(), person);
+}

@@ -6,15 +6,13 @@ namespace {
 const TTableDef<TRoomRec> &RoomsDef()
 {
     using R = TRoomRec;
-    static const TTableDef<R> def{QStringLiteral("Rooms"),
-                                  QStringLiteral("RoomId"),
-                                  &R::RoomId,
-                                  {IdCol(QStringLiteral("EntryId"), &R::EntryId),
-                                   PlainIntCol(QStringLiteral("RoomType"), &R::RoomType),
-                                   StrCol(QStringLiteral("Number"), &R::Number, 5),
-                                   PlainIntCol(QStringLiteral("Floor"), &R::Floor),
-                                   DateCol(QStringLiteral("FromDate"), &R::FromDate),
-                                   DateCol(QStringLiteral("ToDate"), &R::ToDate)}};
+    static const TTableDef<R> def{
+        QStringLiteral("Rooms"),
+        QStringLiteral("RoomId"),
+        &R::RoomId,
+        {IdCol(QStringLiteral("EntryId"), &R::EntryId), PlainIntCol(QStringLiteral("RoomType"), &R::RoomType),
+         StrCol(QStringLiteral("Number"), &R::Number, 5), PlainIntCol(QStringLiteral("Floor"), &R::Floor),
+         DateCol(QStringLiteral("FromDate"), &R::FromDate), DateCol(QStringLiteral("ToDate"), &R::ToDate)}};
     return def;
 }
 } // namespace
@@ -36,8 +34,17 @@ void GetRoomsInEntryNameOrder(std::vector<TRoomRec> *list)
                 KeyAndColumns(RoomsDef()));
 }
 
-void InsertRoom(TTransaction *tx, TRoomRec &room) { InsertRecord(tx, RoomsDef(), room); }
+void InsertRoom(TTransaction *tx, TRoomRec &room)
+{
+    InsertRecord(tx, RoomsDef(), room);
+}
 
-void UpdateRoom(TTransaction *tx, const TRoomRec &room) { UpdateRecord(tx, RoomsDef(), room); }
+void UpdateRoom(TTransaction *tx, const TRoomRec &room)
+{
+    UpdateRecord(tx, RoomsDef(), room);
+}
 
-void DeleteRoom(TTransaction *tx, const TRoomRec &room) { DeleteRecord(tx, RoomsDef(), room); }
+void DeleteRoom(TTransaction *tx, const TRoomRec &room)
+{
+    DeleteRecord(tx, RoomsDef(), room);
+}

@@ -31,10 +31,22 @@ void GetOwnerSipos(int32_t ownerId, std::vector<TSipoRec> *list)
                 KeyAndColumns(SiposDef()), {{QStringLiteral("OwnerId"), IdParam(ownerId)}});
 }
 
-void GetOwnerSipos(const TOwnerRec &owner, std::vector<TSipoRec> *list) { GetOwnerSipos(owner.OwnerId, list); }
+void GetOwnerSipos(const TOwnerRec &owner, std::vector<TSipoRec> *list)
+{
+    GetOwnerSipos(owner.OwnerId, list);
+}
 
-void InsertSipo(TTransaction *tx, TSipoRec &sipo) { InsertRecord(tx, SiposDef(), sipo); }
+void InsertSipo(TTransaction *tx, TSipoRec &sipo)
+{
+    InsertRecord(tx, SiposDef(), sipo);
+}
 
-void UpdateSipo(TTransaction *tx, const TSipoRec &sipo) { UpdateRecord(tx, SiposDef(), sipo); }
+void UpdateSipo(TTransaction *tx, const TSipoRec &sipo)
+{
+    UpdateRecord(tx, SiposDef(), sipo);
+}
 
-void DeleteSipo(TTransaction *tx, const TSipoRec &sipo) { DeleteRecord(tx, SiposDef(), sipo); }
+void DeleteSipo(TTransaction *tx, const TSipoRec &sipo)
+{
+    DeleteRecord(tx, SiposDef(), sipo);
+}

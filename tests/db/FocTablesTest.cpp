@@ -1,0 +1,220 @@
+#include "HouseRows.h"
+#include "TestDatabase.h"
+
+#include "db/SqlQuery.h"
+#include "db/tables/Foc.h"
+#include "db/tables/FocImages.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray JpegOf(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QVariant StoredColumn(const QString &column)
+{
+    TTransaction tr;
+    tr.StartTransaction();
+    return SelectValue(tr, QStringLiteral("select %1 from Foc where FocId = 1").arg(column));
+}
+
+QStringList Open()
+{
+    return GetFocAddressAndImages(FocGlobals.FocStreet, FocGlobals.FocCity, FocGlobals.FocZip);
+}
+
+class FocImagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { FocGlobals = TFocGlobals{}; }
+    void TearDown() override { FocGlobals = TFocGlobals{}; }
+    TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
+};
+} // namespace
+
+TEST(FocTables, EveryDatabaseCarriesRowOneOfBothTables)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TFocRec foc;
+    foc.Name = QStringLiteral("stale");
+    GetFoc(&foc);
+    EXPECT_EQ(foc.FocId, 1);
+    EXPECT_TRUE(foc.Name.isEmpty());
+    TProxyRec proxy;
+    GetProxy(&proxy);
+    EXPECT_EQ(proxy.ProxyId, 1);
+}
+
+TEST(FocTables, UpdatesAlwaysAddressRowOne)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    for (const int32_t key : {0, 1, 7, -1}) {
+        TFocRec foc;
+        foc.FocId = key;
+        foc.Name = QStringLiteral("SVB Štúrova %1").arg(key);
+        foc.Street = QStringLiteral("Štúrova");
+        foc.ZIP = QStringLiteral("04001");
+        foc.Mobile = QStringLiteral("123456");
+        foc.Email = QStringLiteral("svb@example.sk");
+        TTransaction tx;
+        UpdateFoc(&tx, foc);
+        TFocRec read;
+        GetFoc(&read);
+        EXPECT_EQ(read.FocId, 1) << key;
+        EXPECT_EQ(read.Name, foc.Name) << key;
+        EXPECT_EQ(read.Mobile, foc.Mobile);
+        EXPECT_EQ(read.Email, foc.Email);
+
+        TProxyRec proxy;
+        proxy.ProxyId = key;
+        proxy.LastName = QStringLiteral("Kováč %1").arg(key);
+        proxy.FocRelationship = QStringLiteral("predseda");
+        UpdateProxy(&tx, proxy);
+        TProxyRec readProxy;
+        GetProxy(&readProxy);
+        EXPECT_EQ(readProxy.ProxyId, 1);
+        EXPECT_EQ(readProxy.LastName, proxy.LastName);
+        EXPECT_EQ(readProxy.FocRelationship, proxy.FocRelationship);
+    }
+    TTransaction tr;
+    tr.StartTransaction();
+    EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from Foc")).toInt(), 1);
+    EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from Proxy")).toInt(), 1);
+}
+
+TEST_F(FocImagesTest, DatabaseWithoutPicturesLeavesBothAbsent)
+{
+    TFocRec foc;
+    foc.Street = QStringLiteral("Hlavná");
+    foc.City = QStringLiteral("Košice");
+    foc.ZIP = QStringLiteral("04001");
+    TTransaction tx;
+    UpdateFoc(&tx, foc);
+    FocGlobals.FocStreet = QStringLiteral("old");
+
+    EXPECT_TRUE(Open().isEmpty());
+    EXPECT_EQ(FocGlobals.FocStreet, QStringLiteral("Hlavná"));
+    EXPECT_EQ(FocGlobals.FocCity, QStringLiteral("Košice"));
+    EXPECT_EQ(FocGlobals.FocZip, QStringLiteral("04001"));
+    EXPECT_FALSE(FocGlobals.FocLogo);
+    EXPECT_FALSE(FocGlobals.FocStamp);
+    EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
+    EXPECT_EQ(FocGlobals.FocStampWidth, NullAmount);
+}
+
+TEST_F(FocImagesTest, StoredPictureRoundTripsByteEqual)
+{
+    const QByteArray logo = JpegOf(60, 30, Qt::darkBlue);
+    const QByteArray stamp = JpegOf(80, 50, Qt::red);
+    TTransaction tx;
+    UpdateFocImages(&tx, fikLogo, 3.0, logo, true);
+    UpdateFocImages(&tx, fikStamp, 8.0, stamp, true);
+    EXPECT_EQ(StoredColumn(QStringLiteral("Logo")).toByteArray(), logo);
+
+    FocGlobals = TFocGlobals{};
+    EXPECT_TRUE(Open().isEmpty());
+    ASSERT_TRUE(FocGlobals.FocLogo);
+    EXPECT_EQ(FocGlobals.FocLogo->Data, logo);
+    EXPECT_EQ(FocGlobals.FocLogo->Image.size(), QSize(60, 30));
+    EXPECT_DOUBLE_EQ(FocGlobals.FocLogoWidth, 3.0);
+    ASSERT_TRUE(FocGlobals.FocStamp);
+    EXPECT_EQ(FocGlobals.FocStamp->Data, stamp);
+    EXPECT_DOUBLE_EQ(FocGlobals.FocStampWidth, 8.0);
+}
+
+TEST_F(FocImagesTest, GlobalsChangeOnlyAfterTheCommit)
+{
+    const QByteArray logo = JpegOf(20, 10, Qt::green);
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateFocImages(&tx, fikLogo, 2.5, logo, true);
+        EXPECT_FALSE(FocGlobals.FocLogo);
+        EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
+        tx.Rollback();
+    }
+    EXPECT_FALSE(FocGlobals.FocLogo);
+    EXPECT_TRUE(StoredColumn(QStringLiteral("Logo")).isNull());
+
+    TTransaction tx;
+    tx.StartTransaction();
+    UpdateFocImages(&tx, fikLogo, 2.5, logo, true);
+    tx.Commit();
+    ASSERT_TRUE(FocGlobals.FocLogo);
+    EXPECT_EQ(FocGlobals.FocLogo->Data, logo);
+    EXPECT_DOUBLE_EQ(FocGlobals.FocLogoWidth, 2.5);
+    EXPECT_FALSE(FocGlobals.FocStamp);
+}
+
+TEST_F(FocImagesTest, UnchangedPictureWritesOnlyTheWidthAndEmptyOneClears)
+{
+    const QByteArray stamp = JpegOf(40, 20, Qt::black);
+    TTransaction tx;
+    UpdateFocImages(&tx, fikStamp, 5.0, stamp, true);
+
+    UpdateFocImages(&tx, fikStamp, 6.5, QByteArray(), false);
+    EXPECT_EQ(StoredColumn(QStringLiteral("Stamp")).toByteArray(), stamp);
+    EXPECT_DOUBLE_EQ(StoredColumn(QStringLiteral("StampWidth")).toDouble(), 6.5);
+    ASSERT_TRUE(FocGlobals.FocStamp);
+    EXPECT_EQ(FocGlobals.FocStamp->Data, stamp);
+    EXPECT_DOUBLE_EQ(FocGlobals.FocStampWidth, 6.5);
+
+    UpdateFocImages(&tx, fikStamp, NullAmount, QByteArray(), true);
+    EXPECT_TRUE(StoredColumn(QStringLiteral("Stamp")).isNull());
+    EXPECT_TRUE(StoredColumn(QStringLiteral("StampWidth")).isNull());
+    EXPECT_FALSE(FocGlobals.FocStamp);
+    EXPECT_EQ(FocGlobals.FocStampWidth, NullAmount);
+}
+
+TEST_F(FocImagesTest, BytesThatAreNoJpegAreRefusedBeforeAnythingIsWritten)
+{
+    TTransaction tx;
+    const QString refusal = Refusal([&] { UpdateFocImages(&tx, fikLogo, 3.0, QByteArray("not a picture"), true); });
+    EXPECT_TRUE(refusal.contains(QStringLiteral("JPEG"))) << refusal.toStdString();
+    EXPECT_TRUE(StoredColumn(QStringLiteral("Logo")).isNull());
+    EXPECT_TRUE(StoredColumn(QStringLiteral("LogoWidth")).isNull());
+}
+
+TEST_F(FocImagesTest, UndecodableStoredPictureOpensAsNoPictureWithAWarning)
+{
+    TFocRec foc;
+    foc.Street = QStringLiteral("Hlavná");
+    TTransaction tx;
+    UpdateFoc(&tx, foc);
+    UpdateFocImages(&tx, fikStamp, 4.0, JpegOf(10, 10, Qt::red), true);
+    tx.StartTransaction();
+    TSqlQuery q(tx);
+    q.Exec(QStringLiteral("update Foc set Logo = :Bytes, LogoWidth = 3"),
+           {{QStringLiteral("Bytes"), QByteArray("\xFF\xD8 broken")}});
+    tx.Commit();
+
+    FocGlobals.FocLogo = DecodeJpeg(JpegOf(5, 5, Qt::blue)); // left from another database
+    const QStringList warnings = Open();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("Logo domu")));
+    EXPECT_FALSE(FocGlobals.FocLogo);
+    EXPECT_TRUE(FocGlobals.FocStamp);
+    EXPECT_EQ(FocGlobals.FocStreet, QStringLiteral("Hlavná"));
+}
+
+TEST_F(FocImagesTest, OpeningAnotherDatabaseReplacesOrFreesThePictures)
+{
+    const QByteArray logo = JpegOf(30, 30, Qt::yellow);
+    TTransaction tx;
+    UpdateFocImages(&tx, fikLogo, 3.0, logo, true);
+    Open();
+    ASSERT_TRUE(FocGlobals.FocLogo);
+
+    TTestDatabase other(TTestDatabase::Schema::SingleEntry, QStringLiteral("other.d26"));
+    Open();
+    EXPECT_FALSE(FocGlobals.FocLogo);
+    EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
+}

@@ -1,0 +1,191 @@
+#include "HouseRows.h"
+#include "TestDatabase.h"
+
+#include "db/SqlQuery.h"
+#include "db/tables/OwnerBankAccounts.h"
+#include "db/tables/Sipos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class PersonTables : public ::testing::Test {
+protected:
+    TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
+    TEntryRec Entry = AnEntry(QStringLiteral("Hlavná 1"));
+    TRoomRec Room = ARoom(Entry.EntryId, QStringLiteral("1"));
+    TPersonRec Person = APerson(QStringLiteral("Horváth"));
+};
+
+TSipoRec ASipo(int32_t ownerId, TDateTime from, bool isSipo)
+{
+    TSipoRec s;
+    s.OwnerId = ownerId;
+    s.FromDate = from;
+    s.IsSipo = isSipo;
+    return Stored(InsertSipo, s);
+}
+
+TOwnerBankAccountRec AnAccount(int32_t ownerId, const QString &number)
+{
+    TOwnerBankAccountRec a;
+    a.OwnerId = ownerId;
+    a.AccountNr = number;
+    a.BankCode = QStringLiteral("0900");
+    return Stored(InsertOwnerBankAccount, a);
+}
+} // namespace
+
+TEST_F(PersonTables, OpenOwnershipsSortLast)
+{
+    const TOwnerRec open = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2010, 1, 1));
+    const TOwnerRec later = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2009, 1, 1), EncodeDate(2012, 12, 31));
+    const TOwnerRec earlier = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2008, 1, 1), EncodeDate(2009, 12, 31));
+    const TOwnerRec openOlder = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2005, 1, 1));
+
+    std::vector<TOwnerRec> owners;
+    GetOwners(&owners);
+    std::vector<int32_t> ids;
+    for (const auto &o : owners)
+        ids.push_back(o.OwnerId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{earlier.OwnerId, later.OwnerId, openOlder.OwnerId, open.OwnerId}));
+    EXPECT_EQ(owners.back().ToDate, NullDate);
+    TTransaction tr;
+    tr.StartTransaction();
+    EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from Owners where ToDate is null")).toInt(), 2);
+}
+
+TEST_F(PersonTables, InmatesWithEqualDatesPutTheOwnerFirst)
+{
+    const TPersonRec wife = APerson(QStringLiteral("Horváthová"));
+    const TInmateRec inmate = AnInmate(Person.PersonId, Room.RoomId, EncodeDate(2010, 1, 1));
+    const TInmateRec owner = AnInmate(wife.PersonId, Room.RoomId, EncodeDate(2010, 1, 1), NullDate, true);
+    const TInmateRec ended = AnInmate(wife.PersonId, Room.RoomId, EncodeDate(2011, 1, 1), EncodeDate(2011, 6, 30));
+
+    std::vector<TInmateRec> inmates;
+    GetInmates(&inmates);
+    ASSERT_EQ(inmates.size(), 3u);
+    EXPECT_EQ(inmates[0].InmateId, ended.InmateId);
+    EXPECT_EQ(inmates[1].InmateId, owner.InmateId);
+    EXPECT_TRUE(inmates[1].IsOwner);
+    EXPECT_EQ(inmates[2].InmateId, inmate.InmateId);
+}
+
+TEST_F(PersonTables, InmateCountUsesTheFifteenthDayAfterWithStrictBounds)
+{
+    // For 1 March the reference day is 16 March.
+    struct TCase {
+        TDateTime From, To;
+        bool Counted;
+    };
+    const TCase cases[] = {
+        {EncodeDate(2011, 3, 15), NullDate, true},
+        {EncodeDate(2011, 3, 16), NullDate, false},
+        {EncodeDate(2011, 1, 1), EncodeDate(2011, 3, 16), false},
+        {EncodeDate(2011, 1, 1), EncodeDate(2011, 3, 17), true},
+        {NullDate, NullDate, false},
+    };
+    int expected = 0, number = 10;
+    for (const TCase &c : cases) {
+        const TRoomRec room = ARoom(Entry.EntryId, QString::number(++number));
+        AnInmate(Person.PersonId, room.RoomId, c.From, c.To);
+        EXPECT_EQ(GetInmateCount(room.RoomId, EncodeDate(2011, 3, 1)), c.Counted ? 1 : 0)
+            << QDateFromDate(c.From).toString().toStdString() << " – " << QDateFromDate(c.To).toString().toStdString();
+        AnInmate(Person.PersonId, Room.RoomId, c.From, c.To);
+        expected += c.Counted ? 1 : 0;
+    }
+    EXPECT_EQ(GetInmateCount(Room.RoomId, EncodeDate(2011, 3, 1)), expected);
+}
+
+TEST_F(PersonTables, PersonTextsStoreEmptyAsNullAndTheLoginSurvivesUnchanged)
+{
+    TTransaction tr;
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(QStringLiteral("update Persons set UserName = 'horvath', GenPassword = ' x9 Q' where PersonId = :Id"),
+           {{QStringLiteral("Id"), Person.PersonId}});
+    tr.Commit();
+
+    std::vector<TPersonRec> persons;
+    GetPersons(&persons);
+    ASSERT_EQ(persons.size(), 1u);
+    TPersonRec p = persons.front();
+    p.FirstName = QStringLiteral("Ján");
+    p.Note = QStringLiteral("   ");
+    TTransaction tx;
+    UpdatePerson(&tx, p);
+
+    GetPersons(&persons);
+    EXPECT_EQ(persons.front().FirstName, QStringLiteral("Ján"));
+    EXPECT_EQ(persons.front().UserName, QStringLiteral("horvath"));
+    EXPECT_EQ(persons.front().GenPassword, QStringLiteral(" x9 Q"));
+    tr.StartTransaction();
+    EXPECT_TRUE(SelectValue(tr, QStringLiteral("select Note from Persons")).isNull());
+    EXPECT_TRUE(SelectValue(tr, QStringLiteral("select Phone from Persons")).isNull());
+}
+
+TEST_F(PersonTables, SipoRowsPerOwnershipAndTheirRule)
+{
+    const TOwnerRec a = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2010, 1, 1));
+    const TOwnerRec b = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2009, 1, 1), EncodeDate(2009, 12, 31));
+    const TOwnerRec none = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2008, 1, 1), EncodeDate(2008, 12, 31));
+    ASipo(a.OwnerId, EncodeDate(2011, 5, 1), false);
+    ASipo(b.OwnerId, EncodeDate(2011, 3, 1), true);
+    TSipoRec first = ASipo(a.OwnerId, EncodeDate(2011, 1, 1), true);
+
+    std::vector<TSipoRec> sipos;
+    GetOwnerSipos(none, &sipos);
+    EXPECT_TRUE(sipos.empty());
+    GetOwnerSipos(a.OwnerId, &sipos);
+    ASSERT_EQ(sipos.size(), 2u);
+    EXPECT_TRUE(sipos[0].IsSipo);
+    EXPECT_FALSE(sipos[1].IsSipo);
+    GetSipos(&sipos);
+    std::vector<int32_t> owners;
+    for (const auto &s : sipos)
+        owners.push_back(s.OwnerId);
+    EXPECT_EQ(owners, (std::vector<int32_t>{a.OwnerId, b.OwnerId, a.OwnerId}));
+
+    TTransaction tx;
+    TSipoRec twice = first;
+    EXPECT_TRUE(Refusal([&] { InsertSipo(&tx, twice); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
+    first.FromDate = EncodeDate(2011, 5, 1);
+    EXPECT_TRUE(Refusal([&] { UpdateSipo(&tx, first); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
+    first.FromDate = EncodeDate(2011, 3, 1); // another ownership's date is free
+    EXPECT_TRUE(Refusal([&] { UpdateSipo(&tx, first); }).isEmpty());
+    DeleteSipo(&tx, first);
+    GetOwnerSipos(a.OwnerId, &sipos);
+    EXPECT_EQ(sipos.size(), 1u);
+}
+
+TEST_F(PersonTables, DeletingAnOwnershipTakesItsSipoRowsAndAccounts)
+{
+    const TOwnerRec a = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2010, 1, 1));
+    const TOwnerRec b = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2009, 1, 1), EncodeDate(2009, 12, 31));
+    ASipo(a.OwnerId, EncodeDate(2011, 1, 1), true);
+    AnAccount(a.OwnerId, QStringLiteral("123456789"));
+    AnAccount(a.OwnerId, QStringLiteral("19-2000145399"));
+    const TOwnerBankAccountRec kept = AnAccount(b.OwnerId, QStringLiteral("987654321"));
+
+    std::vector<TOwnerBankAccountRec> accounts;
+    GetOwnerBankAccounts(&accounts);
+    EXPECT_EQ(accounts.size(), 3u);
+    TTransaction tx;
+    tx.StartTransaction();
+    DeleteOwnerBankAccounts(&tx, a.OwnerId);
+    AnAccount(a.OwnerId, QStringLiteral("555"));
+    tx.Commit();
+    GetOwnerBankAccounts(&accounts);
+    EXPECT_EQ(accounts.size(), 2u);
+
+    DeleteOwner(&tx, a);
+    GetOwnerBankAccounts(&accounts);
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0].OwnerBankAccountId, kept.OwnerBankAccountId);
+    EXPECT_EQ(accounts[0].AccountNr, QStringLiteral("987654321"));
+    std::vector<TSipoRec> sipos;
+    GetSipos(&sipos);
+    EXPECT_TRUE(sipos.empty());
+    std::vector<TPersonRec> persons;
+    GetPersons(&persons);
+    EXPECT_EQ(persons.size(), 1u);
+}
