@@ -1,12 +1,16 @@
 #include "db/SqlQuery.h"
 
 #include "db/DbError.h"
+#include "db/NotNullParams.h"
 #include "db/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
 
-TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection()) { FQuery.setForwardOnly(true); }
+TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection())
+{
+    FQuery.setForwardOnly(true);
+}
 
 void TSqlQuery::Fail() const
 {
@@ -40,6 +44,7 @@ TSqlQuery &TSqlQuery::Bind(const TParams &params)
 
 void TSqlQuery::Exec()
 {
+    RefuseNullIntoNotNull(FQuery, FSql);
     if (!FQuery.exec())
         Fail();
 }
@@ -58,7 +63,10 @@ void TSqlQuery::ExecDirect(const QString &sql)
         Fail();
 }
 
-bool TSqlQuery::Next() { return FQuery.next(); }
+bool TSqlQuery::Next()
+{
+    return FQuery.next();
+}
 
 int TSqlQuery::FieldIndex(const QString &name) const
 {
