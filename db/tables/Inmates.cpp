@@ -46,6 +46,6 @@ int GetInmateCount(int32_t roomId, TDateTime date)
     const QVariant refDay = DateParam(date + 15);
     return ReadValue(QStringLiteral("select count(InmateId) from Inmates where (RoomId = :RoomId) "
                                     "and (FromDate < :RefDay) and ((ToDate is null) or (ToDate > :RefDay))"),
-                     {{QStringLiteral("RoomId"), IdParam(roomId)}, {QStringLiteral("RefDay"), refDay}})
+                     {{QStringLiteral("RoomId"), QVariant(roomId)}, {QStringLiteral("RefDay"), refDay}})
         .toInt();
 }

@@ -57,7 +57,7 @@ void DeleteMassReading(TTransaction *tx, const TMassReadingRec &massReading)
 void DeleteMassReadingMeasurements(TTransaction *tx, const TMassReadingRec &massReading)
 {
     ExecInTx(tx, QStringLiteral("delete from Measurements where MassReadingId = :Id"),
-             {{QStringLiteral("Id"), IdParam(massReading.MassReadingId)}});
+             {{QStringLiteral("Id"), QVariant(massReading.MassReadingId)}});
 }
 
 int32_t GetPreviousMassReadingId(int32_t massReadingId, int32_t measureTypeId, TDateTime date)
@@ -67,7 +67,7 @@ int32_t GetPreviousMassReadingId(int32_t massReadingId, int32_t measureTypeId, T
                                                 "where (MassReadingId <> :Id) and (MeasureTypeId = :TypeId) "
                                                 "and (ReadingDate < :Day) order by ReadingDate desc"),
                                  {{QStringLiteral("Id"), QVariant(massReadingId)},
-                                  {QStringLiteral("TypeId"), IdParam(measureTypeId)},
+                                  {QStringLiteral("TypeId"), QVariant(measureTypeId)},
                                   {QStringLiteral("Day"), DateParam(date)}});
     return v.isValid() && !v.isNull() ? v.toInt() : NullId;
 }

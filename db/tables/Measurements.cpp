@@ -46,7 +46,7 @@ void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *
                                     "MM.Reading, MM.ReadingType, MM.IsEstimated "
                                     "from Measurements MM left join Measures M on M.MeasureId = MM.MeasureId "
                                     "where M.MeasureTypeId = :TypeId order by MM.MeasureId, MM.ReadingDate"),
-                     {{QStringLiteral("TypeId"), IdParam(measureTypeId)}});
+                     {{QStringLiteral("TypeId"), QVariant(measureTypeId)}});
 }
 
 void GetMeasurementsOfCategory(std::vector<TMeasurementRec> *list)
@@ -78,7 +78,7 @@ void DeleteInitialFinalReadings(TTransaction *tx, const TMeasureRec &meter)
     QString sql = QStringLiteral("delete from Measurements where (MeasureId = :MeasureId) "
                                  "and ((ReadingType = 1) or (ReadingType = 2) or (ReadingDate = :DayBefore)");
     TParams params{
-        {QStringLiteral("MeasureId"), IdParam(meter.MeasureId)},
+        {QStringLiteral("MeasureId"), QVariant(meter.MeasureId)},
         {QStringLiteral("DayBefore"), DateParam(meter.FromDate == NullDate ? NullDate : meter.FromDate - 1)}};
     if (meter.ToDate != NullDate) {
         sql += QStringLiteral(" or (ReadingDate = :ToDate)");
@@ -93,8 +93,8 @@ double GetLastRoomReading(int32_t roomId, int32_t measureTypeId, TDateTime date)
                                                  "where (MT.MeasureId = M.MeasureId) and (M.RoomId = :RoomId) "
                                                  "and (M.MeasureTypeId = :TypeId) and (MT.ReadingDate < :RefDay) "
                                                  "order by MT.ReadingDate desc"),
-                                  {{QStringLiteral("RoomId"), IdParam(roomId)},
-                                   {QStringLiteral("TypeId"), IdParam(measureTypeId)},
+                                  {{QStringLiteral("RoomId"), QVariant(roomId)},
+                                   {QStringLiteral("TypeId"), QVariant(measureTypeId)},
                                    {QStringLiteral("RefDay"), DateParam(date + 15)}}));
 }
 
@@ -103,13 +103,13 @@ double GetReadingAtDate(int32_t measureId, TDateTime date)
     return AmountOrNull(
         ReadValue(QStringLiteral("select first 1 Reading from Measurements "
                                  "where (MeasureId = :MeasureId) and (ReadingDate = :Day)"),
-                  {{QStringLiteral("MeasureId"), IdParam(measureId)}, {QStringLiteral("Day"), DateParam(date)}}));
+                  {{QStringLiteral("MeasureId"), QVariant(measureId)}, {QStringLiteral("Day"), DateParam(date)}}));
 }
 
 bool HasMassReading(int32_t measureId)
 {
     return ReadValue(QStringLiteral("select first 1 MeasureId from Measurements "
                                     "where (MeasureId = :MeasureId) and (MassReadingId is not null)"),
-                     {{QStringLiteral("MeasureId"), IdParam(measureId)}})
+                     {{QStringLiteral("MeasureId"), QVariant(measureId)}})
         .isValid();
 }

@@ -75,8 +75,11 @@ void DeleteMeasure(TTransaction *tx, const TMeasureRec &measure)
     DeleteRecord(tx, MeasuresDef(), measure);
 }
 
+// Ids in conditions go as plain numbers: -1 matches no row, while a NULL
+// compared with a NOT NULL column would reach the engine as 0 (row 0 of the
+// fixed criteria).
 void DeleteMeasuresOfType(TTransaction *tx, int32_t measureTypeId)
 {
     ExecInTx(tx, QStringLiteral("delete from Measures where MeasureTypeId = :Id"),
-             {{QStringLiteral("Id"), IdParam(measureTypeId)}});
+             {{QStringLiteral("Id"), QVariant(measureTypeId)}});
 }

@@ -30,5 +30,5 @@ void InsertOwnerBankAccount(TTransaction *tx, TOwnerBankAccountRec &account)
 void DeleteOwnerBankAccounts(TTransaction *tx, int32_t ownerId)
 {
     ExecInTx(tx, QStringLiteral("delete from OwnerBankAccounts where OwnerId = :Id"),
-             {{QStringLiteral("Id"), IdParam(ownerId)}});
+             {{QStringLiteral("Id"), QVariant(ownerId)}});
 }

@@ -28,7 +28,7 @@ void GetOwnerSipos(int32_t ownerId, std::vector<TSipoRec> *list)
     ReadRecords(list,
                 QStringLiteral("select SipoId, OwnerId, FromDate, IsSipo from Sipos where OwnerId = :OwnerId "
                                "order by FromDate"),
-                KeyAndColumns(SiposDef()), {{QStringLiteral("OwnerId"), IdParam(ownerId)}});
+                KeyAndColumns(SiposDef()), {{QStringLiteral("OwnerId"), QVariant(ownerId)}});
 }
 
 void GetOwnerSipos(const TOwnerRec &owner, std::vector<TSipoRec> *list)
