@@ -1,16 +1,35 @@
 // Habitra: the agenda of an association of apartment owners.
+#include "bookkeeping/ModulePanels.h"
+#include "core/Installation.h"
+#include "core/shell/frmMain.h"
+#include "db/DBGlobal.h"
+#include "platform/instance/SingleInstance.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <cfenv>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Habitra"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Habitra"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Habitra"), &window));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    std::fesetround(FE_TONEAREST);
+
+    TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+    if (!CheckSingleInstance(instance))
+        return 1;
+
+    TdmDBGlobal dm;
+    dmDBGlobal = &dm;
+    int result = 0;
+    {
+        TfrmMain window(TInstallation::ForProgram(), CreateModulePanels());
+        window.Create();
+        window.setGeometry(5, 5, 790, 590);
+        window.showMaximized();
+        result = app.exec();
+    }
+    dm.Disconnect();
+    dmDBGlobal = nullptr;
+    return result;
 }

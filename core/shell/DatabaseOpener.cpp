@@ -1,0 +1,290 @@
+#include "core/shell/DatabaseOpener.h"
+
+#include "core/DbSettings.h"
+#include "core/MessageBox.h"
+#include "core/shell/OpenedDatabase.h"
+#include "core/shell/OpeningTexts.h"
+#include "core/ui/WidgetHelpers.h"
+#include "db/DBGlobal.h"
+#include "db/DbError.h"
+#include "db/tables/FocImages.h"
+#include "db/upgrade/UpgradeDriver.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString KDbVersion = QStringLiteral("DbVersion");
+const QString KMinProgVersion = QStringLiteral("MinProgVersion");
+const QString KStatReceivVerified = QStringLiteral("StatReceivVerified");
+const QString KAccGroupsUpdatedTo2007 = QStringLiteral("AccGroupsUpdatedTo2007");
+const QString KAccountsUpdatedTo2008 = QStringLiteral("AccountsUpdatedTo2008");
+const QString KLiabilitiesTimeTransfer = QStringLiteral("LiabilitiesTimeTransfer");
+const QString KUseUrsoHeatingCoeff = QStringLiteral("UseUrsoHeatingCoeff");
+const QString KUseNewUrsoHeatingCoeffIn2010 = QStringLiteral("UseNewUrsoHeatingCoeffIn2010");
+const QString KStatRoundingUpdatedTo2009 = QStringLiteral("StatRoundingUpdatedTo2009");
+const QString KCostDiffPurposeUpdtedTo2009 = QStringLiteral("CostDiffPurposeUpdtedTo2009");
+const QString KIsClosedYear = QStringLiteral("IsClosedYear");
+const QString KIsLockedYear = QStringLiteral("IsLockedYear");
+
+// A repair that reports failure by its result or by a database error.
+template <typename Fn> bool Succeeds(Fn &&fn)
+{
+    try {
+        return fn();
+    } catch (const TDbError &) {
+        return false;
+    }
+}
+} // namespace
+
+TDatabaseOpener::TDatabaseOpener(TdmDBGlobal &dm, int progVersion, int requiredDbVersion, TOpeningShell shell,
+                                 TOpeningRepairs repairs)
+    : FDm(dm), FProgVersion(progVersion), FRequiredDbVersion(requiredDbVersion), FShell(std::move(shell)),
+      FRepairs(std::move(repairs))
+{
+}
+
+bool TDatabaseOpener::Fail(const QString &text)
+{
+    ShowError(text);
+    FFailed = true;
+    return false;
+}
+
+bool TDatabaseOpener::Flag(const QString &key) const
+{
+    return FDm.GetSysBoolean(key, false);
+}
+
+void TDatabaseOpener::SetFlag(const QString &key)
+{
+    FDm.SetSysBoolean(key, true);
+}
+
+bool TDatabaseOpener::Open(int module)
+{
+    FFailed = false;
+    FBackedUp = false;
+    FFile = FDm.DatabaseName();
+    FYear = CurrentDatabase.Year;
+    if (!FDm.Connect())
+        return Fail(ConnectFailedText());
+    try {
+        ReadFlags();
+        // A file of a newer program or schema is refused before anything is
+        // written into it.
+        if (FProgVersion < FMinProgVersion)
+            return Fail(NewerProgramText(FProgVersion, FMinProgVersion, FDbVersion));
+        if (FDbVersion > FRequiredDbVersion)
+            return Fail(NewerSchemaText(FDbVersion));
+        if (!RepairBySchema() || !RepairByYear())
+            return false;
+        if (FProgVersion > FMinProgVersion) {
+            const bool upgrade = FDbVersion < FRequiredDbVersion;
+            if (!EnsureBackup(!upgrade))
+                return false;
+            if (upgrade && !Upgrade())
+                return false;
+            if (FShell.ShowStatus)
+                FShell.ShowStatus(QString());
+            if (!FDm.IsConnected() && !FDm.Connect())
+                return Fail(ConnectUpgradedFailedText());
+            FDm.SetSysInteger(KMinProgVersion, FProgVersion);
+        }
+        Finish(module);
+    } catch (const TDbError &e) {
+        if (FShell.ShowStatus)
+            FShell.ShowStatus(QString());
+        return Fail(e.Text() + QStringLiteral("\r\n\n") + SProgramWillEnd);
+    }
+    return FDm.IsConnected();
+}
+
+void TDatabaseOpener::ReadFlags()
+{
+    FDbVersion = FDm.GetSysInteger(KDbVersion, 0);
+    FMinProgVersion = FDm.GetSysInteger(KMinProgVersion, 0);
+    DbSettings.IsSingleEntry = FDm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true);
+    DbSettings.IsFirstYear = FDm.GetSysBoolean(QStringLiteral("IsFirstYear"), true);
+    DbSettings.IsClosedYear = FDm.GetSysBoolean(KIsClosedYear, false);
+    IsSipoUsed = FDm.GetSysBoolean(QStringLiteral("IsSipoUsed"), false);
+    AccountsUpdatedTo2008 = Flag(KAccountsUpdatedTo2008);
+    if (FRepairs.SetClosingAccounts)
+        FRepairs.SetClosingAccounts(AccountsUpdatedTo2008);
+    LiabilitiesTimeTransfer = Flag(KLiabilitiesTimeTransfer);
+    UseUrsoHeatingCoeff = Flag(KUseUrsoHeatingCoeff);
+    UseNewUrsoHeatingCoeffIn2010 = Flag(KUseNewUrsoHeatingCoeffIn2010);
+}
+
+bool TDatabaseOpener::EnsureBackup(bool reconnect)
+{
+    if (FBackedUp)
+        return true;
+    if (FShell.ShowStatus)
+        FShell.ShowStatus(QStringLiteral("Upgrade databázy na vyššiu verziu..."));
+    FDm.Disconnect();
+    if (FShell.AutoBackup)
+        FShell.AutoBackup(FFile, UpgradeBackupDescription(FMinProgVersion, FProgVersion));
+    FBackedUp = true;
+    if (reconnect && !FDm.Connect())
+        return Fail(ConnectFailedText());
+    return true;
+}
+
+bool TDatabaseOpener::RepairBySchema()
+{
+    if (FDbVersion == 3 && FRepairs.FixVersion3DescriptionDomain && FRepairs.FixVersion3MeasurementScale) {
+        if (!EnsureBackup())
+            return false;
+        if (!Succeeds([&] { return FRepairs.FixVersion3DescriptionDomain(FDm); }) ||
+            !Succeeds([&] { return FRepairs.FixVersion3MeasurementScale(FDm); }))
+            return Fail(RepairFailedText());
+    }
+    if (FDbVersion == 9 && FRepairs.UpgradeTo9a) {
+        if (!EnsureBackup())
+            return false;
+        if (!Succeeds([&] { return FRepairs.UpgradeTo9a(FDm); }))
+            return Fail(Upgrade9aFailedText());
+    }
+    return true;
+}
+
+bool TDatabaseOpener::RepairByYear()
+{
+    const bool single = DbSettings.IsSingleEntry;
+    // 1. Statement receivables split into services.
+    if (FRepairs.VerifyStatementReceivables && FYear == 2007 && DbSettings.IsFirstYear && !Flag(KStatReceivVerified)) {
+        if (!EnsureBackup())
+            return false;
+        bool allSplit = true;
+        if (!Succeeds([&] { return FRepairs.VerifyStatementReceivables(FDm, &allSplit); }))
+            return Fail(RepairFailedText(QStringLiteral("StatRecVer")));
+        if (allSplit)
+            SetFlag(KStatReceivVerified);
+        else
+            ShowNotice(UnsplitStatementReceivablesText());
+    }
+    // 2. Account groups of single entry.
+    if (FRepairs.UpdateAccountGroupsTo2007 && single && FYear >= 2007 && !Flag(KAccGroupsUpdatedTo2007)) {
+        if (!EnsureBackup())
+            return false;
+        if (!Succeeds([&] { return FRepairs.UpdateAccountGroupsTo2007(FDm); }))
+            return Fail(RepairFailedText(QStringLiteral("AccGrp2007")));
+        SetFlag(KAccGroupsUpdatedTo2007);
+    }
+    // 3. The chart of accounts of 2008; a failure only warns.
+    if (FRepairs.UpdateChartOfAccountsTo2008 && !single && FYear >= 2008 && !AccountsUpdatedTo2008) {
+        if (!EnsureBackup())
+            return false;
+        QString error;
+        bool ok = false;
+        try {
+            ok = FRepairs.UpdateChartOfAccountsTo2008(FDm, &error);
+        } catch (const TDbError &e) {
+            error = e.Text();
+        }
+        if (ok) {
+            SetFlag(KAccountsUpdatedTo2008);
+            AccountsUpdatedTo2008 = true;
+            if (FRepairs.SetClosingAccounts)
+                FRepairs.SetClosingAccounts(true);
+            ShowInformation(ChartUpdatedText());
+        } else {
+            ShowNotice(ChartUpdateFailedText(error));
+        }
+    }
+    // 4. A closed year of an old program is opened again.
+    if (FRepairs.ReopenYear && !single && DbSettings.IsClosedYear && FMinProgVersion < 50101) {
+        if (!EnsureBackup())
+            return false;
+        DbSettings.IsClosedYear = false;
+        FDm.SetSysBoolean(KIsClosedYear, false);
+        DbSettings.IsLockedYear = false;
+        FDm.SetSysBoolean(KIsLockedYear, false);
+        FRepairs.ReopenYear(FDm, FYear);
+        ShowInformation(YearReopenedText());
+    }
+    // 5.-7. Flags only.
+    const auto setOnce = [&](bool applies, const QString &key, bool &value) {
+        if (!applies || value)
+            return true;
+        if (!EnsureBackup())
+            return false;
+        SetFlag(key);
+        value = true;
+        return true;
+    };
+    if (!setOnce(!single && FYear >= 2008, KLiabilitiesTimeTransfer, LiabilitiesTimeTransfer) ||
+        !setOnce(FYear >= 2008, KUseUrsoHeatingCoeff, UseUrsoHeatingCoeff) ||
+        !setOnce(FYear == 2010, KUseNewUrsoHeatingCoeffIn2010, UseNewUrsoHeatingCoeffIn2010))
+        return false;
+    // 8. Statement rounding to cents from 2009.
+    if (FYear >= 2009 && !Flag(KStatRoundingUpdatedTo2009)) {
+        if (!EnsureBackup())
+            return false;
+        FDm.SetSysInteger(QStringLiteral("StatementRoundingPrecision"), 1);
+        SetFlag(KStatRoundingUpdatedTo2009);
+    }
+    // 9. Cost difference purposes of double entry.
+    if (FRepairs.UpdateCostDiffPurposesTo2009 && !single && FYear >= 2009 && !Flag(KCostDiffPurposeUpdtedTo2009)) {
+        if (!EnsureBackup())
+            return false;
+        if (!Succeeds([&] { return FRepairs.UpdateCostDiffPurposesTo2009(FDm); }))
+            return Fail(RepairFailedText(QStringLiteral("CostDiffPurp2009")));
+        SetFlag(KCostDiffPurposeUpdtedTo2009);
+    }
+    return true;
+}
+
+bool TDatabaseOpener::Upgrade()
+{
+    TUpgradeOutcome outcome;
+    {
+        const THourglass hourglass;
+        outcome = UpgradeDatabaseFile(FDm, FRequiredDbVersion, [] { QCoreApplication::processEvents(); });
+    }
+    using R = TUpgradeOutcome::Result;
+    switch (outcome.Outcome) {
+    case R::Upgraded:
+        return true;
+    case R::NoSpace:
+        ShowNotice(NoSpaceText());
+        FFailed = true;
+        return false;
+    case R::CopyFailed:
+        return Fail(CopyFailedText());
+    case R::ConnectFailed:
+        return Fail(RepairFailedText());
+    case R::StepFailed:
+        return Fail(UpgradeStepFailedText(outcome.FailedVersion, outcome.ErrorText));
+    case R::ReplaceFailed:
+        return Fail(ReplaceFailedText());
+    }
+    return false;
+}
+
+void TDatabaseOpener::Finish(int module)
+{
+    ResetOpenedDatabaseValues(FYear);
+    if (FShell.LoadSettings)
+        FShell.LoadSettings();
+    const QStringList warnings = GetFocAddressAndImages(FocGlobals.FocStreet, FocGlobals.FocCity, FocGlobals.FocZip);
+    for (const QString &warning : warnings)
+        ShowNotice(warning);
+    if (FShell.WriteRecentFile)
+        FShell.WriteRecentFile();
+    if (FShell.UpdateCaption)
+        FShell.UpdateCaption();
+    if (FShell.ShowStatus)
+        FShell.ShowStatus(QStringLiteral("Otváranie databázy..."));
+    struct TClearStatus {
+        const TOpeningShell &Shell;
+        ~TClearStatus()
+        {
+            if (Shell.ShowStatus)
+                Shell.ShowStatus(QString());
+        }
+    } clear{FShell};
+    if (FShell.SwitchModule)
+        FShell.SwitchModule(module);
+}

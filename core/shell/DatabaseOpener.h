@@ -1,0 +1,86 @@
+#pragma once
+// Opening a database: connect, read its versions and flags, back it up
+// before the first write, run the repairs older files need, refuse a file
+// of a newer program, upgrade an older schema on a working copy, record the
+// program version, prepare the year values, load the settings and the
+// association's data, remember the file and show the requested module.
+// Every fatal failure is shown and leaves Failed() set: the main window then
+// closes. The window and the repairs come in as collaborators.
+
+#include <QString>
+#include <functional>
+
+class TdmDBGlobal;
+
+// What the window does for the opening.
+struct TOpeningShell {
+    std::function<void(const QString &text)> ShowStatus;
+    // The automatic backup of the database file into the standard archive.
+    // Every connection is closed while it runs.
+    std::function<void(const QString &databaseFile, const QString &description)> AutoBackup;
+    // Loads the settings of the connected database (after the year values).
+    std::function<void()> LoadSettings;
+    std::function<void()> WriteRecentFile;
+    std::function<void()> UpdateCaption;
+    std::function<void(int module)> SwitchModule;
+};
+
+// The repairs of older files. One that is not given is skipped, and its
+// flag stays unset so that it runs once it is given.
+struct TOpeningRepairs {
+    // Schema version 3 and 9: true when done.
+    std::function<bool(TdmDBGlobal &)> FixVersion3DescriptionDomain;
+    std::function<bool(TdmDBGlobal &)> FixVersion3MeasurementScale;
+    std::function<bool(TdmDBGlobal &)> UpgradeTo9a;
+    // True when it ran; *allSplit false when statement receivables not
+    // split into services were found.
+    std::function<bool(TdmDBGlobal &, bool *allSplit)> VerifyStatementReceivables;
+    std::function<bool(TdmDBGlobal &)> UpdateAccountGroupsTo2007;
+    // False with the error text when the chart could not be updated.
+    std::function<bool(TdmDBGlobal &, QString *error)> UpdateChartOfAccountsTo2008;
+    std::function<bool(TdmDBGlobal &)> UpdateCostDiffPurposesTo2009;
+    // Deletes the year's closings and closing protocol.
+    std::function<void(TdmDBGlobal &, int year)> ReopenYear;
+    // The closing accounts of the double-entry journal.
+    std::function<void(bool accountsUpdatedTo2008)> SetClosingAccounts;
+};
+
+class TDatabaseOpener {
+public:
+    TDatabaseOpener(TdmDBGlobal &dm, int progVersion, int requiredDbVersion, TOpeningShell shell,
+                    TOpeningRepairs repairs);
+
+    // Opens the file that dm names (CurrentDatabase describes it) and shows
+    // module. True when the database ends connected.
+    bool Open(int module);
+    // A fatal failure was shown: the program must end.
+    bool Failed() const { return FFailed; }
+    // Whether this opening made the automatic backup.
+    bool BackedUp() const { return FBackedUp; }
+
+private:
+    bool Fail(const QString &text);
+    void ReadFlags();
+    // Backs up before the first write; the database stays disconnected
+    // unless reconnect.
+    bool EnsureBackup(bool reconnect = true);
+    bool RepairBySchema();
+    bool RepairByYear();
+    bool Upgrade();
+    void Finish(int module);
+    bool Flag(const QString &key) const;
+    void SetFlag(const QString &key);
+
+    TdmDBGlobal &FDm;
+    int FProgVersion;
+    int FRequiredDbVersion;
+    TOpeningShell FShell;
+    TOpeningRepairs FRepairs;
+
+    QString FFile;
+    int FYear = 0;
+    int FDbVersion = 0;
+    int FMinProgVersion = 0;
+    bool FFailed = false;
+    bool FBackedUp = false;
+};

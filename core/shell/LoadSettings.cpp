@@ -1,0 +1,20 @@
+#include "core/shell/LoadSettings.h"
+
+#include "core/Currency.h"
+#include "core/DbSettings.h"
+#include "core/MessageBox.h"
+#include "db/DBGlobal.h"
+
+void LoadDatabaseSettings(TdmDBGlobal &dm, const QString &dataDir, const TDatabaseInfo &database,
+                          const std::function<void()> &modeLoaded)
+{
+    LoadDbSettings(dm, DbSettings, IsEuroYear());
+    if (modeLoaded)
+        modeLoaded();
+    if (NeedsNextYearLock(DbSettings, dataDir, database.FileName, database.Year)) {
+        ShowInformation(NextYearLockMessage(database.Name, database.Year));
+        DbSettings.IsLockedYear = true;
+        DbSettings.HasLockedYearKey = true;
+        dm.SetSysBoolean(QStringLiteral("IsLockedYear"), true);
+    }
+}

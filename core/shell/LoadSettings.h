@@ -1,0 +1,18 @@
+#pragma once
+// Loading the settings of the opened database into the program-wide values,
+// with the lock of a year whose next year's database already exists.
+
+#include "core/DatabaseList.h"
+
+#include <QString>
+#include <functional>
+
+class TdmDBGlobal;
+
+// Reads every setting of the connected database (CurrentDatabase's year
+// decides the euro defaults). modeLoaded runs once IsSingleEntry is known.
+// When the settings table never held IsLockedYear and the next year's
+// database lies in dataDir, the user is told and the year is locked and
+// stored.
+void LoadDatabaseSettings(TdmDBGlobal &dm, const QString &dataDir, const TDatabaseInfo &database,
+                          const std::function<void()> &modeLoaded);

@@ -1,0 +1,23 @@
+#pragma once
+// The messages of opening and upgrading a database.
+
+#include <QString>
+
+// Ends every message after which the program closes.
+inline const QString SProgramWillEnd = QStringLiteral("Program bude ukončený.");
+
+QString ConnectFailedText();
+QString RepairFailedText(const QString &tag = QString());
+QString Upgrade9aFailedText();
+QString NewerProgramText(int progVersion, int minProgVersion, int dbVersion);
+QString NewerSchemaText(int dbVersion);
+QString UpgradeBackupDescription(int minProgVersion, int progVersion);
+QString UpgradeStepFailedText(int version, const QString &error);
+QString NoSpaceText();
+QString CopyFailedText();
+QString ReplaceFailedText();
+QString ConnectUpgradedFailedText();
+QString UnsplitStatementReceivablesText();
+QString ChartUpdatedText();
+QString ChartUpdateFailedText(const QString &error);
+QString YearReopenedText();

@@ -1,0 +1,168 @@
+#include "core/shell/dlgOpen.h"
+
+#include "core/shell/OpenedDatabase.h"
+#include "core/ui/TreeList.h"
+#include "core/ui/WidgetHelpers.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor KGrey(128, 128, 128);
+constexpr int KExpandColumn = 2;
+} // namespace
+
+TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgOpen"));
+    setWindowTitle(QStringLiteral("Otvoriť"));
+    {
+        const THourglass hourglass;
+        ListDatabases(dataDir, &Databases, names);
+    }
+
+    auto *group = new QGroupBox(QStringLiteral("Otvoriť"), this);
+    vst = new TTreeList(group);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetColumns({{QStringLiteral("Objekt"), 260},
+                     {QStringLiteral("Rok"), 70, Qt::AlignCenter},
+                     {QString(), 24},
+                     {QStringLiteral("Názov súboru"), 140}});
+    vst->SetHeaderShown(true);
+    vst->setTreePosition(KExpandColumn);
+    vst->setIndentation(0);
+    vst->SetReadOnly(true);
+    vst->SetOnGetText([this](const TNodeData &d, int column) { return CellText(d.Kind, d.Index, column); });
+    vst->SetOnGetLook([this](const TNodeData &d, int column, TCellLook &look) {
+        const bool grey = d.Kind == nkDatabaseYear ? column != KExpandColumn : column == 3;
+        if (grey)
+            look.TextColor = KGrey;
+        // A light line under the last year of each association.
+        const auto next = static_cast<size_t>(d.Index) + 1;
+        if (next < Databases.size() && Databases[next].FileName != Databases[d.Index].FileName) {
+            look.LineBelow = true;
+            look.LineColor = QColor(220, 220, 220);
+        }
+    });
+    vst->viewport()->installEventFilter(this);
+    connect(vst, &TTreeList::NodeChanged, this, [this](TTreeNode node) { NodeChanged(node); });
+    connect(vst, &QTreeView::doubleClicked, this, [this] {
+        if (btnOpen->isEnabled() && !FExpandColumnClicked)
+            btnOpen->click();
+    });
+
+    btnOpen = new QPushButton(QStringLiteral("Otvoriť"), group);
+    btnOpen->setObjectName(QStringLiteral("btnOpen"));
+    btnOpen->setDefault(true);
+    btnClose = new QPushButton(QStringLiteral("Zrušiť"), group);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnOpen, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOpen);
+    buttons->addWidget(btnClose);
+    auto *inner = new QVBoxLayout(group);
+    inner->addWidget(vst);
+    inner->addLayout(buttons);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(group);
+    resize(560, 360);
+}
+
+bool TdlgOpen::SelectByName(const QString &name)
+{
+    return ::SelectByName(Databases, name, &SelectedDatabase);
+}
+
+void TdlgOpen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FillTree();
+}
+
+bool TdlgOpen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == vst->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        FExpandColumnClicked = vst->header()->logicalIndexAt(mouse->position().toPoint().x()) == KExpandColumn;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString TdlgOpen::CellText(int kind, int index, int column) const
+{
+    const TDatabaseInfo &info = Databases[index];
+    const bool child = kind == nkDatabaseYear && RootCount > 1;
+    switch (column) {
+    case 0:
+        return (child ? QStringLiteral("   ") : QString()) + info.Name;
+    case 1:
+        return (child ? QStringLiteral("    ") : QString()) + QString::number(info.Year) + QStringLiteral("  ");
+    case 3:
+        return DatabaseFileNameOf(info);
+    default:
+        return QString();
+    }
+}
+
+void TdlgOpen::FillTree()
+{
+    vst->BeginUpdate();
+    vst->Clear();
+    RootCount = 0;
+    TTreeNode root = NoNode;
+    for (size_t i = 0; i < Databases.size(); ++i) {
+        const bool newRoot = i == 0 || Databases[i].FileName != Databases[i - 1].FileName;
+        if (newRoot) {
+            root = vst->AddChild(NoNode, {nkDatabase, -1, static_cast<int32_t>(i)});
+            ++RootCount;
+        } else {
+            vst->AddChild(root, {nkDatabaseYear, -1, static_cast<int32_t>(i)});
+        }
+    }
+    vst->EndUpdate();
+    if (RootCount == 1) {
+        vst->FullExpand();
+        vst->setRootIsDecorated(false);
+    } else {
+        vst->collapseAll();
+        vst->setRootIsDecorated(true);
+    }
+    SelectCurrent();
+    btnOpen->setEnabled(vst->Selected() != NoNode);
+    vst->setFocus();
+}
+
+void TdlgOpen::SelectCurrent()
+{
+    for (TTreeNode node = vst->First(); node != NoNode; node = vst->Next(node)) {
+        const TDatabaseInfo &info = Databases[vst->Data(node).Index];
+        if (info.FileName == CurrentDatabase.FileName && info.Year == CurrentDatabase.Year) {
+            vst->Select(node);
+            return;
+        }
+    }
+    if (vst->First() != NoNode)
+        vst->Select(vst->First());
+}
+
+void TdlgOpen::NodeChanged(int node)
+{
+    bool enabled = false;
+    if (node != NoNode) {
+        const TNodeData &d = vst->Data(node);
+        if (d.Kind == nkDatabase || d.Kind == nkDatabaseYear) {
+            SelectedDatabase = Databases[d.Index];
+            enabled = true;
+        }
+    }
+    btnOpen->setEnabled(enabled);
+}

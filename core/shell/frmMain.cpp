@@ -1,0 +1,471 @@
+#include "core/shell/frmMain.h"
+
+#include "core/DbSettings.h"
+#include "core/FileHelpers.h"
+#include "core/MessageBox.h"
+#include "core/ProgramVersion.h"
+#include "core/backup/dlgBackup.h"
+#include "core/backup/dlgRestore.h"
+#include "core/shell/Help.h"
+#include "core/shell/LoadSettings.h"
+#include "core/shell/OpenedDatabase.h"
+#include "core/shell/dlgAbout.h"
+#include "core/shell/dlgOpen.h"
+#include "core/ui/Panel.h"
+#include "core/ui/WidgetHelpers.h"
+#include "db/DBGlobal.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString KAppTitle = QStringLiteral("Habitra");
+
+struct TModuleDef {
+    const char *Action;
+    const char *Button;
+    const char *Caption;
+    const char *MenuText;
+    Qt::Key Key;
+    QStyle::StandardPixmap Icon;
+};
+
+const TModuleDef KModules[7] = {
+    {"actnFoc", "tbtnFoc", "Dom", "&Dom", Qt::Key_F2, QStyle::SP_DirHomeIcon},
+    {"actnPersons", "tbtnPersons", "Vlastníci", "&Vlastníci", Qt::Key_F3, QStyle::SP_FileDialogContentsView},
+    {"actnServices", "tbtnServices", "Služby", "S&lužby", Qt::Key_F4, QStyle::SP_FileDialogDetailedView},
+    {"actnAdvances", "tbtnAdvances", "Predpisy", "&Predpisy", Qt::Key_F5, QStyle::SP_FileDialogListView},
+    {"actnAccounting", "tbtnAccounting", "Účtovníctvo", "Úč&tovníctvo", Qt::Key_F6, QStyle::SP_DriveHDIcon},
+    {"actnConsumptions", "tbtnConsumptions", "Spotreby", "Sp&otreby", Qt::Key_F7, QStyle::SP_BrowserReload},
+    {"actnStatements", "tbtnStatements", "Vyúčtovania", "Vyúčtov&ania", Qt::Key_F8, QStyle::SP_FileIcon},
+};
+
+QAction *MakeAction(QObject *owner, const char *name, const QString &text)
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+} // namespace
+
+TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panels, QWidget *parent)
+    : QMainWindow(parent), FInstallation(installation), FPanels(panels)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(KAppTitle);
+    setMinimumSize(840, 590);
+    HelpFileName = HelpFileNameIn(QCoreApplication::applicationDirPath());
+    for (TfrmPanel *panel : FPanels) {
+        panel->setParent(this, Qt::Widget);
+        panel->hide();
+    }
+    CreateActions();
+    CreateModuleBar();
+
+    pnlContainer = new QWidget;
+    pnlContainer->setObjectName(QStringLiteral("pnlContainer"));
+    auto *containerLayout = new QVBoxLayout(pnlContainer);
+    containerLayout->setContentsMargins(0, 0, 0, 0);
+    lbStatus = new QLabel(pnlContainer);
+    lbStatus->setObjectName(QStringLiteral("lbStatus"));
+    lbStatus->setAlignment(Qt::AlignCenter);
+    lbStatus->hide();
+    containerLayout->addWidget(lbStatus);
+
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(4);
+    centralLayout->addWidget(pnlModule);
+    centralLayout->addWidget(pnlContainer, 1);
+    setCentralWidget(central);
+
+    tmrStart = new QTimer(this);
+    tmrStart->setObjectName(QStringLiteral("tmrStart"));
+    tmrStart->setInterval(10);
+    tmrStart->setSingleShot(true);
+    connect(tmrStart, &QTimer::timeout, this, [this] { OpenDatabase(miAccounting); });
+
+    ChooseDatabase = [this](TDatabaseInfo *chosen) {
+        TdlgOpen chooser(FInstallation.DataDir(), this);
+        if (chooser.exec() != QDialog::Accepted)
+            return false;
+        *chosen = chooser.SelectedDatabase;
+        return true;
+    };
+    qApp->installEventFilter(this);
+    TfrmPanel::UpdateMainCaption = [this] { UpdateCaption(); };
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    TfrmPanel::UpdateMainCaption = nullptr;
+}
+
+void TfrmMain::CreateActions()
+{
+    actnOpen = MakeAction(this, "actnOpen", QStringLiteral("O&tvoriť..."));
+    actnBackup = MakeAction(this, "actnBackup", QStringLiteral("&Zálohovať..."));
+    actnRestore = MakeAction(this, "actnRestore", QStringLiteral("&Obnoviť zo zálohy..."));
+    actnUpgrade = MakeAction(this, "actnUpgrade", QStringLiteral("&Aktualizovať program..."));
+    actnUpgrade->setEnabled(false);
+    actnExit = MakeAction(this, "actnExit", QStringLiteral("&Koniec"));
+    actnHelp = MakeAction(this, "actnHelp", QStringLiteral("&Manuál"));
+    actnHelp->setShortcut(Qt::Key_F1);
+    actnWhatsNew = MakeAction(this, "actnWhatsNew", QStringLiteral("Čo &je nové..."));
+    actnHomepage = MakeAction(this, "actnHomepage", QStringLiteral("&Habitra na webe"));
+    actnAbout = MakeAction(this, "actnAbout", QStringLiteral("&O programe Habitra"));
+
+    connect(actnOpen, &QAction::triggered, this, &TfrmMain::Open);
+    connect(actnBackup, &QAction::triggered, this, &TfrmMain::Backup);
+    connect(actnRestore, &QAction::triggered, this, &TfrmMain::Restore);
+    connect(actnExit, &QAction::triggered, this, &QWidget::close);
+    connect(actnHelp, &QAction::triggered, this, [this] { ShowHelpContext(HelpFileName, 1); });
+    connect(actnWhatsNew, &QAction::triggered, this, [this] { ShowHelpContext(HelpFileName, 100); });
+    connect(actnHomepage, &QAction::triggered, this, [this] { OpenUrlInBrowser(QUrl(HomePage)); });
+    connect(actnAbout, &QAction::triggered, this, [this] {
+        TdlgAbout about(FInstallation.DataDir(), IniSettings.RecentFile, this);
+        about.exec();
+    });
+
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (int i = 0; i < 7; ++i) {
+        QAction *action = MakeAction(this, KModules[i].Action, QString::fromUtf8(KModules[i].MenuText));
+        action->setShortcut(KModules[i].Key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(true);
+        action->setIcon(style()->standardIcon(KModules[i].Icon));
+        action->setIconText(QString::fromUtf8(KModules[i].Caption));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, i] { SwitchModule(static_cast<uint8_t>(i + 1)); });
+        ModuleActions[i] = action;
+    }
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Súbor"));
+    file->addAction(actnOpen);
+    file->addSeparator();
+    file->addAction(actnBackup);
+    file->addAction(actnRestore);
+    file->addSeparator();
+    file->addAction(actnUpgrade);
+    file->addSeparator();
+    file->addAction(actnExit);
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&Zobraziť"));
+    for (QAction *action : ModuleActions)
+        view->addAction(action);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    help->addAction(actnHelp);
+    help->addAction(actnWhatsNew);
+    help->addAction(actnHomepage);
+    help->addSeparator();
+    help->addAction(actnAbout);
+    menuBar()->setObjectName(QStringLiteral("ActionMainMenuBar"));
+    menuBar()->installEventFilter(this);
+}
+
+void TfrmMain::CreateModuleBar()
+{
+    pnlModule = new QWidget;
+    pnlModule->setObjectName(QStringLiteral("pnlModule"));
+    auto *layout = new QVBoxLayout(pnlModule);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tbarModule = new QToolBar(pnlModule);
+    tbarModule->setObjectName(QStringLiteral("tbarModule"));
+    tbarModule->setOrientation(Qt::Vertical);
+    tbarModule->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbarModule->setAutoFillBackground(true);
+    layout->addWidget(tbarModule);
+    layout->addStretch();
+    for (int i = 0; i < 7; ++i) {
+        auto *button = new QToolButton(tbarModule);
+        button->setObjectName(QLatin1String(KModules[i].Button));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFixedSize(66, 52);
+        button->setDefaultAction(ModuleActions[i]);
+        tbarModule->addWidget(button);
+        ModuleButtons[i] = button;
+    }
+    // Clicking the services button reminds of missing data; the menu item
+    // and F4 do not.
+    connect(ModuleButtons[miServices - 1], &QToolButton::clicked, this, [this] {
+        AddBalloonToolTip(Panel(miServices)->pnlTitleOut, 2, QStringLiteral("? ? ?"),
+                          QStringLiteral("Najprv doplňte chýbajúce údaje."));
+    });
+}
+
+TfrmPanel *TfrmMain::Panel(uint8_t module) const
+{
+    return module >= miFoc && module <= miStatements ? FPanels[module - 1] : nullptr;
+}
+
+void TfrmMain::Create(int splashTime)
+{
+    IniSettings = ReadIniSettings(FInstallation.IniPath());
+    LockedEditMode = false;
+    CurrentModule = miNone;
+    if (splashTime > 0)
+        ShowSplash(FInstallation.DataDir(), IniSettings.RecentFile, splashTime);
+}
+
+QString TfrmMain::DatabaseFile() const
+{
+    return DatabaseFilePath(FInstallation.DataDir(), CurrentDatabase);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
+    dmDBGlobal->SetDatabaseName(QString());
+    bool found = false;
+    {
+        TdlgOpen chooser(FInstallation.DataDir(), nullptr);
+        found = chooser.SelectByName(IniSettings.RecentFile);
+        if (found)
+            CurrentDatabase = chooser.SelectedDatabase;
+    }
+    if (found) {
+        dmDBGlobal->SetDatabaseName(DatabaseFile());
+        tmrStart->start();
+    } else {
+        QTimer::singleShot(0, actnOpen, &QAction::trigger);
+    }
+}
+
+bool TfrmMain::OpenDatabase(uint8_t module)
+{
+    TOpeningShell shell;
+    shell.ShowStatus = [this](const QString &text) { ShowStatus(text); };
+    shell.AutoBackup = [this](const QString &file, const QString &description) {
+        TdlgBackup::AutoBackup(FInstallation, file, false, description, this);
+    };
+    shell.LoadSettings = [this] { LoadSettings(); };
+    shell.WriteRecentFile = [this] { WriteRecentFile(); };
+    shell.UpdateCaption = [this] { UpdateCaption(); };
+    shell.SwitchModule = [this](int m) {
+        CurrentModule = miNone;
+        SwitchModule(static_cast<uint8_t>(m));
+    };
+    TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, Repairs);
+    const bool connected = opener.Open(module);
+    if (opener.Failed())
+        close();
+    return connected;
+}
+
+void TfrmMain::LoadSettings()
+{
+    LoadDatabaseSettings(*dmDBGlobal, FInstallation.DataDir(), CurrentDatabase, [this] {
+        if (UpdateAccountingMode)
+            UpdateAccountingMode();
+        SetLockedEditMode(false);
+    });
+}
+
+void TfrmMain::WriteRecentFile()
+{
+    IniSettings.RecentFile = DatabaseFileNameOf(CurrentDatabase);
+    ::WriteRecentFile(FInstallation.IniPath(), IniSettings);
+}
+
+void TfrmMain::SwitchModule(uint8_t module)
+{
+    if (module != CurrentModule && CloseActiveModule()) {
+        AttachModule(module);
+        CurrentModule = module;
+    }
+    PressModuleButton();
+}
+
+bool TfrmMain::CloseActiveModule()
+{
+    SetLockedEditMode(false);
+    TfrmPanel *panel = Panel(CurrentModule);
+    if (panel == nullptr)
+        return true;
+    setUpdatesEnabled(false);
+    const bool closed = panel->CloseModule();
+    setUpdatesEnabled(true);
+    if (closed)
+        CurrentModule = miNone;
+    update();
+    return closed;
+}
+
+void TfrmMain::AttachModule(uint8_t module)
+{
+    TfrmPanel *panel = Panel(module);
+    if (panel == nullptr)
+        return;
+    setUpdatesEnabled(false);
+    panel->pnlForm->setParent(pnlContainer);
+    pnlContainer->layout()->addWidget(panel->pnlForm);
+    panel->ShowModule();
+    setUpdatesEnabled(true);
+    update();
+}
+
+void TfrmMain::PressModuleButton()
+{
+    if (CurrentModule != miNone)
+        ModuleActions[CurrentModule - 1]->setChecked(true);
+    else
+        for (QAction *action : ModuleActions)
+            if (action->isChecked()) {
+                action->actionGroup()->setExclusive(false);
+                action->setChecked(false);
+                action->actionGroup()->setExclusive(true);
+            }
+}
+
+void TfrmMain::ResetModules()
+{
+    for (TfrmPanel *panel : FPanels)
+        panel->Reset();
+}
+
+void TfrmMain::UpdateCaption()
+{
+    QString caption = KAppTitle + QStringLiteral("  (") + CurrentDatabase.Name + QStringLiteral(" - ") +
+                      QString::number(CurrentDatabase.Year) + QStringLiteral(")");
+    if (DbSettings.IsLockedYear)
+        caption += QStringLiteral(" - DATABÁZA JE UZAMKNUTÁ");
+    if (LockedEditMode)
+        caption += QStringLiteral(" - !!! POZOR - Povolená editácia uzamknutých dokladov !!!");
+    setWindowTitle(caption);
+}
+
+void TfrmMain::SetLockedEditMode(bool on)
+{
+    if (on == LockedEditMode)
+        return;
+    if (on && (DbSettings.IsLockedYear || DbSettings.IsFirstYear))
+        return;
+    DbSettings.IsFirstYear = on;
+    LockedEditMode = on;
+    UpdateCaption();
+    QPalette palette = tbarModule->palette();
+    palette.setColor(QPalette::Window, on ? QColor(Qt::red) : pnlModule->palette().color(QPalette::Window));
+    tbarModule->setPalette(palette);
+}
+
+void TfrmMain::ShowStatus(const QString &text)
+{
+    lbStatus->setText(text);
+    lbStatus->setVisible(!text.isEmpty());
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmMain::Open()
+{
+    if (!CloseActiveModule())
+        return;
+    dmDBGlobal->Disconnect();
+    TDatabaseInfo chosen;
+    if (ChooseDatabase && ChooseDatabase(&chosen)) {
+        CurrentDatabase = chosen;
+        dmDBGlobal->SetDatabaseName(DatabaseFile());
+        ResetModules();
+    }
+    OpenDatabase(miAccounting);
+}
+
+void TfrmMain::Backup()
+{
+    const uint8_t remembered = CurrentModule;
+    if (!CloseActiveModule())
+        return;
+    dmDBGlobal->Disconnect();
+    {
+        TdlgBackup dialog(FInstallation, IniSettings, CurrentDatabase, DatabaseFile(), this);
+        if (dialog.exec() == QDialog::Accepted)
+            ShowInformation(IniSettings.BackupAll ? QStringLiteral("Záložné kópie boli vytvorené.   ")
+                                                  : QStringLiteral("Záložná kópia bola vytvorená.   "));
+    }
+    OpenDatabase(remembered != miNone ? remembered : static_cast<uint8_t>(miAccounting));
+}
+
+void TfrmMain::Restore()
+{
+    const uint8_t remembered = CurrentModule;
+    if (!CloseActiveModule())
+        return;
+    dmDBGlobal->Disconnect();
+    {
+        TdlgRestore dialog(FInstallation, IniSettings, CurrentDatabase, DatabaseFile(), this);
+        if (dialog.exec() == QDialog::Accepted) {
+            ShowInformation(QStringLiteral("Obnova zo záložnej kópie bola úspešná.   "));
+            ResetModules();
+        }
+    }
+    OpenDatabase(remembered != miNone ? remembered : static_cast<uint8_t>(miAccounting));
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!CloseActiveModule()) {
+        PressModuleButton();
+        event->ignore();
+        return;
+    }
+    if (!FClosing) {
+        FClosing = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TfrmMain::FormClose()
+{
+    if (IniSettings.AutoBackup && dmDBGlobal->IsConnected()) {
+        ShowStatus(QStringLiteral("Automatické zálohovanie..."));
+        dmDBGlobal->Disconnect();
+        TdlgBackup::AutoBackup(FInstallation, DatabaseFile(), true, QString(), this);
+        ShowStatus(QString());
+    }
+    if (IniSettings.DeleteAfter > 0) {
+        ShowStatus(QStringLiteral("Vymazávanie starých záloh..."));
+        TdlgRestore::DeleteOldBackups(FInstallation, IniSettings);
+        ShowStatus(QString());
+    }
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) {
+        const auto mods = static_cast<QMouseEvent *>(event)->modifiers();
+        if ((mods & Qt::ShiftModifier) && (mods & Qt::AltModifier) && (mods & Qt::ControlModifier))
+            SetLockedEditMode(!LockedEditMode);
+    }
+    if (event->type() == QEvent::KeyPress && CurrentModule != miNone) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (widget == target && widget->window() == this) {
+            if (Panel(CurrentModule)->FormKeyDown(static_cast<QKeyEvent *>(event)))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

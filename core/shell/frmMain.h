@@ -1,0 +1,107 @@
+#pragma once
+// TfrmMain: the main window. It holds no agenda of its own: a menu bar, the
+// module bar with one button per module, and the content area where the
+// shown module's panel sits. It opens the recent database at start-up,
+// switches between the seven modules and backs up at closing.
+
+#include "core/DatabaseList.h"
+#include "core/IniSettings.h"
+#include "core/Installation.h"
+#include "core/shell/DatabaseOpener.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TfrmPanel;
+
+enum TModuleId : uint8_t {
+    miNone = 0,
+    miFoc = 1,
+    miPersons = 2,
+    miServices = 3,
+    miAdvances = 4,
+    miAccounting = 5,
+    miConsumptions = 6,
+    miStatements = 7,
+};
+
+// The seven panels in the order of TModuleId (miFoc first).
+using TModulePanels = std::array<TfrmPanel *, 7>;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window takes the panels (it owns them from now on).
+    TfrmMain(const TInstallation &installation, const TModulePanels &panels, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Start-up after creation: the INI file, then the splash of splashTime ms
+    // (none for 0).
+    void Create(int splashTime = 2000);
+
+    const TInstallation &Installation() const { return FInstallation; }
+    TIniSettings IniSettings;
+    uint8_t CurrentModule = miNone;
+    bool LockedEditMode = false;
+    QString HelpFileName;
+    QString HomePage = QStringLiteral("https://www.habitra.sk/");
+
+    // Collaborators: the repairs of the opening, the accounting panel's
+    // change of mode, and the chooser (shown modally unless replaced; true
+    // with the database chosen).
+    TOpeningRepairs Repairs;
+    std::function<void()> UpdateAccountingMode;
+    std::function<bool(TDatabaseInfo *chosen)> ChooseDatabase;
+
+    TfrmPanel *Panel(uint8_t module) const;
+
+    bool OpenDatabase(uint8_t module);
+    void SwitchModule(uint8_t module);
+    bool CloseActiveModule();
+    void AttachModule(uint8_t module);
+    void PressModuleButton();
+    void ResetModules();
+    void UpdateCaption();
+    void SetLockedEditMode(bool on);
+    void ShowStatus(const QString &text);
+    void LoadSettings();
+    void WriteRecentFile();
+
+    // Actions.
+    void Open();
+    void Backup();
+    void Restore();
+
+    QAction *actnOpen, *actnBackup, *actnRestore, *actnUpgrade, *actnExit;
+    std::array<QAction *, 7> ModuleActions;
+    QAction *actnHelp, *actnWhatsNew, *actnHomepage, *actnAbout;
+    QWidget *pnlModule;
+    QToolBar *tbarModule;
+    std::array<QToolButton *, 7> ModuleButtons;
+    QWidget *pnlContainer;
+    QLabel *lbStatus;
+    QTimer *tmrStart;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateModuleBar();
+    void FormShow();
+    void FormClose();
+    QString DatabaseFile() const;
+
+    TInstallation FInstallation;
+    TModulePanels FPanels;
+    bool FShown = false;
+    bool FClosing = false;
+};

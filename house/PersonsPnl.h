@@ -1,0 +1,10 @@
+#pragma once
+// TfrmPersonsPnl: the module panel "Vlastníci".
+
+#include "core/ui/Panel.h"
+
+class TfrmPersonsPnl : public TfrmPanel {
+    Q_OBJECT
+public:
+    explicit TfrmPersonsPnl(QWidget *parent = nullptr);
+};

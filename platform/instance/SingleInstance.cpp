@@ -1,0 +1,37 @@
+#include "platform/instance/SingleInstance.h"
+
+#include "core/MessageBox.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+
+TSingleInstance::TSingleInstance(const QString &key) : FLock(std::make_unique<QLockFile>(LockPath(key)))
+{
+    FLock->setStaleLockTime(0); // a lock is stale only when its process is gone
+}
+
+TSingleInstance::~TSingleInstance() = default;
+
+QString TSingleInstance::LockPath(const QString &key)
+{
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("habitra-%1.lock").arg(QString::fromLatin1(hash)));
+}
+
+bool TSingleInstance::Acquire()
+{
+    return FLock->isLocked() || FLock->tryLock(0);
+}
+
+bool CheckSingleInstance(TSingleInstance &instance)
+{
+    if (instance.Acquire())
+        return true;
+    TMessageRequest request;
+    request.Caption = QStringLiteral("Habitra");
+    request.Text = SProgramAlreadyRunning;
+    request.Icon = TMsgIcon::Warning;
+    ShowMessage(request);
+    return false;
+}

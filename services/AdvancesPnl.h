@@ -1,0 +1,10 @@
+#pragma once
+// TfrmAdvancesPnl: the module panel "Predpisy".
+
+#include "core/ui/Panel.h"
+
+class TfrmAdvancesPnl : public TfrmPanel {
+    Q_OBJECT
+public:
+    explicit TfrmAdvancesPnl(QWidget *parent = nullptr);
+};

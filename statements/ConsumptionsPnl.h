@@ -1,0 +1,10 @@
+#pragma once
+// TfrmConsumptionsPnl: the module panel "Spotreby".
+
+#include "core/ui/Panel.h"
+
+class TfrmConsumptionsPnl : public TfrmPanel {
+    Q_OBJECT
+public:
+    explicit TfrmConsumptionsPnl(QWidget *parent = nullptr);
+};

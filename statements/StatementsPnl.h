@@ -1,0 +1,10 @@
+#pragma once
+// TfrmStatementsPnl: the module panel "Vyúčtovania".
+
+#include "core/ui/Panel.h"
+
+class TfrmStatementsPnl : public TfrmPanel {
+    Q_OBJECT
+public:
+    explicit TfrmStatementsPnl(QWidget *parent = nullptr);
+};

@@ -1,0 +1,217 @@
+// The main window with the opening road: a new installation opens its base
+// database in the bookkeeping module; a database of a newer program and a
+// failing upgrade step are refused without harm; closing with unsaved
+// changes can be cancelled.
+
+#include "TestTab.h"
+
+#include "core/DbSettings.h"
+#include "core/Installation.h"
+#include "core/MessageBox.h"
+#include "core/ProgramVersion.h"
+#include "core/shell/OpenedDatabase.h"
+#include "core/shell/OpeningTexts.h"
+#include "core/shell/dlgOpen.h"
+#include "core/shell/frmMain.h"
+#include "core/ui/Panel.h"
+#include "db/DBGlobal.h"
+#include "db/schema/NewDatabase.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ShellFixture : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    TInstallation Installation{Dir.path()};
+    std::unique_ptr<TdmDBGlobal> OwnedDm;
+    std::deque<TMsgResult> Answers;
+    std::vector<TMessageRequest> Boxes;
+    TScopedMessageHook Hook{[this](const TMessageRequest &request) {
+        Boxes.push_back(request);
+        if (Answers.empty())
+            return TMsgResult::OK;
+        const TMsgResult answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }};
+    TTestTab *AccountingTab = new TTestTab(ThreeRecords());
+    std::unique_ptr<TfrmMain> Window;
+
+    void SetUp() override
+    {
+        if (dmDBGlobal == nullptr) {
+            OwnedDm = std::make_unique<TdmDBGlobal>();
+            dmDBGlobal = OwnedDm.get();
+        }
+        dmDBGlobal->Disconnect();
+        QDir().mkpath(Installation.DataDir());
+        CurrentDatabase = {};
+        DbSettings = {};
+    }
+    void TearDown() override
+    {
+        if (Window && Window->isVisible()) {
+            Answers = {TMsgResult::No};
+            Window->close();
+        }
+        Window.reset();
+        dmDBGlobal->Disconnect();
+        SetUpgradeStepLookup({});
+    }
+
+    QString File(const QString &name) const { return Installation.DataDir() + name; }
+
+    // Sets keys of the settings table of a database file.
+    void SetKeys(const QString &file, const std::vector<std::pair<QString, int>> &keys)
+    {
+        TdmDBGlobal dm;
+        dm.SetDatabaseName(file);
+        ASSERT_TRUE(dm.Connect());
+        for (const auto &[key, value] : keys)
+            dm.SetSysInteger(key, value);
+        dm.Disconnect();
+    }
+    int Key(const QString &file, const QString &key)
+    {
+        TdmDBGlobal dm;
+        dm.SetDatabaseName(file);
+        EXPECT_TRUE(dm.Connect());
+        const int value = dm.GetSysInteger(key, -1);
+        dm.Disconnect();
+        return value;
+    }
+
+    // Starts the window as the program does, without the splash; the
+    // chooser, when it is needed, takes the first database.
+    void Start()
+    {
+        TModulePanels panels;
+        const char *titles[7] = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
+        for (int i = 0; i < 7; ++i)
+            panels[i] = new TfrmPanel(QString::fromUtf8(titles[i]));
+        panels[miAccounting - 1]->AddTab(QStringLiteral("Peňažný denník"), AccountingTab);
+        Window = std::make_unique<TfrmMain>(Installation, panels);
+        Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            if (chooser.Databases.empty())
+                return false;
+            *chosen = chooser.Databases.front();
+            return true;
+        };
+        Window->Create(0);
+        Window->show();
+    }
+    // Waits until the opening ended: a module is shown or the window closed.
+    void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
+    int Backups() const { return QDir(Installation.ArchiveDir()).entryList(QDir::Files).size(); }
+};
+
+} // namespace
+
+TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(CurrentDatabase.Year, 2026);
+    EXPECT_TRUE(Window->windowTitle().startsWith(QStringLiteral("Habitra  (")));
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2026)")));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Dom.d26"));
+    // The first opening stored its one-off flags, after a backup.
+    EXPECT_EQ(Backups(), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("UseUrsoHeatingCoeff"), 0), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+}
+
+TEST_F(ShellFixture, ADatabaseOfANewerProgramIsRefusedAndNothingIsWritten)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("MinProgVersion"), 50800}});
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, NewerProgramText(50703, 50800, 21));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50800);
+    EXPECT_EQ(Key(file, QStringLiteral("UseUrsoHeatingCoeff")), -1);
+    EXPECT_EQ(Key(file, QStringLiteral("StatRoundingUpdatedTo2009")), -1);
+}
+
+TEST_F(ShellFixture, AFailingUpgradeStepLeavesTheFileAsItWas)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
+    QByteArray before;
+    SetUpgradeStepLookup([&](int) -> TUpgradeStep {
+        return [&](TdmDBGlobal &, QString &error) {
+            QFile original(file);
+            EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+            before = original.readAll();
+            error = QStringLiteral("Chýba tabuľka.");
+            return false;
+        };
+    });
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_FALSE(Boxes.empty());
+    EXPECT_EQ(Boxes.back().Text, UpgradeStepFailedText(21, QStringLiteral("Chýba tabuľka.")));
+    EXPECT_TRUE(Boxes.back().Text.startsWith(QStringLiteral("Neúspešný upgrade databázy na verziu 21.")));
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(after.readAll() == before);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+    EXPECT_EQ(Backups(), 1); // the backup before the upgrade
+}
+
+TEST_F(ShellFixture, ClosingWithUnsavedChangesCanBeCancelled)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    const int backups = Backups();
+    AccountingTab->actnEdit->trigger();
+    AccountingTab->edName->setText(QStringLiteral("Omega"));
+    Boxes.clear();
+    Answers = {TMsgResult::Cancel};
+    Window->close();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Uložiť zmeny?"));
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(Backups(), backups);
+
+    // A refused module switch keeps the old module and its button.
+    Answers = {TMsgResult::Cancel};
+    Window->ModuleActions[miFoc - 1]->trigger();
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_FALSE(Window->ModuleActions[miFoc - 1]->isChecked());
+
+    // Discarding lets the window close, with the automatic backup.
+    Answers = {TMsgResult::No};
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(dmDBGlobal->IsConnected());
+}
