@@ -1,16 +1,12 @@
 #include "db/SqlQuery.h"
 
 #include "db/DbError.h"
-#include "db/NotNullParams.h"
 #include "db/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
 
-TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection())
-{
-    FQuery.setForwardOnly(true);
-}
+TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection()) { FQuery.setForwardOnly(true); }
 
 void TSqlQuery::Fail() const
 {
@@ -24,14 +20,13 @@ void TSqlQuery::Fail() const
 TSqlQuery &TSqlQuery::Prepare(const QString &sql)
 {
     FSql = sql;
-    if (!FQuery.prepare(sql))
-        Fail();
+    FBound.clear();
     return *this;
 }
 
 TSqlQuery &TSqlQuery::Bind(const QString &name, const QVariant &value)
 {
-    FQuery.bindValue(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, value);
+    FBound.emplace_back(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
     return *this;
 }
 
@@ -42,9 +37,55 @@ TSqlQuery &TSqlQuery::Bind(const TParams &params)
     return *this;
 }
 
+namespace {
+bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The statement with every placeholder whose value is NULL replaced by the
+// literal null; quoted texts are left alone.
+QString WithNullLiterals(const QString &sql, const std::vector<std::pair<QString, QVariant>> &bound)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? n : end + 1;
+            out += sql.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n && IsNameChar(sql.at(i + 1))) {
+            qsizetype j = i + 1;
+            while (j < n && IsNameChar(sql.at(j)))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            bool isNull = false;
+            for (const auto &[bName, value] : bound)
+                if (bName.compare(name, Qt::CaseInsensitive) == 0) {
+                    isNull = value.isNull();
+                    break;
+                }
+            out += isNull ? QStringLiteral("null") : sql.mid(i, j - i);
+            i = j;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+} // namespace
+
 void TSqlQuery::Exec()
 {
-    RefuseNullIntoNotNull(FQuery, FSql);
+    if (!FQuery.prepare(WithNullLiterals(FSql, FBound)))
+        Fail();
+    for (const auto &[name, value] : FBound)
+        if (!value.isNull())
+            FQuery.bindValue(QLatin1Char(':') + name, value);
     if (!FQuery.exec())
         Fail();
 }
@@ -63,10 +104,7 @@ void TSqlQuery::ExecDirect(const QString &sql)
         Fail();
 }
 
-bool TSqlQuery::Next()
-{
-    return FQuery.next();
-}
+bool TSqlQuery::Next() { return FQuery.next(); }
 
 int TSqlQuery::FieldIndex(const QString &name) const
 {

@@ -19,7 +19,11 @@ class TSqlQuery {
 public:
     explicit TSqlQuery(TTransaction &tx);
 
-    // Prepares a statement with named parameters (":Name").
+    // A statement with named parameters (":Name"). The statement is prepared
+    // when it runs: Qt's Firebird driver writes a NULL bound to a column
+    // declared NOT NULL as zero (a key column would then store 0 instead of
+    // taking its generator's value), so a parameter whose value is NULL is
+    // written as the literal null instead.
     TSqlQuery &Prepare(const QString &sql);
     TSqlQuery &Bind(const QString &name, const QVariant &value);
     TSqlQuery &Bind(const TParams &params);
@@ -54,6 +58,7 @@ public:
 private:
     [[noreturn]] void Fail() const;
     QString FSql;
+    std::vector<std::pair<QString, QVariant>> FBound;
     QSqlQuery FQuery;
 };
 

@@ -83,15 +83,31 @@ template <class Rec> TColumn<Rec> ReadOnly(TColumn<Rec> column)
 // (the key column not among them).
 template <class Rec> struct TTableDef {
     QString Table;
-    QString KeyColumn;
+    QString KeyColumn; // empty for a table without a key column of its own
     int32_t Rec::*Key = nullptr;
     TColumns<Rec> Columns;
+    // The insert names the key column too: a record carrying -1 lets the
+    // generator choose the key, any other value is stored as it is.
+    bool InsertKey = false;
 };
+
+// "select <key>, <columns> from <table> <tail>" for a table definition.
+template <class Rec> QString SelectSql(const TTableDef<Rec> &def, const QString &tail = QString())
+{
+    QStringList names;
+    if (!def.KeyColumn.isEmpty())
+        names << def.KeyColumn;
+    for (const auto &c : def.Columns)
+        names << c.Name;
+    return QStringLiteral("select %1 from %2 %3").arg(names.join(QStringLiteral(", ")), def.Table, tail).trimmed();
+}
 
 // The columns a reader of the whole row fetches: the key, then the others.
 template <class Rec> TColumns<Rec> KeyAndColumns(const TTableDef<Rec> &def)
 {
-    TColumns<Rec> cols{ReadOnly(IdCol(def.KeyColumn, def.Key))};
+    TColumns<Rec> cols;
+    if (def.Key)
+        cols.push_back(ReadOnly(IdCol(def.KeyColumn, def.Key)));
     cols.insert(cols.end(), def.Columns.begin(), def.Columns.end());
     return cols;
 }
@@ -140,31 +156,41 @@ void ReadRecords(std::vector<Rec> *list, const QString &sql, const TColumns<Rec>
     ReadRecordsTx(&tr, list, sql, cols, params);
 }
 
-// Insert: writes every written column (the key is left to the generator)
-// and stores the new key in the record; returns it.
+// Insert: writes every written column (the key is left to the generator
+// unless the table says otherwise) and stores the new key in the record;
+// returns it (NullId for a table without a key column).
 template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec> &def, Rec &rec)
 {
     QStringList names, marks;
+    if (def.InsertKey) {
+        names << def.KeyColumn;
+        marks << QStringLiteral(":Key__");
+    }
     for (const auto &c : def.Columns)
         if (c.Written) {
             names << c.Name;
             marks << QLatin1Char(':') + c.Name;
         }
-    const QString sql =
-        QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-            .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), def.KeyColumn);
+    QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                      .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const bool hasKey = def.Key && !def.KeyColumn.isEmpty();
+    if (hasKey)
+        sql += QStringLiteral(" returning ") + def.KeyColumn;
     int32_t key = NullId;
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);
         q.Prepare(sql);
+        if (def.InsertKey)
+            q.Bind(QStringLiteral("Key__"), IdParam(rec.*def.Key));
         for (const auto &c : def.Columns)
             if (c.Written)
                 q.Bind(c.Name, c.Param(rec));
         q.Exec();
-        if (q.Next())
+        if (hasKey && q.Next())
             key = q.AsId(0);
     });
-    rec.*def.Key = key;
+    if (hasKey)
+        rec.*def.Key = key;
     return key;
 }
 

@@ -20,10 +20,10 @@ TEST(NotNullParams, NullIntoNotNullColumnIsRefusedNotZeroed)
     TOwnerBankAccountRec account{0, owner.OwnerId, QString(), QStringLiteral("0900")};
     EXPECT_TRUE(Refusal([&] {
                     InsertOwnerBankAccount(&tx, account);
-                }).contains(QStringLiteral("ACCOUNTNR, value \"*** null ***\"")));
+                }).contains(QStringLiteral("ACCOUNTNR\", value \"*** null ***\"")));
     TMassReadingRec mass{NullId, 3, NullDate};
     EXPECT_TRUE(
-        Refusal([&] { InsertMassReading(&tx, mass); }).contains(QStringLiteral("READINGDATE, value \"*** null ***\"")));
+        Refusal([&] { InsertMassReading(&tx, mass); }).contains(QStringLiteral("READINGDATE\", value \"*** null ***\"")));
     std::vector<TOwnerBankAccountRec> accounts;
     GetOwnerBankAccounts(&accounts);
     EXPECT_TRUE(accounts.empty());

@@ -3,7 +3,71 @@
 #include "db/CreateDatabase.h"
 #include "db/schema/Schema.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUuid>
+#include <cstdio>
 #include <stdexcept>
+
+namespace {
+// A hash of every schema script: a template built from other scripts is
+// never used.
+QString SchemaHash()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &folder : {QStringLiteral(":/schema/current"), QStringLiteral(":/schema/double")})
+        for (const QString &path : SchemaScripts(folder)) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) {
+                hash.addData(path.toUtf8());
+                hash.addData(f.readAll());
+            }
+        }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+void Attach(std::unique_ptr<TdmDBGlobal> &owned, const QString &path)
+{
+    if (!dmDBGlobal) {
+        owned = std::make_unique<TdmDBGlobal>();
+        dmDBGlobal = owned.get();
+    }
+    dmDBGlobal->Disconnect();
+    dmDBGlobal->SetDatabaseName(path);
+    if (!dmDBGlobal->Connect())
+        throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
+}
+
+// Building the schema commits a few hundred statements; tests run one
+// process each, so the built database is kept as a template file shared by
+// every test process (made once per version of the scripts) and copied.
+QString SchemaTemplate(bool doubleEntry)
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("habitra-test-templates"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(SchemaHash() + (doubleEntry ? QStringLiteral("-double.fdb")
+                                                                            : QStringLiteral("-single.fdb")));
+    if (QFile::exists(path))
+        return path;
+    const QString building = path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128);
+    CreateDatabaseFile(building);
+    SetForcedWrites(building, false); // a throw-away file needs no synchronous writes
+    {
+        TdmDBGlobal dm;
+        dm.SetDatabaseName(building);
+        if (!dm.Connect())
+            throw std::runtime_error(dm.LastConnectError().toStdString());
+        BuildCurrentSchema(dm.Main(), doubleEntry);
+        dm.Disconnect();
+    }
+    // Whole or not at all: another process may be building the same template.
+    std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData());
+    QFile::remove(building);
+    return path;
+}
+} // namespace
 
 TTestDatabase::TTestDatabase(const QString &fileName)
 {
@@ -11,21 +75,24 @@ TTestDatabase::TTestDatabase(const QString &fileName)
         throw std::runtime_error("no temporary folder");
     FPath = FDir.filePath(fileName);
     CreateDatabaseFile(FPath);
-    SetForcedWrites(FPath, false); // a throw-away file needs no synchronous writes
-    if (!dmDBGlobal) {
-        FOwned = std::make_unique<TdmDBGlobal>();
-        dmDBGlobal = FOwned.get();
-    }
-    dmDBGlobal->Disconnect();
-    dmDBGlobal->SetDatabaseName(FPath);
-    if (!dmDBGlobal->Connect())
-        throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
+    SetForcedWrites(FPath, false);
+    Attach(FOwned, FPath);
 }
 
-TTestDatabase::TTestDatabase(Schema schema, const QString &fileName) : TTestDatabase(fileName)
+TTestDatabase::TTestDatabase(Schema schema, const QString &fileName)
 {
-    if (schema != Schema::None)
-        BuildCurrentSchema(dmDBGlobal->Main(), schema == Schema::DoubleEntry);
+    if (!FDir.isValid())
+        throw std::runtime_error("no temporary folder");
+    FPath = FDir.filePath(fileName);
+    if (schema == Schema::None) {
+        CreateDatabaseFile(FPath);
+        SetForcedWrites(FPath, false);
+    } else {
+        if (!QFile::copy(SchemaTemplate(schema == Schema::DoubleEntry), FPath))
+            throw std::runtime_error("cannot copy the schema template");
+        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    Attach(FOwned, FPath);
 }
 
 TTestDatabase::~TTestDatabase()
