@@ -85,9 +85,9 @@ QString FormatReportNumber(double value, int decimals, bool thousands)
 
 TDisplayFormat TDisplayFormat::Number(const QString &pattern)
 {
-    static const QRegularExpression spec("%-?(\\d*)(?:\\.(\\d+))?([nfdgmNFDGM])");
+    static const QRegularExpression formatPattern("%-?(\\d*)(?:\\.(\\d+))?([nfdgmNFDGM])");
     TDisplayFormat f;
-    const auto m = spec.match(pattern);
+    const auto m = formatPattern.match(pattern);
     if (!m.hasMatch())
         return f;
     f.FKind = TKind::Number;

@@ -35,10 +35,10 @@ public:
         return file.readAll();
     }
     // Bytes that compress somewhat, as a database does.
-    static QByteArray Content(int size, char seed)
+    static QByteArray Content(int size, char start)
     {
         QByteArray bytes(size, '\0');
-        uint32_t x = static_cast<uint8_t>(seed) * 2654435761u + 1;
+        uint32_t x = static_cast<uint8_t>(start) * 2654435761u + 1;
         for (int i = 0; i < size; ++i) {
             x = x * 1103515245u + 12345u;
             bytes[i] = (i % 64 < 40) ? char('A' + i % 23) : char(x >> 24);
