@@ -29,6 +29,12 @@ public:
     // The engine's text of the last failed Connect or ConnectImport.
     QString LastConnectError() const;
 
+    // The bookkeeping mode of the open database (its setting IsSingleEntry),
+    // which the operations that pick a twin table by themselves follow; the
+    // opening sets it after loading the settings.
+    bool IsSingleEntry() const { return FSingleEntry; }
+    void SetSingleEntry(bool singleEntry) { FSingleEntry = singleEntry; }
+
     // The import source (another database of the system).
     void SetImportDatabaseName(const QString &fileName) { FImport.SetDatabaseName(fileName); }
     bool ConnectImport();
@@ -59,6 +65,7 @@ private:
     TDatabase FMain;
     TDatabase FImport;
     QString FLastConnectError;
+    bool FSingleEntry = true;
 };
 
 // The one instance, made at start-up (and by test fixtures).

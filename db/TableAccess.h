@@ -72,6 +72,12 @@ template <class Rec> TColumn<Rec> PlainAmountCol(const QString &name, double Rec
     return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = NullAmountToZero(q.AsAmount(i)); },
             [m](const Rec &r) { return AmountParam(r.*m); }};
 }
+// A reference read plainly (NULL gives 0) and written as an id (-1 as NULL).
+template <class Rec> TColumn<Rec> PlainIdCol(const QString &name, int32_t Rec::*m)
+{
+    return {name, true, [m](Rec &r, const TSqlQuery &q, int i) { r.*m = q.IsNull(i) ? 0 : q.AsId(i); },
+            [m](const Rec &r) { return IdParam(r.*m); }};
+}
 // A column only read (a join or a computed value).
 template <class Rec> TColumn<Rec> ReadOnly(TColumn<Rec> column)
 {
@@ -110,6 +116,17 @@ template <class Rec> TColumns<Rec> KeyAndColumns(const TTableDef<Rec> &def)
         cols.push_back(ReadOnly(IdCol(def.KeyColumn, def.Key)));
     cols.insert(cols.end(), def.Columns.begin(), def.Columns.end());
     return cols;
+}
+
+// "select <key>, <columns> from <table> <tail>" for a table definition.
+template <class Rec> QString SelectSql(const TTableDef<Rec> &def, const QString &tail = QString())
+{
+    QStringList names;
+    if (!def.KeyColumn.isEmpty())
+        names << def.KeyColumn;
+    for (const auto &c : def.Columns)
+        names << c.Name;
+    return QStringLiteral("select %1 from %2 %3").arg(names.join(QStringLiteral(", ")), def.Table, tail).trimmed();
 }
 
 // Moves every row of an executed select into list, matching columns by name.
@@ -194,7 +211,16 @@ template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec>
     return key;
 }
 
+// Update of the row whose key is keyValue (a key that the record itself may
+// change, as an account's number).
+template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &def, const Rec &rec, int32_t keyValue);
+
 template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &def, const Rec &rec)
+{
+    UpdateRecord(tx, def, rec, rec.*def.Key);
+}
+
+template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &def, const Rec &rec, int32_t keyValue)
 {
     QStringList sets;
     for (const auto &c : def.Columns)
@@ -208,7 +234,7 @@ template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &d
         for (const auto &c : def.Columns)
             if (c.Written)
                 q.Bind(c.Name, c.Param(rec));
-        q.Bind(QStringLiteral("Key__"), rec.*def.Key);
+        q.Bind(QStringLiteral("Key__"), keyValue);
         q.Exec();
     });
 }

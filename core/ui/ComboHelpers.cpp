@@ -4,6 +4,7 @@
 #include "core/HouseLookups.h"
 #include "core/OwnerNames.h"
 #include "core/RoomKinds.h"
+#include "db/tables/OwnerChoices.h"
 
 int ComboSelectedId(const QComboBox *combo)
 {
@@ -48,6 +49,25 @@ void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector
     ComboSelectId(combo, id, true);
 }
 
+QString OwnerComboItemText(int floor, int roomType, const QString &number, const QString &lastName)
+{
+    return FloorCode(floor) + QStringLiteral(" - ") + RoomKindAbbrevWithNumber(roomType, number) +
+           QStringLiteral("    ") + lastName;
+}
+
+void FillOwnersCombo(QComboBox *combo, bool withAll)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    if (withAll)
+        ComboAddItem(combo, QStringLiteral("Všetci vlastníci"), 0);
+    std::vector<TOwnerChoiceRec> owners;
+    GetOwnerChoices(&owners);
+    for (const TOwnerChoiceRec &o : owners)
+        ComboAddItem(combo, OwnerComboItemText(o.Floor, o.RoomType, o.Number, o.OwnerName), o.OwnerId);
+}
+
 void FillOwnerComboFiltered(QComboBox *combo, const QString &text, const std::vector<TRoomRec> &rooms,
                             const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships)
 {
@@ -61,9 +81,7 @@ void FillOwnerComboFiltered(QComboBox *combo, const QString &text, const std::ve
         FindRoomById(owner.RoomId, rooms, room);
         TPersonRec person;
         FindPersonById(owner.PersonId, persons, person);
-        const QString item = FloorCode(room.Floor) + QStringLiteral(" - ") +
-                             RoomKindAbbrevWithNumber(room.RoomType, room.Number) + QStringLiteral("    ") +
-                             person.LastName;
+        const QString item = OwnerComboItemText(room.Floor, room.RoomType, room.Number, person.LastName);
         combo->insertItem(inserted++, item, owner.OwnerId);
     }
     if (inserted > 0)

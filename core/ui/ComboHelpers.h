@@ -31,6 +31,14 @@ void FillComboIdName(QComboBox *combo, const std::vector<TRec> &records, TId TRe
 // The meter types (category 2) by name and id; selects id, else the first.
 void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector<TMeasureTypeRec> &meterTypes);
 
+// An owner's item: "floor - room    surname".
+QString OwnerComboItemText(int floor, int roomType, const QString &number, const QString &lastName);
+
+// Every ownership, former ones included, in the order of entrance, floor and
+// room, each as its owner's item with its OwnerId; first, when withAll, the
+// item "Všetci vlastníci" with 0. A missing combo does nothing.
+void FillOwnersCombo(QComboBox *combo, bool withAll);
+
 // Proposes the owners whose surname the text names (a book entry's
 // description): each such ownership, in list order, goes to the top as
 // "floor - room    surname" with its OwnerId, then a dashed separator item.

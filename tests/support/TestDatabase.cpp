@@ -36,6 +36,7 @@ void Attach(std::unique_ptr<TdmDBGlobal> &owned, const QString &path)
     }
     dmDBGlobal->Disconnect();
     dmDBGlobal->SetDatabaseName(path);
+    dmDBGlobal->SetSingleEntry(true);
     if (!dmDBGlobal->Connect())
         throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
 }
@@ -93,6 +94,7 @@ TTestDatabase::TTestDatabase(Schema schema, const QString &fileName)
         QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner);
     }
     Attach(FOwned, FPath);
+    dmDBGlobal->SetSingleEntry(schema != Schema::DoubleEntry);
 }
 
 TTestDatabase::~TTestDatabase()

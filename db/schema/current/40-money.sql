@@ -15,7 +15,7 @@
  *    new database starts with;
  *  - a book entry's splits go with the entry (cascading delete); an entry
  *    that has no service part points to part 0 "(Nečlenené)";
- *  - foreign keys into the house, services and invoice tables live in
+ *  - foreign keys into the invoice tables (a later script) live in
  *    94-money-links.sql.
  */
 
@@ -180,6 +180,8 @@ create table BookEntries (
   constraint fk_Purposes_BookEntries foreign key (PurposeId) references Purposes (PurposeId)
     on update cascade on delete no action,
   constraint fk_Partners_BookEntries foreign key (PartnerId) references Partners (PartnerId)
+    on update no action on delete no action,
+  constraint fk_Owners_BookEntries foreign key (OwnerId) references Owners (OwnerId)
     on update no action on delete no action
 )^
 create index IX_BOOKENTRIES_ENTRYDATE on BookEntries (EntryDate)^

@@ -517,6 +517,8 @@ create table DBookEntries (
   constraint fk_DPurposes_DBookEntries foreign key (PurposeId) references DPurposes (PurposeId)
     on update cascade on delete no action,
   constraint fk_Partners_DBookEntries foreign key (PartnerId) references Partners (PartnerId)
+    on update no action on delete no action,
+  constraint fk_Owners_DBookEntries foreign key (OwnerId) references Owners (OwnerId)
     on update no action on delete no action
 )^
 create index IX_DBOOKENTRIES_ENTRYDATE on DBookEntries (EntryDate)^

@@ -1,0 +1,84 @@
+#include "db/tables/Partners.h"
+
+#include "db/DBGlobal.h"
+#include "db/DbError.h"
+#include "db/TableAccess.h"
+
+#include <QStringList>
+
+namespace {
+const TTableDef<TPartnerRec> &PartnersDef()
+{
+    using R = TPartnerRec;
+    static const TTableDef<R> def{
+        QStringLiteral("Partners"),
+        QStringLiteral("PartnerId"),
+        &R::PartnerId,
+        {StrCol(QStringLiteral("Name"), &R::Name, 30), StrCol(QStringLiteral("ICO"), &R::ICO, 15),
+         StrCol(QStringLiteral("DIC"), &R::DIC, 15), StrCol(QStringLiteral("Street"), &R::Street, 30),
+         StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8), StrCol(QStringLiteral("City"), &R::City, 20),
+         StrCol(QStringLiteral("ZIP"), &R::ZIP, 5), StrCol(QStringLiteral("AccountNr"), &R::AccountNr, 20),
+         StrCol(QStringLiteral("BankCode"), &R::BankCode, 4), StrCol(QStringLiteral("Proxy"), &R::Proxy, 30),
+         StrCol(QStringLiteral("Phone"), &R::Phone, 15), StrCol(QStringLiteral("Mobile"), &R::Mobile, 15),
+         StrCol(QStringLiteral("Email"), &R::Email, 40), StrCol(QStringLiteral("Note"), &R::Note, 100)}};
+    return def;
+}
+
+// The select of every partner; columns that the database lacks read as empty.
+QString SelectPartners(const QStringList &present)
+{
+    QStringList names{QStringLiteral("PartnerId")};
+    for (const auto &c : PartnersDef().Columns)
+        names << (present.contains(c.Name.toUpper()) ? c.Name
+                                                     : QStringLiteral("cast(null as varchar(1)) as ") + c.Name);
+    return QStringLiteral("select %1 from Partners order by Name").arg(names.join(QStringLiteral(", ")));
+}
+
+QStringList AllColumns()
+{
+    QStringList names;
+    for (const auto &c : PartnersDef().Columns)
+        names << c.Name.toUpper();
+    return names;
+}
+} // namespace
+
+void GetPartners(std::vector<TPartnerRec> *list)
+{
+    static const QString sql = SelectPartners(AllColumns());
+    ReadRecords(list, sql, KeyAndColumns(PartnersDef()));
+}
+
+void GetImportPartners(std::vector<TPartnerRec> *list)
+{
+    if (!list)
+        return;
+    list->clear();
+    TTransaction tr(&dmDBGlobal->Import());
+    InTransaction(&tr, [&] {
+        QStringList present;
+        TSqlQuery q(tr);
+        q.Exec(QStringLiteral(
+            "select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = 'PARTNERS'"));
+        while (q.Next())
+            present << q.Value(0).toString().toUpper();
+        if (!present.contains(QStringLiteral("PARTNERID")) || !present.contains(QStringLiteral("NAME")))
+            throw TDbError(QStringLiteral("Databáza, z ktorej sa importuje, neobsahuje zoznam partnerov.   "));
+        ReadRecordsTx(&tr, list, SelectPartners(present), KeyAndColumns(PartnersDef()));
+    });
+}
+
+void InsertPartner(TTransaction *tx, TPartnerRec &partner)
+{
+    InsertRecord(tx, PartnersDef(), partner);
+}
+
+void UpdatePartner(TTransaction *tx, const TPartnerRec &partner)
+{
+    UpdateRecord(tx, PartnersDef(), partner);
+}
+
+void DeletePartner(TTransaction *tx, const TPartnerRec &partner)
+{
+    DeleteRecord(tx, PartnersDef(), partner);
+}
