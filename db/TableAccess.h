@@ -118,17 +118,6 @@ template <class Rec> TColumns<Rec> KeyAndColumns(const TTableDef<Rec> &def)
     return cols;
 }
 
-// "select <key>, <columns> from <table> <tail>" for a table definition.
-template <class Rec> QString SelectSql(const TTableDef<Rec> &def, const QString &tail = QString())
-{
-    QStringList names;
-    if (!def.KeyColumn.isEmpty())
-        names << def.KeyColumn;
-    for (const auto &c : def.Columns)
-        names << c.Name;
-    return QStringLiteral("select %1 from %2 %3").arg(names.join(QStringLiteral(", ")), def.Table, tail).trimmed();
-}
-
 // Moves every row of an executed select into list, matching columns by name.
 template <class Rec> void FetchRecords(TSqlQuery &q, const TColumns<Rec> &cols, std::vector<Rec> &list)
 {
