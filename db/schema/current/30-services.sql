@@ -41,6 +41,7 @@ end^
 insert into ServiceGroups (ServiceGroupId, Name, InitialBalance) values (1, 'Služby spojené s bývaním', 0)^
 insert into ServiceGroups (ServiceGroupId, Name, InitialBalance) values (2, 'Fond opráv a údržby', 0)^
 insert into ServiceGroups (ServiceGroupId, Name, InitialBalance) values (3, 'Správa domu', 0)^
+commit^
 set generator SERVICEGROUPID_GEN to 3^
 
 /* ---- Services ---- */
@@ -117,6 +118,7 @@ begin
       exception EX_UN_SERVICEPARTS_SERVICE_NAME;
 end^
 insert into ServiceParts (ServicePartId, ServiceId, Name, Sequence) values (0, null, '(Nečlenené)', 0)^
+commit^
 
 /* ---- The rooms that take part in a service ---- */
 create table ServiceRooms (
