@@ -1,4 +1,5 @@
 #include "db/tables/Accounts.h"
+#include "MoneyFixtures.h"
 #include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
@@ -96,6 +97,7 @@ TEST(Purposes, ServiceLinksFollowTheModeOfTheDatabase)
 {
     for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
         TTestDatabase db(schema);
+        AddServices(db);
         const QString table = schema == TTestDatabase::Schema::SingleEntry ? QStringLiteral("PurposeServices")
                                                                            : QStringLiteral("DPurposeServices");
         TPurposeRec item;

@@ -1,4 +1,5 @@
 #include "db/tables/BookEntries.h"
+#include "MoneyFixtures.h"
 #include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
@@ -197,6 +198,7 @@ TEST(BookEntries, NumbersAreSetOnlyWhereGiven)
 TEST(BookEntries, SplitsBelongToTheirEntry)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    AddServices(db);
     TTransaction tr;
     TBookEntryRec a = Entry(0, D(2010, 1, 10)), b = Entry(0, D(2010, 1, 11));
     tr.StartTransaction();
@@ -230,7 +232,10 @@ TEST(BookEntries, SplitsBelongToTheirEntry)
 TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    db.Exec(QStringLiteral("alter table BookEntries drop constraint fk_Owners_BookEntries")); // keep the fixture small
+    // Keep the fixture small: no owners, liabilities or receivables behind the ids.
+    db.Exec({QStringLiteral("alter table BookEntries drop constraint fk_Owners_BookEntries"),
+             QStringLiteral("alter table BookEntries drop constraint fk_Liabilities_BookEntries"),
+             QStringLiteral("alter table BookEntries drop constraint fk_Receivables_BookEntries")});
     TTransaction tr;
     TBookEntryRec pays = Entry(0, D(2010, 5, 2), 50.0);
     pays.LiabilityId = 7;
@@ -272,6 +277,7 @@ TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
 TEST(BookEntries, OwnersPaymentsForAPeriod)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    AddServices(db);
     AddOwners(db);
     TTransaction tr;
     struct Case {
@@ -332,6 +338,7 @@ TEST(BookEntries, OwnersPaymentsForAPeriod)
 TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
+    AddServices(db);
     TTransaction tr;
     TBookEntryRec v = Entry(0, D(2010, 6, 1));
     v.VoucherTypeId = 3;

@@ -16,7 +16,7 @@
  *  - a book entry's splits go with the entry (cascading delete); an entry
  *    that has no service part points to part 0 "(Nečlenené)";
  *  - foreign keys into the invoice tables (a later script) live in
- *    94-money-links.sql.
+ *    94-money-links.sql; those into the services close this script.
  */
 
 set term ^ ;
@@ -201,5 +201,17 @@ create table ServicePayments (
   constraint fk_BookEntries_ServicePayments foreign key (BookEntryId) references BookEntries (BookEntryId)
     on update cascade on delete cascade
 )^
+
+/* ---- References into the services ---- */
+alter table Purposes add constraint fk_ServiceGroups_Purposes foreign key (ServiceGroupId)
+  references ServiceGroups (ServiceGroupId) on update no action on delete no action^
+alter table PurposeServices add constraint fk_Services_PurposeServices foreign key (ServiceId)
+  references Services (ServiceId) on update cascade on delete cascade^
+alter table PurposeServices add constraint fk_ServiceParts_PurposeServices foreign key (ServicePartId)
+  references ServiceParts (ServicePartId) on update cascade on delete cascade^
+alter table BookEntries add constraint fk_ServiceParts_BookEntries foreign key (ServicePartId)
+  references ServiceParts (ServicePartId) on update cascade on delete no action^
+alter table ServicePayments add constraint fk_Services_ServicePayments foreign key (ServiceId)
+  references Services (ServiceId) on update cascade on delete no action^
 
 set term ; ^

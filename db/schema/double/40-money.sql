@@ -539,4 +539,14 @@ create table DServicePayments (
     on update cascade on delete cascade
 )^
 
+/* ---- References into the services ---- */
+alter table DPurposeServices add constraint fk_Services_DPurposeServices foreign key (ServiceId)
+  references Services (ServiceId) on update cascade on delete cascade^
+alter table DPurposeServices add constraint fk_ServiceParts_DPurposeService foreign key (ServicePartId)
+  references ServiceParts (ServicePartId) on update cascade on delete cascade^
+alter table DBookEntries add constraint fk_ServiceParts_DBookEntries foreign key (ServicePartId)
+  references ServiceParts (ServicePartId) on update cascade on delete no action^
+alter table DServicePayments add constraint fk_Services_DServicePayments foreign key (ServiceId)
+  references Services (ServiceId) on update cascade on delete no action^
+
 set term ; ^
