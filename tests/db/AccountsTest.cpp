@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
+#include "db/TableAccess.h"
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Purposes.h"
@@ -10,15 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-int Count(const QString &sql)
-{
-    TTransaction tr;
-    tr.StartTransaction();
-    const int n = SelectValue(tr, sql).toInt();
-    tr.Commit();
-    return n;
-}
-
 TAccountRec Account(int32_t id, const QString &name, int type, int32_t transfer = NullId)
 {
     TAccountRec a;
@@ -110,7 +102,7 @@ TEST(Purposes, ServiceLinksFollowTheModeOfTheDatabase)
         InsertPurposeService(&tr, whole);
         InsertPurposeService(&tr, part);
         tr.Commit();
-        EXPECT_EQ(Count(QStringLiteral("select count(*) from %1 where PurposeId = 4").arg(table)), 2);
+        EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from %1 where PurposeId = 4").arg(table)).toInt(), 2);
 
         std::vector<TPurposeServiceRec> links;
         GetPurposeServices(&links);
@@ -136,7 +128,7 @@ TEST(Accounts, ChartOf2008HoldsTwoRecords710AndNone711)
             types710.push_back(a.AccountType);
     }
     EXPECT_EQ(types710, (std::vector<int>{0, 5}));
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from ChartAccounts where AccountId = 711")), 1);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from ChartAccounts where AccountId = 711")).toInt(), 1);
 
     std::vector<TAccountClassRec> classes;
     GetAccountClasses(&classes);
@@ -241,7 +233,9 @@ TEST(Accounts, RenumberingAndRewritingAnAccount)
     ASSERT_NE(Find(list, 518900), nullptr);
     EXPECT_EQ(Find(list, 518100)->TransferAccId, 518900);
     EXPECT_EQ(
-        Count(QStringLiteral("select DebitAccId from AccountPlans where AccountPlanId = %1").arg(plan.AccountPlanId)),
+        ReadValue(
+            QStringLiteral("select DebitAccId from AccountPlans where AccountPlanId = %1").arg(plan.AccountPlanId))
+            .toInt(),
         518900);
 
     try {
@@ -280,10 +274,10 @@ TEST(Accounts, OpeningBalanceReachesEveryBankAccountBookedOnTheAccount)
     }
     UpdateAccountBalance(&tr, 221001, 750.4);
     UpdateAccountBalance(&tr, 315300, 10.0); // no bank account on it: the account alone
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Accounts where InitialBalance = 750.4")), 1);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from DBankAccounts where InitialBalance = 750.4")), 2);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from DBankAccounts where InitialBalance <> 0")), 2);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Accounts where InitialBalance = 10")), 1);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from Accounts where InitialBalance = 750.4")).toInt(), 1);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DBankAccounts where InitialBalance = 750.4")).toInt(), 2);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DBankAccounts where InitialBalance <> 0")).toInt(), 2);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from Accounts where InitialBalance = 10")).toInt(), 1);
 
     // The cash desk is booked on 211000.
     UpdateAccountBalance(&tr, 211000, 33.0);

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
+#include "db/TableAccess.h"
 #include "db/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,6 @@ TBookEntryRec Entry(int32_t book, TDateTime date, double payment = 100.0)
     e.Payment = payment;
     e.Description = QStringLiteral("Úhrada");
     return e;
-}
-
-QVariant Value(const QString &sql)
-{
-    TTransaction tr;
-    tr.StartTransaction();
-    const QVariant v = SelectValue(tr, sql);
-    tr.Commit();
-    return v;
 }
 
 TDateTime D(int y, int m, int d)
@@ -119,9 +111,9 @@ TEST(BookEntries, ColumnsKeepTheirNullConventions)
     e.Description = QStringLiteral("  ") + QString(60, QLatin1Char('x')); // stored trimmed
     InsertBookEntry(&tr, e);
     EXPECT_EQ(
-        Value(QStringLiteral("select count(*) from BookEntries where BankAccountId is null and PartnerId is "
-                             "null and OwnerId is null and LiabilityId is null and ReceivableId is null and "
-                             "FromPeriod is null and ToPeriod is null and VoucherNr is null and ServicePartId = 0"))
+        ReadValue(QStringLiteral("select count(*) from BookEntries where BankAccountId is null and PartnerId is "
+                                 "null and OwnerId is null and LiabilityId is null and ReceivableId is null and "
+                                 "FromPeriod is null and ToPeriod is null and VoucherNr is null and ServicePartId = 0"))
             .toInt(),
         1);
     std::vector<TBookEntryRec> list;
@@ -186,13 +178,13 @@ TEST(BookEntries, NumbersAreSetOnlyWhereGiven)
     const QString read = QStringLiteral("select SequenceNr || '/' || VoucherNr from BookEntries");
     UpdateBookEntryNumbers(&tr, e.BookEntryId, 0, 0);
     EXPECT_FALSE(tr.InTransaction());
-    EXPECT_EQ(Value(read).toString(), QStringLiteral("1/100001"));
+    EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("1/100001"));
     UpdateBookEntryNumbers(&tr, e.BookEntryId, 5, 0);
-    EXPECT_EQ(Value(read).toString(), QStringLiteral("5/100001"));
+    EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("5/100001"));
     UpdateBookEntryNumbers(&tr, e.BookEntryId, 0, 90012);
-    EXPECT_EQ(Value(read).toString(), QStringLiteral("5/90012"));
+    EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("5/90012"));
     UpdateBookEntryNumbers(&tr, e.BookEntryId, 7, 90013);
-    EXPECT_EQ(Value(read).toString(), QStringLiteral("7/90013"));
+    EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("7/90013"));
 }
 
 TEST(BookEntries, SplitsBelongToTheirEntry)
@@ -266,12 +258,12 @@ TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
     const QString eighty = QStringLiteral(" Faktúra za dodávku tepla ") + QString(54, QLatin1Char('y'));
     UpdateDescriptionByLiability(&tr, 7, eighty);
     EXPECT_EQ(
-        Value(
+        ReadValue(
             QStringLiteral("select count(*) from BookEntries where Description = '%1'").arg(eighty.left(60).trimmed()))
             .toInt(),
         2);
     UpdateDescriptionByReceivable(&tr, 9, QStringLiteral("   "));
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from BookEntries where Description is null")).toInt(), 1);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from BookEntries where Description is null")).toInt(), 1);
 }
 
 TEST(BookEntries, OwnersPaymentsForAPeriod)
@@ -373,7 +365,7 @@ TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
     std::vector<TServicePaymentRec> splits;
     GetServicePayments(&splits);
     ASSERT_EQ(splits.size(), 1u);
-    EXPECT_EQ(Value(QStringLiteral("select count(*) from DServicePayments")).toInt(), 1);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DServicePayments")).toInt(), 1);
     UpdateBookEntryNumbers(&tr, w.BookEntryId, 0, 60001);
     UpdateBookEntryMarked(&tr, w.BookEntryId, true);
     GetDBookEntry(w.BookEntryId, kept);

@@ -3,6 +3,7 @@
 #include "db/CreateDatabase.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
+#include "db/TableAccess.h"
 #include "db/Transaction.h"
 #include "db/schema/Schema.h"
 #include "db/tables/BookEntries.h"
@@ -22,15 +23,6 @@ TPartnerRec Partner(const QString &name)
     return p;
 }
 
-int Count(const QString &sql)
-{
-    TTransaction tr;
-    tr.StartTransaction();
-    const int n = SelectValue(tr, sql).toInt();
-    tr.Commit();
-    return n;
-}
-
 std::vector<TPartnerRec> Partners()
 {
     std::vector<TPartnerRec> list;
@@ -47,11 +39,13 @@ TEST(Partners, EmptyTextsAreStoredAsNullAndReadBackEmpty)
     empty.PartnerId = NullId;
     empty.Note = QStringLiteral("   ");
     InsertPartner(&tr, empty);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Partners where Name is null and ICO is null and DIC is null "
-                                   "and Street is null and StreetNr is null and City is null and ZIP is null and "
-                                   "AccountNr is null and BankCode is null and Proxy is null and Phone is null and "
-                                   "Mobile is null and Email is null and Note is null")),
-              1);
+    EXPECT_EQ(
+        ReadValue(QStringLiteral("select count(*) from Partners where Name is null and ICO is null and DIC is null "
+                                 "and Street is null and StreetNr is null and City is null and ZIP is null and "
+                                 "AccountNr is null and BankCode is null and Proxy is null and Phone is null and "
+                                 "Mobile is null and Email is null and Note is null"))
+            .toInt(),
+        1);
     const auto list = Partners();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].PartnerId, empty.PartnerId);
