@@ -1,0 +1,161 @@
+#include "db/tables/Receivables.h"
+
+#include "db/DBGlobal.h"
+#include "db/TableAccess.h"
+#include "db/tables/BookEntries.h"
+
+namespace {
+using R = TReceivableRec;
+
+TTableDef<R> MakeDef(bool doubleEntry)
+{
+    TTableDef<R> def{
+        doubleEntry ? QStringLiteral("DReceivables") : QStringLiteral("Receivables"),
+        QStringLiteral("ReceivableId"),
+        &R::ReceivableId,
+        {IdCol(QStringLiteral("PartnerId"), &R::PartnerId), IdCol(QStringLiteral("OwnerId"), &R::OwnerId),
+         StrCol(QStringLiteral("InvoiceNr"), &R::InvoiceNr, 15),
+         PlainIntCol(QStringLiteral("VoucherNr"), &R::VoucherNr), DateCol(QStringLiteral("IssueDate"), &R::IssueDate),
+         DateCol(QStringLiteral("MaturityDate"), &R::MaturityDate),
+         DateCol(QStringLiteral("FromPeriod"), &R::FromPeriod), DateCol(QStringLiteral("ToPeriod"), &R::ToPeriod),
+         PlainAmountCol(QStringLiteral("Payment"), &R::Payment),
+         StrCol(QStringLiteral("Description"), &R::Description, 40),
+         BoolCol(QStringLiteral("IsStatement"), &R::IsStatement),
+         BoolCol(QStringLiteral("IsPenalizable"), &R::IsPenalizable),
+         BoolCol(QStringLiteral("IsPenaltyStop"), &R::IsPenaltyStop),
+         IdCol(QStringLiteral("ReminderId"), &R::ReminderId), IdCol(QStringLiteral("PenaltyId"), &R::PenaltyId)}};
+    if (doubleEntry) {
+        def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &R::VoucherTypeId));
+        // the item comes after MaturityDate
+        def.Columns.insert(def.Columns.begin() + 7, IdCol(QStringLiteral("PurposeId"), &R::PurposeId));
+    }
+    return def;
+}
+
+const TTableDef<R> &Def(bool doubleEntry)
+{
+    static const TTableDef<R> single = MakeDef(false);
+    static const TTableDef<R> twin = MakeDef(true);
+    return doubleEntry ? twin : single;
+}
+
+bool DoubleEntry()
+{
+    return !dmDBGlobal->IsSingleEntry();
+}
+
+QString ListSql(bool doubleEntry)
+{
+    return SelectSql(Def(doubleEntry), doubleEntry ? QStringLiteral("order by VoucherTypeId, VoucherNr, ReceivableId")
+                                                   : QStringLiteral("order by VoucherNr, ReceivableId"));
+}
+
+void SetColumn(TTransaction *tx, int32_t receivableId, const QString &column, const QVariant &value)
+{
+    ExecInTx(tx,
+             QStringLiteral("update %1 set %2 = :Value where ReceivableId = :Id").arg(Def(DoubleEntry()).Table, column),
+             {{QStringLiteral("Value"), value}, {QStringLiteral("Id"), IdParam(receivableId)}});
+}
+
+QString PaymentsTable()
+{
+    return DoubleEntry() ? QStringLiteral("DReceivablePayments") : QStringLiteral("ReceivablePayments");
+}
+
+const TColumns<TServicePaymentRec> &PaymentColumns()
+{
+    using P = TServicePaymentRec;
+    static const TColumns<P> cols{IdCol(QStringLiteral("ReceivableId"), &P::DocumentId),
+                                  IdCol(QStringLiteral("ServiceId"), &P::ServiceId),
+                                  PlainAmountCol(QStringLiteral("Payment"), &P::Payment)};
+    return cols;
+}
+} // namespace
+
+void GetReceivables(TReceivableList *list)
+{
+    ReadRecords(list, ListSql(false), KeyAndColumns(Def(false)));
+}
+
+void GetReceivablesTx(TTransaction *tx, TReceivableList *list)
+{
+    ReadRecordsTx(tx, list, ListSql(false), KeyAndColumns(Def(false)));
+}
+
+void GetDReceivables(TReceivableList *list)
+{
+    ReadRecords(list, ListSql(true), KeyAndColumns(Def(true)));
+}
+
+void GetDReceivablesTx(TTransaction *tx, TReceivableList *list)
+{
+    ReadRecordsTx(tx, list, ListSql(true), KeyAndColumns(Def(true)));
+}
+
+void InsertReceivable(TTransaction *tx, TReceivableRec &receivable)
+{
+    InsertRecord(tx, Def(false), receivable);
+}
+
+void InsertDReceivable(TTransaction *tx, TReceivableRec &receivable)
+{
+    InsertRecord(tx, Def(true), receivable);
+}
+
+void UpdateReceivable(TTransaction *tx, const TReceivableRec &receivable)
+{
+    UpdateRecord(tx, Def(false), receivable);
+}
+
+void UpdateDReceivable(TTransaction *tx, const TReceivableRec &receivable)
+{
+    UpdateRecord(tx, Def(true), receivable);
+}
+
+void DeleteReceivable(TTransaction *tx, const TReceivableRec &receivable)
+{
+    DeleteRecord(tx, Def(DoubleEntry()), receivable);
+}
+
+void UpdateReceivableVoucherNr(TTransaction *tx, int32_t receivableId, int32_t voucherNr)
+{
+    SetColumn(tx, receivableId, QStringLiteral("VoucherNr"), IntParam(voucherNr));
+}
+
+void UpdateReceivablePenalizable(TTransaction *tx, int32_t receivableId, bool isPenalizable)
+{
+    SetColumn(tx, receivableId, QStringLiteral("IsPenalizable"), BoolParam(isPenalizable));
+}
+
+void UpdateReceivablePenaltyStop(TTransaction *tx, int32_t receivableId, bool isPenaltyStop)
+{
+    SetColumn(tx, receivableId, QStringLiteral("IsPenaltyStop"), BoolParam(isPenaltyStop));
+}
+
+void UpdateReceivableReminder(TTransaction *tx, int32_t receivableId, int32_t reminderId)
+{
+    SetColumn(tx, receivableId, QStringLiteral("ReminderId"), IdParam(reminderId));
+}
+
+void GetReceivablePayments(int32_t receivableId, std::vector<TServicePaymentRec> *list)
+{
+    ReadRecords(
+        list,
+        QStringLiteral("select ReceivableId, ServiceId, Payment from %1 where ReceivableId = :Id").arg(PaymentsTable()),
+        PaymentColumns(), {{QStringLiteral("Id"), IdParam(receivableId)}});
+}
+
+void InsertReceivablePayment(TTransaction *tx, const TServicePaymentRec &split)
+{
+    ExecInTx(tx,
+             QStringLiteral("insert into %1 (ReceivableId, ServiceId, Payment) values (:Id, :ServiceId, :Payment)")
+                 .arg(PaymentsTable()),
+             {{QStringLiteral("Id"), IdParam(split.DocumentId)},
+              {QStringLiteral("ServiceId"), IdParam(split.ServiceId)},
+              {QStringLiteral("Payment"), AmountParam(split.Payment)}});
+}
+
+void DeleteReceivablePayments(TTransaction *tx, const TReceivableRec &receivable)
+{
+    DeleteRecordById(tx, PaymentsTable(), QStringLiteral("ReceivableId"), receivable.ReceivableId);
+}
