@@ -64,6 +64,12 @@ TEST(OpeningFixes, StatementReceivablesAreReportedOnlyBeyondOneEuro)
 TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
 {
     {
+        // Without any of the old names the fix is recorded as done all the same.
+        TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2008, true, false}).Status, TFixStatus::Done);
+        EXPECT_TRUE(db.Dm().GetSysBoolean(AccGroupsUpdatedTo2007Key, false));
+    }
+    {
         TTestDatabase db(TTestDatabase::Schema::SingleEntry);
         db.Exec({QStringLiteral("update AccountGroups set Name = 'PD - oslobodené do 300000' where AccountGroupId = 7"),
                  QStringLiteral("update AccountGroups set Name = 'PD - oslobodené' where AccountGroupId = 8"),
