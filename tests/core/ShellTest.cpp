@@ -9,6 +9,7 @@
 #include "core/Installation.h"
 #include "core/MessageBox.h"
 #include "core/ProgramVersion.h"
+#include "core/backup/Restore.h"
 #include "core/shell/OpenedDatabase.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/shell/dlgOpen.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -214,4 +216,75 @@ TEST_F(ShellFixture, ClosingWithUnsavedChangesCanBeCancelled)
     Window->close();
     EXPECT_FALSE(Window->isVisible());
     EXPECT_FALSE(dmDBGlobal->IsConnected());
+}
+
+TEST_F(ShellFixture, AnOlderProgramsFileOfTheSameSchemaIsBackedUpAndMarkedWithoutAnUpgrade)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("MinProgVersion"), 50600},
+                   {QStringLiteral("UseUrsoHeatingCoeff"), 1},
+                   {QStringLiteral("StatRoundingUpdatedTo2009"), 1}});
+    SetUpgradeStepLookup([](int) -> TUpgradeStep {
+        ADD_FAILURE() << "no step may run";
+        return {};
+    });
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (upgrade 5.6 => 5.7.3)"));
+}
+
+TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d27")), false);
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << "[Settings]\nRecentFile=Dom.d26\n";
+    }
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, NextYearLockMessage(CurrentDatabase.Name, 2026));
+    EXPECT_TRUE(DbSettings.IsLockedYear);
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(") - DATABÁZA JE UZAMKNUTÁ")));
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsLockedYear"), 0), 1);
+
+    // Unlocked by the user, it stays unlocked at the next opening.
+    dmDBGlobal->SetSysBoolean(QStringLiteral("IsLockedYear"), false);
+    Boxes.clear();
+    Window->OpenDatabase(miAccounting);
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_FALSE(DbSettings.IsLockedYear);
+}
+
+TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    SetKeys(File(QStringLiteral("Dom.d26")), {{QStringLiteral("IsFirstYear"), 0}});
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    Window->SetLockedEditMode(true);
+    EXPECT_TRUE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
+    EXPECT_TRUE(
+        Window->windowTitle().endsWith(QStringLiteral(" - !!! POZOR - Povolená editácia uzamknutých dokladov !!!")));
+    // Leaving the module ends it.
+    Window->ModuleActions[miFoc - 1]->trigger();
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_FALSE(DbSettings.IsFirstYear);
+    // Refused in a locked year.
+    DbSettings.IsLockedYear = true;
+    Window->SetLockedEditMode(true);
+    EXPECT_FALSE(Window->LockedEditMode);
+    DbSettings.IsLockedYear = false;
 }

@@ -1,0 +1,145 @@
+// The database chooser: associations with their newest year first, the
+// older years below, the current database selected.
+
+#include "core/MessageBox.h"
+#include "core/shell/Help.h"
+#include "core/shell/OpenedDatabase.h"
+#include "core/shell/dlgAbout.h"
+#include "core/shell/dlgOpen.h"
+#include "core/ui/TreeList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChooserFixture : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString DataDir = Dir.path() + QStringLiteral("/");
+
+    void SetUp() override { CurrentDatabase = {}; }
+    void TearDown() override { CurrentDatabase = {}; }
+    void Files(std::initializer_list<const char *> names)
+    {
+        for (const char *name : names) {
+            QFile file(DataDir + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    // The rows as "column 0|column 1|column 3", in tree order.
+    static QStringList Rows(const TdlgOpen &dialog)
+    {
+        QStringList rows;
+        for (TTreeNode node = dialog.vst->First(); node != NoNode; node = dialog.vst->Next(node))
+            rows << dialog.vst->Text(node, 0) + QLatin1Char('|') + dialog.vst->Text(node, 1) + QLatin1Char('|') +
+                        dialog.vst->Text(node, 3);
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(ChooserFixture, OneAssociationShowsItsNewestYearWithTheOlderOnesExpanded)
+{
+    Files({"Dom.d10", "Dom.d12", "Dom.d11", "Dom.dxy"});
+    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2011};
+    TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
+    dialog.show();
+    EXPECT_EQ(dialog.RootCount, 1);
+    EXPECT_EQ(Rows(dialog), (QStringList{QStringLiteral("|2012  |Dom.d12"), QStringLiteral("|2011  |Dom.d11"),
+                                         QStringLiteral("|2010  |Dom.d10")}));
+    EXPECT_EQ(dialog.vst->Data(dialog.vst->First()).Kind, nkDatabase);
+    EXPECT_FALSE(dialog.vst->rootIsDecorated());
+    EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
+    EXPECT_TRUE(dialog.btnOpen->isEnabled());
+    dialog.close();
+}
+
+TEST_F(ChooserFixture, TwoAssociationsAreCollapsedAndTheirOlderYearsIndented)
+{
+    Files({"Dom.d12", "Dom.d11", "blok.d99", "blok.d00"});
+    TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
+    dialog.show();
+    EXPECT_EQ(dialog.RootCount, 2);
+    // Sorted by name without regard to case; "00" is 2000, "99" is 1999.
+    EXPECT_EQ(Rows(dialog), (QStringList{QStringLiteral("|2000  |blok.d00"), QStringLiteral("   |    1999  |blok.d99"),
+                                         QStringLiteral("|2012  |Dom.d12"), QStringLiteral("   |    2011  |Dom.d11")}));
+    EXPECT_TRUE(dialog.vst->rootIsDecorated());
+    EXPECT_EQ(dialog.SelectedDatabase.FileName, QStringLiteral("blok")); // the first row
+    EXPECT_TRUE(dialog.SelectByName(QStringLiteral("Dom.d11")));
+    EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
+    EXPECT_FALSE(dialog.SelectByName(QStringLiteral("dom.d11")));
+    EXPECT_FALSE(dialog.SelectByName(QString()));
+    dialog.close();
+}
+
+TEST_F(ChooserFixture, AnEmptyDataFolderLeavesOnlyCancel)
+{
+    TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
+    dialog.show();
+    EXPECT_EQ(dialog.vst->NodeCount(), 0);
+    EXPECT_FALSE(dialog.btnOpen->isEnabled());
+    dialog.close();
+}
+
+TEST_F(ChooserFixture, TheSplashCannotBeClosedButTheAboutBoxCan)
+{
+    TdlgAbout splash(DataDir, QString());
+    splash.Closable = false;
+    splash.show();
+    EXPECT_EQ(splash.lbFileVersion->text(), QStringLiteral("Verzia 5.7.3"));
+    EXPECT_TRUE(splash.lbFocName->text().isEmpty());
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(splash.ShowTimeElapsed);
+    splash.tmrShowTime->setInterval(20);
+    splash.tmrShowTime->start();
+    QTRY_VERIFY(splash.ShowTimeElapsed);
+    EXPECT_TRUE(splash.isVisible());
+
+    TdlgAbout about(DataDir, QString());
+    about.show();
+    QTest::mouseClick(&about, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(ChooserFixture, HelpOpensTheContextsPageOrTellsThatTheFileIsMissing)
+{
+    std::vector<TMessageRequest> boxes;
+    TScopedMessageHook hook([&](const TMessageRequest &request) {
+        boxes.push_back(request);
+        return TMsgResult::OK;
+    });
+    std::vector<QUrl> opened;
+    const auto browser = OpenUrlInBrowser;
+    OpenUrlInBrowser = [&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    };
+    const QString help = HelpFileNameIn(Dir.path());
+    ShowHelpContext(help, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, HelpFileMissingText(help));
+    EXPECT_TRUE(boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa nájsť súbor:   \r\n\n    ")));
+    EXPECT_TRUE(opened.empty());
+
+    QDir().mkpath(Dir.path() + QStringLiteral("/help"));
+    for (const char *page : {"index.html", "100.html"}) {
+        QFile file(Dir.path() + QStringLiteral("/help/") + QLatin1String(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ShowHelpContext(help, 100);
+    ShowHelpContext(help, 1);
+    OpenUrlInBrowser = browser;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("/help/100.html")));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith(QStringLiteral("/help/index.html")));
+}
