@@ -77,9 +77,10 @@ bool TDatabaseOpener::Open(int module)
             return Fail(NewerProgramText(FProgVersion, FMinProgVersion, FDbVersion));
         if (FDbVersion > FRequiredDbVersion)
             return Fail(NewerSchemaText(FDbVersion));
-        if (!RepairBySchema() || !RepairByYear())
+        if (!RepairBySchema())
             return false;
-        if (FProgVersion > FMinProgVersion) {
+        const bool newerProgram = FProgVersion > FMinProgVersion;
+        if (newerProgram) {
             const bool upgrade = FDbVersion < FRequiredDbVersion;
             if (!EnsureBackup(!upgrade))
                 return false;
@@ -89,8 +90,12 @@ bool TDatabaseOpener::Open(int module)
                 FShell.ShowStatus(QString());
             if (!FDm.IsConnected() && !FDm.Connect())
                 return Fail(ConnectUpgradedFailedText());
-            FDm.SetSysInteger(KMinProgVersion, FProgVersion);
         }
+        // The one-off repairs work on the current schema.
+        if (!RepairByYear())
+            return false;
+        if (newerProgram)
+            FDm.SetSysInteger(KMinProgVersion, FProgVersion);
         Finish(module);
     } catch (const TDbError &e) {
         if (FShell.ShowStatus)
@@ -105,6 +110,7 @@ void TDatabaseOpener::ReadFlags()
     FDbVersion = FDm.GetSysInteger(KDbVersion, 0);
     FMinProgVersion = FDm.GetSysInteger(KMinProgVersion, 0);
     DbSettings.IsSingleEntry = FDm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true);
+    FDm.SetSingleEntry(DbSettings.IsSingleEntry);
     DbSettings.IsFirstYear = FDm.GetSysBoolean(QStringLiteral("IsFirstYear"), true);
     DbSettings.IsClosedYear = FDm.GetSysBoolean(KIsClosedYear, false);
     IsSipoUsed = FDm.GetSysBoolean(QStringLiteral("IsSipoUsed"), false);

@@ -1,9 +1,11 @@
 #pragma once
-// Opening a database: connect, read its versions and flags, back it up
-// before the first write, run the repairs older files need, refuse a file
-// of a newer program, upgrade an older schema on a working copy, record the
-// program version, prepare the year values, load the settings and the
-// association's data, remember the file and show the requested module.
+// Opening a database: connect, read its versions and flags, refuse a file
+// of a newer program or schema before anything is written, back it up
+// before the first write, run the repairs of old schema versions, upgrade an
+// older schema on a working copy, run the one-off repairs by year on the
+// current schema, record the program version, prepare the year values, load
+// the settings and the association's data, remember the file and show the
+// requested module.
 // Every fatal failure is shown and leaves Failed() set: the main window then
 // closes. The window and the repairs come in as collaborators.
 

@@ -9,6 +9,7 @@
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpenedDatabase.h"
+#include "core/shell/OpeningRepairs.h"
 #include "core/shell/dlgAbout.h"
 #include "core/shell/dlgOpen.h"
 #include "core/ui/Panel.h"
@@ -66,6 +67,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panel
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(KAppTitle);
     setMinimumSize(840, 590);
+    Repairs = DefaultOpeningRepairs();
     HelpFileName = HelpFileNameIn(QCoreApplication::applicationDirPath());
     for (TfrmPanel *panel : FPanels) {
         panel->setParent(this, Qt::Widget);

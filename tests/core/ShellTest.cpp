@@ -26,6 +26,7 @@
 #include <QTest>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -95,7 +96,7 @@ protected:
 
     // Starts the window as the program does, without the splash; the
     // chooser, when it is needed, takes the first database.
-    void Start()
+    void Start(const std::function<void(TfrmMain &)> &prepare = {})
     {
         TModulePanels panels;
         const char *titles[7] = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
@@ -110,6 +111,8 @@ protected:
             *chosen = chooser.Databases.front();
             return true;
         };
+        if (prepare)
+            prepare(*Window);
         Window->Create(0);
         Window->show();
     }
@@ -287,4 +290,41 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     Window->SetLockedEditMode(true);
     EXPECT_FALSE(Window->LockedEditMode);
     DbSettings.IsLockedYear = false;
+}
+
+TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("AccGroupsUpdatedTo2007"), 0}});
+    Start([](TfrmMain &window) { window.Repairs.UpdateAccountGroupsTo2007 = [](TdmDBGlobal &) { return false; }; });
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Neúspešný upgrade databázy na vyššiu verziu.  (AccGrp2007)   \r\n\n"
+                                            "Program bude ukončený."));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("AccGroupsUpdatedTo2007")), 0);
+
+    // The chart update of double entry only warns, and is tried again later.
+    const QString second = File(QStringLiteral("Blok.d26"));
+    MakeNewDatabase(second, true);
+    SetKeys(second, {{QStringLiteral("AccountsUpdatedTo2008"), 0}});
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << "[Settings]\nRecentFile=Blok.d26\n";
+    }
+    Boxes.clear();
+    Start([](TfrmMain &window) {
+        window.Repairs.UpdateChartOfAccountsTo2008 = [](TdmDBGlobal &, QString *error) {
+            *error = QStringLiteral("Účet 311001 sa nepodarilo presunúť.");
+            return false;
+        };
+    });
+    WaitForOpening();
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, ChartUpdateFailedText(QStringLiteral("Účet 311001 sa nepodarilo presunúť.")));
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("AccountsUpdatedTo2008"), -1), 0);
 }
