@@ -2,7 +2,9 @@
 
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
+#include "db/upgrade/UpgradeYear.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +62,7 @@ TUpgradeOutcome UpgradeDatabaseFile(TdmDBGlobal &dm, int requiredVersion, const 
     TUpgradeOutcome outcome;
     const QString file = dm.DatabaseName();
     const QString work = WorkingCopyPath(file);
+    SetUpgradeYear(YearOfDatabaseFile(file));
     dm.Disconnect();
 
     QFile::remove(work);

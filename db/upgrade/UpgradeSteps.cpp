@@ -1,5 +1,7 @@
 #include "db/upgrade/UpgradeSteps.h"
 
+#include "db/upgrade/UpgradeStepsII.h"
+
 namespace {
 std::function<TUpgradeStep(int)> &Lookup()
 {
@@ -13,6 +15,24 @@ TUpgradeStep ChainStep(int toVersion)
     switch (toVersion) {
     default:
         return {};
+    case 13:
+        return UpgradeTo13;
+    case 14:
+        return UpgradeTo14;
+    case 15:
+        return UpgradeTo15;
+    case 16:
+        return UpgradeTo16;
+    case 17:
+        return UpgradeTo17;
+    case 18:
+        return UpgradeTo18;
+    case 19:
+        return UpgradeTo19;
+    case 20:
+        return UpgradeTo20;
+    case 21:
+        return UpgradeTo21;
     }
 }
 } // namespace
@@ -24,4 +44,7 @@ TUpgradeStep FindUpgradeStep(int toVersion)
     return ChainStep(toVersion);
 }
 
-void SetUpgradeStepLookup(std::function<TUpgradeStep(int)> lookup) { Lookup() = std::move(lookup); }
+void SetUpgradeStepLookup(std::function<TUpgradeStep(int)> lookup)
+{
+    Lookup() = std::move(lookup);
+}
