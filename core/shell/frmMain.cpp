@@ -217,6 +217,12 @@ TfrmPanel *TfrmMain::Panel(uint8_t module) const
 void TfrmMain::Create(int splashTime)
 {
     IniSettings = ReadIniSettings(FInstallation.IniPath());
+    if (dmDBGlobal) {
+        // The account of the installation; embedded databases need no password.
+        TConnectionLogin login;
+        login.UserName = IniSettings.UserName;
+        dmDBGlobal->SetLogin(login);
+    }
     LockedEditMode = false;
     CurrentModule = miNone;
     if (splashTime > 0)
