@@ -279,3 +279,77 @@ TEST(FixHeatingUnit, TheUnitFollowsThePricePerUnitInCrowns)
         EXPECT_EQ(FixHeatingUnit(QString::fromLatin1(c.Unit), c.Price, c.From, c.Year), QString::fromLatin1(c.Expected))
             << c.Unit << " " << c.Price << " " << c.Year;
 }
+
+namespace {
+// The objects of `after` that `before` does not have, and the columns whose
+// type or nullability changed: what the steps made.
+TCatalogue Made(const TCatalogue &before, const TCatalogue &after)
+{
+    TCatalogue made;
+    for (const QString &t : after.Tables)
+        if (!before.Tables.contains(t))
+            made.Tables << t;
+    for (const TCatalogueColumn &c : after.Columns) {
+        const TCatalogueColumn *b = before.FindColumn(c.Table, c.Name);
+        if (!b || !(b->Type == c.Type) || b->NotNull != c.NotNull || b->Domain != c.Domain)
+            made.Columns.push_back(c);
+    }
+    for (const TCatalogueConstraint &c : after.Constraints)
+        if (!before.FindConstraint(c.Name))
+            made.Constraints.push_back(c);
+    for (const QString &g : after.Generators)
+        if (!before.Generators.contains(g))
+            made.Generators << g;
+    for (const TCatalogueTrigger &t : after.Triggers)
+        if (!before.FindTrigger(t.Name))
+            made.Triggers.push_back(t);
+    for (const TCatalogueException &e : after.Exceptions)
+        if (!before.FindException(e.Name))
+            made.Exceptions.push_back(e);
+    return made;
+}
+
+// The same objects as read from another database (missing ones left out, so
+// that the comparison names them).
+TCatalogue Same(const TCatalogue &made, const TCatalogue &other)
+{
+    TCatalogue same;
+    same.Tables = made.Tables;
+    for (const TCatalogueColumn &c : made.Columns)
+        if (const TCatalogueColumn *o = other.FindColumn(c.Table, c.Name))
+            same.Columns.push_back(*o);
+    for (const TCatalogueConstraint &c : made.Constraints)
+        if (const TCatalogueConstraint *o = other.FindConstraint(c.Name))
+            same.Constraints.push_back(*o);
+    for (const QString &g : made.Generators)
+        if (other.Generators.contains(g))
+            same.Generators << g;
+    for (const TCatalogueTrigger &t : made.Triggers)
+        if (const TCatalogueTrigger *o = other.FindTrigger(t.Name))
+            same.Triggers.push_back(*o);
+    for (const TCatalogueException &e : made.Exceptions)
+        if (const TCatalogueException *o = other.FindException(e.Name))
+            same.Exceptions.push_back(*o);
+    return same;
+}
+} // namespace
+
+// What steps 13 to 21 make (tables, columns, constraints, generators,
+// triggers with their source, exceptions) is what a new database of the
+// current scripts has, in single and in double entry.
+TEST_F(UpgradeStepsII, WhatTheStepsMakeMatchesANewDatabase)
+{
+    for (const bool single : {true, false}) {
+        TTestDatabase old(QStringLiteral("old.d07"));
+        Build(single);
+        const TCatalogue before = Catalogue();
+        RunTo(21);
+        const TCatalogue made = Made(before, Catalogue());
+        TTestDatabase current(single ? TTestDatabase::Schema::SingleEntry : TTestDatabase::Schema::DoubleEntry,
+                              QStringLiteral("new.d07"));
+        const QStringList differences = CompareCatalogues(Same(made, Catalogue()), made, true);
+        EXPECT_TRUE(differences.isEmpty())
+            << (single ? "single: " : "double: ") << differences.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(made.Triggers.empty());
+    }
+}
