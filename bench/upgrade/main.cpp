@@ -1,0 +1,53 @@
+// Time to upgrade the old fixtures to the current version through the
+// working copy (the figure to hold: version 3 to 21 under 10 s).
+
+#include "db/DBGlobal.h"
+#include "db/DbError.h"
+#include "db/schema/NewDatabase.h"
+#include "db/upgrade/UpgradeDriver.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    TdmDBGlobal dm;
+    dmDBGlobal = &dm;
+    struct TKind {
+        const char *Name;
+        bool DoubleEntry;
+        TNewDbFixture Fixture;
+    };
+    const TKind kinds[] = {{"fixture v3", false, TNewDbFixture::V3}, {"fixture v10", true, TNewDbFixture::V10}};
+    int n = 0;
+    bool failed = false;
+    for (const TKind &k : kinds) {
+        const QString file = dir.filePath(QStringLiteral("Bench%1.d07").arg(++n));
+        try {
+            MakeNewDatabase(file, k.DoubleEntry, k.Fixture);
+        } catch (const TDbError &e) {
+            std::printf("%-12s not made: %s\n", k.Name, qPrintable(e.Text()));
+            return 1;
+        }
+        dm.SetDatabaseName(file);
+        QElapsedTimer timer;
+        timer.start();
+        const TUpgradeOutcome out = UpgradeDatabaseFile(dm, RequiredDbVersion);
+        const double seconds = timer.elapsed() / 1000.0;
+        if (!out.Ok()) {
+            std::printf("%-12s failed at version %d after %.2f s: %s\n", k.Name, out.FailedVersion, seconds,
+                        qPrintable(out.ErrorText));
+            failed = true;
+            continue;
+        }
+        failed = failed || seconds >= 10.0;
+        std::printf("%-12s %6.2f s\n", k.Name, seconds);
+    }
+    dmDBGlobal = nullptr;
+    return failed ? 1 : 0;
+}
