@@ -91,7 +91,7 @@ void MigrateAdvanceUnits(TdmDBGlobal &dm)
         units.Read(tx);
 
         struct TRow {
-            int Owner, ServiceId;
+            int Parent, ServiceId; // the price list or advance plan
             double Price;
             QDate ValidFrom;
         };
@@ -104,32 +104,33 @@ void MigrateAdvanceUnits(TdmDBGlobal &dm)
             return rows;
         };
 
-        TSqlQuery w(tx);
-        for (const TRow &r :
-             readRows(QStringLiteral("select SP.ServicePricelistId, SP.ServiceId, SP.Price, PL.FromDate "
-                                     "from ServicePrices SP "
-                                     "join ServicePricelists PL on PL.ServicePricelistId = "
-                                     "SP.ServicePricelistId"))) {
-            const auto [criterion, unit] = units.Of(r.ServiceId, r.Price, r.ValidFrom);
-            w.Exec(QStringLiteral("update ServicePrices set AdvanceMeasTypeId = :C, MeasuringUnit = :U "
-                                  "where ServicePricelistId = :L and ServiceId = :S"),
-                   {{QStringLiteral("C"), IdParam(criterion)},
-                    {QStringLiteral("U"), StrParam(unit.Unit)},
-                    {QStringLiteral("L"), IdParam(r.Owner)},
-                    {QStringLiteral("S"), IdParam(r.ServiceId)}});
-        }
-        for (const TRow &r : readRows(QStringLiteral("select SA.AdvancePlanId, SA.ServiceId, SA.Price, AP.FromDate "
-                                                     "from ServiceAdvances SA "
-                                                     "join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId"))) {
-            const auto [criterion, unit] = units.Of(r.ServiceId, r.Price, r.ValidFrom);
-            w.Exec(QStringLiteral("update ServiceAdvances set AdvanceMeasTypeId = :C, MeasuringUnit = :U, "
-                                  "DecimalPlaces = :D where AdvancePlanId = :P and ServiceId = :S"),
-                   {{QStringLiteral("C"), IdParam(criterion)},
-                    {QStringLiteral("U"), StrParam(unit.Unit)},
-                    {QStringLiteral("D"), unit.DecimalPlaces},
-                    {QStringLiteral("P"), IdParam(r.Owner)},
-                    {QStringLiteral("S"), IdParam(r.ServiceId)}});
-        }
+        // Each row of a price list or advance plan gets its criterion and unit
+        // (advances also their decimal places).
+        const auto migrate = [&](const QString &select, const QString &update, bool withDecimals) {
+            TSqlQuery w(tx);
+            for (const TRow &r : readRows(select)) {
+                const auto [criterion, unit] = units.Of(r.ServiceId, r.Price, r.ValidFrom);
+                TParams params{{QStringLiteral("C"), IdParam(criterion)},
+                               {QStringLiteral("U"), StrParam(unit.Unit)},
+                               {QStringLiteral("P"), IdParam(r.Parent)},
+                               {QStringLiteral("S"), IdParam(r.ServiceId)}};
+                if (withDecimals)
+                    params.emplace_back(QStringLiteral("D"), unit.DecimalPlaces);
+                w.Exec(update, params);
+            }
+        };
+        migrate(QStringLiteral("select SP.ServicePricelistId, SP.ServiceId, SP.Price, PL.FromDate "
+                               "from ServicePrices SP "
+                               "join ServicePricelists PL on PL.ServicePricelistId = SP.ServicePricelistId"),
+                QStringLiteral("update ServicePrices set AdvanceMeasTypeId = :C, MeasuringUnit = :U "
+                               "where ServicePricelistId = :P and ServiceId = :S"),
+                false);
+        migrate(QStringLiteral("select SA.AdvancePlanId, SA.ServiceId, SA.Price, AP.FromDate "
+                               "from ServiceAdvances SA "
+                               "join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId"),
+                QStringLiteral("update ServiceAdvances set AdvanceMeasTypeId = :C, MeasuringUnit = :U, "
+                               "DecimalPlaces = :D where AdvancePlanId = :P and ServiceId = :S"),
+                true);
     });
 }
 
