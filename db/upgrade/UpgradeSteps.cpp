@@ -1,5 +1,6 @@
 #include "db/upgrade/UpgradeSteps.h"
 
+#include "db/upgrade/UpgradeChain.h"
 #include "db/upgrade/UpgradeStepsII.h"
 
 namespace {
@@ -13,6 +14,24 @@ std::function<TUpgradeStep(int)> &Lookup()
 TUpgradeStep ChainStep(int toVersion)
 {
     switch (toVersion) {
+    case 4:
+        return UpgradeTo4;
+    case 5:
+        return UpgradeTo5;
+    case 6:
+        return UpgradeTo6;
+    case 7:
+        return UpgradeTo7;
+    case 8:
+        return UpgradeTo8;
+    case 9:
+        return UpgradeTo9;
+    case 10:
+        return UpgradeTo10;
+    case 11:
+        return UpgradeTo11;
+    case 12:
+        return UpgradeTo12;
     default:
         return {};
     case 13:

@@ -1,0 +1,72 @@
+#include "db/upgrade/UpgradeProtocol.h"
+
+#include "db/DBGlobal.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <exception>
+
+bool RunGuarded(QString &errorText, const std::function<void()> &body)
+{
+    errorText.clear();
+    try {
+        body();
+        return true;
+    } catch (const TDbError &e) {
+        errorText = e.Text();
+    } catch (const std::exception &e) {
+        errorText = QString::fromUtf8(e.what());
+    } catch (...) {
+        errorText = QStringLiteral("Neznáma chyba.");
+    }
+    return false;
+}
+
+void WriteStepVersion(TdmDBGlobal &dm, int version)
+{
+    dm.ExecSQL(QStringLiteral("update SysData set Data='%1' where KeyName='DbVersion';").arg(version));
+}
+
+void ExecAll(TdmDBGlobal &dm, std::initializer_list<QString> statements)
+{
+    for (const QString &sql : statements)
+        dm.ExecSQL(sql);
+}
+
+void ForEachRow(TdmDBGlobal &dm, const QString &sql, const std::function<void(const TSqlQuery &)> &row,
+                const TParams &params)
+{
+    TTransaction tr(&dm.Main());
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(sql, params);
+    while (q.Next())
+        row(q);
+    tr.Commit();
+}
+
+void ExecParams(TdmDBGlobal &dm, const QString &sql, const TParams &params)
+{
+    TTransaction tr(&dm.Main());
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(sql, params);
+    tr.Commit();
+}
+
+void AddFilledNotNullColumn(TdmDBGlobal &dm, const QString &table, const QString &column, const QString &domain,
+                            const QString &fillValue)
+{
+    ExecAll(dm, {QStringLiteral("ALTER TABLE %1 ADD %2 %3;").arg(table, column, domain),
+                 QStringLiteral("update %1 set %2 = %3;").arg(table, column, fillValue),
+                 QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET NOT NULL;").arg(table, column)});
+}
+
+QString KeyTriggerSql(const QString &table, const QString &key)
+{
+    return QStringLiteral("CREATE TRIGGER BI_%1 FOR %2 ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                          "begin\n"
+                          "  if (new.%3 is null) then new.%3 = gen_id(%4_GEN, 1);\n"
+                          "end")
+        .arg(table.toUpper(), table, key, key.toUpper());
+}

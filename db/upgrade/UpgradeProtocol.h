@@ -1,0 +1,37 @@
+#pragma once
+// What every upgrade step shares: the guard that turns any error into a
+// failed step with its text, the version statement that opens each step, and
+// small readers that run their own unit of work on the main connection.
+
+#include "db/SqlQuery.h"
+
+#include <QString>
+#include <functional>
+
+class TdmDBGlobal;
+
+// Runs body inside the step's guard: true when it completed; otherwise
+// errorText receives the error's message. Every error counts, not only the
+// database's own, so a step never escapes the driver with an exception.
+bool RunGuarded(QString &errorText, const std::function<void()> &body);
+
+// The first statement of the step to version n.
+void WriteStepVersion(TdmDBGlobal &dm, int version);
+
+// Runs each statement in its own unit of work, in order.
+void ExecAll(TdmDBGlobal &dm, std::initializer_list<QString> statements);
+
+// Reads every row of a select in one unit of work of its own.
+void ForEachRow(TdmDBGlobal &dm, const QString &sql, const std::function<void(const TSqlQuery &)> &row,
+                const TParams &params = {});
+
+// Runs one statement with bound parameters in its own unit of work.
+void ExecParams(TdmDBGlobal &dm, const QString &sql, const TParams &params);
+
+// A column that is added to a table holding rows: nullable first, filled,
+// then made not null (the engine refuses a not-null column on a filled table).
+void AddFilledNotNullColumn(TdmDBGlobal &dm, const QString &table, const QString &column, const QString &domain,
+                            const QString &fillValue);
+
+// The key trigger of a table: fills the key from its generator when null.
+QString KeyTriggerSql(const QString &table, const QString &key);

@@ -1,0 +1,347 @@
+#include "db/upgrade/UpgradeChain.h"
+#include "TestDatabase.h"
+#include "db/Catalogue.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/schema/NewDatabase.h"
+#include "db/upgrade/Migrations.h"
+#include "db/upgrade/OpeningRepairs.h"
+#include "db/upgrade/UpgradeDriver.h"
+#include "db/upgrade/UpgradeProtocol.h"
+#include "db/upgrade/UpgradeYear.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+// A database file made from an old-version fixture, connected as the open
+// database.
+class TOldDatabase {
+public:
+    TOldDatabase(TNewDbFixture fixture, bool doubleEntry)
+    {
+        db.Dm().Disconnect();
+        QFile::remove(db.Path());
+        MakeNewDatabase(db.Path(), doubleEntry, fixture);
+        EXPECT_TRUE(db.Dm().Connect());
+    }
+    TdmDBGlobal &Dm() { return db.Dm(); }
+    QString Path() const { return db.Path(); }
+    void Exec(std::initializer_list<QString> sql) { db.Exec(sql); }
+
+    QVariant Value(const QString &sql)
+    {
+        TTransaction tr(&db.Dm().Main());
+        tr.StartTransaction();
+        const QVariant v = SelectValue(tr, sql);
+        tr.Commit();
+        return v;
+    }
+    int Int(const QString &sql) { return Value(sql).toInt(); }
+    double Amount(const QString &sql) { return Value(sql).toDouble(); }
+    QString Str(const QString &sql) { return Value(sql).toString(); }
+
+    // Runs the chain's steps until the database reaches version, each one
+    // expected to succeed.
+    void StepTo(int version)
+    {
+        for (int v = Dm().GetSysInteger(QStringLiteral("DbVersion"), 0); v < version; ++v) {
+            QString error;
+            ASSERT_TRUE(FindUpgradeStep(v + 1)(Dm(), error)) << "step " << v + 1 << ": " << error.toStdString();
+            ASSERT_EQ(Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), v + 1);
+        }
+    }
+
+private:
+    TTestDatabase db{TTestDatabase::Schema::None, QStringLiteral("Lipova.d08")};
+};
+
+// The chain's own step, whatever lookup is set.
+TUpgradeStep FindUpgradeStepAfterReset(int to)
+{
+    switch (to) {
+    case 4:
+        return UpgradeTo4;
+    case 5:
+        return UpgradeTo5;
+    case 6:
+        return UpgradeTo6;
+    case 7:
+        return UpgradeTo7;
+    default:
+        return {};
+    }
+}
+
+QByteArray FileHash(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class UpgradeChain : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FixVersion3DescriptionDomain(v3.Dm()));
+        ASSERT_TRUE(FixVersion3MeasurementScale(v3.Dm()));
+    }
+    TOldDatabase v3{TNewDbFixture::V3, false};
+};
+} // namespace
+
+TEST_F(UpgradeChain, RepairsOfVersionThreeWidenTheDescriptionAndKeepFourDecimals)
+{
+    TCatalogue c = ReadCatalogue(v3.Dm().Main());
+    EXPECT_EQ(c.FindColumn(QStringLiteral("BOOKENTRIES"), QStringLiteral("DESCRIPTION"))->Type.Text(),
+              QStringLiteral("VARCHAR(60)"));
+    EXPECT_EQ(c.FindDomain(QStringLiteral("D_MEASUREMENT"))->Type.Text(), QStringLiteral("NUMERIC(9,4)"));
+    // Running them a second time is harmless.
+    EXPECT_TRUE(FixVersion3DescriptionDomain(v3.Dm()));
+    EXPECT_TRUE(FixVersion3MeasurementScale(v3.Dm()));
+}
+
+TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
+{
+    // A payment booked to the old owner-payment purpose, split into services.
+    v3.Exec({QStringLiteral("insert into BookEntries (BookEntryId, BankAccountId, IsIncome, SequenceNr, EntryDate, "
+                            "PurposeId, Payment) values (900, 1, 1, 90000, '2.1.2008', 1, 250.00)"),
+             QStringLiteral("insert into ServicePayments (BookEntryId, ServiceId, Payment) values (900, 4, 250.00)"),
+             // A purpose linked to its service only by a booked payment.
+             QStringLiteral("insert into BookEntries (BookEntryId, BankAccountId, IsIncome, SequenceNr, EntryDate, "
+                            "PurposeId, Payment) values (901, 1, 1, 90001, '3.1.2008', 9, 80.00)"),
+             QStringLiteral("insert into ServicePayments (BookEntryId, ServiceId, Payment) values (901, 5, 80.00)")});
+    const double money = v3.Amount(QStringLiteral("select sum(Payment) from BookEntries"));
+    v3.StepTo(7);
+
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where PurposeId = 1")), 0);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where IsOwnerPayment = 1")), 3);
+    const int services = v3.Int(QStringLiteral("select PurposeId from Purposes where Name = 'Služby'"));
+    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 900")), services);
+    EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select sum(Payment) from BookEntries")), money);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries where ServicePartId <> 0")), 0);
+    // Sequences: the new owner-payment purposes stay first in groups 5 and 7.
+    const struct {
+        const char *Name;
+        int Sequence;
+    } sequences[] = {{"Správa", 1},
+                     {"Služby", 1},
+                     {"FOÚ", 2},
+                     {"Zálohy od vlastníkov", 3},
+                     {"Nájom nebyt. priestorov", 1},
+                     {"Úroky", 1},
+                     {"Bankové poplatky", 1},
+                     {"Teplo", 2}};
+    for (const auto &s : sequences)
+        EXPECT_EQ(
+            v3.Int(QStringLiteral("select Sequence from Purposes where Name = '%1'").arg(QString::fromUtf8(s.Name))),
+            s.Sequence)
+            << s.Name;
+    // The old pairs came back with ids of their own; booked payments added
+    // theirs (the new purpose of entry 900 with service 4, purpose 9 with 5).
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from PurposeServices where PurposeServiceId is null")), 0);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from PurposeServices where PurposeId = 10")), 6);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from PurposeServices where PurposeId = %1 and ServiceId = 4")
+                         .arg(services)),
+              1);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from PurposeServices where PurposeId = 9 and ServiceId = 5")), 1);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from ServiceParts where ServicePartId = 0")), 1);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Services where InitialBalance is not null")), 0);
+}
+
+TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
+{
+    v3.StepTo(7);
+    // A receivable of the layout of step 4, paid by a book entry of another owner.
+    v3.Exec({QStringLiteral("insert into Receivables (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, "
+                            "MaturityDate, ServiceId, FromPeriod, Payment, Description) values (1, 3, 'U1', 1, "
+                            "'15.2.2008', '28.2.2008', 6, '1.1.2008', 500.00, 'Poplatok za upomienku')"),
+             QStringLiteral("update BookEntries set ReceivableId = 1, OwnerId = 5 where BookEntryId = 2")});
+    const int advances = v3.Int(QStringLiteral("select count(*) from BookEntries where PurposeId = 10"));
+    v3.StepTo(8);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries B join Purposes P on P.PurposeId = B.PurposeId "
+                                    "where P.Name = 'Zálohy od vlastníkov'")),
+              advances);
+    EXPECT_EQ(v3.Int(QStringLiteral("select OwnerId from BookEntries where BookEntryId = 2")), 3);
+    const struct {
+        const char *Sql;
+        int Expected;
+    } checks[] = {
+        {"select count(*) from AccountGroups", 12},
+        {"select AccountGroupId from AccountGroups where Name = 'Unassigned'", 1},
+        {"select AccountGroupId from AccountGroups where Name = 'AdvancePayment'", 2},
+        {"select AccountGroupId from AccountGroups where Name = 'StatementPayment'", 3},
+        {"select AccountGroupId from AccountGroups where Name = 'Výdavky'", 12},
+        {"select PurposeId from Purposes where Name = 'Nezaúčtované' and AccountGroupId = 1", 1},
+        {"select PurposeId from Purposes where Name = 'Vyúčtovanie' and AccountGroupId = 3", 3},
+        {"select PurposeId from Purposes where Name = 'Prevod z iného účtu'", 4},
+        {"select PurposeId from Purposes where Name = 'Prevod na iný účet'", 5},
+        {"select count(*) from Purposes where PurposeId = 2", 0},
+        {"select count(*) from Purposes where Name = 'Úroky' and PurposeId > 10", 1},
+        {"select count(*) from Purposes where Name = 'Bankové poplatky' and PurposeId > 10", 1},
+        // Statement purposes with their sequences after the advance ones.
+        {"select count(*) from Purposes where IsStatementPayment = 1", 3},
+        {"select Sequence from Purposes where Name = 'Správa' and IsStatementPayment = 1", 2},
+        {"select Sequence from Purposes where Name = 'FOÚ' and IsStatementPayment = 1", 4},
+        {"select Sequence from Purposes where Name = 'Zálohy od vlastníkov'", 5},
+        {"select AccountGroupId from Purposes where Name = 'Zálohy od vlastníkov'", 9},
+        // The receivable's service became its first payment row.
+        {"select count(*) from ReceivablePayments where ReceivableId = 1 and ServiceId = 6", 1},
+        {"select count(*) from Receivables where IsStatement = 0", 1},
+        {"select Data from SysData where KeyName = 'CostDiffServiceId'", 6},
+    };
+    for (const auto &c : checks)
+        EXPECT_EQ(v3.Int(QString::fromUtf8(c.Sql)), c.Expected) << c.Sql;
+    EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select Payment from ReceivablePayments where ReceivableId = 1")), 500.0);
+}
+
+TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
+{
+    v3.StepTo(9);
+    // Receivables of 100.00 whose rows sum to 99.60, 99.00 and 100.00.
+    const double rows[][2] = {{60.00, 39.60}, {60.00, 39.00}, {60.00, 40.00}};
+    for (int i = 0; i < 3; ++i) {
+        const int id = 10 + i;
+        v3.Exec(
+            {QStringLiteral("insert into Receivables (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, "
+                            "MaturityDate, FromPeriod, Payment, Description, IsStatement) values (%1, 2, 'V%1', %1, "
+                            "'31.3.2008', '15.4.2008', '1.1.2007', 100.00, 'Vyúčtovanie', 1)")
+                 .arg(id),
+             QStringLiteral("insert into ReceivablePayments (ReceivableId, ServiceId, Payment) values (%1, 1, %2)")
+                 .arg(id)
+                 .arg(rows[i][0], 0, 'f', 2),
+             QStringLiteral("insert into ReceivablePayments (ReceivableId, ServiceId, Payment) values (%1, 2, %2)")
+                 .arg(id)
+                 .arg(rows[i][1], 0, 'f', 2),
+             QStringLiteral("update BookEntries set ReceivableId = %1, PurposeId = 10 where BookEntryId = %2")
+                 .arg(id)
+                 .arg(20 + i)});
+    }
+    v3.StepTo(10);
+    EXPECT_EQ(
+        v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ServiceId = 6 and ReceivableId >= 10")),
+        1);
+    EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select Payment from ReceivablePayments where ReceivableId = 10 and "
+                                              "ServiceId = 6")),
+                     0.40);
+    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 20")), 1);
+    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 21")), 10);
+    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 22")), 10);
+}
+
+TEST_F(UpgradeChain, TheDriverBringsVersionThreeToTwelveWithTheCurrentDomains)
+{
+    v3.Dm().Disconnect();
+    const TUpgradeOutcome out = UpgradeDatabaseFile(v3.Dm(), 12);
+    ASSERT_TRUE(out.Ok()) << out.FailedVersion << ": " << out.ErrorText.toStdString();
+    EXPECT_FALSE(QFile::exists(WorkingCopyPath(v3.Path())));
+    ASSERT_TRUE(v3.Dm().Connect());
+    EXPECT_EQ(v3.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 12);
+
+    TTestDatabase current(TTestDatabase::Schema::SingleEntry, QStringLiteral("current.d08"));
+    const TCatalogue expected = ReadCatalogue(current.Dm().Main());
+    current.Dm().Disconnect();
+    TDatabase upgradedDb(QStringLiteral("upgraded"));
+    upgradedDb.SetDatabaseName(v3.Path());
+    ASSERT_TRUE(upgradedDb.Connect());
+    const TCatalogue upgraded = ReadCatalogue(upgradedDb);
+    for (const char *domain : {"D_PRICE", "D_MEASUREMENT", "D_PRICEEXT", "D_C35", "D_C60"})
+        EXPECT_EQ(upgraded.FindDomain(QLatin1String(domain))->Type.Text(),
+                  expected.FindDomain(QLatin1String(domain))->Type.Text())
+            << domain;
+    EXPECT_FALSE(upgraded.FindDomain(QStringLiteral("D_AREA")));
+    const struct {
+        const char *Table, *Column;
+    } columns[] = {
+        {"SERVICEPRICES", "PRICE"},         {"SERVICEADVANCES", "PRICE"},        {"PURPOSES", "NAME"},
+        {"PURPOSES", "ISSTATEMENTPAYMENT"}, {"BOOKENTRIES", "ISLOCKED"},         {"BOOKENTRIES", "SERVICEPARTID"},
+        {"SERVICES", "INITIALBALANCE"},     {"SERVICEGROUPS", "INITIALBALANCE"}, {"ROOMS", "NUMBER"}};
+    for (const auto &c : columns) {
+        const TCatalogueColumn *want = expected.FindColumn(QLatin1String(c.Table), QLatin1String(c.Column));
+        const TCatalogueColumn *got = upgraded.FindColumn(QLatin1String(c.Table), QLatin1String(c.Column));
+        ASSERT_TRUE(want && got) << c.Table << "." << c.Column;
+        EXPECT_EQ(got->Type.Text(), want->Type.Text()) << c.Table << "." << c.Column;
+        EXPECT_EQ(got->NotNull, want->NotNull) << c.Table << "." << c.Column;
+    }
+    const TCatalogueColumn *isStatement =
+        upgraded.FindColumn(QStringLiteral("RECEIVABLES"), QStringLiteral("ISSTATEMENT"));
+    ASSERT_TRUE(isStatement);
+    EXPECT_TRUE(isStatement->NotNull);
+    EXPECT_FALSE(upgraded.FindColumn(QStringLiteral("RECEIVABLES"), QStringLiteral("SERVICEID")));
+}
+
+TEST_F(UpgradeChain, AStepMadeToFailLeavesTheFileByteIdenticalAndNoWorkingCopy)
+{
+    v3.Dm().Disconnect();
+    const QByteArray before = FileHash(v3.Path());
+    // Step 8 does all its work on the working copy, then reports a failure.
+    SetUpgradeStepLookup([](int to) -> TUpgradeStep {
+        if (to != 8)
+            return FindUpgradeStepAfterReset(to);
+        return [](TdmDBGlobal &dm, QString &error) {
+            if (UpgradeTo8(dm, error))
+                error = QStringLiteral("zlyhanie");
+            return false;
+        };
+    });
+    const TUpgradeOutcome out = UpgradeDatabaseFile(v3.Dm(), 12);
+    SetUpgradeStepLookup({});
+    EXPECT_EQ(out.Outcome, TUpgradeOutcome::Result::StepFailed);
+    EXPECT_EQ(out.FailedVersion, 8);
+    EXPECT_EQ(out.ErrorText, QStringLiteral("zlyhanie"));
+    EXPECT_EQ(FileHash(v3.Path()), before);
+    EXPECT_FALSE(QFile::exists(WorkingCopyPath(v3.Path())));
+}
+
+TEST(UpgradeChainDouble, StepElevenFixesTheAccountsAndTheFixedPurposes)
+{
+    TOldDatabase v10(TNewDbFixture::V10, true);
+    v10.Exec({QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) values "
+                             "(315110, 'Zálohy', 1, 0, 0)"),
+              QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) values "
+                             "(315111, 'Iné zálohy', 1, 0, 0)")});
+    const int purposes = v10.Int(QStringLiteral("select count(*) from DPurposes"));
+    const int maxPurpose = v10.Int(QStringLiteral("select max(PurposeId) from DPurposes"));
+    SetUpgradeYear(2008);
+    v10.StepTo(12);
+    const struct {
+        const char *Sql;
+        int Expected;
+    } checks[] = {
+        {"select count(*) from Accounts where AccountId = 315112 and Name = 'Zálohy'", 1},
+        {"select count(*) from Accounts where AccountId = 315110 and Name = 'Zálohy uhradené po 31.12.'", 1},
+        {"select TransferAccId from Accounts where AccountId = 324000", 324300},
+        {"select TransferAccId from Accounts where AccountId = 315200", 315100},
+        {"select TransferAccId from Accounts where AccountId = 315100", 315300},
+        {"select count(*) from Accounts where AccountId in (412000, 647000, 556000, 656000, 395000)", 5},
+        {"select count(*) from AccountPlans where PurposeId = 10", 3},
+        {"select count(*) from AccountPlans where PurposeId = 8 and CreditAccId = 412000", 1},
+        {"select count(*) from DPurposes where PurposeId between 7 and 10 and VoucherTypeId = 0", 4},
+        {"select PurposeId from DPurposes where Name = 'Dodávka tepla'", 11},
+        {"select count(*) from AdvPlanMaturities", 0},
+    };
+    for (const auto &c : checks)
+        EXPECT_EQ(v10.Int(QString::fromUtf8(c.Sql)), c.Expected) << c.Sql;
+    EXPECT_EQ(v10.Int(QStringLiteral("select count(*) from DPurposes")), purposes + 4);
+    EXPECT_EQ(v10.Int(QStringLiteral("select gen_id(DPURPOSEID_GEN, 0) from RDB$DATABASE")), maxPurpose + 4);
+    EXPECT_EQ(v10.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 12);
+}
+
+TEST(UpgradeMigrations, TheMergeWalkPassesOverPaymentsWithoutTheirBookEntry)
+{
+    const std::vector<TOldBookEntryRec> entries = {{1, 10}, {3, 2}, {5, 11}};
+    const std::vector<TOldServicePaymentRec> payments = {{1, 1, 10}, {1, 2, 10}, {2, 7, 10}, {3, 4, 10},
+                                                         {4, 8, 10}, {5, 1, 10}, {5, 1, 10}, {6, 9, 10}};
+    const TPurposeServicePairs known = {{-1, 10, 2, -1}};
+    const TPurposeServicePairs missing = MissingPurposeServices(entries, payments, known);
+    // Entry 3 has purpose 2 (a fixed purpose); payments of the missing
+    // entries 2, 4 and 6 add nothing and do not end the walk.
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].PurposeId, 10);
+    EXPECT_EQ(missing[0].ServiceId, 1);
+    EXPECT_EQ(missing[1].PurposeId, 11);
+    EXPECT_EQ(missing[1].ServiceId, 1);
+}
