@@ -4,6 +4,11 @@
 // FindById).
 
 #include "core/RecordLookups.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/AdvancePlans.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Costs.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/MassReadings.h"
@@ -12,9 +17,13 @@
 #include "db/tables/Measures.h"
 #include "db/tables/OwnerBankAccounts.h"
 #include "db/tables/Owners.h"
+#include "db/tables/Partners.h"
 #include "db/tables/Persons.h"
+#include "db/tables/Purposes.h"
 #include "db/tables/Rooms.h"
+#include "db/tables/Services.h"
 #include "db/tables/Sipos.h"
+#include "db/tables/Statements.h"
 
 // clang-format off
 template <> struct TRecordKey<TEntryRec> { static constexpr auto Id = &TEntryRec::EntryId; };
@@ -28,4 +37,22 @@ template <> struct TRecordKey<TMeasureTypeRec> { static constexpr auto Id = &TMe
 template <> struct TRecordKey<TMeasureRec> { static constexpr auto Id = &TMeasureRec::MeasureId; };
 template <> struct TRecordKey<TMassReadingRec> { static constexpr auto Id = &TMassReadingRec::MassReadingId; };
 template <> struct TRecordKey<TMeasurementRec> { static constexpr auto Id = &TMeasurementRec::MeasurementId; };
+template <> struct TRecordKey<TAccountRec> { static constexpr auto Id = &TAccountRec::AccountId; };
+template <> struct TRecordKey<TVoucherTypeRec> { static constexpr auto Id = &TVoucherTypeRec::VoucherTypeId; };
+template <> struct TRecordKey<TAccountPlanRec> { static constexpr auto Id = &TAccountPlanRec::AccountPlanId; };
+template <> struct TRecordKey<TBankAccountRec> { static constexpr auto Id = &TBankAccountRec::BankAccountId; };
+template <> struct TRecordKey<TBookEntryRec> { static constexpr auto Id = &TBookEntryRec::BookEntryId; };
+template <> struct TRecordKey<TPartnerRec> { static constexpr auto Id = &TPartnerRec::PartnerId; };
+template <> struct TRecordKey<TAccountGroupRec> { static constexpr auto Id = &TAccountGroupRec::AccountGroupId; };
+template <> struct TRecordKey<TPurposeRec> { static constexpr auto Id = &TPurposeRec::PurposeId; };
+template <> struct TRecordKey<TPurposeServiceRec> { static constexpr auto Id = &TPurposeServiceRec::PurposeServiceId; };
+template <> struct TRecordKey<TServiceGroupRec> { static constexpr auto Id = &TServiceGroupRec::ServiceGroupId; };
+template <> struct TRecordKey<TServiceRec> { static constexpr auto Id = &TServiceRec::ServiceId; };
+template <> struct TRecordKey<TAllocPeriodRec> { static constexpr auto Id = &TAllocPeriodRec::AllocPeriodId; };
+template <> struct TRecordKey<TServicePartRec> { static constexpr auto Id = &TServicePartRec::ServicePartId; };
+template <> struct TRecordKey<TAdvancePlanRec> { static constexpr auto Id = &TAdvancePlanRec::AdvancePlanId; };
+template <> struct TRecordKey<TAdvPlanMaturityRec> { static constexpr auto Id = &TAdvPlanMaturityRec::AdvPlanMaturityId; };
+template <> struct TRecordKey<TCostRec> { static constexpr auto Id = &TCostRec::CostId; };
+template <> struct TRecordKey<TAllocationRec> { static constexpr auto Id = &TAllocationRec::AllocationId; };
+template <> struct TRecordKey<TStatementRec> { static constexpr auto Id = &TStatementRec::StatementId; };
 // clang-format on
