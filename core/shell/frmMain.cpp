@@ -6,6 +6,7 @@
 #include "core/ProgramVersion.h"
 #include "core/backup/dlgBackup.h"
 #include "core/backup/dlgRestore.h"
+#include "core/journal/ClosingAccounts.h"
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpenedDatabase.h"
@@ -69,6 +70,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panel
     setMinimumSize(840, 590);
     Repairs = DefaultOpeningRepairs();
     HelpFileName = HelpFileNameIn(QCoreApplication::applicationDirPath());
+    Repairs.SetClosingAccounts = SetClosingAccounts;
     for (TfrmPanel *panel : FPanels) {
         panel->setParent(this, Qt::Widget);
         panel->hide();

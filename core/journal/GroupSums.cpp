@@ -1,0 +1,109 @@
+#include "core/journal/GroupSums.h"
+
+#include "core/ServiceLookups.h"
+#include "db/tables/AdvancePlans.h"
+#include "db/tables/Owners.h"
+
+#include <algorithm>
+
+namespace {
+int GroupOfService(int32_t serviceId, const TServiceList &services)
+{
+    TServiceRec service;
+    FindServiceById(serviceId, services, service);
+    return service.ServiceId == -1 ? 0 : service.ServiceGroupId;
+}
+
+void AddToGroup(double &total, double amount, bool fromNull)
+{
+    total = fromNull && total == NullAmount ? amount : total + amount;
+}
+
+TGroupTotals SumByGroup(const std::vector<TServicePaymentRec> &splits, const TServiceList &services, bool fromNull)
+{
+    const double start = fromNull ? NullAmount : 0.0;
+    TGroupTotals totals{start, start, start};
+    for (const TServicePaymentRec &split : splits) {
+        switch (GroupOfService(split.ServiceId, services)) {
+        case 1:
+            AddToGroup(totals.Group1, split.Payment, fromNull);
+            break;
+        case 2:
+            AddToGroup(totals.Group2, split.Payment, fromNull);
+            break;
+        case 3:
+            AddToGroup(totals.Group3, split.Payment, fromNull);
+            break;
+        default:
+            break;
+        }
+    }
+    return totals;
+}
+} // namespace
+
+TDateTime IncMonth(TDateTime date, int months)
+{
+    return DateFromQDate(QDateFromDate(date).addMonths(months));
+}
+
+TGroupTotals SumSplitsByGroupFromNull(const std::vector<TServicePaymentRec> &splits, const TServiceList &services)
+{
+    return SumByGroup(splits, services, true);
+}
+
+void SumEntrySplitsByGroup(int32_t bookEntryId, const TServiceList &services, double &group1, double &group2,
+                           double &group3)
+{
+    std::vector<TServicePaymentRec> splits;
+    GetServicePaymentsOfEntry(bookEntryId, &splits);
+    const TGroupTotals totals = SumByGroup(splits, services, true);
+    group1 = totals.Group1;
+    group2 = totals.Group2;
+    group3 = totals.Group3;
+}
+
+void SumSplitsByServiceGroup(const std::vector<TServicePaymentRec> &splits, const TServiceList &services,
+                             double &group1, double &group2, double &group3)
+{
+    const TGroupTotals totals = SumByGroup(splits, services, false);
+    group1 = totals.Group1;
+    group2 = totals.Group2;
+    group3 = totals.Group3;
+}
+
+void SumMonthlyAdvancesByGroup(TMonthTotals &group1, TMonthTotals &group2, TMonthTotals &group3, TDateTime fromDate,
+                               TDateTime limitDate)
+{
+    group1.fill(0);
+    group2.fill(0);
+    group3.fill(0);
+    std::vector<TOwnerRec> owners;
+    TAdvancePlanList plans;
+    TServiceList services;
+    GetOwners(&owners);
+    GetAdvancePlans(&plans);
+    GetServices(&services);
+    TMonthTotals *groups[] = {&group1, &group2, &group3};
+    for (const TOwnerRec &owner : owners) {
+        const TDateTime start = std::max(owner.FromDate, fromDate);
+        const TDateTime end = owner.ToDate == NullDate ? limitDate : std::min(owner.ToDate, limitDate);
+        int32_t loadedPlanId = -1;
+        TServiceAdvanceList lines;
+        for (TDateTime d = start; d < end; d = IncMonth(d)) {
+            const int32_t planId = FindAdvancePlanIdAtDate(owner.OwnerId, plans, d);
+            if (planId < 0)
+                continue;
+            if (planId != loadedPlanId) {
+                lines.clear();
+                GetServiceAdvances(planId, &lines);
+                loadedPlanId = planId;
+            }
+            for (const TServiceAdvanceRec &line : lines) {
+                const int group = GroupOfService(line.ServiceId, services);
+                if (group >= 1 && group <= 3)
+                    (*groups[group - 1])[MonthOf(d) - 1] += line.Payment;
+            }
+        }
+    }
+}

@@ -1,0 +1,255 @@
+#include "core/journal/JournalBuilder.h"
+
+#include "core/AgendaTexts.h"
+#include "core/AmountFormat.h"
+#include "core/Calendar.h"
+#include "core/Currency.h"
+#include "core/CurrencyTexts.h"
+#include "core/DocNumbering.h"
+#include "core/Globals.h"
+#include "core/ListTexts.h"
+#include "core/MessageBox.h"
+#include "core/MoneyLookups.h"
+#include "core/Periods.h"
+#include "core/ServiceLookups.h"
+#include "core/StringTable.h"
+#include "core/journal/ClosingAccounts.h"
+#include "core/journal/GroupSums.h"
+#include "db/tables/AdvancePlans.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString KCrLf = QStringLiteral("\r\n");
+constexpr int32_t KOpeningBalanceType = -3;
+constexpr int32_t KInternalType = -2;
+constexpr int32_t KAdvancePurpose = 2;
+constexpr int32_t KRoundingPurpose = 10;
+
+QString Amount(double amount)
+{
+    return FormatAmountF(2, amount);
+}
+
+QString Posting(const QString &debit, const QString &credit)
+{
+    return QStringLiteral("D ") + debit + QStringLiteral(" C ") + credit;
+}
+
+void AppendPosting(TJournalData &line, const QString &posting, const QString &name, double amount)
+{
+    AppendEllipsis(line.DebitCredit, posting);
+    AppendWithSeparator(line.AccountingName, KCrLf, name);
+    AppendEllipsis(line.Payment, Amount(amount));
+}
+
+// The journal's period and the opened year's first and last day.
+struct TPeriod {
+    TDateTime From, To;
+    bool Has(TDateTime date) const { return IsDateBetween(To, From, date); }
+};
+
+void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &accounts)
+{
+    for (const TAccountRec &account : accounts) {
+        if (std::abs(account.InitialBalance) <= 1e-9)
+            continue;
+        TJournalData line;
+        line.EntryDate = YearStart;
+        line.VoucherTypeId = KOpeningBalanceType;
+        line.Description = QStringLiteral("Začiatočný stav účtu");
+        const QString number = FormatAccountId(account.AccountId);
+        line.DebitCredit =
+            account.AccountType == 1 ? Posting(number, OpeningAccountNr) : Posting(OpeningAccountNr, number);
+        line.Payment = Amount(account.InitialBalance);
+        line.SortNr = account.AccountId;
+        lines.push_back(line);
+    }
+}
+
+void AppendRoundingPostings(TJournalData &line, int32_t bookEntryId, const TServiceList &services)
+{
+    double totals[3];
+    SumEntrySplitsByGroup(bookEntryId, services, totals[0], totals[1], totals[2]);
+    const QString cent = GetCentNameCapital() + QStringLiteral("ové vyrovnanie - ");
+    const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+    const QString groups[3] = {QStringLiteral("Služby"), QStringLiteral("FOÚ"), QStringLiteral("Správa")};
+    for (int g = 0; g < 3; ++g)
+        if (totals[g] != NullAmount)
+            AppendPosting(line, Posting(QStringLiteral("395000"), credits[g]), cent + groups[g], totals[g]);
+}
+
+void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
+                    const std::vector<TBankAccountRec> &bankAccounts, const std::vector<TBookEntryRec> &bookEntries,
+                    const TServiceList &services)
+{
+    int carried = 0;
+    for (const TBookEntryRec &entry : bookEntries) {
+        TJournalData line;
+        line.Description = entry.Description;
+        if (period.Has(entry.EntryDate)) {
+            line.EntryDate = entry.EntryDate;
+            line.VoucherTypeId = entry.VoucherTypeId;
+            line.VoucherNr = VoucherNumberText(bankAccounts, entry.VoucherNr, entry.BankAccountId, entry.IsIncome);
+            line.SortNr = entry.SequenceNr;
+            if (entry.PurposeId == KRoundingPurpose) {
+                AppendRoundingPostings(line, entry.BookEntryId, services);
+            } else {
+                line.DebitCredit = JournalEntryText(entry.PurposeId, entry.VoucherTypeId,
+                                                    GetBankAccountAccountId(entry.BankAccountId, bankAccounts),
+                                                    accountPlans, entry.FromPeriod, entry.EntryDate);
+                line.AccountingName = JournalAccountingName(entry.PurposeId, entry.VoucherTypeId, accountPlans,
+                                                            entry.FromPeriod, entry.EntryDate);
+                line.Payment = Amount(entry.Payment);
+            }
+        } else if (period.Has(YearEnd) && entry.EntryDate > YearEnd && IsDateInOpenedYearBeforeEnd(entry.FromPeriod) &&
+                   entry.PurposeId == KAdvancePurpose) {
+            line.EntryDate = YearEnd;
+            line.VoucherTypeId = KInternalType;
+            line.VoucherNr = QStringLiteral("IDZal-") + QString::number(++carried);
+            line.DebitCredit = JournalEntryText(KAdvancePurpose, entry.VoucherTypeId, 0, accountPlans, entry.FromPeriod,
+                                                entry.EntryDate);
+            line.AccountingName = JournalAccountingName(KAdvancePurpose, entry.VoucherTypeId, accountPlans,
+                                                        entry.FromPeriod, entry.EntryDate);
+            line.Payment = Amount(ConvertAmountToOpenedYear(entry.EntryDate, entry.Payment));
+            line.SortNr = entry.VoucherNr;
+        } else {
+            continue;
+        }
+        lines.push_back(line);
+    }
+}
+
+QString MonthText(TDateTime date)
+{
+    return QDateFromDate(date).toString(QStringLiteral("MM'/'yy"));
+}
+
+bool PaidInMonth(const TAdvPlanMaturityList &rules, TDateTime date)
+{
+    TAdvPlanMaturityRec rule;
+    FindAdvPlanMaturityAtDate(rules, rule, date);
+    return rule.InMonth;
+}
+
+TJournalData PrescriptionLine(TDateTime date, int32_t voucherTypeId, TDateTime month)
+{
+    TJournalData line;
+    line.EntryDate = date;
+    line.VoucherTypeId = voucherTypeId;
+    line.VoucherNr = QStringLiteral("PMZ-") + MonthText(month);
+    line.Description = QStringLiteral("Predpis mesačných záloh za ") + MonthText(month);
+    return line;
+}
+
+// The three postings of a month's prescription from the debit account.
+void AppendGroupPostings(TJournalData &line, const QString &debit, const QString &nameSuffix, const double totals[3])
+{
+    const QString credits[3] = {QStringLiteral("324000"), FundAccountNr, QStringLiteral("647000")};
+    const QString names[3] = {QStringLiteral("Predpis záloh za služby"), QStringLiteral("Predpis záloh do FOÚ"),
+                              QStringLiteral("Predpis záloh za správu")};
+    for (int g = 0; g < 3; ++g)
+        AppendPosting(line, Posting(debit, credits[g]), names[g] + nameSuffix, totals[g]);
+}
+
+void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvPlanMaturityList &rules)
+{
+    const TDateTime limit = std::min(EndOfYear(period.To), EndOfMonth(IncMonth(period.To)));
+    TMonthTotals a[3];
+    SumMonthlyAdvancesByGroup(a[0], a[1], a[2], period.From, limit);
+    const auto monthTotals = [&a](TDateTime date, double out[3]) {
+        for (int g = 0; g < 3; ++g)
+            out[g] = a[g][MonthOf(date) - 1];
+    };
+    for (TDateTime d = period.From; d < period.To; d = IncMonth(d)) {
+        const TDateTime next = IncMonth(d);
+        const int month = MonthOf(d);
+        double totals[3];
+        if (PaidInMonth(rules, d)) {
+            TJournalData line = PrescriptionLine(d, 0, d);
+            monthTotals(d, totals);
+            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            lines.push_back(line);
+        }
+        if (month == 1 && !PaidInMonth(rules, d)) {
+            TJournalData line = PrescriptionLine(YearStart, KInternalType, d);
+            monthTotals(d, totals);
+            for (double &total : totals)
+                total = ConvertAmountToOpenedYear(d, total);
+            const QString year =
+                QStringLiteral(" (z ") + QString::number(YearOf(IncMonth(d, -1))) + QStringLiteral(")");
+            AppendGroupPostings(line, QStringLiteral("384000"), year, totals);
+            lines.push_back(line);
+        }
+        if (month <= 11 && !PaidInMonth(rules, next)) {
+            TJournalData line = PrescriptionLine(d, 0, next);
+            monthTotals(next, totals);
+            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            lines.push_back(line);
+        }
+        if (month == 12 && !PaidInMonth(rules, next)) {
+            TMonthTotals b[3];
+            SumMonthlyAdvancesByGroup(b[0], b[1], b[2], next, EndOfMonth(next));
+            TJournalData line = PrescriptionLine(d, 0, next);
+            double sum = 0;
+            for (const TMonthTotals &group : b)
+                sum += ConvertAmountToOpenedYear(next, group[0]);
+            AppendPosting(line, QStringLiteral("D 315200 C 384000"), QStringLiteral("Predpis záloh na bud. obdobie"),
+                          sum);
+            lines.push_back(line);
+        }
+    }
+}
+
+bool IsKnownAccount(const QString &text, const std::vector<TAccountRec> &accounts)
+{
+    bool ok = false;
+    const int32_t id = text.toInt(&ok);
+    return ok && text.size() == 6 &&
+           FindFirst(accounts, [id](const TAccountRec &a) { return a.AccountId == id; }) != nullptr;
+}
+} // namespace
+
+bool FindMissingJournalAccount(const TJournalList &lines, const std::vector<TAccountRec> &accounts, QString &account)
+{
+    for (const TJournalData &line : lines) {
+        for (QString t = line.DebitCredit; !t.isEmpty(); t = t.mid(20)) {
+            for (const QString &read : {t.mid(2, 6), t.mid(11, 6)}) {
+                if (!IsKnownAccount(read, accounts)) {
+                    account = read;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void WarnMissingJournalAccount(const QString &account)
+{
+    TMessageRequest request;
+    request.Caption = SCaptionNotice;
+    request.Icon = TMsgIcon::Warning;
+    request.Text = QStringLiteral("POZOR:  Účet '") + account + QStringLiteral("' nie je v účtovom rozvrhu.   ") +
+                   QStringLiteral("\r\n\n") + QStringLiteral("Kontaktujte prosím dodávateľa programu.");
+    ShowMessage(request);
+}
+
+void BuildJournal(TJournalList &lines, const std::vector<TAccountRec> &accounts, const TAccountPlanList &accountPlans,
+                  TDateTime fromDate, TDateTime toDate, const std::vector<TBankAccountRec> &bankAccounts,
+                  const std::vector<TBookEntryRec> &bookEntries)
+{
+    TServiceList services;
+    TAdvPlanMaturityList rules;
+    GetServices(&services);
+    GetAdvPlanMaturities(&rules);
+    const TPeriod period{fromDate, toDate};
+    if (period.Has(YearStart))
+        AppendOpeningBalances(lines, accounts);
+    AppendVouchers(lines, period, accountPlans, bankAccounts, bookEntries, services);
+    AppendPrescriptions(lines, period, rules);
+    QString missing;
+    if (FindMissingJournalAccount(lines, accounts, missing))
+        WarnMissingJournalAccount(missing);
+}

@@ -1,0 +1,317 @@
+// The double-entry journal: posting rules, closing accounts, the lines of a
+// small set of documents and the check of the chart of accounts.
+
+#include "core/journal/JournalBuilder.h"
+#include "CoreFixtures.h"
+#include "TestDatabase.h"
+#include "core/AgendaTexts.h"
+#include "core/ListTexts.h"
+#include "core/MessageBox.h"
+#include "core/journal/ClosingAccounts.h"
+#include "core/shell/OpenedDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+TDateTime D(int y, int m, int d)
+{
+    return EncodeDate(y, m, d);
+}
+
+TAccountPlanRec Rule(int32_t purposeId, const QString &name, int32_t debit, int32_t credit)
+{
+    TAccountPlanRec r;
+    r.PurposeId = purposeId;
+    r.Name = name;
+    r.DebitAccId = debit;
+    r.CreditAccId = credit;
+    return r;
+}
+
+TAccountRec Account(int32_t id, int32_t type, double balance = 0)
+{
+    TAccountRec a;
+    a.AccountId = id;
+    a.AccountType = type;
+    a.InitialBalance = balance;
+    return a;
+}
+
+class TClosingAccountsScope {
+public:
+    explicit TClosingAccountsScope(bool updated) { SetClosingAccounts(updated); }
+    ~TClosingAccountsScope() { SetClosingAccounts(false); }
+};
+
+class TTimeTransferScope {
+public:
+    explicit TTimeTransferScope(bool on) : FSaved(LiabilitiesTimeTransfer) { LiabilitiesTimeTransfer = on; }
+    ~TTimeTransferScope() { LiabilitiesTimeTransfer = FSaved; }
+
+private:
+    bool FSaved;
+};
+} // namespace
+
+TEST(ClosingAccounts, FollowTheChartFramework)
+{
+    SetClosingAccounts(true);
+    EXPECT_EQ(FundAccountNr, "412000");
+    EXPECT_EQ(ResultAccountNr, "431000");
+    EXPECT_EQ(OpeningAccountNr, "701000");
+    SetClosingAccounts(false);
+    EXPECT_EQ(FundAccountNr, "911000");
+    EXPECT_EQ(ResultAccountNr, "931000");
+    EXPECT_EQ(OpeningAccountNr, "961000");
+}
+
+TEST(JournalData, OrderAndEllipsis)
+{
+    TJournalData a, b;
+    a.EntryDate = b.EntryDate = D(2010, 3, 1);
+    a.VoucherTypeId = -3;
+    b.VoucherTypeId = 1;
+    EXPECT_LT(CompareJournalData(a, b), 0);
+    b.VoucherTypeId = -3;
+    a.SortNr = 7;
+    b.SortNr = 2;
+    EXPECT_GT(CompareJournalData(a, b), 0);
+    b.EntryDate = D(2010, 3, 2);
+    EXPECT_LT(CompareJournalData(a, b), 0);
+    QString text;
+    AppendEllipsis(text, "x");
+    AppendEllipsis(text, "y");
+    EXPECT_EQ(text, "x...y");
+}
+
+// Each row of the posting table, for a rule with debit 518000 / credit
+// 325100 (or without a debit account on a bank voucher).
+TEST(PostingRules, EntryTextByDocumentAndPeriod)
+{
+    TOpenedYear year(2010);
+    TTimeTransferScope flag(true);
+    const TAccountPlanList plans = {Rule(2, "Zálohy", -1, 324000), Rule(30, "Faktúra", 518000, 321000),
+                                    Rule(30, "DPH", 343000, 321000), Rule(31, "Záväzok", 518000, 325100),
+                                    Rule(32, "Iné", 518000, 325100)};
+    struct TCase {
+        int32_t purpose, type;
+        TDateTime period, doc;
+        const char *expected;
+    } cases[] = {
+        {2, 1, D(2011, 1, 1), D(2010, 12, 20), "D 221005 C 315200"},
+        {2, 1, D(2010, 12, 1), D(2011, 1, 5), "D 315110 C 315100"},
+        {2, 1, D(2009, 12, 1), D(2010, 1, 5), "D 221005 C 315110"},
+        {2, 1, D(2010, 5, 1), D(2010, 5, 5), "D 221005 C 324000"},
+        {30, 7, D(2009, 12, 1), D(2010, 1, 10), "D 326000 C 321000"},
+        {30, 7, D(2010, 12, 1), D(2011, 1, 10), "D 518000 C 326000...D 343000 C 321000"},
+        {31, 8, D(2009, 12, 1), D(2010, 1, 10), "D 326000 C 325100"},
+        {31, 8, D(2010, 12, 1), D(2011, 1, 10), "D 518000 C 326000"},
+        {30, 7, D(2011, 1, 1), D(2010, 12, 10), "D 381000 C 321000"},
+        {30, 7, D(2010, 1, 1), D(2009, 12, 10), "D 518000 C 381000...D 343000 C 321000"},
+        {31, 8, D(2011, 1, 1), D(2010, 12, 10), "D 381000 C 325100"},
+        {31, 8, D(2010, 1, 1), D(2009, 12, 10), "D 518000 C 381000"},
+        {30, 7, D(2010, 4, 1), D(2010, 4, 10), "D 518000 C 321000...D 343000 C 321000"},
+        {32, 8, D(2009, 4, 1), D(2009, 5, 10), ""},
+        {99, 7, D(2010, 4, 1), D(2010, 4, 10), ""},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(JournalEntryText(c.purpose, c.type, 221005, plans, c.period, c.doc), c.expected)
+            << c.purpose << " " << c.type;
+    TTimeTransferScope off(false);
+    EXPECT_EQ(JournalEntryText(31, 8, 0, plans, D(2009, 12, 1), D(2010, 1, 10)), "D 518000 C 325100");
+}
+
+TEST(PostingRules, AccountingNamesAndHints)
+{
+    TOpenedYear year(2010);
+    const TAccountPlanList plans = {Rule(2, "Zálohy", -1, 324000), Rule(30, "Faktúra", 518000, 321000),
+                                    Rule(30, "DPH", 343000, 321000)};
+    EXPECT_EQ(JournalAccountingName(2, 1, plans, D(2011, 1, 1), D(2010, 12, 20)), "Zálohy (2011)");
+    EXPECT_EQ(JournalAccountingName(2, 1, plans, D(2010, 12, 1), D(2011, 1, 5)), "Zálohy (z 2011)");
+    EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2009, 12, 1), D(2010, 1, 10)), "Faktúra (2009)");
+    EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 12, 1), D(2011, 1, 10)), "Faktúra (z 2011)\r\nDPH");
+    EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 4, 1), D(2010, 4, 10)), "Faktúra\r\nDPH");
+
+    EXPECT_EQ(JournalLineCaption("", D(2010, 1, 1)), "");
+    EXPECT_EQ(JournalLineCaption("D 221000 C 324000...D 343000 C 321000", D(2010, 5, 1)),
+              "    MD        Dal\r\n221000  324000\r\n343000  321000");
+    EXPECT_EQ(JournalLineCaption("D 315110 C 315100", D(2011, 1, 5)),
+              " Interný doklad:\r\n    MD        Dal\r\n315110  315100");
+    EXPECT_EQ(JournalSummaryText(30, 7, plans), "518000   321000 ~");
+    EXPECT_EQ(JournalSummaryText(2, 3, plans), "211000   324000");
+    EXPECT_EQ(JournalSummaryText(5, 3, plans), "");
+}
+
+class JournalBuilder : public ::testing::Test {
+protected:
+    TTestDatabase Db{TTestDatabase::Schema::DoubleEntry};
+    TOpenedYear Year{2010};
+    TUserLocale Locale{TUserLocale::English()};
+    TClosingAccountsScope Closing{true};
+    std::vector<QString> Warnings;
+    TScopedMessageHook Hook{[this](const TMessageRequest &r) {
+        Warnings.push_back(r.Caption + "|" + r.Text);
+        return TMsgResult::OK;
+    }};
+    std::vector<TAccountRec> Accounts = {
+        Account(211000, 1), Account(221005, 1, 100), Account(315100, 1),       Account(315110, 1), Account(324000, 2),
+        Account(384000, 2), Account(315200, 1),      Account(412000, 2, 40),   Account(647000, 4), Account(701000, 5),
+        Account(602000, 4), Account(518000, 3),      Account(321000, 2, 1e-10)};
+    TAccountPlanList Plans = {Rule(2, "Zálohy vlastníkov", -1, 324000), Rule(20, "Výnos", -1, 602000),
+                              Rule(30, "Faktúra", 518000, 321000)};
+    std::vector<TBankAccountRec> Banks;
+    std::vector<TBookEntryRec> Entries;
+
+    void SetUp() override
+    {
+        TBankAccountRec bank;
+        bank.BankAccountId = 1;
+        bank.AccountTag = "B";
+        bank.AccountId = 221005;
+        Banks.push_back(bank);
+        Entries.push_back(Entry(1, 1, D(2010, 2, 10), 20, 10001, 250.5, D(2010, 2, 1)));
+        Entries.push_back(Entry(2, 1, D(2010, 1, 12), 2, 10002, 80, D(2009, 12, 1)));
+        Entries.push_back(Entry(3, 1, D(2010, 6, 3), 20, 10003, 5, D(2010, 6, 1)));
+        Entries.push_back(Entry(4, 1, D(2011, 1, 8), 2, 10004, 60, D(2010, 12, 1)));
+    }
+
+    static TBookEntryRec Entry(int32_t id, int32_t type, TDateTime date, int32_t purpose, int32_t number,
+                               double payment, TDateTime fromPeriod)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = id;
+        e.BankAccountId = 1;
+        e.VoucherTypeId = type;
+        e.EntryDate = date;
+        e.PurposeId = purpose;
+        e.VoucherNr = number;
+        e.SequenceNr = 100000 + id;
+        e.Payment = payment;
+        e.FromPeriod = fromPeriod;
+        e.Description = QString("Doklad %1").arg(id);
+        return e;
+    }
+
+    const TJournalData *Find(const TJournalList &lines, const QString &nr, int32_t type)
+    {
+        const auto it = std::find_if(lines.begin(), lines.end(), [&](const TJournalData &l) {
+            return l.VoucherNr == nr && l.VoucherTypeId == type;
+        });
+        return it == lines.end() ? nullptr : &*it;
+    }
+};
+
+TEST_F(JournalBuilder, LinesOfTheWholeYear)
+{
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, YearStart, YearEnd, Banks, Entries);
+    EXPECT_TRUE(Warnings.empty()) << (Warnings.empty() ? "" : Warnings.front().toStdString());
+
+    // Opening balances: the active account against the opening account, the
+    // passive one the other way; a balance of 1e-10 gives no line.
+    const auto opening = std::count_if(lines.begin(), lines.end(), [](const auto &l) { return l.VoucherTypeId == -3; });
+    EXPECT_EQ(opening, 2);
+    EXPECT_EQ(lines[0].DebitCredit, "D 221005 C 701000");
+    EXPECT_EQ(lines[0].Payment, "100.00");
+    EXPECT_EQ(lines[0].SortNr, 221005);
+    EXPECT_EQ(lines[0].Description, "Začiatočný stav účtu");
+    EXPECT_EQ(lines[1].DebitCredit, "D 701000 C 412000");
+
+    const TJournalData *income = Find(lines, "B/01/001", 1);
+    ASSERT_NE(income, nullptr) << lines[2].VoucherNr.toStdString();
+    EXPECT_EQ(income->DebitCredit, "D 221005 C 602000");
+    EXPECT_EQ(income->AccountingName, "Výnos");
+    EXPECT_EQ(income->Payment, "250.50");
+    EXPECT_EQ(income->SortNr, 100001);
+
+    const TJournalData *advance = Find(lines, "B/01/002", 1);
+    ASSERT_NE(advance, nullptr);
+    EXPECT_EQ(advance->DebitCredit, "D 221005 C 315110");
+    EXPECT_EQ(advance->AccountingName, "Zálohy vlastníkov (2009)");
+
+    // The next year's payment of December's advance, carried to 31 December.
+    const TJournalData *carried = Find(lines, "IDZal-1", -2);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->EntryDate, YearEnd);
+    EXPECT_EQ(carried->DebitCredit, "D 315110 C 315100");
+    EXPECT_EQ(carried->Payment, "60.00");
+    EXPECT_EQ(carried->SortNr, 10004);
+
+    // Without maturity rules every month of the year gets its prescription.
+    int prescriptions = 0;
+    for (const TJournalData &l : lines) {
+        if (l.VoucherTypeId != 0)
+            continue;
+        ++prescriptions;
+        EXPECT_EQ(l.DebitCredit, "D 315100 C 324000...D 315100 C 412000...D 315100 C 647000");
+        EXPECT_EQ(l.AccountingName, "Predpis záloh za služby\r\nPredpis záloh do FOÚ\r\nPredpis záloh za správu");
+        EXPECT_EQ(l.Payment, "0.00...0.00...0.00");
+    }
+    EXPECT_EQ(prescriptions, 12);
+    ASSERT_NE(Find(lines, "PMZ-03/10", 0), nullptr);
+    EXPECT_EQ(Find(lines, "PMZ-03/10", 0)->EntryDate, D(2010, 3, 1));
+    EXPECT_EQ(Find(lines, "PMZ-03/10", 0)->Description, "Predpis mesačných záloh za 03/10");
+
+    // Every posting is whole: the debit and credit turnovers agree.
+    double debit = 0, credit = 0;
+    for (const TJournalData &l : lines) {
+        for (const TAccountRec &a : Accounts) {
+            double c = 0, d = 0;
+            AddAccountTurnover(FormatAccountId(a.AccountId), l.DebitCredit, l.Payment, c, d);
+            debit += d;
+            credit += c;
+        }
+    }
+    EXPECT_NEAR(debit, credit, 1e-9);
+    EXPECT_NEAR(debit, 100 + 40 + 250.5 + 80 + 5 + 60, 1e-9);
+}
+
+TEST_F(JournalBuilder, PeriodInsideTheYearAndAppending)
+{
+    TJournalList lines(1);
+    lines[0].DebitCredit = "D 221005 C 602000";
+    BuildJournal(lines, Accounts, Plans, D(2010, 2, 1), D(2010, 3, 31), Banks, Entries);
+    // No opening balances, nothing dated 1 January or 31 December.
+    for (const TJournalData &l : lines) {
+        EXPECT_NE(l.VoucherTypeId, -3);
+        EXPECT_NE(l.EntryDate, YearStart);
+        EXPECT_NE(l.EntryDate, YearEnd);
+    }
+    // The line held before, the February voucher and two prescriptions.
+    EXPECT_EQ(lines.size(), 4u);
+    const auto size = lines.size();
+    BuildJournal(lines, Accounts, Plans, D(2010, 2, 1), D(2010, 3, 31), Banks, Entries);
+    EXPECT_EQ(lines.size(), 2 * size - 1);
+}
+
+TEST_F(JournalBuilder, RoundingVoucherWithoutSplitsHasNoPostings)
+{
+    Entries = {Entry(9, 5, D(2010, 4, 2), 10, 3, 0.4, D(2010, 4, 1))};
+    Entries[0].BankAccountId = -2;
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, D(2010, 4, 1), D(2010, 4, 30), Banks, Entries);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].VoucherTypeId, 5);
+    EXPECT_EQ(lines[0].DebitCredit, "");
+    EXPECT_EQ(lines[0].Payment, "");
+}
+
+TEST_F(JournalBuilder, AccountMissingFromTheChartWarnsOnce)
+{
+    // An invoice rule without a debit account on a voucher of type 7: its
+    // debit place is no number.
+    Plans.push_back(Rule(40, "Bez účtu", -1, 321000));
+    Entries = {Entry(5, 7, D(2010, 5, 2), 40, 7, 10, D(2010, 5, 1)),
+               Entry(6, 1, D(2010, 5, 3), 30, 8, 10, D(2010, 5, 1))};
+    Accounts.erase(
+        std::remove_if(Accounts.begin(), Accounts.end(), [](const TAccountRec &a) { return a.AccountId == 518000; }),
+        Accounts.end());
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, D(2010, 5, 1), D(2010, 5, 31), Banks, Entries);
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_EQ(Warnings[0], "Upozornenie|POZOR:  Účet ' C 321' nie je v účtovom rozvrhu.   \r\n\n"
+                           "Kontaktujte prosím dodávateľa programu.");
+    EXPECT_EQ(lines.size(), 3u);
+}
