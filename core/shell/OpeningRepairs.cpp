@@ -2,10 +2,14 @@
 
 #include "db/fixes/OpeningFixes.h"
 #include "db/tables/ServiceClosings.h"
+#include "db/upgrade/OpeningRepairs.h"
 
 TOpeningRepairs DefaultOpeningRepairs()
 {
     TOpeningRepairs repairs;
+    repairs.FixVersion3DescriptionDomain = ::FixVersion3DescriptionDomain;
+    repairs.FixVersion3MeasurementScale = ::FixVersion3MeasurementScale;
+    repairs.UpgradeTo9a = ::UpgradeTo9a;
     repairs.VerifyStatementReceivables = [](TdmDBGlobal &, bool *allSplit) {
         bool bad = false;
         const bool ran = VerifyStatementReceivables(&bad);

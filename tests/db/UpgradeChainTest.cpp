@@ -8,8 +8,8 @@
 #include "db/upgrade/OpeningRepairs.h"
 #include "db/upgrade/UpgradeDriver.h"
 #include "db/upgrade/UpgradeProtocol.h"
-#include "db/upgrade/UpgradeYear.h"
 #include "db/upgrade/UpgradeSteps.h"
+#include "db/upgrade/UpgradeYear.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -344,4 +344,32 @@ TEST(UpgradeMigrations, TheMergeWalkPassesOverPaymentsWithoutTheirBookEntry)
     EXPECT_EQ(missing[0].ServiceId, 1);
     EXPECT_EQ(missing[1].PurposeId, 11);
     EXPECT_EQ(missing[1].ServiceId, 1);
+}
+
+TEST(UpgradeChainDouble, StepElevenCreatesTheInternalSettlementAccountItsPlansUse)
+{
+    TOldDatabase v10(TNewDbFixture::V10, true);
+    v10.Exec({QStringLiteral("delete from AccountPlans where DebitAccId = 395000 or CreditAccId = 395000"),
+              QStringLiteral("delete from Accounts where AccountId = 395000")});
+    v10.StepTo(11);
+    EXPECT_EQ(v10.Str(QStringLiteral("select Name from Accounts where AccountId = 395000")),
+              QStringLiteral("Vnútorné zúčtovanie"));
+    EXPECT_EQ(v10.Int(QStringLiteral("select count(*) from AccountPlans where DebitAccId = 395000")), 3);
+}
+
+TEST(UpgradeChainDouble, StepElevenOnAnEmptyPurposeTableFailsAndTheFileStaysAsItWas)
+{
+    TOldDatabase v10(TNewDbFixture::V10, true);
+    v10.Exec({QStringLiteral("delete from DServicePayments"), QStringLiteral("delete from DBookEntries"),
+              QStringLiteral("delete from DReceivablePayments"), QStringLiteral("delete from DReceivables"),
+              QStringLiteral("delete from DLiabilities"), QStringLiteral("delete from DPurposeServices"),
+              QStringLiteral("delete from AccountPlans"), QStringLiteral("delete from DPurposes")});
+    v10.Dm().Disconnect();
+    const QByteArray before = FileHash(v10.Path());
+    const TUpgradeOutcome out = UpgradeDatabaseFile(v10.Dm(), 12);
+    EXPECT_EQ(out.Outcome, TUpgradeOutcome::Result::StepFailed);
+    EXPECT_EQ(out.FailedVersion, 11);
+    EXPECT_FALSE(out.ErrorText.isEmpty());
+    EXPECT_EQ(FileHash(v10.Path()), before);
+    EXPECT_FALSE(QFile::exists(WorkingCopyPath(v10.Path())));
 }
