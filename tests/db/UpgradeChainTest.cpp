@@ -198,6 +198,20 @@ TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
     EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select Payment from ReceivablePayments where ReceivableId = 1")), 500.0);
 }
 
+TEST_F(UpgradeChain, StepEightWidensAUniqueRuleOnPurposeNamesToWhatItsPurposesNeed)
+{
+    v3.Exec({QStringLiteral("ALTER TABLE Purposes ADD CONSTRAINT un_Purposes_Name UNIQUE (Name)")});
+    v3.StepTo(8);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where Name = 'Správa'")), 2);
+    const TCatalogue c = ReadCatalogue(v3.Dm().Main());
+    const TCatalogueConstraint *rule = c.FindConstraint(QStringLiteral("un_Purposes_Name"));
+    ASSERT_TRUE(rule);
+    // The rule still refuses a second purpose of the same name and kind.
+    EXPECT_THROW(v3.Exec({QStringLiteral("insert into Purposes (AccountGroupId, Name, IsAdvancePayment, "
+                                         "IsStatementPayment, Sequence) values (6, 'Správa', 0, 1, 9)")}),
+                 std::exception);
+}
+
 TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
 {
     v3.StepTo(9);
