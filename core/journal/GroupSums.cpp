@@ -3,6 +3,7 @@
 #include "core/ServiceLookups.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Owners.h"
+#include "db/tables/Receivables.h"
 
 #include <algorithm>
 
@@ -57,6 +58,17 @@ void SumEntrySplitsByGroup(int32_t bookEntryId, const TServiceList &services, do
 {
     std::vector<TServicePaymentRec> splits;
     GetServicePaymentsOfEntry(bookEntryId, &splits);
+    const TGroupTotals totals = SumByGroup(splits, services, true);
+    group1 = totals.Group1;
+    group2 = totals.Group2;
+    group3 = totals.Group3;
+}
+
+void CollectStatementJournal(int32_t receivableId, const TServiceList &services, double &group1, double &group2,
+                             double &group3)
+{
+    std::vector<TServicePaymentRec> splits;
+    GetReceivablePayments(receivableId, &splits);
     const TGroupTotals totals = SumByGroup(splits, services, true);
     group1 = totals.Group1;
     group2 = totals.Group2;

@@ -24,6 +24,9 @@ using TMonthTotals = std::array<double, 12>;
 // groups or missing from the list are ignored.
 void SumEntrySplitsByGroup(int32_t bookEntryId, const TServiceList &services, double &group1, double &group2,
                            double &group3);
+// The same over the per-service amounts of a receivable.
+void CollectStatementJournal(int32_t receivableId, const TServiceList &services, double &group1, double &group2,
+                             double &group3);
 // The same over splits in memory, each total starting at 0.
 void SumSplitsByServiceGroup(const std::vector<TServicePaymentRec> &splits, const TServiceList &services,
                              double &group1, double &group2, double &group3);

@@ -7,6 +7,7 @@
 #include "core/CurrencyTexts.h"
 #include "core/DocNumbering.h"
 #include "core/Globals.h"
+#include "core/HouseLookups.h"
 #include "core/ListTexts.h"
 #include "core/MessageBox.h"
 #include "core/MoneyLookups.h"
@@ -16,6 +17,11 @@
 #include "core/journal/ClosingAccounts.h"
 #include "core/journal/GroupSums.h"
 #include "db/tables/AdvancePlans.h"
+#include "db/tables/Liabilities.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Rooms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +31,7 @@ const QString KCrLf = QStringLiteral("\r\n");
 constexpr int32_t KOpeningBalanceType = -3;
 constexpr int32_t KInternalType = -2;
 constexpr int32_t KAdvancePurpose = 2;
+constexpr int32_t KStatementPurpose = 6;
 constexpr int32_t KRoundingPurpose = 10;
 
 QString Amount(double amount)
@@ -116,6 +123,89 @@ void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPl
             line.SortNr = entry.VoucherNr;
         } else {
             continue;
+        }
+        lines.push_back(line);
+    }
+}
+
+// A liability's line as a document of the year: postings by its purpose.
+TJournalData LiabilityLine(const TLiabilityRec &liability, const TAccountPlanList &accountPlans, TDateTime date,
+                           int32_t voucherTypeId, const QString &number, double amount)
+{
+    TJournalData line;
+    line.EntryDate = date;
+    line.VoucherTypeId = voucherTypeId;
+    line.VoucherNr = number;
+    line.Description = liability.Description;
+    line.DebitCredit = JournalEntryText(liability.PurposeId, liability.VoucherTypeId, 0, accountPlans,
+                                        liability.FromPeriod, liability.IssueDate);
+    line.AccountingName = JournalAccountingName(liability.PurposeId, liability.VoucherTypeId, accountPlans,
+                                                liability.FromPeriod, liability.IssueDate);
+    line.Payment = Amount(amount);
+    line.SortNr = liability.VoucherNr;
+    return line;
+}
+
+void AppendLiabilities(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
+                       const TLiabilityList &liabilities)
+{
+    int internalNr = 1;
+    const auto carried = [&](const TLiabilityRec &l, TDateTime date) {
+        return LiabilityLine(l, accountPlans, date, KInternalType,
+                             QStringLiteral("IDPF-") + QString::number(internalNr),
+                             ConvertAmountToOpenedYear(l.IssueDate, l.Payment));
+    };
+    for (const TLiabilityRec &l : liabilities) {
+        const bool periodOfYear = IsDateInOpenedYearBeforeEnd(l.FromPeriod);
+        if (period.Has(l.IssueDate)) {
+            lines.push_back(LiabilityLine(l, accountPlans, l.IssueDate, l.VoucherTypeId,
+                                          LiabilityNumberTextOfKind(l.VoucherNr, l.VoucherTypeId), l.Payment));
+        } else if (l.IssueDate < YearStart && periodOfYear) {
+            if (period.Has(YearStart))
+                lines.push_back(carried(l, YearStart));
+            ++internalNr;
+        } else if (period.Has(YearEnd) && l.IssueDate > YearEnd && periodOfYear) {
+            lines.push_back(carried(l, YearEnd));
+            ++internalNr;
+        }
+    }
+}
+
+void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
+                       const TReceivableList &receivables, const TServiceList &services)
+{
+    std::vector<TRoomRec> rooms;
+    std::vector<TOwnerRec> owners;
+    std::vector<TPersonRec> persons;
+    GetRooms(&rooms);
+    GetOwners(&owners);
+    GetPersons(&persons);
+    for (const TReceivableRec &r : receivables) {
+        if (!period.Has(r.IssueDate))
+            continue;
+        TJournalData line;
+        line.EntryDate = r.IssueDate;
+        line.VoucherTypeId = r.VoucherTypeId;
+        line.VoucherNr = ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId);
+        line.Description = r.Description;
+        line.SortNr = r.VoucherNr;
+        if (r.PurposeId == KStatementPurpose) {
+            line.Description +=
+                QStringLiteral(" (") + OwnerRoomText(r.OwnerId, rooms, owners, persons) + QStringLiteral(")");
+            double totals[3];
+            CollectStatementJournal(r.ReceivableId, services, totals[0], totals[1], totals[2]);
+            const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+            const QString names[3] = {QStringLiteral("Vyúčtovanie - Služby"), QStringLiteral("Vyúčtovanie - FOÚ"),
+                                      QStringLiteral("Vyúčtovanie - Správa")};
+            for (int g = 0; g < 3; ++g)
+                if (totals[g] != NullAmount)
+                    AppendPosting(line, Posting(QStringLiteral("315300"), credits[g]), names[g], totals[g]);
+        } else {
+            line.DebitCredit =
+                JournalEntryText(r.PurposeId, r.VoucherTypeId, 0, accountPlans, r.FromPeriod, r.IssueDate);
+            line.AccountingName =
+                JournalAccountingName(r.PurposeId, r.VoucherTypeId, accountPlans, r.FromPeriod, r.IssueDate);
+            line.Payment = Amount(r.Payment);
         }
         lines.push_back(line);
     }
@@ -248,6 +338,12 @@ void BuildJournal(TJournalList &lines, const std::vector<TAccountRec> &accounts,
     if (period.Has(YearStart))
         AppendOpeningBalances(lines, accounts);
     AppendVouchers(lines, period, accountPlans, bankAccounts, bookEntries, services);
+    TLiabilityList liabilities;
+    TReceivableList receivables;
+    GetDLiabilities(&liabilities);
+    GetDReceivables(&receivables);
+    AppendLiabilities(lines, period, accountPlans, liabilities);
+    AppendReceivables(lines, period, accountPlans, receivables, services);
     AppendPrescriptions(lines, period, rules);
     QString missing;
     if (FindMissingJournalAccount(lines, accounts, missing))

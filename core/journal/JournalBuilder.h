@@ -1,6 +1,7 @@
 #pragma once
 // The double-entry journal of a period, built from the opening balances of
-// the accounts, the vouchers and the owners' monthly advance prescriptions.
+// the accounts, the vouchers, the received and issued invoices and the
+// owners' monthly advance prescriptions.
 // Reads only; writes nothing to the database.
 
 #include "core/journal/JournalData.h"

@@ -9,6 +9,9 @@
 #include "core/MessageBox.h"
 #include "core/journal/ClosingAccounts.h"
 #include "core/shell/OpenedDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/Liabilities.h"
+#include "db/tables/Receivables.h"
 
 #include <gtest/gtest.h>
 
@@ -314,4 +317,103 @@ TEST_F(JournalBuilder, AccountMissingFromTheChartWarnsOnce)
     EXPECT_EQ(Warnings[0], "Upozornenie|POZOR:  Účet ' C 321' nie je v účtovom rozvrhu.   \r\n\n"
                            "Kontaktujte prosím dodávateľa programu.");
     EXPECT_EQ(lines.size(), 3u);
+}
+
+// Received invoices of the year and of the years around it, and a statement
+// receivable split only into the repair fund.
+class JournalOfInvoices : public JournalBuilder {
+protected:
+    void SetUp() override
+    {
+        JournalBuilder::SetUp();
+        Entries.clear();
+        Db.Exec({QStringLiteral("insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) "
+                                "values (30, 7, 'Faktúra', 30)"),
+                 QStringLiteral("insert into Partners (PartnerId, Name) values (1, 'Vodárne')"),
+                 QStringLiteral("insert into Rooms (RoomId, RoomType, Number) values (1, 1, 4)"),
+                 QStringLiteral("insert into Owners (OwnerId, RoomId) values (1, 1)"),
+                 QStringLiteral("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, "
+                                "Sequence) values (1, 2, 'Fond opráv', 0, '1.1.2009', 1)")});
+        TTransaction tr;
+        tr.StartTransaction();
+        TLiabilityRec invoices[] = {Invoice(100001, D(2010, 3, 5), D(2010, 3, 1), 120.5),
+                                    Invoice(100002, D(2009, 12, 20), D(2010, 1, 1), 30),
+                                    Invoice(100003, D(2011, 1, 10), D(2010, 12, 1), 70)};
+        for (TLiabilityRec &l : invoices)
+            InsertDLiability(&tr, l);
+        TReceivableRec r;
+        r.VoucherTypeId = 10;
+        r.PartnerId = -1;
+        r.OwnerId = 1;
+        r.VoucherNr = 100004;
+        r.InvoiceNr = "100004";
+        r.IssueDate = D(2010, 4, 2);
+        r.MaturityDate = D(2010, 4, 30);
+        r.PurposeId = 6;
+        r.FromPeriod = D(2010, 4, 1);
+        r.Payment = 40;
+        r.Description = "Nedoplatok";
+        r.IsStatement = true;
+        r.ReminderId = r.PenaltyId = -1;
+        InsertDReceivable(&tr, r);
+        InsertReceivablePayment(&tr, {r.ReceivableId, 1, 40});
+        tr.Commit();
+    }
+
+    static TLiabilityRec Invoice(int32_t number, TDateTime issued, TDateTime fromPeriod, double payment)
+    {
+        TLiabilityRec l;
+        l.VoucherTypeId = 7;
+        l.PartnerId = 1;
+        l.VoucherNr = number;
+        l.InvoiceNr = QString::number(number);
+        l.IssueDate = issued;
+        l.MaturityDate = issued;
+        l.PurposeId = 30;
+        l.ServiceId = -1;
+        l.FromPeriod = fromPeriod;
+        l.Payment = payment;
+        l.Amount = NullAmount;
+        l.Description = QString("Faktúra %1").arg(number);
+        return l;
+    }
+};
+
+TEST_F(JournalOfInvoices, InvoicesOfTheYearAndAroundIt)
+{
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, YearStart, YearEnd, Banks, Entries);
+    const auto invoice = std::find_if(lines.begin(), lines.end(), [](const auto &l) { return l.SortNr == 100001; });
+    ASSERT_NE(invoice, lines.end());
+    EXPECT_EQ(invoice->VoucherTypeId, 7);
+    EXPECT_EQ(invoice->DebitCredit, "D 518000 C 321000");
+    EXPECT_EQ(invoice->Payment, "120.50");
+    EXPECT_EQ(invoice->EntryDate, D(2010, 3, 5));
+
+    const TJournalData *before = Find(lines, "IDPF-1", -2);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->EntryDate, YearStart);
+    EXPECT_EQ(before->DebitCredit, "D 518000 C 381000");
+    EXPECT_EQ(before->AccountingName, "Faktúra (z 2009)");
+    EXPECT_EQ(before->SortNr, 100002);
+    const TJournalData *after = Find(lines, "IDPF-2", -2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->EntryDate, YearEnd);
+    EXPECT_EQ(after->DebitCredit, "D 518000 C 326000");
+    EXPECT_EQ(after->Payment, "70.00");
+
+    const auto statement = std::find_if(lines.begin(), lines.end(), [](const auto &l) { return l.SortNr == 100004; });
+    ASSERT_NE(statement, lines.end());
+    EXPECT_EQ(statement->DebitCredit, "D 315300 C 412000");
+    EXPECT_EQ(statement->AccountingName, "Vyúčtovanie - FOÚ");
+    EXPECT_EQ(statement->Payment, "40.00");
+    EXPECT_TRUE(statement->Description.startsWith("Nedoplatok ("));
+}
+
+TEST_F(JournalOfInvoices, CarriedInvoicesCountAlsoOutsideThePeriod)
+{
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, D(2010, 2, 1), YearEnd, Banks, Entries);
+    EXPECT_EQ(Find(lines, "IDPF-1", -2), nullptr);
+    ASSERT_NE(Find(lines, "IDPF-2", -2), nullptr);
 }
