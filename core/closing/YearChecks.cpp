@@ -1,0 +1,141 @@
+#include "core/closing/YearChecks.h"
+
+#include "core/AmountFormat.h"
+#include "core/BookNames.h"
+#include "core/CurrencyTexts.h"
+#include "core/DocNumbers.h"
+#include "core/Globals.h"
+#include "core/HouseLookups.h"
+#include "core/MoneyLookups.h"
+#include "core/Plurals.h"
+#include "core/RoomKinds.h"
+#include "core/RunProtocol.h"
+#include "core/ServiceLookups.h"
+#include "core/journal/GroupSums.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Purposes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int32_t KError = 3;
+
+void AddLine(TTransaction *tx, int32_t category, int32_t ranking, const QString &section, const QString &subject,
+             const QString &msgText, const QString &difference = QString())
+{
+    AddCheckProtocolLine(tx, category, ranking, NullInt, difference, msgText, subject, section);
+}
+
+void AddTitle(TTransaction *tx, int32_t category, const QString &title)
+{
+    AddLine(tx, category, 0, QString(), QString(), title);
+}
+
+QString MonthText(TDateTime date)
+{
+    return QDateFromDate(date).toString(QStringLiteral("MM '/' yyyy"));
+}
+
+QString AmountText(double amount)
+{
+    return FormatAmountN(2, amount) + QLatin1Char(' ') + GetCurrencySymbol();
+}
+
+QString DocumentText(const TBookEntryRec &entry)
+{
+    return QStringLiteral("Por.č.: ") + DocSequenceText(entry.SequenceNr) + QStringLiteral("   \"") +
+           entry.Description + QLatin1Char('"');
+}
+} // namespace
+
+void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
+                        const std::vector<TOwnerRec> &ownerships)
+{
+    AddTitle(tx, category, QStringLiteral("Kontrola počtu vlastníkov v priestoroch"));
+    for (const TRoomRec &room : rooms) {
+        const TDateTime start = std::max(room.FromDate, YearStart);
+        const TDateTime end = room.ToDate == NullDate ? YearEnd : std::min(room.ToDate, YearEnd);
+        for (TDateTime m = start; m < end; m = IncMonth(m)) {
+            const int count = CountRoomOwnersAtDate(room.RoomId, ownerships, m);
+            if (count == 1)
+                continue;
+            const QString verb = count >= 2 && count <= 4 ? QStringLiteral("sú") : QStringLiteral("je");
+            AddLine(tx, category, KError, QStringLiteral("Vlastníci"),
+                    QStringLiteral("Priestor: ") + RoomKindFullNameWithNumber(room.RoomType, room.Number),
+                    QStringLiteral("V mesiaci ") + MonthText(m) + QLatin1Char(' ') + verb +
+                        QStringLiteral(" v tomto priestore ") +
+                        PluralText(count, QStringLiteral("vlastník"), QStringLiteral("vlastníci"),
+                                   QStringLiteral("vlastníkov"), true) +
+                        QLatin1Char('.'));
+            break;
+        }
+    }
+}
+
+void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
+                       const std::vector<TOwnerRec> &ownerships, const std::vector<TPersonRec> &persons,
+                       const TAdvancePlanList &advancePlans, const TAdvPlanMaturityList &maturityRules)
+{
+    AddTitle(tx, category, QStringLiteral("Kontrola predpisov záloh a ich splatnosti"));
+    const QString section = QStringLiteral("Predpisy");
+    for (const TOwnerRec &owner : ownerships) {
+        if ((owner.ToDate != NullDate && owner.ToDate < YearStart) || owner.FromDate > YearEnd)
+            continue;
+        const TDateTime m = std::max(owner.FromDate, YearStart);
+        TAdvancePlanRec plan;
+        FindAdvancePlanAtDate(owner.OwnerId, advancePlans, plan, m);
+        if (plan.AdvancePlanId != -1 && plan.Payment != NullAmount)
+            continue;
+        TRoomRec room;
+        TPersonRec person;
+        FindRoomById(owner.RoomId, rooms, room);
+        FindPersonById(owner.PersonId, persons, person);
+        AddLine(tx, category, KError, section,
+                QStringLiteral("Vlastník: ") + RoomKindAbbrevWithNumber(room.RoomType, room.Number) +
+                    QStringLiteral(" - ") + person.LastName,
+                QStringLiteral("Na mesiac ") + MonthText(m) + QStringLiteral(" nemá vlastník predpis záloh."));
+    }
+    if (advancePlans.empty())
+        return;
+    const TDateTime d = std::max(advancePlans.front().FromDate, YearStart);
+    TAdvPlanMaturityRec rule;
+    FindAdvPlanMaturityAtDate(maturityRules, rule, d);
+    if (rule.AdvPlanMaturityId == -1)
+        AddLine(tx, category, KError, section, QStringLiteral("Splatnosť predpisov"),
+                QStringLiteral("Predpisy platné od ") + MonthText(d) + QStringLiteral(" nemajú zadanú splatnosť."));
+}
+
+void CheckBookEntriesPosted(TTransaction *tx, int32_t category)
+{
+    AddTitle(tx, category, QStringLiteral("Kontrola zaúčtovania dokladov"));
+    std::vector<TPurposeServiceRec> links;
+    std::vector<TBookEntryRec> entries;
+    std::vector<TServicePaymentRec> splits;
+    GetPurposeServices(&links);
+    if (DbSettings.IsSingleEntry)
+        GetBookEntriesInIdOrder(&entries);
+    else
+        GetDBookEntriesInIdOrder(&entries);
+    GetServicePayments(&splits);
+    const QString book = VoucherBookName();
+    auto split = splits.cbegin();
+    for (const TBookEntryRec &entry : entries) {
+        while (split != splits.cend() && split->DocumentId < entry.BookEntryId)
+            ++split;
+        double sum = 0;
+        for (; split != splits.cend() && split->DocumentId == entry.BookEntryId; ++split)
+            sum += split->Payment;
+        if (entry.PurposeId == 1) {
+            AddLine(tx, category, KError, book, DocumentText(entry), QStringLiteral("Tento doklad nie je zaúčtovaný."));
+            continue;
+        }
+        if (entry.PurposeId == 4 || entry.PurposeId == 5)
+            continue;
+        const bool checked =
+            DbSettings.IsSingleEntry || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
+        if (checked && std::abs(sum - entry.Payment) > 1e-9)
+            AddLine(tx, category, KError, book, DocumentText(entry),
+                    QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."), AmountText(entry.Payment));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Checks of a year's data before its costs are allocated. Each writes a
+// title line (ranking 0) and one line per finding into the run protocol of
+// the category, in the caller's transaction; none commits.
+
+#include "db/tables/AdvancePlans.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
+
+#include <cstdint>
+#include <vector>
+
+class TTransaction;
+
+// Every room has exactly one owner in every month of the year.
+void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
+                        const std::vector<TOwnerRec> &ownerships);
+// Every owner of the year has an advance plan, and the plans a due-date rule.
+void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
+                       const std::vector<TOwnerRec> &ownerships, const std::vector<TPersonRec> &persons,
+                       const TAdvancePlanList &advancePlans, const TAdvPlanMaturityList &maturityRules);
+// Every voucher is booked to a purpose and split into services in full.
+void CheckBookEntriesPosted(TTransaction *tx, int32_t category);

@@ -1,0 +1,176 @@
+// The checks of a year's data before the cost allocation: each fires on
+// data made to fail it and writes only its title on clean data.
+
+#include "core/closing/YearChecks.h"
+#include "CoreFixtures.h"
+#include "TestDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int32_t KCategory = 1;
+
+TDateTime D(int y, int m, int d)
+{
+    return EncodeDate(y, m, d);
+}
+
+TRoomRec Room(int32_t id, const QString &number)
+{
+    TRoomRec r;
+    r.RoomId = id;
+    r.RoomType = 0;
+    r.Number = number;
+    r.FromDate = D(2000, 1, 1);
+    return r;
+}
+
+TOwnerRec Owner(int32_t id, int32_t roomId, TDateTime from, TDateTime to = NullDate)
+{
+    TOwnerRec o;
+    o.OwnerId = id;
+    o.PersonId = id;
+    o.RoomId = roomId;
+    o.FromDate = from;
+    o.ToDate = to;
+    return o;
+}
+
+TAdvancePlanRec Plan(int32_t id, int32_t ownerId, TDateTime from, double payment = 50)
+{
+    TAdvancePlanRec p;
+    p.AdvancePlanId = id;
+    p.OwnerId = ownerId;
+    p.FromDate = from;
+    p.Payment = payment;
+    return p;
+}
+
+class YearChecks : public ::testing::Test {
+protected:
+    TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
+    TOpenedYear Year{2010};
+
+    // Runs the check in a unit of work of its own; gives the lines written.
+    template <class TCheck> TMessageList Run(TCheck check)
+    {
+        TTransaction tr;
+        tr.StartTransaction();
+        check(&tr);
+        tr.Commit();
+        TMessageList lines;
+        GetMessages(KCategory, &lines);
+        return lines;
+    }
+};
+
+void ExpectTitleOnly(const TMessageList &lines, const QString &title)
+{
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Ranking, 0);
+    EXPECT_EQ(lines[0].MsgText, title);
+    EXPECT_EQ(lines[0].Section, "");
+}
+} // namespace
+
+TEST_F(YearChecks, OwnersInRooms)
+{
+    // A change of owner in the middle of a month with no gap on the first.
+    const std::vector<TRoomRec> clean = {Room(1, "1")};
+    std::vector<TOwnerRec> owners = {Owner(1, 1, D(2005, 1, 1), D(2010, 6, 14)), Owner(2, 1, D(2010, 6, 15))};
+    ExpectTitleOnly(Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, clean, owners); }),
+                    "Kontrola počtu vlastníkov v priestoroch");
+
+    // Two owners from 1 March on (one line only), none in May.
+    const std::vector<TRoomRec> rooms = {Room(1, "1"), Room(2, "2"), Room(3, "3")};
+    owners.push_back(Owner(3, 2, D(2005, 1, 1)));
+    owners.push_back(Owner(4, 2, D(2010, 3, 1)));
+    owners.push_back(Owner(5, 3, D(2005, 1, 1), D(2010, 4, 30)));
+    owners.push_back(Owner(6, 3, D(2010, 6, 1)));
+    Db.Exec("delete from Messages");
+    const TMessageList lines = Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, rooms, owners); });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].Ranking, 3);
+    EXPECT_EQ(lines[1].Section, "Vlastníci");
+    EXPECT_TRUE(lines[1].Subject.startsWith("Priestor: ")) << lines[1].Subject.toStdString();
+    EXPECT_TRUE(lines[1].Subject.endsWith("2"));
+    EXPECT_EQ(lines[1].MsgText, "V mesiaci 03 / 2010 sú v tomto priestore 2 vlastníci.");
+    EXPECT_EQ(lines[2].MsgText, "V mesiaci 05 / 2010 je v tomto priestore 0 vlastníkov.");
+}
+
+TEST_F(YearChecks, AdvancePlans)
+{
+    const std::vector<TRoomRec> rooms = {Room(1, "1"), Room(2, "2")};
+    std::vector<TPersonRec> persons(3);
+    persons[2].PersonId = 3;
+    persons[2].LastName = "Kováč";
+    TAdvPlanMaturityList rules(1);
+    rules[0].AdvPlanMaturityId = 1;
+    rules[0].FromDate = D(2009, 1, 1);
+    rules[0].InMonth = true;
+    // The ownership that ended last year needs no plan.
+    std::vector<TOwnerRec> owners = {Owner(1, 1, D(2005, 1, 1), D(2009, 12, 31)), Owner(2, 1, D(2010, 1, 1))};
+    TAdvancePlanList plans = {Plan(1, 2, D(2009, 1, 1))};
+    ExpectTitleOnly(
+        Run([&](TTransaction *tx) { CheckAdvancePlans(tx, KCategory, rooms, owners, persons, plans, rules); }),
+        "Kontrola predpisov záloh a ich splatnosti");
+
+    // An owner from 15 July without a plan, and plans without a due-date rule.
+    owners.push_back(Owner(3, 2, D(2010, 7, 15)));
+    rules.clear();
+    Db.Exec("delete from Messages");
+    const TMessageList lines =
+        Run([&](TTransaction *tx) { CheckAdvancePlans(tx, KCategory, rooms, owners, persons, plans, rules); });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].Ranking, 3);
+    EXPECT_EQ(lines[1].Section, "Predpisy");
+    EXPECT_TRUE(lines[1].Subject.startsWith("Vlastník: ")) << lines[1].Subject.toStdString();
+    EXPECT_TRUE(lines[1].Subject.endsWith(" - Kováč"));
+    EXPECT_EQ(lines[1].MsgText, "Na mesiac 07 / 2010 nemá vlastník predpis záloh.");
+    EXPECT_EQ(lines[2].Subject, "Splatnosť predpisov");
+    EXPECT_EQ(lines[2].MsgText, "Predpisy platné od 01 / 2010 nemajú zadanú splatnosť.");
+}
+
+TEST_F(YearChecks, BookEntriesPosted)
+{
+    Db.Exec("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+            "values (1, 1, 'Voda', 1, '1.1.2009', 1)");
+    const auto add = [](int32_t purposeId, double payment, double split, const QString &text) {
+        TTransaction tr;
+        tr.StartTransaction();
+        TBookEntryRec e;
+        e.BookEntryId = NullId;
+        e.BankAccountId = 0;
+        e.IsIncome = true;
+        e.EntryDate = D(2010, 3, 1);
+        e.VoucherNr = 100001;
+        e.PurposeId = purposeId;
+        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+        e.Payment = payment;
+        e.Description = text;
+        InsertBookEntry(&tr, e);
+        if (split != 0)
+            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
+        tr.Commit();
+    };
+    add(3, 100, 100, "Celé");
+    add(4, 100, 0, "Prevod");
+    const auto run = [](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory); };
+    ExpectTitleOnly(Run(run), "Kontrola zaúčtovania dokladov");
+
+    add(1, 20, 0, "Nezaúčtovaný");
+    add(3, 100, 60, "Časť");
+    Db.Exec("delete from Messages");
+    const TMessageList lines = Run(run);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].Section, "Peňažný denník");
+    EXPECT_TRUE(lines[1].Subject.startsWith("Por.č.: ")) << lines[1].Subject.toStdString();
+    EXPECT_TRUE(lines[1].Subject.endsWith("   \"Nezaúčtovaný\""));
+    EXPECT_EQ(lines[1].MsgText, "Tento doklad nie je zaúčtovaný.");
+    EXPECT_EQ(lines[2].MsgText, "Tento doklad nie je správne rozúčtovaný do služieb.");
+    EXPECT_TRUE(lines[2].Difference.startsWith("100")) << lines[2].Difference.toStdString();
+    EXPECT_EQ(lines[2].Ranking, 3);
+}
