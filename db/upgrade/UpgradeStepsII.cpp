@@ -3,6 +3,7 @@
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/upgrade/MigrationsII.h"
+#include "db/upgrade/UpgradeProtocol.h"
 
 #include <QStringList>
 #include <functional>
@@ -11,25 +12,11 @@ namespace {
 const QString KNoAction = QStringLiteral("on update no action on delete no action");
 const QString KCascade = QStringLiteral("on update cascade on delete cascade");
 
-// Runs the statements of a step or of its double-entry part: a database
-// error ends them, with its text in errorText.
-bool Guarded(QString &errorText, const std::function<void()> &statements)
-{
-    errorText.clear();
-    try {
-        statements();
-    } catch (const TDbError &e) {
-        errorText = e.Text();
-        return false;
-    }
-    return true;
-}
-
 // A step: its version written first, then its statements.
 bool Step(TdmDBGlobal &dm, int version, QString &errorText, const std::function<void()> &statements)
 {
-    return Guarded(errorText, [&] {
-        dm.ExecSQL(QStringLiteral("update SysData set Data='%1' where KeyName='DbVersion';").arg(version));
+    return RunGuarded(errorText, [&] {
+        WriteStepVersion(dm, version);
         statements();
     });
 }
@@ -40,7 +27,7 @@ bool WithDoublePart(TdmDBGlobal &dm, bool done, QString &errorText, bool (*doubl
     if (!done)
         return false;
     bool singleEntry = true;
-    if (!Guarded(errorText, [&] { singleEntry = dm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true); }))
+    if (!RunGuarded(errorText, [&] { singleEntry = dm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true); }))
         return false;
     return singleEntry || doublePart(dm, errorText);
 }
@@ -50,11 +37,10 @@ bool WithDoublePart(TdmDBGlobal &dm, bool done, QString &errorText, bool (*doubl
 void AddColumn(TdmDBGlobal &dm, const QString &table, const QString &column, const QString &type,
                const QString &fill = QString(), bool notNull = false)
 {
-    dm.ExecSQL(QStringLiteral("alter table %1 add %2 %3").arg(table, column, type));
-    if (!fill.isEmpty())
-        dm.ExecSQL(QStringLiteral("update %1 set %2 = %3").arg(table, column, fill));
     if (notNull)
-        dm.ExecSQL(QStringLiteral("alter table %1 alter %2 set not null").arg(table, column));
+        AddFilledNotNullColumn(dm, table, column, type, fill);
+    else
+        dm.ExecSQL(QStringLiteral("alter table %1 add %2 %3").arg(table, column, type));
 }
 
 void AddNullColumns(TdmDBGlobal &dm, const QString &table, const QStringList &columnsAndTypes)
@@ -101,13 +87,9 @@ void CreateKeyedTable(TdmDBGlobal &dm, const QString &table, const QString &key,
     dm.ExecSQL(QStringLiteral("create generator %1").arg(generator));
 }
 
-void CreateKeyTrigger(TdmDBGlobal &dm, const QString &table, const QString &key, const QString &generator)
+void CreateKeyTrigger(TdmDBGlobal &dm, const QString &table, const QString &key)
 {
-    dm.ExecSQL(QStringLiteral("create trigger BI_%1 for %2 active before insert position 0 as\n"
-                              "begin\n"
-                              "  if (new.%3 is null) then new.%3 = gen_id(%4, 1);\n"
-                              "end")
-                   .arg(table.toUpper(), table, key, generator));
+    dm.ExecSQL(KeyTriggerSql(table, key));
 }
 
 void CreateTableWithKey(TdmDBGlobal &dm, const QString &table, const QString &key, const QStringList &columns,
@@ -115,7 +97,7 @@ void CreateTableWithKey(TdmDBGlobal &dm, const QString &table, const QString &ke
 {
     const QString generator = key.toUpper() + QStringLiteral("_GEN");
     CreateKeyedTable(dm, table, key, generator, columns, references, unique);
-    CreateKeyTrigger(dm, table, key, generator);
+    CreateKeyTrigger(dm, table, key);
 }
 
 // The unique constraint on Name under its fixed name, when the table has one.
@@ -184,7 +166,7 @@ bool UpgradeTo13(TdmDBGlobal &dm, QString &errorText)
 
 bool UpgradeTo13Double(TdmDBGlobal &dm, QString &errorText)
 {
-    return Guarded(errorText, [&] {
+    return RunGuarded(errorText, [&] {
         AddColumn(dm, QStringLiteral("DBookEntries"), QStringLiteral("PartnerId"), QStringLiteral("D_ID"));
         AddForeignKey(dm, QStringLiteral("DBookEntries"), QStringLiteral("PartnerId"), QStringLiteral("Partners"),
                       KNoAction);
@@ -237,7 +219,7 @@ bool UpgradeTo16(TdmDBGlobal &dm, QString &errorText)
 
 bool UpgradeTo16Double(TdmDBGlobal &dm, QString &errorText)
 {
-    return Guarded(errorText, [&] { AddBankAccountTags(dm, false); });
+    return RunGuarded(errorText, [&] { AddBankAccountTags(dm, false); });
 }
 
 bool UpgradeTo17(TdmDBGlobal &dm, QString &errorText)
@@ -248,8 +230,7 @@ bool UpgradeTo17(TdmDBGlobal &dm, QString &errorText)
             {QStringLiteral("FromDate D_Date not null"), QStringLiteral("BaseRate D_Price not null"),
              QStringLiteral("InterestRate D_Price not null"), QStringLiteral("IsEditable D_Bool not null")},
             {}, QStringLiteral("FromDate"));
-        CreateKeyTrigger(dm, QStringLiteral("InterestRates"), QStringLiteral("InterestRateId"),
-                         QStringLiteral("INTERESTRATEID_GEN"));
+        CreateKeyTrigger(dm, QStringLiteral("InterestRates"), QStringLiteral("InterestRateId"));
         int id = 0;
         for (const TInterestRate &r : KInterestRates)
             dm.ExecSQL(QStringLiteral("INSERT INTO InterestRates (InterestRateId, FromDate, BaseRate, InterestRate, "
@@ -293,7 +274,7 @@ bool UpgradeTo17(TdmDBGlobal &dm, QString &errorText)
 
 bool UpgradeTo17Double(TdmDBGlobal &dm, QString &errorText)
 {
-    return Guarded(errorText, [&] { AddPenaltyColumns(dm, QStringLiteral("DReceivables")); });
+    return RunGuarded(errorText, [&] { AddPenaltyColumns(dm, QStringLiteral("DReceivables")); });
 }
 
 bool UpgradeTo18(TdmDBGlobal &dm, QString &errorText)
