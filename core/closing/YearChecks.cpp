@@ -4,6 +4,7 @@
 #include "core/BookNames.h"
 #include "core/CurrencyTexts.h"
 #include "core/DocNumbers.h"
+#include "core/DocumentLookups.h"
 #include "core/Globals.h"
 #include "core/HouseLookups.h"
 #include "core/MoneyLookups.h"
@@ -13,7 +14,9 @@
 #include "core/ServiceLookups.h"
 #include "core/journal/GroupSums.h"
 #include "db/tables/BookEntries.h"
+#include "db/tables/Liabilities.h"
 #include "db/tables/Purposes.h"
+#include "db/tables/Receivables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,37 @@ QString MonthText(TDateTime date)
 QString AmountText(double amount)
 {
     return FormatAmountN(2, amount) + QLatin1Char(' ') + GetCurrencySymbol();
+}
+
+template <class TPays> bool HasEuroPayment(const std::vector<TBookEntryRec> &payingEntries, TPays pays)
+{
+    const TDateTime euroStart = EncodeDate(2009, 1, 1);
+    return std::any_of(payingEntries.begin(), payingEntries.end(), [&](const TBookEntryRec &e) {
+        return pays(e) && e.EntryDate >= euroStart && std::abs(e.Payment) > 1e-9;
+    });
+}
+
+// Reports a document of an allocated or housing service that is not paid
+// in full.
+template <class TDoc>
+void CheckDocumentPaid(TTransaction *tx, int32_t category, const TDoc &doc, int32_t serviceId,
+                       const TServiceList &services, bool euroPaid, const QString &section, const QString &number,
+                       const QString &msgText)
+{
+    TServiceRec service;
+    FindServiceById(serviceId, services, service);
+    if (service.ServiceId == -1 || !(service.IsAllocable || service.ServiceGroupId == 1))
+        return;
+    if (!(doc.FromPeriod < YearEnd))
+        return;
+    const double paid = doc.PaidAmount == NullAmount ? 0 : doc.PaidAmount;
+    const double difference = std::abs(doc.Payment - paid);
+    if (doc.PaidAmount != NullAmount && difference < 1e-9)
+        return;
+    if (doc.IssueDate < EncodeDate(2009, 1, 1) && difference < 0.30 && euroPaid)
+        return;
+    AddLine(tx, category, KError, section, number + QStringLiteral("   \"") + doc.Description + QLatin1Char('"'),
+            msgText, AmountText(doc.Payment - paid));
 }
 
 QString DocumentText(const TBookEntryRec &entry)
@@ -137,5 +171,54 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category)
         if (checked && std::abs(sum - entry.Payment) > 1e-9)
             AddLine(tx, category, KError, book, DocumentText(entry),
                     QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."), AmountText(entry.Payment));
+    }
+}
+
+bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries)
+{
+    return HasEuroPayment(payingEntries, [&](const TBookEntryRec &e) { return e.LiabilityId == liabilityId; });
+}
+
+bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries)
+{
+    return HasEuroPayment(payingEntries, [&](const TBookEntryRec &e) { return e.ReceivableId == receivableId; });
+}
+
+void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services)
+{
+    AddTitle(tx, category, QStringLiteral("Kontrola úhrad záväzkov a pohľadávok"));
+    const bool single = DbSettings.IsSingleEntry;
+    TLiabilityList liabilities;
+    std::vector<TBookEntryRec> paying;
+    if (single)
+        GetLiabilities(&liabilities);
+    else
+        GetDLiabilities(&liabilities);
+    GetLiabilityPaymentEntries(&paying);
+    SetLiabilityPaidAmounts(liabilities, paying);
+    for (const TLiabilityRec &l : liabilities)
+        CheckDocumentPaid(tx, category, l, l.ServiceId, services, HasEuroPaymentOfLiability(l.LiabilityId, paying),
+                          QStringLiteral("Záväzky"),
+                          single ? LiabilityNumberText(l.VoucherNr)
+                                 : LiabilityNumberTextOfKind(l.VoucherNr, l.VoucherTypeId),
+                          QStringLiteral("Tento záväzok musí byť plne uhradený."));
+
+    TReceivableList receivables;
+    if (single)
+        GetReceivables(&receivables);
+    else
+        GetDReceivables(&receivables);
+    GetReceivablePaymentEntries(&paying);
+    SetReceivablePaidAmounts(receivables, paying);
+    for (const TReceivableRec &r : receivables) {
+        if (r.IsStatement)
+            continue;
+        std::vector<TServicePaymentRec> splits;
+        GetReceivablePayments(r.ReceivableId, &splits);
+        CheckDocumentPaid(tx, category, r, FirstServiceIdOfReceivableSplits(splits), services,
+                          HasEuroPaymentOfReceivable(r.ReceivableId, paying), QStringLiteral("Pohľadávky"),
+                          single ? ReceivableNumberText(r.VoucherNr)
+                                 : ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId),
+                          QStringLiteral("Táto pohľadávka musí byť plne uhradená."));
     }
 }

@@ -4,9 +4,11 @@
 // the category, in the caller's transaction; none commits.
 
 #include "db/tables/AdvancePlans.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
+#include "db/tables/Services.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,5 +22,12 @@ void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TR
 void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
                        const std::vector<TOwnerRec> &ownerships, const std::vector<TPersonRec> &persons,
                        const TAdvancePlanList &advancePlans, const TAdvPlanMaturityList &maturityRules);
+// Invoices and other documents of allocated or housing services are paid in
+// full (a small changeover difference of a crown document paid in euro
+// passes).
+void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services);
+// A paying entry of the document dated from 1 January 2009 with an amount.
+bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries);
+bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries);
 // Every voucher is booked to a purpose and split into services in full.
 void CheckBookEntriesPosted(TTransaction *tx, int32_t category);

@@ -6,7 +6,9 @@
 #include "TestDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
+#include "db/tables/Liabilities.h"
 #include "db/tables/Messages.h"
+#include "db/tables/Receivables.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +175,73 @@ TEST_F(YearChecks, BookEntriesPosted)
     EXPECT_EQ(lines[2].MsgText, "Tento doklad nie je správne rozúčtovaný do služieb.");
     EXPECT_TRUE(lines[2].Difference.startsWith("100")) << lines[2].Difference.toStdString();
     EXPECT_EQ(lines[2].Ranking, 3);
+}
+
+TEST_F(YearChecks, LiabilitiesAndReceivablesPaid)
+{
+    Db.Exec({"insert into Partners (PartnerId, Name) values (1, 'Vodárne')",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (2, 2, 'Fond opráv', 0, '1.1.2009', 2)"});
+    TServiceList services;
+    GetServices(&services);
+    const auto liability = [](int32_t number, int32_t serviceId, double payment, double paid) {
+        TTransaction tr;
+        tr.StartTransaction();
+        TLiabilityRec l;
+        l.PartnerId = 1;
+        l.InvoiceNr = QString::number(number);
+        l.VoucherNr = number;
+        l.IssueDate = l.MaturityDate = D(2010, 3, 1);
+        l.ServiceId = serviceId;
+        l.FromPeriod = D(2010, 3, 1);
+        l.Payment = payment;
+        l.Amount = NullAmount;
+        l.Description = "Faktúra";
+        InsertLiability(&tr, l);
+        if (paid != 0) {
+            TBookEntryRec e;
+            e.BankAccountId = 0;
+            e.EntryDate = D(2010, 3, 20);
+            e.VoucherNr = 100001;
+            e.PurposeId = 1;
+            e.PartnerId = e.OwnerId = e.ReceivableId = NullId;
+            e.LiabilityId = l.LiabilityId;
+            e.Payment = paid;
+            InsertBookEntry(&tr, e);
+        }
+        tr.Commit();
+    };
+    liability(100001, 1, 120.5, 120.5);
+    liability(100002, 2, 80, 0); // the repair fund is not allocated
+    const auto run = [&](TTransaction *tx) { CheckLiabilitiesReceivablesPaid(tx, KCategory, services); };
+    ExpectTitleOnly(Run(run), "Kontrola úhrad záväzkov a pohľadávok");
+
+    liability(100003, 1, 50, 0);
+    liability(100004, 1, 50, 20);
+    Db.Exec("delete from Messages");
+    const TMessageList lines = Run(run);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].Section, "Záväzky");
+    EXPECT_EQ(lines[1].Ranking, 3);
+    EXPECT_TRUE(lines[1].Subject.endsWith("   \"Faktúra\"")) << lines[1].Subject.toStdString();
+    EXPECT_EQ(lines[1].MsgText, "Tento záväzok musí byť plne uhradený.");
+    EXPECT_TRUE(lines[1].Difference.startsWith("50")) << lines[1].Difference.toStdString();
+    EXPECT_TRUE(lines[2].Difference.startsWith("30")) << lines[2].Difference.toStdString();
+}
+
+TEST(YearCheckTolerance, EuroPaymentOfADocument)
+{
+    std::vector<TBookEntryRec> paying(2);
+    paying[0].LiabilityId = 5;
+    paying[0].EntryDate = D(2008, 12, 30);
+    paying[0].Payment = 10;
+    paying[1].ReceivableId = 6;
+    paying[1].EntryDate = D(2009, 1, 1);
+    paying[1].Payment = 3;
+    EXPECT_FALSE(HasEuroPaymentOfLiability(5, paying));
+    EXPECT_TRUE(HasEuroPaymentOfReceivable(6, paying));
+    paying[1].Payment = 1e-10;
+    EXPECT_FALSE(HasEuroPaymentOfReceivable(6, paying));
 }
