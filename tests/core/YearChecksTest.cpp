@@ -4,6 +4,7 @@
 #include "core/closing/YearChecks.h"
 #include "CoreFixtures.h"
 #include "TestDatabase.h"
+#include "core/closing/BalanceChecks.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -244,4 +245,54 @@ TEST(YearCheckTolerance, EuroPaymentOfADocument)
     EXPECT_TRUE(HasEuroPaymentOfReceivable(6, paying));
     paying[1].Payment = 1e-10;
     EXPECT_FALSE(HasEuroPaymentOfReceivable(6, paying));
+}
+
+TEST_F(YearChecks, Balances)
+{
+    Db.Exec("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, AdvanceMeasTypeId, FromDate, "
+            "Sequence) values (1, 1, 'Výťah', 0, 0, '1.1.2009', 1)");
+    const auto run = [](TTransaction *tx) { CheckBalances(tx, KCategory); };
+    ExpectTitleOnly(Run(run), "Kontrola zostatkov na účtoch a v službách");
+
+    const auto add = [](int32_t book, int32_t purposeId, bool income, double payment, double split) {
+        TTransaction tr;
+        tr.StartTransaction();
+        TBookEntryRec e;
+        e.BookEntryId = NullId;
+        e.BankAccountId = book;
+        e.IsIncome = income;
+        e.EntryDate = D(2010, 3, 1);
+        e.FromPeriod = D(2010, 3, 1);
+        e.VoucherNr = 100001;
+        e.PurposeId = purposeId;
+        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+        e.Payment = payment;
+        e.Description = "Doklad";
+        InsertBookEntry(&tr, e);
+        if (split != 0)
+            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
+        tr.Commit();
+    };
+    add(-2, 1, true, 10, 0); // internal vouchers that do not add up to 0
+    add(0, 5, true, 15, 0);  // money still in transit
+    add(0, 1, true, 7, 7);   // income of a service not allocated
+    Db.Exec("update ServiceGroups set InitialBalance = 5 where ServiceGroupId = 1");
+    Db.Exec("delete from Messages");
+    const TMessageList lines = Run(run);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].Subject, "Začiatočné zostatky služieb");
+    EXPECT_EQ(lines[1].Section, "Peňažný denník");
+    EXPECT_TRUE(lines[1].Difference.startsWith("-5")) << lines[1].Difference.toStdString();
+    std::vector<QString> subjects;
+    for (size_t i = 2; i < lines.size(); ++i)
+        subjects.push_back(lines[i].Subject + "|" + QString::number(lines[i].Ranking) + "|" + lines[i].MsgText);
+    EXPECT_NE(
+        std::find(subjects.begin(), subjects.end(), "Interné doklady|3|Súčet interných dokladov musí byť nulový."),
+        subjects.end());
+    EXPECT_NE(std::find(subjects.begin(), subjects.end(),
+                        "Priebežné položky|2|Zostatok na priebežnej položke nie je nulový."),
+              subjects.end());
+    EXPECT_NE(std::find(subjects.begin(), subjects.end(),
+                        "Výťah|3|Zostatok na službe, ktorá sa nerozúčtováva musí byť nulový."),
+              subjects.end());
 }
