@@ -4,7 +4,9 @@
 #include "core/closing/YearChecks.h"
 #include "CoreFixtures.h"
 #include "TestDatabase.h"
+#include "core/MessageBox.h"
 #include "core/closing/BalanceChecks.h"
+#include "core/journal/ClosingAccounts.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -295,4 +297,42 @@ TEST_F(YearChecks, Balances)
     EXPECT_NE(std::find(subjects.begin(), subjects.end(),
                         "Výťah|3|Zostatok na službe, ktorá sa nerozúčtováva musí byť nulový."),
               subjects.end());
+}
+
+TEST(DoubleEntryYearChecks, OpeningBalancesAndTheResultAccount)
+{
+    TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
+    TOpenedYear year(2010);
+    const bool single = DbSettings.IsSingleEntry;
+    DbSettings.IsSingleEntry = false;
+    SetClosingAccounts(true);
+    int warnings = 0;
+    TScopedMessageHook hook([&](const TMessageRequest &) {
+        ++warnings;
+        return TMsgResult::OK;
+    });
+    const auto run = [] {
+        TTransaction tr;
+        tr.StartTransaction();
+        CheckBalances(&tr, KCategory);
+        tr.Commit();
+        TMessageList lines;
+        GetMessages(KCategory, &lines);
+        return lines;
+    };
+    ExpectTitleOnly(run(), "Kontrola zostatkov na účtoch a v službách");
+
+    db.Exec({"update Accounts set InitialBalance = 100 where AccountId = 211000",
+             "update Accounts set InitialBalance = 50 where AccountId = 431000", "delete from Messages"});
+    const TMessageList lines = run();
+    DbSettings.IsSingleEntry = single;
+    SetClosingAccounts(false);
+    EXPECT_EQ(warnings, 0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].Section, "Účtovné doklady");
+    EXPECT_EQ(lines[1].Subject, "Začiatočné zostatky účtov");
+    EXPECT_EQ(lines[1].MsgText, "Zač. zostatky aktív a pasív musia byť vyrovnané.");
+    EXPECT_EQ(lines[2].Subject, "Účet: 431000 - Výsledok hospodárenia v schvaľovaní");
+    EXPECT_EQ(lines[2].MsgText, "Konečný zostatok na tomto účte musí byť nulový.");
+    EXPECT_TRUE(lines[2].Difference.startsWith("50")) << lines[2].Difference.toStdString();
 }
