@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 #include "core/MessageBox.h"
 #include "core/closing/BalanceChecks.h"
+#include "core/closing/YearBalances.h"
 #include "core/journal/ClosingAccounts.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
@@ -335,4 +336,55 @@ TEST(DoubleEntryYearChecks, OpeningBalancesAndTheResultAccount)
     EXPECT_EQ(lines[2].Subject, "Účet: 431000 - Výsledok hospodárenia v schvaľovaní");
     EXPECT_EQ(lines[2].MsgText, "Konečný zostatok na tomto účte musí byť nulový.");
     EXPECT_TRUE(lines[2].Difference.startsWith("50")) << lines[2].Difference.toStdString();
+}
+
+// Amounts of allocated services moved between the years, less what the
+// receivables of earlier periods still owe: 30 - 20 - (40 - 15).
+TEST_F(YearChecks, OpeningBalanceShareOfAllocatedServices)
+{
+    Db.Exec({"insert into Rooms (RoomId, RoomType) values (1, 0)", "insert into Owners (OwnerId, RoomId) values (1, 1)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (2, 1, 'Výťah', 0, '1.1.2009', 2)"});
+    TTransaction tr;
+    tr.StartTransaction();
+    TReceivableRec r;
+    r.PartnerId = -1;
+    r.OwnerId = 1;
+    r.InvoiceNr = "1";
+    r.VoucherNr = 90001;
+    r.IssueDate = r.MaturityDate = D(2009, 12, 1);
+    r.FromPeriod = D(2009, 11, 1);
+    r.Payment = 40;
+    r.Description = "Nedoplatok";
+    r.ReminderId = r.PenaltyId = -1;
+    InsertReceivable(&tr, r);
+    InsertReceivablePayment(&tr, {r.ReceivableId, 1, 40});
+    const auto add = [&](TDateTime date, TDateTime fromPeriod, int32_t receivableId,
+                         std::initializer_list<TServicePaymentRec> own) {
+        TBookEntryRec e;
+        e.BookEntryId = NullId;
+        e.BankAccountId = 0;
+        e.IsIncome = true;
+        e.EntryDate = date;
+        e.FromPeriod = fromPeriod;
+        e.VoucherNr = 100001;
+        e.PurposeId = 1;
+        e.PartnerId = e.OwnerId = e.LiabilityId = NullId;
+        e.ReceivableId = receivableId;
+        for (const TServicePaymentRec &s : own)
+            e.Payment += s.Payment;
+        InsertBookEntry(&tr, e);
+        for (TServicePaymentRec s : own) {
+            s.DocumentId = e.BookEntryId;
+            InsertServicePayment(&tr, s);
+        }
+    };
+    add(D(2009, 12, 20), D(2010, 1, 1), NullId, {{0, 1, 30}, {0, 2, 5}});
+    add(D(2010, 1, 10), D(2009, 12, 1), NullId, {{0, 1, 20}});
+    add(D(2010, 2, 1), D(2010, 2, 1), r.ReceivableId, {{0, 1, 15}});
+    add(D(2010, 3, 1), D(2010, 3, 1), NullId, {{0, 1, 99}});
+    tr.Commit();
+    EXPECT_NEAR(ComputeYearBalances(), -15, 1e-9);
 }
