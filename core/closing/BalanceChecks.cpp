@@ -148,30 +148,12 @@ void CheckServicesNotAllocated(const TBalanceCheck &check, const TServiceList &s
 
 double SumYearAdvancesOfService(int32_t serviceId)
 {
-    std::vector<TOwnerRec> owners;
-    TAdvancePlanList plans;
-    GetOwners(&owners);
-    GetAdvancePlans(&plans);
     double sum = 0;
-    for (const TOwnerRec &owner : owners) {
-        const TDateTime start = std::max(owner.FromDate, YearStart);
-        const TDateTime end = owner.ToDate == NullDate ? YearEnd : std::min(owner.ToDate, YearEnd);
-        int32_t loadedPlanId = -1;
-        TServiceAdvanceList lines;
-        for (TDateTime d = start; d < end; d = IncMonth(d)) {
-            const int32_t planId = FindAdvancePlanIdAtDate(owner.OwnerId, plans, d);
-            if (planId < 0)
-                continue;
-            if (planId != loadedPlanId) {
-                lines.clear();
-                GetServiceAdvances(planId, &lines);
-                loadedPlanId = planId;
-            }
-            const auto *line = FindFirst(lines, [&](const TServiceAdvanceRec &l) { return l.ServiceId == serviceId; });
-            if (line)
-                sum += line->Payment;
-        }
-    }
+    ForEachOwnerAdvanceMonth(YearStart, YearEnd, [&](TDateTime, const TServiceAdvanceList &lines) {
+        const auto *line = FindFirst(lines, [&](const TServiceAdvanceRec &l) { return l.ServiceId == serviceId; });
+        if (line)
+            sum += line->Payment;
+    });
     return sum;
 }
 

@@ -41,6 +41,12 @@ TGroupTotals SumByGroup(const std::vector<TServicePaymentRec> &splits, const TSe
     }
     return totals;
 }
+void Unpack(const TGroupTotals &totals, double &group1, double &group2, double &group3)
+{
+    group1 = totals.Group1;
+    group2 = totals.Group2;
+    group3 = totals.Group3;
+}
 } // namespace
 
 TDateTime IncMonth(TDateTime date, int months)
@@ -58,10 +64,7 @@ void SumEntrySplitsByGroup(int32_t bookEntryId, const TServiceList &services, do
 {
     std::vector<TServicePaymentRec> splits;
     GetServicePaymentsOfEntry(bookEntryId, &splits);
-    const TGroupTotals totals = SumByGroup(splits, services, true);
-    group1 = totals.Group1;
-    group2 = totals.Group2;
-    group3 = totals.Group3;
+    Unpack(SumByGroup(splits, services, true), group1, group2, group3);
 }
 
 void CollectStatementJournal(int32_t receivableId, const TServiceList &services, double &group1, double &group2,
@@ -69,34 +72,22 @@ void CollectStatementJournal(int32_t receivableId, const TServiceList &services,
 {
     std::vector<TServicePaymentRec> splits;
     GetReceivablePayments(receivableId, &splits);
-    const TGroupTotals totals = SumByGroup(splits, services, true);
-    group1 = totals.Group1;
-    group2 = totals.Group2;
-    group3 = totals.Group3;
+    Unpack(SumByGroup(splits, services, true), group1, group2, group3);
 }
 
 void SumSplitsByServiceGroup(const std::vector<TServicePaymentRec> &splits, const TServiceList &services,
                              double &group1, double &group2, double &group3)
 {
-    const TGroupTotals totals = SumByGroup(splits, services, false);
-    group1 = totals.Group1;
-    group2 = totals.Group2;
-    group3 = totals.Group3;
+    Unpack(SumByGroup(splits, services, false), group1, group2, group3);
 }
 
-void SumMonthlyAdvancesByGroup(TMonthTotals &group1, TMonthTotals &group2, TMonthTotals &group3, TDateTime fromDate,
-                               TDateTime limitDate)
+void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
+                              const std::function<void(TDateTime month, const TServiceAdvanceList &lines)> &visit)
 {
-    group1.fill(0);
-    group2.fill(0);
-    group3.fill(0);
     std::vector<TOwnerRec> owners;
     TAdvancePlanList plans;
-    TServiceList services;
     GetOwners(&owners);
     GetAdvancePlans(&plans);
-    GetServices(&services);
-    TMonthTotals *groups[] = {&group1, &group2, &group3};
     for (const TOwnerRec &owner : owners) {
         const TDateTime start = std::max(owner.FromDate, fromDate);
         const TDateTime end = owner.ToDate == NullDate ? limitDate : std::min(owner.ToDate, limitDate);
@@ -111,11 +102,25 @@ void SumMonthlyAdvancesByGroup(TMonthTotals &group1, TMonthTotals &group2, TMont
                 GetServiceAdvances(planId, &lines);
                 loadedPlanId = planId;
             }
-            for (const TServiceAdvanceRec &line : lines) {
-                const int group = GroupOfService(line.ServiceId, services);
-                if (group >= 1 && group <= 3)
-                    (*groups[group - 1])[MonthOf(d) - 1] += line.Payment;
-            }
+            visit(d, lines);
         }
     }
+}
+
+void SumMonthlyAdvancesByGroup(TMonthTotals &group1, TMonthTotals &group2, TMonthTotals &group3, TDateTime fromDate,
+                               TDateTime limitDate)
+{
+    group1.fill(0);
+    group2.fill(0);
+    group3.fill(0);
+    TServiceList services;
+    GetServices(&services);
+    TMonthTotals *groups[] = {&group1, &group2, &group3};
+    ForEachOwnerAdvanceMonth(fromDate, limitDate, [&](TDateTime month, const TServiceAdvanceList &lines) {
+        for (const TServiceAdvanceRec &line : lines) {
+            const int group = GroupOfService(line.ServiceId, services);
+            if (group >= 1 && group <= 3)
+                (*groups[group - 1])[MonthOf(month) - 1] += line.Payment;
+        }
+    });
 }

@@ -3,11 +3,13 @@
 // group: 1 housing services, 2 repair fund, 3 administration.
 
 #include "db/Nulls.h"
+#include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Services.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct TGroupTotals {
@@ -37,6 +39,12 @@ TGroupTotals SumSplitsByGroupFromNull(const std::vector<TServicePaymentRec> &spl
 // (not including) limitDate, per service group.
 void SumMonthlyAdvancesByGroup(TMonthTotals &group1, TMonthTotals &group2, TMonthTotals &group3, TDateTime fromDate,
                                TDateTime limitDate);
+
+// For each ownership and each month of it from fromDate up to (not
+// including) limitDate that an advance plan covers: the month and the
+// plan's per-service lines (read again only when the plan changes).
+void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
+                              const std::function<void(TDateTime month, const TServiceAdvanceList &lines)> &visit);
 
 // date + months, the day kept or cut to the month's last day.
 TDateTime IncMonth(TDateTime date, int months = 1);

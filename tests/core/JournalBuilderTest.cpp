@@ -8,6 +8,7 @@
 #include "core/ListTexts.h"
 #include "core/MessageBox.h"
 #include "core/journal/ClosingAccounts.h"
+#include "core/journal/GroupSums.h"
 #include "core/shell/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Liabilities.h"
@@ -416,4 +417,33 @@ TEST_F(JournalOfInvoices, CarriedInvoicesCountAlsoOutsideThePeriod)
     BuildJournal(lines, Accounts, Plans, D(2010, 2, 1), YearEnd, Banks, Entries);
     EXPECT_EQ(Find(lines, "IDPF-1", -2), nullptr);
     ASSERT_NE(Find(lines, "IDPF-2", -2), nullptr);
+}
+
+// Advances are counted on the steps of each ownership from its first day:
+// 1 January to 15 June gives January to June, 20 January to 15 June January
+// to May; a service of another group counts nowhere.
+TEST(MonthlyAdvances, SumByGroupOverTheOwnershipsMonths)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TOpenedYear year(2010);
+    db.Exec(
+        {"insert into Rooms (RoomId, RoomType) values (1, 0)",
+         "insert into Owners (OwnerId, RoomId, FromDate, ToDate) values (1, 1, '1.1.2010', '15.6.2010')",
+         "insert into Owners (OwnerId, RoomId, FromDate, ToDate) values (2, 1, '20.1.2010', '15.6.2010')",
+         "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+         "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+         "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+         "values (2, 3, 'Správa', 0, '1.1.2009', 2)",
+         "insert into AdvancePlans (AdvancePlanId, OwnerId, FromDate, Payment) values (1, 1, '1.1.2010', 15)",
+         "insert into AdvancePlans (AdvancePlanId, OwnerId, FromDate, Payment) values (2, 2, '1.1.2010', 100)",
+         "insert into ServiceAdvances (AdvancePlanId, ServiceId, Payment, AdvanceMeasTypeId) values (1, 1, 10, 0)",
+         "insert into ServiceAdvances (AdvancePlanId, ServiceId, Payment, AdvanceMeasTypeId) values (1, 2, 5, 0)",
+         "insert into ServiceAdvances (AdvancePlanId, ServiceId, Payment, AdvanceMeasTypeId) values (2, 1, 100, 0)"});
+    TMonthTotals a1, a2, a3;
+    SumMonthlyAdvancesByGroup(a1, a2, a3, YearStart, YearEnd);
+    const TMonthTotals services = {110, 110, 110, 110, 110, 10, 0, 0, 0, 0, 0, 0};
+    const TMonthTotals administration = {5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(a1, services);
+    EXPECT_EQ(a2, TMonthTotals{});
+    EXPECT_EQ(a3, administration);
 }
