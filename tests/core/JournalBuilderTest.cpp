@@ -447,3 +447,34 @@ TEST(MonthlyAdvances, SumByGroupOverTheOwnershipsMonths)
     EXPECT_EQ(a2, TMonthTotals{});
     EXPECT_EQ(a3, administration);
 }
+
+// Advances due a month ahead: January is carried from the year before on
+// 384000, each month from January to November prescribes the next one, and
+// December prescribes next January on 315200.
+TEST_F(JournalBuilder, PrescriptionsDueAMonthAhead)
+{
+    Db.Exec("insert into AdvPlanMaturities (AdvPlanMaturityId, FromDate, MaturityDay, InMonth) "
+            "values (1, '1.1.2009', 15, 'N')");
+    Entries.clear();
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, YearStart, YearEnd, Banks, Entries);
+    EXPECT_TRUE(Warnings.empty());
+    const TJournalData *carried = Find(lines, "PMZ-01/10", -2);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->EntryDate, YearStart);
+    EXPECT_EQ(carried->DebitCredit, "D 384000 C 324000...D 384000 C 412000...D 384000 C 647000");
+    EXPECT_EQ(carried->AccountingName, "Predpis záloh za služby (z 2009)\r\nPredpis záloh do FOÚ (z 2009)\r\n"
+                                       "Predpis záloh za správu (z 2009)");
+    const TJournalData *february = Find(lines, "PMZ-02/10", 0);
+    ASSERT_NE(february, nullptr);
+    EXPECT_EQ(february->EntryDate, D(2010, 1, 1));
+    const TJournalData *nextJanuary = Find(lines, "PMZ-01/11", 0);
+    ASSERT_NE(nextJanuary, nullptr);
+    EXPECT_EQ(nextJanuary->EntryDate, D(2010, 12, 1));
+    EXPECT_EQ(nextJanuary->DebitCredit, "D 315200 C 384000");
+    EXPECT_EQ(nextJanuary->AccountingName, "Predpis záloh na bud. obdobie");
+    EXPECT_EQ(nextJanuary->Payment, "0.00");
+    const auto prescriptions =
+        std::count_if(lines.begin(), lines.end(), [](const auto &l) { return l.VoucherNr.startsWith("PMZ-"); });
+    EXPECT_EQ(prescriptions, 13);
+}
