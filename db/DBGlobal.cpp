@@ -154,14 +154,19 @@ bool TdmDBGlobal::GetSysBoolean(const QString &key, bool defaultValue)
 
 void TdmDBGlobal::WriteSys(const QString &key, const QVariant &value)
 {
-    const QString k = TrimSql(key);
     TTransaction tr(&FMain);
     tr.StartTransaction();
-    TSqlQuery q(tr);
+    WriteSysTx(tr, key, value);
+    tr.Commit();
+}
+
+void TdmDBGlobal::WriteSysTx(TTransaction &tx, const QString &key, const QVariant &value)
+{
+    const QString k = TrimSql(key);
+    TSqlQuery q(tx);
     q.Exec(QStringLiteral("delete from SysData where KeyName = :K"), {{QStringLiteral("K"), k}});
     q.Exec(QStringLiteral("insert into SysData (KeyName, Data) values (:K, :D)"),
            {{QStringLiteral("K"), k}, {QStringLiteral("D"), value}});
-    tr.Commit();
 }
 
 void TdmDBGlobal::SetSysInteger(const QString &key, int value)
@@ -174,7 +179,17 @@ void TdmDBGlobal::SetSysString(const QString &key, const QString &value)
     WriteSys(key, StrParam(value));
 }
 
+static QVariant SysBooleanData(bool value)
+{
+    return QVariant(value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void TdmDBGlobal::SetSysBoolean(const QString &key, bool value)
 {
-    WriteSys(key, QVariant(value ? QStringLiteral("1") : QStringLiteral("0")));
+    WriteSys(key, SysBooleanData(value));
+}
+
+void TdmDBGlobal::SetSysBooleanTx(TTransaction &tx, const QString &key, bool value)
+{
+    WriteSysTx(tx, key, SysBooleanData(value));
 }

@@ -57,10 +57,13 @@ public:
     void SetSysInteger(const QString &key, int value);
     void SetSysString(const QString &key, const QString &value);
     void SetSysBoolean(const QString &key, bool value);
+    // The same inside the caller's unit of work.
+    void SetSysBooleanTx(TTransaction &tx, const QString &key, bool value);
 
 private:
     int ReadSysInteger(TDatabase &db, const QString &key, int defaultValue);
     void WriteSys(const QString &key, const QVariant &value);
+    void WriteSysTx(TTransaction &tx, const QString &key, const QVariant &value);
 
     TDatabase FMain;
     TDatabase FImport;

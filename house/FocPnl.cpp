@@ -1,6 +1,22 @@
 #include "house/FocPnl.h"
 
+#include "core/ui/PageControl.h"
+#include "house/FocData.h"
+#include "house/Rooms.h"
+
 TfrmFocPnl::TfrmFocPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Dom"), parent)
 {
     setObjectName(QStringLiteral("frmFocPnl"));
+    frmFocData = new TfrmFocData(this);
+    frmRooms = new TfrmRooms(this);
+    const struct {
+        const char *Name;
+        QString Caption;
+        TfrmTab *Tab;
+    } pages[] = {{"tabshtFocData", QStringLiteral("Základné údaje"), frmFocData},
+                 {"tabshtRooms", QStringLiteral("Priestory"), frmRooms},
+                 // The meters tab comes with the meters agenda.
+                 {"tabshtMeasures", QStringLiteral("Merače"), nullptr}};
+    for (const auto &page : pages)
+        pgcPages->Page(AddTab(page.Caption, page.Tab))->setObjectName(QLatin1String(page.Name));
 }

@@ -1,10 +1,17 @@
 #pragma once
-// TfrmFocPnl: the module panel "Dom".
+// TfrmFocPnl: the module panel "Dom": the association's data, the rooms and
+// the meters, one tab on each page.
 
 #include "core/ui/Panel.h"
+
+class TfrmFocData;
+class TfrmRooms;
 
 class TfrmFocPnl : public TfrmPanel {
     Q_OBJECT
 public:
     explicit TfrmFocPnl(QWidget *parent = nullptr);
+
+    TfrmFocData *frmFocData;
+    TfrmRooms *frmRooms;
 };

@@ -1,0 +1,106 @@
+#pragma once
+// TfrmRooms: the tab "Priestory" of the house module. The tree shows the
+// association, its entrances and their rooms with their owners; the editor
+// edits an entrance's name or a room with up to six room parameters (the
+// first value of each; later values go through the value history).
+
+#include "core/ui/SearchBar.h"
+#include "core/ui/Tab.h"
+#include "db/tables/Entries.h"
+#include "db/tables/MeasureTypes.h"
+#include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+class TDatePicker;
+class TTreeSearch;
+
+inline constexpr int RoomParamSlots = 6;
+
+class TfrmRooms : public TfrmTab {
+    Q_OBJECT
+public:
+    explicit TfrmRooms(QWidget *parent = nullptr);
+
+    TTreeList *vst;
+    QFrame *shpSearch;
+    QLabel *lbSearch, *lbSearchCount;
+    QToolButton *btnSearchPrevious, *btnSearchNext;
+
+    QGroupBox *grpbxEntry;
+    QLabel *lbEntryName;
+    QLineEdit *edEntryName;
+    QGroupBox *grpbxRoom;
+    QLabel *lbRoomNumber;
+    QComboBox *cboxRoomType;
+    QLineEdit *edRoomNumber;
+    QSpinBox *udFloor;
+    TDatePicker *dtFromDate;
+    QCheckBox *chkbxToDate;
+    TDatePicker *dtToDate;
+    QGroupBox *grpbxRoomParams;
+    std::array<QWidget *, RoomParamSlots> pnlRoomParam;
+    std::array<QLabel *, RoomParamSlots> lbRoomParam;
+    std::array<QLineEdit *, RoomParamSlots> edRoomParam;
+    std::array<QPushButton *, RoomParamSlots> btnRoomParam;
+    std::array<QLabel *, RoomParamSlots> lbUnit;
+    std::array<int32_t, RoomParamSlots> RoomParamTypeId{}; // the panels' Tag
+    QPushButton *btnRoomParams;
+    QTimer *tmrRepaint;
+
+    std::vector<TEntryRec> Entries;
+    std::vector<TRoomRec> Rooms;
+    std::vector<TOwnerRec> Owners;
+    std::vector<TPersonRec> Persons;
+    std::vector<TMeasurementRec> ParamValues;
+    std::vector<TMeasureTypeRec> MeasureTypes;
+    std::vector<TMeasureRec> ParamCarriers;
+    TEntryRec Entry;
+    TRoomRec Room;
+    TTreeSearch *Search;
+
+    void Activate() override;
+    void Reload(int SelectId) override;
+    void LoadRecord() override;
+    void StoreSelection() override;
+    void NewRecord() override;
+    void ShowRecord() override;
+    void FocusForEdit() override;
+    bool SaveRecord() override;
+    void DeleteRecord() override;
+    void UpdateControls() override;
+    TTreeList *GetTree() override { return vst; }
+    bool ConfirmDelete() override;
+
+    // Fills the slots from the types list (slot 1 to 6, or -1 for all).
+    void ShowRoomParams(int slot);
+    void ReadTypesAndCarriers();
+    void btnRoomParamsClick();
+    void btnRoomParamClick(int slot);
+
+    // Row texts and looks.
+    QString RowText(const TNodeData &data) const;
+
+private:
+    void BuildEditor();
+    void chkbxToDateClick();
+    void ShowFloorName();
+    bool SaveEntry();
+    bool SaveRoom();
+    int VisibleSlots() const;
+    QString FloorText(int floor) const;
+};

@@ -1,0 +1,70 @@
+// A picture of the rooms tab with a small house, saved to the build folder
+// to be looked at: labels aligned, nothing cut off, the Slovak texts whole.
+
+#include "HouseFixture.h"
+#include "db/tables/Entries.h"
+#include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
+#include "db/tables/Rooms.h"
+#include "house/Rooms.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QPixmap>
+
+namespace {
+
+class RoomsScreenshot : public THouseTest {};
+
+TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
+{
+    const TMeasureTypeRec area = AParamType(QStringLiteral("Podlahová plocha"), QStringLiteral("m2"), 2);
+    AParamType(QStringLiteral("Počet radiátorov"), QStringLiteral("ks"), 0);
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        for (const QString &name : {QStringLiteral("Lipová 12"), QStringLiteral("Lipová 14")}) {
+            TEntryRec entry{-1, name};
+            InsertEntry(&tx, entry);
+            for (int n = 1; n <= 4; ++n) {
+                TRoomRec room;
+                room.RoomId = -1;
+                room.EntryId = entry.EntryId;
+                room.RoomType = n == 4 ? rtGaragePlace : rtFlat;
+                room.Number = QString::number(n);
+                room.Floor = n == 4 ? -1 : n - 1;
+                room.FromDate = EncodeDate(2011, 1, 1);
+                InsertRoom(&tx, room);
+                TMeasureRec carrier;
+                carrier.MeasureId = -1;
+                carrier.RoomId = room.RoomId;
+                carrier.MeasureTypeId = area.MeasureTypeId;
+                carrier.FromDate = room.FromDate;
+                InsertMeasure(&tx, carrier);
+                TMeasurementRec value;
+                value.MeasurementId = -1;
+                value.MeasureId = carrier.MeasureId;
+                value.ReadingDate = room.FromDate;
+                value.Reading = 50 + 12.5 * n;
+                value.ReadingType = rtInitial;
+                InsertMeasurement(&tx, value);
+            }
+        }
+        tx.Commit();
+    }
+    TfrmRooms tab;
+    tab.resize(900, 560);
+    tab.show();
+    tab.Activate();
+    std::vector<TRoomRec> rooms;
+    GetRooms(&rooms);
+    ASSERT_FALSE(rooms.empty());
+    tab.vst->Select(tab.vst->FindNode(nkRoom, rooms[1].RoomId));
+    QCoreApplication::processEvents();
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rooms-tab.png"));
+    ASSERT_TRUE(tab.grab().save(file));
+    EXPECT_TRUE(tab.grpbxRoomParams->isVisible());
+}
+
+} // namespace
