@@ -1,0 +1,85 @@
+// Opens the rooms tab over a house of 1,000 rooms in 10 entrances, each room
+// with two parameters valued, as the house module does when its page is
+// shown. Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each
+// opening and the best.
+
+#include "core/shell/OpenedDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/Entries.h"
+#include "db/tables/MeasureTypes.h"
+#include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
+#include "db/tables/Rooms.h"
+#include "house/Rooms.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    ResetOpenedDatabaseValues(2011);
+    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        std::vector<TMeasureTypeRec> types(2);
+        types[0].Name = QStringLiteral("Plocha");
+        types[1].Name = QStringLiteral("Radiátory");
+        for (TMeasureTypeRec &type : types) {
+            type.MeasureTypeId = -1;
+            type.Category = mcRoomParameter;
+            InsertMeasureType(&tx, type);
+        }
+        for (int e = 1; e <= 10; ++e) {
+            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
+            InsertEntry(&tx, entry);
+            for (int n = 1; n <= 100; ++n) {
+                TRoomRec room;
+                room.RoomId = -1;
+                room.EntryId = entry.EntryId;
+                room.Number = QString::number(n);
+                room.Floor = (n - 1) / 10;
+                room.FromDate = EncodeDate(2011, 1, 1);
+                InsertRoom(&tx, room);
+                for (const TMeasureTypeRec &type : types) {
+                    TMeasureRec carrier;
+                    carrier.MeasureId = -1;
+                    carrier.RoomId = room.RoomId;
+                    carrier.MeasureTypeId = type.MeasureTypeId;
+                    carrier.FromDate = room.FromDate;
+                    InsertMeasure(&tx, carrier);
+                    TMeasurementRec value;
+                    value.MeasurementId = -1;
+                    value.MeasureId = carrier.MeasureId;
+                    value.ReadingDate = room.FromDate;
+                    value.Reading = 50 + n;
+                    value.ReadingType = rtInitial;
+                    InsertMeasurement(&tx, value);
+                }
+            }
+        }
+        tx.Commit();
+    }
+    TfrmRooms tab;
+    tab.resize(900, 600);
+    tab.show();
+    qint64 best = -1;
+    for (int round = 1; round <= 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        tab.Activate();
+        QApplication::processEvents();
+        const qint64 ms = timer.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        std::printf("opening %d: %lld ms (%d rows)\n", round, static_cast<long long>(ms), tab.vst->NodeCount());
+    }
+    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    return 0;
+}
