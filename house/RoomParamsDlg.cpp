@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/Measures.h"
+#include "house/RoomParamRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,11 +157,7 @@ bool TdlgRoomParams::SaveRecord()
             }
             InsertMeasureType(&tx, type);
             for (const TRoomRec &room : Rooms) {
-                TMeasureRec carrier;
-                carrier.MeasureId = -1;
-                carrier.RoomId = room.RoomId;
-                carrier.MeasureTypeId = type.MeasureTypeId;
-                carrier.FromDate = room.FromDate;
+                TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
                 InsertMeasure(&tx, carrier);
             }
         },

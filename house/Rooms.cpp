@@ -21,6 +21,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "house/RoomParamDlg.h"
+#include "house/RoomParamRows.h"
 #include "house/RoomParamsDlg.h"
 
 #include <QCheckBox>
@@ -506,23 +507,13 @@ bool TfrmRooms::SaveRoom()
                 // A room without a carrier of the type (a new room, or a type
                 // made later by an import) gets one here.
                 if (isNew || carrier.MeasureId <= 0) {
-                    carrier = TMeasureRec{};
-                    carrier.MeasureId = -1;
-                    carrier.RoomId = room.RoomId;
-                    carrier.MeasureTypeId = RoomParamTypeId[i];
-                    carrier.FromDate = room.FromDate;
+                    carrier = NewRoomParamCarrier(room.RoomId, RoomParamTypeId[i], room.FromDate);
                     InsertMeasure(&tx, carrier);
                     carriers.push_back(carrier);
                 }
-                TMeasurementRec value;
-                value.MeasurementId = -1;
-                value.MeasureId = carrier.MeasureId;
-                value.MassReadingId = NullId;
-                value.ReadingDate = carrier.FromDate;
-                value.Reading =
-                    RoundByMeasurePrecision(RoomParamTypeId[i], MeasureTypes, StrToAmount(edRoomParam[i]->text()));
-                value.ReadingType = rtInitial;
-                value.IsEstimated = false;
+                TMeasurementRec value =
+                    FirstRoomParamValue(carrier, RoundByMeasurePrecision(RoomParamTypeId[i], MeasureTypes,
+                                                                         StrToAmount(edRoomParam[i]->text())));
                 InsertMeasurement(&tx, value);
             }
         },

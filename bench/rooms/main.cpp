@@ -10,6 +10,7 @@
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
+#include "house/RoomParamRows.h"
 #include "house/Rooms.h"
 #include "tests/support/TestDatabase.h"
 
@@ -49,18 +50,9 @@ int main(int argc, char **argv)
                 room.FromDate = EncodeDate(2011, 1, 1);
                 InsertRoom(&tx, room);
                 for (const TMeasureTypeRec &type : types) {
-                    TMeasureRec carrier;
-                    carrier.MeasureId = -1;
-                    carrier.RoomId = room.RoomId;
-                    carrier.MeasureTypeId = type.MeasureTypeId;
-                    carrier.FromDate = room.FromDate;
+                    TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
                     InsertMeasure(&tx, carrier);
-                    TMeasurementRec value;
-                    value.MeasurementId = -1;
-                    value.MeasureId = carrier.MeasureId;
-                    value.ReadingDate = room.FromDate;
-                    value.Reading = 50 + n;
-                    value.ReadingType = rtInitial;
+                    TMeasurementRec value = FirstRoomParamValue(carrier, 50 + n);
                     InsertMeasurement(&tx, value);
                 }
             }

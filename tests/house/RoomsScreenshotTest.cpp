@@ -6,6 +6,7 @@
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
+#include "house/RoomParamRows.h"
 #include "house/Rooms.h"
 
 #include <QCoreApplication>
@@ -36,18 +37,9 @@ TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
                 room.Floor = n == 4 ? -1 : n - 1;
                 room.FromDate = EncodeDate(2011, 1, 1);
                 InsertRoom(&tx, room);
-                TMeasureRec carrier;
-                carrier.MeasureId = -1;
-                carrier.RoomId = room.RoomId;
-                carrier.MeasureTypeId = area.MeasureTypeId;
-                carrier.FromDate = room.FromDate;
+                TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, area.MeasureTypeId, room.FromDate);
                 InsertMeasure(&tx, carrier);
-                TMeasurementRec value;
-                value.MeasurementId = -1;
-                value.MeasureId = carrier.MeasureId;
-                value.ReadingDate = room.FromDate;
-                value.Reading = 50 + 12.5 * n;
-                value.ReadingType = rtInitial;
+                TMeasurementRec value = FirstRoomParamValue(carrier, 50 + 12.5 * n);
                 InsertMeasurement(&tx, value);
             }
         }
