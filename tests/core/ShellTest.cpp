@@ -328,3 +328,19 @@ TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
     EXPECT_EQ(Boxes[0].Text, ChartUpdateFailedText(QStringLiteral("Účet 311001 sa nepodarilo presunúť.")));
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("AccountsUpdatedTo2008"), -1), 0);
 }
+
+TEST_F(ShellFixture, AVersion3DatabaseIsBackedUpUpgradedAndOpened)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false, TNewDbFixture::V3);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("DbVersion"), 0), RequiredDbVersion);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (upgrade na verziu 5.7.3)"));
+}
