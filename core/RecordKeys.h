@@ -11,6 +11,8 @@
 #include "db/tables/Costs.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
+#include "db/tables/InterestRates.h"
+#include "db/tables/Liabilities.h"
 #include "db/tables/MassReadings.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
@@ -20,6 +22,8 @@
 #include "db/tables/Partners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Purposes.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Reminders.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
 #include "db/tables/Sipos.h"
@@ -55,4 +59,12 @@ template <> struct TRecordKey<TAdvPlanMaturityRec> { static constexpr auto Id = 
 template <> struct TRecordKey<TCostRec> { static constexpr auto Id = &TCostRec::CostId; };
 template <> struct TRecordKey<TAllocationRec> { static constexpr auto Id = &TAllocationRec::AllocationId; };
 template <> struct TRecordKey<TStatementRec> { static constexpr auto Id = &TStatementRec::StatementId; };
+template <> struct TRecordKey<TLiabilityRec> { static constexpr auto Id = &TLiabilityRec::LiabilityId; };
+template <> struct TRecordKey<TReceivableRec> { static constexpr auto Id = &TReceivableRec::ReceivableId; };
+template <> struct TRecordKey<TInterestRateRec> { static constexpr auto Id = &TInterestRateRec::InterestRateId; };
+template <> struct TRecordKey<TPenaltyStopRec> { static constexpr auto Id = &TPenaltyStopRec::PenaltyStopId; };
+template <> struct TRecordKey<TReminderRec> { static constexpr auto Id = &TReminderRec::ReminderId; };
+template <> struct TRecordKey<TReminderLineRec> { static constexpr auto Id = &TReminderLineRec::ReminderLineId; };
+template <> struct TRecordKey<TPenaltyRec> { static constexpr auto Id = &TPenaltyRec::PenaltyId; };
+template <> struct TRecordKey<TPenaltyLineRec> { static constexpr auto Id = &TPenaltyLineRec::PenaltyLineId; };
 // clang-format on

@@ -89,3 +89,20 @@ TEST(MoneyRecordLookups, PurposesAndPartners)
     FindPartnerByName("VODA A.S.", std::vector{partner}, found);
     EXPECT_EQ(found.PartnerId, -1);
 }
+
+TEST(MoneyRecordLookups, InvoiceRecordsAreFoundByTheirKeys)
+{
+    std::vector<TLiabilityRec> liabilities(2);
+    liabilities[0].LiabilityId = 4;
+    liabilities[1].LiabilityId = 9;
+    std::vector<TReceivableRec> receivables(1);
+    receivables[0].ReceivableId = 9;
+    std::vector<TReminderLineRec> lines(1);
+    lines[0].ReminderLineId = 3;
+    lines[0].ReminderId = 9;
+    EXPECT_EQ(IndexOfId(9, liabilities), 1);
+    EXPECT_EQ(IndexOfId(4, receivables), -1);
+    EXPECT_TRUE(ListHasId(9, receivables));
+    EXPECT_FALSE(ListHasId(9, lines)); // the line's own key, not its reminder's
+    EXPECT_TRUE(ListHasId(3, lines));
+}
