@@ -49,7 +49,10 @@ const TTableDef<TAdvPlanMaturityRec> &MaturityDef()
 }
 
 // Amounts dated from 1 January 2009 are in euro.
-bool InEuroPeriod(TDateTime date) { return DateOnly(date) >= EncodeDate(2009, 1, 1); }
+bool InEuroPeriod(TDateTime date)
+{
+    return DateOnly(date) >= EncodeDate(2009, 1, 1);
+}
 } // namespace
 
 void GetAdvancePlans(TAdvancePlanList *list)
@@ -60,10 +63,11 @@ void GetAdvancePlans(TAdvancePlanList *list)
 void GetLastAdvancePlan(int32_t ownerId, bool euroOnly, TDateTime date, TAdvancePlanRec &plan)
 {
     TAdvancePlanList rows;
-    ReadRecords(&rows,
-                SelectSql(PlanDef(), QStringLiteral("where (OwnerId = :O) and (FromDate < :Ref) order by FromDate desc")),
-                KeyAndColumns(PlanDef()),
-                {{QStringLiteral("O"), ownerId}, {QStringLiteral("Ref"), DateParam(ValidityReference(date))}});
+    ReadRecords(
+        &rows,
+        SelectSql(PlanDef(), QStringLiteral("where (OwnerId = :O) and (FromDate < :Ref) order by FromDate desc")),
+        KeyAndColumns(PlanDef()),
+        {{QStringLiteral("O"), ownerId}, {QStringLiteral("Ref"), DateParam(ValidityReference(date))}});
     plan = TAdvancePlanRec{};
     if (rows.empty())
         return;
@@ -72,9 +76,18 @@ void GetLastAdvancePlan(int32_t ownerId, bool euroOnly, TDateTime date, TAdvance
     plan = rows.front();
 }
 
-void InsertAdvancePlan(TTransaction *tx, TAdvancePlanRec &plan) { InsertRecord(tx, PlanDef(), plan); }
-void UpdateAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan) { UpdateRecord(tx, PlanDef(), plan); }
-void DeleteAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan) { DeleteRecord(tx, PlanDef(), plan); }
+void InsertAdvancePlan(TTransaction *tx, TAdvancePlanRec &plan)
+{
+    InsertRecord(tx, PlanDef(), plan);
+}
+void UpdateAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan)
+{
+    UpdateRecord(tx, PlanDef(), plan);
+}
+void DeleteAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan)
+{
+    DeleteRecord(tx, PlanDef(), plan);
+}
 
 void DeleteAdvancePlansOfDate(TTransaction *tx, TDateTime date)
 {
@@ -137,9 +150,8 @@ void GetRoomAdvanceServices(int32_t roomId, TServiceAdvanceList *list, TDateTime
         TServiceAdvanceRec line;
         line.ServiceId = r.ServiceId;
         line.AdvanceMeasTypeId = r.AdvanceMeasTypeId;
-        const bool own = r.AdvanceMeasTypeId == LastYearConsumptionCriterion;
-        line.MeasuringUnit = own ? r.MeasuringUnit : r.MTMeasuringUnit;
-        line.DecimalPlaces = own ? r.DecimalPlaces : r.MTDecimalPlaces;
+        line.MeasuringUnit = CriterionUnit(r.AdvanceMeasTypeId, r.MeasuringUnit, r.MTMeasuringUnit);
+        line.DecimalPlaces = CriterionUnit(r.AdvanceMeasTypeId, r.DecimalPlaces, r.MTDecimalPlaces);
         list->push_back(line);
     }
 }
@@ -161,6 +173,15 @@ void GetAdvPlanMaturities(TAdvPlanMaturityList *list)
     ReadRecords(list, SelectSql(MaturityDef(), QStringLiteral("order by FromDate")), KeyAndColumns(MaturityDef()));
 }
 
-void InsertAdvPlanMaturity(TTransaction *tx, TAdvPlanMaturityRec &rule) { InsertRecord(tx, MaturityDef(), rule); }
-void UpdateAdvPlanMaturity(TTransaction *tx, const TAdvPlanMaturityRec &rule) { UpdateRecord(tx, MaturityDef(), rule); }
-void DeleteAdvPlanMaturity(TTransaction *tx, const TAdvPlanMaturityRec &rule) { DeleteRecord(tx, MaturityDef(), rule); }
+void InsertAdvPlanMaturity(TTransaction *tx, TAdvPlanMaturityRec &rule)
+{
+    InsertRecord(tx, MaturityDef(), rule);
+}
+void UpdateAdvPlanMaturity(TTransaction *tx, const TAdvPlanMaturityRec &rule)
+{
+    UpdateRecord(tx, MaturityDef(), rule);
+}
+void DeleteAdvPlanMaturity(TTransaction *tx, const TAdvPlanMaturityRec &rule)
+{
+    DeleteRecord(tx, MaturityDef(), rule);
+}

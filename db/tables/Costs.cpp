@@ -46,7 +46,10 @@ void GetCostsTx(TTransaction *tx, TCostList *list)
     ReadRecordsTx(tx, list, SelectSql(CostDef(), QStringLiteral("order by CostId")), KeyAndColumns(CostDef()));
 }
 
-void InsertCost(TTransaction *tx, TCostRec &cost) { InsertRecord(tx, CostDef(), cost); }
+void InsertCost(TTransaction *tx, TCostRec &cost)
+{
+    InsertRecord(tx, CostDef(), cost);
+}
 
 void UpdateCostAllocationUnit(TTransaction *tx, int32_t costId, const QString &allocationUnit)
 {
@@ -54,7 +57,10 @@ void UpdateCostAllocationUnit(TTransaction *tx, int32_t costId, const QString &a
              {{QStringLiteral("U"), StrParam(allocationUnit)}, {QStringLiteral("C"), costId}});
 }
 
-void DeleteAllCosts(TTransaction *tx) { ExecInTx(tx, QStringLiteral("delete from Costs")); }
+void DeleteAllCosts(TTransaction *tx)
+{
+    ExecInTx(tx, QStringLiteral("delete from Costs"));
+}
 
 void GetAllocations(TAllocationList *list)
 {
@@ -68,14 +74,14 @@ void GetAllocationsTx(TTransaction *tx, TAllocationList *list)
                   KeyAndColumns(AllocationDef()));
 }
 
-void InsertAllocation(TTransaction *tx, TAllocationRec &allocation) { InsertRecord(tx, AllocationDef(), allocation); }
+void InsertAllocation(TTransaction *tx, TAllocationRec &allocation)
+{
+    InsertRecord(tx, AllocationDef(), allocation);
+}
 
 double GetAllocationsSum(int32_t costId)
 {
-    TTransaction tr;
-    tr.StartTransaction();
-    const QVariant sum = SelectValue(tr, QStringLiteral("select sum(Amount) from Allocations where CostId = :C"),
-                                     {{QStringLiteral("C"), costId}});
-    tr.Commit();
+    const QVariant sum = ReadValue(QStringLiteral("select sum(Amount) from Allocations where CostId = :C"),
+                                   {{QStringLiteral("C"), costId}});
     return sum.isNull() ? 0.0 : sum.toDouble();
 }

@@ -6,17 +6,15 @@ namespace {
 const TTableDef<TMessageRec> &MessageDef()
 {
     using R = TMessageRec;
-    static const TTableDef<R> def{QStringLiteral("Messages"),
-                                  QStringLiteral("MessageId"),
-                                  &R::MessageId,
-                                  {PlainIntCol(QStringLiteral("Category"), &R::Category),
-                                   PlainIntCol(QStringLiteral("Ranking"), &R::Ranking),
-                                   StrCol(QStringLiteral("Section"), &R::Section, 20),
-                                   StrCol(QStringLiteral("Subject"), &R::Subject, 50),
-                                   StrCol(QStringLiteral("MsgText"), &R::MsgText, 100),
-                                   StrCol(QStringLiteral("Difference"), &R::Difference, 20),
-                                   PlainIntCol(QStringLiteral("HintCode"), &R::HintCode)},
-                                  true};
+    static const TTableDef<R> def{
+        QStringLiteral("Messages"),
+        QStringLiteral("MessageId"),
+        &R::MessageId,
+        {PlainIntCol(QStringLiteral("Category"), &R::Category), PlainIntCol(QStringLiteral("Ranking"), &R::Ranking),
+         StrCol(QStringLiteral("Section"), &R::Section, 20), StrCol(QStringLiteral("Subject"), &R::Subject, 50),
+         StrCol(QStringLiteral("MsgText"), &R::MsgText, 100), StrCol(QStringLiteral("Difference"), &R::Difference, 20),
+         PlainIntCol(QStringLiteral("HintCode"), &R::HintCode)},
+        true};
     return def;
 }
 } // namespace
@@ -27,7 +25,10 @@ void GetMessages(int32_t category, TMessageList *list)
                 KeyAndColumns(MessageDef()), {{QStringLiteral("C"), category}});
 }
 
-void InsertMessage(TTransaction *tx, TMessageRec &message) { InsertRecord(tx, MessageDef(), message); }
+void InsertMessage(TTransaction *tx, TMessageRec &message)
+{
+    InsertRecord(tx, MessageDef(), message);
+}
 
 void DeleteMessages(TTransaction *tx, int32_t category)
 {
@@ -36,10 +37,7 @@ void DeleteMessages(TTransaction *tx, int32_t category)
 
 int32_t GetMaxMessageRanking(int32_t category)
 {
-    TTransaction tr;
-    tr.StartTransaction();
-    const QVariant v = SelectValue(tr, QStringLiteral("select max(Ranking) from Messages where Category = :C"),
-                                   {{QStringLiteral("C"), category}});
-    tr.Commit();
+    const QVariant v = ReadValue(QStringLiteral("select max(Ranking) from Messages where Category = :C"),
+                                 {{QStringLiteral("C"), category}});
     return v.isNull() ? -1 : v.toInt();
 }

@@ -94,8 +94,7 @@ void GetServicesWithAdvanceMeasType(TServicePriceList *list, TDateTime date)
         TServicePriceRec price;
         price.ServiceId = r.ServiceId;
         price.AdvanceMeasTypeId = r.AdvanceMeasTypeId;
-        price.MeasuringUnit =
-            r.AdvanceMeasTypeId == LastYearConsumptionCriterion ? r.MeasuringUnit : r.MTMeasuringUnit;
+        price.MeasuringUnit = CriterionUnit(r.AdvanceMeasTypeId, r.MeasuringUnit, r.MTMeasuringUnit);
         list->push_back(price);
     }
 }

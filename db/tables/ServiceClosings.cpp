@@ -9,30 +9,24 @@ namespace {
 const TTableDef<TServiceClosingRec> &ClosingDef()
 {
     using R = TServiceClosingRec;
-    static const TTableDef<R> def{QStringLiteral("ServiceClosings"),
-                                  QStringLiteral("ServiceClosingId"),
-                                  &R::ServiceClosingId,
-                                  {IdCol(QStringLiteral("ServiceId"), &R::ServiceId),
-                                   PlainAmountCol(QStringLiteral("Income"), &R::Income),
-                                   PlainAmountCol(QStringLiteral("Expense"), &R::Expense),
-                                   PlainAmountCol(QStringLiteral("Advance"), &R::Advance),
-                                   PlainAmountCol(QStringLiteral("Cost"), &R::Cost),
-                                   PlainAmountCol(QStringLiteral("FocCost"), &R::FocCost),
-                                   PlainAmountCol(QStringLiteral("CostDifference"), &R::CostDifference),
-                                   PlainIntCol(QStringLiteral("ClosingYear"), &R::ClosingYear)}};
+    static const TTableDef<R> def{
+        QStringLiteral("ServiceClosings"),
+        QStringLiteral("ServiceClosingId"),
+        &R::ServiceClosingId,
+        {IdCol(QStringLiteral("ServiceId"), &R::ServiceId), PlainAmountCol(QStringLiteral("Income"), &R::Income),
+         PlainAmountCol(QStringLiteral("Expense"), &R::Expense), PlainAmountCol(QStringLiteral("Advance"), &R::Advance),
+         PlainAmountCol(QStringLiteral("Cost"), &R::Cost), PlainAmountCol(QStringLiteral("FocCost"), &R::FocCost),
+         PlainAmountCol(QStringLiteral("CostDifference"), &R::CostDifference),
+         PlainIntCol(QStringLiteral("ClosingYear"), &R::ClosingYear)}};
     return def;
 }
 } // namespace
 
 bool ServiceClosingsExist(int32_t closingYear)
 {
-    TTransaction tr;
-    tr.StartTransaction();
-    const QVariant v =
-        SelectValue(tr, QStringLiteral("select first 1 ServiceClosingId from ServiceClosings where ClosingYear = :Y"),
-                    {{QStringLiteral("Y"), closingYear}});
-    tr.Commit();
-    return v.isValid();
+    return ReadValue(QStringLiteral("select first 1 ServiceClosingId from ServiceClosings where ClosingYear = :Y"),
+                     {{QStringLiteral("Y"), closingYear}})
+        .isValid();
 }
 
 void GetServiceClosings(TServiceClosingList *list, int32_t closingYear)
@@ -41,8 +35,8 @@ void GetServiceClosings(TServiceClosingList *list, int32_t closingYear)
                 KeyAndColumns(ClosingDef()), {{QStringLiteral("Y"), closingYear}});
 }
 
-void SaveServiceClosing(TTransaction *tx, int32_t serviceId, double income, double expense, double advance,
-                        double cost, double focCost, double costDifference, int32_t closingYear)
+void SaveServiceClosing(TTransaction *tx, int32_t serviceId, double income, double expense, double advance, double cost,
+                        double focCost, double costDifference, int32_t closingYear)
 {
     const std::array<std::pair<QString, double>, 6> amounts{{{QStringLiteral("Income"), income},
                                                              {QStringLiteral("Expense"), expense},
