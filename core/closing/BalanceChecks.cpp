@@ -10,6 +10,7 @@
 #include "core/Periods.h"
 #include "core/RunProtocol.h"
 #include "core/ServiceLookups.h"
+#include "core/closing/YearChecks.h"
 #include "core/journal/ClosingAccounts.h"
 #include "core/journal/GroupSums.h"
 #include "core/journal/JournalBuilder.h"
@@ -137,7 +138,7 @@ void CheckServicesNotAllocated(const TBalanceCheck &check, const TServiceList &s
         const bool prescribed = service.AdvanceMeasTypeId != 0;
         const double difference = prescribed ? SumYearAdvancesOfService(service.ServiceId) + income - expense
                                              : advances + statements + income - expense;
-        if (crownSeen && euroSeen && std::abs(difference) < 0.30)
+        if (crownSeen && euroSeen && IsChangeoverDifference(difference))
             continue;
         check.Report(difference, 3, service.Name,
                      prescribed ? QStringLiteral("U tejto služby sa predpísané zálohy musia rovnať nákladom.")

@@ -7,6 +7,7 @@
 #include "core/DocumentLookups.h"
 #include "core/Globals.h"
 #include "core/HouseLookups.h"
+#include "core/Money.h"
 #include "core/MoneyLookups.h"
 #include "core/Plurals.h"
 #include "core/RoomKinds.h"
@@ -70,7 +71,7 @@ void CheckDocumentPaid(TTransaction *tx, int32_t category, const TDoc &doc, int3
     const double difference = std::abs(doc.Payment - paid);
     if (doc.PaidAmount != NullAmount && difference < 1e-9)
         return;
-    if (doc.IssueDate < EncodeDate(2009, 1, 1) && difference < 0.30 && euroPaid)
+    if (doc.IssueDate < EncodeDate(2009, 1, 1) && IsChangeoverDifference(difference) && euroPaid)
         return;
     AddLine(tx, category, KError, section, number + QStringLiteral("   \"") + doc.Description + QLatin1Char('"'),
             msgText, AmountText(doc.Payment - paid));
@@ -82,6 +83,11 @@ QString DocumentText(const TBookEntryRec &entry)
            entry.Description + QLatin1Char('"');
 }
 } // namespace
+
+bool IsChangeoverDifference(double difference)
+{
+    return std::abs(difference) < 0.30 - AmountEpsilon;
+}
 
 void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TRoomRec> &rooms,
                         const std::vector<TOwnerRec> &ownerships)

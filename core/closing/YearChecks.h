@@ -26,6 +26,10 @@ void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRo
 // full (a small changeover difference of a crown document paid in euro
 // passes).
 void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services);
+// A difference that the change from crowns to euro may leave on a document
+// (below 0.30; one of exactly 0.30 is not, whatever the last bit of the
+// subtraction that gave it).
+bool IsChangeoverDifference(double difference);
 // A paying entry of the document dated from 1 January 2009 with an amount.
 bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries);
 bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries);

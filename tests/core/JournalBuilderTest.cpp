@@ -478,3 +478,32 @@ TEST_F(JournalBuilder, PrescriptionsDueAMonthAhead)
         std::count_if(lines.begin(), lines.end(), [](const auto &l) { return l.VoucherNr.startsWith("PMZ-"); });
     EXPECT_EQ(prescriptions, 13);
 }
+
+// Splits in memory summed by the group of their service: every total starts
+// at 0, services of another group or missing from the list count nowhere.
+TEST(GroupSums, SplitsByServiceGroup)
+{
+    TServiceList services;
+    const std::pair<int32_t, int32_t> groupOfService[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 4}};
+    for (const auto &[id, group] : groupOfService) {
+        TServiceRec s;
+        s.ServiceId = id;
+        s.ServiceGroupId = group;
+        services.push_back(s);
+    }
+    struct {
+        std::vector<TServicePaymentRec> Splits;
+        double Group1, Group2, Group3;
+    } const cases[] = {
+        {{}, 0, 0, 0},
+        {{{7, 1, 10}, {7, 4, 2.5}, {7, 3, -4}}, 12.5, 0, -4},
+        {{{7, 2, 30}, {8, 2, 0.1}, {7, 5, 99}, {7, 9, 99}}, 0, 30.1, 0},
+    };
+    for (const auto &c : cases) {
+        double g1 = NullAmount, g2 = NullAmount, g3 = NullAmount;
+        SumSplitsByServiceGroup(c.Splits, services, g1, g2, g3);
+        EXPECT_DOUBLE_EQ(g1, c.Group1);
+        EXPECT_DOUBLE_EQ(g2, c.Group2);
+        EXPECT_DOUBLE_EQ(g3, c.Group3);
+    }
+}

@@ -388,3 +388,154 @@ TEST_F(YearChecks, OpeningBalanceShareOfAllocatedServices)
     tr.Commit();
     EXPECT_NEAR(ComputeYearBalances(), -15, 1e-9);
 }
+
+// In a 2008 database a crown document paid in euro in 2009 may keep a
+// difference below 0.30 from the conversion; 0.30 itself is reported, also
+// where the subtraction of the two amounts comes out a hair below it.
+// Documents in euro, or paid only in crowns, have no such allowance.
+TEST_F(YearChecks, ChangeoverDifferenceOfACrownDocumentPaidInEuro)
+{
+    TOpenedYear year(2008);
+    Db.Exec({"insert into Partners (PartnerId, Name) values (1, 'Vodárne')",
+             "insert into Rooms (RoomId, RoomType) values (1, 0)", "insert into Owners (OwnerId, RoomId) values (1, 1)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (1, 1, 'Voda', 1, '1.1.2008', 1)"});
+    TServiceList services;
+    GetServices(&services);
+    const TDateTime crownDay = D(2008, 12, 15), euroDay = D(2009, 1, 20);
+    struct TCase {
+        bool Receivable;
+        TDateTime Issued;
+        double Payment;
+        TDateTime Paid;
+        double PaidAmount;
+        bool Reported;
+    } const cases[] = {
+        {false, crownDay, 1506.50, euroDay, 50, false},             // 0.20
+        {false, crownDay, 1506.59, euroDay, 50, false},             // 0.29
+        {false, crownDay, 1506.10, euroDay, 50, false},             // overpaid by 0.20
+        {false, crownDay, 30126.30, euroDay, 1000, true},           // 0.30, computed 0.2999…
+        {false, crownDay, 3012.90, euroDay, 100, true},             // 0.30, computed 0.3000…
+        {false, crownDay, 1506.50, D(2008, 12, 20), 1506.30, true}, // paid in crowns
+        {false, D(2009, 1, 10), 50.20, euroDay, 50, true},          // a euro document
+        {true, crownDay, 1506.50, euroDay, 50, false},
+        {true, crownDay, 30126.30, euroDay, 1000, true},
+    };
+    TTransaction tr;
+    tr.StartTransaction();
+    std::vector<QString> expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const TCase &c = cases[i];
+        const QString label = QString("Prípad %1").arg(i + 1);
+        if (c.Reported)
+            expected.push_back(label);
+        TBookEntryRec e;
+        e.BankAccountId = 0;
+        e.EntryDate = c.Paid;
+        e.VoucherNr = static_cast<int32_t>(i + 1);
+        e.PurposeId = 1;
+        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+        e.Payment = c.PaidAmount;
+        if (c.Receivable) {
+            TReceivableRec r;
+            r.PartnerId = 1;
+            r.OwnerId = -1;
+            r.InvoiceNr = label;
+            r.VoucherNr = 80001 + static_cast<int32_t>(i);
+            r.IssueDate = r.MaturityDate = c.Issued;
+            r.FromPeriod = D(2008, 12, 1);
+            r.Payment = c.Payment;
+            r.Description = label;
+            r.ReminderId = r.PenaltyId = -1;
+            InsertReceivable(&tr, r);
+            InsertReceivablePayment(&tr, {r.ReceivableId, 1, c.Payment});
+            e.IsIncome = true;
+            e.ReceivableId = r.ReceivableId;
+        } else {
+            TLiabilityRec l;
+            l.PartnerId = 1;
+            l.InvoiceNr = label;
+            l.VoucherNr = 80001 + static_cast<int32_t>(i);
+            l.IssueDate = l.MaturityDate = c.Issued;
+            l.FromPeriod = D(2008, 12, 1);
+            l.ServiceId = 1;
+            l.Payment = c.Payment;
+            l.Amount = NullAmount;
+            l.Description = label;
+            InsertLiability(&tr, l);
+            e.LiabilityId = l.LiabilityId;
+        }
+        InsertBookEntry(&tr, e);
+    }
+    tr.Commit();
+    const TMessageList lines = Run([&](TTransaction *tx) { CheckLiabilitiesReceivablesPaid(tx, KCategory, services); });
+    std::vector<QString> reported;
+    for (size_t i = 1; i < lines.size(); ++i)
+        reported.push_back(lines[i].Subject.section('"', 1, 1));
+    EXPECT_EQ(reported, expected);
+}
+
+// A housing service that is not allocated but has prescribed advances must
+// spend what the owners were prescribed for the year (100 a month, so 1200):
+// advance payments do not count, incomes do. A voucher paid in euro in 2009
+// for a period of 2008 beside crown ones allows a difference below 0.30.
+TEST_F(YearChecks, ServiceWithPrescribedAdvances)
+{
+    TOpenedYear year(2008);
+    Db.Exec({"insert into Rooms (RoomId, RoomType) values (1, 0)",
+             "insert into Owners (OwnerId, RoomId, FromDate) values (1, 1, '1.1.2005')",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, AdvanceMeasTypeId, FromDate, "
+             "Sequence) values (1, 1, 'Výťah', 0, 1, '1.1.2008', 1)",
+             "insert into AdvancePlans (AdvancePlanId, OwnerId, FromDate, Payment) values (1, 1, '1.1.2008', 100)",
+             "insert into ServiceAdvances (AdvancePlanId, ServiceId, Payment, AdvanceMeasTypeId) "
+             "values (1, 1, 100, 0)"});
+    struct TVoucher {
+        TDateTime Date;
+        int32_t PurposeId;
+        bool Income;
+        double Amount;
+    };
+    const TDateTime crownDay = D(2008, 5, 4), euroDay = D(2009, 1, 20);
+    struct TCase {
+        std::vector<TVoucher> Vouchers;
+        const char *Difference; // empty: no line
+    } const cases[] = {
+        {{{crownDay, 1, false, 1200}}, ""},
+        {{{crownDay, 1, false, 1500}, {crownDay, 1, true, 300}, {crownDay, 2, true, 500}}, ""},
+        {{{crownDay, 1, false, 1000}, {crownDay, 2, true, 200}}, "200"},
+        {{{crownDay, 1, false, 1199.80}}, "0.2"},                         // crowns only: no allowance
+        {{{crownDay, 1, false, 898.54}, {euroDay, 1, false, 10}}, ""},    // 898.54 + 301.26
+        {{{crownDay, 1, false, 898.44}, {euroDay, 1, false, 10}}, "0.3"}, // computed 0.2999…
+    };
+    TUserLocale locale(TUserLocale::English());
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Difference);
+        Db.Exec({"delete from ServicePayments", "delete from BookEntries", "delete from Messages"});
+        TTransaction tr;
+        tr.StartTransaction();
+        for (const TVoucher &v : c.Vouchers) {
+            TBookEntryRec e;
+            e.BankAccountId = 0;
+            e.IsIncome = v.Income;
+            e.EntryDate = v.Date;
+            e.FromPeriod = D(2008, 3, 1);
+            e.VoucherNr = 1;
+            e.PurposeId = v.PurposeId;
+            e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+            e.Payment = v.Amount;
+            InsertBookEntry(&tr, e);
+            InsertServicePayment(&tr, {e.BookEntryId, 1, v.Amount});
+        }
+        tr.Commit();
+        const TMessageList lines = Run([](TTransaction *tx) { CheckBalances(tx, KCategory); });
+        if (QString(c.Difference).isEmpty()) {
+            ExpectTitleOnly(lines, "Kontrola zostatkov na účtoch a v službách");
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].Subject, "Výťah");
+        EXPECT_EQ(lines[1].Ranking, 3);
+        EXPECT_EQ(lines[1].MsgText, "U tejto služby sa predpísané zálohy musia rovnať nákladom.");
+        EXPECT_TRUE(lines[1].Difference.startsWith(c.Difference)) << lines[1].Difference.toStdString();
+    }
+}
