@@ -1,7 +1,10 @@
 #pragma once
-// The data migrations that steps 7, 8 and 10 of the upgrade chain run
+// The data migrations that steps 4, 7, 8 and 10 of the upgrade chain run
 // between their statements, and the readers of the old layouts they use.
 
+#include "db/Nulls.h"
+
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -45,6 +48,29 @@ struct TOldServicePaymentRec {
     double Payment = 0;
 };
 
+// A receivable of the table before step 4, whatever columns it had: what
+// the old table lacks reads as missing (the null markers).
+struct TOldReceivableRec {
+    int32_t ReceivableId = NullId;
+    int32_t PartnerId = NullId;
+    int32_t OwnerId = NullId;
+    QString InvoiceNr;
+    int32_t VoucherNr = NullInt;
+    TDateTime IssueDate = NullDate;
+    TDateTime MaturityDate = NullDate;
+    int32_t ServiceId = NullId;
+    TDateTime FromPeriod = NullDate;
+    TDateTime ToPeriod = NullDate;
+    double Payment = NullAmount;
+    QString Description;
+};
+using TOldReceivables = std::vector<TOldReceivableRec>;
+
+// The keys that exist in the tables a receivable points to.
+struct TReceivableTargets {
+    QSet<int32_t> ServiceIds, OwnerIds, PartnerIds;
+};
+
 // Readers of the layouts before step 8.
 void GetOldPurposes(TdmDBGlobal &dm, std::vector<TOldPurposeRec> *list);
 void GetOldPurposeServices(TdmDBGlobal &dm, TPurposeServicePairs *list);
@@ -53,6 +79,24 @@ void GetOldServicePayments(TdmDBGlobal &dm, std::vector<TOldServicePaymentRec> *
 void GetPurposesForUpgrade(TdmDBGlobal &dm, std::vector<TUpgradePurposeRec> *list);
 void GetPurposeServicePairs(TdmDBGlobal &dm, TPurposeServicePairs *list);
 bool FindPurposeService(int32_t purposeId, int32_t serviceId, const TPurposeServicePairs &list);
+
+// Step 4: the receivables of the old table survive its re-creation. Before
+// the drop, SaveOldReceivables reads them (the columns the old table has,
+// found in the engine's catalogue), refuses the step when one of them cannot
+// be carried without inventing its money or its subject, and completes what
+// the new layout requires; after the new table exists InsertOldReceivables
+// writes them with their ids and sets RECEIVABLEID_GEN past the highest.
+void SaveOldReceivables(TdmDBGlobal &dm, TOldReceivables *list);
+void InsertOldReceivables(TdmDBGlobal &dm, const TOldReceivables &list);
+// Why a receivable cannot be carried into the new layout (a Slovak text
+// naming it), or an empty text. row counts from 1 and names a row without key.
+QString OldReceivableFault(const TOldReceivableRec &rec, int row, const TReceivableTargets &targets);
+// The values the new layout requires and an old row lacks: a missing key
+// gets the next one above the highest, the due date is the issue date, the
+// period begins on the first day of the issue month, the invoice number is
+// the key as text, the document number is the two-digit issue year x 10000
+// and the next sequence of that year, the description is empty.
+void CompleteOldReceivables(TOldReceivables *list);
 
 // Step 7.
 void InsertPurposeServicePairs(TdmDBGlobal &dm, const TPurposeServicePairs &list);

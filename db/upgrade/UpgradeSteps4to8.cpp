@@ -59,8 +59,10 @@ void DropPurposeNameRules(TdmDBGlobal &dm)
 
 bool UpgradeTo4(TdmDBGlobal &dm, QString &errorText)
 {
+    TOldReceivables receivables;
     return RunGuarded(errorText, [&] {
         WriteStepVersion(dm, 4);
+        SaveOldReceivables(dm, &receivables);
         ExecAll(
             dm,
             {QStringLiteral("ALTER TABLE BookEntries ADD ReceivableId D_ID;"),
@@ -81,6 +83,7 @@ bool UpgradeTo4(TdmDBGlobal &dm, QString &errorText)
                         NoAction),
              QStringLiteral("CREATE GENERATOR RECEIVABLEID_GEN;"),
              KeyTriggerSql(QStringLiteral("Receivables"), QStringLiteral("ReceivableId"))});
+        InsertOldReceivables(dm, receivables);
     });
 }
 

@@ -1,5 +1,5 @@
 #include "db/upgrade/UpgradeChain.h"
-#include "TestDatabase.h"
+#include "OldDatabase.h"
 #include "db/Catalogue.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
@@ -11,53 +11,10 @@
 #include "db/upgrade/UpgradeSteps.h"
 #include "db/upgrade/UpgradeYear.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-// A database file made from an old-version fixture, connected as the open
-// database.
-class TOldDatabase {
-public:
-    TOldDatabase(TNewDbFixture fixture, bool doubleEntry)
-    {
-        db.Dm().Disconnect();
-        QFile::remove(db.Path());
-        MakeNewDatabase(db.Path(), doubleEntry, fixture);
-        EXPECT_TRUE(db.Dm().Connect());
-    }
-    TdmDBGlobal &Dm() { return db.Dm(); }
-    QString Path() const { return db.Path(); }
-    void Exec(std::initializer_list<QString> sql) { db.Exec(sql); }
-
-    QVariant Value(const QString &sql)
-    {
-        TTransaction tr(&db.Dm().Main());
-        tr.StartTransaction();
-        const QVariant v = SelectValue(tr, sql);
-        tr.Commit();
-        return v;
-    }
-    int Int(const QString &sql) { return Value(sql).toInt(); }
-    double Amount(const QString &sql) { return Value(sql).toDouble(); }
-    QString Str(const QString &sql) { return Value(sql).toString(); }
-
-    // Runs the chain's steps until the database reaches version, each one
-    // expected to succeed.
-    void StepTo(int version)
-    {
-        for (int v = Dm().GetSysInteger(QStringLiteral("DbVersion"), 0); v < version; ++v) {
-            QString error;
-            ASSERT_TRUE(FindUpgradeStep(v + 1)(Dm(), error)) << "step " << v + 1 << ": " << error.toStdString();
-            ASSERT_EQ(Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), v + 1);
-        }
-    }
-
-private:
-    TTestDatabase db{TTestDatabase::Schema::None, QStringLiteral("Lipova.d08")};
-};
-
 // The chain's own step, whatever lookup is set.
 TUpgradeStep FindUpgradeStepAfterReset(int to)
 {
@@ -73,13 +30,6 @@ TUpgradeStep FindUpgradeStepAfterReset(int to)
     default:
         return {};
     }
-}
-
-QByteArray FileHash(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 class UpgradeChain : public ::testing::Test {
@@ -155,11 +105,9 @@ TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
 TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
 {
     v3.StepTo(7);
-    // A receivable of the layout of step 4, paid by a book entry of another owner.
-    v3.Exec({QStringLiteral("insert into Receivables (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, "
-                            "MaturityDate, ServiceId, FromPeriod, Payment, Description) values (1, 3, 'U1', 1, "
-                            "'15.2.2008', '28.2.2008', 6, '1.1.2008', 500.00, 'Poplatok za upomienku')"),
-             QStringLiteral("update BookEntries set ReceivableId = 1, OwnerId = 5 where BookEntryId = 2")});
+    // The fixture's receivable (owner 3, service 6, 500.00), carried over by
+    // step 4, paid by a book entry of another owner.
+    v3.Exec({QStringLiteral("update BookEntries set ReceivableId = 1, OwnerId = 5 where BookEntryId = 2")});
     const int advances = v3.Int(QStringLiteral("select count(*) from BookEntries where PurposeId = 10"));
     v3.StepTo(8);
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries B join Purposes P on P.PurposeId = B.PurposeId "

@@ -1,19 +1,12 @@
-#include "TestDatabase.h"
 #include "db/upgrade/UpgradeDriver.h"
+#include "OldDatabase.h"
+#include "TestDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray FileHash(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 // Steps that only raise DbVersion; the step to failAt fails.
 struct TFakeChain {
     explicit TFakeChain(int failAt)
