@@ -1,6 +1,7 @@
 #include "db/upgrade/MigrationsII.h"
 
 #include "db/DBGlobal.h"
+#include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
@@ -211,6 +212,14 @@ void MigrateMeasureCoefficients(TdmDBGlobal &dm)
     });
 }
 
+QDate SipoStartOfUndatedOwnership(int databaseYear)
+{
+    if (databaseYear <= 0)
+        throw TDbError(QStringLiteral("Vlastník so SIPO číslom nemá dátum začiatku vlastníctva a rok databázy "
+                                      "nie je známy: nie je isté, odkedy je zaradený do SIPO."));
+    return QDate(databaseYear - 1, 12, 1);
+}
+
 void MigrateOwnerSipos(TdmDBGlobal &dm)
 {
     TTransaction tx(&dm.Main());
@@ -224,8 +233,11 @@ void MigrateOwnerSipos(TdmDBGlobal &dm)
                     owners.emplace_back(q.AsId(0), q.Value(1));
         }
         TSqlQuery w(tx);
-        for (const auto &[owner, fromDate] : owners)
+        for (auto &[owner, fromDate] : owners) {
+            if (fromDate.isNull())
+                fromDate = SipoStartOfUndatedOwnership(UpgradeYear());
             w.Exec(QStringLiteral("insert into Sipos (OwnerId, FromDate, IsSipo) values (:O, :F, 1)"),
                    {{QStringLiteral("O"), IdParam(owner)}, {QStringLiteral("F"), fromDate}});
+        }
     });
 }

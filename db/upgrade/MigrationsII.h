@@ -27,5 +27,12 @@ void AssignBankAccountTags(TdmDBGlobal &dm, bool singleEntry);
 void MigrateMeasureCoefficients(TdmDBGlobal &dm);
 
 // Step 21: an owner with a SIPO number gets one Sipos row from the start of
-// the ownership.
+// the ownership. An ownership without a start date was a SIPO payer before
+// the database's year, so its row is dated in the last collection month
+// before the year (SipoStartOfUndatedOwnership): every collection month of
+// the year finds it included, none as a newly included payer.
 void MigrateOwnerSipos(TdmDBGlobal &dm);
+
+// 1 December of the year before the database's year; TDbError with a Slovak
+// text when the year is unknown (0).
+QDate SipoStartOfUndatedOwnership(int databaseYear);

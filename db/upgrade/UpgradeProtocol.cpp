@@ -2,6 +2,7 @@
 
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/SqlValues.h"
 #include "db/Transaction.h"
 
 #include <exception>
@@ -69,4 +70,18 @@ QString KeyTriggerSql(const QString &table, const QString &key)
                           "  if (new.%3 is null) then new.%3 = gen_id(%4_GEN, 1);\n"
                           "end")
         .arg(table.toUpper(), table, key, key.toUpper());
+}
+
+std::map<QString, QStringList> UniqueRulesOn(TdmDBGlobal &dm, const QString &table, const QString &column)
+{
+    std::map<QString, QStringList> rules;
+    ForEachRow(dm,
+               QStringLiteral("select trim(rc.RDB$CONSTRAINT_NAME), trim(s.RDB$FIELD_NAME)\n"
+                              "from RDB$RELATION_CONSTRAINTS rc\n"
+                              "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME\n"
+                              "where rc.RDB$RELATION_NAME = :T and rc.RDB$CONSTRAINT_TYPE = 'UNIQUE'\n"
+                              "order by 1, s.RDB$FIELD_POSITION"),
+               [&](const TSqlQuery &q) { rules[q.AsStr(0)] << q.AsStr(1); }, {{QStringLiteral("T"), StrParam(table)}});
+    std::erase_if(rules, [&](const auto &rule) { return !rule.second.contains(column); });
+    return rules;
 }

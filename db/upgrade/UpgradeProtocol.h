@@ -6,7 +6,9 @@
 #include "db/SqlQuery.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 
 class TdmDBGlobal;
 
@@ -35,3 +37,7 @@ void AddFilledNotNullColumn(TdmDBGlobal &dm, const QString &table, const QString
 
 // The key trigger of a table: fills the key from its generator when null.
 QString KeyTriggerSql(const QString &table, const QString &key);
+
+// The unique constraints of a table (name in capitals) that hold the column,
+// each with its columns in index order.
+std::map<QString, QStringList> UniqueRulesOn(TdmDBGlobal &dm, const QString &table, const QString &column);

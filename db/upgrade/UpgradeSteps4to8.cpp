@@ -41,17 +41,14 @@ void MovePurposeToGenerator(TdmDBGlobal &dm, int id)
 // each of the names of the advance and statement payments.
 void DropPurposeNameRules(TdmDBGlobal &dm)
 {
-    QStringList names;
-    ForEachRow(dm,
-               QStringLiteral("select rc.RDB$CONSTRAINT_NAME from RDB$RELATION_CONSTRAINTS rc\n"
-                              "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME\n"
-                              "where rc.RDB$RELATION_NAME = 'PURPOSES' and rc.RDB$CONSTRAINT_TYPE = 'UNIQUE'\n"
-                              "group by rc.RDB$CONSTRAINT_NAME\n"
-                              "having count(*) = 1 and max(s.RDB$FIELD_NAME) = 'NAME'"),
-               [&](const TSqlQuery &q) { names << q.AsStr(0).trimmed(); });
-    for (const QString &name : names)
+    bool dropped = false;
+    for (const auto &[name, columns] : UniqueRulesOn(dm, QStringLiteral("PURPOSES"), QStringLiteral("NAME"))) {
+        if (columns.size() != 1)
+            continue;
         dm.ExecSQL(QStringLiteral("ALTER TABLE Purposes DROP CONSTRAINT \"%1\";").arg(name));
-    if (!names.isEmpty())
+        dropped = true;
+    }
+    if (dropped)
         dm.ExecSQL(QStringLiteral("ALTER TABLE Purposes ADD CONSTRAINT un_Purposes_Name UNIQUE "
                                   "(Name, IsAdvancePayment, IsStatementPayment);"));
 }

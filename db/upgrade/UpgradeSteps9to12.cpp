@@ -7,6 +7,7 @@
 #include "db/upgrade/UpgradeProtocol.h"
 #include "db/upgrade/UpgradeYear.h"
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -26,14 +27,30 @@ bool UpgradeTo9(TdmDBGlobal &dm, QString &errorText)
     });
 }
 
+namespace {
+// A column's new type. The engine refuses to change a column that a unique
+// rule indexes, so such rules are taken off around the change and put back
+// as they were.
+void ChangeTypeUnderUniqueRules(TdmDBGlobal &dm, const QString &table, const QString &column, const QString &type)
+{
+    const std::map<QString, QStringList> rules = UniqueRulesOn(dm, table, column);
+    for (const auto &[name, columns] : rules)
+        dm.ExecSQL(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\";").arg(table, name));
+    dm.ExecSQL(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3;").arg(table, column, type));
+    for (const auto &[name, columns] : rules)
+        dm.ExecSQL(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT \"%2\" UNIQUE (%3);")
+                       .arg(table, name, columns.join(QStringLiteral(", "))));
+}
+} // namespace
+
 bool UpgradeTo10(TdmDBGlobal &dm, QString &errorText)
 {
     return RunGuarded(errorText, [&] {
         WriteStepVersion(dm, 10);
         RebuildRoomNumber(dm, QStringLiteral("D_C5"));
         MigrateStatementReceivables(dm);
-        ExecAll(dm, {QStringLiteral("Create Domain D_C35 As Varchar(35) character set WIN1250;"),
-                     QStringLiteral("ALTER TABLE PURPOSES ALTER COLUMN NAME TYPE D_C35;")});
+        dm.ExecSQL(QStringLiteral("Create Domain D_C35 As Varchar(35) character set WIN1250;"));
+        ChangeTypeUnderUniqueRules(dm, QStringLiteral("PURPOSES"), QStringLiteral("NAME"), QStringLiteral("D_C35"));
     });
 }
 

@@ -152,6 +152,15 @@ void AddBankAccountTags(TdmDBGlobal &dm, bool singleEntry)
     dm.ExecSQL(QStringLiteral("alter table %1 alter Sequence set not null").arg(table));
     dm.ExecSQL(QStringLiteral("alter table %1 add constraint un_%1_AccountTag unique (AccountTag)").arg(table));
 }
+// The indexes that a new file has: the journals are read in date order, and
+// the readings' uniqueness triggers look a reading up by meter and date.
+void CreateSearchIndexes(TdmDBGlobal &dm)
+{
+    dm.ExecSQL(QStringLiteral("create index IX_BOOKENTRIES_ENTRYDATE on BookEntries (EntryDate)"));
+    dm.ExecSQL(QStringLiteral("create index IX_MEASUREMENTS_MEASUREID_DATE on Measurements (MeasureId, ReadingDate)"));
+    if (!dm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true))
+        dm.ExecSQL(QStringLiteral("create index IX_DBOOKENTRIES_ENTRYDATE on DBookEntries (EntryDate)"));
+}
 } // namespace
 
 bool UpgradeTo13(TdmDBGlobal &dm, QString &errorText)
@@ -349,5 +358,6 @@ bool UpgradeTo21(TdmDBGlobal &dm, QString &errorText)
                            {QStringLiteral("OwnerId Owners ") + KCascade});
         for (const QString &table : {QStringLiteral("Foc"), QStringLiteral("Persons"), QStringLiteral("Partners")})
             ChangeType(dm, table, QStringLiteral("Email"), QStringLiteral("D_C40"));
+        CreateSearchIndexes(dm);
     });
 }

@@ -146,14 +146,15 @@ TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
     EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select Payment from ReceivablePayments where ReceivableId = 1")), 500.0);
 }
 
+// The base's rule holds the purpose name alone.
 TEST_F(UpgradeChain, StepEightWidensAUniqueRuleOnPurposeNamesToWhatItsPurposesNeed)
 {
-    v3.Exec({QStringLiteral("ALTER TABLE Purposes ADD CONSTRAINT un_Purposes_Name UNIQUE (Name)")});
     v3.StepTo(8);
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where Name = 'Správa'")), 2);
     const TCatalogue c = ReadCatalogue(v3.Dm().Main());
     const TCatalogueConstraint *rule = c.FindConstraint(QStringLiteral("un_Purposes_Name"));
     ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->Columns, QStringList({"NAME", "ISADVANCEPAYMENT", "ISSTATEMENTPAYMENT"}));
     // The rule still refuses a second purpose of the same name and kind.
     EXPECT_THROW(v3.Exec({QStringLiteral("insert into Purposes (AccountGroupId, Name, IsAdvancePayment, "
                                          "IsStatementPayment, Sequence) values (6, 'Správa', 0, 1, 9)")}),

@@ -32,7 +32,7 @@ const QStringList Version12 = {
     QStringLiteral("create domain D_C100 as Varchar(100) character set WIN1250"),
     QStringLiteral("create table SysData (KeyName Varchar(60) not null primary key, Data Varchar(1000))"),
     QStringLiteral("create table Partners (PartnerId D_ID not null primary key, Name D_C30, unique (Name))"),
-    QStringLiteral("create table BookEntries (BookEntryId D_ID not null primary key)"),
+    QStringLiteral("create table BookEntries (BookEntryId D_ID not null primary key, EntryDate D_DATE)"),
     QStringLiteral("create table Statements (StatementId D_ID not null primary key)"),
     QStringLiteral("create table Foc (FocId D_ID not null primary key, Email D_C30)"),
     QStringLiteral("create table Persons (PersonId D_ID not null primary key)"),
@@ -41,6 +41,8 @@ const QStringList Version12 = {
                    "DecimalPlaces D_INT not null, Category D_INT not null)"),
     QStringLiteral("create table Measures (MeasureId D_ID not null primary key, MeasureTypeId D_ID not null, "
                    "PositionCoeff D_INT, ScaleCoeff D_INT)"),
+    QStringLiteral("create table Measurements (MeasurementId D_ID not null primary key, MeasureId D_ID not null, "
+                   "ReadingDate D_DATE not null)"),
     QStringLiteral("create table ServiceGroups (ServiceGroupId D_ID not null primary key, Name D_C30 not null, "
                    "unique (Name))"),
     QStringLiteral("create table Services (ServiceId D_ID not null primary key, AdvanceMeasTypeId D_ID, "
@@ -59,7 +61,7 @@ const QStringList Version12 = {
 
 // The double-entry twins the steps alter.
 const QStringList DoubleEntry12 = {
-    QStringLiteral("create table DBookEntries (BookEntryId D_ID not null primary key)"),
+    QStringLiteral("create table DBookEntries (BookEntryId D_ID not null primary key, EntryDate D_DATE)"),
     QStringLiteral("create table DBankAccounts (BankAccountId D_ID not null primary key, AccountNr D_C20)"),
     QStringLiteral("create table DReceivables (ReceivableId D_ID not null primary key)"),
 };
@@ -96,6 +98,7 @@ const QStringList Rows12 = {
     QStringLiteral("insert into Owners values (1, '2007-03-01')"),
     QStringLiteral("insert into Owners values (2, '2007-01-01')"),
     QStringLiteral("insert into Owners values (3, '2006-05-01')"),
+    QStringLiteral("insert into Owners values (4, null)"),
     QStringLiteral("insert into Receivables values (1)"),
 };
 
@@ -161,7 +164,8 @@ TEST_F(UpgradeStepsII, SingleEntryReachesVersion21WithTheMigratedData)
     Build(true);
     RunTo(20);
     db.Exec({QStringLiteral("update Owners set SipoNumber = '1234567' where OwnerId = 1"),
-             QStringLiteral("update Owners set SipoNumber = '' where OwnerId = 2")});
+             QStringLiteral("update Owners set SipoNumber = '' where OwnerId = 2"),
+             QStringLiteral("update Owners set SipoNumber = '7654321' where OwnerId = 4")});
     RunTo(21);
 
     // Bank accounts: B-1 and B-2 by account number, whatever the ids.
@@ -171,8 +175,11 @@ TEST_F(UpgradeStepsII, SingleEntryReachesVersion21WithTheMigratedData)
     // Meters: percentages become factors; room parameters lose theirs.
     EXPECT_EQ(Rows(QStringLiteral("select MeasureId, PositionCoeff, ScaleCoeff from Measures order by MeasureId")),
               QStringList({"1|0.8|1.5", "2|null|null", "3|null|null"}));
-    // One SIPO row for the owner with a number, from the start of the ownership.
-    EXPECT_EQ(Rows(QStringLiteral("select OwnerId, FromDate, IsSipo from Sipos")), QStringList({"1|2007-03-01|1"}));
+    // One SIPO row for each owner with a number, from the start of the
+    // ownership; an ownership without a start was a payer before the year
+    // and is included from the last collection month before it.
+    EXPECT_EQ(Rows(QStringLiteral("select OwnerId, FromDate, IsSipo from Sipos order by OwnerId")),
+              QStringList({"1|2007-03-01|1", "4|2006-12-01|1"}));
     // The units of heat follow the size of the price; criterion 4 takes the
     // service's own unit, a service without a criterion gets 0 ("Bez záloh");
     // 3.5 per GJ in a euro price list is 105.44 crowns and stays per GJ.
@@ -235,6 +242,22 @@ TEST_F(UpgradeStepsII, DoubleEntryAltersTheTwinsToo)
     for (const char *name : {"FK_PARTNERS_DBOOKENTRIES", "UN_DBANKACCOUNTS_ACCOUNTTAG", "FK_REMINDERS_DRECEIVABLES",
                              "FK_PENALTIES_DRECEIVABLES"})
         EXPECT_TRUE(c.FindConstraint(QString::fromLatin1(name))) << name;
+}
+
+// Without the database's year an undated SIPO payer cannot be placed: step
+// 21 refuses with a Slovak text and adds no SIPO row.
+TEST_F(UpgradeStepsII, AnUndatedSipoPayerNeedsTheYearOfTheDatabase)
+{
+    SetUpgradeYear(0);
+    Build(true);
+    RunTo(20);
+    db.Exec(QStringLiteral("update Owners set SipoNumber = '7654321' where OwnerId = 4"));
+    QString error;
+    EXPECT_FALSE(FindUpgradeStep(21)(db.Dm(), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("nemá dátum začiatku vlastníctva"))) << error.toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from Sipos")), QStringList("0"));
+    EXPECT_EQ(SipoStartOfUndatedOwnership(2011), QDate(2010, 12, 1));
+    SetUpgradeYear(2007);
 }
 
 TEST_F(UpgradeStepsII, PartnersWithoutAUniqueRuleGetNone)

@@ -106,15 +106,17 @@ create generator SERVICEPARTID_GEN^
 create exception EX_UN_SERVICEPARTS_SERVICE_NAME 'UN_SERVICEPARTS_SERVICEID_NAME'^
 create trigger BI_SERVICEPARTS for ServiceParts active before insert position 0 as
 begin
-  if (exists (select 1 from ServiceParts where ServiceId = new.ServiceId and Name = new.Name)) then
+  if (exists(select ServicePartId from ServiceParts
+             where (ServiceId = new.ServiceId) and (Name = new.Name))) then
     exception EX_UN_SERVICEPARTS_SERVICE_NAME;
   if (new.ServicePartId is null) then new.ServicePartId = gen_id(SERVICEPARTID_GEN, 1);
 end^
 create trigger BU_SERVICEPARTS for ServiceParts active before update position 0 as
 begin
   if ((new.ServiceId is distinct from old.ServiceId) or (new.Name is distinct from old.Name)) then
-    if (exists (select 1 from ServiceParts where ServiceId = new.ServiceId and Name = new.Name
-                and ServicePartId <> new.ServicePartId)) then
+    if (exists(select ServicePartId from ServiceParts
+               where (ServiceId = new.ServiceId) and (Name = new.Name)
+                 and (ServicePartId <> old.ServicePartId))) then
       exception EX_UN_SERVICEPARTS_SERVICE_NAME;
 end^
 insert into ServiceParts (ServicePartId, ServiceId, Name, Sequence) values (0, null, '(Nečlenené)', 0)^

@@ -81,17 +81,12 @@ commit^
 /* ---- Account groups (categories of purposes) ---- */
 create table AccountGroups (
   AccountGroupId D_ID not null,
-  Name           D_C35,
+  Name           D_C40,
   IsTaxable      D_BOOL not null,
   IsIncome       D_BOOL not null,
   Sequence       D_INT not null,
   constraint pk_AccountGroups primary key (AccountGroupId)
 )^
-create generator ACCOUNTGROUPID_GEN^
-create trigger BI_ACCOUNTGROUPS for AccountGroups active before insert position 0 as
-begin
-  if (new.AccountGroupId is null) then new.AccountGroupId = gen_id(ACCOUNTGROUPID_GEN, 1);
-end^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (1, 'Unassigned', 0, 0, 0)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (2, 'AdvancePayment', 0, 1, 0)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (3, 'StatementPayment', 0, 1, 0)^
@@ -102,10 +97,11 @@ insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) 
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (8, 'PD - oslobodené od dane', 0, 1, 3)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (9, 'PD - zdaňované zrážkou', 1, 1, 4)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (10, 'Výdavky', 0, 0, 5)^
-set generator ACCOUNTGROUPID_GEN to 10^
 commit^
 
-/* ---- Purposes (accounting items of the money journal) ---- */
+/* ---- Purposes (accounting items of the money journal) ----
+   A name is unique per kind: the advance and the statement payments of a
+   service group share its name ("Správa", "Služby", "FOÚ"). */
 create table Purposes (
   PurposeId          D_ID not null,
   AccountGroupId     D_ID,
@@ -115,7 +111,7 @@ create table Purposes (
   ServiceGroupId     D_ID,
   Sequence           D_INT not null,
   constraint pk_Purposes primary key (PurposeId),
-  constraint un_Purposes_Name unique (Name),
+  constraint un_Purposes_Name unique (Name, IsAdvancePayment, IsStatementPayment),
   constraint fk_AccountGroups_Purposes foreign key (AccountGroupId) references AccountGroups (AccountGroupId)
     on update cascade on delete no action
 )^

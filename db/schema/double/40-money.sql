@@ -355,11 +355,6 @@ create table VoucherTypes (
   Name          D_C30,
   constraint pk_VoucherTypes primary key (VoucherTypeId)
 )^
-create generator VOUCHERTYPEID_GEN^
-create trigger BI_VOUCHERTYPES for VoucherTypes active before insert position 0 as
-begin
-  if (new.VoucherTypeId is null) then new.VoucherTypeId = gen_id(VOUCHERTYPEID_GEN, 1);
-end^
 insert into VoucherTypes (VoucherTypeId, Name) values (0, 'Spoločné položky')^
 insert into VoucherTypes (VoucherTypeId, Name) values (1, 'Bankový doklad - príjem')^
 insert into VoucherTypes (VoucherTypeId, Name) values (2, 'Bankový doklad - výdavok')^
@@ -371,7 +366,6 @@ insert into VoucherTypes (VoucherTypeId, Name) values (7, 'Prijatá faktúra')^
 insert into VoucherTypes (VoucherTypeId, Name) values (8, 'Iný záväzok')^
 insert into VoucherTypes (VoucherTypeId, Name) values (9, 'Vydaná faktúra')^
 insert into VoucherTypes (VoucherTypeId, Name) values (10, 'Iná pohľadávka')^
-set generator VOUCHERTYPEID_GEN to 10^
 commit^
 
 /* ---- Accounting items of the vouchers ---- */
