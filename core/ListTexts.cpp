@@ -3,6 +3,8 @@
 #include "core/AmountFormat.h"
 #include "core/AmountParsing.h"
 #include "core/ConvertError.h"
+#include "core/MoneyLookups.h"
+#include "db/tables/Accounts.h"
 
 double FlagSortOffset(bool flag)
 {
@@ -130,18 +132,37 @@ QString FormatEllipsisAmounts(const QString &text)
     return pieces.join(QStringLiteral("..."));
 }
 
+namespace {
+
+// Calls found(p, k) for every posting that names account (p: the position,
+// counted from 0, of the blank before the account number; k: the posting).
+template <class TFound> void ForEachAccountMatch(const QString &account, const QString &debitCredit, TFound found)
+{
+    const QString needle = QLatin1Char(' ') + account;
+    for (qsizetype p = debitCredit.indexOf(needle); p >= 0; p = debitCredit.indexOf(needle, p + 8))
+        found(p, static_cast<int>(p / 20)); // posting k begins at 20 * k
+}
+
+} // namespace
+
 void AddAccountTurnover(const QString &account, const QString &debitCredit, const QString &payments,
                         double &creditTotal, double &debitTotal)
 {
-    const QString needle = QLatin1Char(' ') + account;
-    qsizetype p = debitCredit.indexOf(needle);
-    while (p >= 0) {
-        // p counts from 0 here; the posting k begins at 20 * k.
+    ForEachAccountMatch(account, debitCredit, [&](qsizetype p, int k) {
         const QChar side = p > 0 ? debitCredit[p - 1] : QChar();
         if (side == QLatin1Char('C'))
-            creditTotal += NthEllipsisAmount(static_cast<int>(p / 20), payments);
+            creditTotal += NthEllipsisAmount(k, payments);
         else if (side == QLatin1Char('D'))
-            debitTotal += NthEllipsisAmount(static_cast<int>(p / 20), payments);
-        p = debitCredit.indexOf(needle, p + 8);
-    }
+            debitTotal += NthEllipsisAmount(k, payments);
+    });
+}
+
+void AddAccountTurnover2(const QString &account, const QString &debitCredit, const QString &payments,
+                         double &taxableTotal, double &otherTotal, const std::vector<TAccountRec> &accounts)
+{
+    ForEachAccountMatch(account, debitCredit, [&](qsizetype p, int k) {
+        TAccountRec matched;
+        FindAccountById(debitCredit.mid(p + 1, 6).toInt(), accounts, matched);
+        (matched.IsTaxable ? taxableTotal : otherTotal) += NthEllipsisAmount(k, payments);
+    });
 }

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+struct TAccountRec;
+
 // A silent abort: the operation gives up without a message of its own.
 class TSilentAbort : public std::runtime_error {
 public:
@@ -57,6 +59,11 @@ QString FormatEllipsisAmounts(const QString &text);
 // side) or debitTotal (debit side).
 void AddAccountTurnover(const QString &account, const QString &debitCredit, const QString &payments,
                         double &creditTotal, double &debitTotal);
+// The same search; the amount of every posting that names the account goes
+// to taxableTotal when the account number it names is a taxable account of
+// accounts, else to otherTotal, whatever its side.
+void AddAccountTurnover2(const QString &account, const QString &debitCredit, const QString &payments,
+                         double &taxableTotal, double &otherTotal, const std::vector<TAccountRec> &accounts);
 
 template <class T> void ReverseList(std::vector<T> *list)
 {

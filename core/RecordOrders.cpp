@@ -1,30 +1,36 @@
 #include "core/RecordOrders.h"
 
+#include <cmath>
+
 namespace {
 
-template <class T> int Sign(const T &a, const T &b)
+// The first field that differs decides.
+template <class TRec, class TFirst, class TSecond>
+int CompareByFields(const TRec &a, const TRec &b, TFirst TRec::*first, TSecond TRec::*second)
 {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-template <class T> int ThenBy(int first, const T &a, const T &b)
-{
-    return first != 0 ? first : Sign(a, b);
+    if (const int byFirst = CompareValues(a.*first, b.*first))
+        return byFirst;
+    return CompareValues(a.*second, b.*second);
 }
 
 } // namespace
 
+int CompareSplitsByAbsAmount(const TServicePaymentRec &a, const TServicePaymentRec &b)
+{
+    return CompareValues(std::fabs(a.Payment), std::fabs(b.Payment));
+}
+
 int CompareBookEntriesByDate(const TBookEntryRec &a, const TBookEntryRec &b)
 {
-    return ThenBy(Sign(a.EntryDate, b.EntryDate), a.SequenceNr, b.SequenceNr);
+    return CompareByFields(a, b, &TBookEntryRec::EntryDate, &TBookEntryRec::SequenceNr);
 }
 
 int CompareLiabilitiesByIssueDate(const TLiabilityRec &a, const TLiabilityRec &b)
 {
-    return ThenBy(Sign(a.IssueDate, b.IssueDate), a.LiabilityId, b.LiabilityId);
+    return CompareByFields(a, b, &TLiabilityRec::IssueDate, &TLiabilityRec::LiabilityId);
 }
 
 int CompareReceivablesByIssueDate(const TReceivableRec &a, const TReceivableRec &b)
 {
-    return ThenBy(Sign(a.IssueDate, b.IssueDate), a.ReceivableId, b.ReceivableId);
+    return CompareByFields(a, b, &TReceivableRec::IssueDate, &TReceivableRec::ReceivableId);
 }

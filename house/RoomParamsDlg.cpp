@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +33,6 @@ TdlgRoomParams::TdlgRoomParams(QWidget *parent) : TfrmTab(parent)
 
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
-    vst->header()->setStretchLastSection(true);
     vst->SetOnGetText([this](const TNodeData &data, int) { return Types[data.Index].Name; });
     connect(vst, &QAbstractItemView::doubleClicked, this, [this] {
         if (actnEdit->isEnabled())

@@ -30,7 +30,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,7 +81,6 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetKeepExpandedKinds({nkHouse});
-    vst->header()->setStretchLastSection(true);
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
         if (data.Kind == nkHouse) {

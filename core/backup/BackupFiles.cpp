@@ -1,5 +1,7 @@
 #include "core/backup/BackupFiles.h"
 
+#include "core/RecordOrders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -58,10 +60,15 @@ bool IsPlainCopy(const QString &fileName)
            fileName.at(fileName.size() - 4) == QLatin1Char('.');
 }
 
-bool CompareBackupData(const TBackupData &a, const TBackupData &b)
+int CompareBackupData(const TBackupData &a, const TBackupData &b)
 {
     const int byDatabase = a.DatabaseFileName.compare(b.DatabaseFileName, Qt::CaseInsensitive);
-    return byDatabase != 0 ? byDatabase < 0 : a.BackupDate < b.BackupDate;
+    return byDatabase != 0 ? byDatabase : CompareValues(a.BackupDate, b.BackupDate);
+}
+
+int CompareBackupDataByDateDesc(const TBackupData &a, const TBackupData &b)
+{
+    return CompareValues(b.BackupDate, a.BackupDate);
 }
 
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list)
@@ -79,5 +86,5 @@ void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBac
         data.BackupDate = BackupDateFromFileName(file);
         list->push_back(data);
     }
-    std::stable_sort(list->begin(), list->end(), CompareBackupData);
+    SortRecords(*list, CompareBackupData);
 }

@@ -38,4 +38,9 @@ bool IsPlainCopy(const QString &fileName);
 // folder, sorted by database file name without regard to case, then by
 // date, oldest first. An empty folder name gives an empty list.
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list);
-bool CompareBackupData(const TBackupData &a, const TBackupData &b);
+
+// Orders of backup lists (negative, 0 or positive): by database file name
+// without regard to case, then by date, oldest first; or by date, newest
+// first.
+int CompareBackupData(const TBackupData &a, const TBackupData &b);
+int CompareBackupDataByDateDesc(const TBackupData &a, const TBackupData &b);

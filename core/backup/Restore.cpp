@@ -3,6 +3,7 @@
 #include "core/Formatting.h"
 #include "core/MessageTexts.h"
 #include "core/ProgramVersion.h"
+#include "core/RecordOrders.h"
 #include "core/backup/DatabaseReleased.h"
 #include "core/backup/VersionText.h"
 #include "core/zip/ZipReader.h"
@@ -59,8 +60,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
         data.Comment = ReadBackupComment(QDir(folder).filePath(data.FileName), data.IsUserBackup);
         list->push_back(data);
     }
-    std::stable_sort(list->begin(), list->end(),
-                     [](const TBackupData &a, const TBackupData &b) { return a.BackupDate > b.BackupDate; });
+    SortRecords(*list, CompareBackupDataByDateDesc);
 }
 
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup)

@@ -1,19 +1,14 @@
 #include "core/journal/JournalData.h"
 
-namespace {
-template <class T> int Sign(T a, T b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-} // namespace
+#include "core/RecordOrders.h"
 
 int CompareJournalData(const TJournalData &a, const TJournalData &b)
 {
-    if (const int byDate = Sign(a.EntryDate, b.EntryDate))
+    if (const int byDate = CompareValues(a.EntryDate, b.EntryDate))
         return byDate;
-    if (const int byType = Sign(a.VoucherTypeId, b.VoucherTypeId))
+    if (const int byType = CompareValues(a.VoucherTypeId, b.VoucherTypeId))
         return byType;
-    return Sign(a.SortNr, b.SortNr);
+    return CompareValues(a.SortNr, b.SortNr);
 }
 
 bool JournalDataLess(const TJournalData &a, const TJournalData &b)

@@ -14,6 +14,7 @@
 #include "core/shell/dlgAbout.h"
 #include "core/shell/dlgOpen.h"
 #include "core/ui/Panel.h"
+#include "core/ui/TrackingToolTip.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/upgrade/UpgradeSteps.h"
@@ -194,14 +195,20 @@ void TfrmMain::CreateModuleBar()
     tbarModule->setAutoFillBackground(true);
     layout->addWidget(tbarModule);
     layout->addStretch();
+    // 66 x 52 pixels, wider when the font needs it for the longest caption
+    // ("Účtovníctvo", "Vyúčtovania"), so that no caption is cut short.
+    QSize buttonSize(66, 52);
     for (int i = 0; i < 7; ++i) {
         auto *button = new QToolButton(tbarModule);
         button->setObjectName(QLatin1String(KModules[i].Button));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFixedSize(66, 52);
         button->setDefaultAction(ModuleActions[i]);
-        tbarModule->addWidget(button);
+        buttonSize = buttonSize.expandedTo(button->sizeHint());
         ModuleButtons[i] = button;
+    }
+    for (QToolButton *button : ModuleButtons) {
+        button->setFixedSize(buttonSize);
+        tbarModule->addWidget(button);
     }
     // Clicking the services button reminds of missing data; the menu item
     // and F4 do not.
@@ -229,6 +236,8 @@ void TfrmMain::Create(int splashTime)
     CurrentModule = miNone;
     if (splashTime > 0)
         ShowSplash(FInstallation.DataDir(), IniSettings.RecentFile, splashTime);
+    if (!TrackingToolTip)
+        TrackingToolTip = CreateTrackingToolTip(this, false);
 }
 
 QString TfrmMain::DatabaseFile() const

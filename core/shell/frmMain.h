@@ -19,6 +19,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TfrmPanel;
+class TTrackingToolTip;
 
 enum TModuleId : uint8_t {
     miNone = 0,
@@ -87,6 +88,8 @@ public:
     QWidget *pnlContainer;
     QLabel *lbStatus;
     QTimer *tmrStart;
+    // The window's tracking balloon tip, made by Create.
+    TTrackingToolTip *TrackingToolTip = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

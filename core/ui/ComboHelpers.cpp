@@ -49,6 +49,19 @@ void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector
     ComboSelectId(combo, id, true);
 }
 
+void FillBankAccountCombo(QComboBox *combo, const std::vector<TBankAccountRec> &bankAccounts, int id)
+{
+    combo->clear();
+    for (const TBankAccountRec &account : bankAccounts)
+        if (account.BankAccountId > 0)
+            ComboAddItem(combo,
+                         (account.AccountName + QStringLiteral("   ") + account.AccountNr + QStringLiteral(" / ") +
+                          account.BankCode)
+                             .left(50),
+                         account.BankAccountId);
+    ComboSelectId(combo, id, true);
+}
+
 QString OwnerComboItemText(int floor, int roomType, const QString &number, const QString &lastName)
 {
     return FloorCode(floor) + QStringLiteral(" - ") + RoomKindAbbrevWithNumber(roomType, number) +

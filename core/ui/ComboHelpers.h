@@ -1,6 +1,7 @@
 #pragma once
 // Combo boxes whose items carry a record id (as the item's data).
 
+#include "db/tables/BankAccounts.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
@@ -30,6 +31,11 @@ void FillComboIdName(QComboBox *combo, const std::vector<TRec> &records, TId TRe
 
 // The meter types (category 2) by name and id; selects id, else the first.
 void FillMeasureTypeComboOfCategory2(QComboBox *combo, int id, const std::vector<TMeasureTypeRec> &meterTypes);
+
+// The bank accounts proper (id > 0; not the cash desk, transit or internal
+// books) as "name   number / bank code" (at most 50 characters) with their
+// ids; selects id, else the first.
+void FillBankAccountCombo(QComboBox *combo, const std::vector<TBankAccountRec> &bankAccounts, int id);
 
 // An owner's item: "floor - room    surname".
 QString OwnerComboItemText(int floor, int roomType, const QString &number, const QString &lastName);

@@ -60,7 +60,7 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), model_(new TTreeModel
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAllColumnsShowFocus(true);
     setHeaderHidden(true);
-    header()->setStretchLastSection(false);
+    header()->setStretchLastSection(true); // the single default column fills the view
     model_->BaseFont = font();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit NodeChanged(Selected()); });
     connect(model_, &TTreeModel::NodeChecked, this, &TTreeList::NodeChecked);
@@ -74,7 +74,10 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), model_(new TTreeModel
 void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
 {
     model_->SetColumns(std::move(columns));
-    for (int i = 0; i < static_cast<int>(model_->Columns().size()); ++i)
+    const int count = static_cast<int>(model_->Columns().size());
+    // One column fills the view's width; several keep their own widths.
+    header()->setStretchLastSection(count == 1);
+    for (int i = 0; i < count; ++i)
         header()->resizeSection(i, model_->Columns()[i].Width);
 }
 

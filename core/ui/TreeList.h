@@ -24,7 +24,8 @@ public:
     // Keys typed into the tree; return true when the key was used.
     std::function<bool(QKeyEvent *)> OnKeyDown;
 
-    // Columns; a single caption-less column by default.
+    // Columns; a single caption-less column by default. A list of one column
+    // stretches it to the view's width; with several, each keeps its Width.
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return model_->Columns(); }
     void SetHeaderShown(bool shown);

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTimer>
 #include <QToolTip>
 
 void TidyMenuSeparators(QMenu *menu)
@@ -112,18 +111,6 @@ void ProgressStep(QProgressBar *bar)
 
 namespace {
 
-QTimer *ToolTipTimer()
-{
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setObjectName(QStringLiteral("tmrToolTip"));
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [] { QToolTip::hideText(); });
-        return t;
-    }();
-    return timer;
-}
-
 QString IconText(int icon)
 {
     switch (icon % 4) {
@@ -146,13 +133,4 @@ void AddBalloonToolTip(QWidget *panel, int icon, const QString &title, const QSt
         QStringLiteral("<b>%1%2</b><br>%3").arg(IconText(icon), title.toHtmlEscaped(), text.toHtmlEscaped());
     panel->setToolTip(tip);
     QToolTip::showText(panel->mapToGlobal(panel->rect().center()), tip, panel);
-}
-
-void ShowTrackingToolTip(QWidget *window, int displayTime, const QString &text, const QPoint &position, bool activate)
-{
-    if (activate)
-        QToolTip::showText(position, text, window, QRect(), displayTime);
-    else
-        QToolTip::hideText();
-    ToolTipTimer()->start(displayTime);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Popup menus, fitted label texts, screen positions of tool buttons, the
-// hourglass cursor, progress bars and balloon tips.
+// hourglass cursor, progress bars and balloon tips (the tracking tip is in
+// TrackingToolTip.h).
 
 #include <QPoint>
 #include <QString>
@@ -40,5 +41,3 @@ void ProgressStep(QProgressBar *bar);
 
 // A balloon tip over the widget: icon 0 none, 1 information, 2 warning, 3 error.
 void AddBalloonToolTip(QWidget *panel, int icon, const QString &title, const QString &text);
-// The tracking tip: shown at position for displayTime ms (tmrToolTip hides it).
-void ShowTrackingToolTip(QWidget *window, int displayTime, const QString &text, const QPoint &position, bool activate);

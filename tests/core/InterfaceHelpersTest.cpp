@@ -254,3 +254,49 @@ TEST(ComboIds, MeterTypesOnly)
     FillMeasureTypeComboOfCategory2(&combo, 1, types);
     EXPECT_EQ(ComboSelectedId(&combo), 2);
 }
+
+TEST(ComboIds, BankAccountsProperOnly)
+{
+    const auto account = [](int id, const char *name, const char *number, const char *bank) {
+        TBankAccountRec a;
+        a.BankAccountId = id;
+        a.AccountName = QString::fromUtf8(name);
+        a.AccountNr = QString::fromUtf8(number);
+        a.BankCode = QString::fromUtf8(bank);
+        return a;
+    };
+    const std::vector<TBankAccountRec> accounts = {
+        account(-2, "Interné doklady", "", ""),
+        account(-1, "Peniaze na ceste", "", ""),
+        account(0, "Pokladňa", "", ""),
+        account(4, "Bežný účet", "2620012345", "1100"),
+        account(2, "Fond opráv", "4001234567", "0200"),
+        account(7, "Dlhý názov bežného účtu", "000019-1234567890123", "7500"),
+    };
+    const QStringList items = {
+        QStringLiteral("Bežný účet   2620012345 / 1100"), QStringLiteral("Fond opráv   4001234567 / 0200"),
+        QStringLiteral("Dlhý názov bežného účtu   000019-1234567890123 / 7"), // cut to 50 characters
+    };
+    struct TCase {
+        int Id;
+        int Selected;
+    };
+    // A known id is selected; the cash desk (not listed) and an unknown id
+    // fall back to the first account.
+    for (const TCase &c : {TCase{2, 2}, TCase{7, 7}, TCase{0, 4}, TCase{99, 4}}) {
+        SCOPED_TRACE(c.Id);
+        QComboBox combo;
+        combo.addItem(QStringLiteral("staré"), 1);
+        FillBankAccountCombo(&combo, accounts, c.Id);
+        QStringList texts;
+        for (int i = 0; i < combo.count(); ++i)
+            texts << combo.itemText(i);
+        EXPECT_EQ(texts, items);
+        EXPECT_EQ(combo.itemData(0).toInt(), 4);
+        EXPECT_EQ(ComboSelectedId(&combo), c.Selected);
+    }
+    QComboBox empty;
+    FillBankAccountCombo(&empty, {accounts[2]}, 0);
+    EXPECT_EQ(empty.count(), 0);
+    EXPECT_EQ(ComboSelectedId(&empty), -1);
+}

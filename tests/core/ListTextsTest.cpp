@@ -4,6 +4,7 @@
 #include "core/AmountFormat.h"
 #include "core/ConvertError.h"
 #include "core/FileHelpers.h"
+#include "db/tables/Accounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,41 @@ TEST(ListTexts, EllipsisAmountsAndAccountTurnover)
                        QStringLiteral("5...7"), credit, debit);
     EXPECT_DOUBLE_EQ(credit, 8);
     EXPECT_DOUBLE_EQ(debit, 7);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ListTexts, AccountTurnoverByTaxability)
+{
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    std::vector<TAccountRec> accounts(3);
+    accounts[0].AccountId = 602100;
+    accounts[0].IsTaxable = true;
+    accounts[1].AccountId = 602200;
+    accounts[2].AccountId = 311000;
+    accounts[2].IsTaxable = true;
+    // Debit 311000 credit 602100 (taxable), debit 311000 credit 602200, then
+    // an account not in the list.
+    const QString postings = QStringLiteral("D 311000 C 602100...D 311000 C 602200...D 395000 C 602900");
+    const QString amounts = QStringLiteral("10...20...40");
+    struct TCase {
+        const char *Account;
+        double Taxable, Other;
+    };
+    const std::vector<TCase> cases = {
+        {"602", 10, 60},   // the synthetic account matches all three analytic ones
+        {"602100", 10, 0}, // one analytic account
+        {"6022", 0, 20},   // leading digits
+        {"311", 30, 0},    // the debit side counts as well
+        {"602900", 0, 40}, // unknown to the list: not taxable
+        {"9", 0, 0},       // no posting names it
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Account);
+        double taxable = 1, other = 2; // totals are added to
+        AddAccountTurnover2(QString::fromLatin1(c.Account), postings, amounts, taxable, other, accounts);
+        EXPECT_DOUBLE_EQ(taxable, 1 + c.Taxable);
+        EXPECT_DOUBLE_EQ(other, 2 + c.Other);
+    }
     QLocale::setDefault(QLocale::c());
 }
 

@@ -22,8 +22,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -94,9 +97,8 @@ protected:
         return value;
     }
 
-    // Starts the window as the program does, without the splash; the
-    // chooser, when it is needed, takes the first database.
-    void Start(const std::function<void(TfrmMain &)> &prepare = {})
+    // The window with its seven panels, not yet started.
+    void MakeWindow()
     {
         TModulePanels panels;
         const char *titles[7] = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
@@ -104,6 +106,12 @@ protected:
             panels[i] = new TfrmPanel(QString::fromUtf8(titles[i]));
         panels[miAccounting - 1]->AddTab(QStringLiteral("Peňažný denník"), AccountingTab);
         Window = std::make_unique<TfrmMain>(Installation, panels);
+    }
+    // Starts the window as the program does, without the splash; the
+    // chooser, when it is needed, takes the first database.
+    void Start(const std::function<void(TfrmMain &)> &prepare = {})
+    {
+        MakeWindow();
         Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
             TdlgOpen chooser(Installation.DataDir(), nullptr);
             if (chooser.Databases.empty())
@@ -343,4 +351,34 @@ TEST_F(ShellFixture, AVersion3DatabaseIsBackedUpUpgradedAndOpened)
     ScanBackups(Installation.ArchiveDir(), file, &backups);
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (upgrade na verziu 5.7.3)"));
+}
+
+TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
+{
+    MakeWindow();
+    const QStringList captions = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
+    const QSize size = Window->ModuleButtons[0]->size();
+    EXPECT_GE(size.width(), 66);
+    EXPECT_GE(size.height(), 52);
+    for (int i = 0; i < 7; ++i) {
+        QToolButton *button = Window->ModuleButtons[i];
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_EQ(button->size(), size); // one width for the whole bar
+        // The style cuts the caption short (with an ellipsis) when it is wider
+        // than the button's label area: the button less its frame.
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = button->toolButtonStyle();
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect area =
+            button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), area.width() - 2 * frame);
+        EXPECT_GE(button->width(), button->sizeHint().width());
+    }
 }

@@ -198,3 +198,24 @@ TEST(TreeLooks, GridLinesAndTheKeptTintOfASelectedRow)
     EXPECT_EQ(image.pixelColor(first.center()), tint);
     EXPECT_EQ(image.pixelColor(first.right(), first.center().y()), line);
 }
+
+TEST(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
+{
+    TTreeList tree;
+    tree.resize(320, 120);
+    tree.SetOnGetText([](const TNodeData &, int) { return QStringLiteral("Vchod 1"); });
+    tree.AddChild(NoNode, {nkEntry, 1, 0});
+    tree.show();
+    // The default single column, and one set explicitly, narrower than the view.
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
+    tree.SetColumns({{QStringLiteral("Priestor"), 60, Qt::AlignLeft, 0}});
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
+    tree.resize(500, 120);
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
+
+    tree.SetColumns({{QString(), 90, Qt::AlignLeft, 0}, {QString(), 70, Qt::AlignRight, 0}});
+    EXPECT_EQ(tree.columnWidth(0), 90);
+    EXPECT_EQ(tree.columnWidth(1), 70);
+    tree.SetColumns({{QString(), 40, Qt::AlignLeft, 0}});
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
+}
