@@ -79,6 +79,15 @@ QString DualOtherSymbol(bool isEuro)
     return IsEuroYear() ? EuroSymbol : CrownSymbol;
 }
 
+QString DualViewHint()
+{
+    if (!IsYear2008() && !IsYear2009())
+        return QString();
+    const QString action = IsDualView ? QStringLiteral("Vypnúť") : QStringLiteral("Zapnúť");
+    const QString view = IsYear2008() ? QStringLiteral("Sk v Eur") : QStringLiteral("Eur v Sk");
+    return action + QStringLiteral(" zobrazenie ") + view;
+}
+
 QString UnitPriceCaption(const QString &unit, bool isEuro)
 {
     return WithUnit(CurrencySymbolOfFlag(isEuro), unit);

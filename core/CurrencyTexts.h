@@ -24,6 +24,10 @@ QString SecondCurrencySymbolForDate(TDateTime date);
 QString DualCurrencySymbol(bool isEuro);
 QString DualCurrencySymbolForDate(TDateTime date);
 QString DualOtherSymbol(bool isEuro);
+// The hint of the currency picture of the advances and bookkeeping panels:
+// empty outside 2008 and 2009, where the picture is hidden; else what a
+// click on it does to IsDualView.
+QString DualViewHint();
 
 // The symbol, then "/" and the unit when there is one (€/m3).
 QString UnitPriceCaption(const QString &unit, bool isEuro);

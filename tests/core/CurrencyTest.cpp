@@ -190,6 +190,26 @@ TEST(CurrencyTexts, SymbolsFollowTheYearTheFlagAndTheView)
     EXPECT_EQ(DualOtherSymbol(true), eur);
 }
 
+TEST(CurrencyTexts, TheCurrencyPictureHintSaysWhatAClickDoes)
+{
+    const struct {
+        int year;
+        bool dualView;
+        const char *hint;
+    } cases[] = {
+        {2007, false, ""},
+        {2008, false, "Zapnúť zobrazenie Sk v Eur"},
+        {2008, true, "Vypnúť zobrazenie Sk v Eur"},
+        {2009, false, "Zapnúť zobrazenie Eur v Sk"},
+        {2009, true, "Vypnúť zobrazenie Eur v Sk"},
+        {2010, true, ""},
+    };
+    for (const auto &c : cases) {
+        TOpenedYear year(c.year, c.dualView);
+        EXPECT_EQ(DualViewHint(), QString::fromUtf8(c.hint)) << c.year << c.dualView;
+    }
+}
+
 TEST(CurrencyColors, MarkTheOtherCurrencyInTheChangeoverYears)
 {
     const QColor def(Qt::black);
