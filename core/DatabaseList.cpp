@@ -2,12 +2,12 @@
 
 #include "core/ConvertError.h"
 #include "core/FileNameYears.h"
+#include "core/RecordOrders.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 
 #include <QDir>
-#include <algorithm>
 
 namespace {
 
@@ -56,10 +56,13 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         }
         list->push_back(info);
     }
-    std::stable_sort(list->begin(), list->end(), [](const TDatabaseInfo &a, const TDatabaseInfo &b) {
-        const int byName = a.FileName.compare(b.FileName, Qt::CaseInsensitive);
-        return byName != 0 ? byName < 0 : a.Year > b.Year;
-    });
+    SortRecords(*list, CompareDatabaseInfo);
+}
+
+int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b)
+{
+    const int byName = a.FileName.compare(b.FileName, Qt::CaseInsensitive);
+    return byName != 0 ? byName : CompareValues(b.Year, a.Year);
 }
 
 QString DatabaseFileNameOf(const TDatabaseInfo &info)

@@ -19,8 +19,12 @@ struct TDatabaseInfo {
 // connected for a moment) or left empty.
 enum class TDatabaseNames { Read, Skip };
 
+// The order of the list: FileName without regard to case, then the year,
+// newest first; negative, 0 or positive as a comes before, with or after b.
+int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
+
 // Fills list (emptied first) with the databases of dataDir, sorted by
-// FileName without regard to case, then by year, newest first. A file whose
+// CompareDatabaseInfo. A file whose
 // extension does not end in two digits is skipped. A file whose name cannot
 // be read gets its FileName as Name.
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,

@@ -1,30 +1,46 @@
 #include "core/ui/DateCombos.h"
 
+#include "core/DosDateTime.h"
+#include "db/tables/AdvancePlans.h"
 #include "db/tables/Reminders.h"
 
 #include <QComboBox>
 
 namespace {
-void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *))
+QVariant DayValue(TDateTime date)
+{
+    return QDateFromDate(date);
+}
+
+QVariant DosValue(TDateTime date)
+{
+    return PackDosDateTime(date);
+}
+
+void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *), const QString &format,
+               QVariant (*value)(TDateTime))
 {
     if (!combo)
         return;
     combo->clear();
     std::vector<TDateTime> dates;
     read(&dates);
-    for (TDateTime date : dates) {
-        const QDate day = QDateFromDate(date);
-        combo->addItem(day.toString(QStringLiteral("dd.MM.yyyy")), day);
-    }
+    for (TDateTime date : dates)
+        combo->addItem(QDateFromDate(date).toString(format), value(date));
 }
 } // namespace
 
 void FillReminderDates(QComboBox *combo)
 {
-    FillDates(combo, &GetReminderDates);
+    FillDates(combo, &GetReminderDates, QStringLiteral("dd.MM.yyyy"), &DayValue);
 }
 
 void FillPenaltyDates(QComboBox *combo)
 {
-    FillDates(combo, &GetPenaltyDates);
+    FillDates(combo, &GetPenaltyDates, QStringLiteral("dd.MM.yyyy"), &DayValue);
+}
+
+void FillAdvancePlanDates(QComboBox *combo)
+{
+    FillDates(combo, &GetAdvancePlanDates, QStringLiteral("'od' MM '/' yyyy"), &DosValue);
 }

@@ -2,6 +2,7 @@
 // dialog whether its record changed.
 
 #include "core/RecordOrders.h"
+#include "core/DatabaseList.h"
 #include "core/RecordComparisons.h"
 #include "core/backup/BackupFiles.h"
 #include "core/journal/JournalData.h"
@@ -91,6 +92,14 @@ TBackupData Backup(const char *database, const QDateTime &date)
     return b;
 }
 
+TDatabaseInfo Database(const char *fileName, int year)
+{
+    TDatabaseInfo d;
+    d.FileName = QString::fromUtf8(fileName);
+    d.Year = year;
+    return d;
+}
+
 const QDateTime Jan1(QDate(2026, 1, 1), QTime(8, 0));
 const QDateTime Jan2(QDate(2026, 1, 2), QTime(8, 0));
 
@@ -146,6 +155,14 @@ TEST(RecordOrders, ThreeWayOrdersWithTiesAndMissingValues)
                                   {"newest first", Backup("Dom.d26", Jan2), Backup("Byt.d26", Jan1), -1},
                                   {"same date", Backup("Dom.d26", Jan1), Backup("Byt.d26", Jan1), 0},
                               });
+    ExpectOrders<TDatabaseInfo>(CompareDatabaseInfo,
+                                {
+                                    {"by file name", Database("Byt", 2020), Database("dom", 2026), -1},
+                                    {"case does not count", Database("DOM", 2025), Database("dom", 2026), 1},
+                                    {"then newest year first", Database("Dom", 2026), Database("Dom", 2009), -1},
+                                    {"name decides before year", Database("Dom", 2009), Database("Dom2", 2026), -1},
+                                    {"full tie", Database("Dom", 2026), Database("dOM", 2026), 0},
+                                });
 }
 
 TEST(RecordOrders, SortingKeepsEqualRecordsInTheirOrder)
