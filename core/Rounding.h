@@ -1,30 +1,8 @@
 #pragma once
-// Decimal rounding of amounts. Decisions are taken on the shortest decimal
-// text that reads back as the same double, so a value typed as 2.675 is a
-// tie even though its binary form lies just below it; a relative tolerance
-// also makes results of arithmetic a few units of the last place off a tie
-// (0.35 * 3 = 1.0499999999999998) count as ties.
+// Decimal rounding of amounts (DecimalRound and its modes live with the
+// database layer, whose upgrade steps round too).
 
-enum TRoundingMode {
-    rmNone,
-    rmHalfEven,
-    rmHalfUpward,
-    rmHalfDownward,
-    rmHalfTowardZero,
-    rmHalfAwayFromZero,
-    rmFloor,
-    rmCeiling,
-    rmTowardZero,
-    rmAwayFromZero,
-};
-
-inline constexpr double DecimalRoundMaxRelErr = 5.481726184209375e-16;
-
-// The value rounded to `decimals` digits after the point (a negative count
-// rounds to tens, hundreds ...). Not finite values and rmNone pass
-// unchanged; a result of zero is always +0. Throws std::invalid_argument
-// when maxRelErr is not greater than zero.
-double DecimalRound(double value, int decimals, TRoundingMode mode, double maxRelErr = DecimalRoundMaxRelErr);
+#include "db/DecimalRound.h"
 
 // The rounding of every amount: half away from zero.
 double RoundAmount(int decimals, double x);
@@ -32,7 +10,3 @@ double RoundAmount(int decimals, double x);
 // The value rounded, ties away from zero, to a whole multiple of step
 // (step must not be 0).
 double RoundToStep(double step, double value);
-
-// The number of decimals of the shortest text of the value (0.25 has 2,
-// 1500 has 0).
-int DecimalPlacesOf(double value);

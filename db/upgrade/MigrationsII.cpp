@@ -2,13 +2,13 @@
 
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/DecimalRound.h"
 #include "db/SqlQuery.h"
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
+#include "db/upgrade/OldLayoutReaders.h"
 #include "db/upgrade/UpgradeYear.h"
 
-#include <cmath>
-#include <map>
 #include <vector>
 
 namespace {
@@ -19,63 +19,44 @@ constexpr double KCrownsPerEuro = 30.126;
 // Below this many crowns a price is per kWh, above it per GJ.
 constexpr double KHeatingPriceLimit = 70.0;
 
-struct TUnit {
+// What a price or advance of a service gets at step 14.
+struct TAdvanceUnit {
+    int32_t Criterion = 0;
     QString Unit;
-    QVariant DecimalPlaces; // NULL stays NULL
+    int32_t DecimalPlaces = 0; // NullInt stays null
 };
 
-struct TServiceCriterion {
-    int Criterion = 0;
-    TUnit Own;
-};
-
-// The criterion and the unit of a price or advance of the given service. A
-// service that is missing, or has no criterion, counts as criterion 0.
-struct TAdvanceUnits {
-    std::map<int, TUnit> MeasureTypes;
-    std::map<int, TServiceCriterion> Services;
-
-    void Read(TTransaction &tx)
-    {
-        TSqlQuery q(tx);
-        q.Exec(QStringLiteral("select MeasureTypeId, MeasuringUnit, DecimalPlaces from MeasureTypes"));
-        while (q.Next())
-            MeasureTypes[q.AsId(0)] = {q.AsStr(1), q.Value(2)};
-        q.Exec(QStringLiteral("select ServiceId, AdvanceMeasTypeId, MeasuringUnit, DecimalPlaces from Services"));
-        while (q.Next()) {
-            const int criterion = q.IsNull(1) ? 0 : q.AsId(1);
-            Services[q.AsId(0)] = {criterion, {q.AsStr(2), q.Value(3)}};
-        }
-    }
-
-    std::pair<int, TUnit> Of(int serviceId, double price, const QDate &validFrom) const
-    {
-        const auto s = Services.find(serviceId);
-        const int criterion = s == Services.end() ? 0 : s->second.Criterion;
-        TUnit unit;
-        if (criterion == KOwnConsumptionCriterion) {
-            unit = s->second.Own;
-        } else if (const auto m = MeasureTypes.find(criterion); m != MeasureTypes.end()) {
-            unit = m->second;
-        } else {
-            unit.DecimalPlaces = 0;
-        }
-        unit.Unit = FixHeatingUnit(unit.Unit, price, validFrom, UpgradeYear());
-        return {criterion, unit};
-    }
-};
-
-double Round(double value, int decimals)
+// A service that is missing, or has no criterion, counts as criterion 0; a
+// criterion whose meter type is missing gives an empty unit and 0 decimals.
+TAdvanceUnit AdvanceUnitOf(int32_t serviceId, double price, TDateTime validFrom,
+                           const std::vector<TUpgradeServiceRec> &services,
+                           const std::vector<TOldMeasureTypeRec> &measureTypes)
 {
-    const double factor = std::pow(10.0, decimals);
-    return std::round(value * factor) / factor; // half away from zero
+    const TUpgradeServiceRec service = FindServiceRecord(serviceId, services);
+    TAdvanceUnit unit;
+    unit.Criterion = service.AdvanceMeasTypeId == NullId ? 0 : service.AdvanceMeasTypeId;
+    if (unit.Criterion == KOwnConsumptionCriterion) {
+        unit.Unit = service.MeasuringUnit;
+        unit.DecimalPlaces = service.DecimalPlaces;
+    } else {
+        const TOldMeasureTypeRec measureType = FindMeasureTypeRecord(unit.Criterion, measureTypes);
+        unit.Unit = measureType.MeasuringUnit;
+        unit.DecimalPlaces = measureType.DecimalPlaces;
+    }
+    unit.Unit = FixHeatingUnit(unit.Unit, price, QDateFromDate(validFrom), UpgradeYear());
+    return unit;
+}
+
+double RoundHalfAwayFromZero(double value, int decimals)
+{
+    return DecimalRound(value, decimals, rmHalfAwayFromZero);
 }
 } // namespace
 
 QString FixHeatingUnit(const QString &unit, double price, const QDate &validFrom, int databaseYear)
 {
     const bool euro = databaseYear >= 2009 || (validFrom.isValid() && validFrom >= QDate(2009, 1, 1));
-    const double crowns = euro ? Round(price * KCrownsPerEuro, 2) : price;
+    const double crowns = euro ? RoundHalfAwayFromZero(price * KCrownsPerEuro, 2) : price;
     QString fixed = unit;
     if (fixed == QLatin1String("GJ") && crowns > 0 && crowns < KHeatingPriceLimit)
         fixed = QStringLiteral("kWh");
@@ -88,50 +69,49 @@ void MigrateAdvanceUnits(TdmDBGlobal &dm)
 {
     TTransaction tx(&dm.Main());
     InTransaction(&tx, [&] {
-        TAdvanceUnits units;
-        units.Read(tx);
+        std::vector<TOldMeasureTypeRec> measureTypes;
+        std::vector<TUpgradeServiceRec> services;
+        std::vector<TUpgradePricelistRec> pricelists;
+        GetOldMeasureTypes(tx, &measureTypes);
+        GetServicesForUpgrade(tx, &services);
+        GetServicePricelistsForUpgrade(tx, &pricelists);
 
-        struct TRow {
-            int Parent, ServiceId; // the price list or advance plan
-            double Price;
-            QDate ValidFrom;
-        };
-        const auto readRows = [&](const QString &sql) {
-            std::vector<TRow> rows;
-            TSqlQuery q(tx);
-            q.Exec(sql);
-            while (q.Next())
-                rows.push_back({q.AsId(0), q.AsId(1), q.IsNull(2) ? 0.0 : q.Value(2).toDouble(), q.Value(3).toDate()});
-            return rows;
-        };
-
-        // Each row of a price list or advance plan gets its criterion and unit
-        // (advances also their decimal places).
-        const auto migrate = [&](const QString &select, const QString &update, bool withDecimals) {
-            TSqlQuery w(tx);
-            for (const TRow &r : readRows(select)) {
-                const auto [criterion, unit] = units.Of(r.ServiceId, r.Price, r.ValidFrom);
-                TParams params{{QStringLiteral("C"), IdParam(criterion)},
+        // Every line of a price list or advance plan gets the criterion and
+        // unit of its service (advances also its decimal places).
+        TSqlQuery w(tx);
+        const auto migrate = [&](const auto &lines, int32_t parentId, TDateTime validFrom, const QString &update,
+                                 bool withDecimals) {
+            for (const auto &line : lines) {
+                const TAdvanceUnit unit = AdvanceUnitOf(line.ServiceId, line.Price, validFrom, services, measureTypes);
+                TParams params{{QStringLiteral("C"), IdParam(unit.Criterion)},
                                {QStringLiteral("U"), StrParam(unit.Unit)},
-                               {QStringLiteral("P"), IdParam(r.Parent)},
-                               {QStringLiteral("S"), IdParam(r.ServiceId)}};
+                               {QStringLiteral("P"), IdParam(parentId)},
+                               {QStringLiteral("S"), IdParam(line.ServiceId)}};
                 if (withDecimals)
-                    params.emplace_back(QStringLiteral("D"), unit.DecimalPlaces);
+                    params.emplace_back(QStringLiteral("D"), IntParam(unit.DecimalPlaces));
                 w.Exec(update, params);
             }
         };
-        migrate(QStringLiteral("select SP.ServicePricelistId, SP.ServiceId, SP.Price, PL.FromDate "
-                               "from ServicePrices SP "
-                               "join ServicePricelists PL on PL.ServicePricelistId = SP.ServicePricelistId"),
-                QStringLiteral("update ServicePrices set AdvanceMeasTypeId = :C, MeasuringUnit = :U "
-                               "where ServicePricelistId = :P and ServiceId = :S"),
-                false);
-        migrate(QStringLiteral("select SA.AdvancePlanId, SA.ServiceId, SA.Price, AP.FromDate "
-                               "from ServiceAdvances SA "
-                               "join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId"),
-                QStringLiteral("update ServiceAdvances set AdvanceMeasTypeId = :C, MeasuringUnit = :U, "
-                               "DecimalPlaces = :D where AdvancePlanId = :P and ServiceId = :S"),
-                true);
+
+        std::vector<TUpgradePriceRec> prices;
+        for (const TUpgradePricelistRec &pricelist : pricelists) {
+            GetServicePricesForUpgrade(tx, pricelist.ServicePricelistId, &prices);
+            migrate(prices, pricelist.ServicePricelistId, pricelist.FromDate,
+                    QStringLiteral("update ServicePrices set AdvanceMeasTypeId = :C, MeasuringUnit = :U "
+                                   "where ServicePricelistId = :P and ServiceId = :S"),
+                    false);
+        }
+
+        std::vector<TUpgradeAdvancePlanRec> plans;
+        std::vector<TUpgradeServiceAdvanceRec> advances;
+        GetAdvancePlansForUpgrade(tx, &plans);
+        for (const TUpgradeAdvancePlanRec &plan : plans) {
+            GetServiceAdvancesForUpgrade(tx, plan.AdvancePlanId, &advances);
+            migrate(advances, plan.AdvancePlanId, plan.FromDate,
+                    QStringLiteral("update ServiceAdvances set AdvanceMeasTypeId = :C, MeasuringUnit = :U, "
+                                   "DecimalPlaces = :D where AdvancePlanId = :P and ServiceId = :S"),
+                    true);
+        }
     });
 }
 
@@ -140,16 +120,12 @@ void AssignBankAccountTags(TdmDBGlobal &dm, bool singleEntry)
     const QString table = singleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
     TTransaction tx(&dm.Main());
     InTransaction(&tx, [&] {
-        std::vector<int> ids;
-        {
-            TSqlQuery q(tx);
-            q.Exec(QStringLiteral("select BankAccountId from %1 order by AccountNr, BankAccountId").arg(table));
-            while (q.Next())
-                ids.push_back(q.AsId(0));
-        }
+        std::vector<TBankAccountNumberRec> accounts;
+        GetBankAccountNumbers(tx, singleEntry, &accounts);
         TSqlQuery w(tx);
         int counter = 1;
-        for (const int id : ids) {
+        for (const TBankAccountNumberRec &account : accounts) {
+            const int id = account.BankAccountId;
             QString tag;
             int sequence = 0;
             if (id > 0) {
@@ -200,7 +176,7 @@ void MigrateMeasureCoefficients(TdmDBGlobal &dm)
                     if (value.isNull())
                         continue;
                     w.Exec(QStringLiteral("update Measures set %1 = :V where MeasureId = :I").arg(column),
-                           {{QStringLiteral("V"), Round(value.toDouble() / 100.0, 4)},
+                           {{QStringLiteral("V"), RoundHalfAwayFromZero(value.toDouble() / 100.0, 4)},
                             {QStringLiteral("I"), IdParam(r.Id)}});
                 }
             } else if (r.Category == KRoomParameter && (!r.Scale.isNull() || !r.Position.isNull())) {

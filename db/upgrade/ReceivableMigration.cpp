@@ -7,6 +7,7 @@
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/upgrade/Migrations.h"
+#include "db/upgrade/UpgradeProtocol.h"
 
 #include <QMap>
 #include <QStringList>
@@ -28,12 +29,7 @@ const int DescriptionWidth = 40;
 
 QString OldReceivableSelect(TTransaction &tr)
 {
-    QStringList present;
-    TSqlQuery q(tr);
-    q.Exec(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS\nwhere RDB$RELATION_NAME = :Table"),
-           {{QStringLiteral("Table"), QStringLiteral("RECEIVABLES")}});
-    while (q.Next())
-        present << q.AsStr(0).toUpper();
+    const QStringList present = ColumnsOf(tr, QStringLiteral("Receivables"));
     QStringList fields;
     for (const auto &column : OldColumns) {
         const QString name = QLatin1String(column.Name);

@@ -46,6 +46,17 @@ void ForEachRow(TdmDBGlobal &dm, const QString &sql, const std::function<void(co
     tr.Commit();
 }
 
+QStringList ColumnsOf(TTransaction &tx, const QString &table)
+{
+    QStringList columns;
+    TSqlQuery q(tx);
+    q.Exec(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS\nwhere RDB$RELATION_NAME = :Table"),
+           {{QStringLiteral("Table"), table.toUpper()}});
+    while (q.Next())
+        columns << q.AsStr(0).toUpper();
+    return columns;
+}
+
 void ExecParams(TdmDBGlobal &dm, const QString &sql, const TParams &params)
 {
     TTransaction tr(&dm.Main());

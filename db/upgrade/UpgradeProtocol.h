@@ -11,6 +11,7 @@
 #include <map>
 
 class TdmDBGlobal;
+class TTransaction;
 
 // Runs body inside the step's guard: true when it completed; otherwise
 // errorText receives the error's message. Every error counts, not only the
@@ -26,6 +27,10 @@ void ExecAll(TdmDBGlobal &dm, std::initializer_list<QString> statements);
 // Reads every row of a select in one unit of work of its own.
 void ForEachRow(TdmDBGlobal &dm, const QString &sql, const std::function<void(const TSqlQuery &)> &row,
                 const TParams &params = {});
+
+// The columns of a table as the engine's catalogue names them (in capitals),
+// read in tx.
+QStringList ColumnsOf(TTransaction &tx, const QString &table);
 
 // Runs one statement with bound parameters in its own unit of work.
 void ExecParams(TdmDBGlobal &dm, const QString &sql, const TParams &params);
