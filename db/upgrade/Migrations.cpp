@@ -1,6 +1,7 @@
 #include "db/upgrade/Migrations.h"
 
 #include "db/DBGlobal.h"
+#include "db/DecimalRound.h"
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/upgrade/UpgradeProtocol.h"
@@ -258,7 +259,7 @@ void MigrateStatementReceivables(TdmDBGlobal &dm)
             for (const auto &[id, payment] : sums)
                 if (id == receivable)
                     paid += payment;
-            const double difference = std::round((read.AsAmount(1) - paid) * 100) / 100;
+            const double difference = DecimalRound(read.AsAmount(1) - paid, 2, rmHalfAwayFromZero);
             if (std::fabs(difference) < 1e-9 || std::fabs(difference) >= 1 - 1e-9)
                 continue;
             const TParams id = {{QStringLiteral("Id"), IdParam(receivable)}};
