@@ -1,5 +1,6 @@
 #include "db/tables/MeasureTypes.h"
 
+#include "db/DbError.h"
 #include "db/TableAccess.h"
 
 namespace {
@@ -52,5 +53,15 @@ void UpdateMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
 
 void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
 {
-    DeleteRecord(tx, MeasureTypesDef(), type);
+    // The allocation keys of a service are foreign keys; its advance criterion
+    // (0 for none) is not, so the same refusal is raised here for it.
+    InTransaction(tx, [&] {
+        const QVariant user = SelectValue(*tx,
+                                          QStringLiteral("select first 1 ServiceId from Services "
+                                                         "where AdvanceMeasTypeId = :Id"),
+                                          {{QStringLiteral("Id"), QVariant(type.MeasureTypeId)}});
+        if (user.isValid())
+            throw TDbError(QStringLiteral("Typ je kritériom záloh služby (FK_MEASURETYPES_SERVICES).   "));
+        DeleteRecord(tx, MeasureTypesDef(), type);
+    });
 }

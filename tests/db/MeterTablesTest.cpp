@@ -6,6 +6,7 @@
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +98,39 @@ TEST_F(MeterTables, TypeRulesAreReportedByTheirNames)
     EXPECT_TRUE(Refusal([&] { DeleteMeasureType(&tx, water); }).contains(QStringLiteral("FK_MEASURETYPES_MEASURES")));
     DeleteMeasuresOfType(&tx, water.MeasureTypeId);
     EXPECT_TRUE(Refusal([&] { DeleteMeasureType(&tx, water); }).isEmpty());
+}
+
+// A type that a service uses, as an allocation key or as its advance
+// criterion, stays; so do the carrier rows and values deleted before it in
+// the same unit of work.
+TEST_F(MeterTables, TypeUsedByAServiceIsRefused)
+{
+    int number = 0;
+    for (const char *column : {"AllocMeasureTypeId1", "AllocMeasureTypeId2", "AdvanceMeasTypeId"}) {
+        SCOPED_TRACE(column);
+        const TMeasureTypeRec area = AType(QStringLiteral("Plocha %1").arg(++number), mcRoomParameter);
+        const TMeasureRec carrier = AMeter(Room.RoomId, area.MeasureTypeId, EncodeDate(2011, 1, 1));
+        AReading(carrier.MeasureId, EncodeDate(2011, 1, 1), 62.5);
+        Db.Exec(QStringLiteral("insert into Services (ServiceGroupId, Name, IsAllocable, %1, FromDate, Sequence) "
+                               "values (1, 'Výťah %1', 1, %2, '1.1.2011', 1)")
+                    .arg(QString::fromLatin1(column))
+                    .arg(area.MeasureTypeId));
+
+        TTransaction tx;
+        tx.StartTransaction();
+        const QString refusal = Refusal([&] {
+            DeleteMeasuresOfType(&tx, area.MeasureTypeId);
+            DeleteMeasureType(&tx, area);
+        });
+        tx.Rollback();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("FK_MEASURETYPES_SERVICES"), Qt::CaseInsensitive))
+            << refusal.toStdString();
+        EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, area.MeasureTypeId, EncodeDate(2011, 2, 1)), 62.5);
+        std::vector<TMeasureTypeRec> types;
+        GetMeasureTypes(&types);
+        EXPECT_TRUE(std::any_of(types.begin(), types.end(),
+                                [&](const TMeasureTypeRec &t) { return t.MeasureTypeId == area.MeasureTypeId; }));
+    }
 }
 
 TEST_F(MeterTables, EdgeReadingsJoinByDateWhateverTheirType)
@@ -248,8 +282,16 @@ TEST_F(MeterTables, MassReadingsTakeNewKeysAndFindTheirPredecessor)
                     InsertMassReading(&tx, sameDay);
                 }).contains(QStringLiteral("UN_MASSREADINGS_MEASURETYPEID_READINGDATE")));
 
+    AReading(meter.MeasureId, first.ReadingDate, 10, rtMassReading, first.MassReadingId);
+    DeleteMassReadingMeasurements(&tx, first); // the readings only
+    EXPECT_FALSE(HasMassReading(meter.MeasureId));
+    TMassReadingRec moved = first;
+    moved.ReadingDate = EncodeDate(2010, 11, 30);
+    UpdateMassReading(&tx, moved);
+
     AReading(meter.MeasureId, second.ReadingDate, 30, rtMassReading, second.MassReadingId);
     AReading(meter.MeasureId, EncodeDate(2011, 3, 31), 20, rtControl);
+    EXPECT_TRUE(HasMassReading(meter.MeasureId));
     DeleteMassReading(&tx, second); // its readings go with it
     std::vector<TMeasurementRec> left;
     GetMeasurements(&left);
@@ -257,5 +299,6 @@ TEST_F(MeterTables, MassReadingsTakeNewKeysAndFindTheirPredecessor)
     std::vector<TMassReadingRec> masses;
     GetMassReadings(&masses);
     ASSERT_EQ(masses.size(), 1u);
-    EXPECT_EQ(masses[0].ReadingDate, first.ReadingDate);
+    EXPECT_EQ(masses[0].MassReadingId, first.MassReadingId);
+    EXPECT_EQ(masses[0].ReadingDate, moved.ReadingDate);
 }

@@ -189,3 +189,54 @@ TEST_F(PersonTables, DeletingAnOwnershipTakesItsSipoRowsAndAccounts)
     GetPersons(&persons);
     EXPECT_EQ(persons.size(), 1u);
 }
+
+// An ownership that the books or the receivables still refer to cannot go,
+// neither by itself nor with its room or entrance, and nothing is deleted.
+TEST(PersonTablesDelete, ReferencedOwnershipsKeepTheirRoomAndEntrance)
+{
+    const QString bookEntry = QStringLiteral(
+        "insert into %1 (BookEntryId, IsIncome, SequenceNr, EntryDate, PurposeId, ServicePartId, Payment, IsLocked, "
+        "IsMarked, OwnerId) values (1, 1, 1, '1.2.2011', 1, 0, 10, 0, 0, %2)");
+    const QString receivable = QStringLiteral(
+        "insert into %1 (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, MaturityDate, FromPeriod, Payment, "
+        "Description, IsStatement, IsPenalizable, IsPenaltyStop) "
+        "values (1, %2, '110001', 110001, '1.2.2011', '15.2.2011', '1.2.2011', 10, 'Faktúra', 0, 0, 0)");
+    struct TCase {
+        TTestDatabase::Schema Schema;
+        QString Reference; // %1 the table, %2 the owner
+        const char *Table;
+        const char *Constraint;
+    };
+    const TCase cases[] = {
+        {TTestDatabase::Schema::SingleEntry, bookEntry, "BookEntries", "FK_OWNERS_BOOKENTRIES"},
+        {TTestDatabase::Schema::SingleEntry, receivable, "Receivables", "FK_OWNERS_RECEIVABLES"},
+        {TTestDatabase::Schema::DoubleEntry, bookEntry, "DBookEntries", "FK_OWNERS_DBOOKENTRIES"},
+        {TTestDatabase::Schema::DoubleEntry, receivable, "DReceivables", "FK_OWNERS_DRECEIVABLES"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Table);
+        TTestDatabase db(c.Schema);
+        const TEntryRec entry = AnEntry(QStringLiteral("Hlavná 1"));
+        const TRoomRec room = ARoom(entry.EntryId, QStringLiteral("1"));
+        const TOwnerRec owner =
+            AnOwner(APerson(QStringLiteral("Horváth")).PersonId, room.RoomId, EncodeDate(2010, 1, 1));
+        db.Exec(c.Reference.arg(QString::fromLatin1(c.Table)).arg(owner.OwnerId));
+
+        TTransaction tx;
+        const QString constraint = QString::fromLatin1(c.Constraint);
+        EXPECT_TRUE(Refusal([&] { DeleteOwner(&tx, owner); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteRoom(&tx, room); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteEntry(&tx, entry); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteAllEntries(&tx); }).contains(constraint));
+        EXPECT_FALSE(tx.InTransaction());
+        std::vector<TOwnerRec> owners;
+        GetOwners(&owners);
+        std::vector<TRoomRec> rooms;
+        GetRooms(&rooms);
+        std::vector<TEntryRec> entries;
+        GetEntries(&entries);
+        EXPECT_EQ(owners.size(), 1u);
+        EXPECT_EQ(rooms.size(), 1u);
+        EXPECT_EQ(entries.size(), 1u);
+    }
+}
