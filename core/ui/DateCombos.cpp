@@ -7,11 +7,6 @@
 #include <QComboBox>
 
 namespace {
-QVariant DayValue(TDateTime date)
-{
-    return QDateFromDate(date);
-}
-
 QVariant DosValue(TDateTime date)
 {
     return PackDosDateTime(date);
@@ -32,12 +27,12 @@ void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *), const Q
 
 void FillReminderDates(QComboBox *combo)
 {
-    FillDates(combo, &GetReminderDates, QStringLiteral("dd.MM.yyyy"), &DayValue);
+    FillDates(combo, &GetReminderDates, QStringLiteral("dd.MM.yyyy"), &DosValue);
 }
 
 void FillPenaltyDates(QComboBox *combo)
 {
-    FillDates(combo, &GetPenaltyDates, QStringLiteral("dd.MM.yyyy"), &DayValue);
+    FillDates(combo, &GetPenaltyDates, QStringLiteral("dd.MM.yyyy"), &DosValue);
 }
 
 void FillAdvancePlanDates(QComboBox *combo)

@@ -21,7 +21,10 @@ TEST(DateCombos, OneItemPerDayTheRemindersWereComputedTo)
     ASSERT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("31.03.2009"));
     EXPECT_EQ(combo.itemText(1), QStringLiteral("30.04.2009"));
-    EXPECT_EQ(combo.itemData(0).toDate(), QDate(2009, 3, 31));
+    // The day packed as a DOS date: year 29 after 1980, month 3, day 31; no time.
+    EXPECT_EQ(combo.itemData(0).toUInt() >> 16, 0x3A7Fu);
+    EXPECT_EQ(combo.itemData(0).toUInt() & 0xFFFFu, 0u);
+    EXPECT_EQ(UnpackDosDateTime(combo.itemData(1).toUInt()), EncodeDate(2009, 4, 30));
 
     FillPenaltyDates(&combo); // no notices
     EXPECT_EQ(combo.count(), 0);

@@ -178,6 +178,7 @@ TEST_F(InvoiceTables, OwnerReceivableStoresNoPartnerAndItsSplitsGoWithIt)
     EXPECT_EQ(list[0].PartnerId, -1);
     EXPECT_EQ(list[0].OwnerId, 1);
     EXPECT_EQ(list[0].VoucherTypeId, 0);
+    EXPECT_EQ(list[0].PurposeId, 0);
     EXPECT_EQ(list[0].ReminderId, reminder.ReminderId);
     EXPECT_FALSE(list[0].IsPenalizable);
     EXPECT_TRUE(list[0].IsPenaltyStop);
@@ -192,6 +193,56 @@ TEST_F(InvoiceTables, OwnerReceivableStoresNoPartnerAndItsSplitsGoWithIt)
     InsertReceivablePayment(&tr, {r.ReceivableId, 1, 100});
     DeleteReceivable(&tr, r);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from ReceivablePayments")), 0);
+}
+
+TEST(InvoiceTablesOfBothModes, DocumentsThatEntriesPayCannotBeDeleted)
+{
+    struct TCase {
+        TTestDatabase::Schema Schema;
+        const char *LiabilityKey;
+        const char *ReceivableKey;
+    };
+    for (const TCase &c :
+         {TCase{TTestDatabase::Schema::SingleEntry, "FK_LIABILITIES_BOOKENTRIES", "FK_RECEIVABLES_BOOKENTRIES"},
+          TCase{TTestDatabase::Schema::DoubleEntry, "FK_DLIABILITIES_DBOOKENTRIES", "FK_DRECEIVABLES_DBOOKENTRIES"}}) {
+        SCOPED_TRACE(c.LiabilityKey);
+        TTestDatabase db(c.Schema);
+        AddHouse(db);
+        const bool single = c.Schema == TTestDatabase::Schema::SingleEntry;
+        TTransaction tr;
+        TLiabilityRec liability = Liability(single ? 0 : 7, 90001);
+        TReceivableRec receivable = Receivable(single ? 0 : 9, 90001);
+        single ? InsertLiability(&tr, liability) : InsertDLiability(&tr, liability);
+        single ? InsertReceivable(&tr, receivable) : InsertDReceivable(&tr, receivable);
+        for (const auto &[liabilityId, receivableId] :
+             {std::pair{liability.LiabilityId, NullId}, std::pair{NullId, receivable.ReceivableId}}) {
+            TBookEntryRec entry;
+            entry.BankAccountId = 0;
+            entry.VoucherTypeId = single ? 0 : 3;
+            entry.EntryDate = EncodeDate(2009, 5, 2);
+            entry.PurposeId = 1;
+            entry.PartnerId = entry.OwnerId = NullId;
+            entry.LiabilityId = liabilityId;
+            entry.ReceivableId = receivableId;
+            entry.Payment = 10;
+            single ? InsertBookEntry(&tr, entry) : InsertDBookEntry(&tr, entry);
+        }
+        try {
+            DeleteLiability(&tr, liability);
+            FAIL() << "a paid liability was deleted";
+        } catch (const TDbError &e) {
+            EXPECT_TRUE(e.Mentions(QString::fromLatin1(c.LiabilityKey))) << e.Text().toStdString();
+        }
+        try {
+            DeleteReceivable(&tr, receivable);
+            FAIL() << "a paid receivable was deleted";
+        } catch (const TDbError &e) {
+            EXPECT_TRUE(e.Mentions(QString::fromLatin1(c.ReceivableKey))) << e.Text().toStdString();
+        }
+        const QString twin = single ? QString() : QStringLiteral("D");
+        EXPECT_EQ(CountRows(QStringLiteral("select count(*) from %1Liabilities").arg(twin)), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("select count(*) from %1Receivables").arg(twin)), 1);
+    }
 }
 
 TEST_F(InvoiceTables, AReceivableWithoutDescriptionIsRefused)

@@ -61,6 +61,27 @@ TEST(OpeningFixes, StatementReceivablesAreReportedOnlyBeyondOneEuro)
     }
 }
 
+TEST(OpeningFixes, ADatabaseErrorFailsEveryFixAndSetsNoKey)
+{
+    // A database without the tables the fixes work on.
+    TTestDatabase db;
+    db.Exec(QStringLiteral("create table SysData (KeyName varchar(60) not null primary key, Data varchar(1000))"));
+    bool bad = true;
+    EXPECT_FALSE(VerifyStatementReceivables(&bad));
+    EXPECT_FALSE(bad);
+    EXPECT_FALSE(UpdateAccountGroupsTo2007());
+    EXPECT_FALSE(UpdateCostDiffPurposesTo2009());
+    QString message = QStringLiteral("old");
+    EXPECT_FALSE(UpdateChartOfAccountsTo2008(&message));
+    EXPECT_TRUE(message.isEmpty());
+
+    EXPECT_EQ(RunStatementReceivablesCheck(FirstYear2007).Status, TFixStatus::Failed);
+    EXPECT_EQ(RunAccountGroupsUpdate2007(FirstYear2007).Status, TFixStatus::Failed);
+    EXPECT_EQ(RunChartOfAccountsUpdate2008(DoubleEntry2009).Status, TFixStatus::Failed);
+    EXPECT_EQ(RunCostDiffPurposesUpdate2009(DoubleEntry2009).Status, TFixStatus::Failed);
+    EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from SysData")).toInt(), 0);
+}
+
 TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
 {
     {
@@ -181,6 +202,21 @@ TEST_F(ChartOfAccounts2008, AnAccountWithABalanceStopsTheUpdateAndNothingRemains
     ExpectRefused(QStringLiteral("Nepodarilo sa zrušiť účet:   388000\r\n\n"
                                  "Má začiatočný zostatok alebo je použitý v účtovných položkách.   "));
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId = 388000")), 1);
+}
+
+TEST_F(ChartOfAccounts2008, AnAccountThatAPostingRuleUsesIsNotDeleted)
+{
+    // Once the balance is cleared, the next opening gets past 388000 and stops
+    // at the account the database refuses to delete.
+    Db.Exec({Account(388000, "Dohadné účty", "0.01"), Account(389000, "Dohadné účty pasívne"),
+             QStringLiteral("insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) "
+                            "values (1, 'Dohad', 389000, 549000)")});
+    ExpectRefused(QStringLiteral("Nepodarilo sa zrušiť účet:   388000\r\n\n"
+                                 "Má začiatočný zostatok alebo je použitý v účtovných položkách.   "));
+    Db.Exec(QStringLiteral("update Accounts set InitialBalance = 0 where AccountId = 388000"));
+    ExpectRefused(QStringLiteral("Nepodarilo sa zrušiť účet:   389000\r\n\n"
+                                 "Má začiatočný zostatok alebo je použitý v účtovných položkách.   "));
+    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId in (388000, 389000)")), 2);
 }
 
 TEST_F(ChartOfAccounts2008, AMoveOntoAnExistingAccountNamesBothNumbers)
