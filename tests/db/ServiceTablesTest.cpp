@@ -913,3 +913,79 @@ TEST_F(ServiceTables, ProtocolsAreKeptApartByCategory)
     DeleteMessages(&tx, AllocationProtocol);
     EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), -1);
 }
+
+// A service, or a part of it, that plans, invoices or the books still refer
+// to stays, and so does everything that would go with it.
+TEST(ServiceTablesDelete, ReferencedServicesAndPartsStay)
+{
+    const QString bookEntry = QStringLiteral(
+        "insert into %1 (BookEntryId, IsIncome, SequenceNr, EntryDate, PurposeId, ServicePartId, Payment, IsLocked, "
+        "IsMarked) values (1, 1, 1, '1.2.2011', 1, %2, 10, 0, 0)");
+    const QString receivable = QStringLiteral(
+        "insert into Receivables (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, MaturityDate, FromPeriod, "
+        "Payment, Description, IsStatement, IsPenalizable, IsPenaltyStop) "
+        "values (1, 1, '110001', 110001, '1.2.2011', '15.2.2011', '1.2.2011', 10, 'Faktúra', 0, 0, 0)");
+    struct TCase {
+        TTestDatabase::Schema Schema;
+        QStringList References;
+        const char *Constraint;
+        bool PartReferenced;
+    };
+    const auto S = TTestDatabase::Schema::SingleEntry;
+    const TCase cases[] = {
+        {S,
+         {QStringLiteral("insert into AdvancePlans (AdvancePlanId, OwnerId, FromDate) values (1, 1, '1.1.2011')"),
+          QStringLiteral("insert into ServiceAdvances (AdvancePlanId, ServiceId, AdvanceMeasTypeId) values (1, 1, 1)")},
+         "FK_SERVICES_SERVICEADVANCES",
+         false},
+        {S,
+         {QStringLiteral("insert into Liabilities (LiabilityId, ServiceId) values (1, 1)")},
+         "FK_SERVICES_LIABILITIES",
+         false},
+        {S,
+         {receivable,
+          QStringLiteral("insert into ReceivablePayments (ReceivableId, ServiceId, Payment) values (1, 1, 10)")},
+         "FK_SERVICES_RECEIVABLEPAYMENTS",
+         false},
+        {S,
+         {bookEntry.arg(QStringLiteral("BookEntries")).arg(0),
+          QStringLiteral("insert into ServicePayments (BookEntryId, ServiceId, Payment) values (1, 1, 10)")},
+         "FK_SERVICES_SERVICEPAYMENTS",
+         false},
+        {S, {bookEntry.arg(QStringLiteral("BookEntries")).arg(1)}, "FK_SERVICEPARTS_BOOKENTRIES", true},
+        {TTestDatabase::Schema::DoubleEntry,
+         {bookEntry.arg(QStringLiteral("DBookEntries")).arg(1)},
+         "FK_SERVICEPARTS_DBOOKENTRIES",
+         true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Constraint);
+        TTestDatabase db(c.Schema);
+        db.Exec({QStringLiteral("insert into Rooms (RoomId, RoomType) values (1, 1)"),
+                 QStringLiteral("insert into Owners (OwnerId, RoomId) values (1, 1)"),
+                 QStringLiteral("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, "
+                                "Sequence) values (1, 1, 'Voda', 1, '1.1.2011', 1)"),
+                 QStringLiteral("insert into ServiceParts (ServicePartId, ServiceId, Name, Sequence) "
+                                "values (1, 1, 'Ohrev', 1)"),
+                 QStringLiteral("insert into AllocPeriods (ServiceId, FromMonth, ToMonth) values (1, 1, 12)")});
+        for (const QString &sql : c.References)
+            db.Exec(sql);
+
+        TServiceRec service;
+        service.ServiceId = 1;
+        TServicePartRec part{1, 1, QStringLiteral("Ohrev"), 1};
+        TTransaction tx;
+        const QString constraint = QString::fromLatin1(c.Constraint);
+        EXPECT_TRUE(Refusal([&] { DeleteService(&tx, service); }).contains(constraint));
+        EXPECT_EQ(Refusal([&] { DeleteServicePart(&tx, part); }).contains(constraint), c.PartReferenced);
+        TServiceList services;
+        GetServices(&services);
+        EXPECT_EQ(services.size(), 1u);
+        TAllocPeriodList periods;
+        GetAllocPeriods(1, &periods);
+        EXPECT_EQ(periods.size(), 1u);
+        TServicePartList parts;
+        GetServiceParts(&parts);
+        EXPECT_EQ(parts.size(), c.PartReferenced ? 2u : 1u); // an unused part may go by itself
+    }
+}
