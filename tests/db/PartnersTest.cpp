@@ -140,6 +140,14 @@ TEST(Partners, ImportReadsTheOtherDatabaseByName)
                                     {{QStringLiteral("N"), name}});
             });
         }
+        // A note wider than the record's hundred characters.
+        InTransaction(&itr, [&] {
+            TSqlQuery(itr).ExecDirect(QStringLiteral("alter table Partners alter Note type varchar(150)"));
+        });
+        InTransaction(&itr, [&] {
+            TSqlQuery(itr).Exec(QStringLiteral("update Partners set Note = :N where Name = 'Zeta'"),
+                                {{QStringLiteral("N"), QString(100, QLatin1Char('n')) + QStringLiteral("koniec")}});
+        });
     }
     EXPECT_EQ(db.Dm().GetImportSysInteger(QStringLiteral("MinProgVersion"), 0), 50703);
     std::vector<TPartnerRec> list;
@@ -149,7 +157,8 @@ TEST(Partners, ImportReadsTheOtherDatabaseByName)
     EXPECT_EQ(list[1].Name, QStringLiteral("Mier"));
     EXPECT_EQ(list[2].Name, QStringLiteral("Zeta"));
     EXPECT_EQ(list[0].Note, QStringLiteral("z importu"));
-    EXPECT_EQ(Partners().size(), 1u); // the open database is untouched
+    EXPECT_EQ(list[2].Note, QString(100, QLatin1Char('n'))); // cut to the record's width
+    EXPECT_EQ(Partners().size(), 1u);                        // the open database is untouched
 
     db.Dm().DisconnectImport();
     EXPECT_THROW(GetImportPartners(&list), TDbError);
