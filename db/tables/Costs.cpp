@@ -10,7 +10,7 @@ const TTableDef<TCostRec> &CostDef()
                                   QStringLiteral("CostId"),
                                   &R::CostId,
                                   {IdCol(QStringLiteral("ServiceId"), &R::ServiceId),
-                                   IdCol(QStringLiteral("AllocMeasureTypeId"), &R::AllocMeasureTypeId),
+                                   PlainIdCol(QStringLiteral("AllocMeasureTypeId"), &R::AllocMeasureTypeId),
                                    PlainIntCol(QStringLiteral("Percentage"), &R::Percentage),
                                    StrCol(QStringLiteral("AllocationUnit"), &R::AllocationUnit, 10),
                                    StrCol(QStringLiteral("ConsumptionUnit"), &R::ConsumptionUnit, 6),

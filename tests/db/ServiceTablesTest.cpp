@@ -753,6 +753,22 @@ TEST_F(ServiceTables, CostsReadInTheRunsTransactionWithTheirTotalsAtZero)
     EXPECT_DOUBLE_EQ(allocations[0].Consumption, 60.0625);
     EXPECT_DOUBLE_EQ(allocations[0].Cost, 240.25);
     EXPECT_DOUBLE_EQ(GetAllocationsSum(cost.CostId), 2.5);
+
+    TCostRec keyless; // every value of a cost row reads plain: no key is 0
+    keyless.ServiceId = s.ServiceId;
+    keyless.AllocMeasureTypeId = NullId;
+    keyless.Percentage = NullInt;
+    keyless.Cost = NullAmount;
+    InsertCost(&tx, keyless);
+    EXPECT_EQ(CountOf(QStringLiteral("select count(*) from Costs where AllocMeasureTypeId is null and Percentage is "
+                                     "null and Cost is null")),
+              1);
+    GetCosts(&costs);
+    ASSERT_EQ(costs.size(), 2u);
+    EXPECT_EQ(costs[1].AllocMeasureTypeId, 0);
+    EXPECT_EQ(costs[1].Percentage, 0);
+    EXPECT_EQ(costs[1].Cost, 0.0);
+    EXPECT_TRUE(costs[1].AllocationUnit.isEmpty());
 }
 
 TEST_F(ServiceTables, ANewConsumptionRowHoldsOnlyTheAgendaYear)
