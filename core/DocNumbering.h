@@ -36,7 +36,7 @@ int32_t NextVoucherNumber(int32_t bankAccountId, bool isIncome, const TBankAccou
     if (IsBankAccountId(bankAccountId)) {
         const int period = StatementPeriodNumber(bankAccountId, bankAccounts, date);
         const int32_t top = highest([&](const auto &e) { return SplitDocNumber(e.VoucherNr).High == period; });
-        return JoinDocNumber(period, SplitDocNumber(top).Sequence + 1);
+        return JoinDocNumber(period, CheckedDocSequence(SplitDocNumber(top).Sequence + 1));
     }
     if (IsCashDeskId(bankAccountId))
         return highest([&](const auto &e) { return e.IsIncome == isIncome; }) + 1;
@@ -69,7 +69,7 @@ int32_t NextDocNumberOf(const TDocs &docs, int limitIndex, TDateTime issueDate, 
         if (YearOf(doc.IssueDate) == year)
             top = std::max(top, doc.VoucherNr);
     }
-    const int32_t sequence = SplitDocNumber(top).Sequence + 1;
+    const int32_t sequence = CheckedDocSequence(SplitDocNumber(top).Sequence + 1);
     WidenDigitsSetting(digits, sequence);
     return JoinDocNumber(year % 100, sequence);
 }

@@ -4,6 +4,7 @@
 #include "core/DbSettings.h"
 #include "core/Formatting.h"
 #include "db/DBGlobal.h"
+#include "db/DbError.h"
 
 #include <QDate>
 
@@ -172,6 +173,14 @@ int32_t ParseInvoiceNumberPF(const QString &text, int32_t voucherTypeId)
 int32_t ParseInvoiceNumberVF(const QString &text, int32_t voucherTypeId)
 {
     return ParseYearAndSequence(text, ReceivablePrefix(voucherTypeId).size(), DbSettings.ReceivDigits);
+}
+
+int32_t CheckedDocSequence(int32_t sequence)
+{
+    if (sequence > 9999)
+        throw TDbError(QStringLiteral("Číselný rad dokladov je vyčerpaný: v jednom roku alebo období môže byť "
+                                      "najviac 9999 dokladov."));
+    return sequence;
 }
 
 void WidenDigitsSetting(TDigitsSetting setting, int32_t sequence)

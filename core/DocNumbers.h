@@ -51,6 +51,10 @@ int32_t ParseReceivableNumber(const QString &text);
 int32_t ParseInvoiceNumberPF(const QString &text, int32_t voucherTypeId);
 int32_t ParseInvoiceNumberVF(const QString &text, int32_t voucherTypeId);
 
+// The sequence that a new document gets; a sequence beyond 9999 would run
+// into the next year or period, so it raises TDbError with a Slovak text.
+int32_t CheckedDocSequence(int32_t sequence);
+
 // Which numbering setting a next-number operation may widen.
 enum class TDigitsSetting { Liab, Receiv, Internal };
 // Raises the setting by one, in the loaded settings and in the database,

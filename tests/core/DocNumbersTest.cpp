@@ -2,6 +2,7 @@
 #include "core/ConvertError.h"
 #include "core/DbSettings.h"
 #include "core/DocNumbering.h"
+#include "db/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,27 @@ TEST(DocNumbers, NextLiabilityAndReceivableNumbers)
                                             {10, 4, -1, "V2", 90005, D(2009, 5, 1)}};
     EXPECT_EQ(NextDReceivableDocNumber(4, -1, "V2", -2, dreceivables, 10, D(2009, 5, 1)), 90005);
     EXPECT_EQ(NextDReceivableDocNumber(4, -1, "V3", -2, dreceivables, 9, D(2009, 5, 1)), 90003);
+}
+
+TEST(DocNumbers, ASequenceBeyond9999IsRefusedInsteadOfRunningIntoTheNextYear)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TDigits digits(4, 4, 2);
+    const std::vector<TBank> banks = {{1, "B-1", 30}};
+    const std::vector<TEntry> entries = {{1, true, D(2009, 3, 2), 39999}, {0, true, D(2009, 3, 2), 9999}};
+    EXPECT_THROW(NextVoucherNumber(1, true, banks, entries, D(2009, 3, 20)), TDbError);
+    EXPECT_EQ(NextVoucherNumber(1, true, banks, entries, D(2009, 4, 1)), 40001);
+    EXPECT_EQ(NextVoucherNumber(0, true, banks, entries, D(2009, 5, 1)), 10000); // cash: a plain count
+
+    const std::vector<TDoc> docs = {{7, 5, -1, "F-1", 99999, D(2009, 12, 1)}};
+    EXPECT_THROW(NextLiabilityDocNumber(5, "F-2", docs, -2, D(2009, 12, 2)), TDbError);
+    EXPECT_THROW(NextDLiabilityDocNumber(5, "F-2", 7, -2, docs, D(2009, 12, 2)), TDbError);
+    EXPECT_THROW(NextReceivableDocNumber(5, -1, "F-2", -2, docs, D(2009, 12, 2)), TDbError);
+    EXPECT_EQ(NextLiabilityDocNumber(5, "F-1", docs, -2, D(2009, 12, 1)), 99999); // its own line
+    EXPECT_EQ(NextDLiabilityDocNumber(5, "F-2", 8, -2, docs, D(2009, 12, 2)), 90001);
+    EXPECT_EQ(NextLiabilityDocNumber(5, "F-2", docs, -2, D(2010, 1, 2)), 100001);
+    EXPECT_EQ(DbSettings.LiabDigits, 4);
+    EXPECT_EQ(DbSettings.ReceivDigits, 4);
 }
 
 TEST(DocNumbers, DocumentSumsAndDays)

@@ -141,6 +141,16 @@ TEST_F(ImageDialog, StampOverSixHundredDpiIsRefused)
               "Maximálne povolené rozlíšenie obrázku je 600 dpi.\r\n\nZadajte väčšie rozmery alebo vyberte obrázok s "
               "nižším rozlíšením.      ");
     EXPECT_TRUE(Stored("Stamp").isNull());
+
+    // A stamp of exactly the widest size is accepted.
+    ASSERT_TRUE(dialog.LoadFile(Jpeg("stamp2.jpg", 1200, 750, 0)));
+    Edit("edWidth")->setText("8");
+    EXPECT_EQ(Edit("edHeight")->text(), "5,00");
+    EXPECT_EQ(Edit("edDpi")->text(), "381");
+    ClickOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(Stored("StampWidth").toDouble(), 8.0);
+    EXPECT_FALSE(Stored("Stamp").isNull());
 }
 
 TEST_F(ImageDialog, ClearingStoresNoPictureAndNoWidth)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -238,6 +239,25 @@ TEST(FolderPicker, CancelLeavesTheCurrentFolder)
         SelectFolder(nullptr, QStringLiteral("Vyberte adresár na zálohovanie"), 0, QStringLiteral("/tmp")).isEmpty());
     EXPECT_EQ(startedAt, QStringLiteral("/tmp"));
     EXPECT_EQ(QDir::currentPath(), before);
+    FolderDialogHook = saved;
+}
+
+TEST(FolderPicker, TheChosenFolderBecomesCurrentAndAMissingStartIsTheCurrentOne)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir chosen;
+    ASSERT_TRUE(chosen.isValid());
+    QString startedAt;
+    const auto saved = FolderDialogHook;
+    FolderDialogHook = [&](QWidget *, const QString &, const QString &start) {
+        startedAt = start;
+        return chosen.path();
+    };
+    EXPECT_EQ(SelectFolder(nullptr, QStringLiteral("Vyberte adresár so zálohami"), 0, QString()),
+              QDir::toNativeSeparators(chosen.path()));
+    EXPECT_EQ(startedAt, before);
+    EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(chosen.path()).canonicalPath());
+    QDir::setCurrent(before);
     FolderDialogHook = saved;
 }
 

@@ -169,6 +169,40 @@ TEST_F(PanelFixture, UnlockingAClosedYearAsksTheLongerQuestion)
     EXPECT_TRUE(db.Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
 }
 
+TEST_F(PanelFixture, UnlockingAnOpenYearAsksTheShortQuestionAndRenewsTheCaption)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    db.Dm().SetSysBoolean(QStringLiteral("IsLockedYear"), true);
+    IsLockedYear = true;
+    int captions = 0;
+    TfrmPanel::UpdateMainCaption = [&captions] { ++captions; };
+    Panel.ShowModule();
+    EXPECT_EQ(captions, 1);
+
+    Answers = {TMsgResult::No};
+    Panel.ToggleLock();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Naozaj chcete databázu odomknúť?   "));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(Boxes[0].DefaultButton, TMsgResult::No);
+    EXPECT_TRUE(IsLockedYear);
+    EXPECT_EQ(captions, 1);
+    EXPECT_FALSE(First->actnNew->isEnabled());
+
+    db.Dm().SetSysBoolean(QStringLiteral("IsClosedYear"), true); // stale in the table
+    Answers = {TMsgResult::Yes};
+    Panel.ToggleLock();
+    EXPECT_FALSE(IsLockedYear);
+    EXPECT_FALSE(db.Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), true));
+    EXPECT_FALSE(db.Dm().GetSysBoolean(QStringLiteral("IsClosedYear"), true));
+    EXPECT_EQ(captions, 2);
+    EXPECT_TRUE(Panel.imgIsLocked->isHidden());
+    EXPECT_TRUE(First->actnNew->isEnabled());
+    EXPECT_TRUE(First->actnEdit->isEnabled());
+    EXPECT_TRUE(First->actnDelete->isEnabled());
+    TfrmPanel::UpdateMainCaption = nullptr;
+}
+
 TEST(PanelLifetime, ATabCanGoBeforeItsPanel)
 {
     auto *panel = new TfrmPanel(QStringLiteral("Dom"));

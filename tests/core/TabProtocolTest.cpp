@@ -160,6 +160,25 @@ TEST_F(TabProtocol, NewThenCancelInAnEmptyTreeLeavesNoKind)
     EXPECT_TRUE(tab.vst->ShowsSelection());
 }
 
+TEST_F(TabProtocol, NewThenCancelShowsTheSelectedRecordAgain)
+{
+    TTestTab tab(ThreeRecords());
+    tab.Activate();
+    tab.vst->Select(tab.vst->FindNode(nkPartner, 2));
+    tab.actnNew->trigger();
+    EXPECT_EQ(tab.edName->text(), QString());
+    Type(tab, QStringLiteral("Nový"));
+    tab.btnCancel->click();
+    EXPECT_FALSE(tab.Modified);
+    EXPECT_EQ(tab.CurrentKind, nkPartner);
+    EXPECT_EQ(tab.SelectedId(), 2);
+    EXPECT_EQ(tab.Work.Id, 2);
+    EXPECT_EQ(tab.edName->text(), QStringLiteral("Beta"));
+    EXPECT_TRUE(tab.vst->ShowsSelection());
+    EXPECT_TRUE(tab.vst->isEnabled());
+    EXPECT_EQ(tab.Stored.size(), 3u); // nothing was written
+}
+
 TEST_F(TabProtocol, EditingDisablesTheTreeAndEnablesOkCancel)
 {
     TTestTab tab(ThreeRecords());
