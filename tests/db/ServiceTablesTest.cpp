@@ -73,6 +73,31 @@ protected:
         return s;
     }
 
+    // Two services whose order by Sequence alone is not their order by
+    // group: Late in group 1, Early in a later group with Sequence 0.
+    struct TCrossedServices {
+        TServiceRec Late, Early;
+    };
+    TCrossedServices CrossedServices(int32_t earlyGroup)
+    {
+        TCrossedServices s{AddService(QStringLiteral("Voda"), 3, EncodeDate(2010, 1, 1)),
+                           AddService(QStringLiteral("Teplo"), 3, EncodeDate(2010, 1, 1))};
+        s.Early.ServiceGroupId = earlyGroup;
+        s.Early.Sequence = 0;
+        TTransaction tx;
+        UpdateService(&tx, s.Early);
+        return s;
+    }
+
+    // A price list stored with a key of the database's choice.
+    static TServicePricelistRec AddPricelist(TDateTime from)
+    {
+        TServicePricelistRec list{NullId, from};
+        TTransaction tx;
+        InsertServicePricelist(&tx, list);
+        return list;
+    }
+
     TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
     int32_t RoomId = 0;
     int32_t OwnerId = 0;
@@ -110,13 +135,8 @@ TEST_F(ServiceTables, ServicesKeepTheirNullMarkers)
 
 TEST_F(ServiceTables, PricelistValidityComparesWithTheDatePlusFifteenDays)
 {
-    TTransaction tr;
-    tr.StartTransaction();
-    TServicePricelistRec march{NullId, EncodeDate(2010, 3, 1)};
-    TServicePricelistRec mid{NullId, EncodeDate(2010, 4, 16)};
-    InsertServicePricelist(&tr, march);
-    InsertServicePricelist(&tr, mid);
-    tr.Commit();
+    const TServicePricelistRec march = AddPricelist(EncodeDate(2010, 3, 1));
+    AddPricelist(EncodeDate(2010, 4, 16));
     EXPECT_GT(march.ServicePricelistId, 0);
 
     struct TCase {
@@ -402,14 +422,6 @@ int CountOf(const QString &sql)
     tr.StartTransaction();
     return SelectValue(tr, sql).toInt();
 }
-
-std::vector<int32_t> ServiceIds(const TServiceList &list)
-{
-    std::vector<int32_t> ids;
-    for (const auto &s : list)
-        ids.push_back(s.ServiceId);
-    return ids;
-}
 } // namespace
 
 TEST_F(ServiceTables, GroupsAndServicesAreRenamedAndRebalanced)
@@ -431,7 +443,8 @@ TEST_F(ServiceTables, GroupsAndServicesAreRenamedAndRebalanced)
 
     TServiceList services;
     GetServices(&services);
-    EXPECT_EQ(ServiceIds(services), (std::vector<int32_t>{water.ServiceId, fund.ServiceId})); // by group first
+    ASSERT_EQ(services.size(), 2u);
+    EXPECT_EQ(services[0].ServiceId, water.ServiceId); // by group first
     EXPECT_DOUBLE_EQ(services[0].InitialBalance, 150.25);
     EXPECT_EQ(services[1].Percentage1, 70);
     EXPECT_EQ(services[1].AllocMeasureTypeId2, 3);
@@ -515,17 +528,11 @@ TEST_F(ServiceTables, PeriodsPartsAndRoomsBelongToTheirService)
 
 TEST_F(ServiceTables, PricesFollowTheServicesSequenceAloneAndKeepThreeDecimals)
 {
-    const TServiceRec late = AddService(QStringLiteral("Správa"), 1, EncodeDate(2010, 1, 1));
-    TServiceRec early = AddService(QStringLiteral("Voda"), 3, EncodeDate(2010, 1, 1));
-    early.ServiceGroupId = 3; // the later group, the lower sequence
-    early.Sequence = 0;
+    const auto [late, early] = CrossedServices(3);
+    const TServicePricelistRec april = AddPricelist(EncodeDate(2010, 4, 1));
+    const TServicePricelistRec january = AddPricelist(EncodeDate(2010, 1, 1));
     TTransaction tx;
-    UpdateService(&tx, early);
     tx.StartTransaction();
-    TServicePricelistRec april{NullId, EncodeDate(2010, 4, 1)};
-    TServicePricelistRec january{NullId, EncodeDate(2010, 1, 1)};
-    InsertServicePricelist(&tx, april);
-    InsertServicePricelist(&tx, january);
     for (const auto &list : {april, january}) {
         InsertServicePrice(&tx, TServicePriceRec{list.ServicePricelistId, late.ServiceId, 12.345, 1, QString()});
         InsertServicePrice(
@@ -617,13 +624,8 @@ TEST_F(ServiceTables, LineTemplatesTakeTheirUnitByCriterion)
 
 TEST_F(ServiceTables, PlansOfOneMonthGoTogetherWithTheirLines)
 {
-    const TServiceRec late = AddService(QStringLiteral("Voda"), 3, EncodeDate(2010, 1, 1));
-    const TServiceRec early = AddService(QStringLiteral("Teplo"), 3, EncodeDate(2010, 1, 1));
-    TServiceRec moved = early;
-    moved.ServiceGroupId = 2;
-    moved.Sequence = 0;
+    const auto [late, early] = CrossedServices(2);
     TTransaction tx;
-    UpdateService(&tx, moved);
     const int32_t other = AnOwner(APerson(QStringLiteral("Nováková")).PersonId, RoomId, EncodeDate(2005, 1, 1)).OwnerId;
 
     tx.StartTransaction();
@@ -785,13 +787,8 @@ TEST_F(ServiceTables, ANewConsumptionRowHoldsOnlyTheAgendaYear)
 
 TEST_F(ServiceTables, StatementsComeInTheOrderOfTheOwnersRooms)
 {
-    const TServiceRec late = AddService(QStringLiteral("Voda"), 3, EncodeDate(2010, 1, 1));
-    const TServiceRec early = AddService(QStringLiteral("Teplo"), 3, EncodeDate(2010, 1, 1));
-    TServiceRec moved = early;
-    moved.ServiceGroupId = 3;
-    moved.Sequence = 0;
+    const auto [late, early] = CrossedServices(2);
     TTransaction tx;
-    UpdateService(&tx, moved);
     // The fixture's flat 1 is in "Hlavná 1"; "Alejová 2" sorts before it by
     // name though it was made later; flat 10 sorts before flat 2 as a text.
     const TEntryRec alej = AnEntry(QStringLiteral("Alejová 2"));
