@@ -170,6 +170,35 @@ TEST_F(ImageDialog, ClearingStoresNoPictureAndNoWidth)
     EXPECT_TRUE(Stored("Logo").isNull());
 }
 
+TEST_F(ImageDialog, AFailedWriteRollsBackAndKeepsTheDialogOpen)
+{
+    db.Exec("update Foc set LogoWidth = 2.5");
+    db.Exec("create exception EX_TEST 'zápis odmietnutý'");
+    db.Exec("create trigger BU_TEST for Foc before update as begin exception EX_TEST; end");
+    dialog.SetKind(fikLogo);
+    dialog.show();
+    ASSERT_TRUE(dialog.LoadFile(Jpeg("logo.jpg", 300, 150, 300)));
+    Edit("edWidth")->setText("2");
+    const double widthBefore = FocGlobals.FocLogoWidth;
+    ClickOk();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Caption, "Informácia");
+    EXPECT_TRUE(messages[0].Text.contains("EX_TEST") || messages[0].Text.contains("zápis odmietnutý"))
+        << messages[0].Text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(Stored("LogoWidth").toDouble(), 2.5);
+    EXPECT_TRUE(Stored("Logo").isNull());
+    EXPECT_EQ(FocGlobals.FocLogoWidth, widthBefore); // the globals follow only a committed write
+
+    // Once the database takes it, the same OK stores it.
+    db.Exec("drop trigger BU_TEST");
+    ClickOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(Stored("LogoWidth").toDouble(), 2.0);
+    EXPECT_FALSE(Stored("Logo").isNull());
+}
+
 TEST_F(ImageDialog, AFileThatIsNoJpegIsRefusedAndCtrlSavesACopy)
 {
     const QString text = dir.filePath("note.jpg");

@@ -44,4 +44,12 @@ TEST(RunProtocol, ALineWithoutTextFailsAndARolledBackRunLeavesNothing)
     EXPECT_THROW(AddCheckProtocolLine(&tx, AllocationProtocol, 2, NullInt, "", "", "", ""), TDbError);
     tx.Rollback();
     EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), -1);
+
+    try {
+        AddCheckProtocolLine(nullptr, AllocationProtocol, 1, NullInt, "", "Bez transakcie", "", "");
+        ADD_FAILURE() << "written without a transaction";
+    } catch (const TDbAssertion &e) {
+        EXPECT_STREQ(e.what(), "Unassigned transaction.");
+    }
+    EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), -1);
 }
