@@ -1,6 +1,7 @@
 #include "HouseRows.h"
 #include "TestDatabase.h"
 
+#include "db/SqlQuery.h"
 #include "db/tables/MassReadings.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
@@ -86,6 +87,38 @@ TEST_F(MeterTables, FixedCriteriaComeWithEveryDatabase)
     EXPECT_EQ(types[5].MeasureTypeId, area.MeasureTypeId); // by category first
     EXPECT_EQ(types[6].Name, QStringLiteral("Voda"));
     EXPECT_EQ(types[6].MeasuringUnit, QStringLiteral("m3"));
+}
+
+TEST_F(MeterTables, TypeFieldsRoundTripAndAnEmptyUnitIsNull)
+{
+    TMeasureTypeRec heat = AType(QStringLiteral("Teplo"), mcMeter);
+    heat.MeasuringUnit = QStringLiteral("  ");
+    heat.DecimalPlaces = 4;
+    heat.IsZeroOnNewYear = true;
+    heat.IsMonthlyTotalized = true;
+    heat.VerificationPeriod = 48;
+    heat.RoomType = 2;
+    TTransaction tx;
+    UpdateMeasureType(&tx, heat);
+    std::vector<TMeasureTypeRec> types;
+    GetMeasureTypes(&types);
+    ASSERT_EQ(types.size(), 6u);
+    const TMeasureTypeRec &read = types.back();
+    EXPECT_EQ(read.MeasureTypeId, heat.MeasureTypeId);
+    EXPECT_TRUE(read.MeasuringUnit.isEmpty());
+    EXPECT_EQ(read.DecimalPlaces, 4);
+    EXPECT_EQ(read.Category, mcMeter);
+    EXPECT_TRUE(read.IsZeroOnNewYear);
+    EXPECT_TRUE(read.IsMonthlyTotalized);
+    EXPECT_EQ(read.VerificationPeriod, 48);
+    EXPECT_EQ(read.RoomType, 2);
+    tx.StartTransaction();
+    EXPECT_TRUE(SelectValue(tx, QStringLiteral("select MeasuringUnit from MeasureTypes where MeasureTypeId = :Id"),
+                            {{QStringLiteral("Id"), heat.MeasureTypeId}})
+                    .isNull());
+    tx.Rollback();
+    heat.Name = QStringLiteral("Počet osôb"); // the fixed criterion's name
+    EXPECT_TRUE(Refusal([&] { UpdateMeasureType(&tx, heat); }).contains(QStringLiteral("UN_MEASURETYPES_NAME")));
 }
 
 TEST_F(MeterTables, TypeRulesAreReportedByTheirNames)

@@ -49,9 +49,25 @@ TEST_F(PersonTables, OpenOwnershipsSortLast)
         ids.push_back(o.OwnerId);
     EXPECT_EQ(ids, (std::vector<int32_t>{earlier.OwnerId, later.OwnerId, openOlder.OwnerId, open.OwnerId}));
     EXPECT_EQ(owners.back().ToDate, NullDate);
+
     TTransaction tr;
     tr.StartTransaction();
     EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from Owners where ToDate is null")).toInt(), 2);
+    tr.Commit();
+
+    TOwnerRec ended = open; // an ownership ended, with its payment references
+    ended.ToDate = EncodeDate(2013, 6, 30);
+    ended.VarSymbol = QStringLiteral("1000000001");
+    ended.SipoNumber = QStringLiteral("9876543210");
+    TTransaction tx;
+    UpdateOwner(&tx, ended);
+    GetOwners(&owners);
+    ASSERT_EQ(owners.size(), 4u);
+    EXPECT_EQ(owners[2].OwnerId, open.OwnerId); // the latest end date, before the open one
+    EXPECT_EQ(owners[2].ToDate, ended.ToDate);
+    EXPECT_EQ(owners[2].VarSymbol, ended.VarSymbol);
+    EXPECT_EQ(owners[2].SipoNumber, ended.SipoNumber);
+    EXPECT_EQ(owners[3].OwnerId, openOlder.OwnerId);
 }
 
 TEST_F(PersonTables, InmatesWithEqualDatesPutTheOwnerFirst)
@@ -68,6 +84,20 @@ TEST_F(PersonTables, InmatesWithEqualDatesPutTheOwnerFirst)
     EXPECT_EQ(inmates[1].InmateId, owner.InmateId);
     EXPECT_TRUE(inmates[1].IsOwner);
     EXPECT_EQ(inmates[2].InmateId, inmate.InmateId);
+
+    TInmateRec moved = inmate; // moves out, as the owner's husband
+    moved.Relationship = QStringLiteral("manžel");
+    moved.ToDate = EncodeDate(2010, 12, 31);
+    TTransaction tx;
+    UpdateInmate(&tx, moved);
+    DeleteInmate(&tx, ended);
+    GetInmates(&inmates);
+    ASSERT_EQ(inmates.size(), 2u);
+    EXPECT_EQ(inmates[0].InmateId, inmate.InmateId);
+    EXPECT_EQ(inmates[0].Relationship, QStringLiteral("manžel"));
+    EXPECT_EQ(inmates[0].ToDate, moved.ToDate);
+    EXPECT_FALSE(inmates[0].IsOwner);
+    EXPECT_EQ(inmates[1].InmateId, owner.InmateId);
 }
 
 TEST_F(PersonTables, InmateCountUsesTheFifteenthDayAfterWithStrictBounds)

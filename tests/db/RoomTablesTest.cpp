@@ -86,6 +86,15 @@ TEST(RoomTables, DuplicatesAreRefusedByTheirRuleNames)
     TEntryRec same;
     same.Name = entry.Name;
     EXPECT_TRUE(Refusal([&] { InsertEntry(&tx, same); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
+    TEntryRec other = AnEntry(QStringLiteral("Hlavná 7"));
+    other.Name = entry.Name;
+    EXPECT_TRUE(Refusal([&] { UpdateEntry(&tx, other); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
+    other.Name = QStringLiteral("Hlavná 9");
+    UpdateEntry(&tx, other);
+    std::vector<TEntryRec> entries;
+    GetEntries(&entries);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].Name, QStringLiteral("Hlavná 9"));
 
     TRoomRec copy = first;
     EXPECT_TRUE(Refusal([&] { InsertRoom(&tx, copy); }).contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")));
