@@ -211,6 +211,18 @@ TEST_F(MeterTables, MeterFieldsRoundTrip)
     EXPECT_EQ(meters[0].Note, m.Note);
     EXPECT_EQ(meters[0].VerificationDate, m.VerificationDate);
     EXPECT_EQ(meters[0].ToDate, m.ToDate);
+
+    const TMeasurementRec control = AReading(m.MeasureId, EncodeDate(2011, 3, 31), 5, rtControl);
+    AReading(m.MeasureId, EncodeDate(2011, 6, 30), 9, rtFinal);
+    DeleteMeasurement(&tx, control);
+    std::vector<TMeasurementRec> readings;
+    GetMeasurements(&readings);
+    EXPECT_EQ(Readings(readings), (std::vector<double>{9}));
+    DeleteMeasure(&tx, m); // its readings go with it
+    GetMeasures(&meters);
+    GetMeasurements(&readings);
+    EXPECT_TRUE(meters.empty());
+    EXPECT_TRUE(readings.empty());
 }
 
 TEST_F(MeterTables, DeleteInitialFinalReadingsKeepsLaterMassReadings)
