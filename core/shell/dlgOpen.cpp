@@ -15,6 +15,7 @@
 namespace {
 const QColor KGrey(128, 128, 128);
 constexpr int KExpandColumn = 2;
+constexpr int KExpandWidth = 24;
 } // namespace
 
 TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names) : QDialog(parent)
@@ -31,11 +32,12 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QStringLiteral("Objekt"), 260},
                      {QStringLiteral("Rok"), 70, Qt::AlignCenter},
-                     {QString(), 24},
+                     {QString(), KExpandWidth},
                      {QStringLiteral("Názov súboru"), 140}});
     vst->SetHeaderShown(true);
+    // The expand buttons fill the narrow column; it shows no text to indent.
     vst->setTreePosition(KExpandColumn);
-    vst->setIndentation(0);
+    vst->setIndentation(KExpandWidth);
     vst->SetReadOnly(true);
     vst->SetOnGetText([this](const TNodeData &d, int column) { return CellText(d.Kind, d.Index, column); });
     vst->SetOnGetLook([this](const TNodeData &d, int column, TCellLook &look) {

@@ -110,6 +110,8 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panel
         *chosen = chooser.SelectedDatabase;
         return true;
     };
+    // The application's filter sees every event once: the keys for the shown
+    // module and the presses on the menu bar.
     qApp->installEventFilter(this);
     TfrmPanel::UpdateMainCaption = [this] { UpdateCaption(); };
 }
@@ -179,7 +181,6 @@ void TfrmMain::CreateActions()
     help->addSeparator();
     help->addAction(actnAbout);
     menuBar()->setObjectName(QStringLiteral("ActionMainMenuBar"));
-    menuBar()->installEventFilter(this);
 }
 
 void TfrmMain::CreateModuleBar()
@@ -256,7 +257,10 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
+    // Leftovers of an interrupted upgrade and of replaced program files.
     DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
+    DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
+    DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
     dmDBGlobal->SetDatabaseName(QString());
     bool found = false;
     {

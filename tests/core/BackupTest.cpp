@@ -188,3 +188,19 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
                                  "Cyr  (" + stamp(now) + ")-a.z12", "Dan  (" + stamp(now) + ")-a.z11"}));
     EXPECT_EQ(steps, (std::vector<int>{4, 14, 24, 34, 44}));
 }
+
+TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, "data");
+    // A folder of the archive's name stands where the archive would go.
+    QDir().mkpath(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12");
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupCurrent(database, false, true));
+    EXPECT_FALSE(backup.BackupDirMissing());
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_EQ(backup.Message().Text, "Do adresára na zálohovanie nie je možné zapisovať.   ");
+    EXPECT_TRUE(QFileInfo(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12").isDir());
+}

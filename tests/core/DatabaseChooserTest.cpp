@@ -8,8 +8,11 @@
 #include "core/shell/dlgOpen.h"
 #include "core/ui/TreeList.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +21,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A double click as the system delivers it: press, release, double click, release.
+void DoubleClick(QWidget *widget, const QPoint &pos)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
 
 class ChooserFixture : public testing::Test {
 protected:
@@ -80,6 +91,34 @@ TEST_F(ChooserFixture, TwoAssociationsAreCollapsedAndTheirOlderYearsIndented)
     dialog.close();
 }
 
+TEST_F(ChooserFixture, DoubleClickingTheExpandButtonOnlyExpandsOrCollapses)
+{
+    Files({"Dom.d12", "Dom.d11", "Blok.d12", "Blok.d11"});
+    TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const TTreeNode root = dialog.vst->First();
+    const QModelIndex rootIndex = dialog.vst->Model()->IndexOf(root);
+    const int y = dialog.vst->visualRect(rootIndex).center().y();
+    const auto middleOf = [&](int column) {
+        const QHeaderView *header = dialog.vst->header();
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, y);
+    };
+    // The expand button fills the narrow column: a click there expands the row.
+    ASSERT_FALSE(dialog.vst->isExpanded(rootIndex));
+    QTest::mouseClick(dialog.vst->viewport(), Qt::LeftButton, {}, middleOf(2));
+    EXPECT_TRUE(dialog.vst->isExpanded(rootIndex));
+
+    DoubleClick(dialog.vst->viewport(), middleOf(2));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    DoubleClick(dialog.vst->viewport(), middleOf(0));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(DatabaseFileNameOf(dialog.SelectedDatabase), QStringLiteral("Blok.d12"));
+}
+
 TEST_F(ChooserFixture, AnEmptyDataFolderLeavesOnlyCancel)
 {
     TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
@@ -107,8 +146,61 @@ TEST_F(ChooserFixture, TheSplashCannotBeClosedButTheAboutBoxCan)
 
     TdlgAbout about(DataDir, QString());
     about.show();
-    QTest::mouseClick(&about, Qt::LeftButton);
+    QTest::mouseClick(about.lbFocName, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(ChooserFixture, TheSplashEndsAfterItsTimeAlsoWhenClickedMeanwhile)
+{
+    const auto shownSplash = []() -> TdlgAbout * {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *about = qobject_cast<TdlgAbout *>(widget); about != nullptr && about->isVisible())
+                return about;
+        return nullptr;
+    };
+    bool clicked = false;
+    bool stayed = false;
+    QTimer::singleShot(30, [&] {
+        if (TdlgAbout *splash = shownSplash()) {
+            clicked = true;
+            QTest::mouseClick(splash->lbFileVersion, Qt::LeftButton);
+            QTest::keyClick(splash, Qt::Key_Escape);
+            stayed = splash->isVisible();
+        }
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ShowSplash(DataDir, QString(), 400);
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(stayed);
+    EXPECT_GE(elapsed.elapsed(), 350);
+    EXPECT_EQ(shownSplash(), nullptr);
+}
+
+TEST_F(ChooserFixture, TheAboutBoxNamesTheRecentDatabaseOrElseTheOpenOne)
+{
+    Files({"Dom.d12"});
+    // The INI file names a database that is gone: no name at the first start.
+    TdlgAbout first(DataDir, QStringLiteral("Zmazany.d12"));
+    first.show();
+    EXPECT_TRUE(first.lbFocName->text().isEmpty());
+    first.close();
+    // Later the open database is the current one.
+    CurrentDatabase = {QStringLiteral("SVB Dom"), QStringLiteral("Dom"), 2012};
+    TdlgAbout later(DataDir, QStringLiteral("Zmazany.d12"));
+    later.show();
+    EXPECT_EQ(later.lbFocName->text(), QStringLiteral("SVB Dom"));
+    later.close();
+    // A recent file that is listed becomes the current database.
+    CurrentDatabase = {};
+    TdlgAbout found(DataDir, QStringLiteral("Dom.d12"));
+    found.show();
+    EXPECT_EQ(CurrentDatabase.FileName, QStringLiteral("Dom"));
+    EXPECT_EQ(CurrentDatabase.Year, 2012);
+    EXPECT_EQ(found.lbFocName->text(), CurrentDatabase.Name);
 }
 
 TEST_F(ChooserFixture, HelpOpensTheContextsPageOrTellsThatTheFileIsMissing)

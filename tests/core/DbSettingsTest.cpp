@@ -1,5 +1,7 @@
 #include "core/DbSettings.h"
 #include "TestDatabase.h"
+#include "core/shell/LoadSettings.h"
+#include "core/shell/OpenedDatabase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -60,4 +62,21 @@ TEST(DbSettings, NextYearLockOnlyWhileTheKeyWasNeverStored)
     EXPECT_FALSE(NeedsNextYearLock(s, dir.path(), QStringLiteral("Dom"), 2011));
     EXPECT_EQ(NextYearDatabasePath(QStringLiteral("/d"), QStringLiteral("Dom"), 2099), QStringLiteral("/d/Dom.d00"));
     EXPECT_TRUE(NextYearLockMessage(QStringLiteral("SVB Dom"), 2011).contains(QStringLiteral("\"SVB Dom - 2011\"")));
+}
+
+TEST(DbSettings, StatementRoundingDefaultsToCentsFromTheEuroYear)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    db.Exec(QStringLiteral("delete from SysData where KeyName = 'StatementRoundingPrecision'"));
+    db.Dm().SetSysBoolean(QStringLiteral("IsLockedYear"), false);
+    const struct {
+        int year;
+        int precision;
+    } cases[] = {{2008, 10}, {2009, 1}, {2012, 1}};
+    for (const auto &c : cases) {
+        ResetOpenedDatabaseValues(c.year);
+        LoadDatabaseSettings(db.Dm(), db.Folder(), {QStringLiteral("Dom"), QStringLiteral("Dom"), c.year}, {});
+        EXPECT_EQ(DbSettings.StatementRoundingPrecision, c.precision) << c.year;
+    }
+    DbSettings = {};
 }

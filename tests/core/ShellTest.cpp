@@ -6,6 +6,7 @@
 #include "TestTab.h"
 
 #include "core/DbSettings.h"
+#include "core/Globals.h"
 #include "core/Installation.h"
 #include "core/MessageBox.h"
 #include "core/ProgramVersion.h"
@@ -22,10 +23,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <deque>
 #include <fstream>
@@ -50,7 +53,8 @@ protected:
         Answers.pop_front();
         return answer;
     }};
-    TTestTab *AccountingTab = new TTestTab(ThreeRecords());
+    // The tab of the bookkeeping module; each window gets its own.
+    TTestTab *AccountingTab = nullptr;
     std::unique_ptr<TfrmMain> Window;
 
     void SetUp() override
@@ -104,6 +108,7 @@ protected:
         const char *titles[7] = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
         for (int i = 0; i < 7; ++i)
             panels[i] = new TfrmPanel(QString::fromUtf8(titles[i]));
+        AccountingTab = new TTestTab(ThreeRecords());
         panels[miAccounting - 1]->AddTab(QStringLiteral("Peňažný denník"), AccountingTab);
         Window = std::make_unique<TfrmMain>(Installation, panels);
     }
@@ -283,21 +288,32 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
-    Window->SetLockedEditMode(true);
+    const QColor barColour = Window->tbarModule->palette().color(QPalette::Window);
+    // A press on the menu bar with Shift, Alt and Ctrl held switches it on.
+    QTest::mousePress(Window->menuBar(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier,
+                      QPoint(Window->menuBar()->width() - 5, 5));
     EXPECT_TRUE(Window->LockedEditMode);
     EXPECT_TRUE(DbSettings.IsFirstYear);
     EXPECT_TRUE(
         Window->windowTitle().endsWith(QStringLiteral(" - !!! POZOR - Povolená editácia uzamknutých dokladov !!!")));
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), QColor(Qt::red));
     // Leaving the module ends it.
     Window->ModuleActions[miFoc - 1]->trigger();
     EXPECT_EQ(Window->CurrentModule, miFoc);
     EXPECT_FALSE(Window->LockedEditMode);
     EXPECT_FALSE(DbSettings.IsFirstYear);
-    // Refused in a locked year.
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+    EXPECT_FALSE(Window->windowTitle().contains(QStringLiteral("POZOR")));
+    // Refused in a locked year and in a first year.
     DbSettings.IsLockedYear = true;
     Window->SetLockedEditMode(true);
     EXPECT_FALSE(Window->LockedEditMode);
     DbSettings.IsLockedYear = false;
+    DbSettings.IsFirstYear = true;
+    Window->SetLockedEditMode(true);
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
 }
 
 TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
@@ -380,5 +396,308 @@ TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
         const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), area.width() - 2 * frame);
         EXPECT_GE(button->width(), button->sizeHint().width());
+    }
+}
+
+TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCancelEndsTheProgram)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << "[Settings]\nRecentFile=Zmazany.d26\n";
+    }
+    // A working copy left behind by an interrupted upgrade, and replaced program files.
+    QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
+    const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
+                                   Installation.AppDir() + QStringLiteral("habitra.del"),
+                                   Installation.AppDir() + QStringLiteral("intl/sk.del")};
+    for (const QString &leftover : leftovers) {
+        std::ofstream stale(leftover.toStdString());
+        stale << "half";
+    }
+    int asked = 0;
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *) {
+            ++asked;
+            return false;
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, ConnectFailedText());
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n")));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    for (const QString &leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("Dom.d26"))));
+    EXPECT_EQ(Backups(), 0); // nothing was connected, so nothing is backed up at closing
+}
+
+TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Blok.d25")), false);
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << "[Settings]\nRecentFile=Dom.d26\n";
+    }
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(CurrentDatabase.FileName, QStringLiteral("Dom"));
+
+    // "Zrušiť" in the chooser opens the previous database again.
+    Window->ChooseDatabase = [](TDatabaseInfo *) { return false; };
+    Window->actnOpen->trigger();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Dom.d26")));
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+
+    // Another database becomes the current and the recent one.
+    Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
+        TdlgOpen chooser(Installation.DataDir(), nullptr);
+        return chooser.SelectByName(QStringLiteral("Blok.d25")) && (*chosen = chooser.SelectedDatabase, true);
+    };
+    Window->actnOpen->trigger();
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Blok.d25")));
+    EXPECT_EQ(CurrentDatabase.Year, 2025);
+    EXPECT_EQ(YearStart, EncodeDate(2025, 1, 1));
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2025)")));
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d25"));
+}
+
+TEST_F(ShellFixture, ACurrentFileIsOpenedWithoutBackupOrWrite)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Backups(), 1); // the first opening stored its flags
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("a"));
+    // The next opening by the same program finds nothing to do.
+    Boxes.clear();
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Backups(), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+}
+
+TEST_F(ShellFixture, AFileOfASchemaWithoutUpgradeStepIsRefusedUntouched)
+{
+    const struct {
+        int dbVersion;
+        int failedVersion;
+    } cases[] = {{0, 1}, {2, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dbVersion);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, false);
+        SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
+        Boxes.clear();
+        Start();
+        WaitForOpening();
+        EXPECT_FALSE(Window->isVisible());
+        ASSERT_FALSE(Boxes.empty());
+        EXPECT_EQ(
+            Boxes.back().Text,
+            UpgradeStepFailedText(c.failedVersion, QStringLiteral("UpgradeTo%1 not found.   ").arg(c.failedVersion)));
+        dmDBGlobal->Disconnect();
+        EXPECT_EQ(Key(file, QStringLiteral("DbVersion")), c.dbVersion);
+        EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
+        EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+        Window.reset();
+    }
+}
+
+TEST_F(ShellFixture, OldSchemasAreRepairedBeforeTheirUpgradeSteps)
+{
+    const struct {
+        int dbVersion;
+        std::vector<QString> calls;
+    } cases[] = {
+        {3,
+         {"FixVersion3DescriptionDomain",
+          "FixVersion3MeasurementScale",
+          "4",
+          "5",
+          "6",
+          "7",
+          "8",
+          "9",
+          "10",
+          "11",
+          "12",
+          "13",
+          "14",
+          "15",
+          "16",
+          "17",
+          "18",
+          "19",
+          "20",
+          "21"}},
+        {9, {"UpgradeTo9a", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dbVersion);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, false);
+        SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
+        std::vector<QString> calls;
+        SetUpgradeStepLookup([&](int to) -> TUpgradeStep {
+            return [&, to](TdmDBGlobal &dm, QString &) {
+                calls.push_back(QString::number(to));
+                dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+                return true;
+            };
+        });
+        const auto repair = [&](const char *name) {
+            return [&calls, name](TdmDBGlobal &) {
+                calls.push_back(QLatin1String(name));
+                return true;
+            };
+        };
+        Start([&](TfrmMain &window) {
+            window.Repairs.FixVersion3DescriptionDomain = repair("FixVersion3DescriptionDomain");
+            window.Repairs.FixVersion3MeasurementScale = repair("FixVersion3MeasurementScale");
+            window.Repairs.UpgradeTo9a = repair("UpgradeTo9a");
+        });
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("DbVersion"), 0), RequiredDbVersion);
+        Answers = {TMsgResult::No};
+        Window->close();
+        Window.reset();
+        dmDBGlobal->Disconnect();
+    }
+}
+
+TEST_F(ShellFixture, AClosedDoubleEntryYearOfAnOldProgramIsOpenedAgain)
+{
+    const QString file = File(QStringLiteral("Blok.d26"));
+    MakeNewDatabase(file, true);
+    SetKeys(file, {{QStringLiteral("IsClosedYear"), 1},
+                   {QStringLiteral("IsLockedYear"), 1},
+                   {QStringLiteral("MinProgVersion"), 50100}});
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, YearReopenedText());
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_FALSE(DbSettings.IsClosedYear);
+    EXPECT_FALSE(DbSettings.IsLockedYear);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsClosedYear"), -1), 0);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsLockedYear"), -1), 0);
+    EXPECT_FALSE(Window->windowTitle().contains(QStringLiteral("UZAMKNUTÁ")));
+
+    // A year closed by a program from 5.1.1 on stays closed.
+    Answers = {TMsgResult::No};
+    Window->close();
+    Window.reset();
+    dmDBGlobal->Disconnect();
+    SetKeys(file, {{QStringLiteral("IsClosedYear"), 1}, {QStringLiteral("MinProgVersion"), 50101}});
+    Boxes.clear();
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(DbSettings.IsClosedYear);
+}
+
+TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    AccountingTab->actnEdit->trigger();
+    AccountingTab->edName->setText(QStringLiteral("Omega"));
+    Boxes.clear();
+    Window->ModuleActions[miAccounting - 1]->trigger();
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_EQ(AccountingTab->edName->text(), QStringLiteral("Omega"));
+
+    // Keys reach the active tab of the shown module: Ctrl+Enter stores the edit.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    AccountingTab->edName->setFocus();
+    QTest::keyClick(AccountingTab->edName, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(AccountingTab->Modified);
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(ShellFixture, OnlyAClickOnTheServicesButtonRemindsOfMissingData)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    QWidget *title = Window->Panel(miServices)->pnlTitleOut;
+    Window->ModuleActions[miServices - 1]->trigger(); // the menu item and F4
+    EXPECT_EQ(Window->CurrentModule, miServices);
+    EXPECT_TRUE(title->toolTip().isEmpty());
+    Window->ModuleActions[miAccounting - 1]->trigger();
+    QTest::mouseClick(Window->ModuleButtons[miServices - 1], Qt::LeftButton);
+    EXPECT_EQ(Window->CurrentModule, miServices);
+    EXPECT_TRUE(title->toolTip().contains(QStringLiteral("Najprv doplňte chýbajúce údaje.")));
+    EXPECT_TRUE(title->toolTip().contains(QStringLiteral("? ? ?")));
+}
+
+TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
+{
+    const struct {
+        const char *backupSection;
+        QStringList made; // the backups at closing, by database
+        bool oldDeleted;
+    } cases[] = {
+        {"AutoBackup=1\nDeleteAfter=30\nRetainOnePer=7\n", {"Blok", "Dom"}, true},
+        {"AutoBackup=0\nDeleteAfter=0\n", {}, false},
+    };
+    const QString old1 = QStringLiteral("Dom  (02.01.2010_10.00.00)-a.z26");
+    const QString old2 = QStringLiteral("Dom  (03.01.2010_10.00.00)-a.z26");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.backupSection);
+        QDir(Installation.ArchiveDir()).removeRecursively();
+        QDir(Installation.DataDir()).removeRecursively();
+        QDir().mkpath(Installation.DataDir());
+        QDir().mkpath(Installation.ArchiveDir());
+        MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+        MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+        for (const QString &name : {old1, old2}) {
+            std::ofstream backup((Installation.ArchiveDir() + name).toStdString());
+            backup << "x";
+        }
+        {
+            std::ofstream ini(Installation.IniPath().toStdString());
+            ini << "[Settings]\nRecentFile=Dom.d26\n[Backup]\n" << c.backupSection;
+        }
+        Start();
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        const QStringList before = QDir(Installation.ArchiveDir()).entryList(QDir::Files);
+        Window->close();
+        EXPECT_FALSE(Window->isVisible());
+        QStringList made;
+        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files)) {
+            if (before.contains(name))
+                continue;
+            EXPECT_TRUE(name.endsWith(QStringLiteral(")-a.z26"))) << name.toStdString();
+            made << name.left(name.indexOf(QStringLiteral("  (")));
+        }
+        made.sort();
+        EXPECT_EQ(made, c.made);
+        EXPECT_TRUE(QFile::exists(Installation.ArchiveDir() + old1));
+        EXPECT_NE(QFile::exists(Installation.ArchiveDir() + old2), c.oldDeleted);
+        Window.reset();
     }
 }
