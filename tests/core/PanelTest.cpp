@@ -10,6 +10,7 @@
 #include "core/ui/Panel.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <deque>
@@ -122,6 +123,19 @@ TEST_F(PanelFixture, APageChangeCanBeRefused)
     EXPECT_FALSE(First->Modified);
     ASSERT_FALSE(Second->Log.empty());
     EXPECT_EQ(Second->Log.front(), "Reload(-5)");
+}
+
+TEST_F(PanelFixture, CtrlEnterOfTheMainWindowSavesTheActiveTab)
+{
+    EditFirst(QStringLiteral("Omega"));
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(Panel.FormKeyDown(&plain));
+    EXPECT_TRUE(First->Modified);
+    QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(Panel.FormKeyDown(&ctrlEnter));
+    EXPECT_FALSE(First->Modified);
+    EXPECT_EQ(First->Stored[0].Name, QStringLiteral("Omega"));
+    EXPECT_EQ(Second->Stored[0].Name, QStringLiteral("Alfa"));
 }
 
 TEST_F(PanelFixture, ResetClearsEveryTabAndShowsTheFirstPage)
