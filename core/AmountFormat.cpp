@@ -53,7 +53,12 @@ QString FormatAmountOrEmpty(double amount)
 
 QString FormatAmountShowExtraDecimals(int decimals, double amount)
 {
-    if (amount == NullAmount || DecimalPlacesOf(amount) <= decimals)
+    if (amount == NullAmount)
+        return QString();
+    // Decided on the amount rounded to the extra decimals, so that the noise
+    // of binary arithmetic (0.1 + 0.2) never shows fewer decimals than usual.
+    const double extra = RoundAmount(decimals + 3, amount);
+    if (DecimalPlacesOf(extra) <= decimals)
         return FormatAmountF(decimals, amount);
-    return UserLocale(false).toString(RoundAmount(decimals + 3, amount), 'f', QLocale::FloatingPointShortest);
+    return UserLocale(false).toString(extra, 'f', QLocale::FloatingPointShortest);
 }

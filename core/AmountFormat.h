@@ -14,6 +14,6 @@ QString FormatAmountN(int decimals, double amount);
 QString FormatAmountF(int decimals, double amount);
 // Empty for a zero amount, else FormatAmountN (2, amount).
 QString FormatAmountOrEmpty(double amount);
-// FormatAmountF (decimals, amount), unless the amount has more decimals:
-// then its shortest text rounded to at most three more.
+// FormatAmountF (decimals, amount), unless the amount rounded to three more
+// decimals still has more than `decimals`: then the shortest text of that.
 QString FormatAmountShowExtraDecimals(int decimals, double amount);

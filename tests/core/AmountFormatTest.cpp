@@ -42,6 +42,10 @@ TEST(AmountFormat, UsesTheUserDecimalAndThousandsSeparators)
         {FormatAmountShowExtraDecimals(2, 12.3456), Sk("12,3456")},
         {FormatAmountShowExtraDecimals(2, 12.3456789), Sk("12,34568")},
         {FormatAmountShowExtraDecimals(0, NullAmount), QString()},
+        // Noise of binary arithmetic far below the extra decimals is no decimal.
+        {FormatAmountShowExtraDecimals(2, 0.1 + 0.2), Sk("0,30")},
+        {FormatAmountShowExtraDecimals(2, 12.5 + 1e-12), Sk("12,50")},
+        {FormatAmountShowExtraDecimals(1, 0.35 * 3), Sk("1,05")},
     };
     for (const TCase &c : cases)
         EXPECT_EQ(c.text, c.expected);
