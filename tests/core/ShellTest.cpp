@@ -21,13 +21,16 @@
 #include "db/upgrade/UpgradeSteps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <deque>
@@ -80,6 +83,11 @@ protected:
     }
 
     QString File(const QString &name) const { return Installation.DataDir() + name; }
+    void WriteIni(const std::string &text) const
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << text;
+    }
 
     // Sets keys of the settings table of a database file.
     void SetKeys(const QString &file, const std::vector<std::pair<QString, int>> &keys)
@@ -260,10 +268,7 @@ TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
     const QString file = File(QStringLiteral("Dom.d26"));
     MakeNewDatabase(file, false);
     MakeNewDatabase(File(QStringLiteral("Dom.d27")), false);
-    {
-        std::ofstream ini(Installation.IniPath().toStdString());
-        ini << "[Settings]\nRecentFile=Dom.d26\n";
-    }
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -334,10 +339,7 @@ TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
     const QString second = File(QStringLiteral("Blok.d26"));
     MakeNewDatabase(second, true);
     SetKeys(second, {{QStringLiteral("AccountsUpdatedTo2008"), 0}});
-    {
-        std::ofstream ini(Installation.IniPath().toStdString());
-        ini << "[Settings]\nRecentFile=Blok.d26\n";
-    }
+    WriteIni("[Settings]\nRecentFile=Blok.d26\n");
     Boxes.clear();
     Start([](TfrmMain &window) {
         window.Repairs.UpdateChartOfAccountsTo2008 = [](TdmDBGlobal &, QString *error) {
@@ -402,10 +404,7 @@ TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
 TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCancelEndsTheProgram)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
-    {
-        std::ofstream ini(Installation.IniPath().toStdString());
-        ini << "[Settings]\nRecentFile=Zmazany.d26\n";
-    }
+    WriteIni("[Settings]\nRecentFile=Zmazany.d26\n");
     // A working copy left behind by an interrupted upgrade, and replaced program files.
     QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
     const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
@@ -439,10 +438,7 @@ TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
     MakeNewDatabase(File(QStringLiteral("Blok.d25")), false);
-    {
-        std::ofstream ini(Installation.IniPath().toStdString());
-        ini << "[Settings]\nRecentFile=Dom.d26\n";
-    }
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -677,10 +673,7 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
             std::ofstream backup((Installation.ArchiveDir() + name).toStdString());
             backup << "x";
         }
-        {
-            std::ofstream ini(Installation.IniPath().toStdString());
-            ini << "[Settings]\nRecentFile=Dom.d26\n[Backup]\n" << c.backupSection;
-        }
+        WriteIni(std::string("[Settings]\nRecentFile=Dom.d26\n[Backup]\n") + c.backupSection);
         Start();
         WaitForOpening();
         ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -700,4 +693,45 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
         EXPECT_NE(QFile::exists(Installation.ArchiveDir() + old2), c.oldDeleted);
         Window.reset();
     }
+}
+
+TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    Window->ModuleActions[miFoc - 1]->trigger();
+    ASSERT_EQ(Window->CurrentModule, miFoc);
+    // Presses a button of the modal dialog once it is shown.
+    const auto press = [](const char *button) {
+        QTimer::singleShot(0, [button] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dmDBGlobal->IsConnected());
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        });
+    };
+
+    const int before = Backups();
+    Boxes.clear();
+    press("btnBackup");
+    Window->actnBackup->trigger();
+    EXPECT_EQ(Backups(), before + 1);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Záložná kópia bola vytvorená.   "));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("po zálohe"));
+    Boxes.clear();
+    Answers = {TMsgResult::Yes};
+    press("btnRestore");
+    Window->actnRestore->trigger();
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Varovanie"));
+    EXPECT_EQ(Boxes[1].Text, QStringLiteral("Obnova zo záložnej kópie bola úspešná.   "));
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+    EXPECT_EQ(dmDBGlobal->GetSysString(QStringLiteral("Sentinel"), QStringLiteral("-")), QStringLiteral("-"));
 }
