@@ -300,10 +300,12 @@ bool TfrmMain::OpenDatabase(uint8_t module)
 
 void TfrmMain::LoadSettings()
 {
+    // The hidden edit mode ends before the year flags are read: switching it
+    // off resets IsFirstYear in memory.
+    SetLockedEditMode(false);
     LoadDatabaseSettings(*dmDBGlobal, FInstallation.DataDir(), CurrentDatabase, [this] {
         if (UpdateAccountingMode)
             UpdateAccountingMode();
-        SetLockedEditMode(false);
     });
 }
 

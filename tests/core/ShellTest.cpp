@@ -319,6 +319,16 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     EXPECT_FALSE(Window->LockedEditMode);
     EXPECT_TRUE(DbSettings.IsFirstYear);
     EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+
+    // Loading the settings ends it before the year flags are read: a stored
+    // first year stays a first year.
+    DbSettings.IsFirstYear = false;
+    Window->SetLockedEditMode(true);
+    ASSERT_TRUE(Window->LockedEditMode);
+    dmDBGlobal->SetSysBoolean(QStringLiteral("IsFirstYear"), true);
+    Window->LoadSettings();
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
 }
 
 TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
