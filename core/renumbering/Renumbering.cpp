@@ -135,10 +135,12 @@ bool SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAccountRec
                              std::vector<TBookEntryRec> &bookEntries, const TReloadStep &reload)
 {
     SortRecords(bookEntries, CompareBookEntriesByDate);
-    const TVoucherRenumbering renumbering = RenumberVouchers(bankAccounts, bookEntries);
+    TVoucherRenumbering renumbering;
     const bool done = RunRenumbering(
         tx,
         [&] {
+            // A year or statement period with more than 9999 entries fails here, inside the unit of work.
+            renumbering = RenumberVouchers(bankAccounts, bookEntries);
             for (const TEntryNumbers &n : renumbering.Numbers)
                 UpdateBookEntryNumbers(tx, n.BookEntryId, n.SequenceNr, n.VoucherNr);
         },

@@ -2,6 +2,7 @@
 
 #include "core/DbSettings.h"
 #include "core/DocNumbering.h"
+#include "core/DocNumbers.h"
 #include "core/Globals.h"
 
 #include <map>
@@ -67,7 +68,7 @@ TVoucherRenumbering RenumberVouchers(const std::vector<TBankAccountRec> &bankAcc
             auto &bank = year.Banks[e.BankAccountId];
             bank.Position = bank.LastPeriod < period ? 1 : bank.Position + 1;
             bank.LastPeriod = period;
-            const int32_t number = JoinDocNumber(period, bank.Position);
+            const int32_t number = JoinDocNumber(period, CheckedDocSequence(bank.Position));
             if (number != e.VoucherNr) {
                 voucherNr = number;
                 ++counts.Bank;
@@ -78,7 +79,8 @@ TVoucherRenumbering RenumberVouchers(const std::vector<TBankAccountRec> &bankAcc
         } else if (IsInternalAccountId(e.BankAccountId)) {
             voucherNr = TakeNumber(year.Internal, counts.Internal, e.VoucherNr);
         }
-        result.Numbers.push_back({e.BookEntryId, JoinDocNumber(year.YearPart, year.Sequence++), voucherNr});
+        result.Numbers.push_back(
+            {e.BookEntryId, JoinDocNumber(year.YearPart, CheckedDocSequence(year.Sequence++)), voucherNr});
     }
     return result;
 }

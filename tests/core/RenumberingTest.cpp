@@ -8,6 +8,8 @@
 #include "core/DbSettings.h"
 #include "core/MessageBox.h"
 #include "core/renumbering/RenumberingTexts.h"
+#include "core/renumbering/VoucherNumbering.h"
+#include "db/DbError.h"
 #include "db/Transaction.h"
 
 #include <QApplication>
@@ -410,6 +412,38 @@ TEST_F(Renumbering, ReceivablesOfTheFirstYear)
         EXPECT_EQ(Messages, std::vector<QString>{"Informácia|Pohľadávky boli zotriedené podľa dátumu.    \r\n\n"
                                                  "Bolo prečíslovaných 6 dokladov.\r\n\n"
                                                  "Zároveň bol aktualizovaný Peňažný denník.    "});
+    }
+}
+
+// Numbers hold four digits of sequence: entry 10,000 of a year, or of one
+// statement period of a bank account, would take a number of the next year
+// or period, so the renumbering refuses instead.
+TEST(RenumberingLimits, AYearOrStatementPeriodHoldsAtMost9999Entries)
+{
+    TOpenedYear opened(2010);
+    TNumberingSettings settings(true, true);
+    TBankAccountRec monthly;
+    monthly.BankAccountId = 1;
+    monthly.Frequency = 30;
+    const struct {
+        int32_t bankAccountId;
+        int count;
+        bool refused;
+    } cases[] = {{-2, 9999, false}, {-2, 10000, true}, {1, 9999, false}, {1, 10000, true}};
+    for (const auto &c : cases) {
+        std::vector<TBookEntryRec> entries(c.count);
+        for (int i = 0; i < c.count; ++i) {
+            entries[i].BookEntryId = i + 1;
+            entries[i].BankAccountId = c.bankAccountId;
+            entries[i].EntryDate = D(2010, 3, 1);
+            entries[i].SequenceNr = i + 1;
+        }
+        if (c.refused) {
+            EXPECT_THROW(RenumberVouchers({monthly}, entries), TDbError) << c.bankAccountId;
+        } else {
+            const TVoucherRenumbering r = RenumberVouchers({monthly}, entries);
+            EXPECT_EQ(r.Numbers.back().SequenceNr, 109999) << c.bankAccountId;
+        }
     }
 }
 
