@@ -237,6 +237,10 @@ TEST(RestoreDialog, ListsTheBackupsAndRestoresTheChosenOneAfterYes)
     EXPECT_EQ(vst->Text(0, 1), "17:32 ");
     EXPECT_EQ(vst->Text(0, 2), "Pred uzávierkou");
     EXPECT_EQ(vst->Text(1, 2), "Automatická záloha  (pri ukončení programu)");
+    // Only the fixed description of a backup without one is grey.
+    EXPECT_EQ(vst->Model()->LookOf(1, 2).TextColor, QColor(128, 128, 128));
+    EXPECT_FALSE(vst->Model()->LookOf(0, 2).TextColor.isValid());
+    EXPECT_FALSE(vst->Model()->LookOf(1, 0).TextColor.isValid());
     EXPECT_EQ(vst->Selected(), 0);
     auto *btnRestore = Find<QPushButton>(dialog, "btnRestore");
     EXPECT_TRUE(btnRestore->isEnabled());

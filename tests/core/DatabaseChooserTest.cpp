@@ -83,6 +83,25 @@ TEST_F(ChooserFixture, TwoAssociationsAreCollapsedAndTheirOlderYearsIndented)
     EXPECT_EQ(Rows(dialog), (QStringList{QStringLiteral("|2000  |blok.d00"), QStringLiteral("   |    1999  |blok.d99"),
                                          QStringLiteral("|2012  |Dom.d12"), QStringLiteral("   |    2011  |Dom.d11")}));
     EXPECT_TRUE(dialog.vst->rootIsDecorated());
+    // Grey: the file name of a newest year, every text of an older one; a
+    // line closes each association.
+    const QColor grey(128, 128, 128);
+    const TTreeModel *model = dialog.vst->Model();
+    const struct {
+        int row;
+        int column;
+        bool grey;
+        bool lineBelow;
+    } looks[] = {{0, 0, false, false}, {0, 1, false, false}, {0, 3, true, false}, {1, 0, true, true},
+                 {1, 1, true, true},   {1, 3, true, true},   {2, 0, false, false}};
+    std::vector<TTreeNode> nodes;
+    for (TTreeNode node = dialog.vst->First(); node != NoNode; node = dialog.vst->Next(node))
+        nodes.push_back(node);
+    for (const auto &look : looks) {
+        const TCellLook cell = model->LookOf(nodes[look.row], look.column);
+        EXPECT_EQ(cell.TextColor == grey, look.grey) << look.row << ":" << look.column;
+        EXPECT_EQ(cell.LineBelow, look.lineBelow) << look.row << ":" << look.column;
+    }
     EXPECT_EQ(dialog.SelectedDatabase.FileName, QStringLiteral("blok")); // the first row
     EXPECT_TRUE(dialog.SelectByName(QStringLiteral("Dom.d11")));
     EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
