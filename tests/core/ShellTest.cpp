@@ -745,3 +745,28 @@ TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
     EXPECT_EQ(Window->CurrentModule, miFoc);
     EXPECT_EQ(dmDBGlobal->GetSysString(QStringLiteral("Sentinel"), QStringLiteral("-")), QStringLiteral("-"));
 }
+
+TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
+    SetUpgradeStepLookup([](int to) -> TUpgradeStep {
+        return [to](TdmDBGlobal &dm, QString &) {
+            dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+            return true;
+        };
+    });
+    // A folder stands where the upgraded copy would be written before the swap.
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".tmp")));
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_FALSE(Boxes.empty());
+    EXPECT_EQ(Boxes.back().Text, ReplaceFailedText());
+    EXPECT_EQ(Boxes.back().Caption, QStringLiteral("Chyba"));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("DbVersion")), 20);
+    EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+}
