@@ -93,7 +93,11 @@ void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
         const TDateTime end = owner.ToDate == NullDate ? limitDate : std::min(owner.ToDate, limitDate);
         int32_t loadedPlanId = -1;
         TServiceAdvanceList lines;
-        for (TDateTime d = start; d < end; d = IncMonth(d)) {
+        // The steps keep the first day's day of the month where a month has it.
+        for (int step = 0;; ++step) {
+            const TDateTime d = IncMonth(start, step);
+            if (!(d < end))
+                break;
             const int32_t planId = FindAdvancePlanIdAtDate(owner.OwnerId, plans, d);
             if (planId < 0)
                 continue;

@@ -137,6 +137,12 @@ TEST(PostingRules, AccountingNamesAndHints)
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2009, 12, 1), D(2010, 1, 10)), "Faktúra (2009)");
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 12, 1), D(2011, 1, 10)), "Faktúra (z 2011)\r\nDPH");
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 4, 1), D(2010, 4, 10)), "Faktúra\r\nDPH");
+    EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2011, 1, 1), D(2010, 12, 10)), "Faktúra (2011)");
+    EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 1, 1), D(2009, 12, 10)), "Faktúra (z 2009)\r\nDPH");
+    // A transfer takes the text of its direction, the last rule's name otherwise.
+    const TAccountPlanList transfers = {Rule(4, "Prevod", -1, 261000), Rule(4, "Prevod ďalší", -1, 261000)};
+    EXPECT_EQ(JournalAccountingName(4, 3, transfers, D(2010, 4, 1), D(2010, 4, 10)), "Prevod z bankového účtu");
+    EXPECT_EQ(JournalAccountingName(4, 5, transfers, D(2010, 4, 1), D(2010, 4, 10)), "Prevod ďalší");
 
     EXPECT_EQ(JournalLineCaption("", D(2010, 1, 1)), "");
     EXPECT_EQ(JournalLineCaption("D 221000 C 324000...D 343000 C 321000", D(2010, 5, 1)),
@@ -302,6 +308,36 @@ TEST_F(JournalBuilder, RoundingVoucherWithoutSplitsHasNoPostings)
     EXPECT_EQ(lines[0].Payment, "");
 }
 
+// A rounding voucher posts the total of each group that has amounts, from
+// 395000, named after the cent of the year.
+TEST_F(JournalBuilder, RoundingVoucherPostsTheTotalOfEachGroup)
+{
+    Db.Exec({"insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (2, 3, 'Správa', 0, '1.1.2009', 2)",
+             "insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (3, 1, 'Teplo', 1, '1.1.2009', 3)",
+             "insert into DBookEntries (BookEntryId, BankAccountId, VoucherTypeId, IsIncome, SequenceNr, EntryDate, "
+             "PurposeId, ServicePartId, Payment, IsLocked, IsMarked) "
+             "values (9, -2, 5, 1, 1, '2.4.2010', 10, 0, 0.2, 0, 0)",
+             "insert into DServicePayments (BookEntryId, ServiceId, Payment) values (9, 1, 0.25)",
+             "insert into DServicePayments (BookEntryId, ServiceId, Payment) values (9, 3, 0.05)",
+             "insert into DServicePayments (BookEntryId, ServiceId, Payment) values (9, 2, -0.1)"});
+    Accounts.push_back(Account(395000, 1));
+    Accounts.push_back(Account(324300, 2));
+    Entries = {Entry(9, 5, D(2010, 4, 2), 10, 3, 0.2, D(2010, 4, 1))};
+    Entries[0].BankAccountId = -2;
+    TJournalList lines;
+    BuildJournal(lines, Accounts, Plans, D(2010, 4, 1), D(2010, 4, 30), Banks, Entries);
+    EXPECT_TRUE(Warnings.empty()) << (Warnings.empty() ? "" : Warnings.front().toStdString());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].DebitCredit, "D 395000 C 324300...D 395000 C 647000");
+    EXPECT_EQ(lines[0].AccountingName, "Centové vyrovnanie - Služby\r\nCentové vyrovnanie - Správa");
+    EXPECT_EQ(lines[0].Payment, "0.30...-0.10");
+    EXPECT_EQ(lines[0].SortNr, 100009);
+}
+
 TEST_F(JournalBuilder, AccountMissingFromTheChartWarnsOnce)
 {
     // An invoice rule without a debit account on a voucher of type 7: its
@@ -446,6 +482,15 @@ TEST(MonthlyAdvances, SumByGroupOverTheOwnershipsMonths)
     EXPECT_EQ(a1, services);
     EXPECT_EQ(a2, TMonthTotals{});
     EXPECT_EQ(a3, administration);
+
+    // From 31 January the steps keep the day where the month has it: 28
+    // February, 31 March, 30 April (the end), so January to March.
+    db.Exec({"insert into Owners (OwnerId, RoomId, FromDate, ToDate) values (3, 1, '31.1.2010', '30.4.2010')",
+             "insert into AdvancePlans (AdvancePlanId, OwnerId, FromDate, Payment) values (3, 3, '1.1.2010', 1000)",
+             "insert into ServiceAdvances (AdvancePlanId, ServiceId, Payment, AdvanceMeasTypeId) "
+             "values (3, 1, 1000, 0)"});
+    SumMonthlyAdvancesByGroup(a1, a2, a3, YearStart, YearEnd);
+    EXPECT_EQ(a1, (TMonthTotals{1110, 1110, 1110, 110, 110, 10, 0, 0, 0, 0, 0, 0}));
 }
 
 // Advances due a month ahead: January is carried from the year before on

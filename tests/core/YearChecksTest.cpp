@@ -90,15 +90,21 @@ TEST_F(YearChecks, OwnersInRooms)
     ExpectTitleOnly(Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, clean, owners); }),
                     "Kontrola počtu vlastníkov v priestoroch");
 
-    // Two owners from 1 March on (one line only), none in May.
-    const std::vector<TRoomRec> rooms = {Room(1, "1"), Room(2, "2"), Room(3, "3")};
+    // Two owners from 1 March on (one line only), none in May; a room from
+    // 31 January is tested on the last day of each month (28 February,
+    // 31 March ...), where its owners leave a gap at the end of March.
+    std::vector<TRoomRec> rooms = {Room(1, "1"), Room(2, "2"), Room(3, "3"), Room(4, "4")};
+    rooms[3].FromDate = D(2010, 1, 31);
     owners.push_back(Owner(3, 2, D(2005, 1, 1)));
     owners.push_back(Owner(4, 2, D(2010, 3, 1)));
     owners.push_back(Owner(5, 3, D(2005, 1, 1), D(2010, 4, 30)));
     owners.push_back(Owner(6, 3, D(2010, 6, 1)));
+    owners.push_back(Owner(7, 4, D(2010, 1, 31), D(2010, 3, 29)));
+    owners.push_back(Owner(8, 4, D(2010, 4, 1)));
     Db.Exec("delete from Messages");
     const TMessageList lines = Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, rooms, owners); });
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3].MsgText, "V mesiaci 03 / 2010 je v tomto priestore 0 vlastníkov.");
     EXPECT_EQ(lines[1].Ranking, 3);
     EXPECT_EQ(lines[1].Section, "Vlastníci");
     EXPECT_TRUE(lines[1].Subject.startsWith("Priestor: ")) << lines[1].Subject.toStdString();
@@ -336,6 +342,76 @@ TEST(DoubleEntryYearChecks, OpeningBalancesAndTheResultAccount)
     EXPECT_EQ(lines[2].Subject, "Účet: 431000 - Výsledok hospodárenia v schvaľovaní");
     EXPECT_EQ(lines[2].MsgText, "Konečný zostatok na tomto účte musí byť nulový.");
     EXPECT_TRUE(lines[2].Difference.startsWith("50")) << lines[2].Difference.toStdString();
+}
+
+// In double entry a voucher of type 5 is checked for its split only when its
+// purpose is linked to services, an internal voucher counts in the internal
+// balance only with a split, and the transit book is "Peniaze na ceste".
+TEST(DoubleEntryYearChecks, InternalVouchersAndTransit)
+{
+    TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
+    TOpenedYear year(2010);
+    const bool single = DbSettings.IsSingleEntry;
+    DbSettings.IsSingleEntry = false;
+    TScopedMessageHook hook([](const TMessageRequest &) { return TMsgResult::OK; });
+    db.Exec({"insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+             "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+             "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (30, 5, 'Rozpis', 30)",
+             "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (31, 5, 'Preúčtovanie', 31)",
+             "insert into DPurposeServices (PurposeId, ServiceId) values (30, 1)"});
+    const auto add = [](int32_t book, int32_t type, int32_t purposeId, double payment, double split,
+                        const QString &text) {
+        TTransaction tr;
+        tr.StartTransaction();
+        TBookEntryRec e;
+        e.BookEntryId = NullId;
+        e.BankAccountId = book;
+        e.VoucherTypeId = type;
+        e.IsIncome = true;
+        e.EntryDate = D(2010, 3, 1);
+        e.FromPeriod = D(2010, 3, 1);
+        e.VoucherNr = 1;
+        e.PurposeId = purposeId;
+        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+        e.Payment = payment;
+        e.Description = text;
+        InsertDBookEntry(&tr, e);
+        if (split != 0)
+            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
+        tr.Commit();
+    };
+    add(-2, 5, 30, 100, 0, "Bez rozpisu");
+    add(-2, 5, 31, 100, 0, "Bez služieb");
+    add(-2, 5, 30, 10, 10, "Rozpísaný");
+    add(0, 3, 5, 15, 0, "Prevod");
+    const auto run = [](void (*check)(TTransaction *, int32_t)) {
+        TTransaction tr;
+        tr.StartTransaction();
+        check(&tr, KCategory);
+        tr.Commit();
+        TMessageList lines;
+        GetMessages(KCategory, &lines);
+        return lines;
+    };
+    const TMessageList posted = run(CheckBookEntriesPosted);
+    db.Exec("delete from Messages");
+    const TMessageList balances = run(CheckBalances);
+    DbSettings.IsSingleEntry = single;
+
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[1].Section, "Účtovné doklady");
+    EXPECT_TRUE(posted[1].Subject.endsWith("   \"Bez rozpisu\"")) << posted[1].Subject.toStdString();
+    EXPECT_EQ(posted[1].MsgText, "Tento doklad nie je správne rozúčtovaný do služieb.");
+
+    // The books in list order: transit before the internal vouchers.
+    ASSERT_EQ(balances.size(), 3u);
+    EXPECT_EQ(balances[1].Subject, "Peniaze na ceste");
+    EXPECT_EQ(balances[1].Ranking, 2);
+    EXPECT_EQ(balances[1].MsgText, "Zostatok na účte \"Peniaze na ceste\" nie je nulový.");
+    EXPECT_TRUE(balances[1].Difference.startsWith("15")) << balances[1].Difference.toStdString();
+    EXPECT_EQ(balances[2].Subject, "Interné doklady");
+    EXPECT_EQ(balances[2].Ranking, 3);
+    EXPECT_TRUE(balances[2].Difference.startsWith("10")) << balances[2].Difference.toStdString();
 }
 
 // Amounts of allocated services moved between the years, less what the
