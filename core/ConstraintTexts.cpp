@@ -27,7 +27,7 @@ const std::vector<TConstraintText> &ConstraintTexts()
         {"FK_PARTNERS_LIABILITIES", K::InUse, "Tento partner", Liabilities},
         {"FK_PARTNERS_DLIABILITIES", K::InUse, "Tento partner", Liabilities},
         {"FK_PARTNERS_BOOKENTRIES", K::InUse, "Tento partner", SSingleEntryBook},
-        {"FK_PARTNERS_DBOOKENTRIES", K::InUse, "Tento partner", SSingleEntryBook},
+        {"FK_PARTNERS_DBOOKENTRIES", K::InUse, "Tento partner", SDoubleEntryBook},
         {"FK_RECEIVABLES_BOOKENTRIES", K::InUse, "Táto pohľadávka", SSingleEntryBook},
         {"FK_DRECEIVABLES_DBOOKENTRIES", K::InUse, "Táto pohľadávka", SDoubleEntryBook},
         {"FK_LIABILITIES_BOOKENTRIES", K::InUse, "Tento záväzok", SSingleEntryBook},

@@ -1,6 +1,8 @@
 #include "core/ConstraintTexts.h"
+#include "TestDatabase.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "db/Catalogue.h"
 #include "db/DbError.h"
 
 #include <QSet>
@@ -23,6 +25,8 @@ TEST(ConstraintTexts, EngineTextsTurnIntoSlovakMessages)
          "Táto pohľadávka sa používa:   \r\n\n    Účtovné doklady"},
         {"violation of FOREIGN KEY constraint \"FK_RECEIVABLES_BOOKENTRIES\"",
          "Táto pohľadávka sa používa:   \r\n\n    Peňažný denník"},
+        {"violation of FOREIGN KEY constraint \"FK_PARTNERS_DBOOKENTRIES\" on table \"DBOOKENTRIES\"",
+         "Tento partner sa používa:   \r\n\n    Účtovné doklady"},
         {"exception EX_UN_DPURPOSES_VOUCHERTYPEID_NAME",
          "Chybná hodnota v políčku:  <Názov>   \r\n\nÚčtovná položka s rovnakým názvom už existuje.   "},
         {"I/O error during \"open\" operation", "I/O error during \"open\" operation"},
@@ -65,4 +69,21 @@ TEST(ConstraintTexts, ShownUnderTheirCaptions)
     EXPECT_EQ(seen[1].Text, "Tento parameter priestoru sa používa:   \r\n\n    Služby");
     EXPECT_EQ(seen[2].Caption, SCaptionInformation);
     EXPECT_EQ(seen[2].Text, "lock conflict on no wait transaction");
+}
+
+// Every recognised name is a rule that a new file really has: a constraint,
+// or a trigger's exception by its name or by its message.
+TEST(ConstraintTexts, EveryNameIsARuleOfANewDatabase)
+{
+    QSet<QString> rules;
+    for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
+        TTestDatabase db(schema);
+        const TCatalogue c = ReadCatalogue(db.Dm().Main());
+        for (const TCatalogueConstraint &k : c.Constraints)
+            rules.insert(k.Name.toUpper());
+        for (const TCatalogueException &e : c.Exceptions)
+            rules << e.Name.toUpper() << e.Message.toUpper();
+    }
+    for (const TConstraintText &entry : ConstraintTexts())
+        EXPECT_TRUE(rules.contains(entry.Name)) << entry.Name.toStdString();
 }

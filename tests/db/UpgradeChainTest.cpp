@@ -1,6 +1,7 @@
 #include "db/upgrade/UpgradeChain.h"
 #include "OldDatabase.h"
 #include "db/Catalogue.h"
+#include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/schema/NewDatabase.h"
@@ -102,18 +103,52 @@ TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Services where InitialBalance is not null")), 0);
 }
 
+TEST_F(UpgradeChain, StepSevenWithoutOwnerPaymentPurposesStillAddsThem)
+{
+    v3.Exec({QStringLiteral("update Purposes set IsOwnerPayment = 0"),
+             QStringLiteral("insert into Purposes (PurposeId, AccountGroupId, Name, IsOwnerPayment, Sequence) "
+                            "values (11, 5, 'Odmena správcu', 0, 1)"),
+             QStringLiteral("set generator PURPOSEID_GEN to 11")});
+    const int purposes = v3.Int(QStringLiteral("select count(*) from Purposes"));
+    v3.StepTo(7);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes")), purposes + 3);
+    const struct {
+        const char *Name;
+        int Group, Sequence;
+    } expected[] = {{"Správa", 5, 1},
+                    {"Odmena správcu", 5, 2},
+                    {"Služby", 7, 1},
+                    {"FOÚ", 7, 2},
+                    {"Zálohy od vlastníkov", 7, 3},
+                    {"Platby vlastníkov", 1, 0},
+                    {"Bankové poplatky", 10, 1}};
+    for (const auto &e : expected) {
+        const QString where = QStringLiteral(" from Purposes where Name = '%1'").arg(QString::fromUtf8(e.Name));
+        EXPECT_EQ(v3.Int(QStringLiteral("select AccountGroupId") + where), e.Group) << e.Name;
+        EXPECT_EQ(v3.Int(QStringLiteral("select Sequence") + where), e.Sequence) << e.Name;
+    }
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where IsOwnerPayment = 1")), 3);
+}
+
 TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
 {
     v3.StepTo(7);
     // The fixture's receivable (owner 3, service 6, 500.00), carried over by
     // step 4, paid by a book entry of another owner.
-    v3.Exec({QStringLiteral("update BookEntries set ReceivableId = 1, OwnerId = 5 where BookEntryId = 2")});
+    v3.Exec(
+        {QStringLiteral("update BookEntries set ReceivableId = 1, OwnerId = 5 where BookEntryId = 2"),
+         // A partner's receivable has no owner: its payment keeps the owner it was booked with.
+         QStringLiteral("insert into Receivables (ReceivableId, PartnerId, OwnerId, InvoiceNr, VoucherNr, IssueDate, "
+                        "MaturityDate, ServiceId, FromPeriod, Payment, Description) values (2, 3, null, 'F-2', 2, "
+                        "'1.3.2007', '15.3.2007', 4, '1.3.2007', 120.00, 'Refakturácia')"),
+         QStringLiteral("update BookEntries set ReceivableId = 2, OwnerId = 1 where BookEntryId = 3")});
     const int advances = v3.Int(QStringLiteral("select count(*) from BookEntries where PurposeId = 10"));
     v3.StepTo(8);
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries B join Purposes P on P.PurposeId = B.PurposeId "
                                     "where P.Name = 'Zálohy od vlastníkov'")),
               advances);
     EXPECT_EQ(v3.Int(QStringLiteral("select OwnerId from BookEntries where BookEntryId = 2")), 3);
+    EXPECT_EQ(v3.Int(QStringLiteral("select OwnerId from BookEntries where BookEntryId = 3")), 1);
     const struct {
         const char *Sql;
         int Expected;
@@ -138,7 +173,8 @@ TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
         {"select AccountGroupId from Purposes where Name = 'Zálohy od vlastníkov'", 9},
         // The receivable's service became its first payment row.
         {"select count(*) from ReceivablePayments where ReceivableId = 1 and ServiceId = 6", 1},
-        {"select count(*) from Receivables where IsStatement = 0", 1},
+        {"select count(*) from ReceivablePayments where ReceivableId = 2 and ServiceId = 4", 1},
+        {"select count(*) from Receivables where IsStatement = 0", 2},
         {"select Data from SysData where KeyName = 'CostDiffServiceId'", 6},
     };
     for (const auto &c : checks)
@@ -161,10 +197,11 @@ TEST_F(UpgradeChain, StepEightWidensAUniqueRuleOnPurposeNamesToWhatItsPurposesNe
                  std::exception);
 }
 
-TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
+namespace {
+// Statement receivables 10, 11 and 12 of 100.00 whose rows sum to 99.60,
+// 99.00 and 100.00, paid by book entries 20, 21 and 22 (purpose 10).
+void AddStatementReceivables(TOldDatabase &v3)
 {
-    v3.StepTo(9);
-    // Receivables of 100.00 whose rows sum to 99.60, 99.00 and 100.00.
     const double rows[][2] = {{60.00, 39.60}, {60.00, 39.00}, {60.00, 40.00}};
     for (int i = 0; i < 3; ++i) {
         const int id = 10 + i;
@@ -183,6 +220,13 @@ TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
                  .arg(id)
                  .arg(20 + i)});
     }
+}
+} // namespace
+
+TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
+{
+    v3.StepTo(9);
+    AddStatementReceivables(v3);
     v3.StepTo(10);
     EXPECT_EQ(
         v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ServiceId = 6 and ReceivableId >= 10")),
@@ -193,6 +237,37 @@ TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
     EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 20")), 1);
     EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 21")), 10);
     EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 22")), 10);
+}
+
+TEST_F(UpgradeChain, StepTenWithoutACostDifferenceServiceBooksNothing)
+{
+    v3.StepTo(9);
+    AddStatementReceivables(v3);
+    v3.Exec({QStringLiteral("delete from SysData where KeyName = 'CostDiffServiceId'")});
+    v3.StepTo(10);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ReceivableId >= 10")), 6);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries where BookEntryId between 20 and 22 "
+                                    "and PurposeId = 10")),
+              3);
+}
+
+// Opening a version-9 file rebuilds the room number with its uniqueness
+// triggers; a statement that fails reaches the caller.
+TEST_F(UpgradeChain, TheRepairOfVersionNineKeepsRoomNumbersUnique)
+{
+    v3.StepTo(9);
+    EXPECT_TRUE(UpgradeTo9a(v3.Dm()));
+    EXPECT_EQ(ReadCatalogue(v3.Dm().Main()).FindColumn(QStringLiteral("ROOMS"), QStringLiteral("NUMBER"))->Type.Text(),
+              QStringLiteral("VARCHAR(4)"));
+    try {
+        v3.Exec({QStringLiteral("insert into Rooms (EntryId, RoomType, Number, Floor, FromDate) "
+                                "values (1, 0, '1', 1, '1.1.2000')")});
+        ADD_FAILURE() << "a second room 1 in entry 1 went in";
+    } catch (const TDbError &e) {
+        EXPECT_TRUE(e.Mentions(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER"))) << e.Text().toStdString();
+    }
+    v3.Exec({QStringLiteral("drop trigger BI_ROOMS")});
+    EXPECT_THROW(UpgradeTo9a(v3.Dm()), TDbError);
 }
 
 TEST_F(UpgradeChain, TheDriverBringsVersionThreeToTwelveWithTheCurrentDomains)

@@ -53,6 +53,17 @@ TEST_F(UpgradeDriver, RunsEveryStepInOrderOnTheWorkingCopyAndReplacesTheFile)
     EXPECT_EQ(db.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 21);
 }
 
+TEST_F(UpgradeDriver, AFileOfVersionTwentyRunsOnlyTheLastStep)
+{
+    ASSERT_TRUE(db.Dm().Connect());
+    db.Dm().SetSysInteger(QStringLiteral("DbVersion"), 20);
+    db.Dm().Disconnect();
+    TFakeChain chain(0);
+    const TUpgradeOutcome out = UpgradeDatabaseFile(db.Dm(), 21);
+    ASSERT_TRUE(out.Ok()) << out.ErrorText.toStdString();
+    EXPECT_EQ(chain.Called, std::vector<int>{21});
+}
+
 TEST_F(UpgradeDriver, AFailedStepLeavesTheFileByteIdenticalAndNoWorkingCopy)
 {
     const QByteArray before = FileHash(db.Path());

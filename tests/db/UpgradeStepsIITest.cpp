@@ -77,6 +77,7 @@ const QStringList Rows12 = {
     QStringLiteral("insert into Measures values (1, 5, 80, 150)"),
     QStringLiteral("insert into Measures values (2, 1, 3, null)"),
     QStringLiteral("insert into Measures values (3, 5, null, null)"),
+    QStringLiteral("insert into Measures values (4, 4, 50, 60)"),        // neither a meter nor a room parameter
     QStringLiteral("insert into Services values (1, 5, null, null)"),    // heat per meter
     QStringLiteral("insert into Services values (2, 4, 'kWh', 1)"),      // last year's consumption
     QStringLiteral("insert into Services values (3, null, null, null)"), // no criterion
@@ -162,6 +163,7 @@ TEST_F(UpgradeStepsII, SingleEntryReachesVersion21WithTheMigratedData)
 {
     SetUpgradeYear(2007);
     Build(true);
+    ExecAll(DoubleEntry12); // a single-entry file made from a base that has the twins
     RunTo(20);
     db.Exec({QStringLiteral("update Owners set SipoNumber = '1234567' where OwnerId = 1"),
              QStringLiteral("update Owners set SipoNumber = '' where OwnerId = 2"),
@@ -174,7 +176,7 @@ TEST_F(UpgradeStepsII, SingleEntryReachesVersion21WithTheMigratedData)
         QStringList({"-2|INT|0", "-1|TRAN|0", "0|CASH|0", "3|B-2|2", "9|B-1|1"}));
     // Meters: percentages become factors; room parameters lose theirs.
     EXPECT_EQ(Rows(QStringLiteral("select MeasureId, PositionCoeff, ScaleCoeff from Measures order by MeasureId")),
-              QStringList({"1|0.8|1.5", "2|null|null", "3|null|null"}));
+              QStringList({"1|0.8|1.5", "2|null|null", "3|null|null", "4|50|60"}));
     // One SIPO row for each owner with a number, from the start of the
     // ownership; an ownership without a start was a payer before the year
     // and is included from the last collection month before it.
@@ -220,7 +222,10 @@ TEST_F(UpgradeStepsII, SingleEntryReachesVersion21WithTheMigratedData)
         EXPECT_TRUE(c.FindConstraint(QString::fromLatin1(name))) << name;
     EXPECT_EQ(Rows(QStringLiteral("select Receivables.IsPenalizable, Receivables.IsPenaltyStop from Receivables")),
               QStringList("1|0"));
-    EXPECT_FALSE(c.FindColumn(QStringLiteral("DBOOKENTRIES"), QStringLiteral("PARTNERID")));
+    // The twins are left as they were.
+    EXPECT_EQ(c.ColumnsOf(QStringLiteral("DBOOKENTRIES")), QStringList({"BOOKENTRYID", "ENTRYDATE"}));
+    EXPECT_EQ(c.ColumnsOf(QStringLiteral("DBANKACCOUNTS")), QStringList({"BANKACCOUNTID", "ACCOUNTNR"}));
+    EXPECT_EQ(c.ColumnsOf(QStringLiteral("DRECEIVABLES")), QStringList("RECEIVABLEID"));
     try {
         db.Exec(QStringLiteral("insert into Sipos (OwnerId, FromDate, IsSipo) values (1, '2007-03-01', 0)"));
         ADD_FAILURE() << "a second SIPO row from the same day went in";
@@ -268,6 +273,29 @@ TEST_F(UpgradeStepsII, PartnersWithoutAUniqueRuleGetNone)
     RunTo(14);
     EXPECT_FALSE(Catalogue().FindConstraint(QStringLiteral("UN_PARTNERS_NAME")));
     EXPECT_TRUE(Catalogue().FindConstraint(QStringLiteral("UN_SERVICEGROUPS_NAME")));
+}
+
+// Step 14 makes every price and advance refer to a meter type: without meter
+// type 0, empty tables pass and a line of a service without a criterion fails.
+TEST_F(UpgradeStepsII, StepFourteenNeedsMeterTypeZeroOnlyForLinesWithoutACriterion)
+{
+    const struct {
+        const char *Lines;
+        bool Passes;
+    } cases[] = {
+        {"delete from ServicePrices", true},
+        {"delete from ServicePrices where ServiceId <> 3", false},
+    };
+    for (const auto &c : cases) {
+        TTestDatabase fresh(QStringLiteral("test14.d07"));
+        Build(true);
+        db.Exec({QStringLiteral("delete from ServiceAdvances"), QString::fromLatin1(c.Lines),
+                 QStringLiteral("delete from MeasureTypes where MeasureTypeId = 0")});
+        RunTo(13);
+        QString error;
+        EXPECT_EQ(FindUpgradeStep(14)(db.Dm(), error), c.Passes) << c.Lines << ": " << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), c.Passes) << c.Lines;
+    }
 }
 
 TEST_F(UpgradeStepsII, AFailingStatementEndsTheStepWithTheEnginesTextAfterTheVersion)
