@@ -8,6 +8,7 @@
 #include "core/closing/BalanceChecks.h"
 #include "core/closing/YearBalances.h"
 #include "core/journal/ClosingAccounts.h"
+#include "db/DBGlobal.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -55,23 +56,62 @@ TAdvancePlanRec Plan(int32_t id, int32_t ownerId, TDateTime from, double payment
     return p;
 }
 
+// Runs the check in a unit of work of its own; gives the lines written.
+template <class TCheck> TMessageList RunCheck(TCheck check)
+{
+    TTransaction tr;
+    tr.StartTransaction();
+    check(&tr);
+    tr.Commit();
+    TMessageList lines;
+    GetMessages(KCategory, &lines);
+    return lines;
+}
+
 class YearChecks : public ::testing::Test {
 protected:
     TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
     TOpenedYear Year{2010};
 
-    // Runs the check in a unit of work of its own; gives the lines written.
-    template <class TCheck> TMessageList Run(TCheck check)
-    {
-        TTransaction tr;
-        tr.StartTransaction();
-        check(&tr);
-        tr.Commit();
-        TMessageList lines;
-        GetMessages(KCategory, &lines);
-        return lines;
-    }
+    template <class TCheck> TMessageList Run(TCheck check) { return RunCheck(check); }
 };
+
+// A voucher of 1 March 2010 for March, split wholly or in part into service
+// 1 when Split is not 0, in the book of the database's mode.
+struct TVoucher {
+    int32_t Book = 0;
+    int32_t Type = TBookEntryRec{}.VoucherTypeId;
+    int32_t Purpose = 1;
+    bool Income = true;
+    double Payment = 0;
+    double Split = 0;
+    QString Text = QStringLiteral("Doklad");
+};
+
+void AddVoucher(const TVoucher &v)
+{
+    TTransaction tr;
+    tr.StartTransaction();
+    TBookEntryRec e;
+    e.BookEntryId = NullId;
+    e.BankAccountId = v.Book;
+    e.VoucherTypeId = v.Type;
+    e.IsIncome = v.Income;
+    e.EntryDate = D(2010, 3, 1);
+    e.FromPeriod = D(2010, 3, 1);
+    e.VoucherNr = 100001;
+    e.PurposeId = v.Purpose;
+    e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
+    e.Payment = v.Payment;
+    e.Description = v.Text;
+    if (dmDBGlobal->IsSingleEntry())
+        InsertBookEntry(&tr, e);
+    else
+        InsertDBookEntry(&tr, e);
+    if (v.Split != 0)
+        InsertServicePayment(&tr, {e.BookEntryId, 1, v.Split});
+    tr.Commit();
+}
 
 void ExpectTitleOnly(const TMessageList &lines, const QString &title)
 {
@@ -150,31 +190,13 @@ TEST_F(YearChecks, BookEntriesPosted)
 {
     Db.Exec("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
             "values (1, 1, 'Voda', 1, '1.1.2009', 1)");
-    const auto add = [](int32_t purposeId, double payment, double split, const QString &text) {
-        TTransaction tr;
-        tr.StartTransaction();
-        TBookEntryRec e;
-        e.BookEntryId = NullId;
-        e.BankAccountId = 0;
-        e.IsIncome = true;
-        e.EntryDate = D(2010, 3, 1);
-        e.VoucherNr = 100001;
-        e.PurposeId = purposeId;
-        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
-        e.Payment = payment;
-        e.Description = text;
-        InsertBookEntry(&tr, e);
-        if (split != 0)
-            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
-        tr.Commit();
-    };
-    add(3, 100, 100, "Celé");
-    add(4, 100, 0, "Prevod");
+    AddVoucher({.Purpose = 3, .Payment = 100, .Split = 100, .Text = "Celé"});
+    AddVoucher({.Purpose = 4, .Payment = 100, .Text = "Prevod"});
     const auto run = [](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory); };
     ExpectTitleOnly(Run(run), "Kontrola zaúčtovania dokladov");
 
-    add(1, 20, 0, "Nezaúčtovaný");
-    add(3, 100, 60, "Časť");
+    AddVoucher({.Purpose = 1, .Payment = 20, .Text = "Nezaúčtovaný"});
+    AddVoucher({.Purpose = 3, .Payment = 100, .Split = 60, .Text = "Časť"});
     Db.Exec("delete from Messages");
     const TMessageList lines = Run(run);
     ASSERT_EQ(lines.size(), 3u);
@@ -263,28 +285,9 @@ TEST_F(YearChecks, Balances)
     const auto run = [](TTransaction *tx) { CheckBalances(tx, KCategory); };
     ExpectTitleOnly(Run(run), "Kontrola zostatkov na účtoch a v službách");
 
-    const auto add = [](int32_t book, int32_t purposeId, bool income, double payment, double split) {
-        TTransaction tr;
-        tr.StartTransaction();
-        TBookEntryRec e;
-        e.BookEntryId = NullId;
-        e.BankAccountId = book;
-        e.IsIncome = income;
-        e.EntryDate = D(2010, 3, 1);
-        e.FromPeriod = D(2010, 3, 1);
-        e.VoucherNr = 100001;
-        e.PurposeId = purposeId;
-        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
-        e.Payment = payment;
-        e.Description = "Doklad";
-        InsertBookEntry(&tr, e);
-        if (split != 0)
-            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
-        tr.Commit();
-    };
-    add(-2, 1, true, 10, 0); // internal vouchers that do not add up to 0
-    add(0, 5, true, 15, 0);  // money still in transit
-    add(0, 1, true, 7, 7);   // income of a service not allocated
+    AddVoucher({.Book = -2, .Payment = 10});              // internal vouchers that do not add up to 0
+    AddVoucher({.Purpose = 5, .Payment = 15});            // money still in transit
+    AddVoucher({.Purpose = 1, .Payment = 7, .Split = 7}); // income of a service not allocated
     Db.Exec("update ServiceGroups set InitialBalance = 5 where ServiceGroupId = 1");
     Db.Exec("delete from Messages");
     const TMessageList lines = Run(run);
@@ -318,15 +321,7 @@ TEST(DoubleEntryYearChecks, OpeningBalancesAndTheResultAccount)
         ++warnings;
         return TMsgResult::OK;
     });
-    const auto run = [] {
-        TTransaction tr;
-        tr.StartTransaction();
-        CheckBalances(&tr, KCategory);
-        tr.Commit();
-        TMessageList lines;
-        GetMessages(KCategory, &lines);
-        return lines;
-    };
+    const auto run = [] { return RunCheck([](TTransaction *tx) { CheckBalances(tx, KCategory); }); };
     ExpectTitleOnly(run(), "Kontrola zostatkov na účtoch a v službách");
 
     db.Exec({"update Accounts set InitialBalance = 100 where AccountId = 211000",
@@ -359,39 +354,12 @@ TEST(DoubleEntryYearChecks, InternalVouchersAndTransit)
              "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (30, 5, 'Rozpis', 30)",
              "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (31, 5, 'Preúčtovanie', 31)",
              "insert into DPurposeServices (PurposeId, ServiceId) values (30, 1)"});
-    const auto add = [](int32_t book, int32_t type, int32_t purposeId, double payment, double split,
-                        const QString &text) {
-        TTransaction tr;
-        tr.StartTransaction();
-        TBookEntryRec e;
-        e.BookEntryId = NullId;
-        e.BankAccountId = book;
-        e.VoucherTypeId = type;
-        e.IsIncome = true;
-        e.EntryDate = D(2010, 3, 1);
-        e.FromPeriod = D(2010, 3, 1);
-        e.VoucherNr = 1;
-        e.PurposeId = purposeId;
-        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
-        e.Payment = payment;
-        e.Description = text;
-        InsertDBookEntry(&tr, e);
-        if (split != 0)
-            InsertServicePayment(&tr, {e.BookEntryId, 1, split});
-        tr.Commit();
-    };
-    add(-2, 5, 30, 100, 0, "Bez rozpisu");
-    add(-2, 5, 31, 100, 0, "Bez služieb");
-    add(-2, 5, 30, 10, 10, "Rozpísaný");
-    add(0, 3, 5, 15, 0, "Prevod");
+    AddVoucher({.Book = -2, .Type = 5, .Purpose = 30, .Payment = 100, .Text = "Bez rozpisu"});
+    AddVoucher({.Book = -2, .Type = 5, .Purpose = 31, .Payment = 100, .Text = "Bez služieb"});
+    AddVoucher({.Book = -2, .Type = 5, .Purpose = 30, .Payment = 10, .Split = 10, .Text = "Rozpísaný"});
+    AddVoucher({.Type = 3, .Purpose = 5, .Payment = 15, .Text = "Prevod"});
     const auto run = [](void (*check)(TTransaction *, int32_t)) {
-        TTransaction tr;
-        tr.StartTransaction();
-        check(&tr, KCategory);
-        tr.Commit();
-        TMessageList lines;
-        GetMessages(KCategory, &lines);
-        return lines;
+        return RunCheck([check](TTransaction *tx) { check(tx, KCategory); });
     };
     const TMessageList posted = run(CheckBookEntriesPosted);
     db.Exec("delete from Messages");
