@@ -198,12 +198,12 @@ TEST_F(UpgradeChain, StepEightWidensAUniqueRuleOnPurposeNamesToWhatItsPurposesNe
 }
 
 namespace {
-// Statement receivables 10, 11 and 12 of 100.00 whose rows sum to 99.60,
-// 99.00 and 100.00, paid by book entries 20, 21 and 22 (purpose 10).
+// Statement receivables 10 to 13 of 100.00 whose rows sum to 99.60, 99.00,
+// 100.00 and 100.40, paid by book entries 20 to 23 (purpose 10).
 void AddStatementReceivables(TOldDatabase &v3)
 {
-    const double rows[][2] = {{60.00, 39.60}, {60.00, 39.00}, {60.00, 40.00}};
-    for (int i = 0; i < 3; ++i) {
+    const double rows[][2] = {{60.00, 39.60}, {60.00, 39.00}, {60.00, 40.00}, {60.00, 40.40}};
+    for (int i = 0; i < 4; ++i) {
         const int id = 10 + i;
         v3.Exec(
             {QStringLiteral("insert into Receivables (ReceivableId, OwnerId, InvoiceNr, VoucherNr, IssueDate, "
@@ -230,13 +230,24 @@ TEST_F(UpgradeChain, StepTenBooksTheRoundingDifferenceOfStatementReceivables)
     v3.StepTo(10);
     EXPECT_EQ(
         v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ServiceId = 6 and ReceivableId >= 10")),
-        1);
-    EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select Payment from ReceivablePayments where ReceivableId = 10 and "
-                                              "ServiceId = 6")),
-                     0.40);
-    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 20")), 1);
-    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 21")), 10);
-    EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 22")), 10);
+        2);
+    // A difference under one unit either way is booked; 1.00 and 0 are not.
+    const struct {
+        int Receivable;
+        double Difference;
+        int Purpose;
+    } cases[] = {{10, 0.40, 1}, {11, 0, 10}, {12, 0, 10}, {13, -0.40, 1}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select coalesce(sum(Payment), 0) from ReceivablePayments where "
+                                                  "ReceivableId = %1 and ServiceId = 6")
+                                       .arg(c.Receivable)),
+                         c.Difference)
+            << c.Receivable;
+        EXPECT_EQ(
+            v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = %1").arg(c.Receivable + 10)),
+            c.Purpose)
+            << c.Receivable;
+    }
 }
 
 TEST_F(UpgradeChain, StepTenWithoutACostDifferenceServiceBooksNothing)
@@ -245,10 +256,10 @@ TEST_F(UpgradeChain, StepTenWithoutACostDifferenceServiceBooksNothing)
     AddStatementReceivables(v3);
     v3.Exec({QStringLiteral("delete from SysData where KeyName = 'CostDiffServiceId'")});
     v3.StepTo(10);
-    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ReceivableId >= 10")), 6);
-    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries where BookEntryId between 20 and 22 "
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from ReceivablePayments where ReceivableId >= 10")), 8);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries where BookEntryId between 20 and 23 "
                                     "and PurposeId = 10")),
-              3);
+              4);
 }
 
 // Opening a version-9 file rebuilds the room number with its uniqueness
@@ -368,14 +379,52 @@ TEST(UpgradeChainDouble, StepElevenFixesTheAccountsAndTheFixedPurposes)
     EXPECT_EQ(v10.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 12);
 }
 
+// The fund plans move to the new fund accounts only in a file of a year after
+// 2007 whose accounts were updated to 2008; the repair fund is 412000 in an
+// updated file, else 911000.
+TEST(UpgradeChainDouble, StepElevenMovesTheFundPlansOnlyInAnUpdatedFileAfter2007)
+{
+    const struct {
+        int Year;
+        const char *Updated;
+        int Debit, Credit, FundAccounts, Fund;
+    } cases[] = {
+        {2008, "1", 556000, 656000, 2, 412000},
+        {2007, "1", 549000, 649000, 0, 412000},
+        {2008, "0", 549000, 649000, 0, 911000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        TOldDatabase v10(TNewDbFixture::V10, true);
+        v10.Exec({QStringLiteral("update SysData set Data = '%1' where KeyName = 'AccountsUpdatedTo2008'")
+                      .arg(QLatin1String(c.Updated)),
+                  QStringLiteral("insert into AccountPlans (AccountPlanId, PurposeId, Name, DebitAccId, CreditAccId) "
+                                 "values (901, 10, 'Tvorba fondu', 549000, 412000)"),
+                  QStringLiteral("insert into AccountPlans (AccountPlanId, PurposeId, Name, DebitAccId, CreditAccId) "
+                                 "values (902, 10, 'Použitie fondu', 412000, 649000)")});
+        SetUpgradeYear(c.Year);
+        v10.StepTo(11);
+        SetUpgradeYear(2008);
+        EXPECT_EQ(v10.Int(QStringLiteral("select DebitAccId from AccountPlans where AccountPlanId = 901")), c.Debit);
+        EXPECT_EQ(v10.Int(QStringLiteral("select CreditAccId from AccountPlans where AccountPlanId = 902")), c.Credit);
+        // Bank charges are not a fund plan.
+        EXPECT_EQ(v10.Int(QStringLiteral("select DebitAccId from AccountPlans where AccountPlanId = 7")), 549000);
+        EXPECT_EQ(v10.Int(QStringLiteral("select count(*) from Accounts where AccountId in (556000, 656000)")),
+                  c.FundAccounts);
+        EXPECT_EQ(v10.Int(QStringLiteral("select CreditAccId from AccountPlans where PurposeId = 8")), c.Fund);
+        EXPECT_EQ(v10.Str(QStringLiteral("select Name from Accounts where AccountId = %1").arg(c.Fund)),
+                  QStringLiteral("Fond prevádzky, údržby a opráv"));
+    }
+}
+
 TEST(UpgradeMigrations, TheMergeWalkPassesOverPaymentsWithoutTheirBookEntry)
 {
-    const std::vector<TOldBookEntryRec> entries = {{1, 10}, {3, 2}, {5, 11}};
-    const std::vector<TOldServicePaymentRec> payments = {{1, 1, 10}, {1, 2, 10}, {2, 7, 10}, {3, 4, 10},
-                                                         {4, 8, 10}, {5, 1, 10}, {5, 1, 10}, {6, 9, 10}};
+    const std::vector<TOldBookEntryRec> entries = {{1, 10}, {3, 2}, {5, 11}, {7, 1}, {8, 3}};
+    const std::vector<TOldServicePaymentRec> payments = {{1, 1, 10}, {1, 2, 10}, {2, 7, 10}, {3, 4, 10}, {4, 8, 10},
+                                                         {5, 1, 10}, {5, 1, 10}, {6, 9, 10}, {7, 5, 10}, {8, 6, 10}};
     const TPurposeServicePairs known = {{-1, 10, 2, -1}};
     const TPurposeServicePairs missing = MissingPurposeServices(entries, payments, known);
-    // Entry 3 has purpose 2 (a fixed purpose); payments of the missing
+    // Entries 3, 7 and 8 have the fixed purposes 2, 1 and 3; payments of the missing
     // entries 2, 4 and 6 add nothing and do not end the walk.
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0].PurposeId, 10);
