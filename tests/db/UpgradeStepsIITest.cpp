@@ -298,15 +298,26 @@ TEST_F(UpgradeStepsII, StepFourteenNeedsMeterTypeZeroOnlyForLinesWithoutACriteri
     }
 }
 
+// A failure in the step's own statements or in its double-entry part ends
+// the step with the engine's text; the version is written already.
 TEST_F(UpgradeStepsII, AFailingStatementEndsTheStepWithTheEnginesTextAfterTheVersion)
 {
-    Build(true);
-    db.Exec(QStringLiteral("alter table BookEntries add PartnerId D_ID")); // step 13 adds it again
-    QString error;
-    EXPECT_FALSE(FindUpgradeStep(13)(db.Dm(), error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(db.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 13);
-    EXPECT_FALSE(Catalogue().FindConstraint(QStringLiteral("FK_PARTNERS_BOOKENTRIES")));
+    const struct {
+        bool Single;
+        const char *Table; // where step 13 finds PartnerId already
+        bool MainKeyMade;
+    } cases[] = {{true, "BookEntries", false}, {false, "DBookEntries", true}};
+    for (const auto &c : cases) {
+        TTestDatabase fresh(QStringLiteral("test13.d07"));
+        Build(c.Single);
+        db.Exec(QStringLiteral("alter table %1 add PartnerId D_ID").arg(QLatin1String(c.Table)));
+        QString error;
+        EXPECT_FALSE(FindUpgradeStep(13)(db.Dm(), error)) << c.Table;
+        EXPECT_TRUE(error.contains(QStringLiteral("PARTNERID"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_EQ(db.Dm().GetSysInteger(QStringLiteral("DbVersion"), 0), 13);
+        EXPECT_EQ(Catalogue().FindConstraint(QStringLiteral("FK_PARTNERS_BOOKENTRIES")) != nullptr, c.MainKeyMade);
+        EXPECT_FALSE(Catalogue().FindConstraint(QStringLiteral("FK_PARTNERS_DBOOKENTRIES")));
+    }
 }
 
 TEST(FixHeatingUnit, TheUnitFollowsThePricePerUnitInCrowns)
