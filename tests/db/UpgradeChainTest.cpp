@@ -53,6 +53,9 @@ TEST_F(UpgradeChain, RepairsOfVersionThreeWidenTheDescriptionAndKeepFourDecimals
     // Running them a second time is harmless.
     EXPECT_TRUE(FixVersion3DescriptionDomain(v3.Dm()));
     EXPECT_TRUE(FixVersion3MeasurementScale(v3.Dm()));
+    // A description the domain cannot hold stops the opening with the engine's error.
+    v3.Exec({QStringLiteral("alter table BookEntries alter Description type varchar(80)")});
+    EXPECT_THROW(FixVersion3DescriptionDomain(v3.Dm()), TDbError);
 }
 
 TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
