@@ -96,10 +96,7 @@ void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TR
     for (const TRoomRec &room : rooms) {
         const TDateTime start = std::max(room.FromDate, YearStart);
         const TDateTime end = room.ToDate == NullDate ? YearEnd : std::min(room.ToDate, YearEnd);
-        for (int step = 0;; ++step) {
-            const TDateTime m = IncMonth(start, step);
-            if (!(m < end))
-                break;
+        for (const TDateTime m : MonthSteps(start, end)) {
             const int count = CountRoomOwnersAtDate(room.RoomId, ownerships, m);
             if (count == 1)
                 continue;

@@ -54,6 +54,14 @@ TDateTime IncMonth(TDateTime date, int months)
     return DateFromQDate(QDateFromDate(date).addMonths(months));
 }
 
+std::vector<TDateTime> MonthSteps(TDateTime start, TDateTime end)
+{
+    std::vector<TDateTime> months;
+    for (TDateTime d = start; d < end; d = IncMonth(start, static_cast<int>(months.size())))
+        months.push_back(d);
+    return months;
+}
+
 TGroupTotals SumSplitsByGroupFromNull(const std::vector<TServicePaymentRec> &splits, const TServiceList &services)
 {
     return SumByGroup(splits, services, true);
@@ -93,11 +101,7 @@ void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
         const TDateTime end = owner.ToDate == NullDate ? limitDate : std::min(owner.ToDate, limitDate);
         int32_t loadedPlanId = -1;
         TServiceAdvanceList lines;
-        // The steps keep the first day's day of the month where a month has it.
-        for (int step = 0;; ++step) {
-            const TDateTime d = IncMonth(start, step);
-            if (!(d < end))
-                break;
+        for (const TDateTime d : MonthSteps(start, end)) {
             const int32_t planId = FindAdvancePlanIdAtDate(owner.OwnerId, plans, d);
             if (planId < 0)
                 continue;

@@ -48,3 +48,6 @@ void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
 
 // date + months, the day kept or cut to the month's last day.
 TDateTime IncMonth(TDateTime date, int months = 1);
+// start, start + 1 month, start + 2 months … before end: each step counts
+// from start, so the start's day is kept where a month has it.
+std::vector<TDateTime> MonthSteps(TDateTime start, TDateTime end);

@@ -7,45 +7,18 @@
 #include "core/RecordOrders.h"
 #include "core/renumbering/RenumberingTexts.h"
 #include "core/renumbering/VoucherNumbering.h"
+#include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
-#include <QApplication>
-#include <QCursor>
-
 namespace {
-
-// The hourglass, unless one is shown already; put back when set here.
-class TRenumberingCursor {
-public:
-    TRenumberingCursor()
-    {
-        const QCursor *shown = QApplication::overrideCursor();
-        FSetHere = !shown || shown->shape() != Qt::WaitCursor;
-        if (FSetHere)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TRenumberingCursor() { Restore(); }
-    TRenumberingCursor(const TRenumberingCursor &) = delete;
-    TRenumberingCursor &operator=(const TRenumberingCursor &) = delete;
-
-    void Restore()
-    {
-        if (FSetHere)
-            QApplication::restoreOverrideCursor();
-        FSetHere = false;
-    }
-
-private:
-    bool FSetHere = false;
-};
 
 // Runs the writes as one unit of work on tx. A database error rolls it back,
 // shows the error's text and runs afterDbError; false then.
 template <class TBody, class TAfterError> bool RunRenumbering(TTransaction *tx, TBody body, TAfterError afterDbError)
 {
     AssertTransaction(tx);
-    TRenumberingCursor cursor;
+    THourglass cursor;
     try {
         InTransaction(tx, body);
     } catch (const TDbError &error) {

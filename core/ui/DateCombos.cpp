@@ -7,13 +7,7 @@
 #include <QComboBox>
 
 namespace {
-QVariant DosValue(TDateTime date)
-{
-    return PackDosDateTime(date);
-}
-
-void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *), const QString &format,
-               QVariant (*value)(TDateTime))
+void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *), const QString &format)
 {
     if (!combo)
         return;
@@ -21,21 +15,21 @@ void FillDates(QComboBox *combo, void (*read)(std::vector<TDateTime> *), const Q
     std::vector<TDateTime> dates;
     read(&dates);
     for (TDateTime date : dates)
-        combo->addItem(QDateFromDate(date).toString(format), value(date));
+        combo->addItem(QDateFromDate(date).toString(format), PackDosDateTime(date));
 }
 } // namespace
 
 void FillReminderDates(QComboBox *combo)
 {
-    FillDates(combo, &GetReminderDates, QStringLiteral("dd.MM.yyyy"), &DosValue);
+    FillDates(combo, &GetReminderDates, QStringLiteral("dd.MM.yyyy"));
 }
 
 void FillPenaltyDates(QComboBox *combo)
 {
-    FillDates(combo, &GetPenaltyDates, QStringLiteral("dd.MM.yyyy"), &DosValue);
+    FillDates(combo, &GetPenaltyDates, QStringLiteral("dd.MM.yyyy"));
 }
 
 void FillAdvancePlanDates(QComboBox *combo)
 {
-    FillDates(combo, &GetAdvancePlanDates, QStringLiteral("'od' MM '/' yyyy"), &DosValue);
+    FillDates(combo, &GetAdvancePlanDates, QStringLiteral("'od' MM '/' yyyy"));
 }

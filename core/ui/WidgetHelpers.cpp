@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -83,12 +84,22 @@ int ToolButtonScreenTop(const QWidget *control)
 
 THourglass::THourglass()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QCursor *shown = QApplication::overrideCursor();
+    FSetHere = !shown || shown->shape() != Qt::WaitCursor;
+    if (FSetHere)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 THourglass::~THourglass()
 {
-    QApplication::restoreOverrideCursor();
+    Restore();
+}
+
+void THourglass::Restore()
+{
+    if (FSetHere)
+        QApplication::restoreOverrideCursor();
+    FSetHere = false;
 }
 
 void ProgressStart(QProgressBar *bar, int max, int height, int width, int top, int left)

@@ -26,13 +26,18 @@ void SetLabelTextFitted(QLabel *label, const QString &text);
 int ToolButtonScreenLeft(const QWidget *control);
 int ToolButtonScreenTop(const QWidget *control);
 
-// The hourglass cursor for the lifetime of the object.
+// The hourglass cursor for the lifetime of the object, unless one is shown
+// already; Restore puts the cursor back earlier.
 class THourglass {
 public:
     THourglass();
     ~THourglass();
     THourglass(const THourglass &) = delete;
     THourglass &operator=(const THourglass &) = delete;
+    void Restore();
+
+private:
+    bool FSetHere = false;
 };
 
 // The progress bar of a long run; both let pending events be processed.

@@ -5,17 +5,6 @@
 
 #include <map>
 
-namespace {
-// A select over tables of an old layout. A selected field is "Alias.Column",
-// or a bare column of the first table; a field whose table lacks the column is
-// selected as a null under the column's name, and an order term on such a
-// column is left out.
-struct TOldSelect {
-    std::vector<std::pair<QString, QString>> Tables; // alias and table, the first for bare columns
-    QString From;                                    // the from clause with its joins and condition
-    QStringList Order;
-};
-
 QString OldLayoutSql(TTransaction &tx, const TOldSelect &select, const QStringList &selected)
 {
     std::map<QString, QStringList> present; // alias: its table's columns in capitals
@@ -39,6 +28,7 @@ QString OldLayoutSql(TTransaction &tx, const TOldSelect &select, const QStringLi
     return sql;
 }
 
+namespace {
 // The column names of a reader's record, as the fields of its select.
 template <class Rec> QStringList Fields(const QString &alias, const TColumns<Rec> &cols)
 {

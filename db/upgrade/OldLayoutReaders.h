@@ -9,10 +9,22 @@
 #include "db/Nulls.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
 class TTransaction;
+
+// A select over tables of an old layout. A selected field is "Alias.Column",
+// or a bare column of the first table; a field whose table lacks the column is
+// selected as a null under the column's name, and an order term on such a
+// column is left out.
+struct TOldSelect {
+    std::vector<std::pair<QString, QString>> Tables; // alias and table, the first for bare columns
+    QString From;                                    // the from clause with its joins and condition
+    QStringList Order;
+};
+QString OldLayoutSql(TTransaction &tx, const TOldSelect &select, const QStringList &selected);
 
 // Every field of these records is 0 (or empty) in an all-zero record, the
 // answer of a search that finds nothing.

@@ -7,6 +7,7 @@
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/upgrade/Migrations.h"
+#include "db/upgrade/OldLayoutReaders.h"
 #include "db/upgrade/UpgradeProtocol.h"
 
 #include <QMap>
@@ -15,32 +16,24 @@
 
 namespace {
 // The columns of the new layout that an old table may already have, in the
-// order in which the reader selects them, with the type of the null that
-// stands for a column the old table lacks.
-const struct {
-    const char *Name, *Type;
-} OldColumns[] = {{"ReceivableId", "integer"},  {"PartnerId", "integer"},     {"OwnerId", "integer"},
-                  {"InvoiceNr", "varchar(40)"}, {"VoucherNr", "integer"},     {"IssueDate", "date"},
-                  {"MaturityDate", "date"},     {"ServiceId", "integer"},     {"FromPeriod", "date"},
-                  {"ToPeriod", "date"},         {"Payment", "numeric(18,2)"}, {"Description", "varchar(40)"}};
+// order in which the reader selects them; a column the old table lacks reads
+// as a missing value.
+const QStringList OldColumns = {
+    QStringLiteral("ReceivableId"), QStringLiteral("PartnerId"), QStringLiteral("OwnerId"),
+    QStringLiteral("InvoiceNr"),    QStringLiteral("VoucherNr"), QStringLiteral("IssueDate"),
+    QStringLiteral("MaturityDate"), QStringLiteral("ServiceId"), QStringLiteral("FromPeriod"),
+    QStringLiteral("ToPeriod"),     QStringLiteral("Payment"),   QStringLiteral("Description")};
 
 const int InvoiceNrWidth = 15;
 const int DescriptionWidth = 40;
 
 QString OldReceivableSelect(TTransaction &tr)
 {
-    const QStringList present = ColumnsOf(tr, QStringLiteral("Receivables"));
-    QStringList fields;
-    for (const auto &column : OldColumns) {
-        const QString name = QLatin1String(column.Name);
-        fields << (present.contains(name.toUpper())
-                       ? name
-                       : QStringLiteral("cast(null as %1)").arg(QLatin1String(column.Type)));
-    }
-    QString sql = QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral("\nfrom Receivables");
-    if (present.contains(QStringLiteral("RECEIVABLEID")))
-        sql += QStringLiteral("\norder by ReceivableId");
-    return sql;
+    return OldLayoutSql(tr,
+                        {{{QString(), QStringLiteral("Receivables")}},
+                         QStringLiteral("from Receivables"),
+                         {QStringLiteral("ReceivableId")}},
+                        OldColumns);
 }
 
 QSet<int32_t> ReadIds(TTransaction &tr, const QString &sql)
