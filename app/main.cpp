@@ -1,9 +1,9 @@
 // Habitra: the agenda of an association of apartment owners.
-#include "bookkeeping/ModulePanels.h"
-#include "core/Installation.h"
+#include "app/ProgramModules.h"
+#include "core/shell/SingleInstanceCheck.h"
 #include "core/shell/frmMain.h"
+#include "core/state/Installation.h"
 #include "db/DBGlobal.h"
-#include "platform/instance/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,7 +23,8 @@ int main(int argc, char **argv)
     dmDBGlobal = &dm;
     int result = 0;
     {
-        TfrmMain window(TInstallation::ForProgram(), CreateModulePanels());
+        TfrmMain window(TInstallation::ForProgram(), ProgramModules());
+        WireOpeningRoad(window);
         window.Create();
         window.setGeometry(5, 5, 790, 590);
         window.showMaximized();

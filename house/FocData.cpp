@@ -1,9 +1,10 @@
 #include "house/FocData.h"
 
-#include "core/MessageTexts.h"
-#include "core/images/dlgImage.h"
-#include "core/shell/OpenedDatabase.h"
+#include "core/base/MessageTexts.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/WidgetMessages.h"
+#include "core/ui/images/dlgImage.h"
 #include "db/DBGlobal.h"
 #include "db/Transaction.h"
 #include "db/tables/FocImages.h"

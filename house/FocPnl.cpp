@@ -20,3 +20,9 @@ TfrmFocPnl::TfrmFocPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Dom"), paren
     for (const auto &page : pages)
         pgcPages->Page(AddTab(page.Caption, page.Tab))->setObjectName(QLatin1String(page.Name));
 }
+
+TModuleDescriptor TfrmFocPnl::Module()
+{
+    return {QStringLiteral("Foc"),     QStringLiteral("Dom"),        QStringLiteral("&Dom"), Qt::Key_F2,
+            QStringLiteral("go-home"), [] { return new TfrmFocPnl; }};
+}

@@ -2,6 +2,7 @@
 // TfrmFocPnl: the module panel "Dom": the association's data, the rooms and
 // the meters, one tab on each page.
 
+#include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
 
 class TfrmFocData;
@@ -11,6 +12,9 @@ class TfrmFocPnl : public TfrmPanel {
     Q_OBJECT
 public:
     explicit TfrmFocPnl(QWidget *parent = nullptr);
+
+    // The module's button, menu item and key.
+    static TModuleDescriptor Module();
 
     TfrmFocData *frmFocData;
     TfrmRooms *frmRooms;

@@ -4,3 +4,9 @@ TfrmPersonsPnl::TfrmPersonsPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Vlas
 {
     setObjectName(QStringLiteral("frmPersonsPnl"));
 }
+
+TModuleDescriptor TfrmPersonsPnl::Module()
+{
+    return {QStringLiteral("Persons"),      QStringLiteral("Vlastníci"),      QStringLiteral("&Vlastníci"), Qt::Key_F3,
+            QStringLiteral("system-users"), [] { return new TfrmPersonsPnl; }};
+}

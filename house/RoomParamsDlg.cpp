@@ -1,9 +1,10 @@
 #include "house/RoomParamsDlg.h"
 
-#include "core/MessageBox.h"
-#include "core/MessageTexts.h"
+#include "core/base/MessageTexts.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/TabDialog.h"
+#include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/Measures.h"

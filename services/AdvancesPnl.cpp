@@ -4,3 +4,13 @@ TfrmAdvancesPnl::TfrmAdvancesPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Pr
 {
     setObjectName(QStringLiteral("frmAdvancesPnl"));
 }
+
+TModuleDescriptor TfrmAdvancesPnl::Module()
+{
+    return {QStringLiteral("Advances"),
+            QStringLiteral("Predpisy"),
+            QStringLiteral("&Predpisy"),
+            Qt::Key_F5,
+            QStringLiteral("x-office-spreadsheet"),
+            [] { return new TfrmAdvancesPnl; }};
+}

@@ -4,3 +4,10 @@ TfrmServicesPnl::TfrmServicesPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Sl
 {
     setObjectName(QStringLiteral("frmServicesPnl"));
 }
+
+TModuleDescriptor TfrmServicesPnl::Module()
+{
+    return {
+        QStringLiteral("Services"),           QStringLiteral("Služby"),          QStringLiteral("S&lužby"), Qt::Key_F4,
+        QStringLiteral("preferences-system"), [] { return new TfrmServicesPnl; }};
+}

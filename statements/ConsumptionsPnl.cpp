@@ -4,3 +4,13 @@ TfrmConsumptionsPnl::TfrmConsumptionsPnl(QWidget *parent) : TfrmPanel(QStringLit
 {
     setObjectName(QStringLiteral("frmConsumptionsPnl"));
 }
+
+TModuleDescriptor TfrmConsumptionsPnl::Module()
+{
+    return {QStringLiteral("Consumptions"),
+            QStringLiteral("Spotreby"),
+            QStringLiteral("Sp&otreby"),
+            Qt::Key_F7,
+            QStringLiteral("utilities-system-monitor"),
+            [] { return new TfrmConsumptionsPnl; }};
+}

@@ -4,3 +4,10 @@ TfrmStatementsPnl::TfrmStatementsPnl(QWidget *parent) : TfrmPanel(QStringLiteral
 {
     setObjectName(QStringLiteral("frmStatementsPnl"));
 }
+
+TModuleDescriptor TfrmStatementsPnl::Module()
+{
+    return {QStringLiteral("Statements"),        QStringLiteral("Vyúčtovania"),
+            QStringLiteral("Vyúčtov&ania"),      Qt::Key_F8,
+            QStringLiteral("x-office-document"), [] { return new TfrmStatementsPnl; }};
+}

@@ -3,8 +3,8 @@
 //
 //   bench_backup [database file]   (without one, a database is made and filled)
 
-#include "core/Installation.h"
-#include "core/backup/Backup.h"
+#include "core/rules/backup/Backup.h"
+#include "core/state/Installation.h"
 #include "db/CreateDatabase.h"
 #include "db/DBGlobal.h"
 
@@ -89,8 +89,8 @@ int main(int argc, char **argv)
     const double zip = BestOf(3, [&] {
         QFile::remove(zipped);
         QProcess process;
-        process.start(QStringLiteral("zip"), {QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-j"), zipped,
-                                              database});
+        process.start(QStringLiteral("zip"),
+                      {QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-j"), zipped, database});
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             std::fprintf(stderr, "zip failed\n");
             std::exit(1);

@@ -3,7 +3,7 @@
 // shown. Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each
 // opening and the best.
 
-#include "core/shell/OpenedDatabase.h"
+#include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"

@@ -6,11 +6,11 @@
 //   bench_startup [runs]   (the first run is the database's first opening,
 //                           with its one-off writes and backup)
 
-#include "bookkeeping/ModulePanels.h"
-#include "core/IniSettings.h"
-#include "core/Installation.h"
-#include "core/MessageBox.h"
+#include "app/ProgramModules.h"
 #include "core/shell/frmMain.h"
+#include "core/state/IniSettings.h"
+#include "core/state/Installation.h"
+#include "core/ui/MessageBox.h"
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
 
@@ -50,7 +50,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        auto *window = new TfrmMain(installation, CreateModulePanels());
+        auto *window = new TfrmMain(installation, ProgramModules());
+        WireOpeningRoad(*window);
         window->Create(0);
         window->show();
         while (window->CurrentModule != miAccounting && window->isVisible())

@@ -1,9 +1,9 @@
 #include "core/shell/DatabaseOpener.h"
 
-#include "core/DbSettings.h"
-#include "core/MessageBox.h"
-#include "core/shell/OpenedDatabase.h"
 #include "core/shell/OpeningTexts.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
@@ -274,7 +274,7 @@ void TDatabaseOpener::Finish(int module)
     ResetOpenedDatabaseValues(FYear);
     if (FShell.LoadSettings)
         FShell.LoadSettings();
-    const QStringList warnings = GetFocAddressAndImages(FocGlobals.FocStreet, FocGlobals.FocCity, FocGlobals.FocZip);
+    const QStringList warnings = GetFocAddressAndImages(FocGlobals);
     for (const QString &warning : warnings)
         ShowNotice(warning);
     if (FShell.WriteRecentFile)

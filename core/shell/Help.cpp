@@ -1,6 +1,6 @@
 #include "core/shell/Help.h"
 
-#include "core/MessageBox.h"
+#include "core/ui/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/shell/LoadSettings.h"
 
-#include "core/Currency.h"
-#include "core/DbSettings.h"
-#include "core/MessageBox.h"
+#include "core/state/DbSettings.h"
+#include "core/state/YearCurrency.h"
+#include "core/ui/MessageBox.h"
 #include "db/DBGlobal.h"
 
 void LoadDatabaseSettings(TdmDBGlobal &dm, const QString &dataDir, const TDatabaseInfo &database,

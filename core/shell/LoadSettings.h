@@ -2,7 +2,7 @@
 // Loading the settings of the opened database into the program-wide values,
 // with the lock of a year whose next year's database already exists.
 
-#include "core/DatabaseList.h"
+#include "core/rules/DatabaseList.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "core/shell/OpeningRepairs.h"
 
+#include "core/state/ClosingAccounts.h"
 #include "db/fixes/OpeningFixes.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/upgrade/OpeningRepairs.h"
@@ -22,5 +23,6 @@ TOpeningRepairs DefaultOpeningRepairs()
     };
     repairs.UpdateCostDiffPurposesTo2009 = [](TdmDBGlobal &) { return UpdateCostDiffPurposesTo2009(); };
     repairs.ReopenYear = [](TdmDBGlobal &, int year) { ReopenYear(year); };
+    repairs.SetClosingAccounts = SetClosingAccounts;
     return repairs;
 }

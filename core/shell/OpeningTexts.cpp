@@ -1,6 +1,6 @@
 #include "core/shell/OpeningTexts.h"
 
-#include "core/Formatting.h"
+#include "core/base/Formatting.h"
 
 namespace {
 QString Fatal(const QString &text)

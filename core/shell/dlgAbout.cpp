@@ -1,7 +1,7 @@
 #include "core/shell/dlgAbout.h"
 
-#include "core/shell/OpenedDatabase.h"
 #include "core/shell/dlgOpen.h"
+#include "core/state/OpenedDatabase.h"
 
 #include <QApplication>
 #include <QEventLoop>

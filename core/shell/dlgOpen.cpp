@@ -1,6 +1,6 @@
 #include "core/shell/dlgOpen.h"
 
-#include "core/shell/OpenedDatabase.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
 

@@ -4,7 +4,7 @@
 // and the older years below it. Without being shown it finds a database by
 // its file name.
 
-#include "core/DatabaseList.h"
+#include "core/rules/DatabaseList.h"
 
 #include <QDialog>
 #include <vector>

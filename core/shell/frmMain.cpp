@@ -1,18 +1,16 @@
 #include "core/shell/frmMain.h"
 
-#include "core/DbSettings.h"
-#include "core/FileHelpers.h"
-#include "core/MessageBox.h"
-#include "core/ProgramVersion.h"
-#include "core/backup/dlgBackup.h"
-#include "core/backup/dlgRestore.h"
-#include "core/journal/ClosingAccounts.h"
+#include "core/base/FileHelpers.h"
+#include "core/base/ProgramVersion.h"
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
-#include "core/shell/OpenedDatabase.h"
-#include "core/shell/OpeningRepairs.h"
+#include "core/shell/backup/dlgBackup.h"
+#include "core/shell/backup/dlgRestore.h"
 #include "core/shell/dlgAbout.h"
 #include "core/shell/dlgOpen.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/Panel.h"
 #include "core/ui/TrackingToolTip.h"
 #include "core/ui/WidgetHelpers.h"
@@ -24,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -36,25 +35,6 @@
 namespace {
 const QString KAppTitle = QStringLiteral("Habitra");
 
-struct TModuleDef {
-    const char *Action;
-    const char *Button;
-    const char *Caption;
-    const char *MenuText;
-    Qt::Key Key;
-    QStyle::StandardPixmap Icon;
-};
-
-const TModuleDef KModules[7] = {
-    {"actnFoc", "tbtnFoc", "Dom", "&Dom", Qt::Key_F2, QStyle::SP_DirHomeIcon},
-    {"actnPersons", "tbtnPersons", "Vlastníci", "&Vlastníci", Qt::Key_F3, QStyle::SP_FileDialogContentsView},
-    {"actnServices", "tbtnServices", "Služby", "S&lužby", Qt::Key_F4, QStyle::SP_FileDialogDetailedView},
-    {"actnAdvances", "tbtnAdvances", "Predpisy", "&Predpisy", Qt::Key_F5, QStyle::SP_FileDialogListView},
-    {"actnAccounting", "tbtnAccounting", "Účtovníctvo", "Úč&tovníctvo", Qt::Key_F6, QStyle::SP_DriveHDIcon},
-    {"actnConsumptions", "tbtnConsumptions", "Spotreby", "Sp&otreby", Qt::Key_F7, QStyle::SP_BrowserReload},
-    {"actnStatements", "tbtnStatements", "Vyúčtovania", "Vyúčtov&ania", Qt::Key_F8, QStyle::SP_FileIcon},
-};
-
 QAction *MakeAction(QObject *owner, const char *name, const QString &text)
 {
     auto *action = new QAction(text, owner);
@@ -63,18 +43,19 @@ QAction *MakeAction(QObject *owner, const char *name, const QString &text)
 }
 } // namespace
 
-TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panels, QWidget *parent)
-    : QMainWindow(parent), FInstallation(installation), FPanels(panels)
+TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules, QWidget *parent)
+    : QMainWindow(parent), FInstallation(installation), FModules(modules)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(KAppTitle);
     setMinimumSize(840, 590);
-    Repairs = DefaultOpeningRepairs();
     HelpFileName = HelpFileNameIn(QCoreApplication::applicationDirPath());
-    Repairs.SetClosingAccounts = SetClosingAccounts;
-    for (TfrmPanel *panel : FPanels) {
+    for (size_t i = 0; i < FModules.size(); ++i) {
+        TfrmPanel *panel = FModules[i].CreatePanel();
         panel->setParent(this, Qt::Widget);
         panel->hide();
+        connect(panel, &TfrmPanel::LockShown, this, &TfrmMain::UpdateCaption);
+        FPanels[i] = panel;
     }
     CreateActions();
     CreateModuleBar();
@@ -113,13 +94,11 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModulePanels &panel
     // The application's filter sees every event once: the keys for the shown
     // module and the presses on the menu bar.
     qApp->installEventFilter(this);
-    TfrmPanel::UpdateMainCaption = [this] { UpdateCaption(); };
 }
 
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
-    TfrmPanel::UpdateMainCaption = nullptr;
 }
 
 void TfrmMain::CreateActions()
@@ -151,12 +130,14 @@ void TfrmMain::CreateActions()
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
     for (int i = 0; i < 7; ++i) {
-        QAction *action = MakeAction(this, KModules[i].Action, QString::fromUtf8(KModules[i].MenuText));
-        action->setShortcut(KModules[i].Key);
+        const TModuleDescriptor &module = FModules[i];
+        auto *action = new QAction(module.MenuText, this);
+        action->setObjectName(QStringLiteral("actn") + module.Name);
+        action->setShortcut(module.Key);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(true);
-        action->setIcon(style()->standardIcon(KModules[i].Icon));
-        action->setIconText(QString::fromUtf8(KModules[i].Caption));
+        action->setIcon(QIcon::fromTheme(module.IconName, style()->standardIcon(QStyle::SP_FileIcon)));
+        action->setIconText(module.Caption);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, i] { SwitchModule(static_cast<uint8_t>(i + 1)); });
         ModuleActions[i] = action;
@@ -201,7 +182,7 @@ void TfrmMain::CreateModuleBar()
     QSize buttonSize(66, 52);
     for (int i = 0; i < 7; ++i) {
         auto *button = new QToolButton(tbarModule);
-        button->setObjectName(QLatin1String(KModules[i].Button));
+        button->setObjectName(QStringLiteral("tbtn") + FModules[i].Name);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setDefaultAction(ModuleActions[i]);
         buttonSize = buttonSize.expandedTo(button->sizeHint());
@@ -258,9 +239,12 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     // Leftovers of an interrupted upgrade and of replaced program files.
-    DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
-    DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
-    DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
+    {
+        THourglass hourglass;
+        DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
+        DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
+        DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
+    }
     dmDBGlobal->SetDatabaseName(QString());
     bool found = false;
     {

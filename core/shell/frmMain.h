@@ -4,10 +4,11 @@
 // shown module's panel sits. It opens the recent database at start-up,
 // switches between the seven modules and backs up at closing.
 
-#include "core/DatabaseList.h"
-#include "core/IniSettings.h"
-#include "core/Installation.h"
+#include "core/rules/DatabaseList.h"
 #include "core/shell/DatabaseOpener.h"
+#include "core/state/IniSettings.h"
+#include "core/state/Installation.h"
+#include "core/ui/ModuleDescriptor.h"
 
 #include <QMainWindow>
 #include <array>
@@ -32,14 +33,15 @@ enum TModuleId : uint8_t {
     miStatements = 7,
 };
 
-// The seven panels in the order of TModuleId (miFoc first).
-using TModulePanels = std::array<TfrmPanel *, 7>;
+// The seven modules in the order of TModuleId (miFoc first).
+using TModuleList = std::array<TModuleDescriptor, 7>;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // The window takes the panels (it owns them from now on).
-    TfrmMain(const TInstallation &installation, const TModulePanels &panels, QWidget *parent = nullptr);
+    // The window makes the modules' panels and owns them. The opening road's
+    // collaborators (Repairs, UpdateAccountingMode) are the caller's to set.
+    TfrmMain(const TInstallation &installation, const TModuleList &modules, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Start-up after creation: the INI file, then the splash of splashTime ms
@@ -104,7 +106,8 @@ private:
     QString DatabaseFile() const;
 
     TInstallation FInstallation;
-    TModulePanels FPanels;
+    TModuleList FModules;
+    std::array<TfrmPanel *, 7> FPanels{};
     bool FShown = false;
     bool FClosing = false;
 };

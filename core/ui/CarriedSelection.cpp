@@ -1,6 +1,6 @@
 #include "core/ui/CarriedSelection.h"
 
-#include "core/HouseLookups.h"
+#include "core/rules/HouseLookups.h"
 
 int CarriedSelectId(int selectId, int32_t shownRoomId, int32_t shownOwnerId, bool followOwner, TNodeKind &currentKind)
 {

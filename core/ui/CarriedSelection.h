@@ -2,7 +2,7 @@
 // The house trees follow the room and the ownership the user last worked
 // with in another tab (CurrentRoomId, CurrentOwnerId) when they are activated.
 
-#include "core/ui/NodeData.h"
+#include "core/base/NodeData.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "core/ui/ComboHelpers.h"
 
-#include "core/Formatting.h"
-#include "core/HouseLookups.h"
-#include "core/OwnerNames.h"
-#include "core/RoomKinds.h"
+#include "core/base/Formatting.h"
+#include "core/base/RoomKinds.h"
+#include "core/rules/HouseLookups.h"
+#include "core/rules/OwnerNames.h"
 #include "db/tables/OwnerChoices.h"
 
 int ComboSelectedId(const QComboBox *combo)

@@ -1,6 +1,6 @@
 #include "core/ui/DateCombos.h"
 
-#include "core/DosDateTime.h"
+#include "core/base/DosDateTime.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Reminders.h"
 

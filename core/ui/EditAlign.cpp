@@ -1,6 +1,6 @@
 #include "core/ui/EditAlign.h"
 
-#include "core/AmountFormat.h"
+#include "core/base/AmountFormat.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
 #include "db/Nulls.h"

@@ -1,6 +1,6 @@
 #include "core/ui/HueRingPicker.h"
 
-#include "core/HlsColor.h"
+#include "core/ui/HlsColor.h"
 
 #include <QConicalGradient>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "core/ui/Panel.h"
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/Tab.h"
 #include "db/DBGlobal.h"
@@ -247,8 +247,7 @@ void TfrmPanel::UpdateLockImage()
 {
     imgIsLocked->setVisible(IsLockedYear);
     imgIsLocked->setToolTip(QString::fromUtf8(LockHint));
-    if (UpdateMainCaption)
-        UpdateMainCaption();
+    emit LockShown();
 }
 
 void TfrmPanel::SetLocked(bool flag)

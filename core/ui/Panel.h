@@ -32,9 +32,6 @@ class TfrmPanel : public QWidget {
 public:
     explicit TfrmPanel(const QString &title, QWidget *parent = nullptr);
 
-    // The main window updates its caption when the lock changes.
-    static inline std::function<void()> UpdateMainCaption;
-
     QWidget *pnlForm; // everything the module shows
     QWidget *pnlTitelOut;
     QWidget *pnlTitleOut;
@@ -74,6 +71,10 @@ public:
     void UpdateLockImage();
     void SetLocked(bool flag);
     void ToggleLock();
+
+signals:
+    // The lock image changed: the main window renews its caption.
+    void LockShown();
 
 protected:
     // "Uložiť zmeny?" when the active tab is modified; then, when it is not

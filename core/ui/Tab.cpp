@@ -1,8 +1,8 @@
 #include "core/ui/Tab.h"
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "core/state/OpenedYear.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"

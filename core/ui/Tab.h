@@ -26,7 +26,7 @@
 //  - Shortcuts: actnNew has Insert and actnDelete Delete; a tab that wants
 //    Enter for Edit sets it (only while the tree has the focus is wise).
 
-#include "core/ui/NodeData.h"
+#include "core/base/NodeData.h"
 #include "core/ui/TreeList.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "core/ui/TreeHelpers.h"
 
-#include "core/OwnerNames.h"
+#include "core/rules/OwnerNames.h"
 #include "core/ui/SearchBar.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 // The rows of a tree list: each row carries only its TNodeData (and its check
 // state); texts and looks are asked of the owning tab when a cell is drawn.
 
-#include "core/ui/NodeData.h"
+#include "core/base/NodeData.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

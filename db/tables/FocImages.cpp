@@ -5,8 +5,6 @@
 
 #include <tuple>
 
-TFocGlobals FocGlobals;
-
 namespace {
 const char *const NotJpegWarning = "Obrázok „%1“ uložený v údajoch spoločenstva nie je platný obrázok vo formáte JPEG. "
                                    "Zostavy sa vytlačia bez neho.";
@@ -38,11 +36,11 @@ std::optional<TJpegPicture> DecodeJpeg(const QByteArray &data)
     return picture;
 }
 
-QStringList GetFocAddressAndImages(QString &street, QString &city, QString &zip)
+QStringList GetFocAddressAndImages(TFocGlobals &target)
 {
-    street.clear();
-    city.clear();
-    zip.clear();
+    target.FocStreet.clear();
+    target.FocCity.clear();
+    target.FocZip.clear();
     QStringList warnings;
     TTransaction tr;
     InTransaction(&tr, [&] {
@@ -50,21 +48,22 @@ QStringList GetFocAddressAndImages(QString &street, QString &city, QString &zip)
         q.Exec(QStringLiteral("select Street, City, ZIP, Logo, LogoWidth, Stamp, StampWidth from Foc"));
         if (!q.Next())
             return;
-        street = q.AsStr(QStringLiteral("Street"));
-        city = q.AsStr(QStringLiteral("City"));
-        zip = q.AsStr(QStringLiteral("ZIP"));
-        FocGlobals.FocLogoWidth = q.AsAmount(QStringLiteral("LogoWidth"));
-        FocGlobals.FocStampWidth = q.AsAmount(QStringLiteral("StampWidth"));
-        FocGlobals.FocLogo = ReadPicture(q, QStringLiteral("Logo"), fikLogo, warnings);
-        FocGlobals.FocStamp = ReadPicture(q, QStringLiteral("Stamp"), fikStamp, warnings);
+        target.FocStreet = q.AsStr(QStringLiteral("Street"));
+        target.FocCity = q.AsStr(QStringLiteral("City"));
+        target.FocZip = q.AsStr(QStringLiteral("ZIP"));
+        target.FocLogoWidth = q.AsAmount(QStringLiteral("LogoWidth"));
+        target.FocStampWidth = q.AsAmount(QStringLiteral("StampWidth"));
+        target.FocLogo = ReadPicture(q, QStringLiteral("Logo"), fikLogo, warnings);
+        target.FocStamp = ReadPicture(q, QStringLiteral("Stamp"), fikStamp, warnings);
     });
     return warnings;
 }
 
-void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const QByteArray &jpeg, bool changed)
+void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const QByteArray &jpeg, bool changed,
+                     TFocGlobals &target)
 {
     AssertTransaction(tx);
-    // An unchanged picture stays as stored, in the database and in FocGlobals.
+    // An unchanged picture stays as stored, in the database and in target.
     std::optional<TJpegPicture> picture = changed ? DecodeJpeg(jpeg) : std::nullopt;
     if (changed && !jpeg.isEmpty() && !picture)
         throw TDbError(QStringLiteral("Vybraný súbor má neplatný formát.   \r\n\nNie je to obrázok vo formáte JPEG."));
@@ -79,9 +78,9 @@ void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const Q
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);
         q.Exec(sql + QStringLiteral(" where FocId = 1"), params);
-        tx->AfterCommit([kind, width, changed, picture = std::move(picture)] {
-            auto [global, globalWidth] = kind == fikLogo ? std::tie(FocGlobals.FocLogo, FocGlobals.FocLogoWidth)
-                                                         : std::tie(FocGlobals.FocStamp, FocGlobals.FocStampWidth);
+        tx->AfterCommit([&target, kind, width, changed, picture = std::move(picture)] {
+            auto [global, globalWidth] = kind == fikLogo ? std::tie(target.FocLogo, target.FocLogoWidth)
+                                                         : std::tie(target.FocStamp, target.FocStampWidth);
             if (changed)
                 global = picture;
             globalWidth = width;

@@ -1,8 +1,8 @@
 #pragma once
 // The association's address and its two pictures (the house logo and the
-// stamp with signature) as program-wide values of the open database: read
-// from the Foc row when a database is opened, printed by the report headers
-// and replaced by the picture dialog through UpdateFocImages.
+// stamp with signature): read from the Foc row when a database is opened
+// into the program-wide values, printed by the report headers and replaced
+// by the picture dialog through UpdateFocImages.
 
 #include "db/Nulls.h"
 
@@ -26,9 +26,8 @@ std::optional<TJpegPicture> DecodeJpeg(const QByteArray &data);
 
 enum TFocImageKind { fikLogo = 0, fikStamp = 1 };
 
-// Program-wide values, valid while a database is open. The pictures are
-// either absent or one owned picture; the widths are print widths in
-// centimetres, NullAmount when unset.
+// The address and the pictures. The pictures are either absent or one owned
+// picture; the widths are print widths in centimetres, NullAmount when unset.
 struct TFocGlobals {
     QString FocStreet;
     QString FocCity;
@@ -38,19 +37,18 @@ struct TFocGlobals {
     std::optional<TJpegPicture> FocStamp;
     double FocStampWidth = NullAmount;
 };
-extern TFocGlobals FocGlobals;
 
-// Clears the three outputs, then fills them with the association's street,
-// town and postcode (the caller passes FocGlobals.FocStreet, FocCity,
-// FocZip) and sets the two pictures and widths of FocGlobals. Without a Foc
-// row nothing else changes. A stored picture that is not a JPEG picture is
-// left out (absent); the returned list then holds a warning for the user.
-QStringList GetFocAddressAndImages(QString &street, QString &city, QString &zip);
+// Clears the address of target, then fills it with the association's
+// street, town and postcode and sets the two pictures and widths. Without a
+// Foc row nothing else changes. A stored picture that is not a JPEG picture
+// is left out (absent); the returned list then holds a warning for the user.
+QStringList GetFocAddressAndImages(TFocGlobals &target);
 
 // Stores the print width of one picture and, when changed is set, the
 // picture itself: the JPEG file's bytes as given, or NULL for empty jpeg
 // (jpeg is not looked at when changed is not set).
 // Bytes that are not a JPEG picture are refused before anything is written.
-// FocGlobals takes the picture and width only once the transaction has been
+// target takes the picture and width only once the transaction has been
 // committed.
-void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const QByteArray &jpeg, bool changed);
+void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const QByteArray &jpeg, bool changed,
+                     TFocGlobals &target);

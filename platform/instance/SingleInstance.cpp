@@ -1,7 +1,5 @@
 #include "platform/instance/SingleInstance.h"
 
-#include "core/MessageBox.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
@@ -22,16 +20,4 @@ QString TSingleInstance::LockPath(const QString &key)
 bool TSingleInstance::Acquire()
 {
     return FLock->isLocked() || FLock->tryLock(0);
-}
-
-bool CheckSingleInstance(TSingleInstance &instance)
-{
-    if (instance.Acquire())
-        return true;
-    TMessageRequest request;
-    request.Caption = QStringLiteral("Habitra");
-    request.Text = SProgramAlreadyRunning;
-    request.Icon = TMsgIcon::Warning;
-    ShowMessage(request);
-    return false;
 }

@@ -26,10 +26,3 @@ public:
 private:
     std::unique_ptr<QLockFile> FLock;
 };
-
-// The warning shown to a second instance.
-inline const QString SProgramAlreadyRunning = QStringLiteral("Tento program je už spustený.   ");
-
-// Start-up: true when the program may run; otherwise the warning is shown
-// (caption "Habitra") and the caller ends. The lock stays held by instance.
-bool CheckSingleInstance(TSingleInstance &instance);

@@ -1,6 +1,6 @@
 #include "platform/report/ReportFormat.h"
 
-#include "core/Rounding.h"
+#include "core/base/Rounding.h"
 #include "db/Nulls.h"
 
 #include <QDate>

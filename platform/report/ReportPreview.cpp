@@ -1,6 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
-#include "core/MessageBox.h"
+#include "core/ui/MessageBox.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportXlsx.h"

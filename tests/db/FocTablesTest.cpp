@@ -27,15 +27,18 @@ QVariant StoredColumn(const QString &column)
     return SelectValue(tr, QStringLiteral("select %1 from Foc where FocId = 1").arg(column));
 }
 
+// What a database's opening fills.
+TFocGlobals Target;
+
 QStringList Open()
 {
-    return GetFocAddressAndImages(FocGlobals.FocStreet, FocGlobals.FocCity, FocGlobals.FocZip);
+    return GetFocAddressAndImages(Target);
 }
 
 class FocImagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { FocGlobals = TFocGlobals{}; }
-    void TearDown() override { FocGlobals = TFocGlobals{}; }
+    void SetUp() override { Target = TFocGlobals{}; }
+    void TearDown() override { Target = TFocGlobals{}; }
     TTestDatabase Db{TTestDatabase::Schema::SingleEntry};
 };
 } // namespace
@@ -98,16 +101,16 @@ TEST_F(FocImagesTest, DatabaseWithoutPicturesLeavesBothAbsent)
     foc.ZIP = QStringLiteral("04001");
     TTransaction tx;
     UpdateFoc(&tx, foc);
-    FocGlobals.FocStreet = QStringLiteral("old");
+    Target.FocStreet = QStringLiteral("old");
 
     EXPECT_TRUE(Open().isEmpty());
-    EXPECT_EQ(FocGlobals.FocStreet, QStringLiteral("Hlavná"));
-    EXPECT_EQ(FocGlobals.FocCity, QStringLiteral("Košice"));
-    EXPECT_EQ(FocGlobals.FocZip, QStringLiteral("04001"));
-    EXPECT_FALSE(FocGlobals.FocLogo);
-    EXPECT_FALSE(FocGlobals.FocStamp);
-    EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
-    EXPECT_EQ(FocGlobals.FocStampWidth, NullAmount);
+    EXPECT_EQ(Target.FocStreet, QStringLiteral("Hlavná"));
+    EXPECT_EQ(Target.FocCity, QStringLiteral("Košice"));
+    EXPECT_EQ(Target.FocZip, QStringLiteral("04001"));
+    EXPECT_FALSE(Target.FocLogo);
+    EXPECT_FALSE(Target.FocStamp);
+    EXPECT_EQ(Target.FocLogoWidth, NullAmount);
+    EXPECT_EQ(Target.FocStampWidth, NullAmount);
 }
 
 TEST_F(FocImagesTest, StoredPictureRoundTripsByteEqual)
@@ -115,19 +118,19 @@ TEST_F(FocImagesTest, StoredPictureRoundTripsByteEqual)
     const QByteArray logo = JpegOf(60, 30, Qt::darkBlue);
     const QByteArray stamp = JpegOf(80, 50, Qt::red);
     TTransaction tx;
-    UpdateFocImages(&tx, fikLogo, 3.0, logo, true);
-    UpdateFocImages(&tx, fikStamp, 8.0, stamp, true);
+    UpdateFocImages(&tx, fikLogo, 3.0, logo, true, Target);
+    UpdateFocImages(&tx, fikStamp, 8.0, stamp, true, Target);
     EXPECT_EQ(StoredColumn(QStringLiteral("Logo")).toByteArray(), logo);
 
-    FocGlobals = TFocGlobals{};
+    Target = TFocGlobals{};
     EXPECT_TRUE(Open().isEmpty());
-    ASSERT_TRUE(FocGlobals.FocLogo);
-    EXPECT_EQ(FocGlobals.FocLogo->Data, logo);
-    EXPECT_EQ(FocGlobals.FocLogo->Image.size(), QSize(60, 30));
-    EXPECT_DOUBLE_EQ(FocGlobals.FocLogoWidth, 3.0);
-    ASSERT_TRUE(FocGlobals.FocStamp);
-    EXPECT_EQ(FocGlobals.FocStamp->Data, stamp);
-    EXPECT_DOUBLE_EQ(FocGlobals.FocStampWidth, 8.0);
+    ASSERT_TRUE(Target.FocLogo);
+    EXPECT_EQ(Target.FocLogo->Data, logo);
+    EXPECT_EQ(Target.FocLogo->Image.size(), QSize(60, 30));
+    EXPECT_DOUBLE_EQ(Target.FocLogoWidth, 3.0);
+    ASSERT_TRUE(Target.FocStamp);
+    EXPECT_EQ(Target.FocStamp->Data, stamp);
+    EXPECT_DOUBLE_EQ(Target.FocStampWidth, 8.0);
 }
 
 TEST_F(FocImagesTest, GlobalsChangeOnlyAfterTheCommit)
@@ -136,48 +139,49 @@ TEST_F(FocImagesTest, GlobalsChangeOnlyAfterTheCommit)
     {
         TTransaction tx;
         tx.StartTransaction();
-        UpdateFocImages(&tx, fikLogo, 2.5, logo, true);
-        EXPECT_FALSE(FocGlobals.FocLogo);
-        EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
+        UpdateFocImages(&tx, fikLogo, 2.5, logo, true, Target);
+        EXPECT_FALSE(Target.FocLogo);
+        EXPECT_EQ(Target.FocLogoWidth, NullAmount);
         tx.Rollback();
     }
-    EXPECT_FALSE(FocGlobals.FocLogo);
+    EXPECT_FALSE(Target.FocLogo);
     EXPECT_TRUE(StoredColumn(QStringLiteral("Logo")).isNull());
 
     TTransaction tx;
     tx.StartTransaction();
-    UpdateFocImages(&tx, fikLogo, 2.5, logo, true);
+    UpdateFocImages(&tx, fikLogo, 2.5, logo, true, Target);
     tx.Commit();
-    ASSERT_TRUE(FocGlobals.FocLogo);
-    EXPECT_EQ(FocGlobals.FocLogo->Data, logo);
-    EXPECT_DOUBLE_EQ(FocGlobals.FocLogoWidth, 2.5);
-    EXPECT_FALSE(FocGlobals.FocStamp);
+    ASSERT_TRUE(Target.FocLogo);
+    EXPECT_EQ(Target.FocLogo->Data, logo);
+    EXPECT_DOUBLE_EQ(Target.FocLogoWidth, 2.5);
+    EXPECT_FALSE(Target.FocStamp);
 }
 
 TEST_F(FocImagesTest, UnchangedPictureWritesOnlyTheWidthAndEmptyOneClears)
 {
     const QByteArray stamp = JpegOf(40, 20, Qt::black);
     TTransaction tx;
-    UpdateFocImages(&tx, fikStamp, 5.0, stamp, true);
+    UpdateFocImages(&tx, fikStamp, 5.0, stamp, true, Target);
 
-    UpdateFocImages(&tx, fikStamp, 6.5, QByteArray(), false);
+    UpdateFocImages(&tx, fikStamp, 6.5, QByteArray(), false, Target);
     EXPECT_EQ(StoredColumn(QStringLiteral("Stamp")).toByteArray(), stamp);
     EXPECT_DOUBLE_EQ(StoredColumn(QStringLiteral("StampWidth")).toDouble(), 6.5);
-    ASSERT_TRUE(FocGlobals.FocStamp);
-    EXPECT_EQ(FocGlobals.FocStamp->Data, stamp);
-    EXPECT_DOUBLE_EQ(FocGlobals.FocStampWidth, 6.5);
+    ASSERT_TRUE(Target.FocStamp);
+    EXPECT_EQ(Target.FocStamp->Data, stamp);
+    EXPECT_DOUBLE_EQ(Target.FocStampWidth, 6.5);
 
-    UpdateFocImages(&tx, fikStamp, NullAmount, QByteArray(), true);
+    UpdateFocImages(&tx, fikStamp, NullAmount, QByteArray(), true, Target);
     EXPECT_TRUE(StoredColumn(QStringLiteral("Stamp")).isNull());
     EXPECT_TRUE(StoredColumn(QStringLiteral("StampWidth")).isNull());
-    EXPECT_FALSE(FocGlobals.FocStamp);
-    EXPECT_EQ(FocGlobals.FocStampWidth, NullAmount);
+    EXPECT_FALSE(Target.FocStamp);
+    EXPECT_EQ(Target.FocStampWidth, NullAmount);
 }
 
 TEST_F(FocImagesTest, BytesThatAreNoJpegAreRefusedBeforeAnythingIsWritten)
 {
     TTransaction tx;
-    const QString refusal = Refusal([&] { UpdateFocImages(&tx, fikLogo, 3.0, QByteArray("not a picture"), true); });
+    const QString refusal =
+        Refusal([&] { UpdateFocImages(&tx, fikLogo, 3.0, QByteArray("not a picture"), true, Target); });
     EXPECT_TRUE(refusal.contains(QStringLiteral("JPEG"))) << refusal.toStdString();
     EXPECT_TRUE(StoredColumn(QStringLiteral("Logo")).isNull());
     EXPECT_TRUE(StoredColumn(QStringLiteral("LogoWidth")).isNull());
@@ -189,32 +193,32 @@ TEST_F(FocImagesTest, UndecodableStoredPictureOpensAsNoPictureWithAWarning)
     foc.Street = QStringLiteral("Hlavná");
     TTransaction tx;
     UpdateFoc(&tx, foc);
-    UpdateFocImages(&tx, fikStamp, 4.0, JpegOf(10, 10, Qt::red), true);
+    UpdateFocImages(&tx, fikStamp, 4.0, JpegOf(10, 10, Qt::red), true, Target);
     tx.StartTransaction();
     TSqlQuery q(tx);
     q.Exec(QStringLiteral("update Foc set Logo = :Bytes, LogoWidth = 3"),
            {{QStringLiteral("Bytes"), QByteArray("\xFF\xD8 broken")}});
     tx.Commit();
 
-    FocGlobals.FocLogo = DecodeJpeg(JpegOf(5, 5, Qt::blue)); // left from another database
+    Target.FocLogo = DecodeJpeg(JpegOf(5, 5, Qt::blue)); // left from another database
     const QStringList warnings = Open();
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("Logo domu")));
-    EXPECT_FALSE(FocGlobals.FocLogo);
-    EXPECT_TRUE(FocGlobals.FocStamp);
-    EXPECT_EQ(FocGlobals.FocStreet, QStringLiteral("Hlavná"));
+    EXPECT_FALSE(Target.FocLogo);
+    EXPECT_TRUE(Target.FocStamp);
+    EXPECT_EQ(Target.FocStreet, QStringLiteral("Hlavná"));
 }
 
 TEST_F(FocImagesTest, OpeningAnotherDatabaseReplacesOrFreesThePictures)
 {
     const QByteArray logo = JpegOf(30, 30, Qt::yellow);
     TTransaction tx;
-    UpdateFocImages(&tx, fikLogo, 3.0, logo, true);
+    UpdateFocImages(&tx, fikLogo, 3.0, logo, true, Target);
     Open();
-    ASSERT_TRUE(FocGlobals.FocLogo);
+    ASSERT_TRUE(Target.FocLogo);
 
     TTestDatabase other(TTestDatabase::Schema::SingleEntry, QStringLiteral("other.d26"));
     Open();
-    EXPECT_FALSE(FocGlobals.FocLogo);
-    EXPECT_EQ(FocGlobals.FocLogoWidth, NullAmount);
+    EXPECT_FALSE(Target.FocLogo);
+    EXPECT_EQ(Target.FocLogoWidth, NullAmount);
 }

@@ -2,10 +2,10 @@
 // An open single-entry database of the year 2011 for the house tabs, with
 // every message box answered through the hook and remembered.
 
-#include "core/Globals.h"
-#include "core/HouseLookups.h"
-#include "core/MessageBox.h"
-#include "core/shell/OpenedDatabase.h"
+#include "core/rules/HouseLookups.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/MessageBox.h"
 #include "db/Transaction.h"
 #include "db/tables/MeasureTypes.h"
 #include "tests/support/TestDatabase.h"

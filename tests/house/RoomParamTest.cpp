@@ -2,7 +2,7 @@
 // parameter types dialog.
 
 #include "HouseFixture.h"
-#include "core/AmountFormat.h"
+#include "core/base/AmountFormat.h"
 #include "core/ui/DatePicker.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Measurements.h"

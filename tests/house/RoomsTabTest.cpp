@@ -2,7 +2,7 @@
 // checked after every step.
 
 #include "HouseFixture.h"
-#include "core/AmountFormat.h"
+#include "core/base/AmountFormat.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeSearch.h"
 #include "db/tables/Entries.h"

@@ -1,0 +1,22 @@
+#include "app/ProgramModules.h"
+
+#include "bookkeeping/AccountingPnl.h"
+#include "core/shell/OpeningRepairs.h"
+#include "house/FocPnl.h"
+#include "house/PersonsPnl.h"
+#include "services/AdvancesPnl.h"
+#include "services/ServicesPnl.h"
+#include "statements/ConsumptionsPnl.h"
+#include "statements/StatementsPnl.h"
+
+TModuleList ProgramModules()
+{
+    return {TfrmFocPnl::Module(),       TfrmPersonsPnl::Module(),    TfrmServicesPnl::Module(),
+            TfrmAdvancesPnl::Module(),  TfrmAccountingPnl::Module(), TfrmConsumptionsPnl::Module(),
+            TfrmStatementsPnl::Module()};
+}
+
+void WireOpeningRoad(TfrmMain &window)
+{
+    window.Repairs = DefaultOpeningRepairs();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The program put together: its seven modules in the order of the main
+// window, and the collaborators of the opening road.
+
+#include "core/shell/frmMain.h"
+
+TModuleList ProgramModules();
+
+// The repairs of older files and the agendas' part in opening a database.
+void WireOpeningRoad(TfrmMain &window);

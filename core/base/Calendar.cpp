@@ -1,0 +1,59 @@
+#include "core/base/Calendar.h"
+
+namespace {
+// The date's day moved within its month and year; NullDate stays NullDate.
+template <class TMove> TDateTime Moved(TDateTime date, TMove move)
+{
+    const QDate d = QDateFromDate(date);
+    return d.isValid() ? DateFromQDate(move(d)) : NullDate;
+}
+} // namespace
+
+TDateTime EndOfMonth(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), d.month(), d.daysInMonth()); });
+}
+
+TDateTime Day28OfMonth(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), d.month(), 28); });
+}
+
+TDateTime StartOfMonth(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), d.month(), 1); });
+}
+
+TDateTime StartOfYear(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), 1, 1); });
+}
+
+TDateTime EndOfYear(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), 12, 31); });
+}
+
+int DaysInMonth(int year, int month)
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int CurrentMonth()
+{
+    return QDate::currentDate().month();
+}
+
+int SimpleWeekNumber(TDateTime date)
+{
+    return (QDateFromDate(date).dayOfYear() - 1) / 7 + 1;
+}
+
+TDateTime ClampDate(TDateTime max, TDateTime min, TDateTime date)
+{
+    if (date < min)
+        return min;
+    if (date > max)
+        return max;
+    return date;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// First and last days of months and years and other calendar helpers. The
+// results are dates at midnight (the time of the argument is dropped); a
+// NullDate argument gives NullDate.
+
+#include "db/Nulls.h"
+
+TDateTime EndOfMonth(TDateTime date);
+TDateTime Day28OfMonth(TDateTime date); // the day the month pickers store
+TDateTime StartOfMonth(TDateTime date);
+TDateTime StartOfYear(TDateTime date);
+TDateTime EndOfYear(TDateTime date);
+int DaysInMonth(int year, int month);
+int CurrentMonth();
+// Days 1-7 of the year are week 1, days 8-14 week 2, whatever the weekday.
+int SimpleWeekNumber(TDateTime date);
+// min when date < min, max when date > max, else date.
+TDateTime ClampDate(TDateTime max, TDateTime min, TDateTime date);

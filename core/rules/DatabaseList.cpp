@@ -1,0 +1,79 @@
+#include "core/rules/DatabaseList.h"
+
+#include "core/base/ConvertError.h"
+#include "core/base/FileNameYears.h"
+#include "core/rules/RecordOrders.h"
+#include "db/DbError.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+
+#include <QDir>
+
+namespace {
+
+QString ReadAssociationName(const QString &path, const TConnectionLogin &login)
+{
+    TDatabase db(QStringLiteral("list"));
+    db.SetDatabaseName(path);
+    db.SetLogin(login);
+    if (!db.Connect())
+        return QString();
+    QString name;
+    try {
+        TTransaction tr(&db);
+        tr.StartTransaction();
+        name = SelectValue(tr, QStringLiteral("select first 1 Name from Foc order by FocId")).toString().trimmed();
+        tr.Commit();
+    } catch (const TDbError &) {
+        name.clear();
+    }
+    db.Disconnect();
+    return name;
+}
+
+} // namespace
+
+void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDatabaseNames names,
+                   const TConnectionLogin &login)
+{
+    list->clear();
+    const QDir dir(dataDir);
+    const QStringList files = dir.entryList({QStringLiteral("*.d??")}, QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        int year = 0;
+        try {
+            year = YearFromExtension(file.right(4));
+        } catch (const TConvertError &) {
+            continue; // the extension does not end in two digits
+        }
+        TDatabaseInfo info;
+        info.FileName = file.left(file.size() - 4);
+        info.Year = year;
+        if (names == TDatabaseNames::Read) {
+            info.Name = ReadAssociationName(dir.filePath(file), login);
+            if (info.Name.isEmpty())
+                info.Name = info.FileName;
+        }
+        list->push_back(info);
+    }
+    SortRecords(*list, CompareDatabaseInfo);
+}
+
+int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b)
+{
+    const int byName = a.FileName.compare(b.FileName, Qt::CaseInsensitive);
+    return byName != 0 ? byName : CompareValues(b.Year, a.Year);
+}
+
+bool SelectByName(const std::vector<TDatabaseInfo> &list, const QString &name, TDatabaseInfo *selected)
+{
+    if (name.isEmpty())
+        return false;
+    for (const TDatabaseInfo &info : list) {
+        if (DatabaseFileNameOf(info) == name) {
+            *selected = info;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The databases of the installation: every file "*.d??" of the Data folder.
+
+#include "core/base/DatabaseInfo.h"
+#include "db/Database.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Whether the association names are read from the files (each file is then
+// connected for a moment) or left empty.
+enum class TDatabaseNames { Read, Skip };
+
+// The order of the list: FileName without regard to case, then the year,
+// newest first; negative, 0 or positive as a comes before, with or after b.
+int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
+
+// Fills list (emptied first) with the databases of dataDir, sorted by
+// CompareDatabaseInfo. A file whose
+// extension does not end in two digits is skipped. A file whose name cannot
+// be read gets its FileName as Name.
+void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
+                   TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
+
+// The first listed database whose file name (FileName + ".d" + two digits)
+// equals name exactly; false for an empty or unknown name.
+bool SelectByName(const std::vector<TDatabaseInfo> &list, const QString &name, TDatabaseInfo *selected);

@@ -1,0 +1,123 @@
+#include "core/rules/backup/Backup.h"
+
+#include "core/base/MessageTexts.h"
+#include "core/base/ProgramVersion.h"
+#include "core/rules/DatabaseList.h"
+#include "core/rules/backup/DatabaseReleased.h"
+#include "core/rules/backup/VersionText.h"
+#include "platform/zip/ZipReader.h"
+#include "platform/zip/ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+TBackup::TBackup(const TInstallation &installation) : FInstallation(installation) {}
+
+bool TBackup::Fail(const TBackupMessage &message)
+{
+    FMessage = message;
+    return false;
+}
+
+bool TBackup::TargetFolder(bool intoArchive, QString *folder)
+{
+    FBackupDirMissing = false;
+    if (intoArchive) {
+        *folder = FInstallation.ArchiveDir();
+        QDir().mkpath(*folder);
+        return true;
+    }
+    const QFileInfo dir(BackupDir);
+    if (BackupDir.trimmed().isEmpty() || !dir.isDir()) {
+        FBackupDirMissing = true;
+        return Fail(TBackupMessage::Warning(PadMessage(QStringLiteral("Zadaný adresár nie je dostupný."))));
+    }
+    *folder = WithTrailingSlash(BackupDir);
+    return true;
+}
+
+bool TBackup::BackupCurrent(const QString &databaseFile, bool intoArchive, bool byUser)
+{
+    FMessage = {};
+    FKind = byUser ? TBackupKind::User : TBackupKind::Automatic;
+    QString folder;
+    if (!TargetFolder(intoArchive, &folder))
+        return false;
+    const TDatabaseReleased released;
+    const bool described = !Description.trimmed().isEmpty();
+    return WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now()));
+}
+
+bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
+{
+    FMessage = {};
+    FKind = byUser ? TBackupKind::User : TBackupKind::Automatic;
+    QString folder;
+    if (!TargetFolder(intoArchive, &folder))
+        return false;
+    std::vector<TDatabaseInfo> databases;
+    ListDatabases(FInstallation.DataDir(), &databases, TDatabaseNames::Skip);
+    std::vector<TBackupData> scanned;
+    if (onlyChanged)
+        ScanBackupFiles(folder, false, &scanned);
+    const TDatabaseReleased released;
+    const bool described = !Description.trimmed().isEmpty();
+    int done = 0;
+    if (Progress)
+        Progress(done, static_cast<int>(databases.size()));
+    for (const TDatabaseInfo &info : databases) {
+        const QString databaseFile = DatabaseFilePath(FInstallation.DataDir(), info);
+        if (!onlyChanged || IsChangedSinceBackup(databaseFile, scanned)) {
+            if (!WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now())))
+                return false;
+        }
+        if (Progress)
+            Progress(++done, static_cast<int>(databases.size()));
+    }
+    return true;
+}
+
+bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vector<TBackupData> &scanned)
+{
+    const QFileInfo file(databaseFile);
+    for (auto it = scanned.rbegin(); it != scanned.rend(); ++it) {
+        if (it->DatabaseFileName == file.fileName())
+            return file.lastModified() > it->BackupDate;
+    }
+    return true;
+}
+
+bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFile)
+{
+    FMessage = {};
+    TZipWriter writer;
+    if (!writer.Create(archiveFile))
+        return Fail(
+            TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať."))));
+    const auto removeArchive = [&] { QFile::remove(archiveFile); };
+    writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
+
+    FLastNativeError = -1;
+    if (!writer.AddFile(databaseFile, QFileInfo(databaseFile).fileName()) || !writer.Close()) {
+        FLastNativeError = writer.LastNativeError();
+        writer.Discard();
+        removeArchive();
+        if (FLastNativeError == ENOSPC)
+            return Fail(TBackupMessage::Warning(
+                PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta."))));
+        return Fail(TBackupMessage::Error(PadMessage(
+            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba."))));
+    }
+
+    TZipReader reader;
+    const bool tested = reader.Open(archiveFile) && reader.EntryCount() == 1 && reader.ReadEntry(0);
+    reader.Close();
+    if (!tested) {
+        removeArchive();
+        return Fail(TBackupMessage::Error(PadMessage(
+            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba."))));
+    }
+    return true;
+}

@@ -1,0 +1,90 @@
+#include "core/rules/backup/BackupFiles.h"
+
+#include "core/rules/RecordOrders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString StampFormat = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
+
+// base, the stamp, and the kind: ".bYY", "-?.zYY" or "-?+.zYY".
+const QRegularExpression &BackupPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(.*)  \(\d\d\.\d\d\.\d\d\d\d_\d\d\.\d\d\.\d\d\)(\.b..|-.\.z..|-.\+\.z..)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+} // namespace
+
+QString ArchiveFileName(const QString &databaseFile, TBackupKind kind, bool described, const QDateTime &when)
+{
+    const QString name = QFileInfo(databaseFile).fileName();
+    const QString base = name.left(name.size() - 4);
+    const QString yearDigits = name.right(2);
+    return base + QStringLiteral("  (") + when.toString(StampFormat) + QLatin1Char(')') +
+           (kind == TBackupKind::User ? QStringLiteral("-u") : QStringLiteral("-a")) +
+           (described ? QStringLiteral("+") : QString()) + QStringLiteral(".z") + yearDigits;
+}
+
+QDateTime BackupDateFromFileName(const QString &fileName)
+{
+    const qsizetype p = fileName.indexOf(QStringLiteral("  ("));
+    if (p >= 0) {
+        const QDateTime stamp = QDateTime::fromString(fileName.mid(p + 3, 19), StampFormat);
+        if (stamp.isValid())
+            return stamp;
+    }
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+}
+
+bool IsBackupFileName(const QString &fileName, bool withDescribed)
+{
+    const QRegularExpressionMatch match = BackupPattern().match(fileName);
+    return match.hasMatch() && (withDescribed || !IsDescribedBackup(fileName));
+}
+
+bool IsDescribedBackup(const QString &fileName)
+{
+    return fileName.size() > 4 && fileName.at(fileName.size() - 5) == QLatin1Char('+');
+}
+
+bool IsPlainCopy(const QString &fileName)
+{
+    return fileName.size() > 4 && fileName.at(fileName.size() - 3).toLower() == QLatin1Char('b') &&
+           fileName.at(fileName.size() - 4) == QLatin1Char('.');
+}
+
+int CompareBackupData(const TBackupData &a, const TBackupData &b)
+{
+    const int byDatabase = a.DatabaseFileName.compare(b.DatabaseFileName, Qt::CaseInsensitive);
+    return byDatabase != 0 ? byDatabase : CompareValues(a.BackupDate, b.BackupDate);
+}
+
+int CompareBackupDataByDateDesc(const TBackupData &a, const TBackupData &b)
+{
+    return CompareValues(b.BackupDate, a.BackupDate);
+}
+
+void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list)
+{
+    list->clear();
+    if (folder.trimmed().isEmpty())
+        return; // no folder entered (QDir would take the working folder)
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        if (!IsBackupFileName(file, withDescribed))
+            continue;
+        TBackupData data;
+        data.FileName = file;
+        data.DatabaseFileName = file.left(file.indexOf(QStringLiteral("  ("))) + QStringLiteral(".d") + file.right(2);
+        data.BackupDate = BackupDateFromFileName(file);
+        list->push_back(data);
+    }
+    SortRecords(*list, CompareBackupData);
+}

@@ -1,0 +1,100 @@
+#include "core/state/DbSettings.h"
+
+#include "db/DBGlobal.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+TDbSettings DbSettings;
+
+namespace {
+using TStored = QHash<QString, QVariant>;
+
+TStored ReadAllRows(TdmDBGlobal &dm)
+{
+    TStored rows;
+    TTransaction tr(&dm.Main());
+    tr.StartTransaction();
+    TSqlQuery q(tr);
+    q.Exec(QStringLiteral("select KeyName, Data from SysData"));
+    while (q.Next())
+        rows.insert(q.AsStr(0).trimmed(), q.Value(1));
+    tr.Commit();
+    return rows;
+}
+
+void Load(const TStored &rows, const char *key, bool &value)
+{
+    const auto it = rows.constFind(QLatin1String(key));
+    if (it != rows.cend() && !it->isNull())
+        value = (it->toString().trimmed().toInt() & 0xFF) != 0;
+}
+
+void Load(const TStored &rows, const char *key, int &value)
+{
+    const auto it = rows.constFind(QLatin1String(key));
+    if (it == rows.cend() || it->isNull())
+        return;
+    bool ok = false;
+    const int v = it->toString().trimmed().toInt(&ok);
+    if (ok)
+        value = v;
+}
+
+void Load(const TStored &rows, const char *key, QString &value)
+{
+    const auto it = rows.constFind(QLatin1String(key));
+    if (it != rows.cend())
+        value = it->isNull() ? QString() : it->toString();
+}
+} // namespace
+
+void LoadDbSettings(TdmDBGlobal &dm, TDbSettings &settings, bool euroYear)
+{
+    const TStored rows = ReadAllRows(dm);
+    TDbSettings s; // every default
+    s.StatementRoundingPrecision = euroYear ? 1 : 10;
+    Load(rows, "IsSingleEntry", s.IsSingleEntry);
+    Load(rows, "IsFirstYear", s.IsFirstYear);
+    Load(rows, "IsLockedYear", s.IsLockedYear);
+    Load(rows, "IsClosedYear", s.IsClosedYear);
+    s.HasLockedYearKey = rows.contains(QStringLiteral("IsLockedYear"));
+
+    QString lastExport = QStringLiteral("0");
+    Load(rows, "HabitraWeb_LastExportDate", lastExport);
+    s.HabitraWeb_LastExportDate = TextToDate(lastExport);
+
+#define HABITRA_BOOL(key, def) Load(rows, #key, s.key);
+#define HABITRA_INT(key, def) Load(rows, #key, s.key);
+#define HABITRA_TEXT(key, def) Load(rows, #key, s.key);
+#include "core/state/DbSettingsList.h"
+#undef HABITRA_BOOL
+#undef HABITRA_INT
+#undef HABITRA_TEXT
+    settings = s;
+    // The operations of the money tables that pick a twin table follow it.
+    dm.SetSingleEntry(s.IsSingleEntry);
+}
+
+QString NextYearDatabasePath(const QString &dataDir, const QString &fileName, int year)
+{
+    const int next = (year + 1) % 100;
+    return QDir(dataDir).filePath(fileName + QStringLiteral(".d%1").arg(next, 2, 10, QLatin1Char('0')));
+}
+
+bool NeedsNextYearLock(const TDbSettings &settings, const QString &dataDir, const QString &fileName, int year)
+{
+    return !settings.HasLockedYearKey && QFileInfo::exists(NextYearDatabasePath(dataDir, fileName, year));
+}
+
+QString NextYearLockMessage(const QString &associationName, int year)
+{
+    return QStringLiteral("Program zistil, že už bola vytvorená databáza pre ďalší rok.\r\n\nOtváraná databáza \"") +
+           associationName + QStringLiteral(" - ") + QString::number(year) + QStringLiteral("\"\r\n") +
+           QStringLiteral("bude preto uzamknutá, aby bola chránená pred ďalšími zmenami.   ") + QStringLiteral("\r\n") +
+           QStringLiteral("(Odomknúť ju môžete na záložke Rozúčtovanie nákladov.)") + QStringLiteral("\r\n\n") +
+           QStringLiteral("Prezeranie záznamov a tlač zostáv budú naďalej možné.");
+}

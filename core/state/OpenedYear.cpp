@@ -1,0 +1,26 @@
+#include "core/state/OpenedYear.h"
+
+TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date)
+{
+    return maxDate > 0 && maxDate < date ? YearStart : date;
+}
+
+TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)
+{
+    return maxDate > 0 && maxDate < date ? YearEnd : date;
+}
+
+bool IsDateInOpenedYear(TDateTime date)
+{
+    return YearStart <= date && date <= YearEnd;
+}
+
+bool IsDateInOpenedYearBeforeEnd(TDateTime date)
+{
+    return YearStart <= date && date < YearEnd;
+}
+
+bool IsDateInSecondYearRange(TDateTime date)
+{
+    return SecondYearStart <= date && date < SecondYearEnd;
+}

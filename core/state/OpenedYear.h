@@ -1,0 +1,30 @@
+#pragma once
+// The opened database's year, its flags, and what the year decides: the
+// currency of the year, the dates inside it. Opening a database sets them.
+
+#include "core/state/DbSettings.h"
+#include "db/Nulls.h"
+
+// The year flags are those of the open database's settings (one value each,
+// whether read as DbSettings.IsLockedYear or as IsLockedYear).
+// The year is locked: nothing may be created, changed or deleted.
+inline bool &IsLockedYear = DbSettings.IsLockedYear;
+// The year is closed and ready for the next one.
+inline bool &IsClosedYear = DbSettings.IsClosedYear;
+
+// 1 January and 31 December of the opened database's year, at midnight.
+inline TDateTime YearStart = NullDate;
+inline TDateTime YearEnd = NullDate;
+// The range taken by the year-closing checks and the cost allocation; the
+// opening sets them to YearStart and YearEnd.
+inline TDateTime SecondYearStart = NullDate;
+inline TDateTime SecondYearEnd = NullDate;
+
+// The default date of a picker whose upper bound is maxDate: YearStart
+// (YearEnd) when maxDate is set and lies before date, else date.
+TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date);
+TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
+// Dates inside the opened year.
+bool IsDateInOpenedYear(TDateTime date);          // YearStart <= date <= YearEnd
+bool IsDateInOpenedYearBeforeEnd(TDateTime date); // YearStart <= date < YearEnd
+bool IsDateInSecondYearRange(TDateTime date);     // SecondYearStart <= date < SecondYearEnd

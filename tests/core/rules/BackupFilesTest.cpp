@@ -1,0 +1,69 @@
+#include "tests/core/rules/BackupFixture.h"
+
+#include "core/rules/backup/BackupFiles.h"
+
+#include <gtest/gtest.h>
+
+TEST(BackupFiles, DateComesFromTheNameOrIsTheYear2000)
+{
+    const struct {
+        const char *name;
+        QDateTime date;
+    } cases[] = {
+        {"Dom  (05.02.2012_17.32.08)-u.z12", QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8))},
+        {"Dom  (31.12.1999_23.59.59).b99", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59))},
+        {"Dom (05.02.2012_17.32.08)-u.z12", QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+        {"Dom  (32.13.2012_17.32.08)-u.z12", QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+        {"Dom  (05.02.2012_25.32.08)-u.z12", QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BackupDateFromFileName(c.name), c.date) << c.name;
+}
+
+TEST(BackupFiles, RecognisesTheThreeKindsOfBackup)
+{
+    const struct {
+        const char *name;
+        bool undescribed;
+        bool described;
+    } cases[] = {
+        {"Dom  (05.02.2012_17.32.08).b12", true, true},
+        {"Dom  (05.02.2012_17.32.08)-u.z12", true, true},
+        {"Dom  (05.02.2012_17.32.08)-a.z12", true, true},
+        {"Dom  (05.02.2012_17.32.08)-a+.z12", false, true},
+        {"Dom  (05.02.2012_17.32.08)-u.zip", true, true},
+        {"Dom  (05.02.2012_17.32.08).zip", false, false},
+        {"Dom (05.02.2012_17.32.08)-u.z12", false, false},
+        {"Dom  (5.02.2012_17.32.08)-u.z12", false, false},
+        {"Dom.d12", false, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IsBackupFileName(c.name, false), c.undescribed) << c.name;
+        EXPECT_EQ(IsBackupFileName(c.name, true), c.described) << c.name;
+    }
+}
+
+TEST(BackupFiles, ScanSortsByDatabaseThenOldestFirst)
+{
+    TBackupFolders folders;
+    const QString dir = folders.OtherDir() + "/";
+    for (const char *name :
+         {"dom  (05.02.2012_17.32.08)-u.z12", "Dom  (04.02.2012_17.32.08)-u+.z12", "Abc  (01.01.2013_00.00.00).b12",
+          "Dom  (03.02.2012_17.32.08)-a.z12", "Abc  (01.01.2012_00.00.00)-a.z12"})
+        TBackupFolders::Write(dir + name, "x");
+    std::vector<TBackupData> list;
+    ScanBackupFiles(dir, false, &list);
+    QStringList order;
+    for (const TBackupData &b : list)
+        order << b.DatabaseFileName + " " + b.BackupDate.toString("dd.MM.yyyy");
+    EXPECT_EQ(order,
+              (QStringList{"Abc.d12 01.01.2012", "Abc.d12 01.01.2013", "Dom.d12 03.02.2012", "dom.d12 05.02.2012"}));
+    ScanBackupFiles(dir, true, &list);
+    EXPECT_EQ(list.size(), 5u);
+    // No folder entered is no folder, not the working one.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(dir);
+    ScanBackupFiles("", true, &list);
+    QDir::setCurrent(working);
+    EXPECT_TRUE(list.empty());
+}

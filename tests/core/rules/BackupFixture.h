@@ -1,0 +1,53 @@
+#pragma once
+// An installation in a temporary folder with files to back up.
+
+#include "core/state/Installation.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TBackupFolders {
+public:
+    TBackupFolders() : FInstallation(FRoot.path())
+    {
+        QDir().mkpath(FInstallation.DataDir());
+        QDir().mkpath(OtherDir());
+    }
+
+    const TInstallation &Installation() const { return FInstallation; }
+    QString OtherDir() const { return FRoot.filePath("usb"); }
+    QString DataFile(const QString &name) const { return FInstallation.DataDir() + name; }
+
+    static void Write(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    // Bytes that compress somewhat, as a database does.
+    static QByteArray Content(int size, char start)
+    {
+        QByteArray bytes(size, '\0');
+        uint32_t x = static_cast<uint8_t>(start) * 2654435761u + 1;
+        for (int i = 0; i < size; ++i) {
+            x = x * 1103515245u + 12345u;
+            bytes[i] = (i % 64 < 40) ? char('A' + i % 23) : char(x >> 24);
+        }
+        return bytes;
+    }
+    static QStringList Files(const QString &folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+private:
+    QTemporaryDir FRoot;
+    TInstallation FInstallation;
+};

@@ -1,0 +1,206 @@
+#include "tests/core/rules/BackupFixture.h"
+
+#include "core/rules/backup/Backup.h"
+#include "core/rules/backup/Restore.h"
+#include "platform/zip/ZipReader.h"
+
+#include "TestDatabase.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime Stamp(QDate(2012, 2, 5), QTime(17, 32, 8));
+
+bool UnzipAccepts(const QString &archive)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-tq", archive});
+    return unzip.waitForFinished(60000) && unzip.exitStatus() == QProcess::NormalExit && unzip.exitCode() == 0;
+}
+
+QString ArchiveComment(const QString &archive)
+{
+    TZipReader reader;
+    return reader.Open(archive) ? reader.Comment() : QStringLiteral("(unreadable)");
+}
+
+TBackup MakeBackup(const TBackupFolders &folders, const QDateTime &when = Stamp)
+{
+    TBackup backup(folders.Installation());
+    backup.Now = [when] { return when; };
+    return backup;
+}
+
+} // namespace
+
+TEST(Backup, NamesAndCommentsFollowKindAndDescription)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(100000, 1));
+    const struct {
+        const char *description;
+        bool byUser;
+        const char *name;
+        const char *comment;
+    } cases[] = {
+        {"", true, "Dom  (05.02.2012_17.32.08)-u.z12", "[5.7.3]"},
+        {"   ", true, "Dom  (05.02.2012_17.32.08)-u.z12", "[5.7.3]"},
+        {"  slovo  ", true, "Dom  (05.02.2012_17.32.08)-u+.z12", "[5.7.3]slovo"},
+        {"Automatická záloha  (upgrade 5.6 => 5.7.3)", false, "Dom  (05.02.2012_17.32.08)-a+.z12",
+         "[5.7.3]Automatická záloha  (upgrade 5.6 => 5.7.3)"},
+        {"", false, "Dom  (05.02.2012_17.32.08)-a.z12", "[5.7.3]"},
+    };
+    for (const auto &c : cases) {
+        TBackup backup = MakeBackup(folders);
+        backup.Description = QString::fromUtf8(c.description);
+        ASSERT_TRUE(backup.BackupCurrent(database, true, c.byUser)) << c.description;
+        const QString archive = folders.Installation().ArchiveDir() + c.name;
+        ASSERT_TRUE(QFile::exists(archive)) << c.name;
+        EXPECT_EQ(ArchiveComment(archive), QString::fromUtf8(c.comment));
+        EXPECT_TRUE(UnzipAccepts(archive)) << c.name;
+    }
+    // Two backups of the same kind within one second share the name: one file per name.
+    EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()).size(), 4);
+}
+
+TEST(Backup, ArchiveHoldsTheDatabaseFileAloneWithoutFolder)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Domček.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(5000, 2));
+    TBackup backup = MakeBackup(folders);
+    ASSERT_TRUE(backup.BackupCurrent(database, true, true));
+    const QString archive = folders.Installation().ArchiveDir() + "Domček  (05.02.2012_17.32.08)-u.z12";
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(archive));
+    ASSERT_EQ(reader.EntryCount(), 1);
+    EXPECT_EQ(reader.RawEntryName(0), OemZipName("Domček.d12"));
+    EXPECT_EQ(reader.FindEntry("Domček.d12"), 0);
+    EXPECT_TRUE(UnzipAccepts(archive));
+}
+
+TEST(Backup, BackupThenRestoreGivesTheSameBytes)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    const QByteArray original = TBackupFolders::Content(3 * 1024 * 1024 + 17, 3);
+    TBackupFolders::Write(database, original);
+    TBackup backup = MakeBackup(folders);
+    ASSERT_TRUE(backup.BackupCurrent(database, true, true));
+
+    TBackupFolders::Write(database, TBackupFolders::Content(1000, 4));
+    TRestore restore;
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", database))
+        << restore.Message().Text.toStdString();
+    EXPECT_TRUE(TBackupFolders::Read(database) == original);
+    EXPECT_EQ(TBackupFolders::Files(folders.Installation().DataDir()), QStringList{"Dom.d12"});
+}
+
+TEST(Backup, OpenDatabaseIsReleasedWhileCopiedAndConnectedAgainAfter)
+{
+    TBackupFolders folders;
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table T (Id integer)", "insert into T (Id) values (1)"});
+    TBackup backup = MakeBackup(folders);
+    ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+
+    db.Exec("insert into T (Id) values (2)");
+    TRestore restore;
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", db.Path()))
+        << restore.Message().Text.toStdString();
+    ASSERT_TRUE(dmDBGlobal->IsConnected());
+    TTransaction tr;
+    tr.StartTransaction();
+    EXPECT_EQ(SelectValue(tr, "select count(*) from T").toInt(), 1);
+}
+
+TEST(Backup, MissingOtherFolderWritesNothing)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, "data");
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir() + "/removed";
+    EXPECT_FALSE(backup.BackupCurrent(database, false, true));
+    EXPECT_TRUE(backup.BackupDirMissing());
+    EXPECT_EQ(backup.Message().Text, "Zadaný adresár nie je dostupný.   ");
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_FALSE(backup.BackupAll(false, true, true));
+    EXPECT_TRUE(TBackupFolders::Files(folders.OtherDir()).isEmpty());
+    EXPECT_FALSE(QDir(folders.Installation().ArchiveDir()).exists());
+}
+
+TEST(Backup, UnreadableDatabaseLeavesNoArchive)
+{
+    TBackupFolders folders;
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupCurrent(folders.DataFile("Chýba.d12"), false, true));
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Error);
+    EXPECT_EQ(backup.Message().Text,
+              "Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba.   ");
+    EXPECT_TRUE(TBackupFolders::Files(folders.OtherDir()).isEmpty());
+}
+
+TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
+{
+    TBackupFolders folders;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime hourAgo = now.addSecs(-3600);
+    // Unchanged since its undescribed backup half an hour ago.
+    TBackupFolders::Write(folders.DataFile("Ana.d12"), "a");
+    // Changed after its newest undescribed backup.
+    TBackupFolders::Write(folders.DataFile("Bea.d12"), "b");
+    // Backed up only with a description.
+    TBackupFolders::Write(folders.DataFile("Cyr.d12"), "c");
+    // Never backed up.
+    TBackupFolders::Write(folders.DataFile("Dan.d11"), "d");
+    for (const char *name : {"Ana.d12", "Bea.d12", "Cyr.d12", "Dan.d11"}) {
+        QFile file(folders.DataFile(name));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(hourAgo, QFileDevice::FileModificationTime);
+    }
+    QFile bea(folders.DataFile("Bea.d12"));
+    bea.open(QIODevice::ReadWrite);
+    bea.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime);
+    bea.close();
+
+    const QString usb = folders.OtherDir() + "/";
+    const auto stamp = [](const QDateTime &t) { return t.toString("dd.MM.yyyy_HH.mm.ss"); };
+    for (const QString &name :
+         {"Ana  (" + stamp(now.addSecs(-1800)) + ")-a.z12", "Bea  (" + stamp(now.addSecs(-1800)) + ")-u.z12",
+          "Cyr  (" + stamp(now.addSecs(-1800)) + ")-a+.z12"})
+        TBackupFolders::Write(usb + name, "zip");
+
+    TBackup backup = MakeBackup(folders, now);
+    backup.BackupDir = folders.OtherDir();
+    std::vector<int> steps;
+    backup.Progress = [&](int done, int total) { steps.push_back(done * 10 + total); };
+    ASSERT_TRUE(backup.BackupAll(false, true, false)) << backup.Message().Text.toStdString();
+    const QStringList made = TBackupFolders::Files(folders.OtherDir()).filter("-a.z");
+    EXPECT_EQ(made, (QStringList{"Ana  (" + stamp(now.addSecs(-1800)) + ")-a.z12", "Bea  (" + stamp(now) + ")-a.z12",
+                                 "Cyr  (" + stamp(now) + ")-a.z12", "Dan  (" + stamp(now) + ")-a.z11"}));
+    EXPECT_EQ(steps, (std::vector<int>{4, 14, 24, 34, 44}));
+}
+
+TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, "data");
+    // A folder of the archive's name stands where the archive would go.
+    QDir().mkpath(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12");
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupCurrent(database, false, true));
+    EXPECT_FALSE(backup.BackupDirMissing());
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_EQ(backup.Message().Text, "Do adresára na zálohovanie nie je možné zapisovať.   ");
+    EXPECT_TRUE(QFileInfo(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12").isDir());
+}

@@ -1,0 +1,57 @@
+#include "core/rules/DatabaseList.h"
+
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString &path, const QByteArray &content = "x")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12"})
+        Touch(dir.filePath(name));
+    QDir(dir.path()).mkdir("Folder.d11");
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(dir.path(), &list, TDatabaseNames::Skip);
+    std::vector<QString> names;
+    for (const TDatabaseInfo &info : list)
+        names.push_back(DatabaseFileNameOf(info));
+    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Dom.d12", "dom.d10"}));
+    EXPECT_EQ(list[1].Year, 1999);
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Dom.d12");
+
+    TDatabaseInfo selected;
+    EXPECT_TRUE(SelectByName(list, "Dom.d12", &selected));
+    EXPECT_EQ(selected.Year, 2012);
+    EXPECT_FALSE(SelectByName(list, "dom.d12", &selected));
+    EXPECT_FALSE(SelectByName(list, "", &selected));
+}
+
+TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
+             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
+    Touch(QFileInfo(db.Path()).dir().filePath("Zly.d11"), "not a database");
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(db.Folder(), &list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
+    EXPECT_EQ(list[1].Name, "Zly"); // unreadable: its file name stands in
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+}

@@ -1,0 +1,178 @@
+#include "tests/core/rules/BackupFixture.h"
+
+#include "core/rules/backup/Backup.h"
+#include "core/rules/backup/Restore.h"
+#include "platform/zip/ZipWriter.h"
+
+#include "db/Nulls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Archive = "Dom  (05.02.2012_17.32.08)-u.z12";
+
+// A database and its backup in the standard archive.
+class TRestoreCase : public TBackupFolders {
+public:
+    TRestoreCase()
+    {
+        Write(DataFile("Dom.d12"), Content(200000, 7));
+        TBackup backup(Installation());
+        backup.Now = [] { return QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)); };
+        backup.BackupCurrent(DataFile("Dom.d12"), true, true);
+        Write(DataFile("Dom.d12"), Current);
+    }
+    QString ArchivePath() const { return Installation().ArchiveDir() + Archive; }
+    // Restoring fails with text and leaves the Data folder as it was.
+    void ExpectRefused(const QString &backupFile, const QString &text) const
+    {
+        TRestore restore;
+        EXPECT_FALSE(restore.Restore(backupFile, DataFile("Dom.d12")));
+        EXPECT_EQ(restore.Message().Text, text);
+        EXPECT_EQ(Read(DataFile("Dom.d12")), Current);
+        EXPECT_EQ(Files(Installation().DataDir()), QStringList{"Dom.d12"});
+    }
+    const QByteArray Current = "the database as it is now";
+};
+
+void WriteArchive(const QString &path, const QString &entryName, const QString &source, const QString &comment)
+{
+    TZipWriter writer;
+    ASSERT_TRUE(writer.Create(path));
+    writer.SetComment(comment);
+    ASSERT_TRUE(writer.AddFile(source, entryName));
+    ASSERT_TRUE(writer.Close());
+}
+
+const QString OpenFailed = "Súbor so záložnou kópiou sa nepodarilo otvoriť.   ";
+const QString CopyFailed = "Nepodarilo sa obnoviť zo záložnej kópie.    \r\n\nPočas kopírovania nastala chyba.   ";
+
+} // namespace
+
+TEST(Restore, TruncatedArchiveIsRefused)
+{
+    TRestoreCase c;
+    const QByteArray whole = TBackupFolders::Read(c.ArchivePath());
+    for (const qsizetype keep : {whole.size() - 10, whole.size() / 2, qsizetype(30), qsizetype(0)}) {
+        TBackupFolders::Write(c.ArchivePath(), whole.left(keep));
+        c.ExpectRefused(c.ArchivePath(), OpenFailed);
+    }
+}
+
+TEST(Restore, ArchiveWithWrongChecksumIsRefused)
+{
+    TRestoreCase c;
+    QByteArray bytes = TBackupFolders::Read(c.ArchivePath());
+    // The CRC in the local header (offset 14) and in the central directory
+    // entry (offset 16 after its signature) both changed, so the directory
+    // stays consistent and only the data's checksum disagrees.
+    const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    for (const qsizetype at : {qsizetype(14), central + 16})
+        bytes[at] = char(bytes[at] ^ 0x5A);
+    TBackupFolders::Write(c.ArchivePath(), bytes);
+    c.ExpectRefused(c.ArchivePath(), CopyFailed);
+}
+
+TEST(Restore, ArchiveWithDamagedDataIsRefused)
+{
+    TRestoreCase c;
+    QByteArray bytes = TBackupFolders::Read(c.ArchivePath());
+    for (qsizetype at = 200; at < 260; ++at)
+        bytes[at] = char(bytes[at] ^ 0xFF);
+    TBackupFolders::Write(c.ArchivePath(), bytes);
+    c.ExpectRefused(c.ArchivePath(), CopyFailed);
+}
+
+TEST(Restore, EntriesOutsideTheFolderOrOfOtherFilesAreRefused)
+{
+    TRestoreCase c;
+    const QString source = c.DataFile("Dom.d12");
+    for (const char *entry : {"../Dom.d12", "sub/Dom.d12", "/tmp/Dom.d12", "..\\Dom.d12", "C:Dom.d12", "Dom.exe"}) {
+        const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+        WriteArchive(archive, entry, source, "[5.7.3]");
+        c.ExpectRefused(archive,
+                        "Súbor so záložnou kópiou obsahuje nepovolený názov súboru:\r\n\n" + QString(entry) + "   ");
+        EXPECT_FALSE(QFile::exists(c.OtherDir() + "/../Dom.d12"));
+    }
+}
+
+TEST(Restore, ArchiveOfAnotherDatabaseIsRefused)
+{
+    TRestoreCase c;
+    const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+    WriteArchive(archive, "Iny.d12", c.DataFile("Dom.d12"), "[5.7.3]");
+    c.ExpectRefused(archive, "Táto záložná kópia neobsahuje hľadanú databázu.   ");
+}
+
+TEST(Restore, PlainCopyReplacesTheDatabase)
+{
+    TRestoreCase c;
+    const QString copy = c.OtherDir() + "/Dom  (01.01.2010_10.00.00).b12";
+    TBackupFolders::Write(copy, "an old plain copy");
+    TRestore restore;
+    EXPECT_TRUE(restore.CheckVersion(copy));
+    ASSERT_TRUE(restore.Restore(copy, c.DataFile("Dom.d12")));
+    EXPECT_EQ(TBackupFolders::Read(c.DataFile("Dom.d12")), "an old plain copy");
+}
+
+TEST(Restore, ArchiveOfANewerProgramNeedsThatProgram)
+{
+    TRestoreCase c;
+    const struct {
+        const char *comment;
+        bool readable;
+        int32_t version;
+        bool allowed;
+    } cases[] = {
+        {"[5.8.0]", true, 50800, false},      {"[5.7.3]popis", true, 50703, true}, {"[4.12.1]", true, 41201, true},
+        {"bez verzie", false, NullInt, true}, {"[5.7]", false, NullInt, true},     {"[5.x.3]", false, NullInt, true},
+    };
+    for (const auto &k : cases) {
+        const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u+.z12";
+        WriteArchive(archive, "Dom.d12", c.DataFile("Dom.d12"), QString::fromUtf8(k.comment));
+        int32_t version = 0;
+        EXPECT_EQ(ReadBackupVersion(archive, &version), k.readable) << k.comment;
+        EXPECT_EQ(version, k.version) << k.comment;
+        TRestore restore;
+        EXPECT_EQ(restore.CheckVersion(archive), k.allowed) << k.comment;
+    }
+    TRestore restore;
+    restore.CheckVersion(c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u+.z12");
+    WriteArchive(c.OtherDir() + "/x.z12", "Dom.d12", c.DataFile("Dom.d12"), "[5.8.0]");
+    ASSERT_FALSE(restore.CheckVersion(c.OtherDir() + "/x.z12"));
+    EXPECT_EQ(restore.Message().Text, "Táto záloha si vyžaduje novšiu verziu programu.       \r\n\n"
+                                      "   Nainštalovaná verzia:    5.7.3\r\n"
+                                      "   Požadovaná verzia:       5.8.0\r\n\n"
+                                      "Nainštalujte si najnovšiu verziu programu.\r\n"
+                                      " (cez Súbor - Aktualizovať program...)");
+}
+
+TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)
+{
+    TBackupFolders folders;
+    const QString dir = folders.OtherDir() + "/";
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, "db");
+    WriteArchive(dir + "Dom  (03.03.2012_08.00.00)-u+.z12", "Dom.d12", database, "[5.7.3]Pred uzávierkou");
+    for (const char *name : {"Dom  (01.01.2012_10.00.00).b12", "Dom  (02.02.2012_11.30.00)-u.z12",
+                             "Dom  (04.04.2012_12.00.00)-a.z12", "Dom  (05.05.2012_12.00.00)-a.z11",
+                             "Domy  (05.05.2012_12.00.00)-a.z12", "Dom  (06.06.2012_12.00.00)-a+.z12", "Dom.d12"})
+        TBackupFolders::Write(dir + name, "x");
+
+    std::vector<TBackupData> list;
+    ScanBackups(folders.OtherDir(), database, &list);
+    std::vector<std::pair<QString, QString>> rows;
+    for (const TBackupData &b : list)
+        rows.emplace_back(b.BackupDate.toString("dd.MM.yyyy hh:mm"), b.Comment);
+    EXPECT_EQ(rows, (std::vector<std::pair<QString, QString>>{
+                        {"06.06.2012 12:00", "??? - súbor sa nepodarilo otvoriť"},
+                        {"04.04.2012 12:00", "Automatická záloha  (pri ukončení programu)"},
+                        {"03.03.2012 08:00", "Pred uzávierkou"},
+                        {"02.02.2012 11:30", "Užívateľská záloha"},
+                        {"01.01.2012 10:00", "Automatická záloha  (pri ukončení programu)"},
+                    }));
+    EXPECT_TRUE(list[3].IsUserBackup);
+    EXPECT_FALSE(list[1].IsUserBackup);
+}

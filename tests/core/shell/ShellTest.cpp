@@ -1,0 +1,792 @@
+// The main window with the opening road: a new installation opens its base
+// database in the bookkeeping module; a database of a newer program and a
+// failing upgrade step are refused without harm; closing with unsaved
+// changes can be cancelled.
+
+#include "tests/core/ui/TestTab.h"
+
+#include "core/base/ProgramVersion.h"
+#include "core/rules/backup/Restore.h"
+#include "core/shell/OpeningRepairs.h"
+#include "core/shell/OpeningTexts.h"
+#include "core/shell/dlgOpen.h"
+#include "core/shell/frmMain.h"
+#include "core/state/DbSettings.h"
+#include "core/state/Installation.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/Panel.h"
+#include "db/DBGlobal.h"
+#include "db/schema/NewDatabase.h"
+#include "db/upgrade/UpgradeSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ShellFixture : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    TInstallation Installation{Dir.path()};
+    std::unique_ptr<TdmDBGlobal> OwnedDm;
+    std::deque<TMsgResult> Answers;
+    std::vector<TMessageRequest> Boxes;
+    TScopedMessageHook Hook{[this](const TMessageRequest &request) {
+        Boxes.push_back(request);
+        if (Answers.empty())
+            return TMsgResult::OK;
+        const TMsgResult answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }};
+    // The tab of the bookkeeping module; each window gets its own.
+    TTestTab *AccountingTab = nullptr;
+    std::unique_ptr<TfrmMain> Window;
+
+    void SetUp() override
+    {
+        if (dmDBGlobal == nullptr) {
+            OwnedDm = std::make_unique<TdmDBGlobal>();
+            dmDBGlobal = OwnedDm.get();
+        }
+        dmDBGlobal->Disconnect();
+        QDir().mkpath(Installation.DataDir());
+        CurrentDatabase = {};
+        DbSettings = {};
+    }
+    void TearDown() override
+    {
+        if (Window && Window->isVisible()) {
+            Answers = {TMsgResult::No};
+            Window->close();
+        }
+        Window.reset();
+        dmDBGlobal->Disconnect();
+        SetUpgradeStepLookup({});
+    }
+
+    QString File(const QString &name) const { return Installation.DataDir() + name; }
+    void WriteIni(const std::string &text) const
+    {
+        std::ofstream ini(Installation.IniPath().toStdString());
+        ini << text;
+    }
+
+    // Sets keys of the settings table of a database file.
+    void SetKeys(const QString &file, const std::vector<std::pair<QString, int>> &keys)
+    {
+        TdmDBGlobal dm;
+        dm.SetDatabaseName(file);
+        ASSERT_TRUE(dm.Connect());
+        for (const auto &[key, value] : keys)
+            dm.SetSysInteger(key, value);
+        dm.Disconnect();
+    }
+    int Key(const QString &file, const QString &key)
+    {
+        TdmDBGlobal dm;
+        dm.SetDatabaseName(file);
+        EXPECT_TRUE(dm.Connect());
+        const int value = dm.GetSysInteger(key, -1);
+        dm.Disconnect();
+        return value;
+    }
+
+    // Seven plain modules; the accounting module has one test tab.
+    TModuleList TestModules()
+    {
+        const char *titles[7] = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
+        const char *names[7] = {"Foc", "Persons", "Services", "Advances", "Accounting", "Consumptions", "Statements"};
+        TModuleList modules;
+        for (int i = 0; i < 7; ++i) {
+            const QString title = QString::fromUtf8(titles[i]);
+            modules[i] = {QString::fromLatin1(names[i]),
+                          title,
+                          QStringLiteral("&") + title,
+                          static_cast<Qt::Key>(Qt::Key_F2 + i),
+                          QString(),
+                          [this, title, i] {
+                              auto *panel = new TfrmPanel(title);
+                              if (i == miAccounting - 1) {
+                                  AccountingTab = new TTestTab(ThreeRecords());
+                                  panel->AddTab(QStringLiteral("Peňažný denník"), AccountingTab);
+                              }
+                              return panel;
+                          }};
+        }
+        return modules;
+    }
+    // The window with its seven panels, not yet started.
+    void MakeWindow()
+    {
+        Window = std::make_unique<TfrmMain>(Installation, TestModules());
+        Window->Repairs = DefaultOpeningRepairs();
+    }
+    // Starts the window as the program does, without the splash; the
+    // chooser, when it is needed, takes the first database.
+    void Start(const std::function<void(TfrmMain &)> &prepare = {})
+    {
+        MakeWindow();
+        Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            if (chooser.Databases.empty())
+                return false;
+            *chosen = chooser.Databases.front();
+            return true;
+        };
+        if (prepare)
+            prepare(*Window);
+        Window->Create(0);
+        Window->show();
+    }
+    // Waits until the opening ended: a module is shown or the window closed.
+    void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
+    int Backups() const { return QDir(Installation.ArchiveDir()).entryList(QDir::Files).size(); }
+};
+
+} // namespace
+
+TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(CurrentDatabase.Year, 2026);
+    EXPECT_TRUE(Window->windowTitle().startsWith(QStringLiteral("Habitra  (")));
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2026)")));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Dom.d26"));
+    // The first opening stored its one-off flags, after a backup.
+    EXPECT_EQ(Backups(), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("UseUrsoHeatingCoeff"), 0), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+}
+
+TEST_F(ShellFixture, ADatabaseOfANewerProgramIsRefusedAndNothingIsWritten)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("MinProgVersion"), 50800}});
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, NewerProgramText(50703, 50800, 21));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50800);
+    EXPECT_EQ(Key(file, QStringLiteral("UseUrsoHeatingCoeff")), -1);
+    EXPECT_EQ(Key(file, QStringLiteral("StatRoundingUpdatedTo2009")), -1);
+}
+
+TEST_F(ShellFixture, AFailingUpgradeStepLeavesTheFileAsItWas)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
+    QByteArray before;
+    SetUpgradeStepLookup([&](int) -> TUpgradeStep {
+        return [&](TdmDBGlobal &, QString &error) {
+            QFile original(file);
+            EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+            before = original.readAll();
+            error = QStringLiteral("Chýba tabuľka.");
+            return false;
+        };
+    });
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_FALSE(Boxes.empty());
+    EXPECT_EQ(Boxes.back().Text, UpgradeStepFailedText(21, QStringLiteral("Chýba tabuľka.")));
+    EXPECT_TRUE(Boxes.back().Text.startsWith(QStringLiteral("Neúspešný upgrade databázy na verziu 21.")));
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(after.readAll() == before);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+    EXPECT_EQ(Backups(), 1); // the backup before the upgrade
+}
+
+TEST_F(ShellFixture, ClosingWithUnsavedChangesCanBeCancelled)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    const int backups = Backups();
+    AccountingTab->actnEdit->trigger();
+    AccountingTab->edName->setText(QStringLiteral("Omega"));
+    Boxes.clear();
+    Answers = {TMsgResult::Cancel};
+    Window->close();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Uložiť zmeny?"));
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(Backups(), backups);
+
+    // A refused module switch keeps the old module and its button.
+    Answers = {TMsgResult::Cancel};
+    Window->ModuleActions[miFoc - 1]->trigger();
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_FALSE(Window->ModuleActions[miFoc - 1]->isChecked());
+
+    // Discarding lets the window close, with the automatic backup.
+    Answers = {TMsgResult::No};
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(dmDBGlobal->IsConnected());
+}
+
+TEST_F(ShellFixture, AnOlderProgramsFileOfTheSameSchemaIsBackedUpAndMarkedWithoutAnUpgrade)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("MinProgVersion"), 50600},
+                   {QStringLiteral("UseUrsoHeatingCoeff"), 1},
+                   {QStringLiteral("StatRoundingUpdatedTo2009"), 1}});
+    SetUpgradeStepLookup([](int) -> TUpgradeStep {
+        ADD_FAILURE() << "no step may run";
+        return {};
+    });
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (upgrade 5.6 => 5.7.3)"));
+}
+
+TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d27")), false);
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, NextYearLockMessage(CurrentDatabase.Name, 2026));
+    EXPECT_TRUE(DbSettings.IsLockedYear);
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(") - DATABÁZA JE UZAMKNUTÁ")));
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsLockedYear"), 0), 1);
+
+    // Unlocked by the user, it stays unlocked at the next opening.
+    dmDBGlobal->SetSysBoolean(QStringLiteral("IsLockedYear"), false);
+    Boxes.clear();
+    Window->OpenDatabase(miAccounting);
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_FALSE(DbSettings.IsLockedYear);
+}
+
+TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    SetKeys(File(QStringLiteral("Dom.d26")), {{QStringLiteral("IsFirstYear"), 0}});
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    const QColor barColour = Window->tbarModule->palette().color(QPalette::Window);
+    // A press on the menu bar with Shift, Alt and Ctrl held switches it on.
+    QTest::mousePress(Window->menuBar(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier,
+                      QPoint(Window->menuBar()->width() - 5, 5));
+    EXPECT_TRUE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
+    EXPECT_TRUE(
+        Window->windowTitle().endsWith(QStringLiteral(" - !!! POZOR - Povolená editácia uzamknutých dokladov !!!")));
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), QColor(Qt::red));
+    // Leaving the module ends it.
+    Window->ModuleActions[miFoc - 1]->trigger();
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_FALSE(DbSettings.IsFirstYear);
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+    EXPECT_FALSE(Window->windowTitle().contains(QStringLiteral("POZOR")));
+    // Refused in a locked year and in a first year.
+    DbSettings.IsLockedYear = true;
+    Window->SetLockedEditMode(true);
+    EXPECT_FALSE(Window->LockedEditMode);
+    DbSettings.IsLockedYear = false;
+    DbSettings.IsFirstYear = true;
+    Window->SetLockedEditMode(true);
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
+    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+
+    // Loading the settings ends it before the year flags are read: a stored
+    // first year stays a first year.
+    DbSettings.IsFirstYear = false;
+    Window->SetLockedEditMode(true);
+    ASSERT_TRUE(Window->LockedEditMode);
+    dmDBGlobal->SetSysBoolean(QStringLiteral("IsFirstYear"), true);
+    Window->LoadSettings();
+    EXPECT_FALSE(Window->LockedEditMode);
+    EXPECT_TRUE(DbSettings.IsFirstYear);
+}
+
+TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("AccGroupsUpdatedTo2007"), 0}});
+    Start([](TfrmMain &window) { window.Repairs.UpdateAccountGroupsTo2007 = [](TdmDBGlobal &) { return false; }; });
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Neúspešný upgrade databázy na vyššiu verziu.  (AccGrp2007)   \r\n\n"
+                                            "Program bude ukončený."));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("AccGroupsUpdatedTo2007")), 0);
+
+    // The chart update of double entry only warns, and is tried again later.
+    const QString second = File(QStringLiteral("Blok.d26"));
+    MakeNewDatabase(second, true);
+    SetKeys(second, {{QStringLiteral("AccountsUpdatedTo2008"), 0}});
+    WriteIni("[Settings]\nRecentFile=Blok.d26\n");
+    Boxes.clear();
+    Start([](TfrmMain &window) {
+        window.Repairs.UpdateChartOfAccountsTo2008 = [](TdmDBGlobal &, QString *error) {
+            *error = QStringLiteral("Účet 311001 sa nepodarilo presunúť.");
+            return false;
+        };
+    });
+    WaitForOpening();
+    ASSERT_TRUE(Window->isVisible());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, ChartUpdateFailedText(QStringLiteral("Účet 311001 sa nepodarilo presunúť.")));
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("AccountsUpdatedTo2008"), -1), 0);
+}
+
+TEST_F(ShellFixture, AVersion3DatabaseIsBackedUpUpgradedAndOpened)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false, TNewDbFixture::V3);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("DbVersion"), 0), RequiredDbVersion);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (upgrade na verziu 5.7.3)"));
+}
+
+TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
+{
+    MakeWindow();
+    const QStringList captions = {"Dom", "Vlastníci", "Služby", "Predpisy", "Účtovníctvo", "Spotreby", "Vyúčtovania"};
+    const QSize size = Window->ModuleButtons[0]->size();
+    EXPECT_GE(size.width(), 66);
+    EXPECT_GE(size.height(), 52);
+    for (int i = 0; i < 7; ++i) {
+        QToolButton *button = Window->ModuleButtons[i];
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_EQ(button->size(), size); // one width for the whole bar
+        // The style cuts the caption short (with an ellipsis) when it is wider
+        // than the button's label area: the button less its frame.
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = button->toolButtonStyle();
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect area =
+            button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), area.width() - 2 * frame);
+        EXPECT_GE(button->width(), button->sizeHint().width());
+    }
+}
+
+TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCancelEndsTheProgram)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    WriteIni("[Settings]\nRecentFile=Zmazany.d26\n");
+    // A working copy left behind by an interrupted upgrade, and replaced program files.
+    QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
+    const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
+                                   Installation.AppDir() + QStringLiteral("habitra.del"),
+                                   Installation.AppDir() + QStringLiteral("intl/sk.del")};
+    for (const QString &leftover : leftovers) {
+        std::ofstream stale(leftover.toStdString());
+        stale << "half";
+    }
+    int asked = 0;
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *) {
+            ++asked;
+            return false;
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, ConnectFailedText());
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n")));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    for (const QString &leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("Dom.d26"))));
+    EXPECT_EQ(Backups(), 0); // nothing was connected, so nothing is backed up at closing
+}
+
+TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Blok.d25")), false);
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(CurrentDatabase.FileName, QStringLiteral("Dom"));
+
+    // "Zrušiť" in the chooser opens the previous database again.
+    Window->ChooseDatabase = [](TDatabaseInfo *) { return false; };
+    Window->actnOpen->trigger();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Dom.d26")));
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+
+    // Another database becomes the current and the recent one.
+    Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
+        TdlgOpen chooser(Installation.DataDir(), nullptr);
+        return chooser.SelectByName(QStringLiteral("Blok.d25")) && (*chosen = chooser.SelectedDatabase, true);
+    };
+    Window->actnOpen->trigger();
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Blok.d25")));
+    EXPECT_EQ(CurrentDatabase.Year, 2025);
+    EXPECT_EQ(YearStart, EncodeDate(2025, 1, 1));
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2025)")));
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d25"));
+}
+
+TEST_F(ShellFixture, ACurrentFileIsOpenedWithoutBackupOrWrite)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Backups(), 1); // the first opening stored its flags
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("a"));
+    // The next opening by the same program finds nothing to do.
+    Boxes.clear();
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Backups(), 1);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
+}
+
+TEST_F(ShellFixture, AFileOfASchemaWithoutUpgradeStepIsRefusedUntouched)
+{
+    const struct {
+        int dbVersion;
+        int failedVersion;
+    } cases[] = {{0, 1}, {2, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dbVersion);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, false);
+        SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
+        Boxes.clear();
+        Start();
+        WaitForOpening();
+        EXPECT_FALSE(Window->isVisible());
+        ASSERT_FALSE(Boxes.empty());
+        EXPECT_EQ(
+            Boxes.back().Text,
+            UpgradeStepFailedText(c.failedVersion, QStringLiteral("UpgradeTo%1 not found.   ").arg(c.failedVersion)));
+        dmDBGlobal->Disconnect();
+        EXPECT_EQ(Key(file, QStringLiteral("DbVersion")), c.dbVersion);
+        EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
+        EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+        Window.reset();
+    }
+}
+
+TEST_F(ShellFixture, OldSchemasAreRepairedBeforeTheirUpgradeSteps)
+{
+    const struct {
+        int dbVersion;
+        std::vector<QString> calls;
+    } cases[] = {
+        {3,
+         {"FixVersion3DescriptionDomain",
+          "FixVersion3MeasurementScale",
+          "4",
+          "5",
+          "6",
+          "7",
+          "8",
+          "9",
+          "10",
+          "11",
+          "12",
+          "13",
+          "14",
+          "15",
+          "16",
+          "17",
+          "18",
+          "19",
+          "20",
+          "21"}},
+        {9, {"UpgradeTo9a", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dbVersion);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, false);
+        SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
+        std::vector<QString> calls;
+        SetUpgradeStepLookup([&](int to) -> TUpgradeStep {
+            return [&, to](TdmDBGlobal &dm, QString &) {
+                calls.push_back(QString::number(to));
+                dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+                return true;
+            };
+        });
+        const auto repair = [&](const char *name) {
+            return [&calls, name](TdmDBGlobal &) {
+                calls.push_back(QLatin1String(name));
+                return true;
+            };
+        };
+        Start([&](TfrmMain &window) {
+            window.Repairs.FixVersion3DescriptionDomain = repair("FixVersion3DescriptionDomain");
+            window.Repairs.FixVersion3MeasurementScale = repair("FixVersion3MeasurementScale");
+            window.Repairs.UpgradeTo9a = repair("UpgradeTo9a");
+        });
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("DbVersion"), 0), RequiredDbVersion);
+        Answers = {TMsgResult::No};
+        Window->close();
+        Window.reset();
+        dmDBGlobal->Disconnect();
+    }
+}
+
+TEST_F(ShellFixture, AClosedDoubleEntryYearOfAnOldProgramIsOpenedAgain)
+{
+    const QString file = File(QStringLiteral("Blok.d26"));
+    MakeNewDatabase(file, true);
+    SetKeys(file, {{QStringLiteral("IsClosedYear"), 1},
+                   {QStringLiteral("IsLockedYear"), 1},
+                   {QStringLiteral("MinProgVersion"), 50100}});
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, YearReopenedText());
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_FALSE(DbSettings.IsClosedYear);
+    EXPECT_FALSE(DbSettings.IsLockedYear);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsClosedYear"), -1), 0);
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsLockedYear"), -1), 0);
+    EXPECT_FALSE(Window->windowTitle().contains(QStringLiteral("UZAMKNUTÁ")));
+
+    // A year closed by a program from 5.1.1 on stays closed.
+    Answers = {TMsgResult::No};
+    Window->close();
+    Window.reset();
+    dmDBGlobal->Disconnect();
+    SetKeys(file, {{QStringLiteral("IsClosedYear"), 1}, {QStringLiteral("MinProgVersion"), 50101}});
+    Boxes.clear();
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(DbSettings.IsClosedYear);
+}
+
+TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    AccountingTab->actnEdit->trigger();
+    AccountingTab->edName->setText(QStringLiteral("Omega"));
+    Boxes.clear();
+    Window->ModuleActions[miAccounting - 1]->trigger();
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(Window->ModuleActions[miAccounting - 1]->isChecked());
+    EXPECT_EQ(AccountingTab->edName->text(), QStringLiteral("Omega"));
+
+    // Keys reach the active tab of the shown module: Ctrl+Enter stores the edit.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    AccountingTab->edName->setFocus();
+    QTest::keyClick(AccountingTab->edName, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(AccountingTab->Modified);
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(ShellFixture, OnlyAClickOnTheServicesButtonRemindsOfMissingData)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    QWidget *title = Window->Panel(miServices)->pnlTitleOut;
+    Window->ModuleActions[miServices - 1]->trigger(); // the menu item and F4
+    EXPECT_EQ(Window->CurrentModule, miServices);
+    EXPECT_TRUE(title->toolTip().isEmpty());
+    Window->ModuleActions[miAccounting - 1]->trigger();
+    QTest::mouseClick(Window->ModuleButtons[miServices - 1], Qt::LeftButton);
+    EXPECT_EQ(Window->CurrentModule, miServices);
+    EXPECT_TRUE(title->toolTip().contains(QStringLiteral("Najprv doplňte chýbajúce údaje.")));
+    EXPECT_TRUE(title->toolTip().contains(QStringLiteral("? ? ?")));
+}
+
+TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
+{
+    const struct {
+        const char *backupSection;
+        QStringList made; // the backups at closing, by database
+        bool oldDeleted;
+    } cases[] = {
+        {"AutoBackup=1\nDeleteAfter=30\nRetainOnePer=7\n", {"Blok", "Dom"}, true},
+        {"AutoBackup=0\nDeleteAfter=0\n", {}, false},
+    };
+    const QString old1 = QStringLiteral("Dom  (02.01.2010_10.00.00)-a.z26");
+    const QString old2 = QStringLiteral("Dom  (03.01.2010_10.00.00)-a.z26");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.backupSection);
+        QDir(Installation.ArchiveDir()).removeRecursively();
+        QDir(Installation.DataDir()).removeRecursively();
+        QDir().mkpath(Installation.DataDir());
+        QDir().mkpath(Installation.ArchiveDir());
+        MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+        MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+        for (const QString &name : {old1, old2}) {
+            std::ofstream backup((Installation.ArchiveDir() + name).toStdString());
+            backup << "x";
+        }
+        WriteIni(std::string("[Settings]\nRecentFile=Dom.d26\n[Backup]\n") + c.backupSection);
+        Start();
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        const QStringList before = QDir(Installation.ArchiveDir()).entryList(QDir::Files);
+        Window->close();
+        EXPECT_FALSE(Window->isVisible());
+        QStringList made;
+        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files)) {
+            if (before.contains(name))
+                continue;
+            EXPECT_TRUE(name.endsWith(QStringLiteral(")-a.z26"))) << name.toStdString();
+            made << name.left(name.indexOf(QStringLiteral("  (")));
+        }
+        made.sort();
+        EXPECT_EQ(made, c.made);
+        EXPECT_TRUE(QFile::exists(Installation.ArchiveDir() + old1));
+        EXPECT_NE(QFile::exists(Installation.ArchiveDir() + old2), c.oldDeleted);
+        Window.reset();
+    }
+}
+
+TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    Start();
+    WaitForOpening();
+    Window->ModuleActions[miFoc - 1]->trigger();
+    ASSERT_EQ(Window->CurrentModule, miFoc);
+    // Presses a button of the modal dialog once it is shown.
+    const auto press = [](const char *button) {
+        QTimer::singleShot(0, [button] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dmDBGlobal->IsConnected());
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        });
+    };
+
+    const int before = Backups();
+    Boxes.clear();
+    press("btnBackup");
+    Window->actnBackup->trigger();
+    EXPECT_EQ(Backups(), before + 1);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Záložná kópia bola vytvorená.   "));
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("po zálohe"));
+    Boxes.clear();
+    Answers = {TMsgResult::Yes};
+    press("btnRestore");
+    Window->actnRestore->trigger();
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Varovanie"));
+    EXPECT_EQ(Boxes[1].Text, QStringLiteral("Obnova zo záložnej kópie bola úspešná.   "));
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(Window->CurrentModule, miFoc);
+    EXPECT_EQ(dmDBGlobal->GetSysString(QStringLiteral("Sentinel"), QStringLiteral("-")), QStringLiteral("-"));
+}
+
+TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, false);
+    SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
+    SetUpgradeStepLookup([](int to) -> TUpgradeStep {
+        return [to](TdmDBGlobal &dm, QString &) {
+            dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+            return true;
+        };
+    });
+    // A folder stands where the upgraded copy would be written before the swap.
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".tmp")));
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_FALSE(Boxes.empty());
+    EXPECT_EQ(Boxes.back().Text, ReplaceFailedText());
+    EXPECT_EQ(Boxes.back().Caption, QStringLiteral("Chyba"));
+    dmDBGlobal->Disconnect();
+    EXPECT_EQ(Key(file, QStringLiteral("DbVersion")), 20);
+    EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+}

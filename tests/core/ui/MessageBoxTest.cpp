@@ -1,0 +1,120 @@
+#include "core/ui/MessageBox.h"
+#include "core/base/StringTable.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TSeenBox {
+    QStringList Buttons;
+    QString Default;
+    QString Caption;
+};
+
+// Waits for the modal box, notes what it shows and answers with the button of
+// the given text (or Escape when the text is empty).
+void AnswerNextBox(TSeenBox *seen, const QString &answer)
+{
+    QTimer::singleShot(0, [seen, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen->Caption = box->windowTitle();
+        for (QAbstractButton *button : box->buttons())
+            seen->Buttons << button->text();
+        seen->Buttons.sort();
+        seen->Default = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer) {
+                button->click();
+                return;
+            }
+        box->reject();
+    });
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+TEST(MessageBox, HookSeesEveryShapeAndAnswers)
+{
+    std::vector<TMessageRequest> seen;
+    TScopedMessageHook hook([&](const TMessageRequest &r) {
+        seen.push_back(r);
+        return TMsgResult::Yes;
+    });
+    ShowWriteRefused("a");
+    ShowDeleteRefused("b");
+    ShowInformation("c");
+    ShowNotice("d");
+    ShowError("e");
+    EXPECT_TRUE(AskYesNo("f"));
+    EXPECT_EQ(AskYesNoCancel("g", "Moduly"), TMsgResult::Yes);
+
+    struct TWant {
+        QString Caption;
+        TMsgIcon Icon;
+        TMsgButtons Buttons;
+        TMsgResult Default;
+    };
+    const std::vector<TWant> want = {
+        {SCaptionWriteRefused, TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK},
+        {SCaptionDeleteRefused, TMsgIcon::Information, TMsgButtons::OK, TMsgResult::OK},
+        {SCaptionInformation, TMsgIcon::Information, TMsgButtons::OK, TMsgResult::OK},
+        {SCaptionNotice, TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK},
+        {SCaptionError, TMsgIcon::Error, TMsgButtons::OK, TMsgResult::OK},
+        {SCaptionConfirm, TMsgIcon::Question, TMsgButtons::YesNo, TMsgResult::No},
+        {"Moduly", TMsgIcon::Question, TMsgButtons::YesNoCancel, TMsgResult::No},
+    };
+    ASSERT_EQ(seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].Caption, want[i].Caption);
+        EXPECT_EQ(seen[i].Icon, want[i].Icon);
+        EXPECT_EQ(seen[i].Buttons, want[i].Buttons);
+        EXPECT_EQ(seen[i].DefaultButton, want[i].Default);
+    }
+}
+
+TEST(MessageBox, ScopedHookPutsThePreviousBack)
+{
+    int outer = 0, inner = 0;
+    TScopedMessageHook a([&](const TMessageRequest &) { return ++outer, TMsgResult::No; });
+    {
+        TScopedMessageHook b([&](const TMessageRequest &) { return ++inner, TMsgResult::Yes; });
+        EXPECT_TRUE(AskYesNo("?"));
+    }
+    EXPECT_FALSE(AskYesNo("?"));
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
+{
+    TSeenBox seen;
+    AnswerNextBox(&seen, SButtonYes);
+    EXPECT_TRUE(AskYesNo("Naozaj?"));
+    EXPECT_EQ(seen.Caption, SCaptionConfirm);
+    EXPECT_EQ(seen.Buttons, Sorted({SButtonYes, SButtonNo}));
+    EXPECT_EQ(seen.Default, SButtonNo);
+
+    TSeenBox three;
+    AnswerNextBox(&three, QString()); // Escape
+    EXPECT_EQ(AskYesNoCancel("Uložiť zmeny?"), TMsgResult::Cancel);
+    EXPECT_EQ(three.Buttons, Sorted({SButtonYes, SButtonNo, SButtonCancel}));
+    EXPECT_EQ(three.Default, SButtonNo);
+
+    TSeenBox ok;
+    AnswerNextBox(&ok, SButtonOK);
+    ShowWriteRefused("x");
+    EXPECT_EQ(ok.Buttons, QStringList({SButtonOK}));
+    EXPECT_EQ(ok.Caption, SCaptionWriteRefused);
+}

@@ -1,0 +1,161 @@
+// Owners found by the surname in a text, and the incremental search of a
+// house tree by owners' names through the keys typed into it.
+
+#include "core/base/RoomKinds.h"
+#include "core/rules/HouseLookups.h"
+#include "core/rules/OwnerNames.h"
+#include "core/ui/CarriedSelection.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/TreeHelpers.h"
+#include "core/ui/TreeSearch.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TOwners : testing::Test {
+    std::vector<TPersonRec> Persons;
+    std::vector<TOwnerRec> Ownerships;
+    void SetUp() override
+    {
+        const std::vector<QString> names = {QStringLiteral("NOVÁK"), QStringLiteral("NOVÁKOVÁ"),
+                                            QStringLiteral("IVANOV"), QStringLiteral("Ň"),
+                                            QStringLiteral("Kováč Bartoš")};
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            TPersonRec person;
+            person.PersonId = 100 + i;
+            person.LastName = names[i];
+            Persons.push_back(person);
+            TOwnerRec owner;
+            owner.OwnerId = 1 + i;
+            owner.PersonId = person.PersonId;
+            owner.RoomId = 10 + i / 2; // rooms 10, 10, 11, 11, 12
+            Ownerships.push_back(owner);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TOwners, SurnameOrItsStemInAText)
+{
+    struct TCase {
+        const char *Text;
+        int32_t OwnerId;
+        bool Matches;
+    };
+    const std::vector<TCase> cases = {
+        {"Platba Novak Jan", 1, true}, {"Platba Novak Jan", 2, true}, {"zaloha Nová", 1, false},
+        {"zaloha Nová", 2, false},     {"Ň platí", 4, false},         {"ivanov byt 3", 3, true},
+        {"KOVAC zaloha", 5, true},     {"Bartoš", 5, false},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(OwnerMatchesName(c.OwnerId, QString::fromUtf8(c.Text), Ownerships, Persons), c.Matches)
+            << c.Text << " / " << c.OwnerId;
+}
+
+TEST_F(TOwners, TypingIntoTheTreeSearchesOwners)
+{
+    TTreeList tree;
+    tree.BeginUpdate();
+    for (const TOwnerRec &owner : Ownerships)
+        tree.AddChild(NoNode, {nkOwner, owner.OwnerId, 0});
+    tree.EndUpdate();
+    TTreeSearch search(&tree, nkOwner,
+                       [this](const TNodeData &row) { return OwnerNamesOfRow(row, Ownerships, Persons); });
+    int shown = 0;
+    search.OnStateChanged = [&] { ++shown; };
+    const auto selectedId = [&] { return tree.Data(tree.Selected()).Id; };
+
+    QTest::keyClicks(&tree, QStringLiteral("nov"));
+    EXPECT_EQ(search.State.Text, QStringLiteral("Nov"));
+    EXPECT_EQ(search.State.Count, 2);
+    EXPECT_EQ(selectedId(), 1);
+    EXPECT_GT(shown, 0);
+    QTest::keyClick(&tree, Qt::Key_Right);
+    EXPECT_EQ(search.State.Position, 2);
+    EXPECT_EQ(selectedId(), 2);
+    QTest::keyClick(&tree, Qt::Key_Right); // no third match
+    EXPECT_EQ(search.State.Position, 2);
+    QTest::keyClick(&tree, Qt::Key_Left);
+    EXPECT_EQ(selectedId(), 1);
+    QTest::keyClick(&tree, Qt::Key_Backspace);
+    EXPECT_EQ(search.State.Text, QStringLiteral("No"));
+
+    search.SetText(QStringLiteral("*nov"));
+    EXPECT_EQ(search.State.Count, 3);
+    QTest::keyClick(&tree, Qt::Key_Escape);
+    EXPECT_TRUE(search.State.Text.isEmpty());
+    EXPECT_EQ(search.State.Position, 0);
+    QTest::keyClick(&tree, Qt::Key_Space); // a space does not start a search
+    EXPECT_TRUE(search.State.Text.isEmpty());
+}
+
+TEST_F(TOwners, OwnersNamedInATextComeFirstInTheCombo)
+{
+    std::vector<TRoomRec> rooms(2);
+    rooms[0] = {10, 1, 0, QStringLiteral("3"), 1};
+    rooms[1] = {11, 1, 1, QStringLiteral("12"), 0};
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Všetci vlastníci"), 0);
+    FillOwnerComboFiltered(&combo, QStringLiteral("Úhrada NOVAK"), rooms, Persons, Ownerships);
+    ASSERT_EQ(combo.count(), 4);
+    EXPECT_EQ(combo.itemData(0).toInt(), 1);
+    EXPECT_EQ(combo.itemData(1).toInt(), 2);
+    EXPECT_TRUE(combo.itemText(0).endsWith(QStringLiteral("    NOVÁK")));
+    EXPECT_TRUE(combo.itemText(0).contains(RoomKindAbbrevWithNumber(0, QStringLiteral("3"))));
+    EXPECT_EQ(combo.itemText(2), QString(53, QLatin1Char('-')));
+    EXPECT_EQ(combo.itemText(3), QStringLiteral("Všetci vlastníci"));
+
+    FillOwnerComboFiltered(&combo, QStringLiteral("nikto"), rooms, Persons, Ownerships);
+    EXPECT_EQ(combo.count(), 4);
+    FillOwnerComboFiltered(nullptr, QStringLiteral("Novak"), rooms, Persons, Ownerships);
+}
+
+TEST(CarriedSelection, ActivationFollowsTheCarriedOwnerOrRoom)
+{
+    struct TCase {
+        const char *Name;
+        int SelectId;
+        int32_t CarriedRoom, CarriedOwner, ShownRoom, ShownOwner;
+        bool FollowOwner;
+        int Expected;
+        TNodeKind Kind;
+    };
+    const std::vector<TCase> cases = {
+        {"other codes stay", -3, 5, 7, 1, 2, true, -3, nkEntry},
+        {"another owner is followed", -5, 5, 7, 1, 2, true, 7, nkOwner},
+        {"the same owner: another room", -5, 5, 7, 1, 7, true, 5, nkRoom},
+        {"rooms only", -5, 5, 7, 1, 2, false, 5, nkRoom},
+        {"nothing carried keeps the selection", -5, -1, -1, 1, 2, true, 0, nkEntry},
+        {"the shown room keeps the selection", -5, 1, -1, 1, 2, true, 0, nkEntry},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentRoomId = c.CarriedRoom;
+        CurrentOwnerId = c.CarriedOwner;
+        TNodeKind kind = nkEntry;
+        EXPECT_EQ(CarriedSelectId(c.SelectId, c.ShownRoom, c.ShownOwner, c.FollowOwner, kind), c.Expected);
+        EXPECT_EQ(kind, c.Kind);
+    }
+    CurrentRoomId = -1;
+    CurrentOwnerId = -1;
+}
+
+TEST_F(TOwners, RoomRowsAreFoundByTheirOwners)
+{
+    TTreeList tree;
+    tree.BeginUpdate();
+    for (int32_t room : {10, 11, 12})
+        tree.AddChild(NoNode, {nkRoom, room, 0});
+    tree.EndUpdate();
+    int count = -1;
+    TreeSearchByOwnerName(&tree, nkRoom, QStringLiteral("Nov"), true, Persons, Ownerships, count, 2);
+    EXPECT_EQ(count, 2); // NOVÁK and NOVÁKOVÁ, both of room 10
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 10);
+    TreeSearchByOwnerName(&tree, nkRoom, QStringLiteral("kov"), true, Persons, Ownerships, count, 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(tree.Data(tree.Selected()).Id, 12);
+}
