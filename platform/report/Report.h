@@ -15,6 +15,7 @@
 #include "platform/report/ReportBand.h"
 #include "platform/report/ReportDataset.h"
 
+#include <QDate>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -41,6 +42,7 @@ public:
 
     QString name;
     TPageSetup page;
+    QDate printDate;     // what [DATE] prints; today when not set
     int currentPage = 0; // while the report is laid out: the number of the page being filled
 
     // Report title, page header and footer, column header and footer, summary.

@@ -388,7 +388,7 @@ QVariant TReportEngine::ExpressionValue(const QString &expression, bool *known, 
         return {};
     }
     if (expression == "DATE")
-        return QDate::currentDate();
+        return FReport.printDate.isValid() ? FReport.printDate : QDate::currentDate();
     const qsizetype dot = expression.indexOf('.');
     if (dot > 0)
         if (TReportDataset *dataset = FReport.Dataset(expression.left(dot)))

@@ -1,31 +1,15 @@
 #include "platform/report/ReportXlsx.h"
 
-#include <QRegularExpression>
-#include <algorithm>
-#include <cmath>
+#include "platform/report/ReportSheet.h"
+
 #include <map>
 #include <xlsxwriter.h>
 
 namespace {
 
-constexpr double LineToleranceMm = 1.0;
-
-int ColumnKey(double leftMm)
-{
-    return static_cast<int>(std::lround(leftMm));
-}
-
-QString SheetName(const QString &reportName)
-{
-    QString name = reportName;
-    name.remove(QRegularExpression("[\\[\\]:*?/\\\\']"));
-    name = name.left(31).trimmed();
-    return name.isEmpty() ? QStringLiteral("Zostava") : name;
-}
-
-class TXlsxWriter {
+class TXlsxFormats {
 public:
-    explicit TXlsxWriter(lxw_workbook *book) : FBook(book) {}
+    explicit TXlsxFormats(lxw_workbook *book) : FBook(book) {}
 
     lxw_format *Format(const QString &numberFormat, bool bold)
     {
@@ -51,57 +35,25 @@ private:
 
 bool ExportReportXlsx(const TPreparedReport &report, const QString &fileName)
 {
-    // Columns: every distinct left edge of a printed text.
-    std::map<int, int> columns;
-    for (const TPreparedPage &page : report.pages)
-        for (const TPreparedItem &item : page.items)
-            if (item.kind == TObjectKind::Text && !item.text.isEmpty())
-                columns[ColumnKey(item.rect.left())] = 0;
-    int index = 0;
-    for (auto &[key, column] : columns)
-        column = index++;
-
+    const TReportSheet content = ReportSheetOf(report);
     lxw_workbook *book = workbook_new(fileName.toUtf8().constData());
     if (!book)
         return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, SheetName(report.name).toUtf8().constData());
-    TXlsxWriter formats(book);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, content.name.toUtf8().constData());
+    TXlsxFormats formats(book);
 
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        const auto next = std::next(it);
-        const double widthMm = next == columns.end() ? 30.0 : next->first - it->first;
-        worksheet_set_column(sheet, it->second, it->second, std::max(2.0, widthMm / 2.0), nullptr);
+    for (size_t i = 0; i < content.columnWidths.size(); ++i) {
+        const auto column = static_cast<lxw_col_t>(i);
+        worksheet_set_column(sheet, column, column, content.columnWidths[i], nullptr);
     }
-
-    lxw_row_t row = 0;
-    for (const TPreparedPage &page : report.pages) {
-        std::vector<const TPreparedItem *> texts;
-        for (const TPreparedItem &item : page.items)
-            if (item.kind == TObjectKind::Text && !item.text.isEmpty())
-                texts.push_back(&item);
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](const TPreparedItem *a, const TPreparedItem *b) { return a->rect.top() < b->rect.top(); });
-        size_t at = 0;
-        while (at < texts.size()) {
-            const double lineTop = texts[at]->rect.top();
-            std::map<int, std::vector<const TPreparedItem *>> cells;
-            for (; at < texts.size() && texts[at]->rect.top() < lineTop + LineToleranceMm; ++at)
-                cells[columns[ColumnKey(texts[at]->rect.left())]].push_back(texts[at]);
-            for (auto &[column, items] : cells) {
-                const TPreparedItem &first = *items.front();
-                lxw_format *format = formats.Format(first.numberFormat, first.font.bold());
-                const auto col = static_cast<lxw_col_t>(column);
-                if (items.size() == 1 && first.value.isValid()) {
-                    worksheet_write_number(sheet, row, col, first.value.toDouble(), format);
-                } else {
-                    QStringList parts;
-                    for (const TPreparedItem *item : items)
-                        parts << item->text;
-                    worksheet_write_string(sheet, row, col, parts.join(' ').toUtf8().constData(), format);
-                }
-            }
-            ++row;
-        }
+    for (const TSheetCell &cell : content.cells) {
+        const auto row = static_cast<lxw_row_t>(cell.row);
+        const auto column = static_cast<lxw_col_t>(cell.column);
+        lxw_format *format = formats.Format(cell.numberFormat, cell.bold);
+        if (cell.isNumber)
+            worksheet_write_number(sheet, row, column, cell.number, format);
+        else
+            worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format);
     }
     return workbook_close(book) == LXW_NO_ERROR;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Spreadsheet export of a prepared report: one row per printed line, one
-// column per distinct left edge of the printed texts, numbers as numbers.
+// Spreadsheet export of a prepared report: writes the cells of
+// ReportSheetOf(report) into an XLSX file.
 
 #include "platform/report/PreparedReport.h"
 

@@ -4,6 +4,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportFormat.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +192,18 @@ TEST(ReportLayout, TextsResolveVariablesFieldsAndKeepUnknownBrackets)
     const TPreparedReport out = report.Prepare();
     EXPECT_EQ(PageTexts(out.pages[0]),
               QStringList({"Za obdobie: 01 / 2026", "12,50 Sk", "Plocha [m2]", "", "0,00", "[Vlastna]"}));
+}
+
+TEST(ReportLayout, DatePrintsTheReportsPrintDateOrToday)
+{
+    TReport report("Dátum");
+    TUserDataset data(
+        "D", [] { return 1; }, [](int, const QString &) { return QVariant(); });
+    report.AddMasterData("md", 5, data).AddText("a", {0, 0, 50, 5}, "Dňa [DATE]");
+    EXPECT_EQ(PageTexts(report.Prepare().pages[0]),
+              QStringList({"Dňa " + QDate::currentDate().toString("dd.MM.yyyy")}));
+    report.printDate = QDate(2025, 3, 31);
+    EXPECT_EQ(PageTexts(report.Prepare().pages[0]), QStringList({"Dňa 31.03.2025"}));
 }
 
 TEST(ReportFormat, FormatsNumbersDatesAndMarkers)

@@ -1,0 +1,71 @@
+#include "GoldenFile.h"
+#include "SampleReport.h"
+
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportDump.h"
+#include "platform/report/ReportSheet.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <vector>
+
+// The sample report over three groups of twelve lines: the second page
+// starts inside the last group, with its header printed again.
+class ReportGolden : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sample.report.printDate = QDate(2025, 3, 31);
+        out = sample.report.Prepare();
+    }
+    std::vector<TSampleLineRec> records = SampleLines(3, 12); // the report's dataset refers to them
+    TSampleReport sample{records, 8, false};
+    TPreparedReport out;
+};
+
+TEST_F(ReportGolden, SampleReportPrintsAsItsReference)
+{
+    ExpectMatchesGolden(DumpPreparedReport(out), "platform/golden/sample-report.txt");
+}
+
+TEST_F(ReportGolden, SampleReportExportsTheReferenceCells)
+{
+    ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)), "platform/golden/sample-report-cells.txt");
+}
+
+// One object of every kind with what the dump tells of it: colours, frames,
+// fills, a tag, texts needing escapes, a picture and a chart.
+TEST(ReportDump, ShowsEveryKindOfObject)
+{
+    TReport report("Druhy \"objektov\"");
+    report.page.landscape = true;
+    TUserDataset data(
+        "D", [] { return 1; }, [](int, const QString &) { return QVariant(-1234.5); });
+    auto &band = report.AddMasterData("md", 80, data);
+    auto &text = band.AddText("MemoText", {0, 0, 60, 12}, "Prvý riadok\n\"druhý\"\ttab \\ koniec");
+    text.Framed(0.5).Fill(QColor(255, 255, 200)).Align(Qt::AlignHCenter | Qt::AlignTop).FontSize(10.5);
+    text.font.setItalic(true);
+    text.color = Qt::darkRed;
+    text.wordWrap = false;
+    text.tag = "Room:12";
+    auto &amount = band.AddText("MemoAmount", {60, 0, 40, 6}, "[D.Value]").Format("%2.2n €");
+    amount.frame.bottom = true;
+    amount.frame.color = Qt::blue;
+    band.AddText("MemoRaw", {100, 0, 40, 6}, "[D.Value]").expressions = false;
+    auto &line = band.AddLine("Line", {0, 13, 140, 0});
+    line.width = 0.4;
+    line.color = Qt::gray;
+    auto &shape = band.AddShape("Shape", {0, 14, 30, 10});
+    shape.fill = QColor(0, 0, 0, 64);
+    shape.frame.left = shape.frame.right = true;
+    band.AddShape("Empty", {30, 14, 30, 10});
+    band.AddGradient("Gradient", {60, 14, 80, 10}, Qt::white, Qt::black);
+    band.AddPicture("Logo", {0, 25, 30, 20}).image = QImage(120, 80, QImage::Format_RGB32);
+    band.AddPicture("Stamp", {30, 25, 30, 20});
+    auto &chart = band.AddChart("Chart", {60, 25, 80, 50}).data;
+    chart.title = "Studená voda";
+    chart.footer = "m3";
+    chart.categories = {"2024", "2025"};
+    chart.values = {10.5, 12};
+    ExpectMatchesGolden(DumpPreparedReport(report.Prepare()), "platform/golden/object-kinds.txt");
+}
