@@ -2,25 +2,12 @@
 
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
+#include "core/base/SlovakNumbers.h"
 #include "db/Nulls.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <stdexcept>
-
-namespace {
-QLocale UserLocale(bool grouped)
-{
-    QLocale locale;
-    QLocale::NumberOptions options = locale.numberOptions();
-    if (grouped)
-        options &= ~QLocale::NumberOptions(QLocale::OmitGroupSeparator);
-    else
-        options |= QLocale::OmitGroupSeparator;
-    locale.setNumberOptions(options);
-    return locale;
-}
-} // namespace
 
 QString FormatAmountFmt(const QString &format, double amount)
 {
@@ -32,7 +19,7 @@ QString FormatAmountFmt(const QString &format, double amount)
         return QString();
     const int decimals = m.captured(1).toInt();
     const bool grouped = m.captured(2) == QLatin1String("n");
-    const QString number = UserLocale(grouped).toString(RoundAmount(decimals, amount), 'f', decimals);
+    const QString number = SlovakNumberLocale(grouped).toString(RoundAmount(decimals, amount), 'f', decimals);
     return format.left(m.capturedStart()) + number + format.mid(m.capturedEnd());
 }
 
@@ -60,5 +47,5 @@ QString FormatAmountShowExtraDecimals(int decimals, double amount)
     const double extra = RoundAmount(decimals + 3, amount);
     if (DecimalPlacesOf(extra) <= decimals)
         return FormatAmountF(decimals, amount);
-    return UserLocale(false).toString(extra, 'f', QLocale::FloatingPointShortest);
+    return SlovakNumberLocale(false).toString(extra, 'f', QLocale::FloatingPointShortest);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Amount texts in the user's regional settings (QLocale()): the user's
-// decimal separator, with or without thousands separators. The amount is
+// Amount texts as a Slovak user reads them, whatever the process locale:
+// the decimal comma, with or without thousands separators (SlovakNumbers.h). The amount is
 // first rounded half away from zero to the decimals shown. NullAmount gives
 // an empty text.
 

@@ -2,19 +2,14 @@
 
 #include "core/base/ConvertError.h"
 #include "core/base/Rounding.h"
+#include "core/base/SlovakNumbers.h"
 #include "db/Nulls.h"
 #include "db/SqlValues.h"
 
-#include <QLocale>
-#include <cmath>
-
 bool TryStrToAmount(const QString &text, double &value)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double parsed = locale.toDouble(TrimSql(text), &ok);
-    if (!ok || !std::isfinite(parsed))
+    double parsed = 0.0;
+    if (ParseDecimal(text, parsed) != TDecimalParse::Ok)
         return false;
     value = parsed;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
-// Numbers typed by the user, read with the user's decimal separator
-// (QLocale()); no thousands separator is accepted. Leading and trailing
-// blanks and control characters are ignored.
+// Numbers typed by the user, read as plain decimals with the decimal comma
+// whatever the process locale (SlovakNumbers.h); no thousands separator and
+// no exponent is accepted. Leading and trailing blanks and control
+// characters are ignored.
 
 #include <QString>
 #include <cstdint>

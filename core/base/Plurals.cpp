@@ -1,6 +1,5 @@
 #include "core/base/Plurals.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -14,12 +13,12 @@ const QString &NounForCount(long long count, const QString &noun1, const QString
     return noun5;
 }
 
-// The shortest decimal text of up to 15 significant digits with the user's
-// decimal separator.
+// The shortest decimal text of up to 15 significant digits with the
+// decimal comma.
 QString ShortestNumberText(double value)
 {
     QString text = QString::number(value, 'g', 15);
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "core/ui/Tab.h"
 
+#include "core/base/MessageTexts.h"
+#include "core/rules/ConstraintTexts.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
+#include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
@@ -23,8 +27,9 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
-TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)), formGuard_(pnlForm)
+TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)), FFormGuard(pnlForm)
 {
     pnlForm->setObjectName(QStringLiteral("pnlForm"));
     auto *layout = new QVBoxLayout(this);
@@ -74,8 +79,8 @@ TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)),
 TfrmTab::~TfrmTab()
 {
     // A host that still shows the form must not call back into a gone tab.
-    if (formGuard_ && formGuard_->parent() != this)
-        delete formGuard_.data();
+    if (FFormGuard && FFormGuard->parent() != this)
+        delete FFormGuard.data();
 }
 
 void TfrmTab::SetModified(bool flag)
@@ -251,11 +256,11 @@ void TfrmTab::TrackEditors(QWidget *container)
 
 void TfrmTab::WatchTree(TTreeList *tree)
 {
-    if (watchedTree_ == tree)
+    if (FWatchedTree == tree)
         return;
-    if (watchedTree_)
-        disconnect(watchedTree_, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
-    watchedTree_ = tree;
+    if (FWatchedTree)
+        disconnect(FWatchedTree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
+    FWatchedTree = tree;
     connect(tree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
 }
 
@@ -290,24 +295,100 @@ void TfrmTab::ReloadTree(int SelectId, const std::function<void()> &rebuild, int
         tree->setFocus();
 }
 
-void TfrmTab::UpdateStandardControls(const TStandardControls &controls)
+void TfrmTab::UpdateControls()
 {
-    const bool edited = CurrentKind != nkNone && controls.Edits && controls.Edits(CurrentKind);
-    const bool selectedEdited = edited && SelectedKey.Kind == CurrentKind && SelectedKey.Kind != nkNone;
-    if (controls.Editor) {
-        controls.Editor->setVisible(edited);
-        controls.Editor->setEnabled(Modified);
+    UpdateStandardControls();
+}
+
+void TfrmTab::UpdateStandardControls()
+{
+    const bool locked = FConsultsLock && IsLockedYear;
+    const bool edited = IsEditedKind(CurrentKind);
+    const bool selectedEdited = edited && SelectedKey.Kind == CurrentKind;
+    // Hide the other kinds' editors first: a widget may serve several kinds.
+    const auto shown = edited ? FEditors.at(CurrentKind) : std::vector<QWidget *>{};
+    for (const auto &[kind, widgets] : FEditors)
+        for (QWidget *widget : widgets)
+            if (std::find(shown.begin(), shown.end(), widget) == shown.end())
+                widget->setVisible(false);
+    for (QWidget *widget : shown) {
+        widget->setVisible(true);
+        widget->setEnabled(EditorEditable());
     }
-    pnlOkCancel->setVisible(edited);
-    actnNew->setEnabled(!IsLockedYear && !Modified);
-    actnEdit->setEnabled(!IsLockedYear && !Modified && selectedEdited);
-    actnDelete->setEnabled(!IsLockedYear && !Modified && selectedEdited);
+    if (!FEditors.empty())
+        pnlOkCancel->setVisible(edited);
+    actnNew->setEnabled(!locked && !Modified);
+    actnEdit->setEnabled(!locked && !Modified && selectedEdited);
+    actnDelete->setEnabled(!locked && !Modified && selectedEdited);
     if (TTreeList *tree = GetTree())
         SetTreeEnabled(tree, !Modified);
     btnOK->setEnabled(Modified);
     btnCancel->setEnabled(Modified);
-    if (QWidget *close = controls.Close ? controls.Close : btnClose)
-        close->setEnabled(!Modified);
+    if (btnClose)
+        btnClose->setEnabled(!Modified);
+}
+
+bool TfrmTab::EditorEditable() const
+{
+    if (FEditing == TEditing::WhileModified)
+        return Modified;
+    return !(FConsultsLock && IsLockedYear) && IsEditedKind(CurrentKind);
+}
+
+void TfrmTab::EditorFor(TNodeKind kind, std::vector<QWidget *> widgets)
+{
+    FEditors[kind] = std::move(widgets);
+}
+
+void TfrmTab::DeleteQuestion(TNodeKind kind, const QString &question, int columnB)
+{
+    FDeleteQuestions[kind] = {question, columnB};
+}
+
+bool TfrmTab::ConfirmDelete()
+{
+    const auto found = FDeleteQuestions.find(CurrentKind);
+    if (found == FDeleteQuestions.end())
+        return false;
+    return AskYesNo(ConfirmWithSelection(found->second.Question, GetTree(), 0, found->second.ColumnB));
+}
+
+void TfrmTab::BindField(const TFieldRef &field, QWidget *focus, std::function<QString()> caption)
+{
+    FFields.push_back({field, focus, std::move(caption)});
+}
+
+void TfrmTab::FocusForEdit()
+{
+    for (const TBoundField &field : FFields) {
+        if (!field.Focus->isVisibleTo(pnlForm) || !field.Focus->isEnabled())
+            continue;
+        field.Focus->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(field.Focus))
+            edit->selectAll();
+        return;
+    }
+}
+
+bool TfrmTab::Refuse(const TRefusal &refusal)
+{
+    for (const TBoundField &field : FFields)
+        if (field.Field == refusal.Field)
+            return Refuse(field.Focus, InvalidValueMessage(field.Caption(), refusal.Reason));
+    return Refuse(nullptr, InvalidValueMessage(QString(), refusal.Reason));
+}
+
+void TfrmTab::ExplainDbError(const TDbError &error)
+{
+    const TConstraintText *entry = FindConstraintText(error);
+    if (entry && entry->Kind == TConstraintKind::Unique) {
+        for (const TConstraintField &unique : FConstraintFields)
+            if (entry->Name == QLatin1String(unique.Name)) {
+                Refuse(TRefusal{unique.Field, entry->Text});
+                return;
+            }
+    }
+    ShowDbError(error, InUseSubject());
 }
 
 bool TfrmTab::Refuse(QWidget *control, const QString &message)
@@ -324,17 +405,14 @@ bool TfrmTab::Refuse(QWidget *control, const QString &message)
 bool TfrmTab::WriteInTransaction(const std::function<void(TTransaction &)> &write,
                                  const std::function<bool(const TDbError &)> &explain)
 {
-    QString failure;
     try {
         THourglass hourglass;
         TTransaction tx;
         InTransaction(&tx, [&] { write(tx); });
         return true;
     } catch (const TDbError &error) {
-        if (explain && explain(error))
-            return false;
-        failure = error.Text();
+        if (!explain || !explain(error))
+            ExplainDbError(error);
     }
-    ShowInformation(failure);
     return false;
 }

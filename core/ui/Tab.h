@@ -2,36 +2,41 @@
 // TfrmTab: the base of every agenda tab, a tree list of records and an editor
 // for the selected one. The base owns the edit protocol (which operation runs
 // when, the Modified and Loading flags, the selection, New / Edit / Delete /
-// OK / Cancel, Ctrl+Enter, the reload conventions); a tab supplies its lists,
-// its record, its editors, its validation and its writing.
-//
-// A tab in short (see tests/core/TestTab.h for a whole one):
-//  - constructor: build the widgets inside pnlForm (tree `vst` = new
-//    TTreeList(pnlForm), editor group boxes, pnlOkCancel placed where the
-//    form wants it), give actnNew / actnEdit / actnDelete their captions,
-//    then WatchTree(vst) and TrackEditors(<editor group>); answer the cells
-//    with vst->SetOnGetText / SetOnGetLook (texts and looks from the lists).
-//  - Reload(SelectId): ReloadTree(SelectId, [&]{ read the lists; add rows
-//    with vst->AddChild(parent, {kind, id, index}); }, fallback).
-//  - LoadRecord / NewRecord / ShowRecord / FocusForEdit: copy between the
-//    list, the working record and the editors (ShowRecord runs under Loading).
-//  - SaveRecord: `return Refuse(control, text)` on bad input; else
-//    WriteInTransaction([&](TTransaction &tx){ ...writers... }, explain)
-//    and Reload(the stored id); return true.
+// OK / Cancel, Ctrl+Enter, the reload conventions) and the usual behaviour of
+// a tab; a tab supplies its lists, its record, its layout and its writing.
+// ARCHITECTURE.md has the steps of a new tab; in short:
+//  - constructor: build the widgets inside pnlForm (TFormGrid names them),
+//    bind each edited field once (TRecordForm: widget, label, member, width),
+//    WatchTree(vst), EditorFor(kind, {group boxes}) and DeleteQuestion(kind,
+//    "Naozaj chcete vymazať ...?"); answer the cells with vst->SetOnGetText.
+//  - Reload(SelectId): ReloadTree(SelectId, [&]{ read the lists; add rows with
+//    vst->AddChild(parent, {kind, id, index}); }, fallback).
+//  - LoadRecord / NewRecord: the working record from the list or new;
+//    ShowRecord: form.Show(record) (runs under Loading).
+//  - SaveRecord: read the form, check the record with its rules unit
+//    (`return Refuse(refusal)`), WriteInTransaction with the rules unit's
+//    writer, Reload(the stored id), return true.
 //  - DeleteRecord: WriteInTransaction(...), then Reload(ReloadAfterDelete).
-//  - UpdateControls: UpdateStandardControls({edited kinds, editor}) plus the
-//    tab's own captions and buttons; GetTree: vst; ConfirmDelete: AskYesNo.
+//  - The base gives: GetTree (the watched tree), UpdateControls (editor of the
+//    current kind shown, editable while Modified, New / Edit / Delete by the
+//    year lock), FocusForEdit (the first bound field shown), ConfirmDelete
+//    (the kind's question with the selected row), and the explanation of a
+//    database error (a unique rule of SetConstraintFields focuses its field;
+//    any other known rule or text is shown as ShowDbError does).
 //  - A tab whose records are edited in a modal dialog runs NewRecord, shows
 //    the dialog, then btnOKClick() (SaveRecord only reloads) or btnCancelClick().
 //  - Shortcuts: actnNew has Insert and actnDelete Delete; a tab that wants
-//    Enter for Edit sets it (only while the tree has the focus is wise).
+//    Enter for Edit sets it.
 
+#include "core/base/FieldRef.h"
 #include "core/base/NodeData.h"
 #include "core/ui/TreeList.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -82,7 +87,8 @@ public:
     virtual void NewRecord() = 0;
     virtual void ShowRecord() = 0;
     virtual void FocusForNew() { FocusForEdit(); }
-    virtual void FocusForEdit() = 0;
+    // Focuses the first bound field that is shown and enabled.
+    virtual void FocusForEdit();
     virtual void EndEdit();
     // Validate, write (WriteInTransaction), reload keeping the selection;
     // false when refused or failed (the message is shown here).
@@ -91,9 +97,14 @@ public:
     virtual void DeleteRecord() = 0;
     virtual void ClickOK();     // presses btnOK when it is enabled
     virtual void ClickCancel(); // presses btnCancel when it is enabled
-    virtual void UpdateControls() = 0;
-    virtual TTreeList *GetTree() = 0;
-    virtual bool ConfirmDelete() = 0;
+    // The standard controls (see UpdateStandardControls); a tab that adds
+    // its own calls this first.
+    virtual void UpdateControls();
+    // The tree given to WatchTree.
+    virtual TTreeList *GetTree() { return FWatchedTree; }
+    // The question of the current kind (DeleteQuestion) with the selected
+    // row's text, No as default; false for a kind without a question.
+    virtual bool ConfirmDelete();
     // Reload(-5), not modified, UpdateControls; extend it to read lookup lists first.
     virtual void Activate();
     virtual void Deactivate() { StoreSelection(); }
@@ -125,6 +136,34 @@ public:
     // items with tidy separators (popupPopup) each time it opens.
     void SetTreePopup(TTreeList *tree, QMenu *menu);
 
+    // --- What a tab declares ---
+    // The editor of a kind: the widgets shown while a record of the kind is
+    // selected or created (a kind without one is not edited).
+    void EditorFor(TNodeKind kind, std::vector<QWidget *> widgets);
+    // When the editor takes input: only while Modified (after New or Edit),
+    // or whenever a record is shown and the year is open (typing starts the
+    // edit).
+    enum class TEditing { WhileModified, Always };
+    void SetEditing(TEditing editing) { FEditing = editing; }
+    // Whether the year lock disables New, Edit, Delete and the editor (on by
+    // default; off for the few screens that may be changed in a locked year).
+    void SetConsultsLock(bool consults) { FConsultsLock = consults; }
+    bool ConsultsLock() const { return FConsultsLock; }
+    // The delete question of a kind; columnB the tree's second column shown
+    // after the first ("  -  "), -1 none.
+    void DeleteQuestion(TNodeKind kind, const QString &question, int columnB = -1);
+    // The unique rules of the database whose refusal names a field.
+    void SetConstraintFields(std::vector<TConstraintField> fields) { FConstraintFields = std::move(fields); }
+    // A field of the editor: the widget a refusal focuses and its caption.
+    void BindField(const TFieldRef &field, QWidget *focus, std::function<QString()> caption);
+    // Whether the editor of CurrentKind may take input now.
+    bool EditorEditable() const;
+
+    // A refused input: focus (and select) the field's widget and show the
+    // reason with the field's caption under "Zápis zamietnutý"; false for
+    // `return Refuse(...)`.
+    bool Refuse(const TRefusal &refusal);
+
 protected:
     // Reload by the conventions of the select-id codes: the top row is
     // remembered, the row to select derived (0 keeps the selection, -3 the
@@ -135,29 +174,48 @@ protected:
     // the tree takes the focus unless SelectId is -2.
     void ReloadTree(int SelectId, const std::function<void()> &rebuild, int fallback = ReloadFirstRow);
 
-    // The typical UpdateControls: editor shown for an edited kind and
-    // editable while Modified; New when not locked and not modified; Edit and
-    // Delete also need a selected record of an edited kind; the tree greyed
-    // while modified; OK and Cancel only while modified, btnClose only while not.
-    struct TStandardControls {
-        std::function<bool(TNodeKind)> Edits; // kinds the editor edits
-        QWidget *Editor = nullptr;            // shown for an edited kind
-        QWidget *Close = nullptr;             // else btnClose of a hosting dialog
-    };
-    void UpdateStandardControls(const TStandardControls &controls);
+    // The standard controls: the editors of the current kind shown (the
+    // others hidden) with OK and Cancel, taking input as SetEditing says;
+    // New when not locked and not modified; Edit and Delete also need a
+    // selected record of an edited kind; the tree greyed while modified; OK
+    // and Cancel only while modified, btnClose only while not.
+    void UpdateStandardControls();
 
     // A refused input: focus (and select) the control, show message under
     // "Zápis zamietnutý"; returns false for `return Refuse(...)`.
     bool Refuse(QWidget *control, const QString &message);
     // A unit of work under the hourglass: write runs in a new transaction,
     // committed when it returns; a database error rolls back and goes to
-    // explain (true when it showed its own message), else its text is shown
-    // under "Informácia". True when committed.
+    // explain (true when it showed its own message), else to
+    // ExplainDbError. True when committed.
     bool WriteInTransaction(const std::function<void(TTransaction &)> &write,
                             const std::function<bool(const TDbError &)> &explain = {});
+    // A unique rule of SetConstraintFields: its field refused with the
+    // rule's Slovak text; else the error as ShowDbError shows it, a refused
+    // deletion naming InUseSubject.
+    void ExplainDbError(const TDbError &error);
+    // Who is still used when a deletion is refused ("Tento vlastník"); empty
+    // for the database rule's own subject.
+    virtual QString InUseSubject() const { return QString(); }
 
 private:
+    struct TBoundField {
+        TFieldRef Field;
+        QWidget *Focus;
+        std::function<QString()> Caption;
+    };
+    struct TDeleteQuestion {
+        QString Question;
+        int ColumnB;
+    };
     void CtrlEnter();
-    TTreeList *watchedTree_ = nullptr;
-    QPointer<QWidget> formGuard_;
+    bool IsEditedKind(TNodeKind kind) const { return FEditors.count(kind) > 0; }
+    TTreeList *FWatchedTree = nullptr;
+    QPointer<QWidget> FFormGuard;
+    std::map<TNodeKind, std::vector<QWidget *>> FEditors;
+    std::map<TNodeKind, TDeleteQuestion> FDeleteQuestions;
+    std::vector<TBoundField> FFields;
+    std::vector<TConstraintField> FConstraintFields;
+    TEditing FEditing = TEditing::WhileModified;
+    bool FConsultsLock = true;
 };

@@ -25,19 +25,22 @@ QString S(const char *text)
 }
 } // namespace
 
-TEST(StrToAmount, ReadsTheUserDecimalSeparator)
+// Whatever the process locale: the decimal comma, plain decimals only.
+TEST(StrToAmount, ReadsPlainDecimalsWithTheDecimalComma)
 {
-    TUserLocale locale(TUserLocale::Slovak());
-    EXPECT_EQ(StrToAmount(S("12,5")), 12.5);
-    EXPECT_EQ(StrToAmount(S("  -3,25\t")), -3.25);
-    EXPECT_EQ(StrToAmount(S("1,5e3")), 1500.0);
-    EXPECT_EQ(StrToAmount(S(" \t ")), NullAmount);
-    EXPECT_EQ(StrToAmount2(S("2,675")), 2.68);
-    EXPECT_EQ(StrToAmount2(S("")), NullAmount);
-    EXPECT_THROW(StrToAmount(S("12.5")), TConvertError);
-    EXPECT_THROW(StrToAmount(S("1 234,5")), TConvertError); // no thousands separator
-    EXPECT_THROW(StrToAmount(S("abc")), TConvertError);
-    EXPECT_THROW(StrToAmount(S("inf")), TConvertError);
+    for (const QLocale &user : {QLocale::c(), TUserLocale::English(), TUserLocale::Slovak()}) {
+        SCOPED_TRACE(user.name().toStdString());
+        TUserLocale locale(user);
+        EXPECT_EQ(StrToAmount(S("12,5")), 12.5);
+        EXPECT_EQ(StrToAmount(S("  -3,25\t")), -3.25);
+        EXPECT_EQ(StrToAmount(S(",5")), 0.5);
+        EXPECT_EQ(StrToAmount(S("7,")), 7.0);
+        EXPECT_EQ(StrToAmount(S(" \t ")), NullAmount);
+        EXPECT_EQ(StrToAmount2(S("2,675")), 2.68);
+        EXPECT_EQ(StrToAmount2(S("")), NullAmount);
+        for (const char *bad : {"12.5", "1 234,5", "abc", "inf", "1,5e3", "1e18", ",", "-", "1,2,3", "0x10"})
+            EXPECT_THROW(StrToAmount(S(bad)), TConvertError) << bad;
+    }
 }
 
 TEST(NumberValidators, IntegersAndTheirBounds)
@@ -57,10 +60,11 @@ TEST(NumberValidators, IntegersAndTheirBounds)
     EXPECT_FALSE(IsIntegerAbove(S("x"), 5));
 }
 
-TEST(NumberValidators, NumbersFollowTheUserDecimalSeparator)
+TEST(NumberValidators, NumbersTakeTheDecimalCommaWhateverTheLocale)
 {
-    {
-        TUserLocale locale(TUserLocale::Slovak());
+    for (const QLocale &user : {QLocale::c(), TUserLocale::Slovak()}) {
+        SCOPED_TRACE(user.name().toStdString());
+        TUserLocale locale(user);
         ExpectChecks(IsNumber, {{S(""), false}, {S("1,5"), true}, {S(" 1,5 "), true}, {S("1.5"), false}});
         ExpectChecks(IsNumberOrBlank, {{S(""), true}, {S("  "), true}, {S("1,5"), true}, {S("x"), false}});
         ExpectChecks(IsNonNegativeNumber,
@@ -75,9 +79,6 @@ TEST(NumberValidators, NumbersFollowTheUserDecimalSeparator)
         EXPECT_FALSE(IsPositiveNumberAtMost(S("0"), 100));
         EXPECT_FALSE(IsPositiveNumberAtMost(S("101"), 100));
     }
-    TUserLocale locale(TUserLocale::English());
-    EXPECT_FALSE(IsNumber(S("1,5")));
-    EXPECT_TRUE(IsNumber(S("1.5")));
 }
 
 TEST(NumberValidators, StepsAndOrder)

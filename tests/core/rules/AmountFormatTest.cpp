@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace {
-// The Slovak regional settings: decimal comma and a (no-break) blank between
+// The Slovak conventions: decimal comma and a (no-break) blank between
 // thousands.
 QString Sk(const char *digits)
 {
@@ -19,7 +19,7 @@ QString Sk(const char *digits)
 }
 } // namespace
 
-TEST(AmountFormat, UsesTheUserDecimalAndThousandsSeparators)
+TEST(AmountFormat, UsesTheSlovakDecimalAndThousandsSeparators)
 {
     TUserLocale locale(TUserLocale::Slovak());
     struct TCase {
@@ -53,11 +53,14 @@ TEST(AmountFormat, UsesTheUserDecimalAndThousandsSeparators)
     EXPECT_THROW(FormatAmountFmt(QStringLiteral("%d"), 1.0), std::invalid_argument);
 }
 
-TEST(AmountFormat, FollowsAnotherLocaleToo)
+TEST(AmountFormat, IsSlovakWhateverTheProcessLocale)
 {
-    TUserLocale locale(TUserLocale::English());
-    EXPECT_EQ(FormatAmountN(2, 1234.5), QStringLiteral("1,234.50"));
-    EXPECT_EQ(FormatAmountF(2, 1234.5), QStringLiteral("1234.50"));
+    for (const QLocale &user : {QLocale::c(), TUserLocale::English()}) {
+        TUserLocale locale(user);
+        EXPECT_EQ(FormatAmountN(2, 1234.5), Sk("1 234,50"));
+        EXPECT_EQ(FormatAmountF(2, 1234.5), Sk("1234,50"));
+        EXPECT_EQ(FormatAmountShowExtraDecimals(2, 12.3456), Sk("12,3456"));
+    }
 }
 
 TEST(CurrencyFormat, DecimalsFollowTheSideOfTheChangeover)

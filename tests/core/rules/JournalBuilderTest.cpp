@@ -158,7 +158,7 @@ class JournalBuilder : public ::testing::Test {
 protected:
     TTestDatabase Db{TTestDatabase::Schema::DoubleEntry};
     TOpenedYear Year{2010};
-    TUserLocale Locale{TUserLocale::English()};
+    TUserLocale Locale{TUserLocale::English()}; // the process locale plays no part
     TClosingAccountsScope Closing{true};
     // The warnings the journal gives its caller, as the caller shows them.
     std::vector<QString> Warnings;
@@ -228,7 +228,7 @@ TEST_F(JournalBuilder, LinesOfTheWholeYear)
     const auto opening = std::count_if(lines.begin(), lines.end(), [](const auto &l) { return l.VoucherTypeId == -3; });
     EXPECT_EQ(opening, 2);
     EXPECT_EQ(lines[0].DebitCredit, "D 221005 C 701000");
-    EXPECT_EQ(lines[0].Payment, "100.00");
+    EXPECT_EQ(lines[0].Payment, "100,00");
     EXPECT_EQ(lines[0].SortNr, 221005);
     EXPECT_EQ(lines[0].Description, "Začiatočný stav účtu");
     EXPECT_EQ(lines[1].DebitCredit, "D 701000 C 412000");
@@ -237,7 +237,7 @@ TEST_F(JournalBuilder, LinesOfTheWholeYear)
     ASSERT_NE(income, nullptr) << lines[2].VoucherNr.toStdString();
     EXPECT_EQ(income->DebitCredit, "D 221005 C 602000");
     EXPECT_EQ(income->AccountingName, "Výnos");
-    EXPECT_EQ(income->Payment, "250.50");
+    EXPECT_EQ(income->Payment, "250,50");
     EXPECT_EQ(income->SortNr, 100001);
 
     const TJournalData *advance = Find(lines, "B/01/002", 1);
@@ -250,7 +250,7 @@ TEST_F(JournalBuilder, LinesOfTheWholeYear)
     ASSERT_NE(carried, nullptr);
     EXPECT_EQ(carried->EntryDate, YearEnd);
     EXPECT_EQ(carried->DebitCredit, "D 315110 C 315100");
-    EXPECT_EQ(carried->Payment, "60.00");
+    EXPECT_EQ(carried->Payment, "60,00");
     EXPECT_EQ(carried->SortNr, 10004);
 
     // Without maturity rules every month of the year gets its prescription.
@@ -261,7 +261,7 @@ TEST_F(JournalBuilder, LinesOfTheWholeYear)
         ++prescriptions;
         EXPECT_EQ(l.DebitCredit, "D 315100 C 324000...D 315100 C 412000...D 315100 C 647000");
         EXPECT_EQ(l.AccountingName, "Predpis záloh za služby\r\nPredpis záloh do FOÚ\r\nPredpis záloh za správu");
-        EXPECT_EQ(l.Payment, "0.00...0.00...0.00");
+        EXPECT_EQ(l.Payment, "0,00...0,00...0,00");
     }
     EXPECT_EQ(prescriptions, 12);
     ASSERT_NE(Find(lines, "PMZ-03/10", 0), nullptr);
@@ -338,7 +338,7 @@ TEST_F(JournalBuilder, RoundingVoucherPostsTheTotalOfEachGroup)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].DebitCredit, "D 395000 C 324300...D 395000 C 647000");
     EXPECT_EQ(lines[0].AccountingName, "Centové vyrovnanie - Služby\r\nCentové vyrovnanie - Správa");
-    EXPECT_EQ(lines[0].Payment, "0.30...-0.10");
+    EXPECT_EQ(lines[0].Payment, "0,30...-0,10");
     EXPECT_EQ(lines[0].SortNr, 100009);
 }
 
@@ -428,7 +428,7 @@ TEST_F(JournalOfInvoices, InvoicesOfTheYearAndAroundIt)
     ASSERT_NE(invoice, lines.end());
     EXPECT_EQ(invoice->VoucherTypeId, 7);
     EXPECT_EQ(invoice->DebitCredit, "D 518000 C 321000");
-    EXPECT_EQ(invoice->Payment, "120.50");
+    EXPECT_EQ(invoice->Payment, "120,50");
     EXPECT_EQ(invoice->EntryDate, D(2010, 3, 5));
 
     const TJournalData *before = Find(lines, "IDPF-1", -2);
@@ -441,13 +441,13 @@ TEST_F(JournalOfInvoices, InvoicesOfTheYearAndAroundIt)
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->EntryDate, YearEnd);
     EXPECT_EQ(after->DebitCredit, "D 518000 C 326000");
-    EXPECT_EQ(after->Payment, "70.00");
+    EXPECT_EQ(after->Payment, "70,00");
 
     const auto statement = std::find_if(lines.begin(), lines.end(), [](const auto &l) { return l.SortNr == 100004; });
     ASSERT_NE(statement, lines.end());
     EXPECT_EQ(statement->DebitCredit, "D 315300 C 412000");
     EXPECT_EQ(statement->AccountingName, "Vyúčtovanie - FOÚ");
-    EXPECT_EQ(statement->Payment, "40.00");
+    EXPECT_EQ(statement->Payment, "40,00");
     EXPECT_TRUE(statement->Description.startsWith("Nedoplatok ("));
 }
 
@@ -522,7 +522,7 @@ TEST_F(JournalBuilder, PrescriptionsDueAMonthAhead)
     EXPECT_EQ(nextJanuary->EntryDate, D(2010, 12, 1));
     EXPECT_EQ(nextJanuary->DebitCredit, "D 315200 C 384000");
     EXPECT_EQ(nextJanuary->AccountingName, "Predpis záloh na bud. obdobie");
-    EXPECT_EQ(nextJanuary->Payment, "0.00");
+    EXPECT_EQ(nextJanuary->Payment, "0,00");
     const auto prescriptions =
         std::count_if(lines.begin(), lines.end(), [](const auto &l) { return l.VoucherNr.startsWith("PMZ-"); });
     EXPECT_EQ(prescriptions, 13);

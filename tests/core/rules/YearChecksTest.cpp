@@ -541,11 +541,11 @@ TEST_F(YearChecks, ServiceWithPrescribedAdvances)
         {{{crownDay, 1, false, 1200}}, ""},
         {{{crownDay, 1, false, 1500}, {crownDay, 1, true, 300}, {crownDay, 2, true, 500}}, ""},
         {{{crownDay, 1, false, 1000}, {crownDay, 2, true, 200}}, "200"},
-        {{{crownDay, 1, false, 1199.80}}, "0.2"},                         // crowns only: no allowance
+        {{{crownDay, 1, false, 1199.80}}, "0,2"},                         // crowns only: no allowance
         {{{crownDay, 1, false, 898.54}, {euroDay, 1, false, 10}}, ""},    // 898.54 + 301.26
-        {{{crownDay, 1, false, 898.44}, {euroDay, 1, false, 10}}, "0.3"}, // computed 0.2999…
+        {{{crownDay, 1, false, 898.44}, {euroDay, 1, false, 10}}, "0,3"}, // computed 0,2999…
     };
-    TUserLocale locale(TUserLocale::English());
+    TUserLocale locale(TUserLocale::English()); // the process locale plays no part
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Difference);
         Db.Exec({"delete from ServicePayments", "delete from BookEntries", "delete from Messages"});

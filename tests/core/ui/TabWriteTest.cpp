@@ -1,11 +1,13 @@
 // The unit of work of a tab's save: committed as a whole, or rolled back with
-// the database's refusal explained by the tab or shown under "Informácia".
+// the database's refusal explained by the tab, by the known rules of the
+// database, or shown under "Informácia".
 
 #include "tests/core/ui/TestTab.h"
 
 #include "TestDatabase.h"
 #include "core/ui/MessageBox.h"
 #include "db/DbError.h"
+#include "db/SqlQuery.h"
 #include "db/tables/Entries.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +52,23 @@ TEST(TabWrite, AUnitOfWorkCommitsWholeOrNotAtAll)
     EXPECT_EQ(EntryNames().size(), 2u);
     EXPECT_TRUE(boxes.empty());
 
-    // The second row breaks the unique name: the first goes too.
+    // The second row breaks the unique name: the first goes too, and the
+    // rule is told in its Slovak words.
     EXPECT_FALSE(tab.WriteInTransaction([&](TTransaction &tx) {
         insert(tx, QStringLiteral("Hlavná 5"));
         insert(tx, QStringLiteral("Hlavná 1"));
+    }));
+    EXPECT_EQ(EntryNames().size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("Vchod s rovnakým názvom už existuje.")))
+        << boxes[0].Text.toStdString();
+
+    // An error of no known rule is shown with the engine's text.
+    boxes.clear();
+    EXPECT_FALSE(tab.WriteInTransaction([&](TTransaction &tx) {
+        insert(tx, QStringLiteral("Hlavná 7"));
+        TSqlQuery(tx).Exec(QStringLiteral("update NoSuchTable set X = 1"));
     }));
     EXPECT_EQ(EntryNames().size(), 2u);
     ASSERT_EQ(boxes.size(), 1u);

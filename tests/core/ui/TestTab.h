@@ -51,6 +51,7 @@ public:
         vst->SetOnGetText([this](const TNodeData &data, int) { return List[data.Index].Name; });
         WatchTree(vst);
         TrackEditors(grpbxRec);
+        EditorFor(nkPartner, {grpbxRec});
     }
 
     void Note(const std::string &what) { Log.push_back(what); }
@@ -125,7 +126,7 @@ public:
     void UpdateControls() override
     {
         Note(std::string("UpdateControls M") + (Modified ? "1" : "0"));
-        UpdateStandardControls({[](TNodeKind kind) { return kind == nkPartner; }, grpbxRec, nullptr});
+        TfrmTab::UpdateControls();
     }
     TTreeList *GetTree() override { return vst; }
     bool ConfirmDelete() override

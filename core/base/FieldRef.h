@@ -1,0 +1,45 @@
+#pragma once
+// How the checks of a record name the field they refuse, without knowing the
+// screen that shows it: a member of a record type (TFieldRef(&TRoomRec::Number))
+// or a named field outside any record (TFieldRef(KRoomParamField, slot); the
+// name must be a named constant, whose address is the field's identity).
+// A screen binds each field to its widget and label, and turns a refusal
+// into the focused widget and the "Zápis zamietnutý" box.
+
+#include <QString>
+#include <optional>
+
+class TFieldRef {
+public:
+    TFieldRef() = default;
+    template <class TRec, class T> TFieldRef(T TRec::*member) : FTag(&(Sample<TRec>().*member)) {}
+    TFieldRef(const char *name, int index = 0) : FTag(name), FIndex(index) {}
+
+    bool IsNull() const { return FTag == nullptr; }
+    bool operator==(const TFieldRef &other) const = default;
+
+private:
+    // One default record per type: its members' addresses tell the members apart.
+    template <class TRec> static const TRec &Sample()
+    {
+        static const TRec sample{};
+        return sample;
+    }
+    const void *FTag = nullptr;
+    int FIndex = 0;
+};
+
+// Input that a check refuses: the field and the reason ("Zadajte nejaký
+// údaj."); the screen adds the field's caption.
+struct TRefusal {
+    TFieldRef Field;
+    QString Reason;
+};
+using TCheckResult = std::optional<TRefusal>;
+
+// The field whose value a unique rule of the database refuses: the rule's
+// name as the engine's error text spells it (upper case) and the field.
+struct TConstraintField {
+    const char *Name;
+    TFieldRef Field;
+};
