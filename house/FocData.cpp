@@ -1,13 +1,11 @@
 #include "house/FocData.h"
 
-#include "core/base/MessageTexts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ControlLooks.h"
-#include "core/ui/WidgetMessages.h"
+#include "core/ui/FormGrid.h"
 #include "core/ui/images/dlgImage.h"
-#include "db/DBGlobal.h"
 #include "db/Transaction.h"
-#include "db/tables/FocImages.h"
+#include "house/FocRules.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,13 +18,6 @@
 
 namespace {
 
-QLabel *AddLabel(QGridLayout *grid, int row, int column, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    grid->addWidget(label, row, column);
-    return label;
-}
-
 void ShowPictureDialog(QWidget *parent, TFocImageKind kind, const std::optional<TJpegPicture> &picture, double width)
 {
     TdlgImage dialog(parent);
@@ -36,64 +27,23 @@ void ShowPictureDialog(QWidget *parent, TFocImageKind kind, const std::optional<
     dialog.exec();
 }
 
+// The postcode may be typed with the blank it is written with ("040 01").
+constexpr int KPostcodeTyped = 6;
+
+void StretchColumns(QGridLayout *grid)
+{
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+}
+
 } // namespace
 
 TfrmFocData::TfrmFocData(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmFocData"));
-
-    grpbxFocData = new QGroupBox(QStringLiteral("Základné údaje"), pnlForm);
-    grpbxFocData->setObjectName(QStringLiteral("grpbxFocData"));
-    auto *foc = new QGridLayout(grpbxFocData);
-    edFocName = AddEdit(foc, 0, 0, QStringLiteral("edFocName"), QStringLiteral("Názov"), 40, &lbFocName);
-    foc->addWidget(edFocName, 0, 1, 1, 3);
-    SetEditReadOnly(edFocName, true);
-    edFocStreet = AddEdit(foc, 1, 0, QStringLiteral("edFocStreet"), QStringLiteral("Ulica"), 28);
-    edFocStreetNr = AddEdit(foc, 1, 2, QStringLiteral("edFocStreetNr"), QStringLiteral("Číslo"), 8);
-    edFocCity = AddEdit(foc, 2, 0, QStringLiteral("edFocCity"), QStringLiteral("Mesto"), 20);
-    edFocZip = AddEdit(foc, 2, 2, QStringLiteral("edFocZip"), QStringLiteral("PSČ"), 5);
-    edFocICO = AddEdit(foc, 3, 0, QStringLiteral("edFocICO"), QStringLiteral("IČO"), 8);
-    edFocDIC = AddEdit(foc, 3, 2, QStringLiteral("edFocDIC"), QStringLiteral("DIČ"), 10);
-    edFocPhonePrefix = AddEdit(foc, 4, 0, QStringLiteral("edFocPhonePrefix"), QStringLiteral("Telefón"), 4);
-    edFocPhone = AddEdit(foc, 4, 2, QStringLiteral("edFocPhone"), QStringLiteral("/"), 8);
-    edFocFaxPrefix = AddEdit(foc, 5, 0, QStringLiteral("edFocFaxPrefix"), QStringLiteral("Fax"), 4);
-    edFocFax = AddEdit(foc, 5, 2, QStringLiteral("edFocFax"), QStringLiteral("/"), 8);
-    edFocMobilePrefix = AddEdit(foc, 6, 0, QStringLiteral("edFocMobilePrefix"), QStringLiteral("Mobil"), 4);
-    edFocMobile = AddEdit(foc, 6, 2, QStringLiteral("edFocMobile"), QStringLiteral("/"), 6);
-    edFocEmail = AddEdit(foc, 7, 0, QStringLiteral("edFocEmail"), QStringLiteral("E-mail"), 40);
-    foc->addWidget(edFocEmail, 7, 1, 1, 3);
-    btnLogo = new QPushButton(QStringLiteral("Logo domu..."), grpbxFocData);
-    btnLogo->setObjectName(QStringLiteral("btnLogo"));
-    chkbxSipo = new QCheckBox(QStringLiteral("SIPO"), grpbxFocData);
-    chkbxSipo->setObjectName(QStringLiteral("chkbxSipo"));
-    foc->addWidget(chkbxSipo, 8, 1);
-    foc->addWidget(btnLogo, 8, 3);
-
-    grpbxProxyData = new QGroupBox(QStringLiteral("Oprávnená osoba"), pnlForm);
-    grpbxProxyData->setObjectName(QStringLiteral("grpbxProxyData"));
-    auto *proxy = new QGridLayout(grpbxProxyData);
-    edProxyLastName =
-        AddEdit(proxy, 0, 0, QStringLiteral("edProxyLastName"), QStringLiteral("Priezvisko"), 16, &lbProxyLastName);
-    edProxyFirstName = AddEdit(proxy, 0, 2, QStringLiteral("edProxyFirstName"), QStringLiteral("Meno"), 11);
-    edProxyTitle = AddEdit(proxy, 1, 0, QStringLiteral("edProxyTitle"), QStringLiteral("Titul"), 9);
-    edProxyStreet = AddEdit(proxy, 2, 0, QStringLiteral("edProxyStreet"), QStringLiteral("Ulica"), 28);
-    edProxyStreetNr = AddEdit(proxy, 2, 2, QStringLiteral("edProxyStreetNr"), QStringLiteral("Číslo"), 8);
-    edProxyCity = AddEdit(proxy, 3, 0, QStringLiteral("edProxyCity"), QStringLiteral("Mesto"), 20);
-    edProxyZip = AddEdit(proxy, 3, 2, QStringLiteral("edProxyZip"), QStringLiteral("PSČ"), 5);
-    edProxyFocRelationship =
-        AddEdit(proxy, 4, 0, QStringLiteral("edProxyFocRelationship"), QStringLiteral("Postavenie"), 37);
-    proxy->addWidget(edProxyFocRelationship, 4, 1, 1, 3);
-    edProxyPhonePrefix = AddEdit(proxy, 5, 0, QStringLiteral("edProxyPhonePrefix"), QStringLiteral("Telefón"), 4);
-    edProxyPhone = AddEdit(proxy, 5, 2, QStringLiteral("edProxyPhone"), QStringLiteral("/"), 8);
-    edProxyFaxPrefix = AddEdit(proxy, 6, 0, QStringLiteral("edProxyFaxPrefix"), QStringLiteral("Fax"), 4);
-    edProxyFax = AddEdit(proxy, 6, 2, QStringLiteral("edProxyFax"), QStringLiteral("/"), 8);
-    btnStamp = new QPushButton(QStringLiteral("Pečiatka a podpis..."), grpbxProxyData);
-    btnStamp->setObjectName(QStringLiteral("btnStamp"));
-    proxy->addWidget(btnStamp, 7, 3);
-    for (QGridLayout *grid : {foc, proxy}) {
-        grid->setColumnStretch(1, 3);
-        grid->setColumnStretch(3, 2);
-    }
+    SetConsultsLock(false);
+    BuildFocData();
+    BuildProxyData();
 
     auto *layout = new QVBoxLayout(pnlForm);
     auto *boxes = new QHBoxLayout;
@@ -103,55 +53,89 @@ TfrmFocData::TfrmFocData(QWidget *parent) : TfrmTab(parent)
     layout->addWidget(pnlOkCancel);
     layout->addStretch();
 
-    TrackEditors(grpbxFocData);
-    TrackEditors(grpbxProxyData);
+    TrackEditor(chkbxSipo);
     connect(btnLogo, &QPushButton::clicked, this, &TfrmFocData::btnLogoClick);
     connect(btnStamp, &QPushButton::clicked, this, &TfrmFocData::btnStampClick);
 }
 
-QLineEdit *TfrmFocData::AddEdit(QGridLayout *grid, int row, int column, const QString &name, const QString &caption,
-                                int maxLength, QLabel **label)
+void TfrmFocData::BuildFocData()
 {
-    QLabel *created = AddLabel(grid, row, column, caption);
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    created->setBuddy(edit);
-    if (caption != QLatin1String("/"))
-        created->setObjectName(QStringLiteral("lb") + name.mid(2));
-    else
-        created->setAlignment(Qt::AlignCenter);
-    grid->addWidget(edit, row, column + 1);
-    if (label)
-        *label = created;
-    return edit;
+    grpbxFocData = new QGroupBox(QStringLiteral("Základné údaje"), pnlForm);
+    grpbxFocData->setObjectName(QStringLiteral("grpbxFocData"));
+    TFormGrid grid(grpbxFocData);
+    edFocName = grid.Edit("edFocName", QStringLiteral("Názov"), 0, 0, 3);
+    lbFocName = grid.LabelOf(edFocName);
+    SetEditReadOnly(edFocName, true);
+    edFocStreet = grid.Edit("edFocStreet", QStringLiteral("Ulica"), 1);
+    edFocStreetNr = grid.Edit("edFocStreetNr", QStringLiteral("Číslo"), 1, 2);
+    edFocCity = grid.Edit("edFocCity", QStringLiteral("Mesto"), 2);
+    edFocZip = grid.Edit("edFocZip", QStringLiteral("PSČ"), 2, 2);
+    edFocICO = grid.Edit("edFocICO", QStringLiteral("IČO"), 3);
+    edFocDIC = grid.Edit("edFocDIC", QStringLiteral("DIČ"), 3, 2);
+    edFocPhonePrefix = grid.Edit("edFocPhonePrefix", QStringLiteral("Telefón"), 4);
+    edFocPhone = grid.Edit("edFocPhone", QStringLiteral("/"), 4, 2);
+    edFocFaxPrefix = grid.Edit("edFocFaxPrefix", QStringLiteral("Fax"), 5);
+    edFocFax = grid.Edit("edFocFax", QStringLiteral("/"), 5, 2);
+    edFocMobilePrefix = grid.Edit("edFocMobilePrefix", QStringLiteral("Mobil"), 6);
+    edFocMobile = grid.Edit("edFocMobile", QStringLiteral("/"), 6, 2);
+    edFocEmail = grid.Edit("edFocEmail", QStringLiteral("E-mail"), 7, 0, 3);
+    chkbxSipo = grid.Check("chkbxSipo", QStringLiteral("SIPO"), 8, 1);
+    btnLogo = grid.Button("btnLogo", QStringLiteral("Logo domu..."), 8, 3);
+    StretchColumns(grid.Layout());
+
+    using R = TFocRec;
+    const auto label = [&grid](QLineEdit *edit) { return grid.LabelOf(edit); };
+    FFocForm.Text(edFocName, lbFocName, &R::Name, 40)
+        .Text(edFocStreet, label(edFocStreet), &R::Street, 30, 28)
+        .Text(edFocStreetNr, label(edFocStreetNr), &R::StreetNr, 8)
+        .Text(edFocCity, label(edFocCity), &R::City, 20)
+        .Text(edFocZip, label(edFocZip), &R::ZIP, KPostcodeTyped)
+        .Text(edFocICO, label(edFocICO), &R::ICO, 8)
+        .Text(edFocDIC, label(edFocDIC), &R::DIC, 10)
+        .Text(edFocPhonePrefix, label(edFocPhonePrefix), &R::PhonePrefix, 4)
+        .Text(edFocPhone, label(edFocPhonePrefix), &R::Phone, 8)
+        .Text(edFocFaxPrefix, label(edFocFaxPrefix), &R::FaxPrefix, 4)
+        .Text(edFocFax, label(edFocFaxPrefix), &R::Fax, 8)
+        .Text(edFocMobilePrefix, label(edFocMobilePrefix), &R::MobilePrefix, 4)
+        .Text(edFocMobile, label(edFocMobilePrefix), &R::Mobile, 6)
+        .Text(edFocEmail, label(edFocEmail), &R::Email, 40);
 }
 
-std::vector<TfrmFocData::TField> TfrmFocData::FocFields(TFocRec &rec)
+void TfrmFocData::BuildProxyData()
 {
-    return {{edFocName, &rec.Name, 40},        {edFocStreet, &rec.Street, 30},
-            {edFocStreetNr, &rec.StreetNr, 8}, {edFocCity, &rec.City, 20},
-            {edFocZip, &rec.ZIP, 5},           {edFocICO, &rec.ICO, 8},
-            {edFocDIC, &rec.DIC, 10},          {edFocPhonePrefix, &rec.PhonePrefix, 4},
-            {edFocPhone, &rec.Phone, 8},       {edFocFaxPrefix, &rec.FaxPrefix, 4},
-            {edFocFax, &rec.Fax, 8},           {edFocMobilePrefix, &rec.MobilePrefix, 4},
-            {edFocMobile, &rec.Mobile, 6},     {edFocEmail, &rec.Email, 40}};
-}
+    grpbxProxyData = new QGroupBox(QStringLiteral("Oprávnená osoba"), pnlForm);
+    grpbxProxyData->setObjectName(QStringLiteral("grpbxProxyData"));
+    TFormGrid grid(grpbxProxyData);
+    edProxyLastName = grid.Edit("edProxyLastName", QStringLiteral("Priezvisko"), 0);
+    lbProxyLastName = grid.LabelOf(edProxyLastName);
+    edProxyFirstName = grid.Edit("edProxyFirstName", QStringLiteral("Meno"), 0, 2);
+    edProxyTitle = grid.Edit("edProxyTitle", QStringLiteral("Titul"), 1);
+    edProxyStreet = grid.Edit("edProxyStreet", QStringLiteral("Ulica"), 2);
+    edProxyStreetNr = grid.Edit("edProxyStreetNr", QStringLiteral("Číslo"), 2, 2);
+    edProxyCity = grid.Edit("edProxyCity", QStringLiteral("Mesto"), 3);
+    edProxyZip = grid.Edit("edProxyZip", QStringLiteral("PSČ"), 3, 2);
+    edProxyFocRelationship = grid.Edit("edProxyFocRelationship", QStringLiteral("Postavenie"), 4, 0, 3);
+    edProxyPhonePrefix = grid.Edit("edProxyPhonePrefix", QStringLiteral("Telefón"), 5);
+    edProxyPhone = grid.Edit("edProxyPhone", QStringLiteral("/"), 5, 2);
+    edProxyFaxPrefix = grid.Edit("edProxyFaxPrefix", QStringLiteral("Fax"), 6);
+    edProxyFax = grid.Edit("edProxyFax", QStringLiteral("/"), 6, 2);
+    btnStamp = grid.Button("btnStamp", QStringLiteral("Pečiatka a podpis..."), 7, 3);
+    StretchColumns(grid.Layout());
 
-std::vector<TfrmFocData::TField> TfrmFocData::ProxyFields(TProxyRec &rec)
-{
-    return {{edProxyLastName, &rec.LastName, 20},
-            {edProxyFirstName, &rec.FirstName, 15},
-            {edProxyTitle, &rec.Title, 10},
-            {edProxyStreet, &rec.Street, 30},
-            {edProxyStreetNr, &rec.StreetNr, 8},
-            {edProxyCity, &rec.City, 20},
-            {edProxyZip, &rec.ZIP, 5},
-            {edProxyFocRelationship, &rec.FocRelationship, 40},
-            {edProxyPhonePrefix, &rec.PhonePrefix, 4},
-            {edProxyPhone, &rec.Phone, 8},
-            {edProxyFaxPrefix, &rec.FaxPrefix, 4},
-            {edProxyFax, &rec.Fax, 8}};
+    using R = TProxyRec;
+    const auto label = [&grid](QLineEdit *edit) { return grid.LabelOf(edit); };
+    FProxyForm.Text(edProxyLastName, lbProxyLastName, &R::LastName, 20, 16)
+        .Text(edProxyFirstName, label(edProxyFirstName), &R::FirstName, 15, 11)
+        .Text(edProxyTitle, label(edProxyTitle), &R::Title, 10, 9)
+        .Text(edProxyStreet, label(edProxyStreet), &R::Street, 30, 28)
+        .Text(edProxyStreetNr, label(edProxyStreetNr), &R::StreetNr, 8)
+        .Text(edProxyCity, label(edProxyCity), &R::City, 20)
+        .Text(edProxyZip, label(edProxyZip), &R::ZIP, KPostcodeTyped)
+        .Text(edProxyFocRelationship, label(edProxyFocRelationship), &R::FocRelationship, 40, 37)
+        .Text(edProxyPhonePrefix, label(edProxyPhonePrefix), &R::PhonePrefix, 4)
+        .Text(edProxyPhone, label(edProxyPhonePrefix), &R::Phone, 8)
+        .Text(edProxyFaxPrefix, label(edProxyFaxPrefix), &R::FaxPrefix, 4)
+        .Text(edProxyFax, label(edProxyFaxPrefix), &R::Fax, 8);
 }
 
 void TfrmFocData::Reload(int)
@@ -170,12 +154,11 @@ void TfrmFocData::LoadRecord()
 
 void TfrmFocData::ShowRecord()
 {
-    for (const TField &field : FocFields(Foc))
-        field.Edit->setText(*field.Value);
-    for (const TField &field : ProxyFields(Proxy))
-        field.Edit->setText(*field.Value);
     // The name is that of the open database, not edited here.
-    edFocName->setText(CurrentDatabase.Name);
+    TFocRec shown = Foc;
+    shown.Name = CurrentDatabase.Name;
+    FFocForm.Show(shown);
+    FProxyForm.Show(Proxy);
     chkbxSipo->setChecked(IsSipoUsed);
 }
 
@@ -186,25 +169,17 @@ void TfrmFocData::EndEdit()
 
 bool TfrmFocData::SaveRecord()
 {
-    const QString empty = QStringLiteral("Zadajte nejaký údaj.");
-    if (edFocName->text().trimmed().isEmpty())
-        return Refuse(edFocName, InvalidValueMessageForLabel(lbFocName, empty));
-    if (edProxyLastName->text().trimmed().isEmpty())
-        return Refuse(edProxyLastName, InvalidValueMessageForLabel(lbProxyLastName, empty));
     TFocRec foc = Foc;
     TProxyRec proxy = Proxy;
-    for (const TField &field : FocFields(foc))
-        *field.Value = field.Edit->text().left(field.Width);
-    for (const TField &field : ProxyFields(proxy))
-        *field.Value = field.Edit->text().left(field.Width);
+    FFocForm.Read(foc);
+    FProxyForm.Read(proxy);
+    foc.ZIP = PostcodeOf(foc.ZIP);
+    proxy.ZIP = PostcodeOf(proxy.ZIP);
+    if (const TCheckResult refusal = CheckFocData(foc, proxy))
+        return Refuse(*refusal);
     const bool sipo = chkbxSipo->isChecked();
-    // Everything goes in one unit of work; the program-wide copies follow
-    // only what was committed.
-    if (!WriteInTransaction([&](TTransaction &tx) {
-            UpdateFoc(&tx, foc);
-            UpdateProxy(&tx, proxy);
-            dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("IsSipoUsed"), sipo);
-        }))
+    // The program-wide copies follow only what was committed.
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteFocData(tx, foc, proxy, sipo); }))
         return false;
     Foc = foc;
     Proxy = proxy;
@@ -213,12 +188,6 @@ bool TfrmFocData::SaveRecord()
     FocGlobals.FocZip = foc.ZIP;
     IsSipoUsed = sipo;
     return true;
-}
-
-void TfrmFocData::UpdateControls()
-{
-    btnOK->setEnabled(Modified);
-    btnCancel->setEnabled(Modified);
 }
 
 void TfrmFocData::btnLogoClick()

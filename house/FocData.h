@@ -2,19 +2,17 @@
 // TfrmFocData: the tab "Základné údaje" of the house module: the association's
 // row of Foc, its authorised person (Proxy), the SIPO flag and the buttons of
 // the logo and the stamp pictures. No tree, no New or Delete: the user types
-// and presses OK or Cancel.
+// and presses OK or Cancel; a locked year does not stop it.
 
+#include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Foc.h"
 
-#include <QString>
-#include <vector>
-
 class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class TfrmFocData : public TfrmTab {
     Q_OBJECT
@@ -47,22 +45,13 @@ public:
     void EndEdit() override;
     bool SaveRecord() override;
     void DeleteRecord() override {}
-    void UpdateControls() override;
-    TTreeList *GetTree() override { return nullptr; }
-    bool ConfirmDelete() override { return false; }
 
     void btnLogoClick();
     void btnStampClick();
 
 private:
-    // A text field of a record with its edit and the width it is cut to.
-    struct TField {
-        QLineEdit *Edit;
-        QString *Value;
-        int Width;
-    };
-    std::vector<TField> FocFields(TFocRec &rec);
-    std::vector<TField> ProxyFields(TProxyRec &rec);
-    QLineEdit *AddEdit(QGridLayout *grid, int row, int column, const QString &name, const QString &caption,
-                       int maxLength, QLabel **label = nullptr);
+    void BuildFocData();
+    void BuildProxyData();
+    TRecordForm<TFocRec> FFocForm{this};
+    TRecordForm<TProxyRec> FProxyForm{this};
 };

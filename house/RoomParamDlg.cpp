@@ -1,25 +1,21 @@
 #include "house/RoomParamDlg.h"
 
 #include "core/base/AmountFormat.h"
-#include "core/base/AmountParsing.h"
 #include "core/base/Calendar.h"
-#include "core/base/MessageTexts.h"
-#include "core/base/NumberValidators.h"
-#include "core/base/Rounding.h"
+#include "core/base/StringTable.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
-#include "core/ui/MessageBox.h"
+#include "core/ui/FormGrid.h"
 #include "core/ui/TabDialog.h"
-#include "core/ui/WidgetMessages.h"
-#include "db/DbError.h"
 #include "db/Transaction.h"
+#include "house/RoomParamRules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -27,13 +23,11 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
     : TfrmTab(parent), MeasureType(type), Carrier(carrier)
 {
     setObjectName(QStringLiteral("dlgRoomParam"));
+    SetConsultsLock(false);
     actnNew->setText(QStringLiteral("Nová hodnota"));
     actnEdit->setText(QStringLiteral("Upraviť hodnotu"));
     actnDelete->setText(QStringLiteral("Vymazať hodnotu"));
-    actnEdit->setShortcut(Qt::Key_Return);
-    auto *toolBar = new QToolBar(pnlForm);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({actnNew, actnEdit, actnDelete});
+    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarRoomParam"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
@@ -44,27 +38,26 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
             return QStringLiteral("Od ") + QDateFromDate(value.ReadingDate).toString(QStringLiteral("MM '/' yyyy"));
         return FormatAmountF(MeasureType.DecimalPlaces, value.Reading) + QLatin1Char(' ') + MeasureType.MeasuringUnit;
     });
+    TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete});
 
     grpbxRoomParam = new QGroupBox(QStringLiteral("Hodnota parametra"), pnlForm);
     grpbxRoomParam->setObjectName(QStringLiteral("grpbxRoomParam"));
-    lbReadingDate = new QLabel(QStringLiteral("Platná"), grpbxRoomParam);
-    lbReadingDate->setObjectName(QStringLiteral("lbReadingDate"));
-    dtReadingDate = new TDatePicker(QStringLiteral("'od' MM / yyyy"), grpbxRoomParam);
-    dtReadingDate->setObjectName(QStringLiteral("dtReadingDate"));
-    lbReading = new QLabel(QStringLiteral("Hodnota"), grpbxRoomParam);
-    lbReading->setObjectName(QStringLiteral("lbReading"));
-    edReading = new QLineEdit(grpbxRoomParam);
-    edReading->setObjectName(QStringLiteral("edReading"));
-    edReading->setMaxLength(7);
-    edReading->setAlignment(Qt::AlignRight);
+    TFormGrid grid(grpbxRoomParam);
+    dtReadingDate = grid.Date("dtReadingDate", QStringLiteral("Platná"), QStringLiteral("'od' MM / yyyy"), 0);
+    lbReadingDate = grid.LabelOf(dtReadingDate);
+    edReading = grid.Edit("edReading", QStringLiteral("Hodnota"), 1);
+    lbReading = grid.LabelOf(edReading);
     lbMeasuringUnit = new QLabel(grpbxRoomParam);
     lbMeasuringUnit->setObjectName(QStringLiteral("lbMeasuringUnit"));
-    auto *grid = new QGridLayout(grpbxRoomParam);
-    grid->addWidget(lbReadingDate, 0, 0);
-    grid->addWidget(dtReadingDate, 0, 1);
-    grid->addWidget(lbReading, 1, 0);
-    grid->addWidget(edReading, 1, 1);
-    grid->addWidget(lbMeasuringUnit, 1, 2);
+    grid.Place(lbMeasuringUnit, 1, 2);
+
+    TAmountInput reading;
+    reading.Decimals = MeasureType.DecimalPlaces;
+    reading.IntegerDigits = 8;
+    reading.Limit = 7;
+    reading.NotANumber = SEnterPositiveNumberOrZero;
+    FForm.Date(dtReadingDate, lbReadingDate, &TMeasurementRec::ReadingDate)
+        .Amount(edReading, lbReading, &TMeasurementRec::Reading, reading);
 
     auto *layout = new QVBoxLayout(pnlForm);
     layout->addWidget(toolBar);
@@ -72,7 +65,9 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
     layout->addWidget(grpbxRoomParam);
     layout->addWidget(pnlOkCancel);
     WatchTree(vst);
-    TrackEditors(grpbxRoomParam);
+    EditorFor(nkMeasurement, {grpbxRoomParam});
+    DeleteQuestion(nkMeasurement, QStringLiteral("Naozaj chcete vymazať túto hodnotu?"), 1);
+    SetConstraintFields(RoomParamConstraintFields());
 }
 
 void TdlgRoomParam::Activate()
@@ -104,8 +99,7 @@ void TdlgRoomParam::NewRecord()
     Value.MeasurementId = -1;
     Value.MeasureId = Carrier.MeasureId;
     Value.MassReadingId = NullId;
-    Value.ReadingDate =
-        LimitDateToYearStart(dtReadingDate->MaxDate(), StartOfMonth(DateFromQDate(QDate::currentDate())));
+    Value.ReadingDate = ClampToOpenedYear(StartOfMonth(DateFromQDate(QDate::currentDate())));
     Value.Reading = NullAmount;
     Value.ReadingType = rtMassReading;
     Value.IsEstimated = false;
@@ -114,9 +108,7 @@ void TdlgRoomParam::NewRecord()
 
 void TdlgRoomParam::ShowRecord()
 {
-    edReading->setText(Value.Reading == NullAmount ? QString()
-                                                   : FormatAmountF(MeasureType.DecimalPlaces, Value.Reading));
-    dtReadingDate->SetDate(Value.ReadingDate);
+    FForm.Show(Value);
 }
 
 void TdlgRoomParam::FocusForEdit()
@@ -127,32 +119,12 @@ void TdlgRoomParam::FocusForEdit()
 
 bool TdlgRoomParam::SaveRecord()
 {
-    if (!IsNonNegativeNumber(edReading->text()))
-        return Refuse(edReading,
-                      InvalidValueMessageForLabel(lbReading, QStringLiteral("Zadajte kladné číslo alebo nulu.")));
-    if (dtReadingDate->Date() < StartOfMonth(Carrier.FromDate))
-        return Refuse(dtReadingDate,
-                      InvalidValueMessage(lbReadingDate->text(),
-                                          QStringLiteral("Zadajte obdobie od ") +
-                                              QDateFromDate(Carrier.FromDate).toString(QStringLiteral("MM'/'yyyy"))));
     TMeasurementRec value = Value;
-    value.Reading = RoundAmount(MeasureType.DecimalPlaces, StrToAmount(edReading->text()));
-    value.ReadingDate = dtReadingDate->Date();
-    const bool written = WriteInTransaction(
-        [&](TTransaction &tx) {
-            if (value.MeasurementId == -1)
-                InsertMeasurement(&tx, value);
-            else
-                UpdateMeasurement(&tx, value);
-        },
-        [this](const TDbError &error) {
-            if (!error.Text().toUpper().contains(QStringLiteral("UN_MEASUREMENTS_MEASUREID_READINGDATE")))
-                return false;
-            Refuse(dtReadingDate, InvalidValueMessageForLabel(
-                                      lbReadingDate, QStringLiteral("Hodnota s rovnakou platnosťou už existuje.")));
-            return true;
-        });
-    if (!written)
+    if (const TCheckResult refusal = FForm.Read(value))
+        return Refuse(*refusal);
+    if (const TCheckResult refusal = CheckRoomParamValue(value, Carrier))
+        return Refuse(*refusal);
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteRoomParamValue(tx, value); }))
         return false;
     Value = value;
     Reload(value.MeasurementId);
@@ -168,25 +140,10 @@ void TdlgRoomParam::DeleteRecord()
 
 void TdlgRoomParam::UpdateControls()
 {
-    const bool selected = CurrentKind == nkMeasurement;
-    grpbxRoomParam->setVisible(selected);
-    pnlOkCancel->setVisible(selected);
-    grpbxRoomParam->setEnabled(Modified);
+    TfrmTab::UpdateControls();
     SetDatePickerReadOnly(dtReadingDate, !Modified);
     SetEditReadOnly(edReading, !Modified);
-    actnNew->setEnabled(!Modified);
-    actnEdit->setEnabled(!Modified && selected && SelectedKey.Kind == nkMeasurement);
-    actnDelete->setEnabled(!Modified && selected && SelectedKey.Kind == nkMeasurement && vst->hasFocus());
-    SetTreeEnabled(vst, !Modified);
-    btnOK->setEnabled(Modified);
-    btnCancel->setEnabled(Modified);
-    if (btnClose)
-        btnClose->setEnabled(!Modified);
-}
-
-bool TdlgRoomParam::ConfirmDelete()
-{
-    return AskYesNo(ConfirmWithSelection(QStringLiteral("Naozaj chcete vymazať túto hodnotu?"), vst, 0, 1));
+    actnDelete->setEnabled(actnDelete->isEnabled() && vst->hasFocus());
 }
 
 void ShowRoomParamValues(QWidget *parent, const TMeasureTypeRec &type, const TMeasureRec &carrier)

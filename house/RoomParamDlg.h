@@ -2,6 +2,7 @@
 // TdlgRoomParam "Hodnoty parametra priestoru": the dated values of one room
 // parameter of one room (the values of its carrier row), newest first.
 
+#include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
@@ -39,8 +40,9 @@ public:
     bool SaveRecord() override;
     void DeleteRecord() override;
     void UpdateControls() override;
-    TTreeList *GetTree() override { return vst; }
-    bool ConfirmDelete() override;
+
+private:
+    TRecordForm<TMeasurementRec> FForm{this};
 };
 
 // Shows the value history of the room's carrier of the type modally.

@@ -2,6 +2,7 @@
 // TdlgRoomParams "Parametre priestoru": the room-parameter types (at most
 // six). A new type gets a carrier row in every room at once.
 
+#include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Rooms.h"
@@ -14,8 +15,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-
-inline constexpr int MaxRoomParamTypes = 6;
 
 class TdlgRoomParams : public TfrmTab {
     Q_OBJECT
@@ -39,12 +38,16 @@ public:
     void LoadRecord() override;
     void NewRecord() override;
     void ShowRecord() override;
-    void FocusForEdit() override;
     bool SaveRecord() override;
     void DeleteRecord() override;
     void UpdateControls() override;
-    TTreeList *GetTree() override { return vst; }
-    bool ConfirmDelete() override;
+
+protected:
+    QString InUseSubject() const override { return QStringLiteral("Tento parameter priestoru"); }
+
+private:
+    bool KeepEmptyUnit();
+    TRecordForm<TMeasureTypeRec> FForm{this};
 };
 
 // Shows the types dialog modally.

@@ -1,30 +1,28 @@
 #include "house/Rooms.h"
 
 #include "core/base/AmountFormat.h"
-#include "core/base/AmountParsing.h"
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
-#include "core/base/MessageTexts.h"
-#include "core/base/NumberValidators.h"
 #include "core/base/RoomKinds.h"
-#include "core/rules/BookNames.h"
+#include "core/base/StringTable.h"
 #include "core/rules/HouseLookups.h"
-#include "core/rules/MeasureRounding.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
-#include "core/ui/MessageBox.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/SearchBar.h"
 #include "core/ui/TreeSearch.h"
-#include "core/ui/WidgetMessages.h"
-#include "db/DbError.h"
+#include "core/ui/WidgetHelpers.h"
 #include "db/Transaction.h"
 #include "house/RoomParamDlg.h"
-#include "house/RoomParamRows.h"
+#include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -33,9 +31,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,89 +57,38 @@ protected:
     QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
 };
 
-QLabel *NamedLabel(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
+// The month pickers reach the first month of the year after the opened one.
 TDateTime OneYearAfterUpperBound()
 {
     return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
 }
 
-const QString EmptyValue = QStringLiteral("Zadajte nejaký údaj.");
-const QString NonNegative = QStringLiteral("Zadajte kladné číslo alebo nulu.");
+// A parameter's value: at most seven characters typed, with the type's
+// decimals; the measurement column holds eight digits before the comma.
+TAmountInput RoomParamInput()
+{
+    TAmountInput input;
+    input.IntegerDigits = 8;
+    input.Limit = 7;
+    input.NotANumber = SEnterPositiveNumberOrZero;
+    return input;
+}
 
 } // namespace
 
 TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmRooms"));
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->SetKeepExpandedKinds({nkHouse});
-    vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
-    vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        if (data.Kind == nkHouse) {
-            look.Background = ColorFromBgr(0xE0F8FF);
-            look.TextColor = ColorFromBgr(0x800000);
-        } else if (data.Kind == nkEntry) {
-            look.Background = ColorFromBgr(0xF0FBFF);
-        } else if (data.Kind == nkRoom) {
-            const TRoomRec &room = Rooms[data.Index];
-            if (RoomLacksParamValue(room.RoomId, ParamCarriers, ParamValues)) {
-                look.TextColor = ColorFromBgr(0x0031F4);
-                look.Hint = QStringLiteral("Zadajte hodnotu pre Parameter priestoru.");
-            } else if (room.ToDate != NullDate) {
-                look.TextColor = ColorFromBgr(0x808080);
-            }
-        }
-    });
-
-    // Tool bar and search bar above the tree.
-    auto *toolBar = new QToolBar(pnlForm);
-    toolBar->setObjectName(QStringLiteral("tbarRooms"));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addAction(actnNew);
-    toolBar->addAction(actnEdit);
-    toolBar->addAction(actnDelete);
-    shpSearch = new QFrame(pnlForm);
-    shpSearch->setObjectName(QStringLiteral("shpSearch"));
-    shpSearch->setFrameShape(QFrame::StyledPanel);
-    lbSearch = NamedLabel(QStringLiteral("lbSearch"), QStringLiteral("Hľadať"), shpSearch);
-    lbSearchCount = NamedLabel(QStringLiteral("lbSearchCount"), QString(), shpSearch);
-    btnSearchPrevious = new QToolButton(shpSearch);
-    btnSearchPrevious->setObjectName(QStringLiteral("btnSearchPrevious"));
-    btnSearchPrevious->setArrowType(Qt::LeftArrow);
-    btnSearchPrevious->setToolTip(QStringLiteral("Predchádzajúci (<-)"));
-    btnSearchNext = new QToolButton(shpSearch);
-    btnSearchNext->setObjectName(QStringLiteral("btnSearchNext"));
-    btnSearchNext->setArrowType(Qt::RightArrow);
-    btnSearchNext->setToolTip(QStringLiteral("Ďalší (->)"));
-    auto *searchRow = new QHBoxLayout(shpSearch);
-    searchRow->setContentsMargins(4, 1, 4, 1);
-    searchRow->addWidget(lbSearch, 1);
-    searchRow->addWidget(lbSearchCount);
-    searchRow->addWidget(btnSearchPrevious);
-    searchRow->addWidget(btnSearchNext);
-
-    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
-        QStringList names;
-        AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
-        return names;
-    });
-    Search->OnStateChanged = [this] { UpdateControls(); };
-    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
-    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
-
+    SetEditing(TEditing::Always);
+    BuildTreeSide();
     BuildEditor();
 
     auto *left = new QWidget(pnlForm);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(toolBar);
+    leftLayout->addWidget(
+        ActionToolBar(pnlForm, QStringLiteral("tbarRooms"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint}));
+    qobject_cast<QToolBar *>(leftLayout->itemAt(0)->widget())->addWidget(tbtnFunctions);
     leftLayout->addWidget(shpSearch);
     leftLayout->addWidget(vst, 1);
     auto *right = new QWidget(pnlForm);
@@ -167,57 +114,125 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
     });
 
     WatchTree(vst);
-    TrackEditors(grpbxEntry);
-    TrackEditors(grpbxRoom);
-    TrackEditors(grpbxRoomParams);
-    actnEdit->setShortcut(Qt::Key_Return);
+    EditorFor(nkEntry, {grpbxEntry});
+    EditorFor(nkRoom, {grpbxEntry, grpbxRoom, grpbxRoomParams});
+    DeleteQuestion(nkEntry, QStringLiteral("Naozaj chcete vymazať tento vchod?"));
+    DeleteQuestion(nkRoom, QStringLiteral("Naozaj chcete vymazať tento priestor?"));
+    SetConstraintFields(RoomConstraintFields());
+}
+
+TfrmRooms::~TfrmRooms() = default;
+
+void TfrmRooms::BuildTreeSide()
+{
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetKeepExpandedKinds({nkHouse});
+    vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
+    vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
+        if (data.Kind == nkHouse) {
+            look.Background = ColorFromBgr(0xE0F8FF);
+            look.TextColor = ColorFromBgr(0x800000);
+        } else if (data.Kind == nkEntry) {
+            look.Background = ColorFromBgr(0xF0FBFF);
+        } else if (data.Kind == nkRoom) {
+            const TRoomRec &room = Rooms[data.Index];
+            if (RoomLacksParamValue(room.RoomId, ParamCarriers, ParamValues)) {
+                look.TextColor = ColorFromBgr(0x0031F4);
+                look.Hint = QStringLiteral("Zadajte hodnotu pre Parameter priestoru.");
+            } else if (room.ToDate != NullDate) {
+                look.TextColor = ColorFromBgr(0x808080);
+            }
+        }
+    });
+
+    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
+        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
+        created->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
+    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
+    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    pnlForm->addAction(actnPrint);
+    actnRoomsWizz = action("actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."), QString());
+    actnImportRoomsCSV = action("actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."), QString());
+
+    popupFunctions = new QMenu(pnlForm);
+    popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
+    popupFunctions->addAction(actnRoomsWizz);
+    popupFunctions->addAction(actnImportRoomsCSV);
+    tbtnFunctions = new QToolButton(pnlForm);
+    tbtnFunctions->setObjectName(QStringLiteral("tbtnFunctions"));
+    tbtnFunctions->setText(QStringLiteral("Funkcie"));
+    tbtnFunctions->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
+    tbtnFunctions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbtnFunctions->setAutoRaise(false);
+    tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
+    connect(tbtnFunctions, &QToolButton::clicked, this, [this] {
+        PreparePopupMenu(popupFunctions);
+        popupFunctions->popup(tbtnFunctions->mapToGlobal(QPoint(2, tbtnFunctions->height())));
+    });
+    popupVst = TreePopup(
+        this, vst, QStringLiteral("popupVst"),
+        {actnNew, actnEdit, actnDelete, nullptr, actnRoomsWizz, actnImportRoomsCSV, nullptr, actnPreview, actnPrint});
+
+    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
+    shpSearch = bar.shpSearch;
+    lbSearch = bar.lbSearch;
+    lbSearchCount = bar.lbSearchCount;
+    btnSearchPrevious = bar.btnSearchPrevious;
+    btnSearchNext = bar.btnSearchNext;
+    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
+        QStringList names;
+        AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
+        return names;
+    });
+    Search->OnStateChanged = [this] { UpdateControls(); };
+    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
+    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
 }
 
 void TfrmRooms::BuildEditor()
 {
     grpbxEntry = new QGroupBox(QStringLiteral("Vchod"), pnlForm);
     grpbxEntry->setObjectName(QStringLiteral("grpbxEntry"));
-    auto *entry = new QGridLayout(grpbxEntry);
-    lbEntryName = NamedLabel(QStringLiteral("lbEntryName"), QStringLiteral("Názov"), grpbxEntry);
-    edEntryName = new QLineEdit(grpbxEntry);
-    edEntryName->setObjectName(QStringLiteral("edEntryName"));
-    edEntryName->setMaxLength(20);
-    entry->addWidget(lbEntryName, 0, 0);
-    entry->addWidget(edEntryName, 0, 1);
+    TFormGrid entry(grpbxEntry);
+    edEntryName = entry.Edit("edEntryName", QStringLiteral("Názov"), 0);
+    lbEntryName = entry.LabelOf(edEntryName);
+    FEntryForm.Text(edEntryName, lbEntryName, &TEntryRec::Name, 20);
 
     grpbxRoom = new QGroupBox(QStringLiteral("Priestor"), pnlForm);
     grpbxRoom->setObjectName(QStringLiteral("grpbxRoom"));
-    auto *room = new QGridLayout(grpbxRoom);
-    cboxRoomType = new QComboBox(grpbxRoom);
-    cboxRoomType->setObjectName(QStringLiteral("cboxRoomType"));
+    TFormGrid room(grpbxRoom);
+    cboxRoomType = room.Combo("cboxRoomType", QStringLiteral("Typ"), 0, 0, 2);
     for (int kind : {rtFlat, rtGarage, rtGaragePlace, rtNonResidential})
         ComboAddItem(cboxRoomType, RoomKindFullName(kind), kind);
-    edRoomNumber = new QLineEdit(grpbxRoom);
-    edRoomNumber->setObjectName(QStringLiteral("edRoomNumber"));
-    edRoomNumber->setMaxLength(5);
-    lbRoomNumber = NamedLabel(QStringLiteral("lbRoomNumber"), QStringLiteral("Číslo"), grpbxRoom);
-    udFloor = new TFloorUpDown(grpbxRoom);
-    udFloor->setObjectName(QStringLiteral("udFloor"));
+    edRoomNumber = room.Edit("edRoomNumber", QStringLiteral("Číslo"), 1, 0, 2);
+    lbRoomNumber = room.LabelOf(edRoomNumber);
+    udFloor = static_cast<QSpinBox *>(
+        room.Field(new TFloorUpDown(grpbxRoom), "udFloor", QStringLiteral("Podlažie"), 2, 0, 2));
     udFloor->setRange(-5, 25);
-    dtFromDate = new TDatePicker(QStringLiteral("'od' MM / yyyy"), grpbxRoom);
-    dtFromDate->setObjectName(QStringLiteral("dtFromDate"));
-    chkbxToDate = new QCheckBox(QStringLiteral("do"), grpbxRoom);
-    chkbxToDate->setObjectName(QStringLiteral("chkbxToDate"));
+    dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 3, 0, 2);
+    chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
     dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxRoom);
     dtToDate->setObjectName(QStringLiteral("dtToDate"));
-    room->addWidget(NamedLabel(QStringLiteral("lbRoomType"), QStringLiteral("Typ"), grpbxRoom), 0, 0);
-    room->addWidget(cboxRoomType, 0, 1, 1, 2);
-    room->addWidget(lbRoomNumber, 1, 0);
-    room->addWidget(edRoomNumber, 1, 1, 1, 2);
-    room->addWidget(NamedLabel(QStringLiteral("lbFloor"), QStringLiteral("Podlažie"), grpbxRoom), 2, 0);
-    room->addWidget(udFloor, 2, 1, 1, 2);
-    room->addWidget(NamedLabel(QStringLiteral("lbFromDate"), QStringLiteral("Evidovaný"), grpbxRoom), 3, 0);
-    room->addWidget(dtFromDate, 3, 1, 1, 2);
-    room->addWidget(chkbxToDate, 4, 1);
-    room->addWidget(dtToDate, 4, 2);
-    room->setColumnStretch(2, 1);
+    room.Place(dtToDate, 4, 2);
+    room.Layout()->setColumnStretch(2, 1);
     connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmRooms::chkbxToDateClick);
 
+    using R = TRoomRec;
+    FRoomForm.ComboId(cboxRoomType, room.LabelOf(cboxRoomType), &R::RoomType)
+        .Text(edRoomNumber, lbRoomNumber, &R::Number, 5)
+        .Spin(udFloor, room.LabelOf(udFloor), &R::Floor)
+        .Month(dtFromDate, room.LabelOf(dtFromDate), &R::FromDate)
+        .OpenEnd(chkbxToDate, dtToDate, &R::ToDate);
+    BuildRoomParams();
+}
+
+void TfrmRooms::BuildRoomParams()
+{
     grpbxRoomParams = new QGroupBox(QStringLiteral("Parametre priestoru"), pnlForm);
     grpbxRoomParams->setObjectName(QStringLiteral("grpbxRoomParams"));
     auto *params = new QVBoxLayout(grpbxRoomParams);
@@ -225,15 +240,15 @@ void TfrmRooms::BuildEditor()
         const QString n = QString::number(i + 1);
         pnlRoomParam[i] = new QWidget(grpbxRoomParams);
         pnlRoomParam[i]->setObjectName(QStringLiteral("pnlRoomParam") + n);
-        lbRoomParam[i] = NamedLabel(QStringLiteral("lbRoomParam") + n, QString(), pnlRoomParam[i]);
+        lbRoomParam[i] = new QLabel(pnlRoomParam[i]);
+        lbRoomParam[i]->setObjectName(QStringLiteral("lbRoomParam") + n);
         edRoomParam[i] = new QLineEdit(pnlRoomParam[i]);
         edRoomParam[i]->setObjectName(QStringLiteral("edRoomParam") + n);
-        edRoomParam[i]->setMaxLength(7);
-        edRoomParam[i]->setAlignment(Qt::AlignRight);
         btnRoomParam[i] = new QPushButton(QStringLiteral("..."), pnlRoomParam[i]);
         btnRoomParam[i]->setObjectName(QStringLiteral("btnRoomParam") + n);
         btnRoomParam[i]->setFixedWidth(btnRoomParam[i]->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-        lbUnit[i] = NamedLabel(QStringLiteral("lbUnit") + n, QString(), pnlRoomParam[i]);
+        lbUnit[i] = new QLabel(pnlRoomParam[i]);
+        lbUnit[i]->setObjectName(QStringLiteral("lbUnit") + n);
         auto *row = new QHBoxLayout(pnlRoomParam[i]);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(lbRoomParam[i], 3);
@@ -242,6 +257,8 @@ void TfrmRooms::BuildEditor()
         row->addWidget(lbUnit[i], 1);
         params->addWidget(pnlRoomParam[i]);
         connect(btnRoomParam[i], &QPushButton::clicked, this, [this, i] { btnRoomParamClick(i + 1); });
+        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamInput());
+        RegisterField(this, TFieldRef(KRoomParamField, i), *FParamBindings[i], lbRoomParam[i]);
     }
     btnRoomParams = new QPushButton(QStringLiteral("Parametre priestoru..."), grpbxRoomParams);
     btnRoomParams->setObjectName(QStringLiteral("btnRoomParams"));
@@ -354,29 +371,21 @@ void TfrmRooms::NewRecord()
     Room.RoomId = -1;
     Room.EntryId = Entry.EntryId;
     Room.RoomType = rtFlat;
-    Room.FromDate = LimitDateToYearStart(dtFromDate->MaxDate(), EncodeDate(QDate::currentDate().year(), 1, 1));
+    // Registered from January of this year, or of the opened year when this
+    // year lies outside it.
+    const TDateTime january = EncodeDate(QDate::currentDate().year(), 1, 1);
+    Room.FromDate = IsDateInOpenedYear(january) ? january : YearStart;
     Room.ToDate = NullDate;
     CurrentKind = nkRoom;
 }
 
 void TfrmRooms::ShowRecord()
 {
-    const bool entry = CurrentKind == nkEntry;
-    const bool room = CurrentKind == nkRoom;
-    grpbxEntry->setVisible(entry || room);
-    grpbxRoom->setVisible(room);
-    grpbxRoomParams->setVisible(room);
-    edEntryName->setText(Entry.Name);
-    if (!room)
+    FEntryForm.Show(Entry);
+    if (CurrentKind != nkRoom)
         return;
     ShowRoomParams(-1);
-    ComboSelectId(cboxRoomType, Room.RoomType, true);
-    edRoomNumber->setText(Room.Number);
-    udFloor->setValue(Room.Floor);
-    dtFromDate->SetDate(Room.FromDate);
-    chkbxToDate->setChecked(Room.ToDate != NullDate);
-    dtToDate->SetDate(Room.ToDate != NullDate ? StartOfMonth(Room.ToDate) : NullDate);
-    dtToDate->setVisible(chkbxToDate->isChecked());
+    FRoomForm.Show(Room);
 }
 
 void TfrmRooms::ShowRoomParams(int slot)
@@ -385,20 +394,21 @@ void TfrmRooms::ShowRoomParams(int slot)
     for (const TMeasureTypeRec &type : MeasureTypes) {
         if (type.Category != mcRoomParameter)
             continue;
-        // Only six slotCount exist; further types are not edited here.
+        // The editor has six slots; further types are not edited here.
         if (i == RoomParamSlots)
             break;
         RoomParamTypeId[i] = type.MeasureTypeId;
         lbRoomParam[i]->setText(type.Name);
         lbUnit[i]->setText(type.MeasuringUnit);
+        FParamBindings[i]->SetDecimals(type.DecimalPlaces);
         if (slot == -1 || slot == i + 1) {
             TMeasureRec carrier;
             FindRoomMeasureOfType(Room.RoomId, type.MeasureTypeId, ParamCarriers, carrier);
             const double value = Room.RoomId > 0 && carrier.MeasureId > 0
                                      ? GetRoomParamValue(carrier.MeasureId, ParamValues)
                                      : NullAmount;
-            edRoomParam[i]->setText(value == NullAmount ? QString() : FormatAmountF(type.DecimalPlaces, value));
-            const bool hasValue = !edRoomParam[i]->text().isEmpty();
+            FParamBindings[i]->ShowValue(value);
+            const bool hasValue = value != NullAmount;
             SetEditReadOnly(edRoomParam[i], hasValue);
             btnRoomParam[i]->setEnabled(hasValue);
         }
@@ -430,7 +440,7 @@ void TfrmRooms::chkbxToDateClick()
 {
     dtToDate->setVisible(chkbxToDate->isChecked());
     if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+        dtToDate->SetDate(StartOfMonth(ClampToOpenedYear(DateFromQDate(QDate::currentDate()))));
     edChange();
 }
 
@@ -445,86 +455,46 @@ bool TfrmRooms::SaveRecord()
 
 bool TfrmRooms::SaveEntry()
 {
-    if (edEntryName->text().trimmed().isEmpty())
-        return Refuse(edEntryName, InvalidValueMessageForLabel(lbEntryName, EmptyValue));
     TEntryRec entry = Entry;
-    entry.Name = edEntryName->text().left(20);
-    const bool written = WriteInTransaction(
-        [&](TTransaction &tx) {
-            if (entry.EntryId == -1)
-                InsertEntry(&tx, entry);
-            else
-                UpdateEntry(&tx, entry);
-        },
-        [this](const TDbError &error) {
-            if (!error.Text().toUpper().contains(QStringLiteral("UN_ENTRIES_NAME")))
-                return false;
-            Refuse(edEntryName,
-                   InvalidValueMessageForLabel(lbEntryName, QStringLiteral("Vchod s rovnakým názvom už existuje.")));
-            return true;
-        });
-    if (!written)
+    FEntryForm.Read(entry);
+    if (const TCheckResult refusal = CheckEntry(entry))
+        return Refuse(*refusal);
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteEntry(tx, entry); }))
         return false;
     Entry = entry;
     Reload(entry.EntryId);
     return true;
 }
 
+bool TfrmRooms::ReadRoomParams(std::vector<TRoomParamInput> &params)
+{
+    for (int i = 0; i < VisibleSlots(); ++i) {
+        TRoomParamInput param{RoomParamTypeId[i], NullAmount};
+        if (const TCheckResult refusal = FParamBindings[i]->ReadValue(param.Value, TFieldRef(KRoomParamField, i)))
+            return Refuse(*refusal);
+        params.push_back(param);
+    }
+    if (const TCheckResult refusal = CheckRoomParams(params))
+        return Refuse(*refusal);
+    return true;
+}
+
 bool TfrmRooms::SaveRoom()
 {
-    if (edRoomNumber->text().trimmed().isEmpty())
-        return Refuse(edRoomNumber, InvalidValueMessageForLabel(lbRoomNumber, EmptyValue));
-    if (chkbxToDate->isChecked() && dtFromDate->Date() > dtToDate->Date())
-        return Refuse(dtToDate,
-                      InvalidValueMessage(chkbxToDate->text(),
-                                          QStringLiteral("Zadajte obdobie od ") +
-                                              QDateFromDate(dtFromDate->Date()).toString(QStringLiteral("MM'/'yyyy"))));
-    const int slotCount = VisibleSlots();
-    for (int i = 0; i < slotCount; ++i)
-        if (!IsNonNegativeNumber(edRoomParam[i]->text()))
-            return Refuse(edRoomParam[i], InvalidValueMessageForLabel(lbRoomParam[i], NonNegative));
-
     TRoomRec room = Room;
-    room.RoomType = ComboSelectedId(cboxRoomType);
-    room.Number = edRoomNumber->text().left(5);
-    room.Floor = udFloor->value();
-    room.FromDate = StartOfMonth(dtFromDate->Date());
-    room.ToDate = chkbxToDate->isChecked() ? EndOfMonth(dtToDate->Date()) : NullDate;
+    FRoomForm.Read(room);
+    if (const TCheckResult refusal = CheckRoom(room))
+        return Refuse(*refusal);
+    std::vector<TRoomParamInput> params;
+    if (!ReadRoomParams(params))
+        return false;
+    // A value the room already has is changed through its history, not here.
+    std::vector<TRoomParamInput> firstValues;
+    for (size_t i = 0; i < params.size(); ++i)
+        if (!edRoomParam[i]->isReadOnly())
+            firstValues.push_back(params[i]);
     std::vector<TMeasureRec> carriers = ParamCarriers;
-    const bool written = WriteInTransaction(
-        [&](TTransaction &tx) {
-            const bool isNew = room.RoomId == -1;
-            if (isNew)
-                InsertRoom(&tx, room);
-            else
-                UpdateRoom(&tx, room);
-            for (int i = 0; i < slotCount; ++i) {
-                if (edRoomParam[i]->isReadOnly())
-                    continue;
-                TMeasureRec carrier;
-                FindRoomMeasureOfType(room.RoomId, RoomParamTypeId[i], carriers, carrier);
-                // A room without a carrier of the type (a new room, or a type
-                // made later by an import) gets one here.
-                if (isNew || carrier.MeasureId <= 0) {
-                    carrier = NewRoomParamCarrier(room.RoomId, RoomParamTypeId[i], room.FromDate);
-                    InsertMeasure(&tx, carrier);
-                    carriers.push_back(carrier);
-                }
-                TMeasurementRec value =
-                    FirstRoomParamValue(carrier, RoundByMeasurePrecision(RoomParamTypeId[i], MeasureTypes,
-                                                                         StrToAmount(edRoomParam[i]->text())));
-                InsertMeasurement(&tx, value);
-            }
-        },
-        [this](const TDbError &error) {
-            if (!error.Text().toUpper().contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")))
-                return false;
-            Refuse(edRoomNumber,
-                   InvalidValueMessageForLabel(
-                       lbRoomNumber, QStringLiteral("Priestor s rovnakým číslom v tomto vchode už existuje.")));
-            return true;
-        });
-    if (!written)
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteRoom(tx, room, firstValues, MeasureTypes, carriers); }))
         return false;
     Room = room;
     ParamCarriers = std::move(carriers);
@@ -537,53 +507,26 @@ void TfrmRooms::DeleteRecord()
     const bool entry = CurrentKind == nkEntry;
     const TEntryRec deletedEntry = Entry;
     const TRoomRec deletedRoom = Room;
-    const bool deleted = WriteInTransaction(
-        [&](TTransaction &tx) {
-            if (entry)
-                DeleteEntry(&tx, deletedEntry);
-            else
-                DeleteRoom(&tx, deletedRoom);
-        },
-        [entry](const TDbError &error) {
-            const QString text = error.Text().toUpper();
-            const QString subject =
-                entry ? QStringLiteral("Vlastník z tohto vchodu") : QStringLiteral("Vlastník z tohto priestoru");
-            QString users;
-            if (text.contains(QStringLiteral("FK_OWNERS_BOOKENTRIES")) ||
-                text.contains(QStringLiteral("FK_OWNERS_DBOOKENTRIES")))
-                users = VoucherBookName();
-            else if (text.contains(QStringLiteral("FK_OWNERS_RECEIVABLES")) ||
-                     text.contains(QStringLiteral("FK_OWNERS_DRECEIVABLES")))
-                users = QStringLiteral("Pohľadávky");
-            else
-                return false;
-            ShowDeleteRefused(InUseMessage(subject, users));
-            return true;
-        });
+    const bool deleted = WriteInTransaction([&](TTransaction &tx) {
+        if (entry)
+            DeleteEntry(&tx, deletedEntry);
+        else
+            DeleteRoom(&tx, deletedRoom);
+    });
     if (deleted)
         Reload(ReloadAfterDelete);
 }
 
-bool TfrmRooms::ConfirmDelete()
+QString TfrmRooms::InUseSubject() const
 {
-    QString question;
-    if (CurrentKind == nkEntry)
-        question = QStringLiteral("Naozaj chcete vymazať tento vchod?");
-    else if (CurrentKind == nkRoom)
-        question = QStringLiteral("Naozaj chcete vymazať tento priestor?");
-    else
-        return false;
-    return AskYesNo(ConfirmWithSelection(question, vst, 0, -1));
+    return CurrentKind == nkEntry ? QStringLiteral("Vlastník z tohto vchodu")
+                                  : QStringLiteral("Vlastník z tohto priestoru");
 }
 
 void TfrmRooms::UpdateControls()
 {
-    const bool entry = CurrentKind == nkEntry;
-    const bool room = CurrentKind == nkRoom;
-    grpbxEntry->setVisible(entry || room);
-    pnlOkCancel->setVisible(entry || room);
-    grpbxRoom->setVisible(room);
-    grpbxRoomParams->setVisible(room);
+    TfrmTab::UpdateControls();
+    const bool locked = IsLockedYear;
     switch (CurrentKind) {
     case nkHouse:
         actnNew->setText(QStringLiteral("Nový vchod"));
@@ -605,16 +548,12 @@ void TfrmRooms::UpdateControls()
     }
     for (QAction *action : {actnNew, actnEdit, actnDelete})
         action->setToolTip(action->text());
-    const bool selected = CurrentKind != nkNone;
-    grpbxEntry->setEnabled(!IsLockedYear && entry);
-    grpbxRoom->setEnabled(!IsLockedYear);
-    grpbxRoomParams->setEnabled(!IsLockedYear);
-    actnNew->setEnabled(!IsLockedYear && !Modified && selected);
-    actnEdit->setEnabled(!IsLockedYear && !Modified && (entry || room));
-    actnDelete->setEnabled(!IsLockedYear && !Modified && (entry || room));
-    SetTreeEnabled(vst, !Modified);
-    btnOK->setEnabled(Modified);
-    btnCancel->setEnabled(Modified);
+    // The entrance of a shown room is not edited with it.
+    grpbxEntry->setEnabled(!locked && CurrentKind == nkEntry);
+    actnNew->setEnabled(actnNew->isEnabled() && CurrentKind != nkNone);
+    tbtnFunctions->setEnabled(!locked && !Modified);
+    actnRoomsWizz->setEnabled(!locked && !Modified);
+    actnImportRoomsCSV->setEnabled(!locked && !Modified);
     ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
                      lbSearchCount, lbSearch, shpSearch);
 }

@@ -4,7 +4,8 @@
 // edits an entrance's name or a room with up to six room parameters (the
 // first value of each; later values go through the value history).
 
-#include "core/ui/SearchBar.h"
+#include "core/ui/FieldBindings.h"
+#include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"
@@ -13,8 +14,10 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
+#include "house/RoomRules.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -23,6 +26,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class QTimer;
 class QToolButton;
@@ -35,11 +39,15 @@ class TfrmRooms : public TfrmTab {
     Q_OBJECT
 public:
     explicit TfrmRooms(QWidget *parent = nullptr);
+    ~TfrmRooms() override;
 
     TTreeList *vst;
     QFrame *shpSearch;
     QLabel *lbSearch, *lbSearchCount;
     QToolButton *btnSearchPrevious, *btnSearchNext;
+    QAction *actnPreview, *actnPrint, *actnRoomsWizz, *actnImportRoomsCSV;
+    QToolButton *tbtnFunctions;
+    QMenu *popupFunctions, *popupVst;
 
     QGroupBox *grpbxEntry;
     QLabel *lbEntryName;
@@ -83,8 +91,6 @@ public:
     bool SaveRecord() override;
     void DeleteRecord() override;
     void UpdateControls() override;
-    TTreeList *GetTree() override { return vst; }
-    bool ConfirmDelete() override;
 
     // Fills the slots from the types list (slot 1 to 6, or -1 for all).
     void ShowRoomParams(int slot);
@@ -95,12 +101,21 @@ public:
     // Row texts and looks.
     QString RowText(const TNodeData &data) const;
 
+protected:
+    QString InUseSubject() const override;
+
 private:
+    void BuildTreeSide();
     void BuildEditor();
+    void BuildRoomParams();
     void chkbxToDateClick();
-    void ShowFloorName();
     bool SaveEntry();
     bool SaveRoom();
     int VisibleSlots() const;
-    QString FloorText(int floor) const;
+    // The typed parameter values of the visible slots (false: refused).
+    bool ReadRoomParams(std::vector<TRoomParamInput> &params);
+
+    TRecordForm<TEntryRec> FEntryForm{this};
+    TRecordForm<TRoomRec> FRoomForm{this};
+    std::array<std::unique_ptr<TAmountBinding>, RoomParamSlots> FParamBindings;
 };

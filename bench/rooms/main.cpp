@@ -10,7 +10,7 @@
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
-#include "house/RoomParamRows.h"
+#include "house/RoomParamRules.h"
 #include "house/Rooms.h"
 #include "tests/support/TestDatabase.h"
 

@@ -24,3 +24,10 @@ bool IsDateInSecondYearRange(TDateTime date)
 {
     return SecondYearStart <= date && date < SecondYearEnd;
 }
+
+TDateTime ClampToOpenedYear(TDateTime date)
+{
+    if (date < YearStart)
+        return YearStart;
+    return date > YearEnd ? EncodeDate(YearOf(YearEnd), 12, 1) : date;
+}

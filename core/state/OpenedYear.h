@@ -24,6 +24,10 @@ inline TDateTime SecondYearEnd = NullDate;
 // (YearEnd) when maxDate is set and lies before date, else date.
 TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date);
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
+// A default date of a new record inside the opened year: date when it lies
+// in the year, else the year's first day (date before it) or the first day
+// of its last month (date after it).
+TDateTime ClampToOpenedYear(TDateTime date);
 // Dates inside the opened year.
 bool IsDateInOpenedYear(TDateTime date);          // YearStart <= date <= YearEnd
 bool IsDateInOpenedYearBeforeEnd(TDateTime date); // YearStart <= date < YearEnd

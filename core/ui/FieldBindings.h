@@ -72,6 +72,8 @@ public:
     QWidget *Focus() const override;
     void ShowValue(double value) const;
     TCheckResult ReadValue(double &value, const TFieldRef &field) const;
+    // Values of another kind of quantity: shown and read with decimals.
+    void SetDecimals(int decimals) { FInput.Decimals = decimals; }
 
 private:
     QLineEdit *FEdit;

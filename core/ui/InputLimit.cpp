@@ -6,25 +6,32 @@
 
 namespace {
 
-// Accepts a text within the limit, or one shorter than the edit's text
-// before the change (deleting from an over-long stored text).
+// Accepts a text within the limit, or one no longer than the edit's last
+// text (an over-long stored text may shrink, never grow).
 class TInputLimitValidator : public QValidator {
 public:
-    TInputLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), FEdit(edit), FLimit(limit) {}
+    TInputLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), FLimit(limit)
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { Allow(text.size()); });
+    }
 
     int Limit() const { return FLimit; }
+    void Allow(qsizetype length) { FLast = length; }
 
     State validate(QString &input, int &) const override
     {
-        if (input.size() <= FLimit || input.size() < FEdit->text().size())
-            return Acceptable;
-        return Invalid;
+        return input.size() <= std::max<qsizetype>(FLimit, FLast) ? Acceptable : Invalid;
     }
 
 private:
-    QLineEdit *FEdit;
     int FLimit;
+    qsizetype FLast = 0;
 };
+
+TInputLimitValidator *LimitOf(QLineEdit *edit)
+{
+    return edit->findChild<TInputLimitValidator *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 const TInputLimitValidator *LimitOf(const QLineEdit *edit)
 {
@@ -35,15 +42,17 @@ const TInputLimitValidator *LimitOf(const QLineEdit *edit)
 
 void SetInputLimit(QLineEdit *edit, int limit)
 {
-    delete LimitOf(edit);
+    delete LimitOf(static_cast<const QLineEdit *>(edit));
     edit->setValidator(new TInputLimitValidator(edit, limit));
     edit->setMaxLength(limit);
 }
 
 void ShowLimitedText(QLineEdit *edit, const QString &text)
 {
-    if (const TInputLimitValidator *limit = LimitOf(edit))
+    if (TInputLimitValidator *limit = LimitOf(edit)) {
+        limit->Allow(text.size());
         edit->setMaxLength(std::max(limit->Limit(), static_cast<int>(text.size())));
+    }
     edit->setText(text);
 }
 

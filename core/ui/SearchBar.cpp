@@ -3,8 +3,11 @@
 #include "core/ui/Colors.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 void ShowSearchStatus(const QString &text, int position, int count, QAbstractButton *previousButton,
                       QAbstractButton *nextButton, QLabel *countLabel, QLabel *textLabel, QWidget *frameShape)
@@ -50,4 +53,32 @@ void TIncrementalSearch::SetText(const QString &text)
     if (!Text.isEmpty())
         Text[0] = Text[0].toUpper();
     Position = Text.isEmpty() ? 0 : 1;
+}
+
+TSearchBarWidgets MakeSearchBar(QWidget *parent)
+{
+    TSearchBarWidgets bar;
+    bar.shpSearch = new QFrame(parent);
+    bar.shpSearch->setObjectName(QStringLiteral("shpSearch"));
+    bar.shpSearch->setFrameShape(QFrame::StyledPanel);
+    bar.lbSearch = new QLabel(QStringLiteral("Hľadať"), bar.shpSearch);
+    bar.lbSearch->setObjectName(QStringLiteral("lbSearch"));
+    bar.lbSearchCount = new QLabel(bar.shpSearch);
+    bar.lbSearchCount->setObjectName(QStringLiteral("lbSearchCount"));
+    bar.btnSearchPrevious = new QToolButton(bar.shpSearch);
+    bar.btnSearchPrevious->setObjectName(QStringLiteral("btnSearchPrevious"));
+    bar.btnSearchPrevious->setArrowType(Qt::LeftArrow);
+    bar.btnSearchPrevious->setToolTip(QStringLiteral("Predchádzajúci (<-)"));
+    bar.btnSearchNext = new QToolButton(bar.shpSearch);
+    bar.btnSearchNext->setObjectName(QStringLiteral("btnSearchNext"));
+    bar.btnSearchNext->setArrowType(Qt::RightArrow);
+    bar.btnSearchNext->setToolTip(QStringLiteral("Ďalší (->)"));
+    auto *row = new QHBoxLayout(bar.shpSearch);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->addWidget(bar.lbSearch, 1);
+    row->addWidget(bar.lbSearchCount);
+    row->addWidget(bar.btnSearchPrevious);
+    row->addWidget(bar.btnSearchNext);
+    bar.shpSearch->hide();
+    return bar;
 }

@@ -4,9 +4,23 @@
 #include <QString>
 
 class QAbstractButton;
+class QFrame;
 class QLabel;
 class QTimer;
+class QToolButton;
 class QWidget;
+
+// The bar's widgets, named as every house tree names them: the frame
+// shpSearch with lbSearch "Hľadať", lbSearchCount and the buttons
+// btnSearchPrevious "Predchádzajúci (<-)" and btnSearchNext "Ďalší (->)".
+struct TSearchBarWidgets {
+    QFrame *shpSearch;
+    QLabel *lbSearch;
+    QLabel *lbSearchCount;
+    QToolButton *btnSearchPrevious;
+    QToolButton *btnSearchNext;
+};
+TSearchBarWidgets MakeSearchBar(QWidget *parent);
 
 // The bar is visible exactly when text is not empty; "next" while
 // position < count, "previous" while position > 1. The count reads

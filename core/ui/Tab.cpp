@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,12 +37,12 @@ TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)),
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlForm);
 
-    actnNew = new QAction(QStringLiteral("Nový"), pnlForm);
+    actnNew = new QAction(QIcon::fromTheme(QStringLiteral("document-new")), QStringLiteral("Nový"), pnlForm);
     actnNew->setObjectName(QStringLiteral("actnNew"));
     actnNew->setShortcut(Qt::Key_Insert);
-    actnEdit = new QAction(QStringLiteral("Upraviť"), pnlForm);
+    actnEdit = new QAction(QIcon::fromTheme(QStringLiteral("document-edit")), QStringLiteral("Upraviť"), pnlForm);
     actnEdit->setObjectName(QStringLiteral("actnEdit"));
-    actnDelete = new QAction(QStringLiteral("Vymazať"), pnlForm);
+    actnDelete = new QAction(QIcon::fromTheme(QStringLiteral("edit-delete")), QStringLiteral("Vymazať"), pnlForm);
     actnDelete->setObjectName(QStringLiteral("actnDelete"));
     actnDelete->setShortcut(Qt::Key_Delete);
     for (QAction *action : {actnNew, actnEdit, actnDelete}) {
@@ -258,10 +259,43 @@ void TfrmTab::WatchTree(TTreeList *tree)
 {
     if (FWatchedTree == tree)
         return;
-    if (FWatchedTree)
-        disconnect(FWatchedTree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
+    if (FWatchedTree) {
+        disconnect(FWatchedTree, nullptr, this, nullptr);
+        FWatchedTree->removeEventFilter(this);
+    }
     FWatchedTree = tree;
     connect(tree, &TTreeList::NodeChanged, this, &TfrmTab::vstChange);
+    // A double click on a row edits it when Edit may run.
+    connect(tree, &QAbstractItemView::doubleClicked, this, [this] {
+        if (actnEdit->isEnabled())
+            actnEdit->trigger();
+    });
+    tree->installEventFilter(this);
+}
+
+bool TfrmTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWatchedTree) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // Some actions need the tree to have the focus (Delete of a row).
+            UpdateControls();
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && key->modifiers() == Qt::NoModifier && actnEdit->isEnabled()) {
+                actnEdit->trigger();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmTab::SetTreePopup(TTreeList *tree, QMenu *menu)
@@ -309,8 +343,10 @@ void TfrmTab::UpdateStandardControls()
     const auto shown = edited ? FEditors.at(CurrentKind) : std::vector<QWidget *>{};
     for (const auto &[kind, widgets] : FEditors)
         for (QWidget *widget : widgets)
-            if (std::find(shown.begin(), shown.end(), widget) == shown.end())
+            if (std::find(shown.begin(), shown.end(), widget) == shown.end()) {
                 widget->setVisible(false);
+                widget->setEnabled(false);
+            }
     for (QWidget *widget : shown) {
         widget->setVisible(true);
         widget->setEnabled(EditorEditable());

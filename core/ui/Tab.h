@@ -130,7 +130,9 @@ public:
     // memo under container marks the tab modified when changed (edChange).
     void TrackEditors(QWidget *container);
     void TrackEditor(QWidget *editor);
-    // The tab's tree: its selection drives the editor (vstChange).
+    // The tab's tree: its selection drives the editor (vstChange); a double
+    // click or Enter on a row runs Edit when it is enabled; entering and
+    // leaving it updates the controls.
     void WatchTree(TTreeList *tree);
     // The tree's context menu (an action-bar popup): shows only the enabled
     // items with tidy separators (popupPopup) each time it opens.
@@ -197,6 +199,7 @@ protected:
     // Who is still used when a deletion is refused ("Tento vlastník"); empty
     // for the database rule's own subject.
     virtual QString InUseSubject() const { return QString(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TBoundField {

@@ -2,8 +2,10 @@
 
 #include "house/FocData.h"
 #include "HouseFixture.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
 #include "db/DBGlobal.h"
+#include "db/Transaction.h"
 #include "db/tables/Foc.h"
 #include "db/tables/FocImages.h"
 #include "house/FocPnl.h"
@@ -99,6 +101,61 @@ TEST_F(FocDataTab, FailedSaveLeavesTheGlobalsAndTheFlag)
     EXPECT_EQ(FocGlobals.FocCity, QStringLiteral("Pôvodné"));
     EXPECT_FALSE(IsSipoUsed);
     EXPECT_FALSE(dmDBGlobal->GetSysBoolean(QStringLiteral("IsSipoUsed"), false));
+}
+
+// Stored texts longer than their edits' limits (the proxy's last name holds
+// 20 characters, 16 can be typed) and a locked year: ticking only SIPO and
+// OK stores both records unchanged.
+TEST_F(FocDataTab, OnlyTheSipoFlagChangesWhateverTheLimitsAndTheLock)
+{
+    TFocRec foc;
+    GetFoc(&foc);
+    foc.Street = QStringLiteral("Abcdefghijklmnopqrstuvwxyz1234"); // 30, typed 28
+    TProxyRec proxy;
+    GetProxy(&proxy);
+    proxy.LastName = QStringLiteral("Abcdefghijklmnopqrst");
+    proxy.FirstName = QStringLiteral("Abcdefghijklmno");
+    proxy.FocRelationship = QStringLiteral("Predseda predstavenstva spoločenstva SVB");
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateFoc(&tx, foc);
+        UpdateProxy(&tx, proxy);
+        tx.Commit();
+    }
+    IsLockedYear = true;
+    Open();
+    EXPECT_EQ(Tab->edProxyLastName->text(), proxy.LastName);
+    Tab->chkbxSipo->setChecked(true);
+    Tab->btnOK->click();
+    EXPECT_FALSE(Tab->Modified);
+    TFocRec storedFoc;
+    GetFoc(&storedFoc);
+    TProxyRec storedProxy;
+    GetProxy(&storedProxy);
+    EXPECT_EQ(storedFoc.Street, foc.Street);
+    EXPECT_EQ(storedProxy.LastName, proxy.LastName);
+    EXPECT_EQ(storedProxy.FirstName, proxy.FirstName);
+    EXPECT_EQ(storedProxy.FocRelationship, proxy.FocRelationship);
+    EXPECT_TRUE(dmDBGlobal->GetSysBoolean(QStringLiteral("IsSipoUsed"), false));
+}
+
+// The postcode is typed as it is written and stored as its five characters.
+TEST_F(FocDataTab, APostcodeWithItsBlankIsStoredWithoutIt)
+{
+    Open();
+    Tab->edProxyLastName->setText(QStringLiteral("Kováč"));
+    Tab->edFocZip->setText(QStringLiteral("040 01"));
+    Tab->btnOK->click();
+    TFocRec foc;
+    GetFoc(&foc);
+    EXPECT_EQ(foc.ZIP, QStringLiteral("04001"));
+    EXPECT_EQ(FocGlobals.FocZip, QStringLiteral("04001"));
+    Tab->edFocZip->setText(QStringLiteral("040012"));
+    Tab->btnOK->click();
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("PSČ")));
+    EXPECT_TRUE(Tab->Modified);
 }
 
 class FocPanel : public THouseTest {};

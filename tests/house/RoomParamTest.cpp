@@ -12,7 +12,9 @@
 #include "house/RoomParamsDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -113,6 +115,45 @@ TEST_F(RoomParamValues, ValuesDatedInsideAndOutsideTheYear)
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2011, 6, 20)), 85);
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2011, 6, 10)), 80);
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2012, 3, 1)), 90.5);
+}
+
+// A value wider than the edit's seven characters survives Edit + OK, and the
+// only value of the list can be deleted while the list has the focus.
+TEST_F(RoomParamValues, AWideValueSurvivesAndTheOnlyValueCanBeDeleted)
+{
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        std::vector<TMeasurementRec> values;
+        GetRoomParamMeasurements(&values);
+        values[0].Reading = 12345.67;
+        UpdateMeasurement(&tx, values[0]);
+        tx.Commit();
+    }
+    TdlgRoomParam dialog(Area, Carrier);
+    dialog.show();
+    dialog.activateWindow();
+    dialog.Activate();
+    EXPECT_EQ(dialog.edReading->text(), FormatAmountF(2, 12345.67));
+    dialog.actnEdit->trigger();
+    dialog.btnOK->click();
+    std::vector<TMeasurementRec> values;
+    GetRoomParamMeasurements(&values);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_DOUBLE_EQ(values[0].Reading, 12345.67);
+
+    // Entering and leaving the list is what enables and disables Delete.
+    QApplication::setActiveWindow(&dialog);
+    dialog.vst->setFocus();
+    ASSERT_TRUE(dialog.vst->hasFocus());
+    EXPECT_TRUE(dialog.actnDelete->isEnabled());
+    dialog.vst->clearFocus();
+    EXPECT_FALSE(dialog.actnDelete->isEnabled());
+    dialog.vst->setFocus();
+    Answer = TMsgResult::Yes;
+    dialog.actnDelete->trigger();
+    GetRoomParamMeasurements(&values);
+    EXPECT_TRUE(values.empty());
 }
 
 TEST_F(RoomParamValues, NewTypeGetsACarrierInEveryRoomAndSixAreTheLimit)

@@ -6,7 +6,7 @@
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
-#include "house/RoomParamRows.h"
+#include "house/RoomParamRules.h"
 #include "house/Rooms.h"
 
 #include <QCoreApplication>

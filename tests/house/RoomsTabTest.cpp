@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -274,6 +275,41 @@ TEST_F(RoomsTab, ActivationSelectsTheCarriedRoom)
     Tab->Activate();
     EXPECT_EQ(Tab->SelectedKey.Id, rooms[0].RoomId);
     EXPECT_EQ(Tab->edRoomNumber->text(), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomsTab, ALockedYearKeepsTheStructureAsItIsButNotItsReports)
+{
+    AParamType(QStringLiteral("Plocha"), QStringLiteral("m2"), 2);
+    Open();
+    AddEntry(QStringLiteral("Lipová 12"));
+    AddRoom(rtFlat, QStringLiteral("1"), 0, {QStringLiteral("60")});
+    IsLockedYear = true;
+    for (TNodeKind kind : {nkHouse, nkEntry, nkRoom}) {
+        SCOPED_TRACE(kind);
+        if (kind == nkHouse)
+            SelectHouse();
+        else
+            SelectRow(kind, kind == nkEntry ? StoredRooms()[0].EntryId : StoredRooms()[0].RoomId);
+        Tab->UpdateControls();
+        for (QAction *action :
+             {Tab->actnNew, Tab->actnEdit, Tab->actnDelete, Tab->actnRoomsWizz, Tab->actnImportRoomsCSV})
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_FALSE(Tab->tbtnFunctions->isEnabled());
+        EXPECT_FALSE(Tab->grpbxEntry->isEnabled());
+        EXPECT_FALSE(Tab->grpbxRoom->isEnabled());
+        // The parameter dialogs are reached only through the disabled group.
+        EXPECT_FALSE(Tab->grpbxRoomParams->isEnabled());
+        EXPECT_TRUE(Tab->actnPreview->isEnabled());
+        EXPECT_TRUE(Tab->actnPrint->isEnabled());
+    }
+    IsLockedYear = false;
+    Tab->UpdateControls();
+    EXPECT_TRUE(Tab->grpbxRoom->isEnabled());
+    EXPECT_TRUE(Tab->actnRoomsWizz->isEnabled());
 }
 
 } // namespace

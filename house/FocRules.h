@@ -1,0 +1,21 @@
+#pragma once
+// The rules of the association's data: its row of Foc, its authorised
+// person (Proxy) and whether it collects advances through SIPO.
+
+#include "core/base/FieldRef.h"
+#include "db/tables/Foc.h"
+
+#include <vector>
+
+class TTransaction;
+
+// Postcodes are kept as their digits without the blank they are usually
+// written with ("040 01" is stored "04001"); at most five characters.
+QString PostcodeOf(const QString &typed);
+
+// Refuses an empty association name or authorised person's last name, and a
+// postcode of more than five characters.
+TCheckResult CheckFocData(const TFocRec &foc, const TProxyRec &proxy);
+
+// Writes both records and the SIPO setting in the caller's unit of work.
+void WriteFocData(TTransaction &tx, const TFocRec &foc, const TProxyRec &proxy, bool sipo);

@@ -1,0 +1,75 @@
+#include "house/RoomRules.h"
+
+#include "core/base/Money.h"
+#include "core/base/StringTable.h"
+#include "core/rules/HouseLookups.h"
+#include "core/rules/MeasureRounding.h"
+#include "house/RoomParamRules.h"
+
+#include <QDate>
+
+TCheckResult CheckEntry(const TEntryRec &entry)
+{
+    if (entry.Name.trimmed().isEmpty())
+        return TRefusal{&TEntryRec::Name, SEnterSomeValue};
+    return std::nullopt;
+}
+
+TCheckResult CheckRoom(const TRoomRec &room)
+{
+    if (room.Number.trimmed().isEmpty())
+        return TRefusal{&TRoomRec::Number, SEnterSomeValue};
+    if (room.ToDate != NullDate && room.FromDate > room.ToDate)
+        return TRefusal{&TRoomRec::ToDate,
+                        SEnterPeriodFrom + QDateFromDate(room.FromDate).toString(QStringLiteral("MM'/'yyyy"))};
+    return std::nullopt;
+}
+
+TCheckResult CheckRoomParams(const std::vector<TRoomParamInput> &params)
+{
+    for (size_t i = 0; i < params.size(); ++i)
+        if (params[i].Value == NullAmount || !IsNonNegativeAmount(params[i].Value))
+            return TRefusal{TFieldRef(KRoomParamField, static_cast<int>(i)), SEnterPositiveNumberOrZero};
+    return std::nullopt;
+}
+
+const std::vector<TConstraintField> &RoomConstraintFields()
+{
+    static const std::vector<TConstraintField> fields = {
+        {"UN_ENTRIES_NAME", &TEntryRec::Name},
+        {"UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER", &TRoomRec::Number},
+    };
+    return fields;
+}
+
+void WriteEntry(TTransaction &tx, TEntryRec &entry)
+{
+    if (entry.EntryId == -1)
+        InsertEntry(&tx, entry);
+    else
+        UpdateEntry(&tx, entry);
+}
+
+void WriteRoom(TTransaction &tx, TRoomRec &room, const std::vector<TRoomParamInput> &params,
+               const std::vector<TMeasureTypeRec> &types, std::vector<TMeasureRec> &carriers)
+{
+    const bool isNew = room.RoomId == -1;
+    if (isNew)
+        InsertRoom(&tx, room);
+    else
+        UpdateRoom(&tx, room);
+    for (const TRoomParamInput &param : params) {
+        TMeasureRec carrier;
+        FindRoomMeasureOfType(room.RoomId, param.MeasureTypeId, carriers, carrier);
+        // A room without a carrier of the type (a new room, or a type made
+        // later by an import) gets one here.
+        if (isNew || carrier.MeasureId <= 0) {
+            carrier = NewRoomParamCarrier(room.RoomId, param.MeasureTypeId, room.FromDate);
+            InsertMeasure(&tx, carrier);
+            carriers.push_back(carrier);
+        }
+        TMeasurementRec value =
+            FirstRoomParamValue(carrier, RoundByMeasurePrecision(param.MeasureTypeId, types, param.Value));
+        InsertMeasurement(&tx, value);
+    }
+}
