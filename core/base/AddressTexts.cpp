@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
+const QString KLineBreak = QStringLiteral("\r\n");
 
 QString StreetLine(const QString &street, const QString &streetNr)
 {
@@ -62,7 +62,7 @@ QString AddressBlockWithIds(const QString &street, const QString &streetNr, cons
 {
     return QStringList{StreetLine(street, streetNr), FormatZipCity(zip, city, true),
                        Labelled(QStringLiteral("IČO: "), ico), Labelled(QStringLiteral("DIČ: "), dic)}
-        .join(LineBreak);
+        .join(KLineBreak);
 }
 
 QString AddressBlockWithIds2(const QString &street, const QString &streetNr, const QString &zip, const QString &city,
@@ -70,7 +70,7 @@ QString AddressBlockWithIds2(const QString &street, const QString &streetNr, con
 {
     QString ids = ico.isEmpty() ? QString() : QStringLiteral("IČO: ") + ico + QStringLiteral("    ");
     ids += Labelled(QStringLiteral("DIČ: "), dic);
-    return QStringList{StreetLine(street, streetNr), FormatZipCity(zip, city, true), ids}.join(LineBreak);
+    return QStringList{StreetLine(street, streetNr), FormatZipCity(zip, city, true), ids}.join(KLineBreak);
 }
 
 QString AddressLineWithContacts(const QString &street, const QString &streetNr, const QString &zip, const QString &city,

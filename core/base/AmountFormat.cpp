@@ -11,8 +11,8 @@
 
 QString FormatAmountFmt(const QString &format, double amount)
 {
-    static const QRegularExpression kSpec(QStringLiteral("%\\.(\\d+)([nf])"));
-    const QRegularExpressionMatch m = kSpec.match(format);
+    static const QRegularExpression KSpec(QStringLiteral("%\\.(\\d+)([nf])"));
+    const QRegularExpressionMatch m = KSpec.match(format);
     if (!m.hasMatch())
         throw std::invalid_argument("FormatAmountFmt: unsupported format " + format.toStdString());
     if (amount == NullAmount)

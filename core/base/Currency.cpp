@@ -4,8 +4,8 @@
 #include "core/base/Rounding.h"
 
 namespace {
-const TDateTime kTransitionStart = 39448.0; // 1 January 2008
-const TDateTime kTransitionEnd = 40179.0;   // 1 January 2010
+const TDateTime KTransitionStart = 39448.0; // 1 January 2008
+const TDateTime KTransitionEnd = 40179.0;   // 1 January 2010
 
 double Convert(double amount, int decimals, bool toCrowns)
 {
@@ -22,7 +22,7 @@ bool IsEuroDate(TDateTime date)
 
 bool IsEuroTransitionDate(TDateTime date)
 {
-    return date >= kTransitionStart && date < kTransitionEnd;
+    return date >= KTransitionStart && date < KTransitionEnd;
 }
 
 double SkkToEur(double amount)

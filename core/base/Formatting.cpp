@@ -45,9 +45,9 @@ QString FloorCode(int floor)
 
 QString ReadingTypeCode(int readingType)
 {
-    static const QStringList kCodes = {QStringLiteral("HO"), QStringLiteral("PS"), QStringLiteral("KS"),
+    static const QStringList KCodes = {QStringLiteral("HO"), QStringLiteral("PS"), QStringLiteral("KS"),
                                        QStringLiteral("ZV"), QStringLiteral("KO")};
-    return readingType >= 0 && readingType < kCodes.size() ? kCodes.at(readingType) : QString();
+    return readingType >= 0 && readingType < KCodes.size() ? KCodes.at(readingType) : QString();
 }
 
 QString StripAmpersands(const QString &text)

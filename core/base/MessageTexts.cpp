@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString ParagraphBreak = QStringLiteral("\r\n\n");
-const QString Tail = QStringLiteral("   ");
+const QString KParagraphBreak = QStringLiteral("\r\n\n");
+const QString KTail = QStringLiteral("   ");
 
 } // namespace
 
@@ -13,21 +13,21 @@ QString InvalidValueMessage(const QString &fieldCaption, const QString &reason)
 {
     QString caption = fieldCaption;
     caption.remove(QLatin1Char('&'));
-    return SInvalidValueInField + QStringLiteral(" <") + caption + QLatin1Char('>') + Tail + ParagraphBreak + reason +
-           Tail;
+    return SInvalidValueInField + QStringLiteral(" <") + caption + QLatin1Char('>') + KTail + KParagraphBreak + reason +
+           KTail;
 }
 
 QString PadMessage(const QString &text)
 {
-    return text + Tail;
+    return text + KTail;
 }
 
 QString InUseMessage(const QString &what, const QString &users)
 {
-    return what + QStringLiteral(" sa používa:") + Tail + ParagraphBreak + QStringLiteral("    ") + users;
+    return what + QStringLiteral(" sa používa:") + KTail + KParagraphBreak + QStringLiteral("    ") + users;
 }
 
 QString ConfirmWithText(const QString &question, const QString &subject)
 {
-    return question + Tail + ParagraphBreak + QStringLiteral("    ") + subject + Tail;
+    return question + KTail + KParagraphBreak + QStringLiteral("    ") + subject + KTail;
 }

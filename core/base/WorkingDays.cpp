@@ -6,7 +6,7 @@
 
 namespace {
 // Day and month of the public holidays that fall on the same day every year.
-constexpr std::array<std::pair<int, int>, 13> kFixedHolidays = {{
+constexpr std::array<std::pair<int, int>, 13> KFixedHolidays = {{
     {1, 1},
     {6, 1},
     {1, 5},
@@ -24,7 +24,7 @@ constexpr std::array<std::pair<int, int>, 13> kFixedHolidays = {{
 
 bool IsFixedHoliday(const QDate &d)
 {
-    for (const auto &[day, month] : kFixedHolidays)
+    for (const auto &[day, month] : KFixedHolidays)
         if (d.day() == day && d.month() == month)
             return true;
     return false;

@@ -8,8 +8,8 @@ namespace {
 
 using K = TConstraintKind;
 
-const QString Receivables = QStringLiteral("Pohľadávky");
-const QString Liabilities = QStringLiteral("Záväzky");
+const QString KReceivables = QStringLiteral("Pohľadávky");
+const QString KLiabilities = QStringLiteral("Záväzky");
 
 } // namespace
 
@@ -17,14 +17,14 @@ const std::vector<TConstraintText> &ConstraintTexts()
 {
     static const std::vector<TConstraintText> table = {
         // References that refuse a deletion.
-        {"FK_OWNERS_RECEIVABLES", K::InUse, "Tento vlastník", Receivables},
-        {"FK_OWNERS_DRECEIVABLES", K::InUse, "Tento vlastník", Receivables},
+        {"FK_OWNERS_RECEIVABLES", K::InUse, "Tento vlastník", KReceivables},
+        {"FK_OWNERS_DRECEIVABLES", K::InUse, "Tento vlastník", KReceivables},
         {"FK_OWNERS_BOOKENTRIES", K::InUse, "Tento vlastník", SSingleEntryBook},
         {"FK_OWNERS_DBOOKENTRIES", K::InUse, "Tento vlastník", SDoubleEntryBook},
-        {"FK_PARTNERS_RECEIVABLES", K::InUse, "Tento partner", Receivables},
-        {"FK_PARTNERS_DRECEIVABLES", K::InUse, "Tento partner", Receivables},
-        {"FK_PARTNERS_LIABILITIES", K::InUse, "Tento partner", Liabilities},
-        {"FK_PARTNERS_DLIABILITIES", K::InUse, "Tento partner", Liabilities},
+        {"FK_PARTNERS_RECEIVABLES", K::InUse, "Tento partner", KReceivables},
+        {"FK_PARTNERS_DRECEIVABLES", K::InUse, "Tento partner", KReceivables},
+        {"FK_PARTNERS_LIABILITIES", K::InUse, "Tento partner", KLiabilities},
+        {"FK_PARTNERS_DLIABILITIES", K::InUse, "Tento partner", KLiabilities},
         {"FK_PARTNERS_BOOKENTRIES", K::InUse, "Tento partner", SSingleEntryBook},
         {"FK_PARTNERS_DBOOKENTRIES", K::InUse, "Tento partner", SDoubleEntryBook},
         {"FK_RECEIVABLES_BOOKENTRIES", K::InUse, "Táto pohľadávka", SSingleEntryBook},
@@ -35,16 +35,16 @@ const std::vector<TConstraintText> &ConstraintTexts()
         {"FK_SERVICEPARTS_DBOOKENTRIES", K::InUse, "Toto členenie", SDoubleEntryBook},
         {"FK_PURPOSES_BOOKENTRIES", K::InUse, "Táto účtovná položka", SSingleEntryBook},
         {"FK_DPURPOSES_DBOOKENTRIES", K::InUse, "Táto účtovná položka", SDoubleEntryBook},
-        {"FK_DPURPOSES_DLIABILITIES", K::InUse, "Táto účtovná položka", Liabilities},
-        {"FK_DPURPOSES_DRECEIVABLES", K::InUse, "Táto účtovná položka", Receivables},
+        {"FK_DPURPOSES_DLIABILITIES", K::InUse, "Táto účtovná položka", KLiabilities},
+        {"FK_DPURPOSES_DRECEIVABLES", K::InUse, "Táto účtovná položka", KReceivables},
         {"FK_SERVICES_SERVICEPRICES", K::InUse, "Táto služba", "Cenníky služieb"},
         {"FK_SERVICES_SERVICEADVANCES", K::InUse, "Táto služba", "Predpisy záloh"},
         {"FK_SERVICES_SERVICEPAYMENTS", K::InUse, "Táto služba", SSingleEntryBook},
         {"FK_SERVICES_DSERVICEPAYMENTS", K::InUse, "Táto služba", SDoubleEntryBook},
-        {"FK_SERVICES_LIABILITIES", K::InUse, "Táto služba", Liabilities},
-        {"FK_SERVICES_DLIABILITIES", K::InUse, "Táto služba", Liabilities},
-        {"FK_SERVICES_RECEIVABLEPAYMENTS", K::InUse, "Táto služba", Receivables},
-        {"FK_SERVICES_DRECEIVABLEPAYMENTS", K::InUse, "Táto služba", Receivables},
+        {"FK_SERVICES_LIABILITIES", K::InUse, "Táto služba", KLiabilities},
+        {"FK_SERVICES_DLIABILITIES", K::InUse, "Táto služba", KLiabilities},
+        {"FK_SERVICES_RECEIVABLEPAYMENTS", K::InUse, "Táto služba", KReceivables},
+        {"FK_SERVICES_DRECEIVABLEPAYMENTS", K::InUse, "Táto služba", KReceivables},
         {"FK_BANKACCOUNTS_BOOKENTRIES", K::InUse, "Tento bankový účet", SSingleEntryBook},
         {"FK_DBANKACCOUNTS_DBOOKENTRIES", K::InUse, "Tento bankový účet", SDoubleEntryBook},
         {"FK_ACCOUNTS_ACCOUNTPLANS", K::InUse, "Tento účet", "Účtovné položky"},

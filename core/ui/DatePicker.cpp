@@ -7,8 +7,8 @@ TDatePicker::TDatePicker(const QString &format, QWidget *parent) : QDateEdit(par
 {
     SetFormat(format);
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!setting_)
-            null_ = false;
+        if (!FSetting)
+            FNull = false;
     });
 }
 
@@ -28,29 +28,29 @@ void TDatePicker::SetFormat(const QString &format)
 
 TDateTime TDatePicker::Date() const
 {
-    return null_ ? NullDate : DateFromQDate(date());
+    return FNull ? NullDate : DateFromQDate(date());
 }
 
 void TDatePicker::SetDate(TDateTime value)
 {
-    setting_ = true;
-    null_ = value == NullDate;
-    setDate(null_ ? minimumDate() : QDateFromDate(value));
-    setting_ = false;
+    FSetting = true;
+    FNull = value == NullDate;
+    setDate(FNull ? minimumDate() : QDateFromDate(value));
+    FSetting = false;
 }
 
 void TDatePicker::SetMinDate(TDateTime value)
 {
-    setting_ = true;
+    FSetting = true;
     setMinimumDate(QDateFromDate(value));
-    setting_ = false;
+    FSetting = false;
 }
 
 void TDatePicker::SetMaxDate(TDateTime value)
 {
-    setting_ = true;
+    FSetting = true;
     setMaximumDate(QDateFromDate(value));
-    setting_ = false;
+    FSetting = false;
 }
 
 TOpenEndPicker::TOpenEndPicker(const QString &caption, const QString &format, QWidget *parent)

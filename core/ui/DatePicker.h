@@ -19,15 +19,15 @@ public:
     void SetFormat(const QString &format);
     TDateTime Date() const;
     void SetDate(TDateTime value); // NullDate: the missing date
-    bool IsNull() const { return null_; }
+    bool IsNull() const { return FNull; }
     TDateTime MinDate() const { return DateFromQDate(minimumDate()); }
     TDateTime MaxDate() const { return DateFromQDate(maximumDate()); }
     void SetMinDate(TDateTime value);
     void SetMaxDate(TDateTime value);
 
 private:
-    bool null_ = false;
-    bool setting_ = false;
+    bool FNull = false;
+    bool FSetting = false;
 };
 
 // A check box and a picker for the open end of a period ("do" and the month):

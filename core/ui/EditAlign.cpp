@@ -9,15 +9,15 @@
 
 TEditAlign::TEditAlign(QWidget *parent, TAlignment alignment) : QLineEdit(parent)
 {
-    alignment_ = alignment == eaLeft ? eaCenter : eaLeft; // force the first setting
+    FAlignment = alignment == eaLeft ? eaCenter : eaLeft; // force the first setting
     SetAlignment(alignment);
 }
 
 void TEditAlign::SetAlignment(TAlignment alignment)
 {
-    if (alignment == alignment_)
+    if (alignment == FAlignment)
         return;
-    alignment_ = alignment;
+    FAlignment = alignment;
     const Qt::Alignment horizontal = alignment == eaRight    ? Qt::AlignRight
                                      : alignment == eaCenter ? Qt::AlignHCenter
                                                              : Qt::AlignLeft;

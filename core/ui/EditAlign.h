@@ -10,11 +10,11 @@ class TEditAlign : public QLineEdit {
 public:
     explicit TEditAlign(QWidget *parent = nullptr, TAlignment alignment = eaLeft);
 
-    TAlignment Alignment() const { return alignment_; }
+    TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment); // the same value changes nothing
 
 private:
-    TAlignment alignment_ = eaLeft;
+    TAlignment FAlignment = eaLeft;
 };
 
 // The amount box of advance plans: the amount with two decimals, or for

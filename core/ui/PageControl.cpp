@@ -5,87 +5,87 @@
 #include <QVBoxLayout>
 
 TPageControl::TPageControl(QWidget *parent)
-    : QWidget(parent), tabBar_(new QTabBar(this)), stack_(new QStackedWidget(this))
+    : QWidget(parent), FTabBar(new QTabBar(this)), FStack(new QStackedWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(tabBar_);
-    layout->addWidget(stack_, 1);
-    tabBar_->setExpanding(false);
-    tabBar_->setDrawBase(true);
-    connect(tabBar_, &QTabBar::currentChanged, this, &TPageControl::TabBarChanged);
+    layout->addWidget(FTabBar);
+    layout->addWidget(FStack, 1);
+    FTabBar->setExpanding(false);
+    FTabBar->setDrawBase(true);
+    connect(FTabBar, &QTabBar::currentChanged, this, &TPageControl::TabBarChanged);
 }
 
 int TPageControl::AddPage(QWidget *page, const QString &caption)
 {
-    stack_->addWidget(page);
+    FStack->addWidget(page);
     // The first page becomes current by itself; it is not a change to ask about.
-    reverting_ = true;
-    const int index = tabBar_->addTab(caption);
-    reverting_ = false;
-    if (active_ < 0) {
-        active_ = index;
-        stack_->setCurrentIndex(index);
+    FReverting = true;
+    const int index = FTabBar->addTab(caption);
+    FReverting = false;
+    if (FActive < 0) {
+        FActive = index;
+        FStack->setCurrentIndex(index);
     }
     return index;
 }
 
 int TPageControl::PageCount() const
 {
-    return stack_->count();
+    return FStack->count();
 }
 
 QWidget *TPageControl::Page(int index) const
 {
-    return stack_->widget(index);
+    return FStack->widget(index);
 }
 
 QString TPageControl::PageCaption(int index) const
 {
-    return tabBar_->tabText(index);
+    return FTabBar->tabText(index);
 }
 
 void TPageControl::SetPageVisible(int index, bool visible)
 {
-    tabBar_->setTabVisible(index, visible);
+    FTabBar->setTabVisible(index, visible);
 }
 
 int TPageControl::ActivePageIndex() const
 {
-    return active_;
+    return FActive;
 }
 
 QWidget *TPageControl::ActivePage() const
 {
-    return active_ < 0 ? nullptr : stack_->widget(active_);
+    return FActive < 0 ? nullptr : FStack->widget(FActive);
 }
 
 bool TPageControl::SetActivePageIndex(int index, bool ask)
 {
     if (index < 0 || index >= PageCount())
         return false;
-    if (index == active_)
+    if (index == FActive)
         return true;
     if (ask && OnChanging && !OnChanging())
         return false;
-    active_ = index;
-    reverting_ = true;
-    tabBar_->setCurrentIndex(index);
-    reverting_ = false;
-    stack_->setCurrentIndex(index);
+    FActive = index;
+    FReverting = true;
+    FTabBar->setCurrentIndex(index);
+    FReverting = false;
+    FStack->setCurrentIndex(index);
     emit PageShown(index);
     return true;
 }
 
 void TPageControl::TabBarChanged(int index)
 {
-    if (reverting_ || index == active_)
+    if (FReverting || index == FActive)
         return;
     if (!SetActivePageIndex(index, true)) {
         // Refused: the tab bar goes back to the page that stays.
-        reverting_ = true;
-        tabBar_->setCurrentIndex(active_);
-        reverting_ = false;
+        FReverting = true;
+        FTabBar->setCurrentIndex(FActive);
+        FReverting = false;
     }
 }

@@ -25,7 +25,7 @@ public:
     QWidget *ActivePage() const;
     // Changes the page; asks OnChanging when ask is set. True when changed.
     bool SetActivePageIndex(int index, bool ask = true);
-    QTabBar *TabBar() const { return tabBar_; }
+    QTabBar *TabBar() const { return FTabBar; }
 
 signals:
     // The page became active (after a change that was allowed).
@@ -34,8 +34,8 @@ signals:
 private:
     void TabBarChanged(int index);
 
-    QTabBar *tabBar_;
-    QStackedWidget *stack_;
-    int active_ = -1;
-    bool reverting_ = false;
+    QTabBar *FTabBar;
+    QStackedWidget *FStack;
+    int FActive = -1;
+    bool FReverting = false;
 };

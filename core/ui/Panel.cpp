@@ -47,7 +47,7 @@ QWidget *NewPanel(const char *name, QWidget *parent)
 
 } // namespace
 
-TfrmPanel::TfrmPanel(const QString &title, QWidget *parent) : QWidget(parent), title_(title)
+TfrmPanel::TfrmPanel(const QString &title, QWidget *parent) : QWidget(parent), FTitle(title)
 {
     pnlForm = NewPanel("pnlForm", this);
     auto *own = new QVBoxLayout(this);
@@ -129,15 +129,15 @@ int TfrmPanel::AddTab(const QString &caption, TfrmTab *tab)
         layout->addWidget(tab->pnlForm);
     }
     const int index = pgcPages->AddPage(page, caption);
-    tabs_.resize(static_cast<size_t>(index) + 1);
-    tabs_[index] = tab;
+    FTabs.resize(static_cast<size_t>(index) + 1);
+    FTabs[index] = tab;
     return index;
 }
 
 std::vector<TfrmTab *> TfrmPanel::Tabs() const
 {
     std::vector<TfrmTab *> tabs;
-    for (const QPointer<TfrmTab> &tab : tabs_)
+    for (const QPointer<TfrmTab> &tab : FTabs)
         if (tab)
             tabs.push_back(tab.data());
     return tabs;
@@ -146,7 +146,7 @@ std::vector<TfrmTab *> TfrmPanel::Tabs() const
 TfrmTab *TfrmPanel::ActiveTab() const
 {
     const int index = pgcPages->ActivePageIndex();
-    return index < 0 || index >= static_cast<int>(tabs_.size()) ? nullptr : tabs_[index].data();
+    return index < 0 || index >= static_cast<int>(FTabs.size()) ? nullptr : FTabs[index].data();
 }
 
 void TfrmPanel::DeactivateTab()
@@ -181,7 +181,7 @@ void TfrmPanel::ActivateTab()
 
 QString TfrmPanel::GetCaption() const
 {
-    return title_ + QStringLiteral(" - ") + pgcPages->PageCaption(pgcPages->ActivePageIndex());
+    return FTitle + QStringLiteral(" - ") + pgcPages->PageCaption(pgcPages->ActivePageIndex());
 }
 
 bool TfrmPanel::IsModified() const

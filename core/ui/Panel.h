@@ -82,6 +82,6 @@ protected:
     bool LeaveActiveTab();
 
 private:
-    QString title_;
-    std::vector<QPointer<TfrmTab>> tabs_; // by page index; null for a page without a tab
+    QString FTitle;
+    std::vector<QPointer<TfrmTab>> FTabs; // by page index; null for a page without a tab
 };

@@ -19,8 +19,8 @@ QPointer<TTrackingToolTip> &LastShownTip()
 } // namespace
 
 TTrackingToolTip::TTrackingToolTip(QWidget *parentWindow, bool subclass)
-    : QLabel(parentWindow, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint), window_(parentWindow),
-      subclass_(subclass)
+    : QLabel(parentWindow, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint), FWindow(parentWindow),
+      FSubclass(subclass)
 {
     setObjectName(QStringLiteral("TrackingToolTip"));
     setTextFormat(Qt::PlainText); // an "&" is shown as it is
@@ -30,15 +30,15 @@ TTrackingToolTip::TTrackingToolTip(QWidget *parentWindow, bool subclass)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(4);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    if (subclass_ && window_) {
-        window_->setMouseTracking(true);
-        window_->installEventFilter(this);
+    if (FSubclass && FWindow) {
+        FWindow->setMouseTracking(true);
+        FWindow->installEventFilter(this);
     }
 }
 
 void TTrackingToolTip::Activate(const QPoint &position)
 {
-    active_ = true;
+    FActive = true;
     adjustSize();
     move(position);
     show();
@@ -47,13 +47,13 @@ void TTrackingToolTip::Activate(const QPoint &position)
 
 void TTrackingToolTip::Deactivate()
 {
-    active_ = false;
+    FActive = false;
     hide();
 }
 
 bool TTrackingToolTip::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_ && active_) {
+    if (watched == FWindow && FActive) {
         if (event->type() == QEvent::MouseMove) {
             move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() + CursorOffset);
             show();

@@ -14,9 +14,9 @@ class TTrackingToolTip : public QLabel {
 public:
     TTrackingToolTip(QWidget *parentWindow, bool subclass);
 
-    QWidget *ParentWindow() const { return window_; }
-    bool IsSubclass() const { return subclass_; }
-    bool IsActive() const { return active_; }
+    QWidget *ParentWindow() const { return FWindow; }
+    bool IsSubclass() const { return FSubclass; }
+    bool IsActive() const { return FActive; }
     // Shown at position (the top left corner, in screen coordinates).
     void Activate(const QPoint &position);
     void Deactivate();
@@ -25,9 +25,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *window_;
-    bool subclass_;
-    bool active_ = false;
+    QWidget *FWindow;
+    bool FSubclass;
+    bool FActive = false;
 };
 
 // A tip for the window; with subclass it follows the mouse over the window.

@@ -10,22 +10,22 @@ namespace {
 // Leaves the selection undrawn while the tree does not show it.
 class TTreeDelegate : public QStyledItemDelegate {
 public:
-    explicit TTreeDelegate(TTreeList *tree) : QStyledItemDelegate(tree), tree_(tree) {}
+    explicit TTreeDelegate(TTreeList *tree) : QStyledItemDelegate(tree), FTree(tree) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!tree_->ShowsSelection())
+        if (!FTree->ShowsSelection())
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const TTreeNode node = tree_->Model()->NodeOf(index);
-        const TCellLook look = tree_->Model()->LookOf(node, index.column());
+        const TTreeNode node = FTree->Model()->NodeOf(index);
+        const TCellLook look = FTree->Model()->LookOf(node, index.column());
         QStyleOptionViewItem cell = option;
-        const bool selected = tree_->ShowsSelection() && (option.state & QStyle::State_Selected);
+        const bool selected = FTree->ShowsSelection() && (option.state & QStyle::State_Selected);
         if (selected && look.SelectedBackground.isValid()) {
             // The row's own tint, darker, in place of the selection colour.
             cell.state &= ~QStyle::State_Selected;
@@ -45,14 +45,14 @@ protected:
     }
 
 private:
-    TTreeList *tree_;
+    TTreeList *FTree;
 };
 
 } // namespace
 
-TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), model_(new TTreeModel(this))
+TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel(this))
 {
-    setModel(model_);
+    setModel(FModel);
     setItemDelegate(new TTreeDelegate(this));
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -61,24 +61,24 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), model_(new TTreeModel
     setAllColumnsShowFocus(true);
     setHeaderHidden(true);
     header()->setStretchLastSection(true); // the single default column fills the view
-    model_->BaseFont = font();
+    FModel->BaseFont = font();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit NodeChanged(Selected()); });
-    connect(model_, &TTreeModel::NodeChecked, this, &TTreeList::NodeChecked);
+    connect(FModel, &TTreeModel::NodeChecked, this, &TTreeList::NodeChecked);
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
-        const TTreeNode node = model_->NodeOf(index);
-        if (node != NoNode && keepExpanded_.count(model_->Data(node).Kind))
+        const TTreeNode node = FModel->NodeOf(index);
+        if (node != NoNode && FKeepExpanded.count(FModel->Data(node).Kind))
             expand(index);
     });
 }
 
 void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
 {
-    model_->SetColumns(std::move(columns));
-    const int count = static_cast<int>(model_->Columns().size());
+    FModel->SetColumns(std::move(columns));
+    const int count = static_cast<int>(FModel->Columns().size());
     // One column fills the view's width; several keep their own widths.
     header()->setStretchLastSection(count == 1);
     for (int i = 0; i < count; ++i)
-        header()->resizeSection(i, model_->Columns()[i].Width);
+        header()->resizeSection(i, FModel->Columns()[i].Width);
 }
 
 void TTreeList::SetHeaderShown(bool shown)
@@ -88,7 +88,7 @@ void TTreeList::SetHeaderShown(bool shown)
 
 void TTreeList::EndUpdate()
 {
-    model_->EndUpdate();
+    FModel->EndUpdate();
 }
 
 TTreeNode TTreeList::FindNode(TNodeKind kind, int32_t id) const
@@ -115,7 +115,7 @@ QString TTreeList::Text(TTreeNode node, int column) const
 {
     if (node == NoNode || column < 0 || column >= static_cast<int>(Columns().size()))
         return {};
-    return model_->data(model_->IndexOf(node, column), Qt::DisplayRole).toString();
+    return FModel->data(FModel->IndexOf(node, column), Qt::DisplayRole).toString();
 }
 
 TTreeNode TTreeList::Selected() const
@@ -124,11 +124,11 @@ TTreeNode TTreeList::Selected() const
     if (rows.isEmpty())
         return NoNode;
     if (rows.size() == 1)
-        return model_->NodeOf(rows.front());
+        return FModel->NodeOf(rows.front());
     // The first selected row in tree order.
     std::set<TTreeNode> selected;
     for (const QModelIndex &index : rows)
-        selected.insert(model_->NodeOf(index));
+        selected.insert(FModel->NodeOf(index));
     for (TTreeNode node = First(); node != NoNode; node = Next(node))
         if (selected.count(node))
             return node;
@@ -141,7 +141,7 @@ void TTreeList::Select(TTreeNode node)
         ClearSelected();
         return;
     }
-    const QModelIndex index = model_->IndexOf(node);
+    const QModelIndex index = FModel->IndexOf(node);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         expand(parent);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -156,20 +156,20 @@ void TTreeList::ClearSelected()
 
 TTreeNode TTreeList::TopNode() const
 {
-    return model_->NodeOf(indexAt(QPoint(1, 1)));
+    return FModel->NodeOf(indexAt(QPoint(1, 1)));
 }
 
 void TTreeList::SetTopNode(TTreeNode node)
 {
     if (node != NoNode)
-        scrollTo(model_->IndexOf(node), QAbstractItemView::PositionAtTop);
+        scrollTo(FModel->IndexOf(node), QAbstractItemView::PositionAtTop);
 }
 
 void TTreeList::SetShowSelection(bool show)
 {
-    if (showSelection_ == show)
+    if (FShowSelection == show)
         return;
-    showSelection_ = show;
+    FShowSelection = show;
     viewport()->update();
 }
 
@@ -189,6 +189,6 @@ void TTreeList::mousePressEvent(QMouseEvent *event)
 void TTreeList::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        model_->BaseFont = font();
+        FModel->BaseFont = font();
     QTreeView::changeEvent(event);
 }

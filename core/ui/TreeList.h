@@ -16,39 +16,39 @@ class TTreeList : public QTreeView {
 public:
     explicit TTreeList(QWidget *parent = nullptr);
 
-    TTreeModel *Model() const { return model_; }
+    TTreeModel *Model() const { return FModel; }
 
     // Texts and looks of the cells (the form's vstGetText, vstPaintText ...).
-    void SetOnGetText(TGetTextFn fn) { model_->OnGetText = std::move(fn); }
-    void SetOnGetLook(TGetLookFn fn) { model_->OnGetLook = std::move(fn); }
+    void SetOnGetText(TGetTextFn fn) { FModel->OnGetText = std::move(fn); }
+    void SetOnGetLook(TGetLookFn fn) { FModel->OnGetLook = std::move(fn); }
     // Keys typed into the tree; return true when the key was used.
     std::function<bool(QKeyEvent *)> OnKeyDown;
 
     // Columns; a single caption-less column by default. A list of one column
     // stretches it to the view's width; with several, each keeps its Width.
     void SetColumns(std::vector<TTreeColumn> columns);
-    const std::vector<TTreeColumn> &Columns() const { return model_->Columns(); }
+    const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
-    void BeginUpdate() { model_->BeginUpdate(); }
+    void BeginUpdate() { FModel->BeginUpdate(); }
     void EndUpdate();
-    void Clear() { model_->Clear(); }
+    void Clear() { FModel->Clear(); }
     TTreeNode AddChild(TTreeNode parent, const TNodeData &data, TCheckType checkType = TCheckType::None,
                        Qt::CheckState state = Qt::Unchecked)
     {
-        return model_->AddChild(parent, data, checkType, state);
+        return FModel->AddChild(parent, data, checkType, state);
     }
-    int NodeCount() const { return model_->NodeCount(); }
-    const TNodeData &Data(TTreeNode node) const { return model_->Data(node); }
-    TTreeNode Parent(TTreeNode node) const { return model_->Parent(node); }
-    const std::vector<TTreeNode> &Children(TTreeNode node) const { return model_->Children(node); }
-    TTreeNode First() const { return model_->First(); }
-    TTreeNode Last() const { return model_->Last(); }
-    TTreeNode Next(TTreeNode node) const { return model_->Next(node); }
-    TTreeNode Prev(TTreeNode node) const { return model_->Prev(node); }
-    TTreeNode PrevSibling(TTreeNode node) const { return model_->PrevSibling(node); }
-    TTreeNode NextSibling(TTreeNode node) const { return model_->NextSibling(node); }
+    int NodeCount() const { return FModel->NodeCount(); }
+    const TNodeData &Data(TTreeNode node) const { return FModel->Data(node); }
+    TTreeNode Parent(TTreeNode node) const { return FModel->Parent(node); }
+    const std::vector<TTreeNode> &Children(TTreeNode node) const { return FModel->Children(node); }
+    TTreeNode First() const { return FModel->First(); }
+    TTreeNode Last() const { return FModel->Last(); }
+    TTreeNode Next(TTreeNode node) const { return FModel->Next(node); }
+    TTreeNode Prev(TTreeNode node) const { return FModel->Prev(node); }
+    TTreeNode PrevSibling(TTreeNode node) const { return FModel->PrevSibling(node); }
+    TTreeNode NextSibling(TTreeNode node) const { return FModel->NextSibling(node); }
     // The first row of that kind and id in tree order; NoNode when none.
     TTreeNode FindNode(TNodeKind kind, int32_t id) const;
     TTreeNode FindNodeByIndex(TNodeKind kind, int32_t index) const;
@@ -56,7 +56,7 @@ public:
 
     // Expanding: rows of the kept kinds cannot be collapsed.
     void FullExpand() { expandAll(); }
-    void SetKeepExpandedKinds(std::set<TNodeKind> kinds) { keepExpanded_ = std::move(kinds); }
+    void SetKeepExpandedKinds(std::set<TNodeKind> kinds) { FKeepExpanded = std::move(kinds); }
 
     // Selection ("to select" means to select and focus the row).
     TTreeNode Selected() const;
@@ -66,17 +66,17 @@ public:
     void SetTopNode(TTreeNode node);
     // While false the selection is not drawn (a new record is being entered).
     void SetShowSelection(bool show);
-    bool ShowsSelection() const { return showSelection_; }
+    bool ShowsSelection() const { return FShowSelection; }
 
     // Check boxes.
-    Qt::CheckState CheckState(TTreeNode node) const { return model_->CheckStateOf(node); }
-    void SetCheckState(TTreeNode node, Qt::CheckState state) { model_->SetCheckState(node, state); }
+    Qt::CheckState CheckState(TTreeNode node) const { return FModel->CheckStateOf(node); }
+    void SetCheckState(TTreeNode node, Qt::CheckState state) { FModel->SetCheckState(node, state); }
 
-    void SetReadOnly(bool readOnly) { model_->ReadOnly = readOnly; }
-    bool IsReadOnly() const { return model_->ReadOnly; }
+    void SetReadOnly(bool readOnly) { FModel->ReadOnly = readOnly; }
+    bool IsReadOnly() const { return FModel->ReadOnly; }
 
     // Cells are asked for their texts and looks again.
-    void Repaint() { model_->RefreshAll(); }
+    void Repaint() { FModel->RefreshAll(); }
 
     void keyboardSearch(const QString &) override {} // the forms search themselves
 
@@ -92,7 +92,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    TTreeModel *model_;
-    std::set<TNodeKind> keepExpanded_;
-    bool showSelection_ = true;
+    TTreeModel *FModel;
+    std::set<TNodeKind> FKeepExpanded;
+    bool FShowSelection = true;
 };

@@ -4,34 +4,34 @@ TTreeModel::TTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
 
 void TTreeModel::BeginUpdate()
 {
-    if (updateDepth_++ == 0)
+    if (FUpdateDepth++ == 0)
         beginResetModel();
 }
 
 void TTreeModel::EndUpdate()
 {
-    if (updateDepth_ > 0 && --updateDepth_ == 0)
+    if (FUpdateDepth > 0 && --FUpdateDepth == 0)
         endResetModel();
 }
 
 void TTreeModel::Clear()
 {
     BeginUpdate();
-    nodes_.clear();
-    roots_.clear();
+    FNodes.clear();
+    FRoots.clear();
     EndUpdate();
 }
 
 TTreeNode TTreeModel::AddChild(TTreeNode parent, const TNodeData &data, TCheckType checkType, Qt::CheckState state)
 {
-    std::vector<TTreeNode> &siblings = parent == NoNode ? roots_ : nodes_[parent].Children;
+    std::vector<TTreeNode> &siblings = parent == NoNode ? FRoots : FNodes[parent].Children;
     const int row = static_cast<int>(siblings.size());
     if (!Updating())
         beginInsertRows(parent == NoNode ? QModelIndex() : IndexOf(parent), row, row);
-    const TTreeNode node = static_cast<TTreeNode>(nodes_.size());
-    nodes_.push_back(TNode{data, parent, row, checkType, state, {}});
-    // nodes_ may have moved: take the siblings again.
-    (parent == NoNode ? roots_ : nodes_[parent].Children).push_back(node);
+    const TTreeNode node = static_cast<TTreeNode>(FNodes.size());
+    FNodes.push_back(TNode{data, parent, row, checkType, state, {}});
+    // FNodes may have moved: take the siblings again.
+    (parent == NoNode ? FRoots : FNodes[parent].Children).push_back(node);
     if (!Updating())
         endInsertRows();
     return node;
@@ -39,19 +39,19 @@ TTreeNode TTreeModel::AddChild(TTreeNode parent, const TNodeData &data, TCheckTy
 
 const std::vector<TTreeNode> &TTreeModel::Children(TTreeNode node) const
 {
-    return node == NoNode ? roots_ : nodes_[node].Children;
+    return node == NoNode ? FRoots : FNodes[node].Children;
 }
 
 const std::vector<TTreeNode> &TTreeModel::SiblingsOf(TTreeNode node) const
 {
-    return Children(nodes_[node].Parent);
+    return Children(FNodes[node].Parent);
 }
 
 TTreeNode TTreeModel::PrevSibling(TTreeNode node) const
 {
     if (node == NoNode)
         return NoNode;
-    const int row = nodes_[node].Row;
+    const int row = FNodes[node].Row;
     return row > 0 ? SiblingsOf(node)[row - 1] : NoNode;
 }
 
@@ -60,22 +60,22 @@ TTreeNode TTreeModel::NextSibling(TTreeNode node) const
     if (node == NoNode)
         return NoNode;
     const auto &siblings = SiblingsOf(node);
-    const size_t row = static_cast<size_t>(nodes_[node].Row) + 1;
+    const size_t row = static_cast<size_t>(FNodes[node].Row) + 1;
     return row < siblings.size() ? siblings[row] : NoNode;
 }
 
 TTreeNode TTreeModel::First() const
 {
-    return roots_.empty() ? NoNode : roots_.front();
+    return FRoots.empty() ? NoNode : FRoots.front();
 }
 
 TTreeNode TTreeModel::Last() const
 {
-    if (roots_.empty())
+    if (FRoots.empty())
         return NoNode;
-    TTreeNode node = roots_.back();
-    while (!nodes_[node].Children.empty())
-        node = nodes_[node].Children.back();
+    TTreeNode node = FRoots.back();
+    while (!FNodes[node].Children.empty())
+        node = FNodes[node].Children.back();
     return node;
 }
 
@@ -83,13 +83,13 @@ TTreeNode TTreeModel::Next(TTreeNode node) const
 {
     if (node == NoNode)
         return NoNode;
-    if (!nodes_[node].Children.empty())
-        return nodes_[node].Children.front();
+    if (!FNodes[node].Children.empty())
+        return FNodes[node].Children.front();
     while (node != NoNode) {
         const TTreeNode sibling = NextSibling(node);
         if (sibling != NoNode)
             return sibling;
-        node = nodes_[node].Parent;
+        node = FNodes[node].Parent;
     }
     return NoNode;
 }
@@ -100,9 +100,9 @@ TTreeNode TTreeModel::Prev(TTreeNode node) const
         return NoNode;
     TTreeNode previous = PrevSibling(node);
     if (previous == NoNode)
-        return nodes_[node].Parent;
-    while (!nodes_[previous].Children.empty())
-        previous = nodes_[previous].Children.back();
+        return FNodes[node].Parent;
+    while (!FNodes[previous].Children.empty())
+        previous = FNodes[previous].Children.back();
     return previous;
 }
 
@@ -110,7 +110,7 @@ QModelIndex TTreeModel::IndexOf(TTreeNode node, int column) const
 {
     if (node == NoNode || node >= NodeCount())
         return {};
-    return createIndex(nodes_[node].Row, column, static_cast<quintptr>(node));
+    return createIndex(FNodes[node].Row, column, static_cast<quintptr>(node));
 }
 
 TTreeNode TTreeModel::NodeOf(const QModelIndex &index) const
@@ -128,11 +128,11 @@ void TTreeModel::NotifyCheck(TTreeNode node)
 
 void TTreeModel::SetSubtreeState(TTreeNode node, Qt::CheckState state)
 {
-    for (TTreeNode child : nodes_[node].Children) {
-        if (nodes_[child].CheckType == TCheckType::None)
+    for (TTreeNode child : FNodes[node].Children) {
+        if (FNodes[child].CheckType == TCheckType::None)
             continue;
-        if (nodes_[child].Check != state) {
-            nodes_[child].Check = state;
+        if (FNodes[child].Check != state) {
+            FNodes[child].Check = state;
             NotifyCheck(child);
         }
         SetSubtreeState(child, state);
@@ -141,31 +141,31 @@ void TTreeModel::SetSubtreeState(TTreeNode node, Qt::CheckState state)
 
 void TTreeModel::UpdateParentStates(TTreeNode node)
 {
-    for (TTreeNode parent = nodes_[node].Parent; parent != NoNode; parent = nodes_[parent].Parent) {
-        if (nodes_[parent].CheckType != TCheckType::TriState)
+    for (TTreeNode parent = FNodes[node].Parent; parent != NoNode; parent = FNodes[parent].Parent) {
+        if (FNodes[parent].CheckType != TCheckType::TriState)
             return;
         bool anyChecked = false, anyUnchecked = false;
-        for (TTreeNode child : nodes_[parent].Children) {
-            if (nodes_[child].CheckType == TCheckType::None)
+        for (TTreeNode child : FNodes[parent].Children) {
+            if (FNodes[child].CheckType == TCheckType::None)
                 continue;
-            anyChecked |= nodes_[child].Check != Qt::Unchecked;
-            anyUnchecked |= nodes_[child].Check != Qt::Checked;
+            anyChecked |= FNodes[child].Check != Qt::Unchecked;
+            anyUnchecked |= FNodes[child].Check != Qt::Checked;
         }
         const Qt::CheckState state = anyChecked && anyUnchecked ? Qt::PartiallyChecked
                                      : anyChecked               ? Qt::Checked
                                                                 : Qt::Unchecked;
-        if (state == nodes_[parent].Check)
+        if (state == FNodes[parent].Check)
             return;
-        nodes_[parent].Check = state;
+        FNodes[parent].Check = state;
         NotifyCheck(parent);
     }
 }
 
 void TTreeModel::SetCheckState(TTreeNode node, Qt::CheckState state)
 {
-    if (node == NoNode || nodes_[node].CheckType == TCheckType::None)
+    if (node == NoNode || FNodes[node].CheckType == TCheckType::None)
         return;
-    if (nodes_[node].CheckType == TCheckType::TriState) {
+    if (FNodes[node].CheckType == TCheckType::TriState) {
         // A click on a partly ticked row ticks the whole branch.
         if (state == Qt::PartiallyChecked)
             state = Qt::Checked;
@@ -173,8 +173,8 @@ void TTreeModel::SetCheckState(TTreeNode node, Qt::CheckState state)
     } else if (state == Qt::PartiallyChecked) {
         state = Qt::Checked;
     }
-    if (nodes_[node].Check != state) {
-        nodes_[node].Check = state;
+    if (FNodes[node].Check != state) {
+        FNodes[node].Check = state;
         NotifyCheck(node);
     }
     UpdateParentStates(node);
@@ -184,13 +184,13 @@ void TTreeModel::SetCheckState(TTreeNode node, Qt::CheckState state)
 void TTreeModel::SetColumns(std::vector<TTreeColumn> columns)
 {
     beginResetModel();
-    columns_ = columns.empty() ? std::vector<TTreeColumn>{TTreeColumn{}} : std::move(columns);
+    FColumns = columns.empty() ? std::vector<TTreeColumn>{TTreeColumn{}} : std::move(columns);
     endResetModel();
 }
 
 void TTreeModel::RefreshAll()
 {
-    if (nodes_.empty())
+    if (FNodes.empty())
         return;
     // A range of more than one cell repaints the whole view, children included.
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -211,7 +211,7 @@ QModelIndex TTreeModel::parent(const QModelIndex &child) const
     const TTreeNode node = NodeOf(child);
     if (node == NoNode)
         return {};
-    return IndexOf(nodes_[node].Parent);
+    return IndexOf(FNodes[node].Parent);
 }
 
 int TTreeModel::rowCount(const QModelIndex &parent) const
@@ -223,14 +223,14 @@ int TTreeModel::rowCount(const QModelIndex &parent) const
 
 int TTreeModel::columnCount(const QModelIndex &) const
 {
-    return static_cast<int>(columns_.size());
+    return static_cast<int>(FColumns.size());
 }
 
 TCellLook TTreeModel::LookOf(TTreeNode node, int column) const
 {
     TCellLook look;
     if (OnGetLook)
-        OnGetLook(nodes_[node].Data, column, look);
+        OnGetLook(FNodes[node].Data, column, look);
     return look;
 }
 
@@ -242,13 +242,13 @@ QVariant TTreeModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return OnGetText ? OnGetText(nodes_[node].Data, column) : QString();
+        return OnGetText ? OnGetText(FNodes[node].Data, column) : QString();
     case Qt::CheckStateRole:
-        if (column == 0 && nodes_[node].CheckType != TCheckType::None)
-            return nodes_[node].Check;
+        if (column == 0 && FNodes[node].CheckType != TCheckType::None)
+            return FNodes[node].Check;
         return {};
     case Qt::TextAlignmentRole:
-        return static_cast<int>(columns_[column].Alignment);
+        return static_cast<int>(FColumns[column].Alignment);
     case Qt::ForegroundRole: {
         const QColor color = LookOf(node, column).TextColor;
         return color.isValid() ? QVariant(color) : QVariant();
@@ -290,7 +290,7 @@ Qt::ItemFlags TTreeModel::flags(const QModelIndex &index) const
     if (node == NoNode)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0 && nodes_[node].CheckType != TCheckType::None && !ReadOnly)
+    if (index.column() == 0 && FNodes[node].CheckType != TCheckType::None && !ReadOnly)
         result |= Qt::ItemIsUserCheckable;
     return result;
 }
@@ -300,8 +300,8 @@ QVariant TTreeModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return columns_[section].Caption;
+        return FColumns[section].Caption;
     if (role == Qt::TextAlignmentRole)
-        return static_cast<int>(columns_[section].Alignment);
+        return static_cast<int>(FColumns[section].Alignment);
     return {};
 }

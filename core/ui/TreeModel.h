@@ -54,13 +54,13 @@ public:
     // Rows.
     void BeginUpdate();
     void EndUpdate();
-    bool Updating() const { return updateDepth_ > 0; }
+    bool Updating() const { return FUpdateDepth > 0; }
     void Clear();
     TTreeNode AddChild(TTreeNode parent, const TNodeData &data, TCheckType checkType = TCheckType::None,
                        Qt::CheckState state = Qt::Unchecked);
-    int NodeCount() const { return static_cast<int>(nodes_.size()); }
-    const TNodeData &Data(TTreeNode node) const { return nodes_[node].Data; }
-    TTreeNode Parent(TTreeNode node) const { return nodes_[node].Parent; }
+    int NodeCount() const { return static_cast<int>(FNodes.size()); }
+    const TNodeData &Data(TTreeNode node) const { return FNodes[node].Data; }
+    TTreeNode Parent(TTreeNode node) const { return FNodes[node].Parent; }
     const std::vector<TTreeNode> &Children(TTreeNode node) const;
     TTreeNode PrevSibling(TTreeNode node) const;
     TTreeNode NextSibling(TTreeNode node) const;
@@ -72,13 +72,13 @@ public:
     TTreeNode NodeOf(const QModelIndex &index) const;
 
     // Check boxes (tri-state rows follow their children and pass a click on).
-    TCheckType CheckTypeOf(TTreeNode node) const { return nodes_[node].CheckType; }
-    Qt::CheckState CheckStateOf(TTreeNode node) const { return nodes_[node].Check; }
+    TCheckType CheckTypeOf(TTreeNode node) const { return FNodes[node].CheckType; }
+    Qt::CheckState CheckStateOf(TTreeNode node) const { return FNodes[node].Check; }
     void SetCheckState(TTreeNode node, Qt::CheckState state);
 
     // Columns.
     void SetColumns(std::vector<TTreeColumn> columns);
-    const std::vector<TTreeColumn> &Columns() const { return columns_; }
+    const std::vector<TTreeColumn> &Columns() const { return FColumns; }
 
     void RefreshAll(); // cells are asked again
     TCellLook LookOf(TTreeNode node, int column) const;
@@ -110,8 +110,8 @@ private:
     void UpdateParentStates(TTreeNode node);
     void NotifyCheck(TTreeNode node);
 
-    std::vector<TNode> nodes_;
-    std::vector<TTreeNode> roots_;
-    std::vector<TTreeColumn> columns_{TTreeColumn{}};
-    int updateDepth_ = 0;
+    std::vector<TNode> FNodes;
+    std::vector<TTreeNode> FRoots;
+    std::vector<TTreeColumn> FColumns{TTreeColumn{}};
+    int FUpdateDepth = 0;
 };

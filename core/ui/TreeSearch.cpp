@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 TTreeSearch::TTreeSearch(TTreeList *tree, TNodeKind kind, std::function<QStringList(const TNodeData &)> namesOfRow)
-    : QObject(tree), tree_(tree), kind_(kind), namesOfRow_(std::move(namesOfRow))
+    : QObject(tree), FTree(tree), FKind(kind), FNamesOfRow(std::move(namesOfRow))
 {
     tree->OnKeyDown = [this](QKeyEvent *event) { return KeyDown(event); };
     connect(tree, &TTreeList::MousePressed, this, &TTreeSearch::Clear);
@@ -14,7 +14,7 @@ TTreeSearch::TTreeSearch(TTreeList *tree, TNodeKind kind, std::function<QStringL
 
 void TTreeSearch::Search()
 {
-    State.Count = TreeSearchByName(tree_, kind_, State.Text, true, namesOfRow_, State.Position);
+    State.Count = TreeSearchByName(FTree, FKind, State.Text, true, FNamesOfRow, State.Position);
     if (State.Count == 0 && !State.Text.isEmpty() && State.Text != QLatin1String("*"))
         QApplication::beep();
     if (OnStateChanged)

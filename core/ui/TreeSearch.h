@@ -34,7 +34,7 @@ public:
 private:
     void Search();
 
-    TTreeList *tree_;
-    TNodeKind kind_;
-    std::function<QStringList(const TNodeData &)> namesOfRow_;
+    TTreeList *FTree;
+    TNodeKind FKind;
+    std::function<QStringList(const TNodeData &)> FNamesOfRow;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString TotalPagesMark = QString(QChar(0xE000));
+const QString KTotalPagesMark = QString(QChar(0xE000));
 
 TPreparedItem ItemOf(const TReportObject &object)
 {
@@ -80,7 +80,7 @@ TPreparedReport TReportEngine::Run()
     const QString total = QString::number(FOut.PageCount());
     for (const auto &[page, index] : FTotalPageItems) {
         TPreparedItem &item = FOut.pages[page].items[index];
-        item.text.replace(TotalPagesMark, total);
+        item.text.replace(KTotalPagesMark, total);
     }
     FReport.currentPage = 0;
     return std::move(FOut);
@@ -288,7 +288,7 @@ bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
     const double left = FReport.page.leftMargin;
     for (TPreparedItem &item : items) {
         item.rect.translate(left, FY);
-        if (item.kind == TObjectKind::Text && item.text.contains(TotalPagesMark))
+        if (item.kind == TObjectKind::Text && item.text.contains(KTotalPagesMark))
             FTotalPageItems.emplace_back(FOut.PageCount() - 1, static_cast<int>(page.items.size()));
         page.items.push_back(std::move(item));
     }
@@ -372,7 +372,7 @@ QString TReportEngine::Resolve(const std::vector<TTextPart> &parts, const TDispl
         }
         bool known = false, totalPages = false;
         const QVariant value = ExpressionValue(part.text, &known, &totalPages);
-        out += totalPages ? TotalPagesMark : known ? format.Apply(value) : "[" + part.text + "]";
+        out += totalPages ? KTotalPagesMark : known ? format.Apply(value) : "[" + part.text + "]";
     }
     return out;
 }
@@ -409,7 +409,7 @@ void TReportEngine::ResolveText(const TReportText &text, TPreparedItem &item)
         bool known = false, totalPages = false;
         const QVariant value = ExpressionValue(parts[0].text, &known, &totalPages);
         if (totalPages) {
-            item.text = TotalPagesMark;
+            item.text = KTotalPagesMark;
             return;
         }
         if (!known) {

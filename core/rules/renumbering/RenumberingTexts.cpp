@@ -4,29 +4,29 @@
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
-const QString EmptyLine = QStringLiteral("\r\n\n");
-const QString Blanks = QStringLiteral("    ");
-const QString NoneRenumbered = QStringLiteral("Neboli prečíslované žiadne doklady.");
+const QString KLineBreak = QStringLiteral("\r\n");
+const QString KEmptyLine = QStringLiteral("\r\n\n");
+const QString KBlanks = QStringLiteral("    ");
+const QString KNoneRenumbered = QStringLiteral("Neboli prečíslované žiadne doklady.");
 
 QString CountLine(int count, const char *noun1, const char *noun2to4, const char *noun5)
 {
-    return LineBreak + QStringLiteral("      ") +
+    return KLineBreak + QStringLiteral("      ") +
            PluralText(count, QString::fromUtf8(noun1), QString::fromUtf8(noun2to4), QString::fromUtf8(noun5), true);
 }
 
 QString DocumentsSortedText(const QString &heading, int renumbered)
 {
-    QString text = heading + EmptyLine;
+    QString text = heading + KEmptyLine;
     if (renumbered == 0)
-        text += NoneRenumbered;
+        text += KNoneRenumbered;
     else
         text += PluralText(renumbered, QStringLiteral("Bol prečíslovaný"), QStringLiteral("Boli prečíslované"),
                            QStringLiteral("Bolo prečíslovaných"), false) +
                 QLatin1Char(' ') +
                 PluralText(renumbered, QStringLiteral("doklad."), QStringLiteral("doklady."),
                            QStringLiteral("dokladov."), true);
-    return text + EmptyLine + QStringLiteral("Zároveň bol aktualizovaný Peňažný denník.") + Blanks;
+    return text + KEmptyLine + QStringLiteral("Zároveň bol aktualizovaný Peňažný denník.") + KBlanks;
 }
 
 } // namespace
@@ -35,10 +35,10 @@ QString VouchersSortedText(bool singleEntry, const TRenumberedCounts &counts)
 {
     QString text = singleEntry ? QStringLiteral("Peňažný denník bol zotriedený podľa dátumu.")
                                : QStringLiteral("Účtovné doklady boli zotriedené podľa dátumu.");
-    text += Blanks + EmptyLine;
+    text += KBlanks + KEmptyLine;
     if (!counts.Any())
-        return text + NoneRenumbered + Blanks;
-    return text + QStringLiteral("Boli prečíslované doklady:") + Blanks +
+        return text + KNoneRenumbered + KBlanks;
+    return text + QStringLiteral("Boli prečíslované doklady:") + KBlanks +
            CountLine(counts.Bank, " bankový", " bankové", " bankových") +
            CountLine(counts.CashIncome, " príjmový pokladničný", " príjmové pokladničné", " príjmových pokladničných") +
            CountLine(counts.CashExpense, " výdavkový pokladničný", " výdavkové pokladničné",
