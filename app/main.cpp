@@ -1,6 +1,7 @@
 // Habitra: the agenda of an association of apartment owners.
 #include "app/ProgramModules.h"
 #include "core/shell/SingleInstanceCheck.h"
+#include "core/ui/SlovakLook.h"
 #include "core/shell/frmMain.h"
 #include "core/state/Installation.h"
 #include "db/DBGlobal.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Habitra"));
+    ApplySlovakLook(app);
     std::fesetround(FE_TONEAREST);
 
     TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());

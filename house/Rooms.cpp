@@ -83,12 +83,12 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
     BuildTreeSide();
     BuildEditor();
 
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarRooms"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
+    toolBar->addWidget(tbtnFunctions);
     auto *left = new QWidget(pnlForm);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(
-        ActionToolBar(pnlForm, QStringLiteral("tbarRooms"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint}));
-    qobject_cast<QToolBar *>(leftLayout->itemAt(0)->widget())->addWidget(tbtnFunctions);
     leftLayout->addWidget(shpSearch);
     leftLayout->addWidget(vst, 1);
     auto *right = new QWidget(pnlForm);
@@ -99,9 +99,12 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
     rightLayout->addWidget(grpbxRoomParams);
     rightLayout->addWidget(pnlOkCancel);
     rightLayout->addStretch();
-    auto *layout = new QHBoxLayout(pnlForm);
-    layout->addWidget(left, 3);
-    layout->addWidget(right, 2);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(left, 3);
+    columns->addWidget(right, 2);
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(toolBar);
+    layout->addLayout(columns, 1);
 
     tmrRepaint = new QTimer(this);
     tmrRepaint->setSingleShot(true);

@@ -11,6 +11,6 @@ TModuleDescriptor TfrmConsumptionsPnl::Module()
             QStringLiteral("Spotreby"),
             QStringLiteral("Sp&otreby"),
             Qt::Key_F7,
-            QStringLiteral("utilities-system-monitor"),
+            QStringLiteral("applications-engineering"),
             [] { return new TfrmConsumptionsPnl; }};
 }

@@ -40,7 +40,7 @@ TfrmTab::TfrmTab(QWidget *parent) : QWidget(parent), pnlForm(new QWidget(this)),
     actnNew = new QAction(QIcon::fromTheme(QStringLiteral("document-new")), QStringLiteral("Nový"), pnlForm);
     actnNew->setObjectName(QStringLiteral("actnNew"));
     actnNew->setShortcut(Qt::Key_Insert);
-    actnEdit = new QAction(QIcon::fromTheme(QStringLiteral("document-edit")), QStringLiteral("Upraviť"), pnlForm);
+    actnEdit = new QAction(QIcon::fromTheme(QStringLiteral("document-properties")), QStringLiteral("Upraviť"), pnlForm);
     actnEdit->setObjectName(QStringLiteral("actnEdit"));
     actnDelete = new QAction(QIcon::fromTheme(QStringLiteral("edit-delete")), QStringLiteral("Vymazať"), pnlForm);
     actnDelete->setObjectName(QStringLiteral("actnDelete"));

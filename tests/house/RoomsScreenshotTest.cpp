@@ -8,8 +8,9 @@
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
 #include "house/Rooms.h"
+#include "core/ui/SlovakLook.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QPixmap>
@@ -20,6 +21,7 @@ class RoomsScreenshot : public THouseTest {};
 
 TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
 {
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     const TMeasureTypeRec area = AParamType(QStringLiteral("Podlahová plocha"), QStringLiteral("m2"), 2);
     AParamType(QStringLiteral("Počet radiátorov"), QStringLiteral("ks"), 0);
     {
