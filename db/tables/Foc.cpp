@@ -40,13 +40,13 @@ const TTableDef<TProxyRec> &ProxyDef()
 }
 
 // Empties rec, then copies the first row of the single-row table into it.
-template <class Rec> void ReadTheRow(Rec *rec, const TTableDef<Rec> &def, const QString &sql)
+template <class Rec> void ReadTheRow(Rec *rec, const TTableDef<Rec> &def)
 {
     if (!rec)
         return;
     *rec = Rec{};
     std::vector<Rec> rows;
-    ReadRecords(&rows, sql, KeyAndColumns(def));
+    ReadRecords(&rows, SelectSql(def), KeyAndColumns(def));
     if (!rows.empty())
         *rec = rows.front();
 }
@@ -61,16 +61,12 @@ template <class Rec> void WriteTheRow(TTransaction *tx, const TTableDef<Rec> &de
 
 void GetFoc(TFocRec *foc)
 {
-    ReadTheRow(foc, FocDef(),
-               QStringLiteral("select FocId, Name, Street, StreetNr, City, ZIP, ICO, DIC, PhonePrefix, Phone, "
-                              "FaxPrefix, Fax, MobilePrefix, Mobile, Email from Foc"));
+    ReadTheRow(foc, FocDef());
 }
 
 void GetProxy(TProxyRec *proxy)
 {
-    ReadTheRow(proxy, ProxyDef(),
-               QStringLiteral("select ProxyId, LastName, FirstName, Title, Street, StreetNr, City, ZIP, "
-                              "FocRelationship, PhonePrefix, Phone, FaxPrefix, Fax from Proxy"));
+    ReadTheRow(proxy, ProxyDef());
 }
 
 void UpdateFoc(TTransaction *tx, const TFocRec &foc)

@@ -42,10 +42,7 @@ const TTableDef<R> &PersonsDef()
 
 void GetPersons(std::vector<TPersonRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select PersonId, LastName, FirstName, Title, Phone, Mobile, Proxy, Street, StreetNr, "
-                               "City, ZIP, Note, Email, UserName, GenPassword from Persons order by LastName"),
-                KeyAndColumns(PersonsDef()));
+    ReadRecords(list, SelectSql(PersonsDef(), QStringLiteral("order by LastName")), KeyAndColumns(PersonsDef()));
 }
 
 void InsertPerson(TTransaction *tx, TPersonRec &person)
