@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/TableAccess.h"
+#include "db/Win1250.h"
 
 namespace {
 using R = TPersonRec;
