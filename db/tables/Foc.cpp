@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int32_t TheRow = 1;
+constexpr int32_t KTheRow = 1;
 
 const TTableDef<TFocRec> &FocDef()
 {
@@ -53,7 +53,7 @@ template <class Rec> void ReadTheRow(Rec *rec, const TTableDef<Rec> &def)
 
 template <class Rec> void WriteTheRow(TTransaction *tx, const TTableDef<Rec> &def, Rec rec)
 {
-    rec.*def.Key = TheRow;
+    rec.*def.Key = KTheRow;
     UpdateRecord(tx, def, rec);
 }
 
