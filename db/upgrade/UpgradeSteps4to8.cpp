@@ -12,10 +12,6 @@ QString ForeignKey(const QString &name, const QString &table, const QString &col
         .arg(table, name, column, target, targetColumn, actions);
 }
 
-const QString KNoAction = QStringLiteral("on update no action on delete no action");
-const QString KCascade = QStringLiteral("on update cascade on delete cascade");
-const QString KCascadeUpdate = QStringLiteral("on update cascade on delete no action");
-
 // Account groups from..down to 'to' get the id one higher, from the highest down.
 void ShiftAccountGroups(TdmDBGlobal &dm, int from, int to)
 {
