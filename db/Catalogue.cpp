@@ -68,7 +68,7 @@ TCatalogueType TypeAt(const TSqlQuery &q, int first)
     return t;
 }
 
-const QString TypeColumns = QStringLiteral(
+const QString KTypeColumns = QStringLiteral(
     "f.rdb$field_type, coalesce(f.rdb$field_sub_type, 0), f.rdb$field_length, "
     "coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_scale, 0)");
 
@@ -90,7 +90,7 @@ void ReadDomains(TTransaction &tx, TCatalogue &c)
                           "f.rdb$validation_source from rdb$fields f "
                           "where coalesce(f.rdb$system_flag, 0) = 0 and f.rdb$field_name not starting 'RDB$' "
                           "order by 1")
-               .arg(TypeColumns));
+               .arg(KTypeColumns));
     while (q.Next())
         c.Domains.push_back({Text(q, 0), TypeAt(q, 1), q.Value(7).toInt() == 1, Text(q, 8)});
 }
@@ -111,7 +111,7 @@ void ReadColumns(TTransaction &tx, TCatalogue &c)
                           "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
                           "where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null "
                           "order by 1, 3")
-               .arg(TypeColumns));
+               .arg(KTypeColumns));
     while (q.Next()) {
         TCatalogueColumn col;
         col.Table = Text(q, 0);

@@ -84,7 +84,7 @@ QString TdmDBGlobal::GetConstraintName(const QString &constraintType, const QStr
 }
 
 namespace {
-const QString kSelectSys = QStringLiteral("select Data from SysData where KeyName = :K");
+const QString KSelectSys = QStringLiteral("select Data from SysData where KeyName = :K");
 
 // The row of a key: false when there is none.
 bool ReadSysRow(TDatabase &db, const QString &key, QVariant &data)
@@ -92,7 +92,7 @@ bool ReadSysRow(TDatabase &db, const QString &key, QVariant &data)
     TTransaction tr(&db);
     tr.StartTransaction();
     TSqlQuery q(tr);
-    q.Exec(kSelectSys, {{QStringLiteral("K"), TrimSql(key)}});
+    q.Exec(KSelectSys, {{QStringLiteral("K"), TrimSql(key)}});
     const bool found = q.Next();
     if (found)
         data = q.Value(0);

@@ -18,13 +18,13 @@ enum TRoundingMode {
     rmAwayFromZero,
 };
 
-inline constexpr double DecimalRoundMaxRelErr = 5.481726184209375e-16;
+inline constexpr double KDecimalRoundMaxRelErr = 5.481726184209375e-16;
 
 // The value rounded to `decimals` digits after the point (a negative count
 // rounds to tens, hundreds ...). Not finite values and rmNone pass
 // unchanged; a result of zero is always +0. Throws std::invalid_argument
 // when maxRelErr is not greater than zero.
-double DecimalRound(double value, int decimals, TRoundingMode mode, double maxRelErr = DecimalRoundMaxRelErr);
+double DecimalRound(double value, int decimals, TRoundingMode mode, double maxRelErr = KDecimalRoundMaxRelErr);
 
 // The number of decimals of the shortest text of the value (0.25 has 2,
 // 1500 has 0).

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+const QDate KEpoch(1899, 12, 30);
 }
 
 double NullAmountToZero(double amount)
@@ -25,7 +25,7 @@ TDateTime DateFromQDate(const QDate &date)
 {
     if (!date.isValid())
         return NullDate;
-    return static_cast<TDateTime>(kEpoch.daysTo(date));
+    return static_cast<TDateTime>(KEpoch.daysTo(date));
 }
 
 TDateTime DateTimeFromQDateTime(const QDateTime &dt)
@@ -41,7 +41,7 @@ QDate QDateFromDate(TDateTime value)
 {
     if (value == NullDate)
         return QDate();
-    return kEpoch.addDays(static_cast<qint64>(std::floor(value)));
+    return KEpoch.addDays(static_cast<qint64>(std::floor(value)));
 }
 
 QDateTime QDateTimeFromDate(TDateTime value)
@@ -53,7 +53,7 @@ QDateTime QDateTimeFromDate(TDateTime value)
     const qint64 perDay = 86400000;
     const qint64 total = std::llround(value * perDay);
     const qint64 days = total >= 0 ? total / perDay : -((-total + perDay - 1) / perDay);
-    return QDateTime(kEpoch.addDays(days), QTime(0, 0).addMSecs(static_cast<int>(total - days * perDay)));
+    return QDateTime(KEpoch.addDays(days), QTime(0, 0).addMSecs(static_cast<int>(total - days * perDay)));
 }
 
 int YearOf(TDateTime value)

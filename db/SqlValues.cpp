@@ -120,19 +120,3 @@ QVariant DateParam(TDateTime value)
         return QVariant(QDateFromDate(value));
     return QVariant(QDateTimeFromDate(value));
 }
-
-bool FitsWin1250(const QString &text, QChar *bad)
-{
-    // The characters of the upper half of Windows-1250.
-    static const QString upper =
-        QString::fromUtf8("€‚„…†‡‰Š‹ŚŤŽŹ‘’“”•–—™š›śťžź\u00A0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
-                          "ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙");
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80 || upper.contains(c))
-            continue;
-        if (bad)
-            *bad = c;
-        return false;
-    }
-    return true;
-}

@@ -7,6 +7,7 @@
 // parameters, such as DDL and values the program computes itself.
 
 #include "db/Nulls.h"
+#include "db/Win1250.h" // StrParam refuses a text that does not fit
 
 #include <QString>
 #include <QVariant>
@@ -29,8 +30,3 @@ QVariant DateParam(TDateTime value);
 
 // Leading and trailing characters with codes of 32 or less removed.
 QString TrimSql(const QString &text);
-
-// True when every character of the text has a place in the Windows-1250 code
-// page, the code page in which the database keeps its texts. On false,
-// *bad (when given) receives the first character that has none.
-bool FitsWin1250(const QString &text, QChar *bad = nullptr);

@@ -1,5 +1,20 @@
 #include "db/TableAccess.h"
 
+QString SelectSqlOf(const QString &table, const QStringList &columns, const QString &alias, const QString &tail)
+{
+    QStringList names = columns;
+    QString from = table;
+    if (!alias.isEmpty()) {
+        for (QString &name : names)
+            name.prepend(alias + QLatin1Char('.'));
+        from += QLatin1Char(' ') + alias;
+    }
+    QString sql = QStringLiteral("select %1 from %2").arg(names.join(QStringLiteral(", ")), from);
+    if (!tail.isEmpty())
+        sql += QLatin1Char(' ') + tail;
+    return sql;
+}
+
 void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params)
 {
     InTransaction(tx, [&] {

@@ -17,6 +17,7 @@
 #include "db/Transaction.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -97,15 +98,35 @@ template <class Rec> struct TTableDef {
     bool InsertKey = false;
 };
 
-// "select <key>, <columns> from <table> <tail>" for a table definition.
-template <class Rec> QString SelectSql(const TTableDef<Rec> &def, const QString &tail = QString())
+// "select <columns> from <table> [<alias>] <tail>": the select of a reader of
+// the whole row. Each name is prefixed with "<alias>." when an alias is given.
+QString SelectSqlOf(const QString &table, const QStringList &columns, const QString &alias, const QString &tail);
+
+// The names of a whole row: the key, then the other columns (the key only
+// once when the columns name it as well).
+template <class Rec> QStringList RowColumnNames(const TTableDef<Rec> &def)
 {
     QStringList names;
-    if (!def.KeyColumn.isEmpty())
-        names << def.KeyColumn;
     for (const auto &c : def.Columns)
         names << c.Name;
-    return QStringLiteral("select %1 from %2 %3").arg(names.join(QStringLiteral(", ")), def.Table, tail).trimmed();
+    if (!def.KeyColumn.isEmpty() && !names.contains(def.KeyColumn))
+        names.prepend(def.KeyColumn);
+    return names;
+}
+
+// "select <key>, <columns> from <table> <tail>" for a table definition; the
+// tail adds the reader's where and order by.
+template <class Rec> QString SelectSql(const TTableDef<Rec> &def, const QString &tail = QString())
+{
+    return SelectSqlOf(def.Table, RowColumnNames(def), QString(), tail);
+}
+
+// The same select with the table named by an alias that prefixes every
+// column ("select R.RoomId, ... from Rooms R <tail>"), for a tail that joins
+// other tables.
+template <class Rec> QString SelectSqlAs(const TTableDef<Rec> &def, const QString &alias, const QString &tail)
+{
+    return SelectSqlOf(def.Table, RowColumnNames(def), alias, tail);
 }
 
 // The columns a reader of the whole row fetches: the key, then the others.

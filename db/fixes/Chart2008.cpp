@@ -2,7 +2,7 @@
 
 namespace {
 // The groups (type 0) first, then the accounts, each by number.
-const TChartRow Rows[] = {
+const TChartRow KRows[] = {
     {10, "Dlhodobý nehmotný majetok", 0},
     {20, "Dlhodobý hmotný majetok odpisovaný", 0},
     {30, "Dlhodobý hmotný majetok neodpisovaný", 0},
@@ -270,7 +270,7 @@ const TChartRow Rows[] = {
     {799, "Vyrovnávací účet k podsúvahovým účtom", 6},
 };
 
-const TChartRow Classes[] = {
+const TChartRow KClasses[] = {
     {0, "Dlhodobý majetok", 0},
     {100, "Zásoby", 0},
     {200, "Finančné účty", 0},
@@ -286,10 +286,10 @@ const TChartRow Classes[] = {
 
 std::span<const TChartRow> ChartAccounts2008()
 {
-    return Rows;
+    return KRows;
 }
 
 std::span<const TChartRow> AccountClasses2008()
 {
-    return Classes;
+    return KClasses;
 }

@@ -22,7 +22,7 @@ struct TPrefixRule {
     const char *New;
 };
 
-const TPrefixRule PrefixRules[] = {
+const TPrefixRule KPrefixRules[] = {
     {"022", "022"}, {"043", "043"}, {"061", "061"}, {"062", "062"},   {"063", "065"},   {"069", "069"},
     {"072", "072"}, {"082", "082"}, {"096", "096"}, {"253", "257"},   {"251", "253"},   {"259", "259"},
     {"323", "323"}, {"336", "336"}, {"348", "348"}, {"388", nullptr}, {"389", nullptr}, {"396", "396"},
@@ -43,7 +43,7 @@ QString SixDigits(int32_t number)
     return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
 }
 
-const QString EmptyLine = QStringLiteral("\r\n\n");
+const QString KEmptyLine = QStringLiteral("\r\n\n");
 
 class TChartUpdate {
 public:
@@ -55,7 +55,7 @@ public:
         ReplaceChart();
         GetChartAccountsForUpgrade(&FTx, &FNewChart);
         GetAccountsForUpgrade(&FTx, &FAccounts);
-        for (const TPrefixRule &rule : PrefixRules)
+        for (const TPrefixRule &rule : KPrefixRules)
             ChangeOrDeleteAccount(QString::fromLatin1(rule.Old), rule.New ? QString::fromLatin1(rule.New) : QString());
         AddFundAccounts();
         MoveFundPostingRules();
@@ -100,7 +100,7 @@ private:
         const QString newSynthetic = FindNameById(newNumber / 1000, &FNewChart);
         const QString name = account.Name == oldSynthetic && !newSynthetic.isEmpty() ? newSynthetic : account.Name;
         FMessage = QStringLiteral("Nepodarilo sa zmeniť účet:   ") + SixDigits(account.AccountId) +
-                   QStringLiteral("  =>  ") + SixDigits(newNumber) + EmptyLine + QStringLiteral("Účet ") +
+                   QStringLiteral("  =>  ") + SixDigits(newNumber) + KEmptyLine + QStringLiteral("Účet ") +
                    SixDigits(newNumber) + QStringLiteral(" sa už v účtovom rozvrhu nachádza.   ");
         Exec(QStringLiteral("update Accounts set AccountId = :NewId, Name = :Name where AccountId = :OldId"),
              {{QStringLiteral("NewId"), newNumber},
@@ -111,7 +111,7 @@ private:
 
     void DeleteAccount(const TAccountRec &account)
     {
-        FMessage = QStringLiteral("Nepodarilo sa zrušiť účet:   ") + SixDigits(account.AccountId) + EmptyLine +
+        FMessage = QStringLiteral("Nepodarilo sa zrušiť účet:   ") + SixDigits(account.AccountId) + KEmptyLine +
                    QStringLiteral("Má začiatočný zostatok alebo je použitý v účtovných položkách.   ");
         if (std::fabs(account.InitialBalance) > 1e-9)
             throw TAbort();

@@ -159,7 +159,7 @@ TFixResult FromSuccess(bool ok)
 
 TFixResult RunStatementReceivablesCheck(const TFixConditions &conditions)
 {
-    return RunGuarded(StatReceivVerifiedKey, conditions.IsFirstYear && conditions.Year == 2007, [] {
+    return RunGuarded(KStatReceivVerifiedKey, conditions.IsFirstYear && conditions.Year == 2007, [] {
         bool bad = false;
         if (!VerifyStatementReceivables(&bad))
             return TFixResult{TFixStatus::Failed, QString()};
@@ -169,13 +169,13 @@ TFixResult RunStatementReceivablesCheck(const TFixConditions &conditions)
 
 TFixResult RunAccountGroupsUpdate2007(const TFixConditions &conditions)
 {
-    return RunGuarded(AccGroupsUpdatedTo2007Key, conditions.IsSingleEntry && conditions.Year >= 2007,
+    return RunGuarded(KAccGroupsUpdatedTo2007Key, conditions.IsSingleEntry && conditions.Year >= 2007,
                       [] { return FromSuccess(UpdateAccountGroupsTo2007()); });
 }
 
 TFixResult RunChartOfAccountsUpdate2008(const TFixConditions &conditions)
 {
-    return RunGuarded(AccountsUpdatedTo2008Key, !conditions.IsSingleEntry && conditions.Year >= 2008, [] {
+    return RunGuarded(KAccountsUpdatedTo2008Key, !conditions.IsSingleEntry && conditions.Year >= 2008, [] {
         TFixResult result;
         result.Status = UpdateChartOfAccountsTo2008(&result.Message) ? TFixStatus::Done : TFixStatus::Failed;
         return result;
@@ -184,6 +184,6 @@ TFixResult RunChartOfAccountsUpdate2008(const TFixConditions &conditions)
 
 TFixResult RunCostDiffPurposesUpdate2009(const TFixConditions &conditions)
 {
-    return RunGuarded(CostDiffPurposeUpdtedTo2009Key, !conditions.IsSingleEntry && conditions.Year >= 2009,
+    return RunGuarded(KCostDiffPurposeUpdtedTo2009Key, !conditions.IsSingleEntry && conditions.Year >= 2009,
                       [] { return FromSuccess(UpdateCostDiffPurposesTo2009()); });
 }

@@ -13,10 +13,10 @@ class TTransaction;
 struct TAccountRec;
 
 // Settings keys recording each fix as done.
-inline const QString StatReceivVerifiedKey = QStringLiteral("StatReceivVerified");
-inline const QString AccGroupsUpdatedTo2007Key = QStringLiteral("AccGroupsUpdatedTo2007");
-inline const QString AccountsUpdatedTo2008Key = QStringLiteral("AccountsUpdatedTo2008");
-inline const QString CostDiffPurposeUpdtedTo2009Key = QStringLiteral("CostDiffPurposeUpdtedTo2009");
+inline const QString KStatReceivVerifiedKey = QStringLiteral("StatReceivVerified");
+inline const QString KAccGroupsUpdatedTo2007Key = QStringLiteral("AccGroupsUpdatedTo2007");
+inline const QString KAccountsUpdatedTo2008Key = QStringLiteral("AccountsUpdatedTo2008");
+inline const QString KCostDiffPurposeUpdtedTo2009Key = QStringLiteral("CostDiffPurposeUpdtedTo2009");
 
 // The fixes themselves. The mode is that of dmDBGlobal.
 //

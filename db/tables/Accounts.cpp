@@ -98,10 +98,8 @@ void GetChartAccounts(std::vector<TAccountRec> *list)
 
 void GetAccounts(std::vector<TAccountRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId "
-                               "from Accounts order by AccountId"),
-                AccountsDef().Columns); // the key is among the columns
+    // The key is among the columns.
+    ReadRecords(list, SelectSql(AccountsDef(), QStringLiteral("order by AccountId")), AccountsDef().Columns);
 }
 
 void GetVoucherTypes(std::vector<TVoucherTypeRec> *list)

@@ -113,10 +113,9 @@ void GetAdvancePlanDates(std::vector<TDateTime> *dates)
 void GetServiceAdvances(int32_t advancePlanId, TServiceAdvanceList *list)
 {
     ReadRecords(list,
-                QStringLiteral("select SA.AdvancePlanId, SA.ServiceId, SA.Price, SA.EstimatedAmount, SA.Payment, "
-                               "SA.AdvanceMeasTypeId, SA.MeasuringUnit, SA.DecimalPlaces "
-                               "from ServiceAdvances SA left join Services S on SA.ServiceId = S.ServiceId "
-                               "where SA.AdvancePlanId = :P order by S.Sequence"),
+                SelectSqlAs(LineDef(), QStringLiteral("SA"),
+                            QStringLiteral("left join Services S on SA.ServiceId = S.ServiceId "
+                                           "where SA.AdvancePlanId = :P order by S.Sequence")),
                 LineDef().Columns, {{QStringLiteral("P"), advancePlanId}});
 }
 

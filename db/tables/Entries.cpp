@@ -15,7 +15,7 @@ const TTableDef<TEntryRec> &EntriesDef()
 
 void GetEntries(std::vector<TEntryRec> *list)
 {
-    ReadRecords(list, QStringLiteral("select EntryId, Name from Entries order by Name"), KeyAndColumns(EntriesDef()));
+    ReadRecords(list, SelectSql(EntriesDef(), QStringLiteral("order by Name")), KeyAndColumns(EntriesDef()));
 }
 
 void InsertEntry(TTransaction *tx, TEntryRec &entry)

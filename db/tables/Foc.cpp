@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int32_t TheRow = 1;
+constexpr int32_t KTheRow = 1;
 
 const TTableDef<TFocRec> &FocDef()
 {
@@ -40,20 +40,20 @@ const TTableDef<TProxyRec> &ProxyDef()
 }
 
 // Empties rec, then copies the first row of the single-row table into it.
-template <class Rec> void ReadTheRow(Rec *rec, const TTableDef<Rec> &def, const QString &sql)
+template <class Rec> void ReadTheRow(Rec *rec, const TTableDef<Rec> &def)
 {
     if (!rec)
         return;
     *rec = Rec{};
     std::vector<Rec> rows;
-    ReadRecords(&rows, sql, KeyAndColumns(def));
+    ReadRecords(&rows, SelectSql(def), KeyAndColumns(def));
     if (!rows.empty())
         *rec = rows.front();
 }
 
 template <class Rec> void WriteTheRow(TTransaction *tx, const TTableDef<Rec> &def, Rec rec)
 {
-    rec.*def.Key = TheRow;
+    rec.*def.Key = KTheRow;
     UpdateRecord(tx, def, rec);
 }
 
@@ -61,16 +61,12 @@ template <class Rec> void WriteTheRow(TTransaction *tx, const TTableDef<Rec> &de
 
 void GetFoc(TFocRec *foc)
 {
-    ReadTheRow(foc, FocDef(),
-               QStringLiteral("select FocId, Name, Street, StreetNr, City, ZIP, ICO, DIC, PhonePrefix, Phone, "
-                              "FaxPrefix, Fax, MobilePrefix, Mobile, Email from Foc"));
+    ReadTheRow(foc, FocDef());
 }
 
 void GetProxy(TProxyRec *proxy)
 {
-    ReadTheRow(proxy, ProxyDef(),
-               QStringLiteral("select ProxyId, LastName, FirstName, Title, Street, StreetNr, City, ZIP, "
-                              "FocRelationship, PhonePrefix, Phone, FaxPrefix, Fax from Proxy"));
+    ReadTheRow(proxy, ProxyDef());
 }
 
 void UpdateFoc(TTransaction *tx, const TFocRec &foc)

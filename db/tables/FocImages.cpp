@@ -6,8 +6,9 @@
 #include <tuple>
 
 namespace {
-const char *const NotJpegWarning = "Obrázok „%1“ uložený v údajoch spoločenstva nie je platný obrázok vo formáte JPEG. "
-                                   "Zostavy sa vytlačia bez neho.";
+const char *const KNotJpegWarning =
+    "Obrázok „%1“ uložený v údajoch spoločenstva nie je platný obrázok vo formáte JPEG. "
+    "Zostavy sa vytlačia bez neho.";
 
 QString KindTitle(TFocImageKind kind)
 {
@@ -23,7 +24,7 @@ std::optional<TJpegPicture> ReadPicture(TSqlQuery &q, const QString &column, TFo
         return std::nullopt;
     std::optional<TJpegPicture> picture = DecodeJpeg(q.Value(i).toByteArray());
     if (!picture)
-        warnings << QString::fromUtf8(NotJpegWarning).arg(KindTitle(kind));
+        warnings << QString::fromUtf8(KNotJpegWarning).arg(KindTitle(kind));
     return picture;
 }
 } // namespace

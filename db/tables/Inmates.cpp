@@ -19,11 +19,9 @@ const TTableDef<TInmateRec> &InmatesDef()
 
 void GetInmates(std::vector<TInmateRec> *list)
 {
-    ReadRecords(
-        list,
-        QStringLiteral("select InmateId, PersonId, RoomId, IsOwner, Relationship, FromDate, ToDate from Inmates "
-                       "order by ToDate nulls last, IsOwner desc, FromDate, PersonId"),
-        KeyAndColumns(InmatesDef()));
+    ReadRecords(list,
+                SelectSql(InmatesDef(), QStringLiteral("order by ToDate nulls last, IsOwner desc, FromDate, PersonId")),
+                KeyAndColumns(InmatesDef()));
 }
 
 void InsertInmate(TTransaction *tx, TInmateRec &inmate)

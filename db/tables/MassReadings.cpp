@@ -32,9 +32,8 @@ const TTableDef<R> &MassReadingsInsertDef()
 
 void GetMassReadings(std::vector<TMassReadingRec> *list)
 {
-    ReadRecords(
-        list, QStringLiteral("select MassReadingId, MeasureTypeId, ReadingDate from MassReadings order by ReadingDate"),
-        KeyAndColumns(MassReadingsDef()));
+    ReadRecords(list, SelectSql(MassReadingsDef(), QStringLiteral("order by ReadingDate")),
+                KeyAndColumns(MassReadingsDef()));
 }
 
 void InsertMassReading(TTransaction *tx, TMassReadingRec &massReading)

@@ -21,13 +21,9 @@ const TTableDef<TMeasureTypeRec> &MeasureTypesDef()
     return def;
 }
 
-const QString &SelectMeasureTypes()
+QString SelectMeasureTypes()
 {
-    static const QString sql =
-        QStringLiteral("select MeasureTypeId, Name, MeasuringUnit, DecimalPlaces, Category, IsZeroOnNewYear, "
-                       "IsMonthlyTotalized, VerificationPeriod, RoomType from MeasureTypes "
-                       "order by Category, MeasureTypeId");
-    return sql;
+    return SelectSql(MeasureTypesDef(), QStringLiteral("order by Category, MeasureTypeId"));
 }
 } // namespace
 

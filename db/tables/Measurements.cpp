@@ -34,28 +34,26 @@ double AmountOrNull(const QVariant &v)
 
 void GetMeasurements(std::vector<TMeasurementRec> *list)
 {
-    ReadMeasurements(list,
-                     QStringLiteral("select MeasurementId, MeasureId, MassReadingId, ReadingDate, Reading, "
-                                    "ReadingType, IsEstimated from Measurements order by MeasureId, ReadingDate"));
+    ReadMeasurements(list, SelectSql(MeasurementsDef(), QStringLiteral("order by MeasureId, ReadingDate")));
 }
 
 void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *list)
 {
-    ReadMeasurements(list,
-                     QStringLiteral("select MM.MeasurementId, MM.MeasureId, MM.MassReadingId, MM.ReadingDate, "
-                                    "MM.Reading, MM.ReadingType, MM.IsEstimated "
-                                    "from Measurements MM left join Measures M on M.MeasureId = MM.MeasureId "
-                                    "where M.MeasureTypeId = :TypeId order by MM.MeasureId, MM.ReadingDate"),
-                     {{QStringLiteral("TypeId"), QVariant(measureTypeId)}});
+    ReadMeasurements(
+        list,
+        SelectSqlAs(MeasurementsDef(), QStringLiteral("MM"),
+                    QStringLiteral("left join Measures M on M.MeasureId = MM.MeasureId "
+                                   "where M.MeasureTypeId = :TypeId order by MM.MeasureId, MM.ReadingDate")),
+        {{QStringLiteral("TypeId"), QVariant(measureTypeId)}});
 }
 
 void GetMeasurementsOfCategory(std::vector<TMeasurementRec> *list)
 {
-    ReadMeasurements(list, QStringLiteral("select MM.MeasurementId, MM.MeasureId, MM.MassReadingId, MM.ReadingDate, "
-                                          "MM.Reading, MM.ReadingType, MM.IsEstimated "
-                                          "from Measurements MM left join Measures M on M.MeasureId = MM.MeasureId "
-                                          "left join MeasureTypes MT on MT.MeasureTypeId = M.MeasureTypeId "
-                                          "where MT.Category = 1 order by M.MeasureId, MM.ReadingDate desc"));
+    ReadMeasurements(list,
+                     SelectSqlAs(MeasurementsDef(), QStringLiteral("MM"),
+                                 QStringLiteral("left join Measures M on M.MeasureId = MM.MeasureId "
+                                                "left join MeasureTypes MT on MT.MeasureTypeId = M.MeasureTypeId "
+                                                "where MT.Category = 1 order by M.MeasureId, MM.ReadingDate desc")));
 }
 
 void InsertMeasurement(TTransaction *tx, TMeasurementRec &measurement)

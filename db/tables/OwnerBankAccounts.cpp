@@ -18,8 +18,7 @@ const TTableDef<TOwnerBankAccountRec> &OwnerBankAccountsDef()
 
 void GetOwnerBankAccounts(std::vector<TOwnerBankAccountRec> *list)
 {
-    ReadRecords(list, QStringLiteral("select OwnerBankAccountId, OwnerId, AccountNr, BankCode from OwnerBankAccounts"),
-                KeyAndColumns(OwnerBankAccountsDef()));
+    ReadRecords(list, SelectSql(OwnerBankAccountsDef()), KeyAndColumns(OwnerBankAccountsDef()));
 }
 
 void InsertOwnerBankAccount(TTransaction *tx, TOwnerBankAccountRec &account)

@@ -20,9 +20,7 @@ const TTableDef<TOwnerRec> &OwnersDef()
 
 void GetOwners(std::vector<TOwnerRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select OwnerId, PersonId, RoomId, FromDate, ToDate, VarSymbol, SipoNumber from Owners "
-                               "order by ToDate nulls last, FromDate"),
+    ReadRecords(list, SelectSql(OwnersDef(), QStringLiteral("order by ToDate nulls last, FromDate")),
                 KeyAndColumns(OwnersDef()));
 }
 

@@ -24,29 +24,21 @@ const TTableDef<TPartnerRec> &PartnersDef()
     return def;
 }
 
-// The select of every partner; columns that the database lacks read as empty.
-QString SelectPartners(const QStringList &present)
+// The select of every partner of a database that may lack columns of the
+// current layout; those read as empty.
+QString SelectPresentPartners(const QStringList &present)
 {
-    QStringList names{QStringLiteral("PartnerId")};
+    QStringList names{PartnersDef().KeyColumn};
     for (const auto &c : PartnersDef().Columns)
         names << (present.contains(c.Name.toUpper()) ? c.Name
                                                      : QStringLiteral("cast(null as varchar(1)) as ") + c.Name);
-    return QStringLiteral("select %1 from Partners order by Name").arg(names.join(QStringLiteral(", ")));
-}
-
-QStringList AllColumns()
-{
-    QStringList names;
-    for (const auto &c : PartnersDef().Columns)
-        names << c.Name.toUpper();
-    return names;
+    return SelectSqlOf(PartnersDef().Table, names, QString(), QStringLiteral("order by Name"));
 }
 } // namespace
 
 void GetPartners(std::vector<TPartnerRec> *list)
 {
-    static const QString sql = SelectPartners(AllColumns());
-    ReadRecords(list, sql, KeyAndColumns(PartnersDef()));
+    ReadRecords(list, SelectSql(PartnersDef(), QStringLiteral("order by Name")), KeyAndColumns(PartnersDef()));
 }
 
 void GetImportPartners(std::vector<TPartnerRec> *list)
@@ -64,7 +56,7 @@ void GetImportPartners(std::vector<TPartnerRec> *list)
             present << q.Value(0).toString().toUpper();
         if (!present.contains(QStringLiteral("PARTNERID")) || !present.contains(QStringLiteral("NAME")))
             throw TDbError(QStringLiteral("Databáza, z ktorej sa importuje, neobsahuje zoznam partnerov.   "));
-        ReadRecordsTx(&tr, list, SelectPartners(present), KeyAndColumns(PartnersDef()));
+        ReadRecordsTx(&tr, list, SelectPresentPartners(present), KeyAndColumns(PartnersDef()));
     });
 }
 

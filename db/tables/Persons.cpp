@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/TableAccess.h"
+#include "db/Win1250.h"
 
 namespace {
 using R = TPersonRec;
@@ -42,10 +43,7 @@ const TTableDef<R> &PersonsDef()
 
 void GetPersons(std::vector<TPersonRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select PersonId, LastName, FirstName, Title, Phone, Mobile, Proxy, Street, StreetNr, "
-                               "City, ZIP, Note, Email, UserName, GenPassword from Persons order by LastName"),
-                KeyAndColumns(PersonsDef()));
+    ReadRecords(list, SelectSql(PersonsDef(), QStringLiteral("order by LastName")), KeyAndColumns(PersonsDef()));
 }
 
 void InsertPerson(TTransaction *tx, TPersonRec &person)

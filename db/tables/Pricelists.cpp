@@ -61,10 +61,9 @@ void DeleteServicePricelist(TTransaction *tx, const TServicePricelistRec &pricel
 void GetServicePrices(int32_t pricelistId, TServicePriceList *list)
 {
     ReadRecords(list,
-                QStringLiteral("select SP.ServicePricelistId, SP.ServiceId, SP.Price, SP.AdvanceMeasTypeId, "
-                               "SP.MeasuringUnit from ServicePrices SP "
-                               "left join Services S on SP.ServiceId = S.ServiceId "
-                               "where SP.ServicePricelistId = :P order by S.Sequence"),
+                SelectSqlAs(PriceDef(), QStringLiteral("SP"),
+                            QStringLiteral("left join Services S on SP.ServiceId = S.ServiceId "
+                                           "where SP.ServicePricelistId = :P order by S.Sequence")),
                 PriceDef().Columns, {{QStringLiteral("P"), pricelistId}});
 }
 

@@ -40,11 +40,11 @@ void InsertServicePrice(TTransaction *tx, const TServicePriceRec &price);
 void DeleteServicePrices(TTransaction *tx, const TServicePricelistRec &pricelist);
 
 // Criterion 4 (last year's consumption) is counted in the service's own unit.
-inline constexpr int32_t LastYearConsumptionCriterion = 4;
+inline constexpr int32_t KLastYearConsumptionCriterion = 4;
 
 // What an advance criterion is counted in: the service's own unit (or
 // decimals) for criterion 4, else the meter type's.
 template <class T> T CriterionUnit(int32_t criterion, const T &serviceValue, const T &typeValue)
 {
-    return criterion == LastYearConsumptionCriterion ? serviceValue : typeValue;
+    return criterion == KLastYearConsumptionCriterion ? serviceValue : typeValue;
 }

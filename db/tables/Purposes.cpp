@@ -60,10 +60,9 @@ void GetAccountGroups(std::vector<TAccountGroupRec> *list)
 void GetPurposes(std::vector<TPurposeRec> *list)
 {
     ReadRecords(list,
-                QStringLiteral("select P.PurposeId, P.AccountGroupId, P.Name, P.IsAdvancePayment, "
-                               "P.IsStatementPayment, P.ServiceGroupId, P.Sequence from Purposes P "
-                               "left join AccountGroups AG on P.AccountGroupId = AG.AccountGroupId "
-                               "order by AG.Sequence, P.Sequence"),
+                SelectSqlAs(PurposesDef(), QStringLiteral("P"),
+                            QStringLiteral("left join AccountGroups AG on P.AccountGroupId = AG.AccountGroupId "
+                                           "order by AG.Sequence, P.Sequence")),
                 KeyAndColumns(PurposesDef()));
 }
 

@@ -19,18 +19,16 @@ const TTableDef<TRoomRec> &RoomsDef()
 
 void GetRooms(std::vector<TRoomRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select RoomId, EntryId, RoomType, Number, Floor, FromDate, ToDate from Rooms "
-                               "order by EntryId, Floor, Number"),
+    ReadRecords(list, SelectSql(RoomsDef(), QStringLiteral("order by EntryId, Floor, Number")),
                 KeyAndColumns(RoomsDef()));
 }
 
 void GetRoomsInEntryNameOrder(std::vector<TRoomRec> *list)
 {
     ReadRecords(list,
-                QStringLiteral("select R.RoomId, R.EntryId, R.RoomType, R.Number, R.Floor, R.FromDate, R.ToDate "
-                               "from Rooms R left join Entries E on E.EntryId = R.EntryId "
-                               "order by E.Name, R.Floor, R.Number"),
+                SelectSqlAs(RoomsDef(), QStringLiteral("R"),
+                            QStringLiteral("left join Entries E on E.EntryId = R.EntryId "
+                                           "order by E.Name, R.Floor, R.Number")),
                 KeyAndColumns(RoomsDef()));
 }
 

@@ -19,15 +19,12 @@ const TTableDef<TSipoRec> &SiposDef()
 
 void GetSipos(std::vector<TSipoRec> *list)
 {
-    ReadRecords(list, QStringLiteral("select SipoId, OwnerId, FromDate, IsSipo from Sipos order by FromDate"),
-                KeyAndColumns(SiposDef()));
+    ReadRecords(list, SelectSql(SiposDef(), QStringLiteral("order by FromDate")), KeyAndColumns(SiposDef()));
 }
 
 void GetOwnerSipos(int32_t ownerId, std::vector<TSipoRec> *list)
 {
-    ReadRecords(list,
-                QStringLiteral("select SipoId, OwnerId, FromDate, IsSipo from Sipos where OwnerId = :OwnerId "
-                               "order by FromDate"),
+    ReadRecords(list, SelectSql(SiposDef(), QStringLiteral("where OwnerId = :OwnerId order by FromDate")),
                 KeyAndColumns(SiposDef()), {{QStringLiteral("OwnerId"), QVariant(ownerId)}});
 }
 

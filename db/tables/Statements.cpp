@@ -33,18 +33,30 @@ const TTableDef<TServiceStatementRec> &LineDef()
 void GetStatements(TStatementList *list)
 {
     ReadRecords(list,
-                QStringLiteral("select S.StatementId, S.OwnerId, S.Difference, S.FromToPeriod from Statements S "
-                               "left join Owners O on O.OwnerId = S.OwnerId "
-                               "left join Rooms R on R.RoomId = O.RoomId "
-                               "left join Entries E on E.EntryId = R.EntryId "
-                               "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate"),
+                SelectSqlAs(StatementDef(), QStringLiteral("S"),
+                            QStringLiteral("left join Owners O on O.OwnerId = S.OwnerId "
+                                           "left join Rooms R on R.RoomId = O.RoomId "
+                                           "left join Entries E on E.EntryId = R.EntryId "
+                                           "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate")),
                 KeyAndColumns(StatementDef()));
 }
 
-void InsertStatement(TTransaction *tx, TStatementRec &statement) { InsertRecord(tx, StatementDef(), statement); }
-void UpdateStatement(TTransaction *tx, const TStatementRec &statement) { UpdateRecord(tx, StatementDef(), statement); }
-void DeleteStatement(TTransaction *tx, const TStatementRec &statement) { DeleteRecord(tx, StatementDef(), statement); }
-void DeleteAllStatements(TTransaction *tx) { ExecInTx(tx, QStringLiteral("delete from Statements")); }
+void InsertStatement(TTransaction *tx, TStatementRec &statement)
+{
+    InsertRecord(tx, StatementDef(), statement);
+}
+void UpdateStatement(TTransaction *tx, const TStatementRec &statement)
+{
+    UpdateRecord(tx, StatementDef(), statement);
+}
+void DeleteStatement(TTransaction *tx, const TStatementRec &statement)
+{
+    DeleteRecord(tx, StatementDef(), statement);
+}
+void DeleteAllStatements(TTransaction *tx)
+{
+    ExecInTx(tx, QStringLiteral("delete from Statements"));
+}
 
 void GetServiceStatements(TServiceStatementList *list)
 {
@@ -54,9 +66,9 @@ void GetServiceStatements(TServiceStatementList *list)
 void GetServiceStatementsOfStatement(int32_t statementId, TServiceStatementList *list)
 {
     ReadRecords(list,
-                QStringLiteral("select SS.StatementId, SS.ServiceId, SS.Advance, SS.Consumption, SS.Cost "
-                               "from ServiceStatements SS left join Services S on SS.ServiceId = S.ServiceId "
-                               "where SS.StatementId = :S order by S.Sequence"),
+                SelectSqlAs(LineDef(), QStringLiteral("SS"),
+                            QStringLiteral("left join Services S on SS.ServiceId = S.ServiceId "
+                                           "where SS.StatementId = :S order by S.Sequence")),
                 LineDef().Columns, {{QStringLiteral("S"), statementId}});
 }
 

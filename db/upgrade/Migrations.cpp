@@ -9,9 +9,9 @@
 #include <cmath>
 
 namespace {
-const QString PurposeOrder = QStringLiteral("from Purposes P\n"
-                                            "left join AccountGroups AG on P.AccountGroupId = AG.AccountGroupId\n"
-                                            "order by AG.Sequence, P.Sequence");
+const QString KPurposeOrder = QStringLiteral("from Purposes P\n"
+                                             "left join AccountGroups AG on P.AccountGroupId = AG.AccountGroupId\n"
+                                             "order by AG.Sequence, P.Sequence");
 
 void SetPurposeSequence(TdmDBGlobal &dm, int32_t purposeId, int32_t sequence)
 {
@@ -51,7 +51,7 @@ void GetOldPurposes(TdmDBGlobal &dm, std::vector<TOldPurposeRec> *list)
     list->clear();
     ForEachRow(dm,
                QStringLiteral("select P.PurposeId, P.AccountGroupId, P.Name, P.IsOwnerPayment, P.Sequence\n") +
-                   PurposeOrder,
+                   KPurposeOrder,
                [&](const TSqlQuery &q) {
                    list->push_back({q.AsId(0), q.AsId(1), q.AsStr(2, 30), q.AsBool(3), q.AsInt(4)});
                });
@@ -64,7 +64,7 @@ void GetPurposesForUpgrade(TdmDBGlobal &dm, std::vector<TUpgradePurposeRec> *lis
         dm,
         QStringLiteral("select P.PurposeId, P.AccountGroupId, P.Name, P.IsAdvancePayment, P.IsStatementPayment, "
                        "P.ServiceGroupId, P.Sequence\n") +
-            PurposeOrder,
+            KPurposeOrder,
         [&](const TSqlQuery &q) {
             list->push_back({q.AsId(0), q.AsId(1), q.AsStr(2, 30), q.AsBool(3), q.AsBool(4), q.AsId(5), q.AsInt(6)});
         });

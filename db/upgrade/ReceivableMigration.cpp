@@ -18,14 +18,14 @@ namespace {
 // The columns of the new layout that an old table may already have, in the
 // order in which the reader selects them; a column the old table lacks reads
 // as a missing value.
-const QStringList OldColumns = {
+const QStringList KOldColumns = {
     QStringLiteral("ReceivableId"), QStringLiteral("PartnerId"), QStringLiteral("OwnerId"),
     QStringLiteral("InvoiceNr"),    QStringLiteral("VoucherNr"), QStringLiteral("IssueDate"),
     QStringLiteral("MaturityDate"), QStringLiteral("ServiceId"), QStringLiteral("FromPeriod"),
     QStringLiteral("ToPeriod"),     QStringLiteral("Payment"),   QStringLiteral("Description")};
 
-const int InvoiceNrWidth = 15;
-const int DescriptionWidth = 40;
+const int KInvoiceNrWidth = 15;
+const int KDescriptionWidth = 40;
 
 QString OldReceivableSelect(TTransaction &tr)
 {
@@ -33,7 +33,7 @@ QString OldReceivableSelect(TTransaction &tr)
                         {{{QString(), QStringLiteral("Receivables")}},
                          QStringLiteral("from Receivables"),
                          {QStringLiteral("ReceivableId")}},
-                        OldColumns);
+                        KOldColumns);
 }
 
 QSet<int32_t> ReadIds(TTransaction &tr, const QString &sql)
@@ -76,10 +76,10 @@ QString OldReceivableFault(const TOldReceivableRec &rec, int row, const TReceiva
         reason = QStringLiteral("jej vlastník %1 neexistuje.").arg(rec.OwnerId);
     else if (rec.PartnerId != NullId && !targets.PartnerIds.contains(rec.PartnerId))
         reason = QStringLiteral("jej partner %1 neexistuje.").arg(rec.PartnerId);
-    else if (rec.InvoiceNr.trimmed().size() > InvoiceNrWidth)
-        reason = QStringLiteral("číslo faktúry je dlhšie ako %1 znakov.").arg(InvoiceNrWidth);
-    else if (rec.Description.size() > DescriptionWidth)
-        reason = QStringLiteral("popis je dlhší ako %1 znakov.").arg(DescriptionWidth);
+    else if (rec.InvoiceNr.trimmed().size() > KInvoiceNrWidth)
+        reason = QStringLiteral("číslo faktúry je dlhšie ako %1 znakov.").arg(KInvoiceNrWidth);
+    else if (rec.Description.size() > KDescriptionWidth)
+        reason = QStringLiteral("popis je dlhší ako %1 znakov.").arg(KDescriptionWidth);
     return reason.isEmpty() ? QString() : Refusal(rec, row, reason);
 }
 

@@ -18,6 +18,11 @@ class TTransaction;
 // database's own, so a step never escapes the driver with an exception.
 bool RunGuarded(QString &errorText, const std::function<void()> &body);
 
+// The actions of a foreign key that a step adds.
+inline const QString KNoAction = QStringLiteral("on update no action on delete no action");
+inline const QString KCascade = QStringLiteral("on update cascade on delete cascade");
+inline const QString KCascadeUpdate = QStringLiteral("on update cascade on delete no action");
+
 // The first statement of the step to version n.
 void WriteStepVersion(TdmDBGlobal &dm, int version);
 

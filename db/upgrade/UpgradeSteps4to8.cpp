@@ -12,10 +12,6 @@ QString ForeignKey(const QString &name, const QString &table, const QString &col
         .arg(table, name, column, target, targetColumn, actions);
 }
 
-const QString NoAction = QStringLiteral("on update no action on delete no action");
-const QString Cascade = QStringLiteral("on update cascade on delete cascade");
-const QString CascadeUpdate = QStringLiteral("on update cascade on delete no action");
-
 // Account groups from..down to 'to' get the id one higher, from the highest down.
 void ShiftAccountGroups(TdmDBGlobal &dm, int from, int to)
 {
@@ -60,26 +56,28 @@ bool UpgradeTo4(TdmDBGlobal &dm, QString &errorText)
     return RunGuarded(errorText, [&] {
         WriteStepVersion(dm, 4);
         SaveOldReceivables(dm, &receivables);
-        ExecAll(
-            dm,
-            {QStringLiteral("ALTER TABLE BookEntries ADD ReceivableId D_ID;"),
-             QStringLiteral("update BookEntries set ReceivableId = null;"), QStringLiteral("Drop Table Receivables;"),
-             QStringLiteral("CREATE TABLE Receivables (ReceivableId D_ID NOT NULL, PartnerId D_ID, OwnerId D_ID, "
-                            "InvoiceNr D_C15 NOT NULL, VoucherNr D_INT NOT NULL, IssueDate D_Date NOT NULL, "
-                            "MaturityDate D_Date NOT NULL, ServiceId D_ID NOT NULL, FromPeriod D_Date NOT NULL, "
-                            "ToPeriod D_Date, Payment D_Price NOT NULL, Description D_C40 NOT NULL, "
-                            "CONSTRAINT pk_Receivables PRIMARY KEY (ReceivableId));"),
-             ForeignKey(QStringLiteral("fk_Partners_Receivables"), QStringLiteral("Receivables"),
-                        QStringLiteral("PartnerId"), QStringLiteral("Partners"), QStringLiteral("PartnerId"), NoAction),
-             ForeignKey(QStringLiteral("fk_Owners_Receivables"), QStringLiteral("Receivables"),
-                        QStringLiteral("OwnerId"), QStringLiteral("Owners"), QStringLiteral("OwnerId"), NoAction),
-             ForeignKey(QStringLiteral("fk_Services_Receivables"), QStringLiteral("Receivables"),
-                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), NoAction),
-             ForeignKey(QStringLiteral("fk_Receivables_BookEntries"), QStringLiteral("BookEntries"),
-                        QStringLiteral("ReceivableId"), QStringLiteral("Receivables"), QStringLiteral("ReceivableId"),
-                        NoAction),
-             QStringLiteral("CREATE GENERATOR RECEIVABLEID_GEN;"),
-             KeyTriggerSql(QStringLiteral("Receivables"), QStringLiteral("ReceivableId"))});
+        ExecAll(dm,
+                {QStringLiteral("ALTER TABLE BookEntries ADD ReceivableId D_ID;"),
+                 QStringLiteral("update BookEntries set ReceivableId = null;"),
+                 QStringLiteral("Drop Table Receivables;"),
+                 QStringLiteral("CREATE TABLE Receivables (ReceivableId D_ID NOT NULL, PartnerId D_ID, OwnerId D_ID, "
+                                "InvoiceNr D_C15 NOT NULL, VoucherNr D_INT NOT NULL, IssueDate D_Date NOT NULL, "
+                                "MaturityDate D_Date NOT NULL, ServiceId D_ID NOT NULL, FromPeriod D_Date NOT NULL, "
+                                "ToPeriod D_Date, Payment D_Price NOT NULL, Description D_C40 NOT NULL, "
+                                "CONSTRAINT pk_Receivables PRIMARY KEY (ReceivableId));"),
+                 ForeignKey(QStringLiteral("fk_Partners_Receivables"), QStringLiteral("Receivables"),
+                            QStringLiteral("PartnerId"), QStringLiteral("Partners"), QStringLiteral("PartnerId"),
+                            KNoAction),
+                 ForeignKey(QStringLiteral("fk_Owners_Receivables"), QStringLiteral("Receivables"),
+                            QStringLiteral("OwnerId"), QStringLiteral("Owners"), QStringLiteral("OwnerId"), KNoAction),
+                 ForeignKey(QStringLiteral("fk_Services_Receivables"), QStringLiteral("Receivables"),
+                            QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"),
+                            KNoAction),
+                 ForeignKey(QStringLiteral("fk_Receivables_BookEntries"), QStringLiteral("BookEntries"),
+                            QStringLiteral("ReceivableId"), QStringLiteral("Receivables"),
+                            QStringLiteral("ReceivableId"), KNoAction),
+                 QStringLiteral("CREATE GENERATOR RECEIVABLEID_GEN;"),
+                 KeyTriggerSql(QStringLiteral("Receivables"), QStringLiteral("ReceivableId"))});
         InsertOldReceivables(dm, receivables);
     });
 }
@@ -102,9 +100,9 @@ bool UpgradeTo5(TdmDBGlobal &dm, QString &errorText)
                  "Consumption0 D_Measurement, Consumption1 D_Measurement, Consumption2 D_Measurement, "
                  "Consumption3 D_Measurement, CONSTRAINT pk_Consumptions PRIMARY KEY (ServiceId, OwnerId));"),
              ForeignKey(QStringLiteral("fk_Services_Consumptions"), QStringLiteral("Consumptions"),
-                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), Cascade),
+                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), KCascade),
              ForeignKey(QStringLiteral("fk_Owners_Consumptions"), QStringLiteral("Consumptions"),
-                        QStringLiteral("OwnerId"), QStringLiteral("Owners"), QStringLiteral("OwnerId"), Cascade),
+                        QStringLiteral("OwnerId"), QStringLiteral("Owners"), QStringLiteral("OwnerId"), KCascade),
              QStringLiteral("INSERT INTO BankAccounts (BANKACCOUNTID, ACCOUNTNAME, ACCOUNTNR, BANKCODE, BANKNAME, "
                             "CITY, INITIALBALANCE, FREQUENCY, ISRENEWALFUND) VALUES (-2, 'Internal', '0', '0', "
                             "'0', '0', 0, 0, '0');"),
@@ -131,7 +129,7 @@ bool UpgradeTo6(TdmDBGlobal &dm, QString &errorText)
                             "D_Price, Liabilities D_Price, Receivables D_Price, "
                             "CONSTRAINT pk_ServiceClosings PRIMARY KEY (ServiceClosingId));"),
              ForeignKey(QStringLiteral("fk_Services_ServiceClosings"), QStringLiteral("ServiceClosings"),
-                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), Cascade),
+                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), KCascade),
              QStringLiteral("CREATE GENERATOR SERVICECLOSINGID_GEN;"),
              KeyTriggerSql(QStringLiteral("ServiceClosings"), QStringLiteral("ServiceClosingId"))});
     });
@@ -152,10 +150,10 @@ bool UpgradeTo7(TdmDBGlobal &dm, QString &errorText)
              QStringLiteral("INSERT INTO ServiceParts (ServicePartId, ServiceId, Name, Sequence) VALUES (0, NULL, "
                             "'(Nečlenené)', 0);"),
              ForeignKey(QStringLiteral("fk_Services_ServiceParts"), QStringLiteral("ServiceParts"),
-                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), Cascade),
+                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), KCascade),
              ForeignKey(QStringLiteral("fk_ServiceParts_BookEntries"), QStringLiteral("BookEntries"),
                         QStringLiteral("ServicePartId"), QStringLiteral("ServiceParts"),
-                        QStringLiteral("ServicePartId"), NoAction),
+                        QStringLiteral("ServicePartId"), KNoAction),
              QStringLiteral("CREATE GENERATOR SERVICEPARTID_GEN;"),
              QStringLiteral("CREATE EXCEPTION EX_UN_SERVICEPARTS_SERVICE_NAME 'UN_SERVICEPARTS_SERVICEID_NAME';"),
              QStringLiteral("CREATE TRIGGER BI_SERVICEPARTS FOR ServiceParts ACTIVE BEFORE INSERT POSITION 0 AS\n"
@@ -182,12 +180,12 @@ bool UpgradeTo7(TdmDBGlobal &dm, QString &errorText)
                             "ServiceId D_ID NOT NULL, ServicePartId D_ID, "
                             "CONSTRAINT pk_PurposeServices PRIMARY KEY (PurposeServiceId));"),
              ForeignKey(QStringLiteral("fk_Services_PurposeServices"), QStringLiteral("PurposeServices"),
-                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), Cascade),
+                        QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"), KCascade),
              ForeignKey(QStringLiteral("fk_Purposes_PurposeServices"), QStringLiteral("PurposeServices"),
-                        QStringLiteral("PurposeId"), QStringLiteral("Purposes"), QStringLiteral("PurposeId"), Cascade),
+                        QStringLiteral("PurposeId"), QStringLiteral("Purposes"), QStringLiteral("PurposeId"), KCascade),
              ForeignKey(QStringLiteral("fk_ServiceParts_PurposeServices"), QStringLiteral("PurposeServices"),
                         QStringLiteral("ServicePartId"), QStringLiteral("ServiceParts"),
-                        QStringLiteral("ServicePartId"), Cascade),
+                        QStringLiteral("ServicePartId"), KCascade),
              QStringLiteral("CREATE GENERATOR PURPOSESERVICEID_GEN;"),
              KeyTriggerSql(QStringLiteral("PurposeServices"), QStringLiteral("PurposeServiceId"))});
         InsertPurposeServicePairs(dm, pairs);
@@ -195,7 +193,7 @@ bool UpgradeTo7(TdmDBGlobal &dm, QString &errorText)
                      QStringLiteral("update Purposes set ServiceGroupId = null;"),
                      ForeignKey(QStringLiteral("fk_ServiceGroups_Purposes"), QStringLiteral("Purposes"),
                                 QStringLiteral("ServiceGroupId"), QStringLiteral("ServiceGroups"),
-                                QStringLiteral("ServiceGroupId"), NoAction)});
+                                QStringLiteral("ServiceGroupId"), KNoAction)});
         RebuildPurposes(dm);
         RebuildPurposeServices(dm);
         AddFilledNotNullColumn(dm, QStringLiteral("ServiceGroups"), QStringLiteral("InitialBalance"),
@@ -233,7 +231,7 @@ bool UpgradeTo8(TdmDBGlobal &dm, QString &errorText)
             dm.ExecSQL(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2;")
                            .arg(QLatin1String(k.Table), QLatin1String(k.Name)));
             dm.ExecSQL(ForeignKey(QLatin1String(k.Name), QLatin1String(k.Table), QLatin1String(k.Column),
-                                  QLatin1String(k.Target), QLatin1String(k.TargetColumn), CascadeUpdate));
+                                  QLatin1String(k.Target), QLatin1String(k.TargetColumn), KCascadeUpdate));
         }
         ShiftAccountGroups(dm, 10, 2);
         ExecAll(dm, {QStringLiteral("INSERT INTO ACCOUNTGROUPS (ACCOUNTGROUPID, NAME, ISTAXABLE, ISINCOME, SEQUENCE) "
@@ -258,10 +256,10 @@ bool UpgradeTo8(TdmDBGlobal &dm, QString &errorText)
                                 "CONSTRAINT pk_ReceivablePayments PRIMARY KEY (ReceivableId, ServiceId));"),
                  ForeignKey(QStringLiteral("fk_Services_ReceivablePayments"), QStringLiteral("ReceivablePayments"),
                             QStringLiteral("ServiceId"), QStringLiteral("Services"), QStringLiteral("ServiceId"),
-                            CascadeUpdate),
+                            KCascadeUpdate),
                  ForeignKey(QStringLiteral("fk_Receivables_ReceivablePaymen"), QStringLiteral("ReceivablePayments"),
                             QStringLiteral("ReceivableId"), QStringLiteral("Receivables"),
-                            QStringLiteral("ReceivableId"), Cascade)});
+                            QStringLiteral("ReceivableId"), KCascade)});
         MigrateReceivablePayments(dm);
         ExecAll(dm, {QStringLiteral("ALTER TABLE Receivables DROP CONSTRAINT fk_Services_Receivables;"),
                      QStringLiteral("Alter Table Receivables drop ServiceId;")});

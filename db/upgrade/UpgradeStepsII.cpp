@@ -9,9 +9,6 @@
 #include <functional>
 
 namespace {
-const QString KNoAction = QStringLiteral("on update no action on delete no action");
-const QString KCascade = QStringLiteral("on update cascade on delete cascade");
-
 // A step: its version written first, then its statements.
 bool Step(TdmDBGlobal &dm, int version, QString &errorText, const std::function<void()> &statements)
 {

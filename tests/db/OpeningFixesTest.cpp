@@ -57,7 +57,7 @@ TEST(OpeningFixes, StatementReceivablesAreReportedOnlyBeyondOneEuro)
         EXPECT_EQ(RunStatementReceivablesCheck({2007, true, false}).Status, TFixStatus::NotDue);
         EXPECT_EQ(RunStatementReceivablesCheck({2008, true, true}).Status, TFixStatus::NotDue);
         EXPECT_EQ(RunStatementReceivablesCheck(FirstYear2007).Status, c.Bad ? TFixStatus::Problem : TFixStatus::Done);
-        EXPECT_EQ(db.Dm().GetSysBoolean(StatReceivVerifiedKey, false), !c.Bad);
+        EXPECT_EQ(db.Dm().GetSysBoolean(KStatReceivVerifiedKey, false), !c.Bad);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
         // Without any of the old names the fix is recorded as done all the same.
         TTestDatabase db(TTestDatabase::Schema::SingleEntry);
         EXPECT_EQ(RunAccountGroupsUpdate2007({2008, true, false}).Status, TFixStatus::Done);
-        EXPECT_TRUE(db.Dm().GetSysBoolean(AccGroupsUpdatedTo2007Key, false));
+        EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
     }
     {
         TTestDatabase db(TTestDatabase::Schema::SingleEntry);
@@ -101,7 +101,7 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
                                            "where AccountGroupId between 7 and 9 order by AccountGroupId)"))
                       .toString(),
                   QStringLiteral("PD - zdaňované|PD - oslobodené od dane|PD - zdaňované zrážkou"));
-        EXPECT_TRUE(db.Dm().GetSysBoolean(AccGroupsUpdatedTo2007Key, false));
+        EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
         EXPECT_EQ(RunAccountGroupsUpdate2007({2007, true, false}).Status, TFixStatus::NotDue);
     }
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
@@ -114,7 +114,7 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
     EXPECT_EQ(
         CountRows(QStringLiteral("select count(*) from DPurposes where Name = 'Vyúčtovanie - centové vyrovnanie'")), 1);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountPlans where Name starting with 'Centové'")), 3);
-    EXPECT_TRUE(db.Dm().GetSysBoolean(CostDiffPurposeUpdtedTo2009Key, false));
+    EXPECT_TRUE(db.Dm().GetSysBoolean(KCostDiffPurposeUpdtedTo2009Key, false));
 }
 
 namespace {
@@ -153,7 +153,7 @@ protected:
         const TFixResult result = RunChartOfAccountsUpdate2008(DoubleEntry2009);
         EXPECT_EQ(result.Status, TFixStatus::Failed);
         EXPECT_EQ(result.Message, message);
-        EXPECT_FALSE(Db.Dm().GetSysBoolean(AccountsUpdatedTo2008Key, false));
+        EXPECT_FALSE(Db.Dm().GetSysBoolean(KAccountsUpdatedTo2008Key, false));
         EXPECT_EQ(CountRows(QStringLiteral("select count(*) from ChartAccounts")), 4);
         EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountClasses")), 1);
         EXPECT_EQ(AccountName(911000), QStringLiteral("Fondy"));
@@ -171,7 +171,7 @@ TEST_F(ChartOfAccounts2008, MovesTheAccountsIntoTheChartOf2008)
     const TFixResult result = RunChartOfAccountsUpdate2008(DoubleEntry2009);
     ASSERT_EQ(result.Status, TFixStatus::Done) << result.Message.toStdString();
     EXPECT_TRUE(result.Message.isEmpty());
-    EXPECT_TRUE(Db.Dm().GetSysBoolean(AccountsUpdatedTo2008Key, false));
+    EXPECT_TRUE(Db.Dm().GetSysBoolean(KAccountsUpdatedTo2008Key, false));
 
     std::vector<TAccountRec> chart;
     GetChartAccounts(&chart);

@@ -278,3 +278,62 @@ TEST_F(TableAccess, DeleteByIdOfAMissingRowChangesNothing)
     DeleteRecordById(&tr, kItems.Table, kItems.KeyColumn, a.ItemId + 100);
     EXPECT_EQ(CountItems(), 1);
 }
+
+TEST(SelectSql, NamesTheKeyAndEveryColumnOnce)
+{
+    struct TLineRec {
+        int32_t ItemId = 0;
+        double Amount = 0;
+    };
+    const TTableDef<TLineRec> lines{
+        QStringLiteral("Lines"),
+        QString(),
+        nullptr,
+        {IdCol(QStringLiteral("ItemId"), &TLineRec::ItemId), AmountCol(QStringLiteral("Amount"), &TLineRec::Amount)}};
+    // A key that is also a column of its own (a number the user chooses).
+    const TTableDef<TLineRec> numbered{
+        QStringLiteral("Numbered"),
+        QStringLiteral("ItemId"),
+        &TLineRec::ItemId,
+        {IdCol(QStringLiteral("ItemId"), &TLineRec::ItemId), AmountCol(QStringLiteral("Amount"), &TLineRec::Amount)}};
+    struct TCase {
+        QString Got;
+        QString Want;
+    };
+    const TCase cases[] = {
+        {SelectSql(kItems), QStringLiteral("select ItemId, Name, Cnt, Amount, DayDate, Flag, RefId from Items")},
+        {SelectSql(kItems, QStringLiteral("where Cnt > :C order by Name")),
+         QStringLiteral(
+             "select ItemId, Name, Cnt, Amount, DayDate, Flag, RefId from Items where Cnt > :C order by Name")},
+        {SelectSqlAs(kItems, QStringLiteral("I"),
+                     QStringLiteral("left join Items R on R.ItemId = I.RefId order by R.Name")),
+         QStringLiteral("select I.ItemId, I.Name, I.Cnt, I.Amount, I.DayDate, I.Flag, I.RefId from Items I "
+                        "left join Items R on R.ItemId = I.RefId order by R.Name")},
+        {SelectSql(lines, QStringLiteral("where ItemId = :Id")),
+         QStringLiteral("select ItemId, Amount from Lines where ItemId = :Id")},
+        {SelectSqlAs(lines, QStringLiteral("L"), QString()), QStringLiteral("select L.ItemId, L.Amount from Lines L")},
+        {SelectSql(numbered), QStringLiteral("select ItemId, Amount from Numbered")},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(c.Got, c.Want);
+}
+
+TEST_F(TableAccess, AnAliasedSelectReadsTheRowsOfItsTableThroughAJoin)
+{
+    FDb->Exec(QStringLiteral("insert into Items (ItemId, Name, Cnt) values (1, 'b', 4)"));
+    FDb->Exec(QStringLiteral("insert into Items (ItemId, Name, Cnt, RefId) values (2, 'z', 5, 1)"));
+    FDb->Exec(QStringLiteral("insert into Items (ItemId, Name, Cnt, RefId) values (3, 'a', 6, 2)"));
+    std::vector<TItemRec> list;
+    // Ordered by the name of the item each one refers to.
+    ReadRecords(&list,
+                SelectSqlAs(kItems, QStringLiteral("I"),
+                            QStringLiteral("left join Items R on R.ItemId = I.RefId order by R.Name nulls first")),
+                KeyAndColumns(kItems));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].ItemId, 1);
+    EXPECT_EQ(list[1].ItemId, 2);
+    EXPECT_EQ(list[1].Name, QStringLiteral("z"));
+    EXPECT_EQ(list[1].Cnt, 5);
+    EXPECT_EQ(list[1].RefId, 1);
+    EXPECT_EQ(list[2].ItemId, 3);
+}
