@@ -86,6 +86,7 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarRooms"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
     toolBar->addWidget(tbtnFunctions);
+    tbtnFunctions->setAutoRaise(false);
     auto *left = new QWidget(pnlForm);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -171,12 +172,11 @@ void TfrmRooms::BuildTreeSide()
     tbtnFunctions->setText(QStringLiteral("Funkcie"));
     tbtnFunctions->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
     tbtnFunctions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbtnFunctions->setAutoRaise(false);
     tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
-    connect(tbtnFunctions, &QToolButton::clicked, this, [this] {
-        PreparePopupMenu(popupFunctions);
-        popupFunctions->popup(tbtnFunctions->mapToGlobal(QPoint(2, tbtnFunctions->height())));
-    });
+    // The menu opens just below the button; only its enabled items show.
+    tbtnFunctions->setMenu(popupFunctions);
+    tbtnFunctions->setPopupMode(QToolButton::InstantPopup);
+    connect(popupFunctions, &QMenu::aboutToShow, this, [this] { PreparePopupMenu(popupFunctions); });
     popupVst = TreePopup(
         this, vst, QStringLiteral("popupVst"),
         {actnNew, actnEdit, actnDelete, nullptr, actnRoomsWizz, actnImportRoomsCSV, nullptr, actnPreview, actnPrint});
