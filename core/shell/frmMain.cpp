@@ -35,6 +35,12 @@
 namespace {
 const QString KAppTitle = QStringLiteral("Habitra");
 
+// The module's picture from the icon theme; a plain one when the theme lacks it.
+QIcon ModuleIcon(const TModuleDescriptor &module)
+{
+    return QIcon::fromTheme(module.IconName, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+}
+
 QAction *MakeAction(QObject *owner, const char *name, const QString &text)
 {
     auto *action = new QAction(text, owner);
@@ -55,6 +61,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
         panel->setParent(this, Qt::Widget);
         panel->hide();
         connect(panel, &TfrmPanel::LockShown, this, &TfrmMain::UpdateCaption);
+        panel->SetTitlePicture(ModuleIcon(FModules[i]));
         FPanels[i] = panel;
     }
     CreateActions();
@@ -136,7 +143,7 @@ void TfrmMain::CreateActions()
         action->setShortcut(module.Key);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(true);
-        action->setIcon(QIcon::fromTheme(module.IconName, style()->standardIcon(QStyle::SP_FileIcon)));
+        action->setIcon(ModuleIcon(module));
         action->setIconText(module.Caption);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, i] { SwitchModule(static_cast<uint8_t>(i + 1)); });
@@ -375,9 +382,8 @@ void TfrmMain::SetLockedEditMode(bool on)
     DbSettings.IsFirstYear = on;
     LockedEditMode = on;
     UpdateCaption();
-    QPalette palette = tbarModule->palette();
-    palette.setColor(QPalette::Window, on ? QColor(Qt::red) : pnlModule->palette().color(QPalette::Window));
-    tbarModule->setPalette(palette);
+    // The module bar turns red while locked documents may be edited.
+    tbarModule->setStyleSheet(on ? QStringLiteral("QToolBar#tbarModule { background: red; }") : QString());
 }
 
 void TfrmMain::ShowStatus(const QString &text)

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -241,6 +242,11 @@ bool TfrmPanel::FormKeyDown(QKeyEvent *event)
 {
     TfrmTab *tab = ActiveTab();
     return tab && tab->FormKeyDown(event);
+}
+
+void TfrmPanel::SetTitlePicture(const QIcon &icon)
+{
+    imgTitle->setPixmap(icon.pixmap(imgTitle->size()));
 }
 
 void TfrmPanel::UpdateLockImage()

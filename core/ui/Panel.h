@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QIcon;
 class QKeyEvent;
 class TfrmTab;
 class TPageControl;
@@ -66,6 +67,9 @@ public:
     virtual void Reset();
     // Passes keys to the active tab.
     virtual bool FormKeyDown(QKeyEvent *event);
+
+    // The module's picture in the title strip.
+    void SetTitlePicture(const QIcon &icon);
 
     // The year lock.
     void UpdateLockImage();

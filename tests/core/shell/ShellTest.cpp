@@ -313,7 +313,13 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
-    const QColor barColour = Window->tbarModule->palette().color(QPalette::Window);
+    // The colour the module bar is drawn in, below its last button.
+    const auto barColour = [this] {
+        const QImage bar = Window->tbarModule->grab().toImage();
+        return bar.pixelColor(bar.width() / 2, bar.height() - 3);
+    };
+    const QColor plain = barColour();
+    EXPECT_NE(plain, QColor(Qt::red));
     // A press on the menu bar with Shift, Alt and Ctrl held switches it on.
     QTest::mousePress(Window->menuBar(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier,
                       QPoint(Window->menuBar()->width() - 5, 5));
@@ -321,13 +327,13 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     EXPECT_TRUE(DbSettings.IsFirstYear);
     EXPECT_TRUE(
         Window->windowTitle().endsWith(QStringLiteral(" - !!! POZOR - Povolená editácia uzamknutých dokladov !!!")));
-    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(barColour(), QColor(Qt::red));
     // Leaving the module ends it.
     Window->ModuleActions[miFoc - 1]->trigger();
     EXPECT_EQ(Window->CurrentModule, miFoc);
     EXPECT_FALSE(Window->LockedEditMode);
     EXPECT_FALSE(DbSettings.IsFirstYear);
-    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+    EXPECT_EQ(barColour(), plain);
     EXPECT_FALSE(Window->windowTitle().contains(QStringLiteral("POZOR")));
     // Refused in a locked year and in a first year.
     DbSettings.IsLockedYear = true;
@@ -338,7 +344,7 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
     Window->SetLockedEditMode(true);
     EXPECT_FALSE(Window->LockedEditMode);
     EXPECT_TRUE(DbSettings.IsFirstYear);
-    EXPECT_EQ(Window->tbarModule->palette().color(QPalette::Window), barColour);
+    EXPECT_EQ(barColour(), plain);
 
     // Loading the settings ends it before the year flags are read: a stored
     // first year stays a first year.

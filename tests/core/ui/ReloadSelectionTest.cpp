@@ -35,6 +35,8 @@ TEST(ReloadSelection, FollowsTheSelectIdCodes)
         {"-3 on the only row leaves nothing selected", {1}, 1, 1, ReloadAfterDelete, ReloadFirstRow, 0},
         {"-1 selects the first row", {1, 2, 3}, 3, 0, ReloadFirstRow, ReloadFirstRow, 1},
         {"-2 selects the first row", {1, 2, 3}, 3, 0, ReloadNoRow, ReloadFirstRow, 1},
+        {"-1 in a tab of the newest last selects the last row", {1, 2, 3}, 1, 0, ReloadFirstRow, ReloadLastRow, 3},
+        {"-2 in a tab of the newest last selects the last row", {1, 2, 3}, 1, 0, ReloadNoRow, ReloadLastRow, 3},
         {"-4 selects the last row", {1, 2, 3}, 1, 0, ReloadLastRow, ReloadFirstRow, 3},
         {"an id selects its row", {1, 2, 3}, 1, 0, 3, ReloadFirstRow, 3},
         {"an unknown id falls back to the first row", {1, 2, 3}, 2, 0, 77, ReloadFirstRow, 1},
