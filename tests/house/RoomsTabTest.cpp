@@ -221,6 +221,19 @@ TEST_F(RoomsTab, NewRoomNeedsEveryParameterAndStoresTheFirstValues)
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Zadajte kladné číslo alebo nulu.")));
     EXPECT_TRUE(StoredRooms().empty());
 
+    // Numbers are plain decimals with the comma: an exponent or a point is
+    // refused under the slot's label, as an empty slot is.
+    for (const char *typed : {"1e18", "4.5", "-1"}) {
+        SCOPED_TRACE(typed);
+        Messages.clear();
+        Type(Tab->edRoomParam[1], QString::fromLatin1(typed));
+        Tab->btnOK->click();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("<Radiátory>")));
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Zadajte kladné číslo alebo nulu.")));
+        EXPECT_TRUE(StoredRooms().empty());
+    }
+
     Type(Tab->edRoomParam[1], QStringLiteral("4"));
     Tab->btnOK->click();
     ASSERT_EQ(StoredRooms().size(), 1u);
@@ -310,6 +323,26 @@ TEST_F(RoomsTab, ALockedYearKeepsTheStructureAsItIsButNotItsReports)
     Tab->UpdateControls();
     EXPECT_TRUE(Tab->grpbxRoom->isEnabled());
     EXPECT_TRUE(Tab->actnRoomsWizz->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The database's year lies before this one: a new room is proposed from the
+// year's January, and its end, when ticked, in the year's December.
+TEST_F(RoomsTab, DefaultDatesOfANewRoomStayInTheOpenedYear)
+{
+    Open();
+    AddEntry(QStringLiteral("Lipová 12"));
+    Tab->actnNew->trigger();
+    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 1, 1));
+    Tab->chkbxToDate->click();
+    EXPECT_EQ(Tab->dtToDate->Date(), EncodeDate(2011, 12, 1));
+    Type(Tab->edRoomNumber, QStringLiteral("9"));
+    Tab->btnOK->click();
+    ASSERT_EQ(StoredRooms().size(), 1u);
+    EXPECT_EQ(StoredRooms()[0].ToDate, EncodeDate(2011, 12, 31));
 }
 
 } // namespace
