@@ -254,6 +254,18 @@ TEST_F(RoomsTab, NewRoomNeedsEveryParameterAndStoresTheFirstValues)
     EXPECT_EQ(Tab->edRoomParam[0]->text(), FormatAmountF(2, 64.46));
     EXPECT_TRUE(Tab->edRoomParam[0]->isReadOnly());
     EXPECT_TRUE(Tab->btnRoomParam[0]->isEnabled());
+
+    // A value wider than the slot's seven characters is shown whole.
+    std::vector<TMeasurementRec> stored;
+    GetRoomParamMeasurements(&stored);
+    for (TMeasurementRec &value : stored)
+        if (value.Reading > 60) {
+            value.Reading = 12345.67;
+            TTransaction tx;
+            UpdateMeasurement(&tx, value);
+        }
+    Tab->Activate();
+    EXPECT_EQ(Tab->edRoomParam[0]->text(), FormatAmountF(2, 12345.67));
 }
 
 TEST_F(RoomsTab, SearchByOwnerSelectsTheRoomAndRootStaysExpanded)
