@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
+#include <QFile>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -41,10 +42,12 @@ int64_t GetFileSize(const QString &fileName)
 
 int64_t GetDiskFreeSpace(const QString &path)
 {
-    const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady() || !QFileInfo::exists(path))
+    // Asked of the file system itself: a mount table that does not show the
+    // folder (a container, a changed root) must not make it look full.
+    struct statvfs fs {};
+    if (!QFileInfo::exists(path) || statvfs(QFile::encodeName(path).constData(), &fs) != 0)
         return 0;
-    return storage.bytesAvailable();
+    return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 void FindFilesByMask(const QString &folder, const QString &mask, QStringList &list)
