@@ -5,6 +5,7 @@
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
 
+class TfrmInmates;
 class TfrmOwners;
 
 class TfrmPersonsPnl : public TfrmPanel {
@@ -16,4 +17,5 @@ public:
     static TModuleDescriptor Module();
 
     TfrmOwners *frmOwners;
+    TfrmInmates *frmInmates;
 };

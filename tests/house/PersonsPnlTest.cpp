@@ -3,6 +3,7 @@
 #include "house/PersonsPnl.h"
 #include "OwnerFixture.h"
 #include "core/ui/PageControl.h"
+#include "house/Inmates.h"
 #include "house/Owners.h"
 
 #include <QAction>
@@ -60,6 +61,10 @@ TEST_F(PersonsPanel, TwoPagesAndTheQuestionBeforeAModifiedPageIsLeft)
     panel.pgcPages->SetActivePageIndex(1);
     EXPECT_EQ(panel.pgcPages->ActivePageIndex(), 1);
     EXPECT_EQ(StoredOwners().size(), 1u);
+    // The inmates page shows the new owner living in the flat.
+    EXPECT_EQ(panel.ActiveTab(), panel.frmInmates);
+    EXPECT_EQ(panel.GetCaption(), QStringLiteral("Vlastníci - Užívatelia"));
+    EXPECT_NE(panel.frmInmates->vst->FindNode(nkInmate, StoredInmates()[0].InmateId), NoNode);
 
     // Reset clears the selection and shows the first page.
     panel.Reset();
