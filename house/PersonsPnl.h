@@ -1,8 +1,12 @@
 #pragma once
-// TfrmPersonsPnl: the module panel "Vlastníci".
+// TfrmPersonsPnl: the module panel "Vlastníci": the owners and the inmates,
+// one tab on each page.
 
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
+
+class TfrmInmates;
+class TfrmOwners;
 
 class TfrmPersonsPnl : public TfrmPanel {
     Q_OBJECT
@@ -11,4 +15,7 @@ public:
 
     // The module's button, menu item and key.
     static TModuleDescriptor Module();
+
+    TfrmOwners *frmOwners;
+    TfrmInmates *frmInmates;
 };

@@ -1,0 +1,87 @@
+// Opens the owners page over a house of 1,000 rooms in 10 entrances with
+// 1,500 ownerships (every other room changed its owner during the year),
+// each owner with a bank account and a SIPO row, as the owners module does
+// when its page is shown. Run with QT_QPA_PLATFORM=offscreen; prints the
+// milliseconds of each opening and the best.
+
+#include "core/state/OpenedDatabase.h"
+#include "core/ui/PageControl.h"
+#include "db/Transaction.h"
+#include "db/tables/Entries.h"
+#include "db/tables/Rooms.h"
+#include "house/OwnerRules.h"
+#include "house/Owners.h"
+#include "house/PersonsPnl.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    ResetOpenedDatabaseValues(2011);
+    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    IsSipoUsed = true;
+    int ownerships = 0;
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        for (int e = 1; e <= 10; ++e) {
+            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
+            InsertEntry(&tx, entry);
+            for (int n = 1; n <= 100; ++n) {
+                TRoomRec room;
+                room.RoomId = -1;
+                room.EntryId = entry.EntryId;
+                room.Number = QString::number(n);
+                room.Floor = (n - 1) / 10;
+                room.FromDate = EncodeDate(2011, 1, 1);
+                InsertRoom(&tx, room);
+                const bool changed = n % 2 == 0;
+                for (int k = 0; k < (changed ? 2 : 1); ++k) {
+                    TOwnerEdit edit;
+                    edit.Person.PersonId = -1;
+                    edit.Person.LastName = QStringLiteral("Vlastník%1").arg(ownerships);
+                    edit.Person.FirstName = QStringLiteral("Ján");
+                    edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1));
+                    if (changed && k == 0)
+                        edit.Owner.ToDate = EncodeDate(2011, 5, 31);
+                    else if (changed)
+                        edit.Owner.FromDate = EncodeDate(2011, 6, 1);
+                    edit.Account = {-1, -1, QStringLiteral("%1").arg(100000 + ownerships), QStringLiteral("0900")};
+                    edit.JoinsSipo = true;
+                    edit.SipoFromDate = edit.Owner.FromDate;
+                    WriteOwner(tx, edit);
+                    ++ownerships;
+                }
+            }
+        }
+        tx.Commit();
+    }
+    TfrmPersonsPnl panel;
+    panel.resize(1000, 700);
+    panel.show();
+    QApplication::processEvents();
+    qint64 best = -1;
+    for (int round = 1; round <= 5; ++round) {
+        // The page is left for the other one and shown again, as the user does.
+        panel.pgcPages->SetActivePageIndex(1);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        panel.pgcPages->SetActivePageIndex(0);
+        QApplication::processEvents();
+        const qint64 ms = timer.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        std::printf("opening %d: %lld ms (%d rows, %d ownerships)\n", round, static_cast<long long>(ms),
+                    panel.frmOwners->vst->NodeCount(), ownerships);
+    }
+    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    return 0;
+}

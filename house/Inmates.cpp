@@ -1,0 +1,407 @@
+#include "house/Inmates.h"
+
+#include "core/base/AddressTexts.h"
+#include "core/base/Calendar.h"
+#include "core/base/Formatting.h"
+#include "core/base/RoomKinds.h"
+#include "core/rules/HouseLookups.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
+#include "core/ui/CarriedSelection.h"
+#include "core/ui/ControlLooks.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/SearchBar.h"
+#include "core/ui/TreeSearch.h"
+#include "db/Transaction.h"
+#include "house/InmateReportDialogs.h"
+#include "house/InmateRules.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The month pickers reach the first month of the year after the opened one.
+TDateTime OneYearAfterUpperBound()
+{
+    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
+}
+
+} // namespace
+
+TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
+{
+    setObjectName(QStringLiteral("frmInmates"));
+    SetEditing(TEditing::Always);
+    actnNew->setText(QStringLiteral("Nový užívateľ"));
+    actnEdit->setText(QStringLiteral("Upraviť užívateľa"));
+    actnDelete->setText(QStringLiteral("Vymazať užívateľa"));
+    for (QAction *action : {actnNew, actnEdit, actnDelete})
+        action->setToolTip(action->text());
+    BuildTreeSide();
+    BuildEditor();
+
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarInmates"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
+    // "Náhľad" and "Tlač" drop down the two reports below their buttons.
+    tbtnPreview = qobject_cast<QToolButton *>(toolBar->widgetForAction(actnPreview));
+    tbtnPrint = qobject_cast<QToolButton *>(toolBar->widgetForAction(actnPrint));
+    const auto reportsMenu = [this](QToolButton *button, const char *name, bool preview) {
+        auto *menu = new QMenu(button);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->addAction(actnInmatesFrx);
+        menu->addAction(actnInmateSummaryFrx);
+        connect(menu, &QMenu::aboutToShow, this, [this, preview] { ReportPreview = preview; });
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        return menu;
+    };
+    popupPreview = reportsMenu(tbtnPreview, "popupPreview", true);
+    popupPrint = reportsMenu(tbtnPrint, "popupPrint", false);
+    connect(actnPreview, &QAction::triggered, tbtnPreview, &QToolButton::showMenu);
+    connect(actnPrint, &QAction::triggered, tbtnPrint, &QToolButton::showMenu);
+    connect(actnInmatesFrx, &QAction::triggered, this, [this] { OpenReport(false); });
+    connect(actnInmateSummaryFrx, &QAction::triggered, this, [this] { OpenReport(true); });
+
+    auto *left = new QWidget(pnlForm);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(shpSearch);
+    leftLayout->addWidget(vst, 1);
+    auto *right = new QWidget(pnlForm);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(RoomGroup.grpbxRoom);
+    rightLayout->addWidget(grpbxInmate);
+    rightLayout->addWidget(pnlOkCancel);
+    rightLayout->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(left, 1);
+    columns->addWidget(right, 1);
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(toolBar);
+    layout->addLayout(columns, 1);
+
+    WatchTree(vst);
+    EditorFor(nkInmate, {grpbxInmate});
+    DeleteQuestion(nkInmate, QStringLiteral("Naozaj chcete vymazať tohto užívateľa?"));
+}
+
+TfrmInmates::~TfrmInmates() = default;
+
+void TfrmInmates::BuildTreeSide()
+{
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetKeepExpandedKinds({nkHouse, nkRoom});
+    vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
+    vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
+        const QColor navy(0, 0, 128);
+        switch (data.Kind) {
+        case nkHouse:
+            look.Background = QColor(255, 248, 224);
+            look.TextColor = navy;
+            break;
+        case nkEntry:
+            look.Background = QColor(255, 251, 240);
+            look.TextColor = navy;
+            break;
+        case nkRoom:
+            look.TextColor = navy;
+            look.Bold = true;
+            break;
+        case nkInmate:
+            if (Inmates[data.Index].ToDate != NullDate)
+                look.TextColor = QColor(128, 128, 128);
+            break;
+        default:
+            break;
+        }
+    });
+
+    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
+        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
+        created->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
+    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
+    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    pnlForm->addAction(actnPrint);
+    actnInmatesFrx = action("actnInmatesFrx", QStringLiteral("Zoznam užívateľov"), QString());
+    actnInmateSummaryFrx = action("actnInmateSummaryFrx", QStringLiteral("Sumár užívateľov"), QString());
+    popupVst = TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete});
+
+    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
+    shpSearch = bar.shpSearch;
+    lbSearch = bar.lbSearch;
+    lbSearchCount = bar.lbSearchCount;
+    btnSearchPrevious = bar.btnSearchPrevious;
+    btnSearchNext = bar.btnSearchNext;
+    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
+        QStringList names;
+        AddRoomOwnerNames(data.Id, names, Owners, Persons);
+        return names;
+    });
+    Search->OnStateChanged = [this] { UpdateControls(); };
+    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
+    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+}
+
+void TfrmInmates::BuildEditor()
+{
+    RoomGroup = MakeRoomGroup(pnlForm);
+
+    grpbxInmate = new QGroupBox(QStringLiteral("Užívateľ"), pnlForm);
+    grpbxInmate->setObjectName(QStringLiteral("grpbxInmate"));
+    TFormGrid grid(grpbxInmate);
+    auto *heading = new QLabel(QStringLiteral("Osobné údaje "), grpbxInmate);
+    heading->setObjectName(QStringLiteral("lbPersonHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid.Place(heading, 0, 0, 4);
+    edLastName = grid.Edit("edLastName", QStringLiteral("Priezvisko"), 1, 0, 3);
+    edFirstName = grid.Edit("edFirstName", QStringLiteral("Meno"), 2);
+    edTitle = grid.Edit("edTitle", QStringLiteral("Titul"), 2, 2);
+    edPhone = grid.Edit("edPhone", QStringLiteral("Telefón"), 3);
+    edMobile = grid.Edit("edMobile", QStringLiteral("Mobil"), 3, 2);
+    edEmail = grid.Edit("edEmail", QStringLiteral("E-mail"), 4, 0, 3);
+    memNote = static_cast<QPlainTextEdit *>(
+        grid.Field(new QPlainTextEdit(grpbxInmate), "memNote", QStringLiteral("Poznámka"), 5, 0, 3));
+    memNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 3 + 12);
+
+    auto *separator = new QFrame(grpbxInmate);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    grid.Place(separator, 6, 0, 4);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 7);
+    chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 7, 2);
+    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxInmate);
+    dtToDate->setObjectName(QStringLiteral("dtToDate"));
+    grid.Place(dtToDate, 7, 3);
+    connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmInmates::chkbxToDateClick);
+    chkbxIsOwner = grid.Check("chkbxIsOwner", QStringLiteral("Vlastník"), 8, 1);
+    connect(chkbxIsOwner, &QCheckBox::clicked, this, &TfrmInmates::chkbxIsOwnerClick);
+    cboxRelationship = grid.Combo("cboxRelationship", QStringLiteral("Vzťah"), 9);
+    lbRelationship = grid.LabelOf(cboxRelationship);
+    cboxRelationship->setEditable(true);
+    cboxRelationship->setInsertPolicy(QComboBox::NoInsert);
+    cboxRelationship->addItems(RelationshipProposals());
+    grid.Layout()->setColumnStretch(1, 3);
+    grid.Layout()->setColumnStretch(3, 2);
+
+    using P = TPersonRec;
+    FPersonForm.Text(edLastName, grid.LabelOf(edLastName), &P::LastName, 30)
+        .Text(edFirstName, grid.LabelOf(edFirstName), &P::FirstName, 15)
+        .Text(edTitle, grid.LabelOf(edTitle), &P::Title, 10)
+        .Text(edPhone, grid.LabelOf(edPhone), &P::Phone, 15)
+        .Text(edMobile, grid.LabelOf(edMobile), &P::Mobile, 15)
+        .Text(edEmail, grid.LabelOf(edEmail), &P::Email, 40)
+        .Memo(memNote, grid.LabelOf(memNote), &P::Note, 100);
+    using I = TInmateRec;
+    FInmateForm.Month(dtFromDate, grid.LabelOf(dtFromDate), &I::FromDate)
+        .OpenEnd(chkbxToDate, dtToDate, &I::ToDate)
+        .Check(chkbxIsOwner, &I::IsOwner)
+        .ComboText(cboxRelationship, lbRelationship, &I::Relationship, 20);
+}
+
+const TPersonRec *TfrmInmates::PersonOf(int32_t personId) const
+{
+    const auto found = FPersonIndex.find(personId);
+    return found == FPersonIndex.end() ? nullptr : &Persons[found->second];
+}
+
+QString TfrmInmates::RowText(const TNodeData &data) const
+{
+    switch (data.Kind) {
+    case nkHouse:
+        return CurrentDatabase.Name;
+    case nkEntry:
+        return Entries[data.Index].Name;
+    case nkRoom: {
+        const TRoomRec &room = Rooms[data.Index];
+        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number) +
+               RoomOwnersText(room.RoomId, Owners, Persons);
+    }
+    case nkInmate: {
+        const TInmateRec &inmate = Inmates[data.Index];
+        const TPersonRec *person = PersonOf(inmate.PersonId);
+        QString text = person ? PersonFullName(person->LastName, person->FirstName, person->Title) : QString();
+        if (inmate.IsOwner)
+            text += QStringLiteral(" - vlastník");
+        else if (!inmate.Relationship.isEmpty())
+            text += QStringLiteral(" - ") + inmate.Relationship;
+        return text;
+    }
+    default:
+        return QString();
+    }
+}
+
+void TfrmInmates::Activate()
+{
+    const TDateTime bound = OneYearAfterUpperBound();
+    dtFromDate->SetMaxDate(StartOfMonth(bound));
+    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    Search->Clear();
+    GetEntries(&Entries);
+    GetRooms(&Rooms);
+    TfrmTab::Activate();
+}
+
+void TfrmInmates::Reload(int SelectId)
+{
+    SelectId = CarriedSelectId(SelectId, Room.RoomId, -1, false, CurrentKind);
+    ReloadTree(SelectId, [this] {
+        GetOwners(&Owners);
+        GetInmates(&Inmates);
+        GetPersons(&Persons);
+        FPersonIndex.clear();
+        for (size_t p = 0; p < Persons.size(); ++p)
+            FPersonIndex.emplace(Persons[p].PersonId, p);
+        std::unordered_map<int32_t, std::vector<int32_t>> roomsOfEntry, inmatesOfRoom;
+        for (size_t r = 0; r < Rooms.size(); ++r)
+            roomsOfEntry[Rooms[r].EntryId].push_back(static_cast<int32_t>(r));
+        for (size_t i = 0; i < Inmates.size(); ++i)
+            inmatesOfRoom[Inmates[i].RoomId].push_back(static_cast<int32_t>(i));
+        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
+        for (size_t e = 0; e < Entries.size(); ++e) {
+            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
+            for (int32_t r : roomsOfEntry[Entries[e].EntryId]) {
+                const TTreeNode room = vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
+                for (int32_t i : inmatesOfRoom[Rooms[r].RoomId])
+                    vst->AddChild(room, {nkInmate, Inmates[i].InmateId, i});
+            }
+        }
+    });
+    vst->FullExpand();
+}
+
+void TfrmInmates::LoadRecord()
+{
+    Inmate = TInmateRec{};
+    Person = TPersonRec{};
+    Room = TRoomRec{};
+    if (CurrentKind == nkRoom) {
+        Room = Rooms[SelectedKey.Index];
+    } else if (CurrentKind == nkInmate) {
+        Inmate = Inmates[SelectedKey.Index];
+        if (const TPersonRec *person = PersonOf(Inmate.PersonId))
+            Person = *person;
+        FindRoomById(Inmate.RoomId, Rooms, Room);
+    }
+    FindEntryById(Room.EntryId, Entries, Entry);
+}
+
+void TfrmInmates::StoreSelection()
+{
+    if (CurrentKind == nkRoom || (CurrentKind == nkInmate && Room.RoomId > 0))
+        SetCurrentRoomOwner(Room.RoomId, -1, Owners, Persons);
+    else
+        SetCurrentRoomOwner(-1, -1, Owners, Persons);
+}
+
+void TfrmInmates::NewRecord()
+{
+    // The room of the selected room row or inmate row (LoadRecord has it).
+    Inmate = NewInmate(Room.RoomId, dtFromDate->MaxDate());
+    Person = TPersonRec{};
+    Person.PersonId = -1;
+    CurrentKind = nkInmate;
+}
+
+void TfrmInmates::ShowRecord()
+{
+    ShowRoomGroup(RoomGroup, Entry, Room);
+    if (CurrentKind != nkInmate)
+        return;
+    FPersonForm.Show(Person);
+    FInmateForm.Show(Inmate);
+    SetLabelledComboEnabled(lbRelationship, cboxRelationship, !Inmate.IsOwner);
+}
+
+void TfrmInmates::chkbxIsOwnerClick()
+{
+    SetLabelledComboEnabled(lbRelationship, cboxRelationship, !chkbxIsOwner->isChecked());
+}
+
+void TfrmInmates::chkbxToDateClick()
+{
+    dtToDate->setVisible(chkbxToDate->isChecked());
+    if (chkbxToDate->isChecked() && dtToDate->IsNull())
+        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+    edChange();
+}
+
+void TfrmInmates::FocusForEdit()
+{
+    edLastName->setFocus();
+    edLastName->selectAll();
+}
+
+bool TfrmInmates::SaveRecord()
+{
+    if (CurrentKind != nkInmate)
+        return false;
+    TInmateEdit edit{Person, Inmate};
+    FPersonForm.Read(edit.Person);
+    FInmateForm.Read(edit.Inmate);
+    edit.Inmate.RoomId = Room.RoomId;
+    if (const TCheckResult refusal = CheckInmate(edit))
+        return Refuse(*refusal);
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteInmate(tx, edit); }))
+        return false;
+    Inmate = edit.Inmate;
+    Person = edit.Person;
+    Reload(Inmate.InmateId);
+    return true;
+}
+
+void TfrmInmates::DeleteRecord()
+{
+    const TInmateRec inmate = Inmate;
+    if (WriteInTransaction([&](TTransaction &tx) { DeleteInmate(&tx, inmate); }))
+        Reload(ReloadAfterDelete);
+}
+
+void TfrmInmates::UpdateControls()
+{
+    TfrmTab::UpdateControls();
+    const bool roomOrInmate = CurrentKind == nkRoom || CurrentKind == nkInmate;
+    RoomGroup.grpbxRoom->setVisible(roomOrInmate);
+    RoomGroup.grpbxRoom->setEnabled(false);
+    actnNew->setEnabled(actnNew->isEnabled() && roomOrInmate);
+    for (QAction *action : {actnPreview, actnPrint, actnInmatesFrx, actnInmateSummaryFrx})
+        action->setEnabled(true);
+    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
+                     lbSearchCount, lbSearch, shpSearch);
+}
+
+void TfrmInmates::OpenReport(bool summary)
+{
+    const TInmateLists lists{Entries, Rooms, Inmates, Persons};
+    if (summary) {
+        TfrxInmateSummary dialog(ReportPreview, lists, this);
+        dialog.exec();
+    } else {
+        TfrxInmates dialog(ReportPreview, lists, this);
+        dialog.exec();
+    }
+}

@@ -1,0 +1,521 @@
+#include "house/Owners.h"
+
+#include "core/base/AddressTexts.h"
+#include "core/base/Calendar.h"
+#include "core/base/Formatting.h"
+#include "core/base/RoomKinds.h"
+#include "core/rules/HouseLookups.h"
+#include "core/rules/OwnerNames.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
+#include "core/ui/CarriedSelection.h"
+#include "core/ui/Colors.h"
+#include "core/ui/ControlLooks.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/SearchBar.h"
+#include "core/ui/TreeSearch.h"
+#include "db/Transaction.h"
+#include "house/OwnerRules.h"
+#include "house/SipoDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString KMonthFrom = QStringLiteral("'od' MM / yyyy");
+const QString KBlankFormat = QStringLiteral("' '");
+
+// The month pickers reach the first month of the year after the opened one.
+TDateTime OneYearAfterUpperBound()
+{
+    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
+}
+
+TDateTime NextMonth(TDateTime date)
+{
+    return DateFromQDate(QDateFromDate(StartOfMonth(date)).addMonths(1));
+}
+
+} // namespace
+
+TfrmOwners::TfrmOwners(QWidget *parent) : TfrmTab(parent)
+{
+    setObjectName(QStringLiteral("frmOwners"));
+    SetEditing(TEditing::Always);
+    actnNew->setText(QStringLiteral("Nový vlastník"));
+    actnEdit->setText(QStringLiteral("Upraviť vlastníka"));
+    actnDelete->setText(QStringLiteral("Vymazať vlastníka"));
+    for (QAction *action : {actnNew, actnEdit, actnDelete})
+        action->setToolTip(action->text());
+    BuildTreeSide();
+    BuildEditor();
+
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarOwners"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
+    auto *left = new QWidget(pnlForm);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(shpSearch);
+    leftLayout->addWidget(vst, 1);
+    auto *right = new QWidget(pnlForm);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(RoomGroup.grpbxRoom);
+    rightLayout->addWidget(grpbxOwner);
+    rightLayout->addWidget(pnlOkCancel);
+    rightLayout->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(left, 1);
+    columns->addWidget(right, 1);
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(toolBar);
+    layout->addLayout(columns, 1);
+
+    WatchTree(vst);
+    EditorFor(nkOwner, {grpbxOwner});
+    DeleteQuestion(nkOwner, QStringLiteral("Naozaj chcete vymazať tohto vlastníka?"));
+}
+
+TfrmOwners::~TfrmOwners() = default;
+
+void TfrmOwners::BuildTreeSide()
+{
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetKeepExpandedKinds({nkHouse, nkRoom});
+    vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
+    vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
+        const QColor navy(0, 0, 128);
+        switch (data.Kind) {
+        case nkHouse:
+            look.Background = QColor(255, 248, 224);
+            look.TextColor = navy;
+            break;
+        case nkEntry:
+            look.Background = QColor(255, 251, 240);
+            look.TextColor = navy;
+            break;
+        case nkRoom:
+            look.TextColor = navy;
+            look.Bold = true;
+            break;
+        case nkOwner:
+            if (Owners[data.Index].ToDate != NullDate)
+                look.TextColor = QColor(128, 128, 128);
+            break;
+        default:
+            break;
+        }
+    });
+
+    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
+        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
+        created->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
+    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
+    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    pnlForm->addAction(actnPrint);
+    actnExportSipo = action("actnExportSipo", QStringLiteral("Exportovať SIPO..."), QString());
+    actnImportOwnersCSV = action("actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."), QString());
+    // The owner-change helper is offered by no action of its own.
+    actnChangeOwner = action("actnChangeOwner", QStringLiteral("Pomocník na zmenu vlastníka..."), QString());
+    actnChangeOwner->setEnabled(false);
+    popupVst = TreePopup(this, vst, QStringLiteral("popupVst"),
+                         {actnNew, actnEdit, actnDelete, nullptr, actnChangeOwner, actnImportOwnersCSV, actnExportSipo,
+                          nullptr, actnPreview, actnPrint});
+
+    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
+    shpSearch = bar.shpSearch;
+    lbSearch = bar.lbSearch;
+    lbSearchCount = bar.lbSearchCount;
+    btnSearchPrevious = bar.btnSearchPrevious;
+    btnSearchNext = bar.btnSearchNext;
+    Search =
+        new TTreeSearch(vst, nkOwner, [this](const TNodeData &data) { return OwnerNamesOfRow(data, Owners, Persons); });
+    Search->OnStateChanged = [this] { UpdateControls(); };
+    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
+    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+    // Space on an owner row, before anything is typed, looks for everyone of
+    // that owner's last name.
+    vst->OnKeyDown = [this, searchKeys = vst->OnKeyDown](QKeyEvent *event) {
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && Search->State.Text.isEmpty() &&
+            SelectedKey.Kind == nkOwner && CurrentKind == nkOwner) {
+            if (const TPersonRec *person = PersonOf(Owners[SelectedKey.Index].PersonId))
+                Search->SetText(person->LastName);
+            return true;
+        }
+        return searchKeys(event);
+    };
+}
+
+void TfrmOwners::BuildEditor()
+{
+    RoomGroup = MakeRoomGroup(pnlForm);
+
+    grpbxOwner = new QGroupBox(QStringLiteral("Vlastník"), pnlForm);
+    grpbxOwner->setObjectName(QStringLiteral("grpbxOwner"));
+    TFormGrid grid(grpbxOwner);
+    edLastName = grid.Edit("edLastName", QStringLiteral("Priezvisko"), 0, 0, 3);
+    lbLastName = grid.LabelOf(edLastName);
+    edFirstName = grid.Edit("edFirstName", QStringLiteral("Meno"), 1);
+    edTitle = grid.Edit("edTitle", QStringLiteral("Titul"), 1, 2);
+    edPhone = grid.Edit("edPhone", QStringLiteral("Telefón"), 2);
+    edMobile = grid.Edit("edMobile", QStringLiteral("Mobil"), 2, 2);
+    edEmail = grid.Edit("edEmail", QStringLiteral("E-mail"), 3, 0, 3);
+    memNote = static_cast<QPlainTextEdit *>(
+        grid.Field(new QPlainTextEdit(grpbxOwner), "memNote", QStringLiteral("Poznámka"), 4, 0, 3));
+    memNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 3 + 12);
+
+    chkbxAddress = grid.Check("chkbxAddress", QStringLiteral("Korešpondenčná adresa"), 5, 0, 4);
+    edProxy = grid.Edit("edProxy", QStringLiteral("Zástupca"), 6, 0, 3);
+    edStreet = grid.Edit("edStreet", QStringLiteral("Ulica"), 7);
+    edStreetNr = grid.Edit("edStreetNr", QStringLiteral("Číslo"), 7, 2);
+    edCity = grid.Edit("edCity", QStringLiteral("Mesto"), 8);
+    edZip = grid.Edit("edZip", QStringLiteral("PSČ"), 8, 2);
+    lbProxy = grid.LabelOf(edProxy);
+    lbStreet = grid.LabelOf(edStreet);
+    lbStreetNr = grid.LabelOf(edStreetNr);
+    lbCity = grid.LabelOf(edCity);
+    lbZip = grid.LabelOf(edZip);
+    connect(chkbxAddress, &QCheckBox::clicked, this, &TfrmOwners::chkbxAddressClick);
+
+    auto *separator = new QFrame(grpbxOwner);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    grid.Place(separator, 9, 0, 4);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KMonthFrom, 10);
+    chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 10, 2);
+    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxOwner);
+    dtToDate->setObjectName(QStringLiteral("dtToDate"));
+    grid.Place(dtToDate, 10, 3);
+    connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmOwners::chkbxToDateClick);
+    edVarSymbol = grid.Edit("edVarSymbol", QStringLiteral("Var. symbol"), 11);
+    edAccountNr = grid.Edit("edAccountNr", QStringLiteral("Číslo účtu"), 12);
+    edBankCode = grid.Edit("edBankCode", QStringLiteral("/"), 12, 2);
+    edSipoNumber = grid.Edit("edSipoNumber", QStringLiteral("EČP"), 13);
+    lbSipoNumber = grid.LabelOf(edSipoNumber);
+
+    chkbxSipo = grid.Check("chkbxSipo", QStringLiteral("SIPO"), 14, 0);
+    dtSipoFromDate = new TDatePicker(KBlankFormat, grpbxOwner);
+    dtSipoFromDate->setObjectName(QStringLiteral("dtSipoFromDate"));
+    grid.Place(dtSipoFromDate, 14, 1);
+    connect(chkbxSipo, &QCheckBox::clicked, this, &TfrmOwners::chkbxSipoClick);
+    auto *sipoState = new QWidget(grpbxOwner);
+    edSipo = new QLineEdit(sipoState);
+    edSipo->setObjectName(QStringLiteral("edSipo"));
+    edSipo->setReadOnly(true);
+    btnSipo = new QPushButton(QStringLiteral("..."), sipoState);
+    btnSipo->setObjectName(QStringLiteral("btnSipo"));
+    btnSipo->setFixedWidth(btnSipo->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
+    btnSipo->setAutoDefault(false);
+    auto *sipoRow = new QHBoxLayout(sipoState);
+    sipoRow->setContentsMargins(0, 0, 0, 0);
+    sipoRow->addWidget(edSipo, 1);
+    sipoRow->addWidget(btnSipo);
+    grid.Field(sipoState, "pnlSipo", QStringLiteral("SIPO"), 15);
+    lbSipo = grid.LabelOf(sipoState);
+    lbSipo->setObjectName(QStringLiteral("lbSipo"));
+    connect(btnSipo, &QPushButton::clicked, this, &TfrmOwners::btnSipoClick);
+    grid.Layout()->setColumnStretch(1, 3);
+    grid.Layout()->setColumnStretch(3, 2);
+
+    using P = TPersonRec;
+    FPersonForm.Text(edLastName, lbLastName, &P::LastName, 30)
+        .Text(edFirstName, grid.LabelOf(edFirstName), &P::FirstName, 15)
+        .Text(edTitle, grid.LabelOf(edTitle), &P::Title, 10)
+        .Text(edPhone, grid.LabelOf(edPhone), &P::Phone, 15)
+        .Text(edMobile, grid.LabelOf(edMobile), &P::Mobile, 15)
+        .Text(edEmail, grid.LabelOf(edEmail), &P::Email, 40)
+        .Memo(memNote, grid.LabelOf(memNote), &P::Note, 100)
+        .Text(edProxy, lbProxy, &P::Proxy, 30)
+        .Text(edStreet, lbStreet, &P::Street, 30)
+        .Text(edStreetNr, lbStreetNr, &P::StreetNr, 8)
+        .Text(edCity, lbCity, &P::City, 20)
+        .Text(edZip, lbZip, &P::ZIP, 5);
+    FOwnerForm.Month(dtFromDate, grid.LabelOf(dtFromDate), &TOwnerRec::FromDate)
+        .OpenEnd(chkbxToDate, dtToDate, &TOwnerRec::ToDate)
+        .Text(edVarSymbol, grid.LabelOf(edVarSymbol), &TOwnerRec::VarSymbol, 10);
+    FSipoNumberForm.Text(edSipoNumber, lbSipoNumber, &TOwnerRec::SipoNumber, 10);
+    // The bank code's label is the "/" between the two parts; a refusal
+    // names the field (the first binding of a field gives its caption).
+    BindField(&TOwnerBankAccountRec::BankCode, edBankCode, [] { return QStringLiteral("Kód banky"); });
+    FAccountForm.Text(edAccountNr, grid.LabelOf(edAccountNr), &TOwnerBankAccountRec::AccountNr, 20, 17)
+        .Text(edBankCode, nullptr, &TOwnerBankAccountRec::BankCode, 4);
+    for (QWidget *editor : {static_cast<QWidget *>(chkbxAddress), static_cast<QWidget *>(chkbxSipo),
+                            static_cast<QWidget *>(dtSipoFromDate)})
+        TrackEditor(editor);
+}
+
+const TPersonRec *TfrmOwners::PersonOf(int32_t personId) const
+{
+    const auto found = FPersonIndex.find(personId);
+    return found == FPersonIndex.end() ? nullptr : &Persons[found->second];
+}
+
+QString TfrmOwners::RowText(const TNodeData &data) const
+{
+    switch (data.Kind) {
+    case nkHouse:
+        return CurrentDatabase.Name;
+    case nkEntry:
+        return Entries[data.Index].Name;
+    case nkRoom: {
+        const TRoomRec &room = Rooms[data.Index];
+        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number);
+    }
+    case nkOwner: {
+        const TPersonRec *person = PersonOf(Owners[data.Index].PersonId);
+        return person ? PersonFullName(person->LastName, person->FirstName, person->Title) : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+void TfrmOwners::Activate()
+{
+    const TDateTime bound = OneYearAfterUpperBound();
+    dtFromDate->SetMaxDate(StartOfMonth(bound));
+    dtSipoFromDate->SetMaxDate(StartOfMonth(bound));
+    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    Search->Clear();
+    GetEntries(&Entries);
+    GetRooms(&Rooms);
+    TfrmTab::Activate();
+    // IsSipoUsed may have changed while the tab was not shown.
+    Loading = true;
+    UpdateSipoControls();
+    Loading = false;
+}
+
+void TfrmOwners::Reload(int SelectId)
+{
+    SelectId = CarriedSelectId(SelectId, Room.RoomId, Owner.OwnerId, true, CurrentKind);
+    ReloadTree(SelectId, [this] {
+        GetOwners(&Owners);
+        GetPersons(&Persons);
+        GetOwnerBankAccounts(&BankAccounts);
+        GetSipos(&Sipos);
+        FPersonIndex.clear();
+        for (size_t p = 0; p < Persons.size(); ++p)
+            FPersonIndex.emplace(Persons[p].PersonId, p);
+        // Rooms by entrance and ownerships by room, in list order: one pass each.
+        std::unordered_map<int32_t, std::vector<int32_t>> roomsOfEntry, ownersOfRoom;
+        for (size_t r = 0; r < Rooms.size(); ++r)
+            roomsOfEntry[Rooms[r].EntryId].push_back(static_cast<int32_t>(r));
+        for (size_t o = 0; o < Owners.size(); ++o)
+            ownersOfRoom[Owners[o].RoomId].push_back(static_cast<int32_t>(o));
+        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
+        for (size_t e = 0; e < Entries.size(); ++e) {
+            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
+            for (int32_t r : roomsOfEntry[Entries[e].EntryId]) {
+                const TTreeNode room = vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
+                for (int32_t o : ownersOfRoom[Rooms[r].RoomId])
+                    vst->AddChild(room, {nkOwner, Owners[o].OwnerId, o});
+            }
+        }
+    });
+    vst->FullExpand();
+}
+
+void TfrmOwners::LoadRecord()
+{
+    Owner = TOwnerRec{};
+    Person = TPersonRec{};
+    Room = TRoomRec{};
+    if (CurrentKind == nkRoom) {
+        Room = Rooms[SelectedKey.Index];
+    } else if (CurrentKind == nkOwner) {
+        Owner = Owners[SelectedKey.Index];
+        if (const TPersonRec *person = PersonOf(Owner.PersonId))
+            Person = *person;
+        FindRoomById(Owner.RoomId, Rooms, Room);
+    }
+    FindEntryById(Room.EntryId, Entries, Entry);
+}
+
+void TfrmOwners::StoreSelection()
+{
+    if (CurrentKind == nkRoom)
+        SetCurrentRoomOwner(Room.RoomId, -1, Owners, Persons);
+    else if (CurrentKind == nkOwner && Owner.OwnerId > 0)
+        SetCurrentRoomOwner(Owner.RoomId, Owner.OwnerId, Owners, Persons);
+    else
+        SetCurrentRoomOwner(-1, -1, Owners, Persons);
+}
+
+void TfrmOwners::NewRecord()
+{
+    // The room of the selected room row or owner row (LoadRecord has it).
+    Owner = NewOwnership(Room, dtFromDate->MaxDate());
+    Person = TPersonRec{};
+    Person.PersonId = -1;
+    CurrentKind = nkOwner;
+}
+
+void TfrmOwners::ShowRecord()
+{
+    ShowRoomGroup(RoomGroup, Entry, Room);
+    if (CurrentKind != nkOwner)
+        return;
+    FPersonForm.Show(Person);
+    FOwnerForm.Show(Owner);
+    FSipoNumberForm.Show(Owner);
+    TOwnerBankAccountRec account;
+    FindOwnerBankAccount(Owner.OwnerId, BankAccounts, account);
+    if (account.OwnerBankAccountId == -1 || Owner.OwnerId == -1)
+        account = TOwnerBankAccountRec{};
+    FAccountForm.Show(account);
+    chkbxAddress->setChecked(!Person.City.isEmpty());
+    UpdateAddressControls();
+    if (Owner.OwnerId == -1)
+        chkbxSipo->setChecked(false);
+    UpdateSipoControls();
+}
+
+void TfrmOwners::UpdateAddressControls()
+{
+    const bool on = chkbxAddress->isChecked();
+    SetLabelledEditEnabled(lbProxy, edProxy, on);
+    SetLabelledEditEnabled(lbStreet, edStreet, on);
+    SetLabelledEditEnabled(lbStreetNr, edStreetNr, on);
+    SetLabelledEditEnabled(lbCity, edCity, on);
+    SetLabelledEditEnabled(lbZip, edZip, on);
+}
+
+void TfrmOwners::UpdateSipoControls()
+{
+    const bool used = IsSipoUsed;
+    const bool isNew = Owner.OwnerId == -1;
+    TSipoRec last;
+    FindLastSipoOfOwner(isNew ? -1 : Owner.OwnerId, Sipos, last);
+    const bool offered = used && isNew;
+    chkbxSipo->setVisible(offered);
+    dtSipoFromDate->setVisible(offered);
+    if (!offered)
+        chkbxSipo->setChecked(false);
+    const bool ticked = chkbxSipo->isChecked();
+    if (ticked) {
+        dtSipoFromDate->SetFormat(KMonthFrom);
+        dtSipoFromDate->SetDate(NextMonth(dtFromDate->Date()));
+    } else {
+        dtSipoFromDate->SetFormat(KBlankFormat);
+    }
+    SetDatePickerReadOnly(dtSipoFromDate, !ticked);
+    for (QWidget *widget : {static_cast<QWidget *>(lbSipo), edSipo->parentWidget()})
+        widget->setVisible(used && !isNew);
+    edSipo->setText(SipoPeriodText(last));
+    const bool included = last.SipoId != -1 && last.IsSipo;
+    const bool numberShown = used && (included || (offered && ticked));
+    lbSipoNumber->setVisible(numberShown);
+    edSipoNumber->setVisible(numberShown);
+}
+
+void TfrmOwners::chkbxAddressClick()
+{
+    UpdateAddressControls();
+}
+
+void TfrmOwners::chkbxToDateClick()
+{
+    dtToDate->setVisible(chkbxToDate->isChecked());
+    if (chkbxToDate->isChecked() && dtToDate->IsNull())
+        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+    edChange();
+}
+
+void TfrmOwners::chkbxSipoClick()
+{
+    UpdateSipoControls();
+}
+
+void TfrmOwners::FocusForEdit()
+{
+    edLastName->setFocus();
+    edLastName->selectAll();
+}
+
+bool TfrmOwners::SaveRecord()
+{
+    if (CurrentKind != nkOwner)
+        return false;
+    TOwnerEdit edit;
+    edit.Person = Person;
+    edit.Owner = Owner;
+    edit.RoomType = Room.RoomType;
+    edit.HasAddress = chkbxAddress->isChecked();
+    edit.SipoNumberShown = !edSipoNumber->isHidden();
+    edit.JoinsSipo = !chkbxSipo->isHidden() && chkbxSipo->isChecked();
+    edit.SipoFromDate = dtSipoFromDate->Date();
+    FPersonForm.Read(edit.Person);
+    FOwnerForm.Read(edit.Owner);
+    if (edit.SipoNumberShown)
+        FSipoNumberForm.Read(edit.Owner);
+    FAccountForm.Read(edit.Account);
+    if (const TCheckResult refusal = CheckOwner(edit))
+        return Refuse(*refusal);
+    if (!WriteInTransaction([&](TTransaction &tx) { WriteOwner(tx, edit); }))
+        return false;
+    Owner = edit.Owner;
+    Person = edit.Person;
+    Reload(Owner.OwnerId);
+    return true;
+}
+
+void TfrmOwners::DeleteRecord()
+{
+    const TOwnerRec owner = Owner;
+    if (WriteInTransaction([&](TTransaction &tx) { DeleteOwner(&tx, owner); }))
+        Reload(ReloadAfterDelete);
+}
+
+QString TfrmOwners::InUseSubject() const
+{
+    return QStringLiteral("Tento vlastník");
+}
+
+void TfrmOwners::UpdateControls()
+{
+    TfrmTab::UpdateControls();
+    const bool roomOrOwner = CurrentKind == nkRoom || CurrentKind == nkOwner;
+    RoomGroup.grpbxRoom->setVisible(roomOrOwner);
+    RoomGroup.grpbxRoom->setEnabled(false);
+    actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
+    actnExportSipo->setEnabled(IsSipoUsed);
+    actnImportOwnersCSV->setEnabled(false);
+    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
+                     lbSearchCount, lbSearch, shpSearch);
+}
+
+void TfrmOwners::btnSipoClick()
+{
+    if (Owner.OwnerId <= 0)
+        return;
+    ShowSipoDialog(this, Owner, Persons);
+    GetSipos(&Sipos);
+    const bool wasLoading = Loading;
+    Loading = true;
+    UpdateSipoControls();
+    Loading = wasLoading;
+    vst->Repaint();
+}

@@ -1,0 +1,128 @@
+// The dialogs of the inmates reports: their defaults, the settings they
+// store each time a report is made, and the preview they open.
+#include "house/InmateReportDialogs.h"
+#include "OwnerFixture.h"
+#include "core/state/DbSettings.h"
+#include "core/ui/DatePicker.h"
+#include "db/DBGlobal.h"
+#include "house/OwnerRules.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class InmateReportDialogs : public TOwnerTest {
+protected:
+    std::vector<TEntryRec> Entries;
+    std::vector<TRoomRec> Rooms;
+    std::vector<TInmateRec> Inmates;
+    std::vector<TPersonRec> Persons;
+
+    void SetUp() override
+    {
+        TOwnerTest::SetUp();
+        DbSettings = TDbSettings{};
+        TOwnerEdit owner;
+        owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"));
+        owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+        TTransaction tx;
+        InTransaction(&tx, [&] { WriteOwner(tx, owner); });
+        GetEntries(&Entries);
+        GetRooms(&Rooms);
+        GetInmates(&Inmates);
+        GetPersons(&Persons);
+    }
+    void TearDown() override
+    {
+        DbSettings = TDbSettings{};
+        TOwnerTest::TearDown();
+    }
+    TInmateLists Lists() const { return {Entries, Rooms, Inmates, Persons}; }
+
+    static QStringList Texts(const TPreparedReport &report)
+    {
+        QStringList texts;
+        for (const TPreparedPage &page : report.pages)
+            for (const TPreparedItem &item : page.items)
+                if (!item.text.isEmpty())
+                    texts << item.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
+{
+    TfrxInmates list(true, Lists());
+    list.show();
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Náhľad"));
+    EXPECT_TRUE(list.btnPreview->isDefault());
+    EXPECT_FALSE(list.btnPrint->isDefault());
+    EXPECT_EQ(list.grpbxReport->title(), QStringLiteral("Zoznam užívateľov"));
+    // This month lies beyond the months of the opened year: its last one offered.
+    EXPECT_EQ(list.dtFromPeriod->Date(), EncodeDate(2012, 12, 1));
+    EXPECT_EQ(list.dtFromPeriod->MinDate(), EncodeDate(2011, 1, 1));
+    EXPECT_EQ(list.dtPrintDate->Date(), DateFromQDate(QDate::currentDate()));
+    ASSERT_NE(list.chkbxRelationship, nullptr);
+    EXPECT_TRUE(list.chkbxRelationship->isChecked());
+    EXPECT_FALSE(list.chkbxEntryOnNewPage->isChecked());
+    EXPECT_EQ(list.Owners.size(), 1u);
+
+    list.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
+    list.dtPrintDate->SetDate(EncodeDate(2011, 3, 15));
+    list.chkbxRelationship->setChecked(false);
+    list.chkbxEntryOnNewPage->setChecked(true);
+    const QStringList texts = Texts(list.PrepareReport());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Za obdobie:  03 / 2011")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ján Novák")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Dňa 15.3.2011")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("vlastník")));
+    EXPECT_FALSE(DbSettings.Inmate_Relationship);
+    EXPECT_TRUE(DbSettings.Inmate_EntryOnNewPage);
+    EXPECT_FALSE(dmDBGlobal->GetSysBoolean(QStringLiteral("Inmate_Relationship"), true));
+    EXPECT_TRUE(dmDBGlobal->GetSysBoolean(QStringLiteral("Inmate_EntryOnNewPage"), false));
+
+    // The summary, for printing: its own setting; the list's choice is the
+    // default the next time.
+    TfrxInmateSummary summary(false, Lists());
+    summary.show();
+    EXPECT_EQ(summary.windowTitle(), QStringLiteral("Tlač"));
+    EXPECT_TRUE(summary.btnPrint->isDefault());
+    EXPECT_EQ(summary.chkbxRelationship, nullptr);
+    EXPECT_FALSE(summary.chkbxEntryOnNewPage->isChecked());
+    summary.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
+    const QStringList summaryTexts = Texts(summary.PrepareReport());
+    EXPECT_TRUE(summaryTexts.contains(QStringLiteral("Sumár užívateľov")));
+    EXPECT_TRUE(summaryTexts.contains(QStringLiteral("CELKOM")));
+    EXPECT_FALSE(dmDBGlobal->GetSysBoolean(QStringLiteral("InmateSum_EntryOnNewPage"), true));
+
+    TfrxInmates again(true, Lists());
+    again.show();
+    EXPECT_FALSE(again.chkbxRelationship->isChecked());
+    EXPECT_TRUE(again.chkbxEntryOnNewPage->isChecked());
+}
+
+TEST_F(InmateReportDialogs, PreviewClosesTheDialogAndShowsTheReport)
+{
+    TfrxInmates list(true, Lists());
+    list.show();
+    list.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *preview = qobject_cast<TfrmReportPreview *>(QApplication::activeModalWidget())) {
+            shown = preview->Report().name + QStringLiteral(" ") + QString::number(preview->Report().PageCount());
+            preview->reject();
+        }
+    });
+    list.btnPreview->click();
+    EXPECT_EQ(shown, QStringLiteral("Zoznam užívateľov 1"));
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_FALSE(list.isVisible());
+}

@@ -1,0 +1,79 @@
+// Pictures of the inmates tab, of a report dialog and of the list's preview
+// with a small house, saved to the build folder to be looked at: labels
+// aligned, nothing cut off, the Slovak texts whole.
+#include "InmateReportFixture.h"
+#include "OwnerFixture.h"
+#include "core/ui/SlovakLook.h"
+#include "house/InmateReportDialogs.h"
+#include "house/InmateReports.h"
+#include "house/InmateRules.h"
+#include "house/Inmates.h"
+#include "house/OwnerRules.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QPixmap>
+
+namespace {
+
+class InmatesScreenshot : public TOwnerTest {
+protected:
+    static QString PictureFile(const char *name)
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    TOwnerEdit owner;
+    owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"), QStringLiteral("Ing."));
+    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    TInmateEdit wife{APerson(QStringLiteral("Nováková"), QStringLiteral("Eva")),
+                     NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1))};
+    wife.Inmate.Relationship = QStringLiteral("manželka");
+    wife.Person.Mobile = QStringLiteral("0905 123 456");
+    TInmateEdit son{APerson(QStringLiteral("Novák"), QStringLiteral("Peter")),
+                    NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1))};
+    son.Inmate.Relationship = QStringLiteral("syn");
+    son.Inmate.ToDate = EncodeDate(2011, 8, 31);
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteOwner(tx, owner);
+        WriteInmate(tx, wife);
+        WriteInmate(tx, son);
+        tx.Commit();
+    }
+    TfrmInmates tab;
+    tab.resize(1000, 600);
+    tab.show();
+    tab.Activate();
+    tab.vst->Select(tab.vst->FindNode(nkInmate, wife.Inmate.InmateId));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tab.grab().save(PictureFile("inmates-tab.png")));
+    EXPECT_TRUE(tab.grpbxInmate->isVisible());
+
+    TfrxInmates dialog(true, {tab.Entries, tab.Rooms, tab.Inmates, tab.Persons});
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(PictureFile("inmates-report-dialog.png")));
+
+    const TInmateReportHouse house;
+    TInmateReportSettings settings;
+    settings.AssociationName = QStringLiteral("SVB Lipová");
+    settings.Period = house.ReportDay();
+    settings.PrintDate = QDate(2011, 3, 15);
+    TInmatesReport report(InmateListLines(house.Source(), house.ReportDay()), settings);
+    TfrmReportPreview preview(report.report.Prepare());
+    preview.resize(900, 700);
+    preview.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.grab().save(PictureFile("inmates-report-preview.png")));
+}
+
+} // namespace
