@@ -75,6 +75,20 @@ TEST_F(DualPaymentDialog, TypedAmountReturnsConverted)
     EXPECT_EQ(dialog.AmountText, QStringLiteral("100,02"));
 }
 
+// A converted amount wider than the edit's 10 characters is shown whole and
+// given back unchanged: 400 000 € x 30.126 = 12 050 400 Sk.
+TEST_F(DualPaymentDialog, AWideAmountSurvives)
+{
+    TdlgDualPayment dialog;
+    dialog.IsEuro = true;
+    dialog.AmountText = QStringLiteral("400000");
+    dialog.show();
+    EXPECT_EQ(dialog.edPayment->text(), QStringLiteral("12050400,00"));
+    dialog.btnOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.AmountText, QStringLiteral("400000,00"));
+}
+
 // The caller's edit: OK puts the result in with the caret at its end, Cancel
 // changes nothing.
 TEST_F(DualPaymentDialog, CallersEditTakesTheResult)
