@@ -117,7 +117,7 @@ void TdlgSipo::ShowRecord()
 
 void TdlgSipo::ShowAdvanceMonth()
 {
-    dtFromPeriod->SetDate(AdvanceMonthOfCollectionMonth(Maturities, dtFromDate->Date()));
+    dtFromPeriod->SetDate(PaidAdvanceMonth(Maturities, dtFromDate->Date()));
 }
 
 void TdlgSipo::FocusForEdit()

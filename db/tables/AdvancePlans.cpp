@@ -119,6 +119,15 @@ void GetServiceAdvances(int32_t advancePlanId, TServiceAdvanceList *list)
                 LineDef().Columns, {{QStringLiteral("P"), advancePlanId}});
 }
 
+void GetAllServiceAdvances(TServiceAdvanceList *list)
+{
+    ReadRecords(list,
+                SelectSqlAs(LineDef(), QStringLiteral("SA"),
+                            QStringLiteral("left join Services S on SA.ServiceId = S.ServiceId "
+                                           "order by SA.AdvancePlanId, S.Sequence")),
+                LineDef().Columns);
+}
+
 void GetRoomAdvanceServices(int32_t roomId, TServiceAdvanceList *list, TDateTime date)
 {
     if (!list)

@@ -50,6 +50,8 @@ void DeleteAdvancePlansOfDate(TTransaction *tx, TDateTime date);
 void GetAdvancePlanDates(std::vector<TDateTime> *dates);
 
 void GetServiceAdvances(int32_t advancePlanId, TServiceAdvanceList *list);
+// Every line of every plan, by AdvancePlanId (a whole house computed at once).
+void GetAllServiceAdvances(TServiceAdvanceList *list);
 // Line templates for a new plan of an owner of the room.
 void GetRoomAdvanceServices(int32_t roomId, TServiceAdvanceList *list, TDateTime date);
 void InsertServiceAdvance(TTransaction *tx, const TServiceAdvanceRec &line);

@@ -32,6 +32,12 @@ void GetConsumptionsOfOwner(int32_t ownerId, TConsumptionList *list)
                 {{QStringLiteral("O"), ownerId}});
 }
 
+void GetConsumptions(TConsumptionList *list)
+{
+    ReadRecords(list, SelectSql(ConsumptionDef(), QStringLiteral("order by OwnerId, ServiceId")),
+                ConsumptionDef().Columns);
+}
+
 void InsertConsumption(TTransaction *tx, const TConsumptionRec &consumption)
 {
     TConsumptionRec copy = consumption;

@@ -22,6 +22,8 @@ using TConsumptionList = std::vector<TConsumptionRec>;
 
 void GetConsumptionsOfService(int32_t serviceId, TConsumptionList *list);
 void GetConsumptionsOfOwner(int32_t ownerId, TConsumptionList *list);
+// Every row (a whole house computed at once).
+void GetConsumptions(TConsumptionList *list);
 void InsertConsumption(TTransaction *tx, const TConsumptionRec &consumption);
 // Adds amount to the agenda year's consumption, inserting the row when missing.
 void AddConsumption0(TTransaction *tx, int32_t serviceId, int32_t ownerId, double amount);
