@@ -107,8 +107,7 @@ void GetOwnerServiceAdvancesTx(TTransaction *tx, int32_t ownerId, TServiceAdvanc
         TSqlQuery q(*tx);
         q.Exec(SelectSqlAs(LineDef(), QStringLiteral("SA"),
                            QStringLiteral("inner join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId "
-                                          "left join Services S on SA.ServiceId = S.ServiceId "
-                                          "where AP.OwnerId = :O order by SA.AdvancePlanId, S.Sequence")),
+                                          "where AP.OwnerId = :O order by SA.AdvancePlanId")),
                {{QStringLiteral("O"), ownerId}});
         FetchRecordsInOrder(q, LineDef().Columns, *lines);
     });
