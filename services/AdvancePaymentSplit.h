@@ -66,7 +66,7 @@ public:
     // stay as they are, so it may be called again.
     bool DistributePayment(TServicePaymentList &target, double amount) const;
 
-    // The repair-fund rule over the lines (see TServicePaymentList's users):
+    // The repair-fund rule over the lines:
     // nothing is removed unless HasRenewalFund is set and
     // PaymentToAllServices is not; then the renewal-fund account keeps only
     // the repair fund's lines (service group 2), another account the rest.
