@@ -158,6 +158,19 @@ template <class Rec> void FetchRecords(TSqlQuery &q, const TColumns<Rec> &cols, 
     }
 }
 
+// The same for a select that names exactly the columns of cols in their
+// order: no lookup by name (asking for the result's column names costs the
+// engine a query per scaled numeric column), for readers run many times.
+template <class Rec> void FetchRecordsInOrder(TSqlQuery &q, const TColumns<Rec> &cols, std::vector<Rec> &list)
+{
+    while (q.Next()) {
+        Rec rec{};
+        for (size_t i = 0; i < cols.size(); ++i)
+            cols[i].Read(rec, q, static_cast<int>(i));
+        list.push_back(std::move(rec));
+    }
+}
+
 // Tx reader shape.
 template <class Rec>
 void ReadRecordsTx(TTransaction *tx, std::vector<Rec> *list, const QString &sql, const TColumns<Rec> &cols,

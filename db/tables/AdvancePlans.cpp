@@ -63,17 +63,54 @@ void GetAdvancePlans(TAdvancePlanList *list)
 void GetLastAdvancePlan(int32_t ownerId, bool euroOnly, TDateTime date, TAdvancePlanRec &plan)
 {
     TAdvancePlanList rows;
-    ReadRecords(
-        &rows,
-        SelectSql(PlanDef(), QStringLiteral("where (OwnerId = :O) and (FromDate < :Ref) order by FromDate desc")),
-        KeyAndColumns(PlanDef()),
-        {{QStringLiteral("O"), ownerId}, {QStringLiteral("Ref"), DateParam(ValidityReference(date))}});
+    ReadRecords(&rows,
+                SelectSql(PlanDef(), QStringLiteral("where (OwnerId = :O) and (FromDate < :Ref) order by FromDate")),
+                KeyAndColumns(PlanDef()),
+                {{QStringLiteral("O"), ownerId}, {QStringLiteral("Ref"), DateParam(ValidityReference(date))}});
+    FindLastAdvancePlan(rows, euroOnly, date, plan);
+}
+
+void FindLastAdvancePlan(const TAdvancePlanList &ownerPlans, bool euroOnly, TDateTime date, TAdvancePlanRec &plan)
+{
     plan = TAdvancePlanRec{};
-    if (rows.empty())
+    const TDateTime reference = ValidityReference(date);
+    const TAdvancePlanRec *last = nullptr;
+    for (const TAdvancePlanRec &p : ownerPlans)
+        if (p.FromDate < reference)
+            last = &p;
+    if (!last)
         return;
-    if (euroOnly && InEuroPeriod(date) && !InEuroPeriod(rows.front().FromDate))
+    if (euroOnly && InEuroPeriod(date) && !InEuroPeriod(last->FromDate))
         return;
-    plan = rows.front();
+    plan = *last;
+}
+
+void GetOwnerAdvancePlansTx(TTransaction *tx, int32_t ownerId, TAdvancePlanList *plans)
+{
+    if (!plans)
+        return;
+    plans->clear();
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Exec(SelectSql(PlanDef(), QStringLiteral("where OwnerId = :O order by FromDate")),
+               {{QStringLiteral("O"), ownerId}});
+        FetchRecordsInOrder(q, KeyAndColumns(PlanDef()), *plans);
+    });
+}
+
+void GetOwnerServiceAdvancesTx(TTransaction *tx, int32_t ownerId, TServiceAdvanceList *lines)
+{
+    if (!lines)
+        return;
+    lines->clear();
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Exec(SelectSqlAs(LineDef(), QStringLiteral("SA"),
+                           QStringLiteral("inner join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId "
+                                          "where AP.OwnerId = :O order by SA.AdvancePlanId")),
+               {{QStringLiteral("O"), ownerId}});
+        FetchRecordsInOrder(q, LineDef().Columns, *lines);
+    });
 }
 
 void InsertAdvancePlan(TTransaction *tx, TAdvancePlanRec &plan)

@@ -42,6 +42,14 @@ void GetAdvancePlans(TAdvancePlanList *list);
 // The owner's latest plan dated before the date plus 15 days; -1 when there
 // is none. With euroOnly, a plan in crowns is not carried into the euro period.
 void GetLastAdvancePlan(int32_t ownerId, bool euroOnly, TDateTime date, TAdvancePlanRec &plan);
+// The plan that GetLastAdvancePlan reads, found among an owner's plans
+// ordered by FromDate.
+void FindLastAdvancePlan(const TAdvancePlanList &ownerPlans, bool euroOnly, TDateTime date, TAdvancePlanRec &plan);
+// In tx: the owner's plans by FromDate, and the lines of all of them by plan
+// (within a plan in no particular order), for the computations that look at
+// many months of one owner.
+void GetOwnerAdvancePlansTx(TTransaction *tx, int32_t ownerId, TAdvancePlanList *plans);
+void GetOwnerServiceAdvancesTx(TTransaction *tx, int32_t ownerId, TServiceAdvanceList *lines);
 void InsertAdvancePlan(TTransaction *tx, TAdvancePlanRec &plan);
 void UpdateAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan);
 void DeleteAdvancePlan(TTransaction *tx, const TAdvancePlanRec &plan);

@@ -239,6 +239,38 @@ void GetOwnerServicePaymentsForPeriod(TTransaction *tx, int32_t excludedId, int3
     });
 }
 
+void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_t ownerId, TDateTime fromDate,
+                                    TDateTime toDate, std::vector<TOwnerServicePaymentRec> *list)
+{
+    if (!list)
+        return;
+    list->clear();
+    const QString sql =
+        QStringLiteral("select SP.BookEntryId, SP.ServiceId, SP.Payment, BE.EntryDate, BE.FromPeriod "
+                       "from %1 SP "
+                       "inner join %2 BE on (BE.BookEntryId = SP.BookEntryId) and (BE.OwnerId = :Owner) "
+                       "where (BE.PurposeId = 2) and (BE.BookEntryId <> :Excluded) "
+                       "and (BE.FromPeriod >= :First) and (BE.FromPeriod <= :Last) "
+                       "order by BE.FromPeriod")
+            .arg(SplitsTable(), EntriesTable());
+    InTransaction(tx, [&] {
+        TSqlQuery q(*tx);
+        q.Exec(sql, {{QStringLiteral("Owner"), ownerId},
+                     {QStringLiteral("Excluded"), excludedId},
+                     {QStringLiteral("First"), DateParam(fromDate)},
+                     {QStringLiteral("Last"), DateParam(toDate)}});
+        while (q.Next()) {
+            TOwnerServicePaymentRec split;
+            split.BookEntryId = q.AsId(0);
+            split.ServiceId = q.AsId(1);
+            split.Payment = NullAmountToZero(q.AsAmount(2));
+            split.EntryDate = q.AsDate(3);
+            split.FromPeriod = q.AsDate(4);
+            list->push_back(split);
+        }
+    });
+}
+
 int32_t InsertBookEntry(TTransaction *tx, R &entry)
 {
     return Insert(false, tx, entry);

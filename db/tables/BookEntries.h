@@ -78,6 +78,22 @@ void GetOwnerServicePaymentsForPeriod(TTransaction *tx, int32_t excludedId, int3
                                       TDateTime entryDateLimit, std::vector<TServicePaymentRec> *list,
                                       const TAmountConversion &convert = {});
 
+// One split of an owner's advance payment, with its entry's dates.
+struct TOwnerServicePaymentRec {
+    int32_t BookEntryId = 0;
+    int32_t ServiceId = 0;
+    double Payment = 0; // in the currency of EntryDate
+    TDateTime EntryDate = NullDate;
+    TDateTime FromPeriod = NullDate;
+};
+
+// In tx: the splits of the owner's advance payments (purpose 2) whose
+// FromPeriod lies within fromDate..toDate, the entry excludedId left out; by
+// FromPeriod. For the computations that look at many months of one owner
+// (one month: GetOwnerServicePaymentsForPeriod).
+void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_t ownerId, TDateTime fromDate,
+                                    TDateTime toDate, std::vector<TOwnerServicePaymentRec> *list);
+
 // Numbers the entry (the year's highest SequenceNr + 1, per calendar year of
 // EntryDate, all books together) and inserts it; the new BookEntryId and
 // SequenceNr are written into the record, and the number is returned.
