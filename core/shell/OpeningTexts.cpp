@@ -5,7 +5,7 @@
 namespace {
 QString Fatal(const QString &text)
 {
-    return text + SProgramWillEnd;
+    return text + KProgramWillEnd;
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Ends every message after which the program closes.
-inline const QString SProgramWillEnd = QStringLiteral("Program bude ukončený.");
+inline const QString KProgramWillEnd = QStringLiteral("Program bude ukončený.");
 
 QString ConnectFailedText();
 QString RepairFailedText(const QString &tag = QString());

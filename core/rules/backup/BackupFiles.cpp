@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString StampFormat = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
+const QString KStampFormat = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
 
 // base, the stamp, and the kind: ".bYY", "-?.zYY" or "-?+.zYY".
 const QRegularExpression &BackupPattern()
@@ -27,7 +27,7 @@ QString ArchiveFileName(const QString &databaseFile, TBackupKind kind, bool desc
     const QString name = QFileInfo(databaseFile).fileName();
     const QString base = name.left(name.size() - 4);
     const QString yearDigits = name.right(2);
-    return base + QStringLiteral("  (") + when.toString(StampFormat) + QLatin1Char(')') +
+    return base + QStringLiteral("  (") + when.toString(KStampFormat) + QLatin1Char(')') +
            (kind == TBackupKind::User ? QStringLiteral("-u") : QStringLiteral("-a")) +
            (described ? QStringLiteral("+") : QString()) + QStringLiteral(".z") + yearDigits;
 }
@@ -36,7 +36,7 @@ QDateTime BackupDateFromFileName(const QString &fileName)
 {
     const qsizetype p = fileName.indexOf(QStringLiteral("  ("));
     if (p >= 0) {
-        const QDateTime stamp = QDateTime::fromString(fileName.mid(p + 3, 19), StampFormat);
+        const QDateTime stamp = QDateTime::fromString(fileName.mid(p + 3, 19), KStampFormat);
         if (stamp.isValid())
             return stamp;
     }

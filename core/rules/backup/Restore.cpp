@@ -16,7 +16,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-const QString AutomaticBackupComment = QStringLiteral("Automatická záloha  (pri ukončení programu)");
+const QString KAutomaticBackupComment = QStringLiteral("Automatická záloha  (pri ukončení programu)");
 
 namespace {
 
@@ -66,7 +66,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup)
 {
     if (!IsDescribedBackup(QFileInfo(backupFile).fileName()))
-        return isUserBackup ? QStringLiteral("Užívateľská záloha") : AutomaticBackupComment;
+        return isUserBackup ? QStringLiteral("Užívateľská záloha") : KAutomaticBackupComment;
     TZipReader reader;
     if (!reader.Open(backupFile))
         return QStringLiteral("??? - súbor sa nepodarilo otvoriť");

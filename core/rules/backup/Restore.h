@@ -20,7 +20,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
 // The description shown for a backup: the fixed text of a backup without
 // description, else the archive's comment without its version tag.
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup);
-extern const QString AutomaticBackupComment;
+extern const QString KAutomaticBackupComment;
 
 // The program version that made the archive (from its comment); false when
 // the archive cannot be opened or its comment carries no version.
