@@ -100,8 +100,8 @@ bool TRestore::CheckVersion(const QString &backupFile)
         return true;
     return Fail(TBackupMessage::Warning(
         QStringLiteral("Táto záloha si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +
-        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + FormatVersion(ProgVersion, true) +
-        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(version, true) +
+        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + FormatVersion(ProgVersion, false) +
+        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(version, false) +
         QStringLiteral("\r\n\n") +
         QStringLiteral("Nainštalujte si najnovšiu verziu programu.\r\n (cez Súbor - Aktualizovať program...)")));
 }

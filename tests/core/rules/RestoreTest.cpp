@@ -144,7 +144,7 @@ TEST(Restore, ArchiveOfANewerProgramNeedsThatProgram)
     ASSERT_FALSE(restore.CheckVersion(c.OtherDir() + "/x.z12"));
     EXPECT_EQ(restore.Message().Text, "Táto záloha si vyžaduje novšiu verziu programu.       \r\n\n"
                                       "   Nainštalovaná verzia:    5.7.3\r\n"
-                                      "   Požadovaná verzia:       5.8.0\r\n\n"
+                                      "   Požadovaná verzia:       5.8\r\n\n"
                                       "Nainštalujte si najnovšiu verziu programu.\r\n"
                                       " (cez Súbor - Aktualizovať program...)");
 }
