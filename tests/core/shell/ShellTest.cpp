@@ -38,6 +38,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -178,8 +179,14 @@ TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2026)")));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Dom.d26"));
-    // The first opening stored its one-off flags, after a backup.
+    // The first opening stored its one-off flags, after a backup: a plain
+    // automatic one, since the file is of this program's version.
     EXPECT_EQ(Backups(), 1);
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), File(QStringLiteral("Dom.d26")), &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, KAutomaticBackupComment);
+    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("UseUrsoHeatingCoeff"), 0), 1);
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
 }
@@ -707,12 +714,20 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
         Start();
         WaitForOpening();
         ASSERT_EQ(Window->CurrentModule, miAccounting);
-        const QStringList before = QDir(Installation.ArchiveDir()).entryList(QDir::Files);
+        // A closing backup within the second of the opening's one replaces it
+        // under the same name: the archives written anew count.
+        const auto archives = [this] {
+            std::map<QString, QDateTime> written;
+            for (const QFileInfo &file : QDir(Installation.ArchiveDir()).entryInfoList(QDir::Files))
+                written[file.fileName()] = file.lastModified();
+            return written;
+        };
+        const std::map<QString, QDateTime> before = archives();
         Window->close();
         EXPECT_FALSE(Window->isVisible());
         QStringList made;
-        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files)) {
-            if (before.contains(name))
+        for (const auto &[name, written] : archives()) {
+            if (before.count(name) && before.at(name) == written)
                 continue;
             EXPECT_TRUE(name.endsWith(QStringLiteral(")-a.z26"))) << name.toStdString();
             made << name.left(name.indexOf(QStringLiteral("  (")));
