@@ -13,6 +13,24 @@
 #include <QFileInfo>
 #include <cerrno>
 
+namespace {
+
+// One message for the databases that could not be backed up: each file's
+// name with its reason; an error when any of them is one.
+TBackupMessage FailedDatabasesMessage(const std::vector<std::pair<QString, TBackupMessage>> &failures)
+{
+    TBackupMessage message{TBackupMessage::TKind::Warning,
+                           PadMessage(QStringLiteral("Tieto databázy sa nepodarilo zálohovať:"))};
+    for (const auto &[fileName, failure] : failures) {
+        message.Text += QStringLiteral("\r\n\n") + fileName + QStringLiteral(":\r\n") + failure.Text;
+        if (failure.Kind == TBackupMessage::TKind::Error)
+            message.Kind = TBackupMessage::TKind::Error;
+    }
+    return message;
+}
+
+} // namespace
+
 TBackup::TBackup(const TInstallation &installation) : FInstallation(installation) {}
 
 bool TBackup::Fail(const TBackupMessage &message)
@@ -67,23 +85,29 @@ bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
     int done = 0;
     if (Progress)
         Progress(done, static_cast<int>(databases.size()));
+    // A database that cannot be backed up is reported; the others are still
+    // backed up.
+    std::vector<std::pair<QString, TBackupMessage>> failures;
     for (const TDatabaseInfo &info : databases) {
         const QString databaseFile = DatabaseFilePath(FInstallation.DataDir(), info);
         if (!onlyChanged || IsChangedSinceBackup(databaseFile, scanned)) {
             if (!WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now())))
-                return false;
+                failures.emplace_back(DatabaseFileNameOf(info), FMessage);
         }
         if (Progress)
             Progress(++done, static_cast<int>(databases.size()));
     }
-    return true;
+    if (failures.empty())
+        return true;
+    FMessage = FailedDatabasesMessage(failures);
+    return false;
 }
 
 bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vector<TBackupData> &scanned)
 {
     const QFileInfo file(databaseFile);
     for (auto it = scanned.rbegin(); it != scanned.rend(); ++it) {
-        if (it->DatabaseFileName == file.fileName())
+        if (IsBackupOf(*it, file.fileName()))
             return file.lastModified() > it->BackupDate;
     }
     return true;

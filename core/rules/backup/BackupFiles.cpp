@@ -60,6 +60,14 @@ bool IsPlainCopy(const QString &fileName)
            fileName.at(fileName.size() - 4) == QLatin1Char('.');
 }
 
+bool IsBackupOf(const TBackupData &backup, const QString &databaseFileName)
+{
+    const QString &own = backup.DatabaseFileName;
+    return own.size() == databaseFileName.size() && own.size() >= 4 &&
+           QStringView(own).chopped(4) == QStringView(databaseFileName).chopped(4) &&
+           QStringView(own).right(4).compare(QStringView(databaseFileName).right(4), Qt::CaseInsensitive) == 0;
+}
+
 int CompareBackupData(const TBackupData &a, const TBackupData &b)
 {
     const int byDatabase = a.DatabaseFileName.compare(b.DatabaseFileName, Qt::CaseInsensitive);

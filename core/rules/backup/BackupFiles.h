@@ -34,6 +34,11 @@ bool IsDescribedBackup(const QString &fileName);
 // Whether the backup is a plain copy (extension ".b" and two digits).
 bool IsPlainCopy(const QString &fileName);
 
+// Whether the backup belongs to the database file of that name (without
+// folder): the same base, and ".d" and the two digits in either case, so
+// that "Dom.D12" owns the backups named "Dom  (...).z12" too.
+bool IsBackupOf(const TBackupData &backup, const QString &databaseFileName);
+
 // Fills list (emptied first) with the backups of every database found in
 // folder, sorted by database file name without regard to case, then by
 // date, oldest first. An empty folder name gives an empty list.

@@ -54,7 +54,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
     ScanBackupFiles(folder, true, &all);
     list->clear();
     for (TBackupData &data : all) {
-        if (data.DatabaseFileName != databaseName)
+        if (!IsBackupOf(data, databaseName))
             continue;
         data.IsUserBackup = data.FileName.contains(QStringLiteral(")-u"));
         data.Comment = ReadBackupComment(QDir(folder).filePath(data.FileName), data.IsUserBackup);

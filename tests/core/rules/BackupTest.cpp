@@ -204,3 +204,41 @@ TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
     EXPECT_EQ(backup.Message().Text, "Do adresára na zálohovanie nie je možné zapisovať.   ");
     EXPECT_TRUE(QFileInfo(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12").isDir());
 }
+
+TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensions)
+{
+    TBackupFolders folders;
+    for (const char *name : {"Caps.D11", "Dom.d12", "Zly.d12"})
+        TBackupFolders::Write(folders.DataFile(name), TBackupFolders::Content(3000, name[0]));
+    // A folder of the archive's name stands where Zly's archive would go.
+    const QString blocked = "Zly  (05.02.2012_17.32.08)-a.z12";
+    QDir().mkpath(folders.OtherDir() + "/" + blocked);
+
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupAll(false, true, false));
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_EQ(backup.Message().Text, "Tieto databázy sa nepodarilo zálohovať:   \r\n\nZly.d12:\r\n"
+                                     "Do adresára na zálohovanie nie je možné zapisovať.   ");
+    EXPECT_EQ(TBackupFolders::Files(folders.OtherDir()),
+              (QStringList{"Caps  (05.02.2012_17.32.08)-a.z11", "Dom  (05.02.2012_17.32.08)-a.z12"}));
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(folders.OtherDir() + "/Caps  (05.02.2012_17.32.08)-a.z11"));
+    EXPECT_EQ(reader.FindEntry("Caps.D11"), 0);
+    reader.Close();
+
+    // Its archive counts as its backup: unchanged since, it is skipped the next time.
+    QFile caps(folders.DataFile("Caps.D11"));
+    ASSERT_TRUE(caps.open(QIODevice::ReadWrite));
+    caps.setFileTime(Stamp.addSecs(-60), QFileDevice::FileModificationTime);
+    caps.close();
+    std::vector<TBackupData> scanned;
+    ScanBackupFiles(folders.OtherDir(), false, &scanned);
+    EXPECT_FALSE(TBackup::IsChangedSinceBackup(folders.DataFile("Caps.D11"), scanned));
+    EXPECT_TRUE(TBackup::IsChangedSinceBackup(folders.DataFile("Caps.d11"), {}));
+    // And it is listed for restoring.
+    std::vector<TBackupData> list;
+    ScanBackups(folders.OtherDir(), folders.DataFile("Caps.D11"), &list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].FileName, "Caps  (05.02.2012_17.32.08)-a.z11");
+}

@@ -21,7 +21,8 @@ void Touch(const QString &path, const QByteArray &content = "x")
 TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
 {
     QTemporaryDir dir;
-    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12"})
+    for (const char *name :
+         {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12", "Caps.D11"})
         Touch(dir.filePath(name));
     QDir(dir.path()).mkdir("Folder.d11");
 
@@ -30,14 +31,19 @@ TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
     std::vector<QString> names;
     for (const TDatabaseInfo &info : list)
         names.push_back(DatabaseFileNameOf(info));
-    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Dom.d12", "dom.d10"}));
+    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Caps.D11", "Dom.d12", "dom.d10"}));
     EXPECT_EQ(list[1].Year, 1999);
-    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Dom.d12");
+    EXPECT_EQ(list[2].Year, 2011);
+    // The file keeps its own name, the case of its extension too.
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Caps.D11");
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[3]), dir.path() + "/Dom.d12");
 
     TDatabaseInfo selected;
     EXPECT_TRUE(SelectByName(list, "Dom.d12", &selected));
     EXPECT_EQ(selected.Year, 2012);
     EXPECT_FALSE(SelectByName(list, "dom.d12", &selected));
+    EXPECT_TRUE(SelectByName(list, "Caps.D11", &selected));
+    EXPECT_EQ(selected.Extension, ".D11");
     EXPECT_FALSE(SelectByName(list, "", &selected));
 }
 

@@ -43,7 +43,7 @@ template <class T> T *Find(QWidget &dialog, const char *name)
     return widget;
 }
 
-const TDatabaseInfo Current{"Spoločenstvo Dom", "Dom", 2012};
+const TDatabaseInfo Current{"Spoločenstvo Dom", "Dom", 2012, ".d12"};
 
 } // namespace
 

@@ -60,7 +60,7 @@ protected:
 TEST_F(ChooserFixture, OneAssociationShowsItsNewestYearWithTheOlderOnesExpanded)
 {
     Files({"Dom.d10", "Dom.d12", "Dom.d11", "Dom.dxy"});
-    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2011};
+    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2011, QStringLiteral(".d11")};
     TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
     dialog.show();
     EXPECT_EQ(dialog.RootCount, 1);
@@ -249,7 +249,7 @@ TEST_F(ChooserFixture, TheAboutBoxNamesTheRecentDatabaseOrElseTheOpenOne)
     EXPECT_TRUE(first.lbFocName->text().isEmpty());
     first.close();
     // Later the open database is the current one.
-    CurrentDatabase = {QStringLiteral("SVB Dom"), QStringLiteral("Dom"), 2012};
+    CurrentDatabase = {QStringLiteral("SVB Dom"), QStringLiteral("Dom"), 2012, QStringLiteral(".d12")};
     TdlgAbout later(DataDir, QStringLiteral("Zmazany.d12"));
     later.show();
     EXPECT_EQ(later.lbFocName->text(), QStringLiteral("SVB Dom"));

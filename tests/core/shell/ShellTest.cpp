@@ -805,3 +805,30 @@ TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked
     EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
 }
+
+TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosing)
+{
+    const QString file = File(QStringLiteral("Caps.D26"));
+    MakeNewDatabase(file, false);
+    WriteIni("[Settings]\nRecentFile=Caps.D26\n[Backup]\nAutoBackup=1\n");
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), file);
+    EXPECT_EQ(CurrentDatabase.Year, 2026);
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Caps.D26"));
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("zmena"));
+    Boxes.clear();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    // The backup before the first write and the one at closing (or one, when
+    // both fell into the same second).
+    ASSERT_FALSE(backups.empty());
+    EXPECT_TRUE(backups[0].FileName.startsWith(QStringLiteral("Caps  (")));
+    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
+    EXPECT_GE(QFileInfo(Installation.ArchiveDir() + backups[0].FileName).lastModified(),
+              QFileInfo(file).lastModified());
+}
