@@ -2,8 +2,10 @@
 
 #include "TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,4 +62,17 @@ TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
     EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
     EXPECT_EQ(list[1].Name, "Zly"); // unreadable: its file name stands in
     EXPECT_TRUE(dmDBGlobal->IsConnected());
+
+    // Reading the name is no change of the file: its time stays, so the
+    // backup of changed databases passes it by.
+    dmDBGlobal->Disconnect();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(db.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    ListDatabases(db.Folder(), &list);
+    EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
+    EXPECT_EQ(QFileInfo(db.Path()).lastModified(), before);
 }

@@ -832,3 +832,44 @@ TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosin
     EXPECT_GE(QFileInfo(Installation.ArchiveDir() + backups[0].FileName).lastModified(),
               QFileInfo(file).lastModified());
 }
+
+TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n[Backup]\nAutoBackup=1\n");
+    // The first session stores the one-off flags; closing backs both up.
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    Window->close();
+    Window.reset();
+    ASSERT_GE(Backups(), 2);
+    // Both were last changed well before their backups.
+    for (const QString &name : {QStringLiteral("Dom.d26"), QStringLiteral("Blok.d26")}) {
+        QFile file(File(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const QString archives = QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | "));
+
+    // The start lists the databases with their names, opens Dom; the chooser
+    // lists them again and is cancelled.
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    int listed = 0;
+    Window->ChooseDatabase = [&](TDatabaseInfo *) {
+        TdlgOpen chooser(Installation.DataDir(), nullptr);
+        listed = static_cast<int>(chooser.Databases.size());
+        return false;
+    };
+    Window->actnOpen->trigger();
+    EXPECT_EQ(listed, 2);
+    ASSERT_TRUE(dmDBGlobal->IsConnected());
+    Boxes.clear();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | ")), archives);
+}
