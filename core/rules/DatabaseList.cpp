@@ -60,6 +60,13 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
     SortRecords(*list, CompareDatabaseInfo);
 }
 
+bool HasDatabases(const QString &dataDir)
+{
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(dataDir, &list, TDatabaseNames::Skip);
+    return !list.empty();
+}
+
 int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b)
 {
     const int byName = a.FileName.compare(b.FileName, Qt::CaseInsensitive);

@@ -23,6 +23,9 @@ int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
                    TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
 
+// Whether dataDir holds a database (a file that ListDatabases lists).
+bool HasDatabases(const QString &dataDir);
+
 // The first listed database whose file name (FileName + ".d" + two digits)
 // equals name exactly; false for an empty or unknown name.
 bool SelectByName(const std::vector<TDatabaseInfo> &list, const QString &name, TDatabaseInfo *selected);

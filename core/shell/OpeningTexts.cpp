@@ -1,6 +1,9 @@
 #include "core/shell/OpeningTexts.h"
 
+#include "core/base/FileHelpers.h"
 #include "core/base/Formatting.h"
+
+#include <QDir>
 
 namespace {
 QString Fatal(const QString &text)
@@ -12,6 +15,14 @@ QString Fatal(const QString &text)
 QString ConnectFailedText()
 {
     return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"));
+}
+
+QString NoDatabaseText(const QString &dataDir)
+{
+    return Fatal(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:   \r\n\n    ") +
+                 QDir::toNativeSeparators(ExcludeTrailingBackslash(dataDir)) +
+                 QStringLiteral("   \r\n\nDatabázy sa očakávajú v tomto adresári, v súboroch s príponou .d a "
+                                "dvojciferným rokom (napr. Dom.d26).   \r\n\n"));
 }
 
 QString RepairFailedText(const QString &tag)

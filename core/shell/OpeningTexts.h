@@ -7,6 +7,8 @@
 inline const QString KProgramWillEnd = QStringLiteral("Program bude ukončený.");
 
 QString ConnectFailedText();
+// No database to open in the Data folder dataDir (named in the text).
+QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());
 QString Upgrade9aFailedText();
 QString NewerProgramText(int progVersion, int minProgVersion, int dbVersion);

@@ -4,6 +4,7 @@
 #include "core/base/ProgramVersion.h"
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
+#include "core/shell/OpeningTexts.h"
 #include "core/shell/backup/dlgBackup.h"
 #include "core/shell/backup/dlgRestore.h"
 #include "core/shell/dlgAbout.h"
@@ -397,6 +398,12 @@ void TfrmMain::Open()
         CurrentDatabase = chosen;
         dmDBGlobal->SetDatabaseName(DatabaseFile());
         ResetModules();
+    } else if (dmDBGlobal->DatabaseName().isEmpty() && !HasDatabases(FInstallation.DataDir())) {
+        // Nothing was open and there is nothing to choose: say so instead of
+        // a connection failure that did not happen.
+        ShowError(NoDatabaseText(FInstallation.DataDir()));
+        close();
+        return;
     }
     OpenDatabase(miAccounting);
 }

@@ -873,3 +873,17 @@ TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)
     EXPECT_TRUE(Boxes.empty());
     EXPECT_EQ(QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | ")), archives);
 }
+
+TEST_F(ShellFixture, AnEmptyDataFolderEndsTheProgramSayingWhereTheDatabasesAreExpected)
+{
+    Start([](TfrmMain &window) { window.ChooseDatabase = [](TDatabaseInfo *) { return false; }; });
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(Boxes[0].Text, NoDatabaseText(Installation.DataDir()));
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:")));
+    EXPECT_TRUE(Boxes[0].Text.contains(QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Data"))));
+    EXPECT_TRUE(Boxes[0].Text.endsWith(KProgramWillEnd));
+    EXPECT_EQ(Backups(), 0);
+}
