@@ -6,7 +6,6 @@
 #include "db/DBGlobal.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cfenv>
 
 int main(int argc, char **argv)
@@ -15,7 +14,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Habitra"));
     std::fesetround(FE_TONEAREST);
 
-    TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+    const TInstallation installation = TInstallation::ForProgram();
+    TSingleInstance instance(installation.AppDir());
     if (!CheckSingleInstance(instance))
         return 1;
 
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     dmDBGlobal = &dm;
     int result = 0;
     {
-        TfrmMain window(TInstallation::ForProgram(), ProgramModules());
+        TfrmMain window(installation, ProgramModules());
         WireOpeningRoad(window);
         window.Create();
         window.setGeometry(5, 5, 790, 590);
