@@ -1,5 +1,6 @@
 // Habitra: the agenda of an association of apartment owners.
 #include "app/ProgramModules.h"
+#include "core/shell/Application.h"
 #include "core/shell/SingleInstanceCheck.h"
 #include "core/shell/frmMain.h"
 #include "core/state/Installation.h"
@@ -10,7 +11,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Habitra"));
     std::fesetround(FE_TONEAREST);
 
