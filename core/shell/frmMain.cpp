@@ -2,6 +2,7 @@
 
 #include "core/base/FileHelpers.h"
 #include "core/base/ProgramVersion.h"
+#include "core/rules/backup/UnfinishedFiles.h"
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpeningTexts.h"
@@ -239,10 +240,13 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    // Leftovers of an interrupted upgrade and of replaced program files.
+    // Leftovers of an interrupted upgrade, restore or backup, and of replaced
+    // program files.
     {
         THourglass hourglass;
         DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
+        DeleteUnfinishedFiles(FInstallation.DataDir());
+        DeleteUnfinishedFiles(FInstallation.ArchiveDir());
         DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
         DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
     }

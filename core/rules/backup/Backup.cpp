@@ -5,6 +5,7 @@
 #include "core/rules/DatabaseList.h"
 #include "core/rules/backup/DatabaseReleased.h"
 #include "core/rules/backup/VersionText.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -116,18 +117,29 @@ bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vecto
 bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFile)
 {
     FMessage = {};
-    TZipWriter writer;
-    if (!writer.Create(archiveFile))
+    // The archive is written under a temporary name and gets its own name
+    // only when it is whole and on the disk: a crash leaves no archive that
+    // looks complete.
+    const QString temp = TemporaryNameOf(archiveFile);
+    const auto cannotWrite = [this] {
         return Fail(
             TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať."))));
-    const auto removeArchive = [&] { QFile::remove(archiveFile); };
+    };
+    const QFileInfo target(archiveFile);
+    if (target.exists() && !target.isFile())
+        return cannotWrite();
+    TZipWriter writer;
+    if (!writer.Create(temp)) {
+        QFile::remove(temp);
+        return cannotWrite();
+    }
     writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
 
     FLastNativeError = -1;
     if (!writer.AddFile(databaseFile, QFileInfo(databaseFile).fileName()) || !writer.Close()) {
         FLastNativeError = writer.LastNativeError();
         writer.Discard();
-        removeArchive();
+        QFile::remove(temp);
         if (FLastNativeError == ENOSPC)
             return Fail(TBackupMessage::Warning(
                 PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta."))));
@@ -136,12 +148,16 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     }
 
     TZipReader reader;
-    const bool tested = reader.Open(archiveFile) && reader.EntryCount() == 1 && reader.ReadEntry(0);
+    const bool tested = reader.Open(temp) && reader.EntryCount() == 1 && reader.ReadEntry(0);
     reader.Close();
     if (!tested) {
-        removeArchive();
+        QFile::remove(temp);
         return Fail(TBackupMessage::Error(PadMessage(
             QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba."))));
+    }
+    if (!MoveIntoPlace(temp, archiveFile)) {
+        QFile::remove(temp);
+        return cannotWrite();
     }
     return true;
 }

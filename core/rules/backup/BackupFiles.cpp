@@ -3,6 +3,7 @@
 #include "core/rules/RecordOrders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -18,6 +19,23 @@ const QRegularExpression &BackupPattern()
         QStringLiteral(R"(^(.*)  \(\d\d\.\d\d\.\d\d\d\d_\d\d\.\d\d\.\d\d\)(\.b..|-.\.z..|-.\+\.z..)$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern;
+}
+
+// Whether a backup file was written to its end: a plain copy that is not
+// empty, an archive that ends with its directory's end record (written
+// last). A file cut short by a crash or a full disk is no backup.
+bool IsCompleteBackupFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    if (IsPlainCopy(QFileInfo(path).fileName()))
+        return true;
+    // The end record (22 bytes) is followed only by the archive's comment.
+    const qint64 tail = std::min<qint64>(file.size(), 22 + 0xFFFF);
+    if (!file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).contains(QByteArray("PK\x05\x06", 4));
 }
 
 } // namespace
@@ -86,7 +104,7 @@ void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBac
         return; // no folder entered (QDir would take the working folder)
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
-        if (!IsBackupFileName(file, withDescribed))
+        if (!IsBackupFileName(file, withDescribed) || !IsCompleteBackupFile(QDir(folder).filePath(file)))
             continue;
         TBackupData data;
         data.FileName = file;

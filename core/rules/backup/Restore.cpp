@@ -7,12 +7,12 @@
 #include "core/rules/backup/DatabaseReleased.h"
 #include "core/rules/backup/VersionText.h"
 #include "db/Nulls.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -33,16 +33,34 @@ bool IsDatabaseEntryName(const QByteArray &name)
 }
 
 // Writes the pieces handed to it into a temporary file beside target and
-// renames that over target on Commit.
+// puts that, flushed to the disk, in place of target on Commit; a
+// replacement not committed leaves no file behind.
 class TReplacement {
 public:
-    explicit TReplacement(const QString &target) : FFile(target) {}
-    bool Open() { return FFile.open(QIODevice::WriteOnly); }
+    explicit TReplacement(const QString &target) : FTarget(target), FFile(TemporaryNameOf(target)) {}
+    ~TReplacement()
+    {
+        if (!FCommitted) {
+            FFile.close();
+            FFile.remove();
+        }
+    }
+    TReplacement(const TReplacement &) = delete;
+    TReplacement &operator=(const TReplacement &) = delete;
+
+    bool Open() { return FFile.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool Write(const char *data, int64_t size) { return FFile.write(data, size) == size; }
-    bool Commit() { return FFile.commit(); }
+    bool Commit()
+    {
+        FFile.close();
+        FCommitted = FFile.error() == QFileDevice::NoError && MoveIntoPlace(FFile.fileName(), FTarget);
+        return FCommitted;
+    }
 
 private:
-    QSaveFile FFile;
+    QString FTarget;
+    QFile FFile;
+    bool FCommitted = false;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/Restore.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
 #include "TestDatabase.h"
@@ -176,7 +177,7 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
     for (const QString &name :
          {"Ana  (" + stamp(now.addSecs(-1800)) + ")-a.z12", "Bea  (" + stamp(now.addSecs(-1800)) + ")-u.z12",
           "Cyr  (" + stamp(now.addSecs(-1800)) + ")-a+.z12"})
-        TBackupFolders::Write(usb + name, "zip");
+        TBackupFolders::WriteBackup(usb + name);
 
     TBackup backup = MakeBackup(folders, now);
     backup.BackupDir = folders.OtherDir();
@@ -241,4 +242,29 @@ TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensio
     ScanBackups(folders.OtherDir(), folders.DataFile("Caps.D11"), &list);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].FileName, "Caps  (05.02.2012_17.32.08)-a.z11");
+}
+
+TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(50000, 5));
+    const QString archive = folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12";
+    QStringList events;
+    SetFlushListener([&](const QString &kind, const QString &path) {
+        events << kind + " " + QFileInfo(path).fileName();
+        if (kind == "file") {
+            // While the archive is flushed, its own name does not exist yet.
+            EXPECT_FALSE(QFile::exists(archive));
+            EXPECT_GT(QFileInfo(path).size(), 1000);
+        }
+    });
+    TBackup backup = MakeBackup(folders);
+    const bool made = backup.BackupCurrent(database, true, true);
+    SetFlushListener({});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(events, (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12.tmp", "folder Archiv",
+                                   "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
+    EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
+              QStringList{"Dom  (05.02.2012_17.32.08)-u.z12"});
 }

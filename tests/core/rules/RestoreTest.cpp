@@ -156,10 +156,15 @@ TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)
     const QString database = folders.DataFile("Dom.d12");
     TBackupFolders::Write(database, "db");
     WriteArchive(dir + "Dom  (03.03.2012_08.00.00)-u+.z12", "Dom.d12", database, "[5.7.3]Pred uzávierkou");
-    for (const char *name : {"Dom  (01.01.2012_10.00.00).b12", "Dom  (02.02.2012_11.30.00)-u.z12",
-                             "Dom  (04.04.2012_12.00.00)-a.z12", "Dom  (05.05.2012_12.00.00)-a.z11",
-                             "Domy  (05.05.2012_12.00.00)-a.z12", "Dom  (06.06.2012_12.00.00)-a+.z12", "Dom.d12"})
-        TBackupFolders::Write(dir + name, "x");
+    for (const char *name :
+         {"Dom  (01.01.2012_10.00.00).b12", "Dom  (02.02.2012_11.30.00)-u.z12", "Dom  (04.04.2012_12.00.00)-a.z12",
+          "Dom  (05.05.2012_12.00.00)-a.z11", "Domy  (05.05.2012_12.00.00)-a.z12", "Dom.d12"})
+        TBackupFolders::WriteBackup(dir + name);
+    // Files that were not written to their end are no backups: an archive cut
+    // short, an empty one, and one still under its temporary name.
+    TBackupFolders::Write(dir + "Dom  (06.06.2012_12.00.00)-a+.z12", "x");
+    TBackupFolders::Write(dir + "Dom  (07.06.2012_12.00.00)-a.z12", "");
+    TBackupFolders::WriteBackup(dir + "Dom  (08.06.2012_12.00.00)-a.z12.tmp");
 
     std::vector<TBackupData> list;
     ScanBackups(folders.OtherDir(), database, &list);
@@ -167,12 +172,11 @@ TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)
     for (const TBackupData &b : list)
         rows.emplace_back(b.BackupDate.toString("dd.MM.yyyy hh:mm"), b.Comment);
     EXPECT_EQ(rows, (std::vector<std::pair<QString, QString>>{
-                        {"06.06.2012 12:00", "??? - súbor sa nepodarilo otvoriť"},
                         {"04.04.2012 12:00", "Automatická záloha  (pri ukončení programu)"},
                         {"03.03.2012 08:00", "Pred uzávierkou"},
                         {"02.02.2012 11:30", "Užívateľská záloha"},
                         {"01.01.2012 10:00", "Automatická záloha  (pri ukončení programu)"},
                     }));
-    EXPECT_TRUE(list[3].IsUserBackup);
-    EXPECT_FALSE(list[1].IsUserBackup);
+    EXPECT_TRUE(list[2].IsUserBackup);
+    EXPECT_FALSE(list[0].IsUserBackup);
 }

@@ -266,7 +266,7 @@ TEST(RestoreDialog, OtherFolderIsScannedAndKeptWhenHidden)
 {
     TBackupFolders folders;
     const QString database = folders.DataFile("Dom.d12");
-    TBackupFolders::Write(folders.OtherDir() + "/Dom  (01.01.2012_09.15.00)-u.z12", "x");
+    TBackupFolders::WriteBackup(folders.OtherDir() + "/Dom  (01.01.2012_09.15.00)-u.z12");
     TIniSettings settings;
     TdlgRestore dialog(folders.Installation(), settings, Current, database);
     dialog.show();

@@ -3,6 +3,7 @@
 // failing upgrade step are refused without harm; closing with unsaved
 // changes can be cancelled.
 
+#include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
 
 #include "core/base/ProgramVersion.h"
@@ -160,7 +161,14 @@ protected:
     }
     // Waits until the opening ended: a module is shown or the window closed.
     void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
-    int Backups() const { return QDir(Installation.ArchiveDir()).entryList(QDir::Files).size(); }
+    // The backup files in the standard archive.
+    int Backups() const
+    {
+        int count = 0;
+        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files))
+            count += IsBackupFileName(name, true) ? 1 : 0;
+        return count;
+    }
 };
 
 } // namespace
@@ -442,12 +450,19 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
     WriteIni("[Settings]\nRecentFile=Zmazany.d26\n");
-    // A working copy left behind by an interrupted upgrade, and replaced program files.
+    // A working copy left behind by an interrupted upgrade, the temporary
+    // files of an interrupted restore and backup, and replaced program files.
     QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
+    QDir().mkpath(Installation.ArchiveDir());
     const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
+                                   File(QStringLiteral("Dom.d26.tmp")),
+                                   Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp"),
+                                   Installation.ArchiveDir() +
+                                       QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp.Ab3xY9"),
                                    Installation.AppDir() + QStringLiteral("habitra.del"),
                                    Installation.AppDir() + QStringLiteral("intl/sk.del")};
-    for (const QString &leftover : leftovers) {
+    const QString notOurs = Installation.ArchiveDir() + QStringLiteral("poznamky.tmp");
+    for (const QString &leftover : leftovers + QStringList{notOurs}) {
         std::ofstream stale(leftover.toStdString());
         stale << "half";
     }
@@ -467,6 +482,7 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
     for (const QString &leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(QFile::exists(notOurs));
     EXPECT_TRUE(QFile::exists(File(QStringLiteral("Dom.d26"))));
     EXPECT_EQ(Backups(), 0); // nothing was connected, so nothing is backed up at closing
 }
@@ -706,10 +722,8 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
         QDir().mkpath(Installation.ArchiveDir());
         MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
         MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
-        for (const QString &name : {old1, old2}) {
-            std::ofstream backup((Installation.ArchiveDir() + name).toStdString());
-            backup << "x";
-        }
+        for (const QString &name : {old1, old2})
+            TBackupFolders::WriteBackup(Installation.ArchiveDir() + name);
         WriteIni(std::string("[Settings]\nRecentFile=Dom.d26\n[Backup]\n") + c.backupSection);
         Start();
         WaitForOpening();
