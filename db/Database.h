@@ -33,6 +33,7 @@ public:
     void SetDatabaseName(const QString &name);
     const QString &DatabaseName() const { return FDatabaseName; }
     void SetLogin(const TConnectionLogin &login);
+    const TConnectionLogin &Login() const { return FLogin; }
 
     bool Connect();    // false on failure; LastError() holds the engine's text
     bool Disconnect(); // true when closed afterwards

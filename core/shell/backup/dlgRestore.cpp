@@ -196,7 +196,7 @@ void TdlgRestore::UpdateControls()
 void TdlgRestore::Restore()
 {
     const QString backupFile = Folder() + FSelectedBackup.FileName;
-    TRestore restore;
+    TRestore restore(FInstallation);
     if (!restore.CheckVersion(backupFile)) {
         ShowNotice(restore.Message().Text, QString(), this);
         return;

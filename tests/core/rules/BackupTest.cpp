@@ -85,34 +85,45 @@ TEST(Backup, ArchiveHoldsTheDatabaseFileAloneWithoutFolder)
     EXPECT_TRUE(UnzipAccepts(archive));
 }
 
-TEST(Backup, BackupThenRestoreGivesTheSameBytes)
+TEST(Backup, RestoreGivesTheBackedUpDatabaseAndKeepsTheReplacedOneInTheArchive)
 {
     TBackupFolders folders;
-    const QString database = folders.DataFile("Dom.d12");
-    const QByteArray original = TBackupFolders::Content(3 * 1024 * 1024 + 17, 3);
-    TBackupFolders::Write(database, original);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
+    db.Dm().SetSysString("Sentinel", "zálohované");
     TBackup backup = MakeBackup(folders);
-    ASSERT_TRUE(backup.BackupCurrent(database, true, true));
+    ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
 
-    TBackupFolders::Write(database, TBackupFolders::Content(1000, 4));
-    TRestore restore;
-    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", database))
+    db.Dm().SetSysString("Sentinel", "súčasné");
+    TRestore restore(folders.Installation());
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", db.Path()))
         << restore.Message().Text.toStdString();
-    EXPECT_TRUE(TBackupFolders::Read(database) == original);
-    EXPECT_EQ(TBackupFolders::Files(folders.Installation().DataDir()), QStringList{"Dom.d12"});
+    ASSERT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "zálohované");
+    EXPECT_EQ(TBackupFolders::Files(db.Folder()), QStringList{"Dom.d12"});
+
+    // The database it replaced went into the standard archive first, as an
+    // automatic backup with a description; restoring that brings it back.
+    std::vector<TBackupData> backups;
+    ScanBackups(folders.Installation().ArchiveDir(), db.Path(), &backups);
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].Comment, KBeforeRestoreDescription);
+    EXPECT_FALSE(backups[0].IsUserBackup);
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + backups[0].FileName, db.Path()))
+        << restore.Message().Text.toStdString();
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "súčasné");
 }
 
 TEST(Backup, OpenDatabaseIsReleasedWhileCopiedAndConnectedAgainAfter)
 {
     TBackupFolders folders;
-    TTestDatabase db(QStringLiteral("Dom.d12"));
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
     db.Exec({"create table T (Id integer)", "insert into T (Id) values (1)"});
     TBackup backup = MakeBackup(folders);
     ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
     EXPECT_TRUE(dmDBGlobal->IsConnected());
 
     db.Exec("insert into T (Id) values (2)");
-    TRestore restore;
+    TRestore restore(folders.Installation());
     ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", db.Path()))
         << restore.Message().Text.toStdString();
     ASSERT_TRUE(dmDBGlobal->IsConnected());
