@@ -8,6 +8,7 @@
 #include "core/rules/RecordOrders.h"
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/DatabaseReleased.h"
+#include "core/rules/backup/FileReplacement.h"
 #include "core/rules/backup/VersionText.h"
 #include "db/DBGlobal.h"
 #include "db/Nulls.h"
@@ -37,44 +38,6 @@ bool IsDatabaseEntryName(const QByteArray &name)
 }
 
 } // namespace
-
-// Writes the pieces handed to it into a temporary file beside target and
-// puts that, flushed to the disk, in place of target on Commit; a
-// replacement not committed leaves no file behind.
-class TReplacement {
-public:
-    explicit TReplacement(const QString &target) : FTarget(target), FPath(TemporaryNameOf(target)), FFile(FPath) {}
-    ~TReplacement()
-    {
-        if (!FCommitted) {
-            FFile.close();
-            FFile.remove();
-        }
-    }
-    TReplacement(const TReplacement &) = delete;
-    TReplacement &operator=(const TReplacement &) = delete;
-
-    bool Open() { return FFile.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    bool Write(const char *data, int64_t size) { return FFile.write(data, size) == size; }
-    // Ends the writing; true when everything was written.
-    bool Close()
-    {
-        FFile.close();
-        return FFile.error() == QFileDevice::NoError;
-    }
-    const QString &Path() const { return FPath; }
-    bool Commit()
-    {
-        FCommitted = MoveIntoPlace(FPath, FTarget);
-        return FCommitted;
-    }
-
-private:
-    QString FTarget;
-    QString FPath;
-    QFile FFile;
-    bool FCommitted = false;
-};
 
 void ScanBackups(const QString &folder, const QString &databaseFile, std::vector<TBackupData> *list)
 {
