@@ -9,18 +9,36 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
+namespace {
+
+// Shows the error as the program shows errors. Showing it may not fail in
+// turn: whatever it raises is dropped, so nothing leaves the event loop.
+void ShowEscapedError(const std::exception_ptr &escaped) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(escaped);
+        } catch (const TDbError &error) {
+            ShowDbError(error);
+        } catch (const TConvertError &error) {
+            ShowError(error.Text());
+        } catch (const std::exception &error) {
+            ShowError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowError(KUnknownError);
+        }
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const TDbError &error) {
-        ShowDbError(error);
-    } catch (const TConvertError &error) {
-        ShowError(error.Text());
-    } catch (const std::exception &error) {
-        ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowError(KUnknownError);
+        ShowEscapedError(std::current_exception());
     }
     return false;
 }
