@@ -9,7 +9,8 @@
 #include <vector>
 
 // Whether the association names are read from the files (each file is then
-// connected for a moment) or left empty.
+// connected for a moment, which leaves its modification time as it was, so
+// listing is no change for the backup) or left empty.
 enum class TDatabaseNames { Read, Skip };
 
 // The order of the list: FileName without regard to case, then the year,
