@@ -1,5 +1,6 @@
 // Habitra: the agenda of an association of apartment owners.
 #include "app/ProgramModules.h"
+#include "core/shell/Application.h"
 #include "core/shell/SingleInstanceCheck.h"
 #include "core/ui/SlovakLook.h"
 #include "core/shell/frmMain.h"
@@ -7,17 +8,17 @@
 #include "db/DBGlobal.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cfenv>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Habitra"));
     ApplySlovakLook(app);
     std::fesetround(FE_TONEAREST);
 
-    TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+    const TInstallation installation = TInstallation::ForProgram();
+    TSingleInstance instance(installation.AppDir());
     if (!CheckSingleInstance(instance))
         return 1;
 
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     dmDBGlobal = &dm;
     int result = 0;
     {
-        TfrmMain window(TInstallation::ForProgram(), ProgramModules());
+        TfrmMain window(installation, ProgramModules());
         WireOpeningRoad(window);
         window.Create();
         window.setGeometry(5, 5, 790, 590);

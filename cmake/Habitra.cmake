@@ -46,13 +46,13 @@ function(habitra_library name)
   file(APPEND ${HABITRA_LAYERS_FILE} "${name} ${folder} ${own}\n")
 endfunction()
 
-# habitra_tests(NAME FOLDER DIR LIBS ... [WIDGETS]): one GoogleTest program
-# of every source in DIR, linked against LIBS and the test support library.
-# WIDGETS gives the program a QApplication (offscreen); without it the
-# program runs on a QGuiApplication-free core application and links no
-# widgets.
+# habitra_tests(NAME FOLDER DIR LIBS ... [WIDGETS] [MAIN OBJLIB]): one
+# GoogleTest program of every source in DIR, linked against LIBS and the test
+# support library. WIDGETS gives the program a QApplication (offscreen);
+# without it the program runs on a QGuiApplication-free core application and
+# links no widgets. MAIN names another main (an object library) instead.
 function(habitra_tests name)
-  cmake_parse_arguments(ARG "WIDGETS" "FOLDER" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "FOLDER;MAIN" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
   if(NOT sources)
     return()
@@ -60,7 +60,9 @@ function(habitra_tests name)
   set(target test_${name})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest)
-  if(ARG_WIDGETS)
+  if(ARG_MAIN)
+    target_link_libraries(${target} PRIVATE ${ARG_MAIN})
+  elseif(ARG_WIDGETS)
     target_link_libraries(${target} PRIVATE testmain_widgets)
   else()
     target_link_libraries(${target} PRIVATE testmain_core)

@@ -2,8 +2,11 @@
 
 #include "db/DbError.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 // Connection names are process-wide: each pool gets a tag of its own, so two
@@ -60,17 +63,35 @@ bool TDatabase::Connect()
         FLastError = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
         return false;
     }
+    const QFileInfo file(FDatabaseName);
+    const QDateTime fileTime = file.isFile() ? file.lastModified() : QDateTime();
     const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
     if (!OpenConnection(name))
         return false;
     FAll << name;
     FFree << name;
     FConnected = true;
+    FFile = FDatabaseName;
+    FFileTime = fileTime;
     return true;
+}
+
+bool TDatabase::RecordsChanged()
+{
+    if (FAll.isEmpty())
+        return true;
+    QSqlQuery query(QSqlDatabase::database(FAll.front(), false));
+    const bool read =
+        query.exec(QStringLiteral("select r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES"
+                                  " + r.MON$RECORD_BACKOUTS + r.MON$RECORD_PURGES + r.MON$RECORD_EXPUNGES"
+                                  " from MON$DATABASE d join MON$RECORD_STATS r on r.MON$STAT_ID = d.MON$STAT_ID")) &&
+        query.next();
+    return !read || query.value(0).toLongLong() != 0;
 }
 
 bool TDatabase::Disconnect()
 {
+    const bool keepFileTime = FConnected && FFileTime.isValid() && !RecordsChanged();
     for (const QString &name : std::as_const(FAll)) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -84,6 +105,12 @@ bool TDatabase::Disconnect()
     FAll.clear();
     FFree.clear();
     FConnected = false;
+    if (keepFileTime) {
+        QFile file(FFile);
+        if (file.open(QIODevice::ReadOnly))
+            file.setFileTime(FFileTime, QFileDevice::FileModificationTime);
+    }
+    FFileTime = QDateTime();
     return true;
 }
 

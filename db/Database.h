@@ -3,7 +3,15 @@
 // Firebird driver carries one transaction per connection, so every unit of
 // work that runs beside another takes a connection of its own from the pool;
 // connections stay open and are reused until the database is disconnected.
+//
+// The file's modification time tells the backups whether a database changed
+// since its last backup. Attaching and reading alone make the engine write
+// its own counters into the file, so a pool that changed no record (by the
+// engine's record statistics of the database) puts the file's time back as
+// it found it when it disconnects: looking at a database does not count as
+// changing it.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +33,10 @@ public:
     void SetDatabaseName(const QString &name);
     const QString &DatabaseName() const { return FDatabaseName; }
     void SetLogin(const TConnectionLogin &login);
+    const TConnectionLogin &Login() const { return FLogin; }
 
-    bool Connect();     // false on failure; LastError() holds the engine's text
-    bool Disconnect();  // true when closed afterwards
+    bool Connect();    // false on failure; LastError() holds the engine's text
+    bool Disconnect(); // true when closed afterwards
     bool IsConnected() const { return FConnected; }
     const QString &LastError() const { return FLastError; }
 
@@ -38,6 +47,9 @@ public:
 
 private:
     bool OpenConnection(const QString &connectionName);
+    // Whether records of the database were written, deleted or cleaned up
+    // since the engine opened it; true when the engine cannot tell.
+    bool RecordsChanged();
 
     QString FTag;
     QString FDatabaseName;
@@ -47,4 +59,8 @@ private:
     QStringList FAll;
     QStringList FFree;
     int FCounter = 0;
+    // The local file connected and its modification time then (invalid for
+    // a database on a server).
+    QString FFile;
+    QDateTime FFileTime;
 };

@@ -11,5 +11,5 @@ QString DatabaseFilePath(const QString &dataDir, const TDatabaseInfo &info)
 
 QString DatabaseFileNameOf(const TDatabaseInfo &info)
 {
-    return info.FileName + YearSuffix(info.Year, QStringLiteral(".d"));
+    return info.FileName + (info.Extension.isEmpty() ? YearSuffix(info.Year, QStringLiteral(".d")) : info.Extension);
 }

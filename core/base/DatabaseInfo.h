@@ -7,12 +7,14 @@
 #include <cstdint>
 
 struct TDatabaseInfo {
-    QString Name;     // the association's name, as stored in the file
-    QString FileName; // the file name without folder and without ".d" and the two digits
-    int32_t Year = 0; // the accounting year, from the two digits
+    QString Name;      // the association's name, as stored in the file
+    QString FileName;  // the file name without folder and without ".d" and the two digits
+    int32_t Year = 0;  // the accounting year, from the two digits
+    QString Extension; // the file's own extension as listed (".d12", ".D12"); empty: ".d" and the two digits
 };
 
-// The file of a database: dataDir + FileName + ".d" + the two digits.
+// The file of a database: dataDir + its file name.
 QString DatabaseFilePath(const QString &dataDir, const TDatabaseInfo &info);
-// The file name without folder: FileName + ".d" + the two digits.
+// The file name without folder: FileName and the file's own extension, or
+// ".d" and the two digits when the extension is not known.
 QString DatabaseFileNameOf(const TDatabaseInfo &info);

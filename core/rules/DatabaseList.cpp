@@ -49,6 +49,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         TDatabaseInfo info;
         info.FileName = file.left(file.size() - 4);
         info.Year = year;
+        info.Extension = file.right(4); // as it is: "Dom.D12" is opened and backed up by that name
         if (names == TDatabaseNames::Read) {
             info.Name = ReadAssociationName(dir.filePath(file), login);
             if (info.Name.isEmpty())
@@ -57,6 +58,13 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         list->push_back(info);
     }
     SortRecords(*list, CompareDatabaseInfo);
+}
+
+bool HasDatabases(const QString &dataDir)
+{
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(dataDir, &list, TDatabaseNames::Skip);
+    return !list.empty();
 }
 
 int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b)

@@ -9,7 +9,8 @@
 #include <vector>
 
 // Whether the association names are read from the files (each file is then
-// connected for a moment) or left empty.
+// connected for a moment, which leaves its modification time as it was, so
+// listing is no change for the backup) or left empty.
 enum class TDatabaseNames { Read, Skip };
 
 // The order of the list: FileName without regard to case, then the year,
@@ -22,6 +23,9 @@ int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
 // be read gets its FileName as Name.
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
                    TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
+
+// Whether dataDir holds a database (a file that ListDatabases lists).
+bool HasDatabases(const QString &dataDir);
 
 // The first listed database whose file name (FileName + ".d" + two digits)
 // equals name exactly; false for an empty or unknown name.

@@ -100,7 +100,7 @@ bool TDatabaseOpener::Open(int module)
     } catch (const TDbError &e) {
         if (FShell.ShowStatus)
             FShell.ShowStatus(QString());
-        return Fail(e.Text() + QStringLiteral("\r\n\n") + SProgramWillEnd);
+        return Fail(e.Text() + QStringLiteral("\r\n\n") + KProgramWillEnd);
     }
     return FDm.IsConnected();
 }

@@ -1,17 +1,28 @@
 #include "core/shell/OpeningTexts.h"
 
+#include "core/base/FileHelpers.h"
 #include "core/base/Formatting.h"
+
+#include <QDir>
 
 namespace {
 QString Fatal(const QString &text)
 {
-    return text + SProgramWillEnd;
+    return text + KProgramWillEnd;
 }
 } // namespace
 
 QString ConnectFailedText()
 {
     return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"));
+}
+
+QString NoDatabaseText(const QString &dataDir)
+{
+    return Fatal(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:   \r\n\n    ") +
+                 QDir::toNativeSeparators(ExcludeTrailingBackslash(dataDir)) +
+                 QStringLiteral("   \r\n\nDatabázy sa očakávajú v tomto adresári, v súboroch s príponou .d a "
+                                "dvojciferným rokom (napr. Dom.d26).   \r\n\n"));
 }
 
 QString RepairFailedText(const QString &tag)
@@ -46,6 +57,8 @@ QString NewerSchemaText(int dbVersion)
 
 QString UpgradeBackupDescription(int minProgVersion, int progVersion)
 {
+    if (minProgVersion >= progVersion)
+        return QString(); // no upgrade: a plain automatic backup
     if (minProgVersion < 1)
         return QStringLiteral("Automatická záloha  (upgrade na verziu %1)").arg(FormatVersion(progVersion, false));
     return QStringLiteral("Automatická záloha  (upgrade %1 => %2)")

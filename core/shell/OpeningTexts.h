@@ -4,13 +4,18 @@
 #include <QString>
 
 // Ends every message after which the program closes.
-inline const QString SProgramWillEnd = QStringLiteral("Program bude ukončený.");
+inline const QString KProgramWillEnd = QStringLiteral("Program bude ukončený.");
 
 QString ConnectFailedText();
+// No database to open in the Data folder dataDir (named in the text).
+QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());
 QString Upgrade9aFailedText();
 QString NewerProgramText(int progVersion, int minProgVersion, int dbVersion);
 QString NewerSchemaText(int dbVersion);
+// The description of the automatic backup made before the first write into
+// a file: the upgrade from the program version that last opened it, or none
+// when that was this version (the one-off repairs of a current file).
 QString UpgradeBackupDescription(int minProgVersion, int progVersion);
 QString UpgradeStepFailedText(int version, const QString &error);
 QString NoSpaceText();

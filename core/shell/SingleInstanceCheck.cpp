@@ -8,7 +8,7 @@ bool CheckSingleInstance(TSingleInstance &instance)
         return true;
     TMessageRequest request;
     request.Caption = QStringLiteral("Habitra");
-    request.Text = SProgramAlreadyRunning;
+    request.Text = KProgramAlreadyRunning;
     request.Icon = TMsgIcon::Warning;
     ShowMessage(request);
     return false;

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The warning shown to a second instance.
-inline const QString SProgramAlreadyRunning = QStringLiteral("Tento program je už spustený.   ");
+inline const QString KProgramAlreadyRunning = QStringLiteral("Tento program je už spustený.   ");
 
 // True when the program may run; otherwise the warning is shown (caption
 // "Habitra") and the caller ends. The lock stays held by instance.

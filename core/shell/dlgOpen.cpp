@@ -11,11 +11,35 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QColor KGrey(128, 128, 128);
 constexpr int KExpandColumn = 2;
-constexpr int KExpandWidth = 24;
+constexpr int KIndentation = 24;
+
+// The chooser's tree. The style leaves the expand buttons' column of a
+// selected row without children (an older year) unselected but for a thin
+// strip; the whole column is painted again as the row's selected (empty)
+// cell after the row, so the whole row shows selected.
+class TDatabaseTree : public TTreeList {
+public:
+    using TTreeList::TTreeList;
+
+protected:
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        TTreeList::drawRow(painter, option, index);
+        if (!ShowsSelection() || model()->hasChildren(index) ||
+            !selectionModel()->isRowSelected(index.row(), index.parent()))
+            return;
+        QStyleOptionViewItem cell = option;
+        cell.rect = QRect(columnViewportPosition(KExpandColumn), option.rect.top(), columnWidth(KExpandColumn),
+                          option.rect.height());
+        cell.state |= QStyle::State_Selected;
+        itemDelegate()->paint(painter, cell, index.siblingAtColumn(KExpandColumn));
+    }
+};
 } // namespace
 
 TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names) : QDialog(parent)
@@ -28,16 +52,21 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
     }
 
     auto *group = new QGroupBox(QStringLiteral("Otvoriť"), this);
-    vst = new TTreeList(group);
+    vst = new TDatabaseTree(group);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QStringLiteral("Objekt"), 260},
                      {QStringLiteral("Rok"), 70, Qt::AlignCenter},
-                     {QString(), KExpandWidth},
+                     {QStringLiteral("Staršie roky"), 2 * KIndentation},
                      {QStringLiteral("Názov súboru"), 140}});
     vst->SetHeaderShown(true);
-    // The expand buttons fill the narrow column; it shows no text to indent.
+    // The expand buttons of the older years sit in a column of their own,
+    // which shows no text to indent; a child row's indentation (twice the
+    // button's) fits it whole. The file name fills the rest of the width.
+    QHeaderView *header = vst->header();
+    header->resizeSection(KExpandColumn, std::max(2 * KIndentation, header->sectionSizeHint(KExpandColumn)));
+    header->setStretchLastSection(true);
     vst->setTreePosition(KExpandColumn);
-    vst->setIndentation(KExpandWidth);
+    vst->setIndentation(KIndentation);
     vst->SetReadOnly(true);
     vst->SetOnGetText([this](const TNodeData &d, int column) { return CellText(d.Kind, d.Index, column); });
     vst->SetOnGetLook([this](const TNodeData &d, int column, TCellLook &look) {
@@ -75,7 +104,7 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
     inner->addLayout(buttons);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(group);
-    resize(560, 360);
+    resize(640, 360);
 }
 
 bool TdlgOpen::SelectByName(const QString &name)

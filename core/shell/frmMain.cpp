@@ -2,8 +2,10 @@
 
 #include "core/base/FileHelpers.h"
 #include "core/base/ProgramVersion.h"
+#include "core/rules/backup/UnfinishedFiles.h"
 #include "core/shell/Help.h"
 #include "core/shell/LoadSettings.h"
+#include "core/shell/OpeningTexts.h"
 #include "core/shell/backup/dlgBackup.h"
 #include "core/shell/backup/dlgRestore.h"
 #include "core/shell/dlgAbout.h"
@@ -245,10 +247,13 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    // Leftovers of an interrupted upgrade and of replaced program files.
+    // Leftovers of an interrupted upgrade, restore or backup, and of replaced
+    // program files.
     {
         THourglass hourglass;
         DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
+        DeleteUnfinishedFiles(FInstallation.DataDir());
+        DeleteUnfinishedFiles(FInstallation.ArchiveDir());
         DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
         DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
     }
@@ -403,6 +408,12 @@ void TfrmMain::Open()
         CurrentDatabase = chosen;
         dmDBGlobal->SetDatabaseName(DatabaseFile());
         ResetModules();
+    } else if (dmDBGlobal->DatabaseName().isEmpty() && !HasDatabases(FInstallation.DataDir())) {
+        // Nothing was open and there is nothing to choose: say so instead of
+        // a connection failure that did not happen.
+        ShowError(NoDatabaseText(FInstallation.DataDir()));
+        close();
+        return;
     }
     OpenDatabase(miAccounting);
 }

@@ -5,6 +5,7 @@
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
 #include "db/upgrade/UpgradeYear.h"
+#include "platform/files/DurableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,19 +21,14 @@ QString WorkingCopyPath(const QString &databaseFile)
 
 namespace {
 // Copies source over target through a temporary file beside the target,
-// renamed over it only when the copy is whole.
+// flushed to the disk and renamed over it only when the copy is whole.
 bool ReplaceFile(const QString &source, const QString &target)
 {
-    const QString temp = target + QStringLiteral(".tmp");
+    const QString temp = TemporaryNameOf(target);
     QFile::remove(temp);
     if (!QFile::copy(source, temp))
         return false;
-    if (QFile(temp).size() != QFile(source).size()) {
-        QFile::remove(temp);
-        return false;
-    }
-    // QFile::rename refuses to overwrite; std::rename is atomic on one file system.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (QFile(temp).size() != QFile(source).size() || !MoveIntoPlace(temp, target)) {
         QFile::remove(temp);
         return false;
     }

@@ -3,7 +3,9 @@
 // file is copied to "<name>.upg", the steps run there one after another
 // (DbVersion read again after each), and only when every step succeeded is
 // the upgraded copy put in place of the file. On any failure the working
-// copy is deleted and the file stays as it was, byte for byte.
+// copy is deleted and the file stays as it was, byte for byte. The upgraded
+// copy reaches the disk before it replaces the file, so a power loss leaves
+// either the old or the upgraded file.
 
 #include <QString>
 
@@ -11,12 +13,12 @@ class TdmDBGlobal;
 
 struct TUpgradeOutcome {
     enum class Result {
-        Upgraded,     // the file now holds the required schema
-        CopyFailed,   // the working copy could not be made
-        NoSpace,      // ... because the disk is too full
+        Upgraded,      // the file now holds the required schema
+        CopyFailed,    // the working copy could not be made
+        NoSpace,       // ... because the disk is too full
         ConnectFailed, // the working copy could not be opened
-        StepFailed,   // a step failed: FailedVersion and ErrorText tell which and why
-        ReplaceFailed // the upgraded copy could not replace the file (the file is unchanged)
+        StepFailed,    // a step failed: FailedVersion and ErrorText tell which and why
+        ReplaceFailed  // the upgraded copy could not replace the file (the file is unchanged)
     };
     Result Outcome = Result::Upgraded;
     int FailedVersion = 0;

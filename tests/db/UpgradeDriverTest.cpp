@@ -2,8 +2,10 @@
 #include "OldDatabase.h"
 #include "TestDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
+#include "platform/files/DurableFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,8 +44,15 @@ protected:
 TEST_F(UpgradeDriver, RunsEveryStepInOrderOnTheWorkingCopyAndReplacesTheFile)
 {
     TFakeChain chain(0);
+    QStringList flushed;
+    SetFlushListener([&](const QString &kind, const QString &path) { flushed << kind + " " + path; });
     const TUpgradeOutcome out = UpgradeDatabaseFile(db.Dm(), 21);
+    SetFlushListener({});
     ASSERT_TRUE(out.Ok()) << out.ErrorText.toStdString();
+    // The upgraded copy and its folder reach the disk before it replaces the file.
+    const QString folder = QFileInfo(db.Path()).absolutePath();
+    EXPECT_EQ(flushed, (QStringList{"file " + TemporaryNameOf(db.Path()), "folder " + folder, "rename " + db.Path(),
+                                    "folder " + folder}));
     ASSERT_EQ(chain.Called.size(), 18u);
     EXPECT_EQ(chain.Called.front(), 4);
     EXPECT_EQ(chain.Called.back(), 21);

@@ -1,6 +1,13 @@
 // The main of the test programs with widgets: a QApplication (widget tests need one) on
-// the offscreen platform unless another is asked for, and GoogleTest.
+// the offscreen platform unless another is asked for, and GoogleTest. The
+// shell's tests run under the program's own application object.
+#ifdef HABITRA_SHELL_APPLICATION
+#include "core/shell/Application.h"
+using TTestApplication = TApplication;
+#else
 #include <QApplication>
+using TTestApplication = QApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -8,6 +15,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TTestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "core/rules/DatabaseList.h"
 #include "core/rules/backup/DatabaseReleased.h"
 #include "core/rules/backup/VersionText.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -12,6 +13,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+
+namespace {
+
+// One message for the databases that could not be backed up: each file's
+// name with its reason; an error when any of them is one.
+TBackupMessage FailedDatabasesMessage(const std::vector<std::pair<QString, TBackupMessage>> &failures)
+{
+    TBackupMessage message{TBackupMessage::TKind::Warning,
+                           PadMessage(QStringLiteral("Tieto databázy sa nepodarilo zálohovať:"))};
+    for (const auto &[fileName, failure] : failures) {
+        message.Text += QStringLiteral("\r\n\n") + fileName + QStringLiteral(":\r\n") + failure.Text;
+        if (failure.Kind == TBackupMessage::TKind::Error)
+            message.Kind = TBackupMessage::TKind::Error;
+    }
+    return message;
+}
+
+} // namespace
 
 TBackup::TBackup(const TInstallation &installation) : FInstallation(installation) {}
 
@@ -67,23 +86,29 @@ bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
     int done = 0;
     if (Progress)
         Progress(done, static_cast<int>(databases.size()));
+    // A database that cannot be backed up is reported; the others are still
+    // backed up.
+    std::vector<std::pair<QString, TBackupMessage>> failures;
     for (const TDatabaseInfo &info : databases) {
         const QString databaseFile = DatabaseFilePath(FInstallation.DataDir(), info);
         if (!onlyChanged || IsChangedSinceBackup(databaseFile, scanned)) {
             if (!WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now())))
-                return false;
+                failures.emplace_back(DatabaseFileNameOf(info), FMessage);
         }
         if (Progress)
             Progress(++done, static_cast<int>(databases.size()));
     }
-    return true;
+    if (failures.empty())
+        return true;
+    FMessage = FailedDatabasesMessage(failures);
+    return false;
 }
 
 bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vector<TBackupData> &scanned)
 {
     const QFileInfo file(databaseFile);
     for (auto it = scanned.rbegin(); it != scanned.rend(); ++it) {
-        if (it->DatabaseFileName == file.fileName())
+        if (IsBackupOf(*it, file.fileName()))
             return file.lastModified() > it->BackupDate;
     }
     return true;
@@ -92,18 +117,29 @@ bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vecto
 bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFile)
 {
     FMessage = {};
-    TZipWriter writer;
-    if (!writer.Create(archiveFile))
+    // The archive is written under a temporary name and gets its own name
+    // only when it is whole and on the disk: a crash leaves no archive that
+    // looks complete.
+    const QString temp = TemporaryNameOf(archiveFile);
+    const auto cannotWrite = [this] {
         return Fail(
             TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať."))));
-    const auto removeArchive = [&] { QFile::remove(archiveFile); };
+    };
+    const QFileInfo target(archiveFile);
+    if (target.exists() && !target.isFile())
+        return cannotWrite();
+    TZipWriter writer;
+    if (!writer.Create(temp)) {
+        QFile::remove(temp);
+        return cannotWrite();
+    }
     writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
 
     FLastNativeError = -1;
     if (!writer.AddFile(databaseFile, QFileInfo(databaseFile).fileName()) || !writer.Close()) {
         FLastNativeError = writer.LastNativeError();
         writer.Discard();
-        removeArchive();
+        QFile::remove(temp);
         if (FLastNativeError == ENOSPC)
             return Fail(TBackupMessage::Warning(
                 PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta."))));
@@ -112,12 +148,16 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     }
 
     TZipReader reader;
-    const bool tested = reader.Open(archiveFile) && reader.EntryCount() == 1 && reader.ReadEntry(0);
+    const bool tested = reader.Open(temp) && reader.EntryCount() == 1 && reader.ReadEntry(0);
     reader.Close();
     if (!tested) {
-        removeArchive();
+        QFile::remove(temp);
         return Fail(TBackupMessage::Error(PadMessage(
             QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba."))));
+    }
+    if (!MoveIntoPlace(temp, archiveFile)) {
+        QFile::remove(temp);
+        return cannotWrite();
     }
     return true;
 }

@@ -29,7 +29,9 @@ public:
     // The database file into the standard archive or the other folder.
     bool BackupCurrent(const QString &databaseFile, bool intoArchive, bool byUser);
     // Every database of the Data folder; with onlyChanged those changed since
-    // their newest backup without description in the target folder.
+    // their newest backup without description in the target folder. One
+    // that cannot be backed up does not stop the others: false at the end,
+    // with a message naming each that failed and why.
     bool BackupAll(bool intoArchive, bool onlyChanged, bool byUser);
     // Whether the database file changed after its newest backup among the
     // scanned ones (sorted by database, then by date); true when it has none.

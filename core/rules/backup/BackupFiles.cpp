@@ -3,13 +3,14 @@
 #include "core/rules/RecordOrders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 
-const QString StampFormat = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
+const QString KStampFormat = QStringLiteral("dd.MM.yyyy_HH.mm.ss");
 
 // base, the stamp, and the kind: ".bYY", "-?.zYY" or "-?+.zYY".
 const QRegularExpression &BackupPattern()
@@ -20,6 +21,23 @@ const QRegularExpression &BackupPattern()
     return pattern;
 }
 
+// Whether a backup file was written to its end: a plain copy that is not
+// empty, an archive that ends with its directory's end record (written
+// last). A file cut short by a crash or a full disk is no backup.
+bool IsCompleteBackupFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    if (IsPlainCopy(QFileInfo(path).fileName()))
+        return true;
+    // The end record (22 bytes) is followed only by the archive's comment.
+    const qint64 tail = std::min<qint64>(file.size(), 22 + 0xFFFF);
+    if (!file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).contains(QByteArray("PK\x05\x06", 4));
+}
+
 } // namespace
 
 QString ArchiveFileName(const QString &databaseFile, TBackupKind kind, bool described, const QDateTime &when)
@@ -27,7 +45,7 @@ QString ArchiveFileName(const QString &databaseFile, TBackupKind kind, bool desc
     const QString name = QFileInfo(databaseFile).fileName();
     const QString base = name.left(name.size() - 4);
     const QString yearDigits = name.right(2);
-    return base + QStringLiteral("  (") + when.toString(StampFormat) + QLatin1Char(')') +
+    return base + QStringLiteral("  (") + when.toString(KStampFormat) + QLatin1Char(')') +
            (kind == TBackupKind::User ? QStringLiteral("-u") : QStringLiteral("-a")) +
            (described ? QStringLiteral("+") : QString()) + QStringLiteral(".z") + yearDigits;
 }
@@ -36,7 +54,7 @@ QDateTime BackupDateFromFileName(const QString &fileName)
 {
     const qsizetype p = fileName.indexOf(QStringLiteral("  ("));
     if (p >= 0) {
-        const QDateTime stamp = QDateTime::fromString(fileName.mid(p + 3, 19), StampFormat);
+        const QDateTime stamp = QDateTime::fromString(fileName.mid(p + 3, 19), KStampFormat);
         if (stamp.isValid())
             return stamp;
     }
@@ -60,6 +78,14 @@ bool IsPlainCopy(const QString &fileName)
            fileName.at(fileName.size() - 4) == QLatin1Char('.');
 }
 
+bool IsBackupOf(const TBackupData &backup, const QString &databaseFileName)
+{
+    const QString &own = backup.DatabaseFileName;
+    return own.size() == databaseFileName.size() && own.size() >= 4 &&
+           QStringView(own).chopped(4) == QStringView(databaseFileName).chopped(4) &&
+           QStringView(own).right(4).compare(QStringView(databaseFileName).right(4), Qt::CaseInsensitive) == 0;
+}
+
 int CompareBackupData(const TBackupData &a, const TBackupData &b)
 {
     const int byDatabase = a.DatabaseFileName.compare(b.DatabaseFileName, Qt::CaseInsensitive);
@@ -78,7 +104,7 @@ void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBac
         return; // no folder entered (QDir would take the working folder)
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
-        if (!IsBackupFileName(file, withDescribed))
+        if (!IsBackupFileName(file, withDescribed) || !IsCompleteBackupFile(QDir(folder).filePath(file)))
             continue;
         TBackupData data;
         data.FileName = file;

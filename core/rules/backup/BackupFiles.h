@@ -34,9 +34,16 @@ bool IsDescribedBackup(const QString &fileName);
 // Whether the backup is a plain copy (extension ".b" and two digits).
 bool IsPlainCopy(const QString &fileName);
 
+// Whether the backup belongs to the database file of that name (without
+// folder): the same base, and ".d" and the two digits in either case, so
+// that "Dom.D12" owns the backups named "Dom  (...).z12" too.
+bool IsBackupOf(const TBackupData &backup, const QString &databaseFileName);
+
 // Fills list (emptied first) with the backups of every database found in
 // folder, sorted by database file name without regard to case, then by
-// date, oldest first. An empty folder name gives an empty list.
+// date, oldest first. A file that was not written to its end (empty, or an
+// archive without its closing record) is no backup and is passed by. An
+// empty folder name gives an empty list.
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list);
 
 // Orders of backup lists (negative, 0 or positive): by database file name

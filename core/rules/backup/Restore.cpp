@@ -1,22 +1,27 @@
 #include "core/rules/backup/Restore.h"
 
+#include "core/base/FileHelpers.h"
 #include "core/base/Formatting.h"
 #include "core/base/MessageTexts.h"
 #include "core/base/ProgramVersion.h"
+#include "core/rules/DatabaseFileCheck.h"
 #include "core/rules/RecordOrders.h"
+#include "core/rules/backup/Backup.h"
 #include "core/rules/backup/DatabaseReleased.h"
+#include "core/rules/backup/FileReplacement.h"
 #include "core/rules/backup/VersionText.h"
+#include "db/DBGlobal.h"
 #include "db/Nulls.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <algorithm>
 
-const QString AutomaticBackupComment = QStringLiteral("Automatická záloha  (pri ukončení programu)");
+const QString KAutomaticBackupComment = QStringLiteral("Automatická záloha  (pri ukončení programu)");
+const QString KBeforeRestoreDescription = QStringLiteral("Automatická záloha  (pred obnovou zo zálohy)");
 
 namespace {
 
@@ -32,19 +37,6 @@ bool IsDatabaseEntryName(const QByteArray &name)
            isDigit(name[n - 1]) && name.left(n - 4) != "." && name.left(n - 4) != "..";
 }
 
-// Writes the pieces handed to it into a temporary file beside target and
-// renames that over target on Commit.
-class TReplacement {
-public:
-    explicit TReplacement(const QString &target) : FFile(target) {}
-    bool Open() { return FFile.open(QIODevice::WriteOnly); }
-    bool Write(const char *data, int64_t size) { return FFile.write(data, size) == size; }
-    bool Commit() { return FFile.commit(); }
-
-private:
-    QSaveFile FFile;
-};
-
 } // namespace
 
 void ScanBackups(const QString &folder, const QString &databaseFile, std::vector<TBackupData> *list)
@@ -54,7 +46,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
     ScanBackupFiles(folder, true, &all);
     list->clear();
     for (TBackupData &data : all) {
-        if (data.DatabaseFileName != databaseName)
+        if (!IsBackupOf(data, databaseName))
             continue;
         data.IsUserBackup = data.FileName.contains(QStringLiteral(")-u"));
         data.Comment = ReadBackupComment(QDir(folder).filePath(data.FileName), data.IsUserBackup);
@@ -66,7 +58,7 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup)
 {
     if (!IsDescribedBackup(QFileInfo(backupFile).fileName()))
-        return isUserBackup ? QStringLiteral("Užívateľská záloha") : AutomaticBackupComment;
+        return isUserBackup ? QStringLiteral("Užívateľská záloha") : KAutomaticBackupComment;
     TZipReader reader;
     if (!reader.Open(backupFile))
         return QStringLiteral("??? - súbor sa nepodarilo otvoriť");
@@ -85,6 +77,11 @@ bool ReadBackupVersion(const QString &archiveFile, int32_t *version)
     return VersionFromBackupComment(reader.Comment(), version);
 }
 
+TRestore::TRestore(const TInstallation &installation)
+    : FreeSpace([](const QString &folder) { return GetDiskFreeSpace(folder); }), FInstallation(installation)
+{
+}
+
 bool TRestore::Fail(const TBackupMessage &message)
 {
     FMessage = message;
@@ -100,8 +97,8 @@ bool TRestore::CheckVersion(const QString &backupFile)
         return true;
     return Fail(TBackupMessage::Warning(
         QStringLiteral("Táto záloha si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +
-        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + FormatVersion(ProgVersion, true) +
-        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(version, true) +
+        QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") + FormatVersion(ProgVersion, false) +
+        QStringLiteral("\r\n") + QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(version, false) +
         QStringLiteral("\r\n\n") +
         QStringLiteral("Nainštalujte si najnovšiu verziu programu.\r\n (cez Súbor - Aktualizovať program...)")));
 }
@@ -117,32 +114,70 @@ bool TRestore::Restore(const QString &backupFile, const QString &databaseFile)
 
 bool TRestore::CopyFailed(const QString &databaseFile, uint64_t size)
 {
-    const QStorageInfo storage(QFileInfo(databaseFile).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && static_cast<uint64_t>(storage.bytesAvailable()) < size)
+    if (static_cast<uint64_t>(std::max<int64_t>(FreeSpace(QFileInfo(databaseFile).absolutePath()), 0)) < size)
         return Fail(TBackupMessage::Warning(PadMessage(QStringLiteral("V adresári Habitra nie je dostatok miesta."))));
     return Fail(TBackupMessage::Error(PadMessage(
         QStringLiteral("Nepodarilo sa obnoviť zo záložnej kópie.    \r\n\nPočas kopírovania nastala chyba."))));
 }
 
+bool TRestore::CheckSize(uint64_t size, const QString &databaseFile)
+{
+    constexpr int64_t KSpareSpace = int64_t(16) << 20; // the disk is never filled to the last byte
+    if (size > static_cast<uint64_t>(MaxDatabaseSize))
+        return Fail(TBackupMessage::Error(
+            PadMessage(QStringLiteral("Záložná kópia je poškodená: databáza v nej by mala %1 MB.").arg(size >> 20)) +
+            QStringLiteral("\r\n\n") + PadMessage(QStringLiteral("Databáza zostala nezmenená."))));
+    const int64_t free = FreeSpace(QFileInfo(databaseFile).absolutePath());
+    if (static_cast<uint64_t>(std::max<int64_t>(free - KSpareSpace, 0)) < size)
+        return Fail(TBackupMessage::Warning(PadMessage(QStringLiteral("V adresári Habitra nie je dostatok miesta."))));
+    return true;
+}
+
+bool TRestore::Finish(TReplacement &written, const QString &databaseFile)
+{
+    if (!IsProgramDatabase(written.Path(), dmDBGlobal != nullptr ? dmDBGlobal->Main().Login() : TConnectionLogin()))
+        return Fail(TBackupMessage::Error(
+            PadMessage(QStringLiteral("Záložná kópia neobsahuje databázu programu Habitra.")) +
+            QStringLiteral("\r\n\n") + PadMessage(QStringLiteral("Databáza zostala nezmenená."))));
+    // The current database goes into the standard archive first: restoring
+    // the wrong backup loses nothing.
+    if (QFileInfo::exists(databaseFile)) {
+        TBackup backup(FInstallation);
+        backup.Description = KBeforeRestoreDescription;
+        if (!backup.BackupCurrent(databaseFile, true, false))
+            return Fail({backup.Message().Kind,
+                         PadMessage(QStringLiteral("Pred obnovou sa nepodarilo zálohovať súčasnú databázu:")) +
+                             QStringLiteral("\r\n\n") + backup.Message().Text});
+    }
+    if (!written.Commit())
+        return CopyFailed(databaseFile, 0);
+    return true;
+}
+
 bool TRestore::RestorePlainCopy(const QString &backupFile, const QString &databaseFile)
 {
     QFile source(backupFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return CopyFailed(databaseFile, 0);
+    const auto size = static_cast<uint64_t>(source.size());
+    if (!CheckSize(size, databaseFile))
+        return false;
     TReplacement target(databaseFile);
-    if (!source.open(QIODevice::ReadOnly) || !target.Open())
-        return CopyFailed(databaseFile, static_cast<uint64_t>(source.size()));
+    if (!target.Open())
+        return CopyFailed(databaseFile, size);
     QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
+    uint64_t total = 0;
     for (;;) {
         const qint64 n = source.read(buffer.data(), buffer.size());
         if (n < 0 || (n > 0 && !target.Write(buffer.constData(), n)))
-            return CopyFailed(databaseFile, static_cast<uint64_t>(source.size()));
+            return CopyFailed(databaseFile, size);
         if (n == 0)
             break;
-        total += n;
+        total += static_cast<uint64_t>(n);
     }
-    if (total != source.size() || !target.Commit())
-        return CopyFailed(databaseFile, static_cast<uint64_t>(source.size()));
-    return true;
+    if (total != size || !target.Close())
+        return CopyFailed(databaseFile, size);
+    return Finish(target, databaseFile);
 }
 
 bool TRestore::RestoreArchive(const QString &backupFile, const QString &databaseFile)
@@ -161,11 +196,19 @@ bool TRestore::RestoreArchive(const QString &backupFile, const QString &database
     if (index < 0)
         return Fail(
             TBackupMessage::Error(PadMessage(QStringLiteral("Táto záložná kópia neobsahuje hľadanú databázu."))));
+    const uint64_t size = reader.EntrySize(index);
+    if (!CheckSize(size, databaseFile))
+        return false;
     TReplacement target(databaseFile);
-    const bool ok = target.Open() &&
-                    reader.ReadEntry(index, [&](const char *data, int64_t size) { return target.Write(data, size); }) &&
-                    target.Commit();
+    // No more than the size the archive declares is written, whatever its
+    // data unpack to.
+    uint64_t written = 0;
+    const bool ok = target.Open() && reader.ReadEntry(index, [&](const char *data, int64_t n) {
+        written += static_cast<uint64_t>(n);
+        return written <= size && target.Write(data, n);
+    }) && target.Close();
+    reader.Close();
     if (!ok)
-        return CopyFailed(databaseFile, reader.EntrySize(index));
-    return true;
+        return CopyFailed(databaseFile, size);
+    return Finish(target, databaseFile);
 }

@@ -1,15 +1,21 @@
 #pragma once
 // Restoring a database file from one of its backups (a ZIP archive or an
 // old plain copy). The file is written beside the database under a
-// temporary name and renamed over it only after the backup was read whole
-// and its checksum matched, so a damaged backup or a full disk leaves the
-// database as it was. The open database is disconnected meanwhile.
+// temporary name, and put in its place only after the backup was read whole
+// (its checksum matched), the file attached as a database of this program,
+// and the current database was backed up into the standard archive; so a
+// damaged or foreign backup, a full disk or the wrong choice loses nothing.
+// A backup bigger than the free space or than any database of the program
+// is refused before anything is written. The open database is disconnected
+// meanwhile.
 
 #include "core/rules/backup/BackupFiles.h"
 #include "core/rules/backup/BackupMessage.h"
+#include "core/state/Installation.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The backups of one database file in folder (archives of either kind and
@@ -20,14 +26,27 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
 // The description shown for a backup: the fixed text of a backup without
 // description, else the archive's comment without its version tag.
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup);
-extern const QString AutomaticBackupComment;
+extern const QString KAutomaticBackupComment;
 
 // The program version that made the archive (from its comment); false when
 // the archive cannot be opened or its comment carries no version.
 bool ReadBackupVersion(const QString &archiveFile, int32_t *version);
 
+// The description of the backup of the current database made before a
+// restore replaces it.
+extern const QString KBeforeRestoreDescription;
+
+class TReplacement;
+
 class TRestore {
 public:
+    explicit TRestore(const TInstallation &installation);
+
+    // The largest database a backup may hold (far above any real one).
+    int64_t MaxDatabaseSize = int64_t(4) << 30;
+    // The free bytes of a folder's drive.
+    std::function<int64_t(const QString &folder)> FreeSpace;
+
     // False with the warning when the backup needs a newer program.
     bool CheckVersion(const QString &backupFile);
     // Replaces databaseFile by the database held in backupFile.
@@ -38,8 +57,15 @@ public:
 private:
     bool RestorePlainCopy(const QString &backupFile, const QString &databaseFile);
     bool RestoreArchive(const QString &backupFile, const QString &databaseFile);
+    // Refuses a database of size that the disk cannot take or no database
+    // of the program can have.
+    bool CheckSize(uint64_t size, const QString &databaseFile);
+    // The written file replaces the database once it proved to be one and
+    // the current database was backed up.
+    bool Finish(TReplacement &written, const QString &databaseFile);
     bool CopyFailed(const QString &databaseFile, uint64_t size);
     bool Fail(const TBackupMessage &message);
 
+    TInstallation FInstallation;
     TBackupMessage FMessage;
 };

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor Grey(128, 128, 128);
+const QColor KGrey(128, 128, 128);
 }
 
 TdlgRestore::TdlgRestore(const TInstallation &installation, TIniSettings &settings, const TDatabaseInfo &current,
@@ -56,8 +56,8 @@ TdlgRestore::TdlgRestore(const TInstallation &installation, TIniSettings &settin
     });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         const TBackupData &backup = FBackups[static_cast<size_t>(data.Index)];
-        if (column == 2 && !backup.IsUserBackup && backup.Comment == AutomaticBackupComment)
-            look.TextColor = Grey;
+        if (column == 2 && !backup.IsUserBackup && backup.Comment == KAutomaticBackupComment)
+            look.TextColor = KGrey;
     });
 
     auto *where = new QButtonGroup(this);
@@ -196,7 +196,7 @@ void TdlgRestore::UpdateControls()
 void TdlgRestore::Restore()
 {
     const QString backupFile = Folder() + FSelectedBackup.FileName;
-    TRestore restore;
+    TRestore restore(FInstallation);
     if (!restore.CheckVersion(backupFile)) {
         ShowNotice(restore.Message().Text, QString(), this);
         return;

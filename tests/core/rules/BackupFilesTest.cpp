@@ -50,7 +50,7 @@ TEST(BackupFiles, ScanSortsByDatabaseThenOldestFirst)
     for (const char *name :
          {"dom  (05.02.2012_17.32.08)-u.z12", "Dom  (04.02.2012_17.32.08)-u+.z12", "Abc  (01.01.2013_00.00.00).b12",
           "Dom  (03.02.2012_17.32.08)-a.z12", "Abc  (01.01.2012_00.00.00)-a.z12"})
-        TBackupFolders::Write(dir + name, "x");
+        TBackupFolders::WriteBackup(dir + name);
     std::vector<TBackupData> list;
     ScanBackupFiles(dir, false, &list);
     QStringList order;

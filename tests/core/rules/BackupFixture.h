@@ -28,6 +28,13 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(content);
     }
+    // A backup file that was written whole: an archive without entries (its
+    // end record alone) or, for a plain copy, a few bytes.
+    static void WriteBackup(const QString &path)
+    {
+        const bool archive = path.size() > 3 && path.at(path.size() - 3) == QLatin1Char('z');
+        Write(path, archive ? QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') : QByteArray("x"));
+    }
     static QByteArray Read(const QString &path)
     {
         QFile file(path);

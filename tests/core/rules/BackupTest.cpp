@@ -2,6 +2,7 @@
 
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/Restore.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
 #include "TestDatabase.h"
@@ -84,34 +85,45 @@ TEST(Backup, ArchiveHoldsTheDatabaseFileAloneWithoutFolder)
     EXPECT_TRUE(UnzipAccepts(archive));
 }
 
-TEST(Backup, BackupThenRestoreGivesTheSameBytes)
+TEST(Backup, RestoreGivesTheBackedUpDatabaseAndKeepsTheReplacedOneInTheArchive)
 {
     TBackupFolders folders;
-    const QString database = folders.DataFile("Dom.d12");
-    const QByteArray original = TBackupFolders::Content(3 * 1024 * 1024 + 17, 3);
-    TBackupFolders::Write(database, original);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
+    db.Dm().SetSysString("Sentinel", "zálohované");
     TBackup backup = MakeBackup(folders);
-    ASSERT_TRUE(backup.BackupCurrent(database, true, true));
+    ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
 
-    TBackupFolders::Write(database, TBackupFolders::Content(1000, 4));
-    TRestore restore;
-    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", database))
+    db.Dm().SetSysString("Sentinel", "súčasné");
+    TRestore restore(folders.Installation());
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", db.Path()))
         << restore.Message().Text.toStdString();
-    EXPECT_TRUE(TBackupFolders::Read(database) == original);
-    EXPECT_EQ(TBackupFolders::Files(folders.Installation().DataDir()), QStringList{"Dom.d12"});
+    ASSERT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "zálohované");
+    EXPECT_EQ(TBackupFolders::Files(db.Folder()), QStringList{"Dom.d12"});
+
+    // The database it replaced went into the standard archive first, as an
+    // automatic backup with a description; restoring that brings it back.
+    std::vector<TBackupData> backups;
+    ScanBackups(folders.Installation().ArchiveDir(), db.Path(), &backups);
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].Comment, KBeforeRestoreDescription);
+    EXPECT_FALSE(backups[0].IsUserBackup);
+    ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + backups[0].FileName, db.Path()))
+        << restore.Message().Text.toStdString();
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "súčasné");
 }
 
 TEST(Backup, OpenDatabaseIsReleasedWhileCopiedAndConnectedAgainAfter)
 {
     TBackupFolders folders;
-    TTestDatabase db(QStringLiteral("Dom.d12"));
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
     db.Exec({"create table T (Id integer)", "insert into T (Id) values (1)"});
     TBackup backup = MakeBackup(folders);
     ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
     EXPECT_TRUE(dmDBGlobal->IsConnected());
 
     db.Exec("insert into T (Id) values (2)");
-    TRestore restore;
+    TRestore restore(folders.Installation());
     ASSERT_TRUE(restore.Restore(folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12", db.Path()))
         << restore.Message().Text.toStdString();
     ASSERT_TRUE(dmDBGlobal->IsConnected());
@@ -176,7 +188,7 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
     for (const QString &name :
          {"Ana  (" + stamp(now.addSecs(-1800)) + ")-a.z12", "Bea  (" + stamp(now.addSecs(-1800)) + ")-u.z12",
           "Cyr  (" + stamp(now.addSecs(-1800)) + ")-a+.z12"})
-        TBackupFolders::Write(usb + name, "zip");
+        TBackupFolders::WriteBackup(usb + name);
 
     TBackup backup = MakeBackup(folders, now);
     backup.BackupDir = folders.OtherDir();
@@ -203,4 +215,67 @@ TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
     EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
     EXPECT_EQ(backup.Message().Text, "Do adresára na zálohovanie nie je možné zapisovať.   ");
     EXPECT_TRUE(QFileInfo(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12").isDir());
+}
+
+TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensions)
+{
+    TBackupFolders folders;
+    for (const char *name : {"Caps.D11", "Dom.d12", "Zly.d12"})
+        TBackupFolders::Write(folders.DataFile(name), TBackupFolders::Content(3000, name[0]));
+    // A folder of the archive's name stands where Zly's archive would go.
+    const QString blocked = "Zly  (05.02.2012_17.32.08)-a.z12";
+    QDir().mkpath(folders.OtherDir() + "/" + blocked);
+
+    TBackup backup = MakeBackup(folders);
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupAll(false, true, false));
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_EQ(backup.Message().Text, "Tieto databázy sa nepodarilo zálohovať:   \r\n\nZly.d12:\r\n"
+                                     "Do adresára na zálohovanie nie je možné zapisovať.   ");
+    EXPECT_EQ(TBackupFolders::Files(folders.OtherDir()),
+              (QStringList{"Caps  (05.02.2012_17.32.08)-a.z11", "Dom  (05.02.2012_17.32.08)-a.z12"}));
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(folders.OtherDir() + "/Caps  (05.02.2012_17.32.08)-a.z11"));
+    EXPECT_EQ(reader.FindEntry("Caps.D11"), 0);
+    reader.Close();
+
+    // Its archive counts as its backup: unchanged since, it is skipped the next time.
+    QFile caps(folders.DataFile("Caps.D11"));
+    ASSERT_TRUE(caps.open(QIODevice::ReadWrite));
+    caps.setFileTime(Stamp.addSecs(-60), QFileDevice::FileModificationTime);
+    caps.close();
+    std::vector<TBackupData> scanned;
+    ScanBackupFiles(folders.OtherDir(), false, &scanned);
+    EXPECT_FALSE(TBackup::IsChangedSinceBackup(folders.DataFile("Caps.D11"), scanned));
+    EXPECT_TRUE(TBackup::IsChangedSinceBackup(folders.DataFile("Caps.d11"), {}));
+    // And it is listed for restoring.
+    std::vector<TBackupData> list;
+    ScanBackups(folders.OtherDir(), folders.DataFile("Caps.D11"), &list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].FileName, "Caps  (05.02.2012_17.32.08)-a.z11");
+}
+
+TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(50000, 5));
+    const QString archive = folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12";
+    QStringList events;
+    SetFlushListener([&](const QString &kind, const QString &path) {
+        events << kind + " " + QFileInfo(path).fileName();
+        if (kind == "file") {
+            // While the archive is flushed, its own name does not exist yet.
+            EXPECT_FALSE(QFile::exists(archive));
+            EXPECT_GT(QFileInfo(path).size(), 1000);
+        }
+    });
+    TBackup backup = MakeBackup(folders);
+    const bool made = backup.BackupCurrent(database, true, true);
+    SetFlushListener({});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(events, (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12.tmp", "folder Archiv",
+                                   "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
+    EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
+              QStringList{"Dom  (05.02.2012_17.32.08)-u.z12"});
 }

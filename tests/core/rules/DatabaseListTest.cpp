@@ -2,8 +2,10 @@
 
 #include "TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,7 +23,8 @@ void Touch(const QString &path, const QByteArray &content = "x")
 TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
 {
     QTemporaryDir dir;
-    for (const char *name : {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12"})
+    for (const char *name :
+         {"dom.d10", "Dom.d12", "Abc.d99", "Abc.d01", "Dom.dxy", "Dom.d1x", "Dom.zip", "Dom.b12", "Caps.D11"})
         Touch(dir.filePath(name));
     QDir(dir.path()).mkdir("Folder.d11");
 
@@ -30,14 +33,19 @@ TEST(DatabaseList, ListsDatabaseFilesByNameThenNewestYear)
     std::vector<QString> names;
     for (const TDatabaseInfo &info : list)
         names.push_back(DatabaseFileNameOf(info));
-    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Dom.d12", "dom.d10"}));
+    EXPECT_EQ(names, (std::vector<QString>{"Abc.d01", "Abc.d99", "Caps.D11", "Dom.d12", "dom.d10"}));
     EXPECT_EQ(list[1].Year, 1999);
-    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Dom.d12");
+    EXPECT_EQ(list[2].Year, 2011);
+    // The file keeps its own name, the case of its extension too.
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[2]), dir.path() + "/Caps.D11");
+    EXPECT_EQ(DatabaseFilePath(dir.path(), list[3]), dir.path() + "/Dom.d12");
 
     TDatabaseInfo selected;
     EXPECT_TRUE(SelectByName(list, "Dom.d12", &selected));
     EXPECT_EQ(selected.Year, 2012);
     EXPECT_FALSE(SelectByName(list, "dom.d12", &selected));
+    EXPECT_TRUE(SelectByName(list, "Caps.D11", &selected));
+    EXPECT_EQ(selected.Extension, ".D11");
     EXPECT_FALSE(SelectByName(list, "", &selected));
 }
 
@@ -54,4 +62,17 @@ TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
     EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
     EXPECT_EQ(list[1].Name, "Zly"); // unreadable: its file name stands in
     EXPECT_TRUE(dmDBGlobal->IsConnected());
+
+    // Reading the name is no change of the file: its time stays, so the
+    // backup of changed databases passes it by.
+    dmDBGlobal->Disconnect();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(db.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    ListDatabases(db.Folder(), &list);
+    EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
+    EXPECT_EQ(QFileInfo(db.Path()).lastModified(), before);
 }

@@ -2,9 +2,14 @@
 
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/Restore.h"
+#include "platform/files/DurableFile.h"
 #include "platform/zip/ZipWriter.h"
 
+#include "TestDatabase.h"
+#include "db/DBGlobal.h"
 #include "db/Nulls.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +32,7 @@ public:
     // Restoring fails with text and leaves the Data folder as it was.
     void ExpectRefused(const QString &backupFile, const QString &text) const
     {
-        TRestore restore;
+        TRestore restore(Installation());
         EXPECT_FALSE(restore.Restore(backupFile, DataFile("Dom.d12")));
         EXPECT_EQ(restore.Message().Text, text);
         EXPECT_EQ(Read(DataFile("Dom.d12")), Current);
@@ -108,13 +113,94 @@ TEST(Restore, ArchiveOfAnotherDatabaseIsRefused)
 
 TEST(Restore, PlainCopyReplacesTheDatabase)
 {
-    TRestoreCase c;
-    const QString copy = c.OtherDir() + "/Dom  (01.01.2010_10.00.00).b12";
-    TBackupFolders::Write(copy, "an old plain copy");
-    TRestore restore;
+    TBackupFolders folders;
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
+    db.Dm().SetSysString("Sentinel", "stará kópia");
+    db.Dm().Disconnect();
+    const QString copy = folders.OtherDir() + "/Dom  (01.01.2010_10.00.00).b12";
+    ASSERT_TRUE(QFile::copy(db.Path(), copy));
+    ASSERT_TRUE(db.Dm().Connect());
+    db.Dm().SetSysString("Sentinel", "súčasná");
+    TRestore restore(folders.Installation());
     EXPECT_TRUE(restore.CheckVersion(copy));
-    ASSERT_TRUE(restore.Restore(copy, c.DataFile("Dom.d12")));
-    EXPECT_EQ(TBackupFolders::Read(c.DataFile("Dom.d12")), "an old plain copy");
+    QStringList events;
+    SetFlushListener(
+        [&](const QString &kind, const QString &path) { events << kind + " " + QFileInfo(path).fileName(); });
+    const bool restored = restore.Restore(copy, db.Path());
+    SetFlushListener({});
+    ASSERT_TRUE(restored) << restore.Message().Text.toStdString();
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "stará kópia");
+    // The restored file and its folder reach the disk before it replaces the database.
+    const QString folder = QFileInfo(db.Folder()).fileName();
+    EXPECT_EQ(events.mid(events.size() - 4),
+              (QStringList{"file Dom.d12.tmp", "folder " + folder, "rename Dom.d12", "folder " + folder}));
+}
+
+TEST(Restore, ABackupWhoseFileIsNoDatabaseOfTheProgramIsRefusedAndTheDatabaseKept)
+{
+    TRestoreCase c;
+    // Firebird files that are no databases of the program: no settings, a
+    // schema from a newer program.
+    TTestDatabase bare(QStringLiteral("Dom.d12"));
+    TTestDatabase newer(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
+    newer.Dm().SetSysInteger("DbVersion", 99);
+    newer.Dm().Disconnect();
+    QByteArray random(64 * 1024, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 2654435761u) >> 13);
+    const struct {
+        const char *what;
+        QByteArray content;
+    } cases[] = {
+        {"random bytes", random},
+        {"zeros", QByteArray(1 << 20, '\0')},
+        {"no settings table", TBackupFolders::Read(bare.Path())},
+        {"an unknown schema version", TBackupFolders::Read(newer.Path())},
+    };
+    const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString entry = c.OtherDir() + "/Dom.d12";
+        TBackupFolders::Write(entry, k.content);
+        WriteArchive(archive, "Dom.d12", entry, "[5.7.3]");
+        QFile::remove(entry);
+        c.ExpectRefused(archive, "Záložná kópia neobsahuje databázu programu Habitra.   \r\n\n"
+                                 "Databáza zostala nezmenená.   ");
+        EXPECT_EQ(TBackupFolders::Files(c.Installation().ArchiveDir()), QStringList{Archive});
+    }
+}
+
+TEST(Restore, ABackupTooBigForTheDiskOrForAnyDatabaseIsRefusedBeforeAnythingIsWritten)
+{
+    TRestoreCase c;
+    // Eight megabytes of zeros pack into a few kilobytes.
+    const QString entry = c.OtherDir() + "/Dom.d12";
+    TBackupFolders::Write(entry, QByteArray(8 << 20, '\0'));
+    const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+    WriteArchive(archive, "Dom.d12", entry, "[5.7.3]");
+    QFile::remove(entry);
+    ASSERT_LT(QFileInfo(archive).size(), 64 * 1024);
+    const struct {
+        int64_t maxSize;
+        int64_t freeSpace;
+        TBackupMessage::TKind kind;
+        const char *text;
+    } cases[] = {
+        {1 << 20, int64_t(1) << 40, TBackupMessage::TKind::Error,
+         "Záložná kópia je poškodená: databáza v nej by mala 8 MB.   \r\n\nDatabáza zostala nezmenená.   "},
+        {int64_t(4) << 30, 20 << 20, TBackupMessage::TKind::Warning, "V adresári Habitra nie je dostatok miesta.   "},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.text);
+        TRestore restore(c.Installation());
+        restore.MaxDatabaseSize = k.maxSize;
+        restore.FreeSpace = [&](const QString &) { return k.freeSpace; };
+        EXPECT_FALSE(restore.Restore(archive, c.DataFile("Dom.d12")));
+        EXPECT_EQ(restore.Message().Kind, k.kind);
+        EXPECT_EQ(restore.Message().Text, QString::fromUtf8(k.text));
+        EXPECT_EQ(TBackupFolders::Read(c.DataFile("Dom.d12")), c.Current);
+        EXPECT_EQ(TBackupFolders::Files(c.Installation().DataDir()), QStringList{"Dom.d12"});
+    }
 }
 
 TEST(Restore, ArchiveOfANewerProgramNeedsThatProgram)
@@ -135,16 +221,16 @@ TEST(Restore, ArchiveOfANewerProgramNeedsThatProgram)
         int32_t version = 0;
         EXPECT_EQ(ReadBackupVersion(archive, &version), k.readable) << k.comment;
         EXPECT_EQ(version, k.version) << k.comment;
-        TRestore restore;
+        TRestore restore(c.Installation());
         EXPECT_EQ(restore.CheckVersion(archive), k.allowed) << k.comment;
     }
-    TRestore restore;
+    TRestore restore(c.Installation());
     restore.CheckVersion(c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u+.z12");
     WriteArchive(c.OtherDir() + "/x.z12", "Dom.d12", c.DataFile("Dom.d12"), "[5.8.0]");
     ASSERT_FALSE(restore.CheckVersion(c.OtherDir() + "/x.z12"));
     EXPECT_EQ(restore.Message().Text, "Táto záloha si vyžaduje novšiu verziu programu.       \r\n\n"
                                       "   Nainštalovaná verzia:    5.7.3\r\n"
-                                      "   Požadovaná verzia:       5.8.0\r\n\n"
+                                      "   Požadovaná verzia:       5.8\r\n\n"
                                       "Nainštalujte si najnovšiu verziu programu.\r\n"
                                       " (cez Súbor - Aktualizovať program...)");
 }
@@ -156,10 +242,15 @@ TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)
     const QString database = folders.DataFile("Dom.d12");
     TBackupFolders::Write(database, "db");
     WriteArchive(dir + "Dom  (03.03.2012_08.00.00)-u+.z12", "Dom.d12", database, "[5.7.3]Pred uzávierkou");
-    for (const char *name : {"Dom  (01.01.2012_10.00.00).b12", "Dom  (02.02.2012_11.30.00)-u.z12",
-                             "Dom  (04.04.2012_12.00.00)-a.z12", "Dom  (05.05.2012_12.00.00)-a.z11",
-                             "Domy  (05.05.2012_12.00.00)-a.z12", "Dom  (06.06.2012_12.00.00)-a+.z12", "Dom.d12"})
-        TBackupFolders::Write(dir + name, "x");
+    for (const char *name :
+         {"Dom  (01.01.2012_10.00.00).b12", "Dom  (02.02.2012_11.30.00)-u.z12", "Dom  (04.04.2012_12.00.00)-a.z12",
+          "Dom  (05.05.2012_12.00.00)-a.z11", "Domy  (05.05.2012_12.00.00)-a.z12", "Dom.d12"})
+        TBackupFolders::WriteBackup(dir + name);
+    // Files that were not written to their end are no backups: an archive cut
+    // short, an empty one, and one still under its temporary name.
+    TBackupFolders::Write(dir + "Dom  (06.06.2012_12.00.00)-a+.z12", "x");
+    TBackupFolders::Write(dir + "Dom  (07.06.2012_12.00.00)-a.z12", "");
+    TBackupFolders::WriteBackup(dir + "Dom  (08.06.2012_12.00.00)-a.z12.tmp");
 
     std::vector<TBackupData> list;
     ScanBackups(folders.OtherDir(), database, &list);
@@ -167,12 +258,11 @@ TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)
     for (const TBackupData &b : list)
         rows.emplace_back(b.BackupDate.toString("dd.MM.yyyy hh:mm"), b.Comment);
     EXPECT_EQ(rows, (std::vector<std::pair<QString, QString>>{
-                        {"06.06.2012 12:00", "??? - súbor sa nepodarilo otvoriť"},
                         {"04.04.2012 12:00", "Automatická záloha  (pri ukončení programu)"},
                         {"03.03.2012 08:00", "Pred uzávierkou"},
                         {"02.02.2012 11:30", "Užívateľská záloha"},
                         {"01.01.2012 10:00", "Automatická záloha  (pri ukončení programu)"},
                     }));
-    EXPECT_TRUE(list[3].IsUserBackup);
-    EXPECT_FALSE(list[1].IsUserBackup);
+    EXPECT_TRUE(list[2].IsUserBackup);
+    EXPECT_FALSE(list[0].IsUserBackup);
 }

@@ -19,7 +19,7 @@ QStringList Kept(const QStringList &names, int deleteAfter, int retainOnePer)
     TBackupFolders folders;
     const QString dir = folders.OtherDir() + "/";
     for (const QString &name : names)
-        TBackupFolders::Write(dir + name, "x");
+        TBackupFolders::WriteBackup(dir + name);
     DeleteOldBackups(dir, deleteAfter, retainOnePer, Now);
     return TBackupFolders::Files(dir);
 }
@@ -92,4 +92,19 @@ TEST(Retention, DescribedBackupsAndOtherFilesAreNeverDeleted)
         sorted.sort();
         return sorted;
     }());
+}
+
+TEST(Retention, AnArchiveThatWasNotWrittenToItsEndIsNoBackupToKeep)
+{
+    // The oldest of the week was left empty (or cut short) by a crash; the
+    // week's whole archives are what is kept of it.
+    TBackupFolders folders;
+    const QString dir = folders.OtherDir() + "/";
+    for (const char *date : {"02.01.2012", "03.01.2012"})
+        TBackupFolders::WriteBackup(dir + Name("Dom", date));
+    TBackupFolders::Write(dir + Name("Dom", "01.01.2012"), "");
+    TBackupFolders::Write(dir + Name("Dom", "31.12.2011"), "PK\x03\x04 cut short");
+    DeleteOldBackups(dir, 30, 7, Now);
+    EXPECT_EQ(TBackupFolders::Files(dir),
+              (QStringList{Name("Dom", "01.01.2012"), Name("Dom", "02.01.2012"), Name("Dom", "31.12.2011")}));
 }

@@ -9,6 +9,9 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 
+#include "TestDatabase.h"
+#include "db/DBGlobal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -43,7 +46,7 @@ template <class T> T *Find(QWidget &dialog, const char *name)
     return widget;
 }
 
-const TDatabaseInfo Current{"Spoločenstvo Dom", "Dom", 2012};
+const TDatabaseInfo Current{"Spoločenstvo Dom", "Dom", 2012, ".d12"};
 
 } // namespace
 
@@ -218,14 +221,15 @@ TEST(BackupSetupDialog, DeletionNeedsBothPeriodsAndUncheckedStoresZeros)
 TEST(RestoreDialog, ListsTheBackupsAndRestoresTheChosenOneAfterYes)
 {
     TBackupFolders folders;
-    const QString database = folders.DataFile("Dom.d12");
-    TBackupFolders::Write(database, "as backed up");
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
+    const QString database = db.Path();
+    db.Dm().SetSysString("Sentinel", "as backed up");
     TBackup backup(folders.Installation());
     backup.Now = [] { return QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)); };
     backup.Description = "Pred uzávierkou";
     ASSERT_TRUE(backup.BackupCurrent(database, true, true));
     TBackupFolders::Write(folders.Installation().ArchiveDir() + "Dom  (01.01.2012_09.15.00).b12", "plain");
-    TBackupFolders::Write(database, "as it is now");
+    db.Dm().SetSysString("Sentinel", "as it is now");
 
     TIniSettings settings;
     TdlgRestore dialog(folders.Installation(), settings, Current, database);
@@ -254,19 +258,19 @@ TEST(RestoreDialog, ListsTheBackupsAndRestoresTheChosenOneAfterYes)
         EXPECT_EQ(no.Shown[0].Text, "Naozaj chcete, aby bola databáza obnovená zo zálohy,    \r\n\n     vytvorenej dňa "
                                     "05.02.2012 o 17:32:08 ?    \r\n\nPOZOR! Súčasné dáta budú prepísané dátami zo "
                                     "zálohy.    ");
-        EXPECT_EQ(TBackupFolders::Read(database), "as it is now");
+        EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "as it is now");
     }
     TMessages yes(TMsgResult::Yes);
     btnRestore->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(TBackupFolders::Read(database), "as backed up");
+    EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "as backed up");
 }
 
 TEST(RestoreDialog, OtherFolderIsScannedAndKeptWhenHidden)
 {
     TBackupFolders folders;
     const QString database = folders.DataFile("Dom.d12");
-    TBackupFolders::Write(folders.OtherDir() + "/Dom  (01.01.2012_09.15.00)-u.z12", "x");
+    TBackupFolders::WriteBackup(folders.OtherDir() + "/Dom  (01.01.2012_09.15.00)-u.z12");
     TIniSettings settings;
     TdlgRestore dialog(folders.Installation(), settings, Current, database);
     dialog.show();

@@ -60,7 +60,7 @@ protected:
 TEST_F(ChooserFixture, OneAssociationShowsItsNewestYearWithTheOlderOnesExpanded)
 {
     Files({"Dom.d10", "Dom.d12", "Dom.d11", "Dom.dxy"});
-    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2011};
+    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2011, QStringLiteral(".d11")};
     TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
     dialog.show();
     EXPECT_EQ(dialog.RootCount, 1);
@@ -123,10 +123,14 @@ TEST_F(ChooserFixture, DoubleClickingTheExpandButtonOnlyExpandsOrCollapses)
         const QHeaderView *header = dialog.vst->header();
         return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, y);
     };
-    // The expand button fills the narrow column: a click there expands the row.
+    // The expand button sits at the start of its column: a click on it expands the row.
     ASSERT_FALSE(dialog.vst->isExpanded(rootIndex));
-    QTest::mouseClick(dialog.vst->viewport(), Qt::LeftButton, {}, middleOf(2));
+    const QPoint button(dialog.vst->header()->sectionViewportPosition(2) + dialog.vst->indentation() / 2, y);
+    QTest::mouseClick(dialog.vst->viewport(), Qt::LeftButton, {}, button);
     EXPECT_TRUE(dialog.vst->isExpanded(rootIndex));
+    DoubleClick(dialog.vst->viewport(), button);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     DoubleClick(dialog.vst->viewport(), middleOf(2));
     EXPECT_TRUE(dialog.isVisible());
@@ -136,6 +140,43 @@ TEST_F(ChooserFixture, DoubleClickingTheExpandButtonOnlyExpandsOrCollapses)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(DatabaseFileNameOf(dialog.SelectedDatabase), QStringLiteral("Blok.d12"));
+}
+
+TEST_F(ChooserFixture, EveryColumnHasItsTitleTheFileNameFillsTheWidthAndAWholeRowShowsSelected)
+{
+    Files({"Dom.d12", "Dom.d11", "Blok.d12", "Blok.d11"});
+    TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    const QHeaderView *header = dialog.vst->header();
+    QStringList titles;
+    int width = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        titles << dialog.vst->model()->headerData(column, Qt::Horizontal).toString();
+        width += header->sectionSize(column);
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Objekt"), QStringLiteral("Rok"), QStringLiteral("Staršie roky"),
+                                   QStringLiteral("Názov súboru")}));
+    EXPECT_EQ(width, dialog.vst->viewport()->width());
+    dialog.resize(dialog.width() + 200, dialog.height());
+    QTRY_COMPARE(header->length(), dialog.vst->viewport()->width());
+
+    // An older year's row: every column, the expand buttons' one too, in the
+    // selection's colour.
+    dialog.vst->FullExpand();
+    const TTreeNode older = dialog.vst->Next(dialog.vst->First());
+    ASSERT_EQ(dialog.vst->Data(older).Kind, nkDatabaseYear);
+    dialog.vst->Select(older);
+    const QRect row = dialog.vst->visualRect(dialog.vst->Model()->IndexOf(older));
+    const QImage shot = dialog.vst->viewport()->grab().toImage();
+    const QColor base = dialog.vst->palette().color(QPalette::Base);
+    for (int column = 0; column < header->count(); ++column) {
+        const int left = header->sectionViewportPosition(column);
+        for (const int x : {left + 1, left + header->sectionSize(column) / 2, left + header->sectionSize(column) - 2})
+            for (const int y : {row.top() + 2, row.center().y()})
+                EXPECT_NE(shot.pixelColor(x, y), base) << "column " << column << " at " << x << "," << y;
+    }
 }
 
 TEST_F(ChooserFixture, AnEmptyDataFolderLeavesOnlyCancel)
@@ -208,7 +249,7 @@ TEST_F(ChooserFixture, TheAboutBoxNamesTheRecentDatabaseOrElseTheOpenOne)
     EXPECT_TRUE(first.lbFocName->text().isEmpty());
     first.close();
     // Later the open database is the current one.
-    CurrentDatabase = {QStringLiteral("SVB Dom"), QStringLiteral("Dom"), 2012};
+    CurrentDatabase = {QStringLiteral("SVB Dom"), QStringLiteral("Dom"), 2012, QStringLiteral(".d12")};
     TdlgAbout later(DataDir, QStringLiteral("Zmazany.d12"));
     later.show();
     EXPECT_EQ(later.lbFocName->text(), QStringLiteral("SVB Dom"));

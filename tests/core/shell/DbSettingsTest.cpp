@@ -75,7 +75,8 @@ TEST(DbSettings, StatementRoundingDefaultsToCentsFromTheEuroYear)
     } cases[] = {{2008, 10}, {2009, 1}, {2012, 1}};
     for (const auto &c : cases) {
         ResetOpenedDatabaseValues(c.year);
-        LoadDatabaseSettings(db.Dm(), db.Folder(), {QStringLiteral("Dom"), QStringLiteral("Dom"), c.year}, {});
+        LoadDatabaseSettings(db.Dm(), db.Folder(), {QStringLiteral("Dom"), QStringLiteral("Dom"), c.year, QString()},
+                             {});
         EXPECT_EQ(DbSettings.StatementRoundingPrecision, c.precision) << c.year;
     }
     DbSettings = {};

@@ -3,6 +3,7 @@
 // failing upgrade step are refused without harm; closing with unsaved
 // changes can be cancelled.
 
+#include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
 
 #include "core/base/ProgramVersion.h"
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -159,7 +161,14 @@ protected:
     }
     // Waits until the opening ended: a module is shown or the window closed.
     void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
-    int Backups() const { return QDir(Installation.ArchiveDir()).entryList(QDir::Files).size(); }
+    // The backup files in the standard archive.
+    int Backups() const
+    {
+        int count = 0;
+        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files))
+            count += IsBackupFileName(name, true) ? 1 : 0;
+        return count;
+    }
 };
 
 } // namespace
@@ -178,8 +187,14 @@ TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2026)")));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Dom.d26"));
-    // The first opening stored its one-off flags, after a backup.
+    // The first opening stored its one-off flags, after a backup: a plain
+    // automatic one, since the file is of this program's version.
     EXPECT_EQ(Backups(), 1);
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), File(QStringLiteral("Dom.d26")), &backups);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Comment, KAutomaticBackupComment);
+    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("UseUrsoHeatingCoeff"), 0), 1);
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
 }
@@ -441,12 +456,19 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
     WriteIni("[Settings]\nRecentFile=Zmazany.d26\n");
-    // A working copy left behind by an interrupted upgrade, and replaced program files.
+    // A working copy left behind by an interrupted upgrade, the temporary
+    // files of an interrupted restore and backup, and replaced program files.
     QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
+    QDir().mkpath(Installation.ArchiveDir());
     const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
+                                   File(QStringLiteral("Dom.d26.tmp")),
+                                   Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp"),
+                                   Installation.ArchiveDir() +
+                                       QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp.Ab3xY9"),
                                    Installation.AppDir() + QStringLiteral("habitra.del"),
                                    Installation.AppDir() + QStringLiteral("intl/sk.del")};
-    for (const QString &leftover : leftovers) {
+    const QString notOurs = Installation.ArchiveDir() + QStringLiteral("poznamky.tmp");
+    for (const QString &leftover : leftovers + QStringList{notOurs}) {
         std::ofstream stale(leftover.toStdString());
         stale << "half";
     }
@@ -466,6 +488,7 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
     for (const QString &leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+    EXPECT_TRUE(QFile::exists(notOurs));
     EXPECT_TRUE(QFile::exists(File(QStringLiteral("Dom.d26"))));
     EXPECT_EQ(Backups(), 0); // nothing was connected, so nothing is backed up at closing
 }
@@ -705,20 +728,26 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
         QDir().mkpath(Installation.ArchiveDir());
         MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
         MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
-        for (const QString &name : {old1, old2}) {
-            std::ofstream backup((Installation.ArchiveDir() + name).toStdString());
-            backup << "x";
-        }
+        for (const QString &name : {old1, old2})
+            TBackupFolders::WriteBackup(Installation.ArchiveDir() + name);
         WriteIni(std::string("[Settings]\nRecentFile=Dom.d26\n[Backup]\n") + c.backupSection);
         Start();
         WaitForOpening();
         ASSERT_EQ(Window->CurrentModule, miAccounting);
-        const QStringList before = QDir(Installation.ArchiveDir()).entryList(QDir::Files);
+        // A closing backup within the second of the opening's one replaces it
+        // under the same name: the archives written anew count.
+        const auto archives = [this] {
+            std::map<QString, QDateTime> written;
+            for (const QFileInfo &file : QDir(Installation.ArchiveDir()).entryInfoList(QDir::Files))
+                written[file.fileName()] = file.lastModified();
+            return written;
+        };
+        const std::map<QString, QDateTime> before = archives();
         Window->close();
         EXPECT_FALSE(Window->isVisible());
         QStringList made;
-        for (const QString &name : QDir(Installation.ArchiveDir()).entryList(QDir::Files)) {
-            if (before.contains(name))
+        for (const auto &[name, written] : archives()) {
+            if (before.count(name) && before.at(name) == written)
                 continue;
             EXPECT_TRUE(name.endsWith(QStringLiteral(")-a.z26"))) << name.toStdString();
             made << name.left(name.indexOf(QStringLiteral("  (")));
@@ -795,4 +824,86 @@ TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked
     EXPECT_EQ(Key(file, QStringLiteral("DbVersion")), 20);
     EXPECT_EQ(Key(file, QStringLiteral("MinProgVersion")), 50600);
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("Dom.upg"))));
+}
+
+TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosing)
+{
+    const QString file = File(QStringLiteral("Caps.D26"));
+    MakeNewDatabase(file, false);
+    WriteIni("[Settings]\nRecentFile=Caps.D26\n[Backup]\nAutoBackup=1\n");
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), file);
+    EXPECT_EQ(CurrentDatabase.Year, 2026);
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Caps.D26"));
+    dmDBGlobal->SetSysString(QStringLiteral("Sentinel"), QStringLiteral("zmena"));
+    Boxes.clear();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+    std::vector<TBackupData> backups;
+    ScanBackups(Installation.ArchiveDir(), file, &backups);
+    // The backup before the first write and the one at closing (or one, when
+    // both fell into the same second).
+    ASSERT_FALSE(backups.empty());
+    EXPECT_TRUE(backups[0].FileName.startsWith(QStringLiteral("Caps  (")));
+    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
+    EXPECT_GE(QFileInfo(Installation.ArchiveDir() + backups[0].FileName).lastModified(),
+              QFileInfo(file).lastModified());
+}
+
+TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n[Backup]\nAutoBackup=1\n");
+    // The first session stores the one-off flags; closing backs both up.
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    Window->close();
+    Window.reset();
+    ASSERT_GE(Backups(), 2);
+    // Both were last changed well before their backups.
+    for (const QString &name : {QStringLiteral("Dom.d26"), QStringLiteral("Blok.d26")}) {
+        QFile file(File(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const QString archives = QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | "));
+
+    // The start lists the databases with their names, opens Dom; the chooser
+    // lists them again and is cancelled.
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    int listed = 0;
+    Window->ChooseDatabase = [&](TDatabaseInfo *) {
+        TdlgOpen chooser(Installation.DataDir(), nullptr);
+        listed = static_cast<int>(chooser.Databases.size());
+        return false;
+    };
+    Window->actnOpen->trigger();
+    EXPECT_EQ(listed, 2);
+    ASSERT_TRUE(dmDBGlobal->IsConnected());
+    Boxes.clear();
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | ")), archives);
+}
+
+TEST_F(ShellFixture, AnEmptyDataFolderEndsTheProgramSayingWhereTheDatabasesAreExpected)
+{
+    Start([](TfrmMain &window) { window.ChooseDatabase = [](TDatabaseInfo *) { return false; }; });
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(Boxes[0].Text, NoDatabaseText(Installation.DataDir()));
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:")));
+    EXPECT_TRUE(Boxes[0].Text.contains(QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Data"))));
+    EXPECT_TRUE(Boxes[0].Text.endsWith(KProgramWillEnd));
+    EXPECT_EQ(Backups(), 0);
 }

@@ -1,30 +1,43 @@
-// One instance per program file.
+// One instance per installation.
 
 #include "core/shell/SingleInstanceCheck.h"
 #include "core/ui/MessageBox.h"
 
-#include <QUuid>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SingleInstance, ASecondInstanceOfTheSameProgramIsRefused)
+TEST(SingleInstance, ASecondInstanceOfTheSameInstallationIsRefused)
 {
-    const QString program = QStringLiteral("/opt/%1/habitra").arg(QUuid::createUuid().toString(QUuid::Id128));
+    QTemporaryDir installation;
     std::vector<TMessageRequest> boxes;
     TScopedMessageHook hook([&](const TMessageRequest &request) {
         boxes.push_back(request);
         return TMsgResult::OK;
     });
-    TSingleInstance first(program);
-    ASSERT_TRUE(CheckSingleInstance(first));
-    EXPECT_TRUE(boxes.empty());
+    const QString lock = TSingleInstance::LockPath(installation.path());
+    {
+        TSingleInstance first(installation.path());
+        ASSERT_TRUE(CheckSingleInstance(first));
+        EXPECT_TRUE(boxes.empty());
+        // The lock lies in the user's runtime folder, not among the temporary files.
+        EXPECT_EQ(QFileInfo(lock).absolutePath(),
+                  QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(lock));
 
-    TSingleInstance second(program);
-    EXPECT_FALSE(CheckSingleInstance(second));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Tento program je už spustený.   "));
-    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Habitra"));
+        // The same installation reached by another path to its folder.
+        TSingleInstance second(installation.path() + QStringLiteral("/"));
+        EXPECT_FALSE(CheckSingleInstance(second));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, QStringLiteral("Tento program je už spustený.   "));
+        EXPECT_EQ(boxes[0].Caption, QStringLiteral("Habitra"));
 
-    // A copy in another folder is another instance.
-    TSingleInstance elsewhere(program + QStringLiteral("2"));
-    EXPECT_TRUE(elsewhere.Acquire());
+        // Another installation is another instance.
+        QTemporaryDir other;
+        TSingleInstance elsewhere(other.path());
+        EXPECT_TRUE(elsewhere.Acquire());
+    }
+    // The lock goes with the instance.
+    EXPECT_FALSE(QFileInfo::exists(lock));
 }

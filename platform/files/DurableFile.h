@@ -1,0 +1,30 @@
+#pragma once
+// Files that survive a power loss whole or not at all. A new file is
+// written under a temporary name beside its target, flushed to the disk with
+// its folder, and only then renamed over the target (a rename is atomic on
+// one file system), and the folder is flushed again: after a crash the
+// target holds either the old or the new content, never a part of it. A
+// temporary file left by a crash is recognised by its name and removed.
+
+#include <QString>
+#include <functional>
+
+// The temporary name of a file being written in place of target.
+QString TemporaryNameOf(const QString &target);
+// Whether a file name is such a temporary name (also with the random suffix
+// that libzip adds to its own temporary file: "name.tmp.AbC123").
+bool IsTemporaryName(const QString &fileName);
+
+// Writes the file's data and the folder's entries through to the disk.
+bool FlushFile(const QString &path);
+bool FlushFolder(const QString &folder);
+
+// Flushes the finished file source, renames it over target (both in one
+// folder) and flushes the folder. False when any step fails; target is then
+// as it was and source is left for the caller to remove.
+bool MoveIntoPlace(const QString &source, const QString &target);
+
+// Tests watch the flushes: each is reported with the path flushed ("file" or
+// "folder"). An empty function stops the reports.
+using TFlushListener = std::function<void(const QString &kind, const QString &path)>;
+void SetFlushListener(TFlushListener listener);

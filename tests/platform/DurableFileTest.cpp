@@ -1,0 +1,81 @@
+// A file is put in place of another only once it is on the disk.
+
+#include "platform/files/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// Records the flushes and renames for the life of the object.
+struct TFlushLog {
+    TFlushLog()
+    {
+        SetFlushListener([this](const QString &kind, const QString &path) {
+            Events << kind + QLatin1Char(' ') + QDir::cleanPath(path);
+        });
+    }
+    ~TFlushLog() { SetFlushListener({}); }
+    QStringList Events;
+};
+
+} // namespace
+
+TEST(DurableFile, TheNewFileAndItsFolderReachTheDiskBeforeTheRename)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("Dom.d12");
+    const QString temp = TemporaryNameOf(target);
+    Write(target, "old");
+    Write(temp, "new");
+    TFlushLog log;
+    ASSERT_TRUE(MoveIntoPlace(temp, target));
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_FALSE(QFile::exists(temp));
+    const QString folder = QDir::cleanPath(dir.path());
+    EXPECT_EQ(log.Events, (QStringList{"file " + temp, "folder " + folder, "rename " + target, "folder " + folder}));
+}
+
+TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("Dom.d12");
+    QDir().mkpath(target); // a folder stands where the file would go
+    Write(TemporaryNameOf(target), "new");
+    EXPECT_FALSE(MoveIntoPlace(TemporaryNameOf(target), target));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(Read(TemporaryNameOf(target)), "new");
+}
+
+TEST(DurableFile, TemporaryNamesAreKnownByTheirEnding)
+{
+    const struct {
+        const char *name;
+        bool temporary;
+    } cases[] = {
+        {"Dom.d12.tmp", true},
+        {"Dom  (05.02.2012_17.32.08)-a.z12.tmp.Ab3xY9", true},
+        {"Dom.d12", false},
+        {"Dom.tmp.d12", false},
+        {"Dom.d12.tmp.toolong", false},
+        {"Dom.d12.tmpx", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsTemporaryName(QString::fromLatin1(c.name)), c.temporary) << c.name;
+    EXPECT_EQ(TemporaryNameOf("/data/Dom.d12"), "/data/Dom.d12.tmp");
+}
