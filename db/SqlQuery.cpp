@@ -5,8 +5,25 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 
-TSqlQuery::TSqlQuery(TTransaction &tx) : FQuery(tx.Connection()) { FQuery.setForwardOnly(true); }
+TSqlQuery::TSqlQuery(TTransaction &tx) : FTx(tx), FQuery(tx.Connection())
+{
+    FQuery.setForwardOnly(true);
+}
+
+TSqlQuery::~TSqlQuery()
+{
+    PutBack();
+}
+
+void TSqlQuery::PutBack()
+{
+    if (FKept.isEmpty())
+        return;
+    FTx.PutPrepared(FKept, FQuery);
+    FKept.clear();
+}
 
 void TSqlQuery::Fail() const
 {
@@ -38,56 +55,75 @@ TSqlQuery &TSqlQuery::Bind(const TParams &params)
 }
 
 namespace {
-bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 // The statement with every placeholder whose value is NULL replaced by the
 // literal null; quoted texts are left alone.
 QString WithNullLiterals(const QString &sql, const std::vector<std::pair<QString, QVariant>> &bound)
 {
+    if (std::none_of(bound.begin(), bound.end(), [](const auto &param) { return param.second.isNull(); }))
+        return sql;
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    qsizetype copied = 0; // sql up to here is in out
     while (i < n) {
         const QChar c = sql.at(i);
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             const qsizetype end = sql.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? n : end + 1;
-            out += sql.mid(i, stop - i);
-            i = stop;
+            i = end < 0 ? n : end + 1;
             continue;
         }
         if (c == QLatin1Char(':') && i + 1 < n && IsNameChar(sql.at(i + 1))) {
             qsizetype j = i + 1;
             while (j < n && IsNameChar(sql.at(j)))
                 ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
+            const QStringView name = QStringView(sql).mid(i + 1, j - i - 1);
             bool isNull = false;
             for (const auto &[bName, value] : bound)
-                if (bName.compare(name, Qt::CaseInsensitive) == 0) {
+                if (name.compare(bName, Qt::CaseInsensitive) == 0) {
                     isNull = value.isNull();
                     break;
                 }
-            out += isNull ? QStringLiteral("null") : sql.mid(i, j - i);
+            if (isNull) {
+                out += QStringView(sql).mid(copied, i - copied);
+                out += QStringLiteral("null");
+                copied = j;
+            }
             i = j;
             continue;
         }
-        out += c;
         ++i;
     }
+    out += QStringView(sql).mid(copied);
     return out;
 }
 } // namespace
 
 void TSqlQuery::Exec()
 {
-    if (!FQuery.prepare(WithNullLiterals(FSql, FBound)))
-        Fail();
+    const QString sql = WithNullLiterals(FSql, FBound);
+    const bool keep = FKeep && FTx.KeepsStatementsPrepared();
+    if (keep && sql == FKept) {
+        // Run again as prepared.
+    } else {
+        PutBack();
+        if (!(keep && FTx.TakePrepared(sql, FQuery)) && !FQuery.prepare(sql))
+            Fail();
+        if (keep)
+            FKept = sql;
+    }
     for (const auto &[name, value] : FBound)
         if (!value.isNull())
             FQuery.bindValue(QLatin1Char(':') + name, value);
-    if (!FQuery.exec())
+    if (!FQuery.exec()) {
+        FKept.clear(); // a statement that failed is not kept
         Fail();
+    }
 }
 
 void TSqlQuery::Exec(const QString &sql, const TParams &params)
@@ -104,7 +140,10 @@ void TSqlQuery::ExecDirect(const QString &sql)
         Fail();
 }
 
-bool TSqlQuery::Next() { return FQuery.next(); }
+bool TSqlQuery::Next()
+{
+    return FQuery.next();
+}
 
 int TSqlQuery::FieldIndex(const QString &name) const
 {

@@ -18,6 +18,10 @@ using TParams = std::vector<std::pair<QString, QVariant>>;
 class TSqlQuery {
 public:
     explicit TSqlQuery(TTransaction &tx);
+    // Gives a statement kept prepared back to its transaction.
+    ~TSqlQuery();
+    TSqlQuery(const TSqlQuery &) = delete;
+    TSqlQuery &operator=(const TSqlQuery &) = delete;
 
     // A statement with named parameters (":Name"). The statement is prepared
     // when it runs: Qt's Firebird driver writes a NULL bound to a column
@@ -28,6 +32,14 @@ public:
     TSqlQuery &Bind(const QString &name, const QVariant &value);
     TSqlQuery &Bind(const TParams &params);
     void Exec();
+    // The statement is one that runs many times: in a transaction that keeps
+    // statements prepared it is prepared once and kept for the next query
+    // of the same text.
+    TSqlQuery &KeepPrepared()
+    {
+        FKeep = true;
+        return *this;
+    }
     // Prepare, bind and run in one call.
     void Exec(const QString &sql, const TParams &params = {});
     // Runs a statement that takes no parameters (DDL, literal SQL).
@@ -57,6 +69,10 @@ public:
 
 private:
     [[noreturn]] void Fail() const;
+    void PutBack();
+    TTransaction &FTx;
+    bool FKeep = false;
+    QString FKept; // the text of the prepared statement to give back
     QString FSql;
     std::vector<std::pair<QString, QVariant>> FBound;
     QSqlQuery FQuery;

@@ -86,6 +86,20 @@ template <class Rec> TColumn<Rec> ReadOnly(TColumn<Rec> column)
     return column;
 }
 
+// A statement text made from a table definition once, at its first use; a
+// copy of the definition (changed afterwards, as the definitions of twin
+// tables are) starts without it.
+struct TStatementText {
+    TStatementText() = default;
+    TStatementText(const TStatementText &) {}
+    TStatementText &operator=(const TStatementText &)
+    {
+        Text.clear();
+        return *this;
+    }
+    mutable QString Text;
+};
+
 // A table: its name, key column and the record's key field, and its columns
 // (the key column not among them).
 template <class Rec> struct TTableDef {
@@ -96,6 +110,8 @@ template <class Rec> struct TTableDef {
     // The insert names the key column too: a record carrying -1 lets the
     // generator choose the key, any other value is stored as it is.
     bool InsertKey = false;
+    // The insert statement, made at the first insert.
+    TStatementText InsertSql = {};
 };
 
 // "select <columns> from <table> [<alias>] <tail>": the select of a reader of
@@ -196,11 +212,13 @@ void ReadRecords(std::vector<Rec> *list, const QString &sql, const TColumns<Rec>
     ReadRecordsTx(&tr, list, sql, cols, params);
 }
 
-// Insert: writes every written column (the key is left to the generator
-// unless the table says otherwise) and stores the new key in the record;
-// returns it (NullId for a table without a key column).
-template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec> &def, Rec &rec)
+// "insert into <table> (<columns>) values (<parameters>) [returning <key>]",
+// made once per definition.
+template <class Rec> const QString &InsertSqlOf(const TTableDef<Rec> &def)
 {
+    QString &sql = def.InsertSql.Text;
+    if (!sql.isEmpty())
+        return sql;
     QStringList names, marks;
     if (def.InsertKey) {
         names << def.KeyColumn;
@@ -211,15 +229,25 @@ template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec>
             names << c.Name;
             marks << QLatin1Char(':') + c.Name;
         }
-    QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                      .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    const bool hasKey = def.Key && !def.KeyColumn.isEmpty();
-    if (hasKey)
+    sql = QStringLiteral("insert into %1 (%2) values (%3)")
+              .arg(def.Table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (def.Key && !def.KeyColumn.isEmpty())
         sql += QStringLiteral(" returning ") + def.KeyColumn;
+    return sql;
+}
+
+// Insert: writes every written column (the key is left to the generator
+// unless the table says otherwise) and stores the new key in the record;
+// returns it (NullId for a table without a key column). In a transaction
+// that keeps statements prepared, each table's insert is prepared once.
+template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec> &def, Rec &rec)
+{
+    const QString &sql = InsertSqlOf(def);
+    const bool hasKey = def.Key && !def.KeyColumn.isEmpty();
     int32_t key = NullId;
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);
-        q.Prepare(sql);
+        q.KeepPrepared().Prepare(sql);
         if (def.InsertKey)
             q.Bind(QStringLiteral("Key__"), IdParam(rec.*def.Key));
         for (const auto &c : def.Columns)

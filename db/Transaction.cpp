@@ -47,6 +47,8 @@ void TTransaction::Finish(bool commit)
 {
     if (!FActive)
         throw TDbError(QStringLiteral("Transakcia nie je aktívna."));
+    // Statements kept prepared end with the transaction.
+    FPrepared.clear();
     QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
     const bool ok = commit ? db.commit() : db.rollback();
     const QString text = ok ? QString() : db.lastError().text();
@@ -62,6 +64,25 @@ void TTransaction::Finish(bool commit)
     if (commit)
         for (const auto &action : actions)
             action();
+}
+
+bool TTransaction::TakePrepared(const QString &sql, QSqlQuery &query)
+{
+    const auto kept = FPrepared.find(sql);
+    if (kept == FPrepared.end())
+        return false;
+    query.swap(kept->second);
+    FPrepared.erase(kept);
+    return true;
+}
+
+void TTransaction::PutPrepared(const QString &sql, QSqlQuery &query)
+{
+    if (!FActive || !FKeepsStatements)
+        return;
+    query.finish();
+    QSqlQuery &slot = FPrepared.try_emplace(sql, Connection()).first->second;
+    slot.swap(query);
 }
 
 void TTransaction::AfterCommit(std::function<void()> action)

@@ -5,8 +5,10 @@
 // leaves half of a unit of work behind.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class TDatabase;
@@ -31,6 +33,16 @@ public:
 
     // The connection of the active transaction.
     QSqlDatabase Connection() const;
+
+    // A long run (an import, a wizard) that writes the same statements many
+    // times asks its transaction to keep them prepared until it ends: each
+    // is then prepared once (TSqlQuery::KeepPrepared). Off by default.
+    void KeepStatementsPrepared(bool keep) { FKeepsStatements = keep; }
+    bool KeepsStatementsPrepared() const { return FKeepsStatements; }
+    // The statement prepared before, swapped into query; false when none.
+    bool TakePrepared(const QString &sql, QSqlQuery &query);
+    // Keeps a prepared statement for the next use in this transaction.
+    void PutPrepared(const QString &sql, QSqlQuery &query);
     TDatabase &Database() const { return *FDatabase; }
 
 private:
@@ -40,6 +52,8 @@ private:
     QString FConnectionName;
     bool FActive = false;
     std::vector<std::function<void()>> FAfterCommit;
+    bool FKeepsStatements = false;
+    std::unordered_map<QString, QSqlQuery> FPrepared;
 };
 
 // Runs body in tx: when tx is not active it is started here, committed after

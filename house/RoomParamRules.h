@@ -16,6 +16,8 @@
 class TTransaction;
 
 inline constexpr int MaxRoomParamTypes = 6;
+// A value holds at most this many digits before the decimal comma.
+inline constexpr int KRoomParamIntegerDigits = 8;
 
 inline TMeasureRec NewRoomParamCarrier(int32_t roomId, int32_t measureTypeId, TDateTime fromDate)
 {

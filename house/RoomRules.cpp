@@ -4,9 +4,11 @@
 #include "core/base/StringTable.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/MeasureRounding.h"
+#include "core/state/OpenedYear.h"
 #include "house/RoomParamRules.h"
 
 #include <QDate>
+#include <algorithm>
 
 TCheckResult CheckEntry(const TEntryRec &entry)
 {
@@ -42,6 +44,34 @@ const std::vector<TConstraintField> &RoomConstraintFields()
     return fields;
 }
 
+TDateTime NewRoomFromDate()
+{
+    const TDateTime january = EncodeDate(QDate::currentDate().year(), 1, 1);
+    return IsDateInOpenedYear(january) ? january : YearStart;
+}
+
+namespace {
+
+// The first value of a parameter, stored on the carrier.
+void InsertFirstValue(TTransaction &tx, const TMeasureRec &carrier, const TRoomParamInput &param,
+                      const std::vector<TMeasureTypeRec> &types)
+{
+    TMeasurementRec value =
+        FirstRoomParamValue(carrier, RoundByMeasurePrecision(param.MeasureTypeId, types, param.Value));
+    InsertMeasurement(&tx, value);
+}
+
+TMeasureRec InsertCarrier(TTransaction &tx, const TRoomRec &room, int32_t measureTypeId,
+                          std::vector<TMeasureRec> &carriers)
+{
+    TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, measureTypeId, room.FromDate);
+    InsertMeasure(&tx, carrier);
+    carriers.push_back(carrier);
+    return carrier;
+}
+
+} // namespace
+
 void WriteEntry(TTransaction &tx, TEntryRec &entry)
 {
     if (entry.EntryId == -1)
@@ -63,13 +93,27 @@ void WriteRoom(TTransaction &tx, TRoomRec &room, const std::vector<TRoomParamInp
         FindRoomMeasureOfType(room.RoomId, param.MeasureTypeId, carriers, carrier);
         // A room without a carrier of the type (a new room, or a type made
         // later by an import) gets one here.
-        if (isNew || carrier.MeasureId <= 0) {
-            carrier = NewRoomParamCarrier(room.RoomId, param.MeasureTypeId, room.FromDate);
-            InsertMeasure(&tx, carrier);
-            carriers.push_back(carrier);
-        }
-        TMeasurementRec value =
-            FirstRoomParamValue(carrier, RoundByMeasurePrecision(param.MeasureTypeId, types, param.Value));
-        InsertMeasurement(&tx, value);
+        if (isNew || carrier.MeasureId <= 0)
+            carrier = InsertCarrier(tx, room, param.MeasureTypeId, carriers);
+        InsertFirstValue(tx, carrier, param, types);
+    }
+}
+
+void WriteNewRoom(TTransaction &tx, TRoomRec &room, const std::vector<TRoomParamInput> &params,
+                  const std::vector<TMeasureTypeRec> &types, std::vector<TMeasureRec> &carriers)
+{
+    InsertRoom(&tx, room);
+    const size_t first = carriers.size();
+    for (const TMeasureTypeRec &type : types)
+        if (type.Category == mcRoomParameter)
+            InsertCarrier(tx, room, type.MeasureTypeId, carriers);
+    for (const TRoomParamInput &param : params) {
+        // Only the carriers just made belong to the new room.
+        const auto made = std::find_if(carriers.begin() + first, carriers.end(), [&](const TMeasureRec &carrier) {
+            return carrier.MeasureTypeId == param.MeasureTypeId;
+        });
+        const TMeasureRec carrier =
+            made != carriers.end() ? *made : InsertCarrier(tx, room, param.MeasureTypeId, carriers);
+        InsertFirstValue(tx, carrier, param, types);
     }
 }

@@ -34,9 +34,19 @@ const std::vector<TConstraintField> &RoomConstraintFields();
 
 // Inserts (EntryId -1; the new id is written back) or updates the entrance.
 void WriteEntry(TTransaction &tx, TEntryRec &entry);
+// The month a new room is registered from: January of this year, or the
+// opened year's first day when this year lies outside it.
+TDateTime NewRoomFromDate();
+
 // Inserts (RoomId -1) or updates the room, then stores each parameter value
 // as the first value of the room's carrier of its type (a carrier made when
 // the room has none), rounded to the type's decimals. carriers (the
 // parameter carriers read) takes the new ones.
 void WriteRoom(TTransaction &tx, TRoomRec &room, const std::vector<TRoomParamInput> &params,
                const std::vector<TMeasureTypeRec> &types, std::vector<TMeasureRec> &carriers);
+// Inserts a new room (RoomId -1; the new id is written back) with a carrier
+// of every room-parameter type of types and the first value of each given
+// parameter, rounded to its type's decimals. carriers takes the new ones.
+// The structure wizard and the rooms import create their rooms here.
+void WriteNewRoom(TTransaction &tx, TRoomRec &room, const std::vector<TRoomParamInput> &params,
+                  const std::vector<TMeasureTypeRec> &types, std::vector<TMeasureRec> &carriers);

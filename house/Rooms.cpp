@@ -18,9 +18,12 @@
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/Transaction.h"
+#include "house/FloorUpDown.h"
+#include "house/ImportRoomsCsvDlg.h"
 #include "house/RoomParamDlg.h"
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
+#include "house/RoomsWizzDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,21 +45,6 @@
 
 namespace {
 
-// The floor as its name ("Prízemie", "2. poschodie"); the arrows step it.
-class TFloorUpDown : public QSpinBox {
-public:
-    explicit TFloorUpDown(QWidget *parent) : QSpinBox(parent)
-    {
-        lineEdit()->setObjectName(QStringLiteral("edFloor"));
-        lineEdit()->setReadOnly(true);
-    }
-
-protected:
-    QString textFromValue(int value) const override { return FloorName(value); }
-    int valueFromText(const QString &) const override { return value(); }
-    QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
-};
-
 // The month pickers reach the first month of the year after the opened one.
 TDateTime OneYearAfterUpperBound()
 {
@@ -64,11 +52,11 @@ TDateTime OneYearAfterUpperBound()
 }
 
 // A parameter's value: at most seven characters typed, with the type's
-// decimals; the measurement column holds eight digits before the comma.
+// decimals.
 TAmountInput RoomParamInput()
 {
     TAmountInput input;
-    input.IntegerDigits = 8;
+    input.IntegerDigits = KRoomParamIntegerDigits;
     input.Limit = 7;
     input.NotANumber = SEnterPositiveNumberOrZero;
     return input;
@@ -162,6 +150,8 @@ void TfrmRooms::BuildTreeSide()
     pnlForm->addAction(actnPrint);
     actnRoomsWizz = action("actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."), QString());
     actnImportRoomsCSV = action("actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."), QString());
+    connect(actnRoomsWizz, &QAction::triggered, this, &TfrmRooms::actnRoomsWizzExecute);
+    connect(actnImportRoomsCSV, &QAction::triggered, this, &TfrmRooms::actnImportRoomsCSVExecute);
 
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
@@ -214,8 +204,8 @@ void TfrmRooms::BuildEditor()
         ComboAddItem(cboxRoomType, RoomKindFullName(kind), kind);
     edRoomNumber = room.Edit("edRoomNumber", QStringLiteral("Číslo"), 1, 0, 2);
     lbRoomNumber = room.LabelOf(edRoomNumber);
-    udFloor = static_cast<QSpinBox *>(
-        room.Field(new TFloorUpDown(grpbxRoom), "udFloor", QStringLiteral("Podlažie"), 2, 0, 2));
+    udFloor = static_cast<QSpinBox *>(room.Field(new TFloorUpDown(QStringLiteral("edFloor"), grpbxRoom), "udFloor",
+                                                 QStringLiteral("Podlažie"), 2, 0, 2));
     udFloor->setRange(-5, 25);
     dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 3, 0, 2);
     chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
@@ -374,10 +364,7 @@ void TfrmRooms::NewRecord()
     Room.RoomId = -1;
     Room.EntryId = Entry.EntryId;
     Room.RoomType = rtFlat;
-    // Registered from January of this year, or of the opened year when this
-    // year lies outside it.
-    const TDateTime january = EncodeDate(QDate::currentDate().year(), 1, 1);
-    Room.FromDate = IsDateInOpenedYear(january) ? january : YearStart;
+    Room.FromDate = NewRoomFromDate();
     Room.ToDate = NullDate;
     CurrentKind = nkRoom;
 }
@@ -585,4 +572,24 @@ void TfrmRooms::btnRoomParamClick(int slot)
     vst->Repaint();
     if (!btnRoomParam[slot - 1]->isEnabled())
         edRoomParam[slot - 1]->setFocus();
+}
+
+void TfrmRooms::actnRoomsWizzExecute()
+{
+    TdlgRoomsWizz dialog(this);
+    if (dialog.exec() == QDialog::Accepted) {
+        GetRoomParamMeasures(&ParamCarriers);
+        Reload(ReloadFirstRow);
+    }
+    vst->Repaint();
+}
+
+void TfrmRooms::actnImportRoomsCSVExecute()
+{
+    TdlgImportRoomsCSV dialog(this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ReadTypesAndCarriers();
+        Reload(ReloadFirstRow);
+    }
+    vst->Repaint();
 }

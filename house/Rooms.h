@@ -97,6 +97,8 @@ public:
     void ReadTypesAndCarriers();
     void btnRoomParamsClick();
     void btnRoomParamClick(int slot);
+    void actnRoomsWizzExecute();
+    void actnImportRoomsCSVExecute();
 
     // Row texts and looks.
     QString RowText(const TNodeData &data) const;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 QHBoxLayout *OkCancelRow(QPushButton **ok, QPushButton **cancel)
 {
@@ -15,4 +16,17 @@ QHBoxLayout *OkCancelRow(QPushButton **ok, QPushButton **cancel)
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
+}
+
+void PressOnCtrlEnter(QWidget *dialog, QPushButton *button)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, dialog);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (!button->isEnabled())
+                return;
+            button->setFocus();
+            button->click();
+        });
+    }
 }

@@ -4,5 +4,9 @@
 
 class QHBoxLayout;
 class QPushButton;
+class QWidget;
 
 QHBoxLayout *OkCancelRow(QPushButton **ok, QPushButton **cancel);
+// Ctrl+Enter anywhere in the dialog focuses the button and presses it when
+// it is enabled.
+void PressOnCtrlEnter(QWidget *dialog, QPushButton *button);

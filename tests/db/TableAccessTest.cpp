@@ -337,3 +337,44 @@ TEST_F(TableAccess, AnAliasedSelectReadsTheRowsOfItsTableThroughAJoin)
     EXPECT_EQ(list[1].RefId, 1);
     EXPECT_EQ(list[2].ItemId, 3);
 }
+
+// A long run keeps its inserts prepared: each row gets its own key, a NULL
+// in another field makes another statement, a refused row leaves the others
+// to go on, and the kept statements end with the transaction.
+TEST_F(TableAccess, InsertsKeptPreparedWriteEveryRowOnce)
+{
+    TTransaction tx;
+    tx.KeepStatementsPrepared(true);
+    tx.StartTransaction();
+    std::vector<int32_t> keys;
+    for (int i = 0; i < 20; ++i) {
+        TItemRec item = Item(QStringLiteral("I%1").arg(i));
+        if (i % 3 == 0)
+            item.RefId = NullId;
+        keys.push_back(InsertRecord(&tx, kItems, item));
+    }
+    TItemRec twin = Item(QStringLiteral("I5"));
+    EXPECT_THROW(InsertRecord(&tx, kItems, twin), TDbError);
+    TItemRec last = Item(QStringLiteral("last"));
+    keys.push_back(InsertRecord(&tx, kItems, last));
+    tx.Commit();
+    std::vector<TItemRec> items;
+    GetItems(&items);
+    ASSERT_EQ(items.size(), 21u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].ItemId, keys[i]);
+        EXPECT_EQ(items[i].RefId, i < 20 && i % 3 == 0 ? NullId : 7);
+    }
+    EXPECT_EQ(items.back().Name, QStringLiteral("last"));
+
+    // A new unit of work prepares anew; a rolled-back one leaves nothing.
+    tx.StartTransaction();
+    TItemRec more = Item(QStringLiteral("more"));
+    InsertRecord(&tx, kItems, more);
+    tx.Rollback();
+    EXPECT_EQ(CountItems(), 21);
+    tx.StartTransaction();
+    InsertRecord(&tx, kItems, more);
+    tx.Commit();
+    EXPECT_EQ(CountItems(), 22);
+}

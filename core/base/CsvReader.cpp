@@ -1,0 +1,108 @@
+#include "core/base/CsvReader.h"
+
+#include "core/base/CodePages.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+bool HasNonAscii(const QByteArray &bytes)
+{
+    for (const char byte : bytes)
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return true;
+    return false;
+}
+
+bool IsUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text)
+    return !decoder.hasError();
+}
+
+} // namespace
+
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+{
+    lines.clear();
+    if (HasNonAscii(bytes) && IsUtf8(bytes)) {
+        reason = QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.");
+        return false;
+    }
+    qsizetype start = 0;
+    int number = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        ++number;
+        bool valid = true;
+        QString text = DecodeWin1250(bytes.mid(start, length), &valid);
+        if (!valid) {
+            lines.clear();
+            reason =
+                CsvLineReason(number, QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+            return false;
+        }
+        lines.push_back({number, std::move(text)});
+        start = end + 1;
+    }
+    return true;
+}
+
+bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("Súbor sa nepodarilo prečítať.");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = QStringLiteral("Súbor sa nepodarilo prečítať.");
+        return false;
+    }
+    return CsvLinesOf(bytes, lines, reason);
+}
+
+bool TCsvFields::Next(QString &field)
+{
+    field.clear();
+    if (AtEnd())
+        return true;
+    if (FRest[FPos] == u'"') {
+        const qsizetype close = FRest.indexOf(u'"', FPos + 1);
+        if (close < 0) {
+            FError = QStringLiteral("Pole v úvodzovkách nemá koncové úvodzovky.");
+            return false;
+        }
+        field = FRest.mid(FPos + 1, close - FPos - 1);
+        FPos = close + 1;
+        if (AtEnd())
+            return true;
+        if (FRest[FPos] != KCsvSeparator) {
+            FError = QStringLiteral("Za koncovými úvodzovkami poľa musí nasledovať \";\".");
+            return false;
+        }
+        ++FPos;
+        return true;
+    }
+    qsizetype end = FRest.indexOf(KCsvSeparator, FPos);
+    if (end < 0)
+        end = FRest.size();
+    field = FRest.mid(FPos, end - FPos);
+    FPos = end + 1;
+    return true;
+}
+
+QString CsvLineReason(int lineNumber, const QString &reason)
+{
+    return QStringLiteral("Riadok %1: %2").arg(lineNumber).arg(reason);
+}

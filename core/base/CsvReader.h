@@ -1,0 +1,57 @@
+#pragma once
+// The text files that the imports read (rooms, owners, readings): bytes in
+// Windows-1250, lines ended by CR LF or LF, fields separated by ";". A field
+// that begins with a double quote runs to the next double quote: the quotes
+// are dropped and a ";" right after the closing one is skipped; a quote
+// cannot stand inside a field. Other fields end at the next ";" or at the
+// end of the line and are taken as they stand (not trimmed).
+//
+//   std::vector<TCsvLine> lines;
+//   if (!CsvLinesOfFile(path, lines, reason)) ...
+//   TCsvFields fields(lines[1].Text);
+//   QString name;
+//   if (!fields.Next(name)) reason = CsvLineReason(lines[1].Number, fields.Error());
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+inline constexpr char16_t KCsvSeparator = u';';
+
+// One line of the file with its number (the first line is 1).
+struct TCsvLine {
+    int Number = 0;
+    QString Text;
+};
+
+// The lines of a file's bytes. False, with the reason in Slovak, for a file
+// in UTF-8 (non-ASCII bytes that read as UTF-8 would read as garbage in
+// Windows-1250) or a line holding a byte that is no character of
+// Windows-1250. A final line break does not open another line; an empty
+// file has no line.
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
+// The same for a file; a file that cannot be read is refused.
+bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason);
+
+// Cuts the fields off the front of a line one by one.
+class TCsvFields {
+public:
+    explicit TCsvFields(const QString &line) : FRest(line) {}
+
+    // Whether the line is used up (after "a;" it is: a further field reads
+    // as empty).
+    bool AtEnd() const { return FPos >= FRest.size(); }
+    // The next field; an empty text once the line is used up. False for a
+    // quoted field without its closing quote or with text after it; Error
+    // then tells which.
+    bool Next(QString &field);
+    QString Error() const { return FError; }
+
+private:
+    QString FRest;
+    qsizetype FPos = 0;
+    QString FError;
+};
+
+// "Riadok <number>: <reason>" — a refusal of one line.
+QString CsvLineReason(int lineNumber, const QString &reason);

@@ -1,0 +1,201 @@
+#include "house/RoomsCsvFile.h"
+
+#include "core/base/AmountParsing.h"
+#include "core/base/SlovakNumbers.h"
+#include "db/SqlValues.h"
+#include "house/RoomParamRules.h"
+
+#include <QDate>
+#include <algorithm>
+
+const QString SRoomsCsvHeaderFormat =
+    QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;RoomType;Number;Floor;FromDate "
+                   "{;Parameter [MJ] PočetDesMiest}");
+const QString SRoomsCsvParamFormat =
+    QStringLiteral("Nekorektná definícia parametra priestoru:   Parameter [MJ] PočetDesMiest");
+
+namespace {
+
+constexpr int KTypeNameWidth = 20;
+constexpr int KUnitWidth = 6;
+constexpr int KMaxDecimals = 4;
+constexpr int KRoomNumberWidth = 5;
+
+bool ParseParam(const QString &definition, TRoomsCsvParam &param)
+{
+    const qsizetype open = definition.indexOf(u'[');
+    const qsizetype close = open < 0 ? -1 : definition.indexOf(u']', open + 1);
+    int32_t decimals = 0;
+    if (close < 0 || !TryStrToInt(definition.mid(close + 1), decimals))
+        return false;
+    param.Name = definition.left(open).trimmed().left(KTypeNameWidth);
+    param.Unit = definition.mid(open + 1, close - open - 1).left(KUnitWidth);
+    param.Decimals = std::clamp(decimals, 0, KMaxDecimals);
+    return !param.Name.isEmpty();
+}
+
+bool ParseHeader(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason)
+{
+    const QString header = QString::fromLatin1(KRoomsCsvHeader);
+    if (lines.empty() || !lines[0].Text.startsWith(header)) {
+        reason = SRoomsCsvHeaderFormat;
+        return false;
+    }
+    QString rest = lines[0].Text.mid(header.size());
+    if (rest.startsWith(KCsvSeparator))
+        rest.remove(0, 1);
+    TCsvFields fields(rest);
+    while (!fields.AtEnd()) {
+        QString definition;
+        if (!fields.Next(definition)) {
+            reason = CsvLineReason(1, fields.Error());
+            return false;
+        }
+        TRoomsCsvParam param;
+        if (!ParseParam(definition, param)) {
+            reason = SRoomsCsvParamFormat;
+            return false;
+        }
+        if (file.Params.size() == KMaxRoomsCsvParams) {
+            reason = QStringLiteral("Hlavička súboru môže obsahovať najviac %1 parametrov priestoru.")
+                         .arg(KMaxRoomsCsvParams);
+            return false;
+        }
+        const bool twice = std::any_of(file.Params.begin(), file.Params.end(),
+                                       [&](const TRoomsCsvParam &other) { return other.Name == param.Name; });
+        if (twice) {
+            reason = QStringLiteral("Parameter priestoru \"%1\" je v hlavičke súboru viackrát.").arg(param.Name);
+            return false;
+        }
+        file.Params.push_back(param);
+    }
+    return true;
+}
+
+// "DD.MM.YYYY": day, month and year in digits at their places; any
+// character between them.
+bool ParseDate(const QString &text, TDateTime &date, QString &reason)
+{
+    const auto digitsAt = [&](int from, int count, int &value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return false;
+            value = value * 10 + (text[i].unicode() - u'0');
+        }
+        return true;
+    };
+    int day = 0, month = 0, year = 0;
+    if (text.size() != 10 || !digitsAt(0, 2, day) || !digitsAt(3, 2, month) || !digitsAt(6, 4, year)) {
+        reason = QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.");
+        return false;
+    }
+    const QDate parsed(year, month, day);
+    if (!parsed.isValid()) {
+        reason = QStringLiteral("Dátum %1 neexistuje.").arg(text);
+        return false;
+    }
+    // The day before 1 January 1900 stands for a missing date.
+    if (year < 1900) {
+        reason = QStringLiteral("Zadajte dátum od roku 1900.");
+        return false;
+    }
+    date = DateFromQDate(parsed);
+    return true;
+}
+
+bool ParseValue(const QString &text, double &value, QString &reason)
+{
+    switch (ParseDecimal(text, value, KRoomParamIntegerDigits)) {
+    case TDecimalParse::Ok:
+        return true;
+    case TDecimalParse::Empty:
+        value = NullAmount;
+        return true;
+    case TDecimalParse::TooLarge:
+        reason = QStringLiteral("Zadajte číslo s najviac %1 číslicami pred desatinnou čiarkou.")
+                     .arg(KRoomParamIntegerDigits);
+        return false;
+    case TDecimalParse::NotANumber:
+        break;
+    }
+    reason = QStringLiteral("Zadajte číslo s desatinnou čiarkou.");
+    return false;
+}
+
+bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &room, QString &reason)
+{
+    room.LineNumber = line.Number;
+    room.Room.RoomId = -1;
+    room.Room.ToDate = NullDate;
+    TCsvFields fields(line.Text);
+    QString texts[5];
+    for (QString &text : texts)
+        if (!fields.Next(text)) {
+            reason = CsvLineReason(line.Number, fields.Error());
+            return false;
+        }
+    const auto refuse = [&](const char *column, const QString &why) {
+        reason = RoomsCsvFieldReason(line.Number, QString::fromLatin1(column), why);
+        return false;
+    };
+    room.EntryName = texts[0];
+    if (!TryStrToInt(texts[1], room.Room.RoomType) || room.Room.RoomType < rtFlat || room.Room.RoomType > rtGaragePlace)
+        return refuse("RoomType", QStringLiteral("Zadajte celé číslo od 0 do 3."));
+    room.Room.Number = TrimSql(texts[2].left(KRoomNumberWidth));
+    if (!TryStrToInt(texts[3], room.Room.Floor))
+        return refuse("Floor", QStringLiteral("Zadajte celé číslo."));
+    QString why;
+    if (!ParseDate(texts[4], room.Room.FromDate, why))
+        return refuse("FromDate", why);
+    for (const TRoomsCsvParam &param : file.Params) {
+        QString text;
+        if (!fields.Next(text)) {
+            reason = CsvLineReason(line.Number, fields.Error());
+            return false;
+        }
+        double value = NullAmount;
+        if (!ParseValue(text, value, why)) {
+            reason = RoomsCsvFieldReason(line.Number, param.Name, why);
+            return false;
+        }
+        room.Values.push_back(value);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason)
+{
+    file = TRoomsCsvFile{};
+    if (!ParseHeader(lines, file, reason))
+        return false;
+    file.Rooms.reserve(lines.size() - 1);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        TRoomsCsvRoom room;
+        if (!ParseRoom(lines[i], file, room, reason)) {
+            file.Rooms.clear();
+            return false;
+        }
+        file.Rooms.push_back(std::move(room));
+    }
+    return true;
+}
+
+bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason)
+{
+    std::vector<TCsvLine> lines;
+    return CsvLinesOf(bytes, lines, reason) && ParseRoomsCsv(lines, file, reason);
+}
+
+bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason)
+{
+    std::vector<TCsvLine> lines;
+    return CsvLinesOfFile(path, lines, reason) && ParseRoomsCsv(lines, file, reason);
+}
+
+QString RoomsCsvFieldReason(int lineNumber, const QString &column, const QString &reason)
+{
+    return QStringLiteral("Riadok %1, %2: %3").arg(lineNumber).arg(column, reason);
+}

@@ -1,0 +1,115 @@
+// The text files of the imports: lines of Windows-1250 bytes and the fields
+// cut off them.
+#include "core/base/CsvReader.h"
+#include "core/base/CodePages.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList TextsOf(const std::vector<TCsvLine> &lines)
+{
+    QStringList texts;
+    for (const TCsvLine &line : lines)
+        texts << QString::number(line.Number) + QLatin1Char(':') + line.Text;
+    return texts;
+}
+
+// Every field of a line, or the error after the fields read.
+QStringList FieldsOf(const QString &line)
+{
+    QStringList fields;
+    TCsvFields cut(line);
+    while (!cut.AtEnd()) {
+        QString field;
+        if (!cut.Next(field))
+            return fields << QStringLiteral("!") + cut.Error();
+        fields << field;
+    }
+    return fields;
+}
+
+} // namespace
+
+TEST(CsvReader, LinesEndWithCrLfOrLfAndAreReadInWindows1250)
+{
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QStringList Lines;
+    } cases[] = {
+        {"empty file", QByteArray(), {}},
+        {"CR LF", QByteArray("a;b\r\nc\r\n"), {QStringLiteral("1:a;b"), QStringLiteral("2:c")}},
+        {"LF, no final break", QByteArray("a\nb"), {QStringLiteral("1:a"), QStringLiteral("2:b")}},
+        {"empty line kept",
+         QByteArray("a\r\n\r\nb\r\n"),
+         {QStringLiteral("1:a"), QStringLiteral("2:"), QStringLiteral("3:b")}},
+        {"one line break only", QByteArray("\n"), {QStringLiteral("1:")}},
+        {"Slovak letters",
+         EncodeWin1250(QStringLiteral("Ďurčo;Žilina;Hlavná 12\r\n")),
+         {QStringLiteral("1:Ďurčo;Žilina;Hlavná 12")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCsvLine> lines;
+        QString reason;
+        ASSERT_TRUE(CsvLinesOf(c.Bytes, lines, reason)) << reason.toStdString();
+        EXPECT_EQ(TextsOf(lines), c.Lines);
+    }
+}
+
+TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
+{
+    std::vector<TCsvLine> lines;
+    QString reason;
+    EXPECT_FALSE(CsvLinesOf(QByteArray("a\r\nb\x81\r\nc"), lines, reason));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+    EXPECT_TRUE(lines.empty());
+
+    // The same letters saved in UTF-8 would read as other letters.
+    for (const QByteArray &utf8 :
+         {QStringLiteral("Ďurčo;Žilina").toUtf8(), QByteArray("\xEF\xBB\xBF") + QByteArray("EntryName;RoomType")}) {
+        EXPECT_FALSE(CsvLinesOf(utf8, lines, reason));
+        EXPECT_EQ(reason, QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."));
+    }
+    // ASCII alone is both and is read.
+    EXPECT_TRUE(CsvLinesOf(QByteArray("Vchod 1;0;1"), lines, reason));
+}
+
+TEST(CsvReader, AFileThatCannotBeReadIsRefused)
+{
+    std::vector<TCsvLine> lines;
+    QString reason;
+    EXPECT_FALSE(CsvLinesOfFile(QStringLiteral("/nonexistent/folder/rooms.csv"), lines, reason));
+    EXPECT_EQ(reason, QStringLiteral("Súbor sa nepodarilo prečítať."));
+}
+
+TEST(CsvReader, FieldsAreCutByTheSeparatorAndQuotes)
+{
+    const struct {
+        QString Line;
+        QStringList Fields;
+    } cases[] = {
+        {QStringLiteral("a;b;c"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {QStringLiteral(" a ;;"), {QStringLiteral(" a "), QString()}},
+        {QStringLiteral("\"a;b\";c"), {QStringLiteral("a;b"), QStringLiteral("c")}},
+        {QStringLiteral("\"\";\" x \""), {QString(), QStringLiteral(" x ")}},
+        {QStringLiteral("x\"y;z"), {QStringLiteral("x\"y"), QStringLiteral("z")}},
+        {QString(), {}},
+        {QStringLiteral("\"a;b"), {QStringLiteral("!Pole v úvodzovkách nemá koncové úvodzovky.")}},
+        {QStringLiteral("1;\"a\"b;c"),
+         {QStringLiteral("1"), QStringLiteral("!Za koncovými úvodzovkami poľa musí nasledovať \";\".")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        EXPECT_EQ(FieldsOf(c.Line), c.Fields);
+    }
+    // Past the end a line gives empty fields.
+    TCsvFields cut(QStringLiteral("a;"));
+    QString field;
+    EXPECT_TRUE(cut.Next(field));
+    EXPECT_TRUE(cut.AtEnd());
+    EXPECT_TRUE(cut.Next(field));
+    EXPECT_TRUE(field.isEmpty());
+}

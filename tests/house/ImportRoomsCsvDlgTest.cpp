@@ -1,0 +1,271 @@
+// The rooms import dialog driven as a user drives it: the file named, the
+// import pressed, the question answered; the database checked after each
+// step. Malformed files give their messages and change nothing; hundreds of
+// damaged copies of a good file are each imported whole or refused.
+#include "house/ImportRoomsCsvDlg.h"
+#include "RoomsImportFixture.h"
+#include "house/RoomsCsvFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <random>
+
+namespace {
+
+class ImportRoomsCsvDialog : public TRoomsImportTest {
+protected:
+    std::unique_ptr<TdlgImportRoomsCSV> Dialog;
+
+    void Open()
+    {
+        Dialog = std::make_unique<TdlgImportRoomsCSV>();
+        Dialog->show();
+    }
+    // Names the file and presses "Importovať"; the messages shown.
+    std::vector<TMessageRequest> ImportFile(const QString &path)
+    {
+        Messages.clear();
+        Dialog->edFileName->setText(path);
+        Dialog->btnImport->click();
+        return Messages;
+    }
+    static QString FormatMessage(const QString &reason)
+    {
+        return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
+    }
+    static int RoomCount()
+    {
+        std::vector<TRoomRec> rooms;
+        GetRooms(&rooms);
+        return static_cast<int>(rooms.size());
+    }
+    static int ValueCount()
+    {
+        std::vector<TMeasurementRec> values;
+        GetMeasurements(&values);
+        return static_cast<int>(values.size());
+    }
+    // Back to an empty house: the entrances with their rooms, and the types.
+    static void ClearHouse()
+    {
+        std::vector<TMeasureTypeRec> types;
+        GetMeasureTypes(&types);
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteAllEntries(&tx);
+        for (const TMeasureTypeRec &type : types)
+            if (type.Category == mcRoomParameter) {
+                DeleteMeasuresOfType(&tx, type.MeasureTypeId);
+                DeleteMeasureType(&tx, type);
+            }
+        tx.Commit();
+    }
+};
+
+} // namespace
+
+TEST_F(ImportRoomsCsvDialog, TheSampleIsImportedAfterYesAndOnlyThen)
+{
+    Open();
+    EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Import štruktúry domu"));
+    EXPECT_EQ(Dialog->lbFileName->text(), QStringLiteral("Súbor na importovanie"));
+    EXPECT_EQ(Dialog->cboxFormat->currentText(), QStringLiteral("CSV"));
+    EXPECT_TRUE(Dialog->btnImport->isDefault());
+    EXPECT_TRUE(Dialog->edFileName->text().isEmpty());
+    const QString path = WriteFile(FileOf(SampleLines()));
+    const QStringList before = Snapshot();
+
+    // No: everything rolled back, the dialog stays.
+    Answer = TMsgResult::No;
+    std::vector<TMessageRequest> shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(shown[0].DefaultButton, TMsgResult::No);
+    EXPECT_EQ(shown[0].Text,
+              QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vchody\r\n    4 priestory"));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Dialog->isVisible());
+
+    // Pressed again and Yes: the file is read again and committed.
+    Answer = TMsgResult::Yes;
+    shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(RoomCount(), 4);
+    EXPECT_EQ(ValueCount(), 3);
+    std::vector<TEntryRec> entries;
+    GetEntries(&entries);
+    EXPECT_EQ(entries.size(), 2u);
+
+    // The next import offers the same file.
+    Open();
+    EXPECT_EQ(Dialog->edFileName->text(), path);
+    // Importing it again finds its rooms there.
+    shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
+    EXPECT_EQ(shown[0].Text, FormatMessage(QStringLiteral("Priestor s rovnakým číslom v tomto vchode už existuje:"
+                                                          "    \r\n\n    Vchod 1 - 1")));
+    EXPECT_EQ(RoomCount(), 4);
+}
+
+TEST_F(ImportRoomsCsvDialog, AltDownInTheFileNameOpensTheFileChooser)
+{
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+    EXPECT_TRUE(Dialog->edFileName->hasFocus());
+    QString filter;
+    QTimer::singleShot(0, [&filter] {
+        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            filter = chooser->nameFilters().join(QLatin1Char('|'));
+            chooser->reject();
+        }
+    });
+    QTest::keyClick(Dialog->edFileName, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(filter, QStringLiteral("Súbory CSV (*.csv)|Všetky súbory (*.*)"));
+    EXPECT_TRUE(Dialog->edFileName->text().isEmpty());
+}
+
+TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
+{
+    Open();
+    const QString noRooms = WriteFile(FileOf({KHeader + QStringLiteral(";Plocha [m2] 2")}), QStringLiteral("a.csv"));
+    const QString badDate =
+        WriteFile(FileOf({KHeader, QStringLiteral("Vchod 1;0;1;0;31.02.2008")}), QStringLiteral("b.csv"));
+    const QString point =
+        WriteFile(FileOf({KHeader + QStringLiteral(";Plocha [m2] 2"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"),
+                          QStringLiteral("Vchod 1;0;2;0;01.01.2008;62.40")}),
+                  QStringLiteral("c.csv"));
+    const QString utf8 = WriteFile(
+        (SampleLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nHlavná 1;0;1;0;01.01.2008;")).toUtf8(),
+        QStringLiteral("d.csv"));
+    const QString header = WriteFile(FileOf({QStringLiteral("Vchod;Typ;Číslo")}), QStringLiteral("e.csv"));
+    const QString meter = WriteFile(FileOf({KHeader + QStringLiteral(";Vodomer [m3] 3")}), QStringLiteral("f.csv"));
+    AType(QStringLiteral("Vodomer"), mcMeter);
+    const struct {
+        const char *What;
+        QString Path;
+        QString Caption;
+        QString Text;
+    } cases[] = {
+        {"no file name", QStringLiteral("   "), QStringLiteral("Upozornenie"),
+         QStringLiteral("Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nZadajte nejaký údaj.   ")},
+        {"no such file", Folder.filePath(QStringLiteral("missing.csv")), QStringLiteral("Upozornenie"),
+         QStringLiteral(
+             "Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nNepodarilo sa nájsť zadaný súbor.   ")},
+        {"a folder", Folder.path(), QStringLiteral("Upozornenie"),
+         QStringLiteral(
+             "Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nNepodarilo sa nájsť zadaný súbor.   ")},
+        {"no rooms", noRooms, QStringLiteral("Import ukončený"),
+         QStringLiteral("V zadanom súbore nie je žiadny vchod ani priestor z tohto domu.   ")},
+        {"no such day", badDate, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 2, FromDate: Dátum 31.02.2008 neexistuje."))},
+        {"a decimal point", point, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3, Plocha: Zadajte číslo s desatinnou čiarkou."))},
+        {"UTF-8", utf8, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."))},
+        {"another header", header, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;RoomType;Number;Floor;FromDate "
+                                      "{;Parameter [MJ] PočetDesMiest}"))},
+        {"a meter type", meter, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Názov parametra priestoru \"Vodomer\" má už typ merača."))},
+    };
+    const QStringList before = Snapshot();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::vector<TMessageRequest> shown = ImportFile(c.Path);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Caption, c.Caption);
+        EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
+        EXPECT_EQ(shown[0].Text, c.Text);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(Dialog->isVisible());
+    }
+}
+
+// Damaged copies of a good file: cut short, bytes changed, lines doubled,
+// huge lines, UTF-8 instead of Windows-1250, separators lost. Each is
+// imported whole (every line a room, every value stored) or refused with
+// a message and nothing stored.
+TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
+{
+    const QStringList lines = {
+        KHeader + QStringLiteral(";Celková plocha [m2] 2;\"Počet; izieb [ks] 0\""),
+        QStringLiteral("\"Hlavná 12; vchod A\";0;1;0;01.01.2011;62,40;3"),
+        QStringLiteral("\"Hlavná 12; vchod A\";1;1;-1;01.01.2011;;"),
+        QStringLiteral("Ďumbierska 7;0;2;1;01.02.2011;58,1;2"),
+        QStringLiteral("Ďumbierska 7;3;G5;-2;01/03/2011;12;"),
+        QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,555;"),
+    };
+    const QByteArray good = FileOf(lines);
+    std::vector<QByteArray> damaged;
+    for (qsizetype size = 0; size < good.size(); size += 3)
+        damaged.push_back(good.left(size));
+    std::mt19937 random(20110101);
+    for (int i = 0; i < 150; ++i) {
+        QByteArray bytes = good;
+        bytes[static_cast<qsizetype>(random() % bytes.size())] = static_cast<char>(random() % 256);
+        damaged.push_back(bytes);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList doubled = lines;
+        doubled.insert(i, lines[i]);
+        damaged.push_back(FileOf(doubled));
+        QStringList huge = lines;
+        huge.insert(i + 1, QString(200000, QLatin1Char('x')));
+        damaged.push_back(FileOf(huge));
+        QStringList longField = lines;
+        longField[i] = QString(100000, QLatin1Char('9')) + QLatin1Char(';') + lines[i];
+        damaged.push_back(FileOf(longField));
+        QStringList mixed = lines;
+        damaged.push_back(FileOf(mixed.mid(0, i)) + lines[i].toUtf8() + "\r\n" + FileOf(mixed.mid(i + 1)));
+    }
+    damaged.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
+    damaged.push_back(QByteArray("\xEF\xBB\xBF") + good);
+    for (qsizetype at = good.indexOf(';'); at >= 0; at = good.indexOf(';', at + 1))
+        damaged.push_back(QByteArray(good).remove(at, 1));
+    ASSERT_GE(damaged.size(), 300u);
+
+    int imported = 0, refused = 0;
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray &bytes = damaged[i];
+        const QString path = WriteFile(bytes);
+        const QStringList before = Snapshot();
+        const int roomsBefore = RoomCount(), valuesBefore = ValueCount();
+        Open();
+        const std::vector<TMessageRequest> shown = ImportFile(path);
+        ASSERT_EQ(shown.size(), 1u);
+        if (Dialog->result() == QDialog::Accepted) {
+            // Whole: every line of the file a room, every value stored.
+            ++imported;
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+            TRoomsCsvFile file;
+            QString reason;
+            ASSERT_TRUE(ReadRoomsCsv(bytes, file, reason));
+            int values = 0;
+            for (const TRoomsCsvRoom &room : file.Rooms)
+                values += static_cast<int>(
+                    std::count_if(room.Values.begin(), room.Values.end(), [](double v) { return v != NullAmount; }));
+            EXPECT_EQ(RoomCount() - roomsBefore, static_cast<int>(file.Rooms.size()));
+            EXPECT_EQ(ValueCount() - valuesBefore, values);
+            ClearHouse();
+        } else {
+            ++refused;
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený")) << shown[0].Text.toStdString();
+            EXPECT_FALSE(shown[0].Text.trimmed().isEmpty());
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+    RecordProperty("imported", imported);
+    RecordProperty("refused", refused);
+    EXPECT_GT(imported, 10);
+    EXPECT_GT(refused, 100);
+}

@@ -1,0 +1,184 @@
+// The rooms file read into records, without a database: the header with
+// its parameter definitions, the room lines, and every malformed file with
+// its reason.
+#include "house/RoomsCsvFile.h"
+#include "core/base/CodePages.h"
+#include "db/Nulls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray FileOf(const QStringList &lines)
+{
+    return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+const QString KHeader = QStringLiteral("EntryName;RoomType;Number;Floor;FromDate");
+
+} // namespace
+
+TEST(RoomsCsvFile, TheSampleFileReadsAsTwoEntrancesOfTwoRooms)
+{
+    TRoomsCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadRoomsCsv(
+        FileOf({KHeader + QStringLiteral(";Celková plocha [m2] 2"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"),
+                QStringLiteral("Vchod 1;1;1;-1;01.01.2008;"), QStringLiteral("Vchod 2;0;2;0;01.01.2008;58,10"),
+                QStringLiteral("Vchod 2;0;3;1;01.03.2008;71")}),
+        file, reason))
+        << reason.toStdString();
+    ASSERT_EQ(file.Params.size(), 1u);
+    EXPECT_EQ(file.Params[0].Name, QStringLiteral("Celková plocha"));
+    EXPECT_EQ(file.Params[0].Unit, QStringLiteral("m2"));
+    EXPECT_EQ(file.Params[0].Decimals, 2);
+    ASSERT_EQ(file.Rooms.size(), 4u);
+    const TRoomsCsvRoom &garage = file.Rooms[1];
+    EXPECT_EQ(garage.LineNumber, 3);
+    EXPECT_EQ(garage.EntryName, QStringLiteral("Vchod 1"));
+    EXPECT_EQ(garage.Room.RoomType, rtGarage);
+    EXPECT_EQ(garage.Room.Number, QStringLiteral("1"));
+    EXPECT_EQ(garage.Room.Floor, -1);
+    EXPECT_EQ(garage.Room.FromDate, EncodeDate(2008, 1, 1));
+    EXPECT_EQ(garage.Room.RoomId, -1);
+    EXPECT_EQ(garage.Room.ToDate, NullDate);
+    ASSERT_EQ(garage.Values.size(), 1u);
+    EXPECT_EQ(garage.Values[0], NullAmount);
+    EXPECT_DOUBLE_EQ(file.Rooms[0].Values[0], 62.4);
+    EXPECT_DOUBLE_EQ(file.Rooms[3].Values[0], 71);
+    EXPECT_EQ(file.Rooms[3].Room.FromDate, EncodeDate(2008, 3, 1));
+}
+
+TEST(RoomsCsvFile, HeadersAndFieldsAsTheFormatAllows)
+{
+    TRoomsCsvFile file;
+    QString reason;
+    // No parameters, with or without a final ";"; only the header.
+    for (const QString &header : {KHeader, KHeader + QStringLiteral(";")}) {
+        ASSERT_TRUE(ReadRoomsCsv(FileOf({header}), file, reason));
+        EXPECT_TRUE(file.Params.empty());
+        EXPECT_TRUE(file.Rooms.empty());
+    }
+    // Decimals clamped to 0..4 (leading blanks allowed), the unit as written
+    // and cut to six, the name trimmed and cut to twenty, a quoted definition.
+    ASSERT_TRUE(ReadRoomsCsv(FileOf({KHeader + QStringLiteral(";Plocha [m2]  7;Osoby[] -1;\"Dlhý názov parametra "
+                                                              "domu [ m3 kubík] 3\";Teplo [kWh] 0"),
+                                     QStringLiteral("\"Hlavná; 12\";3;123456;25;01/02/2008;1,5;2;;0")}),
+                             file, reason))
+        << reason.toStdString();
+    ASSERT_EQ(file.Params.size(), 4u);
+    EXPECT_EQ(file.Params[0].Decimals, 4);
+    EXPECT_EQ(file.Params[1].Name, QStringLiteral("Osoby"));
+    EXPECT_EQ(file.Params[1].Unit, QString());
+    EXPECT_EQ(file.Params[1].Decimals, 0);
+    EXPECT_EQ(file.Params[2].Name, QStringLiteral("Dlhý názov parametra"));
+    EXPECT_EQ(file.Params[2].Unit, QStringLiteral(" m3 ku"));
+    ASSERT_EQ(file.Rooms.size(), 1u);
+    const TRoomsCsvRoom &room = file.Rooms[0];
+    EXPECT_EQ(room.EntryName, QStringLiteral("Hlavná; 12"));
+    EXPECT_EQ(room.Room.RoomType, rtGaragePlace);
+    EXPECT_EQ(room.Room.Number, QStringLiteral("12345"));
+    EXPECT_EQ(room.Room.FromDate, EncodeDate(2008, 2, 1));
+    ASSERT_EQ(room.Values.size(), 4u);
+    EXPECT_DOUBLE_EQ(room.Values[0], 1.5);
+    EXPECT_EQ(room.Values[2], NullAmount);
+    EXPECT_DOUBLE_EQ(room.Values[3], 0);
+
+    // Fields missing at the end of a line are empty values.
+    ASSERT_TRUE(ReadRoomsCsv(
+        FileOf({KHeader + QStringLiteral(";A [m2] 2;B [ks] 0"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40")}),
+        file, reason));
+    EXPECT_EQ(file.Rooms[0].Values[1], NullAmount);
+}
+
+TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
+{
+    const QString header = KHeader + QStringLiteral(";Plocha [m2] 2");
+    const QString room = QStringLiteral("Vchod 1;0;1;0;01.01.2008;");
+    const QString paramFormat =
+        QStringLiteral("Nekorektná definícia parametra priestoru:   Parameter [MJ] PočetDesMiest");
+    const QString headerFormat = QStringLiteral("Prvý riadok súboru musí mať formát:   "
+                                                "EntryName;RoomType;Number;Floor;FromDate "
+                                                "{;Parameter [MJ] PočetDesMiest}");
+    const struct {
+        const char *What;
+        QStringList Lines;
+        QString Reason;
+    } cases[] = {
+        {"no header", {room}, headerFormat},
+        {"header in other case", {QStringLiteral("entryname;RoomType;Number;Floor;FromDate")}, headerFormat},
+        {"header short", {QStringLiteral("EntryName;RoomType;Number;Floor")}, headerFormat},
+        {"text after FromDate", {KHeader + QStringLiteral("X")}, paramFormat},
+        {"empty definition", {KHeader + QStringLiteral(";;")}, paramFormat},
+        {"no bracket", {KHeader + QStringLiteral(";Plocha m2 2")}, paramFormat},
+        {"no closing bracket", {KHeader + QStringLiteral(";Plocha [m2 2")}, paramFormat},
+        {"no decimals", {KHeader + QStringLiteral(";Plocha [m2]")}, paramFormat},
+        {"decimals not whole", {KHeader + QStringLiteral(";Plocha [m2] 1,5")}, paramFormat},
+        {"no name", {KHeader + QStringLiteral("; [m2] 2")}, paramFormat},
+        {"ten parameters",
+         {KHeader + QStringLiteral(";A [] 0;B [] 0;C [] 0;D [] 0;E [] 0;F [] 0;G [] 0;H [] 0;I [] 0;J [] 0")},
+         QStringLiteral("Hlavička súboru môže obsahovať najviac 9 parametrov priestoru.")},
+        {"parameter twice",
+         {KHeader + QStringLiteral(";Plocha [m2] 2;Plocha [m2] 1")},
+         QStringLiteral("Parameter priestoru \"Plocha\" je v hlavičke súboru viackrát.")},
+        {"unclosed quote in header",
+         {KHeader + QStringLiteral(";\"Plocha [m2] 2")},
+         QStringLiteral("Riadok 1: Pole v úvodzovkách nemá koncové úvodzovky.")},
+        {"room type 4",
+         {header, QStringLiteral("Vchod 1;4;1;0;01.01.2008;")},
+         QStringLiteral("Riadok 2, RoomType: Zadajte celé číslo od 0 do 3.")},
+        {"room type -1",
+         {header, room, QStringLiteral("Vchod 1;-1;1;0;01.01.2008;")},
+         QStringLiteral("Riadok 3, RoomType: Zadajte celé číslo od 0 do 3.")},
+        {"room type a word",
+         {header, QStringLiteral("Vchod 1;byt;1;0;01.01.2008;")},
+         QStringLiteral("Riadok 2, RoomType: Zadajte celé číslo od 0 do 3.")},
+        {"floor with a fraction",
+         {header, QStringLiteral("Vchod 1;0;1;1,5;01.01.2008;")},
+         QStringLiteral("Riadok 2, Floor: Zadajte celé číslo.")},
+        {"floor beyond 32 bits",
+         {header, QStringLiteral("Vchod 1;0;1;99999999999;01.01.2008;")},
+         QStringLiteral("Riadok 2, Floor: Zadajte celé číslo.")},
+        {"empty line", {header, room, QString()}, QStringLiteral("Riadok 3, RoomType: Zadajte celé číslo od 0 do 3.")},
+        {"one-digit day and month",
+         {header, QStringLiteral("Vchod 1;0;1;0;1.1.2008;")},
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"letters in the date",
+         {header, QStringLiteral("Vchod 1;0;1;0;01.0a.2008;")},
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"no such day",
+         {header, QStringLiteral("Vchod 1;0;1;0;31.02.2008;")},
+         QStringLiteral("Riadok 2, FromDate: Dátum 31.02.2008 neexistuje.")},
+        {"month 13",
+         {header, QStringLiteral("Vchod 1;0;1;0;01.13.2008;")},
+         QStringLiteral("Riadok 2, FromDate: Dátum 01.13.2008 neexistuje.")},
+        {"the missing date's day",
+         {header, QStringLiteral("Vchod 1;0;1;0;30.12.1899;")},
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum od roku 1900.")},
+        {"decimal point",
+         {header, QStringLiteral("Vchod 1;0;1;0;01.01.2008;62.40")},
+         QStringLiteral("Riadok 2, Plocha: Zadajte číslo s desatinnou čiarkou.")},
+        {"exponent",
+         {header, QStringLiteral("Vchod 1;0;1;0;01.01.2008;1e3")},
+         QStringLiteral("Riadok 2, Plocha: Zadajte číslo s desatinnou čiarkou.")},
+        {"nine digits",
+         {header, QStringLiteral("Vchod 1;0;1;0;01.01.2008;123456789")},
+         QStringLiteral("Riadok 2, Plocha: Zadajte číslo s najviac 8 číslicami pred desatinnou čiarkou.")},
+        {"text after a quoted field",
+         {header, QStringLiteral("\"Vchod\" 1;0;1;0;01.01.2008;")},
+         QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TRoomsCsvFile file;
+        QString reason;
+        EXPECT_FALSE(ReadRoomsCsv(FileOf(c.Lines), file, reason));
+        EXPECT_EQ(reason, c.Reason);
+        EXPECT_TRUE(file.Rooms.empty());
+    }
+    // An empty file has no header.
+    TRoomsCsvFile file;
+    QString reason;
+    EXPECT_FALSE(ReadRoomsCsv(QByteArray(), file, reason));
+    EXPECT_EQ(reason, headerFormat);
+}
