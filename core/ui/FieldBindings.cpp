@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 TTextBinding::TTextBinding(QLineEdit *edit, int width, int limit) : FEdit(edit), FWidth(width)
@@ -38,6 +39,32 @@ void TTextBinding::ShowValue(const QString &value) const
 TCheckResult TTextBinding::ReadValue(QString &value, const TFieldRef &) const
 {
     value = FEdit->text().left(FWidth);
+    return std::nullopt;
+}
+
+TMemoBinding::TMemoBinding(QPlainTextEdit *memo, int width, int limit) : FMemo(memo), FWidth(width)
+{
+    SetMemoInputLimit(memo, limit);
+}
+
+std::vector<QWidget *> TMemoBinding::Tracked() const
+{
+    return {FMemo};
+}
+
+QWidget *TMemoBinding::Focus() const
+{
+    return FMemo;
+}
+
+void TMemoBinding::ShowValue(const QString &value) const
+{
+    ShowLimitedMemoText(FMemo, value);
+}
+
+TCheckResult TMemoBinding::ReadValue(QString &value, const TFieldRef &) const
+{
+    value = FMemo->toPlainText().left(FWidth);
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 class QWidget;
 class TDatePicker;
@@ -49,6 +50,20 @@ public:
 
 private:
     QLineEdit *FEdit;
+    int FWidth;
+};
+
+// A text of several lines (a note).
+class TMemoBinding : public TFieldBinding {
+public:
+    TMemoBinding(QPlainTextEdit *memo, int width, int limit);
+    std::vector<QWidget *> Tracked() const override;
+    QWidget *Focus() const override;
+    void ShowValue(const QString &value) const;
+    TCheckResult ReadValue(QString &value, const TFieldRef &field) const;
+
+private:
+    QPlainTextEdit *FMemo;
     int FWidth;
 };
 

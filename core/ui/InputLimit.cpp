@@ -1,6 +1,8 @@
 #include "core/ui/InputLimit.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QValidator>
 #include <algorithm>
 
@@ -38,7 +40,63 @@ const TInputLimitValidator *LimitOf(const QLineEdit *edit)
     return edit->findChild<const TInputLimitValidator *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Cuts what a change typed or pasted beyond the limit (or beyond the length
+// of a longer text shown) out before the cursor.
+class TMemoInputLimit : public QObject {
+public:
+    TMemoInputLimit(QPlainTextEdit *memo, int limit) : QObject(memo), FMemo(memo), FLimit(limit)
+    {
+        setObjectName(KName);
+        connect(memo, &QPlainTextEdit::textChanged, this, &TMemoInputLimit::Changed);
+    }
+
+    void Allow(qsizetype length) { FLast = length; }
+
+    // The memo's own children (its viewport, its scroll bars) are QObjects
+    // too: the limit is found by its name.
+    static inline const QString KName = QStringLiteral("memoInputLimit");
+
+private:
+    void Changed()
+    {
+        const qsizetype length = FMemo->toPlainText().size();
+        const qsizetype allowed = std::max<qsizetype>(FLimit, FLast);
+        if (length > allowed) {
+            QTextCursor cursor = FMemo->textCursor();
+            const qsizetype excess = std::min<qsizetype>(length - allowed, cursor.position());
+            cursor.clearSelection();
+            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, static_cast<int>(excess));
+            cursor.removeSelectedText(); // changes the text again, within the limit now
+            return;
+        }
+        FLast = length;
+    }
+
+    QPlainTextEdit *FMemo;
+    int FLimit;
+    qsizetype FLast = 0;
+};
+
+TMemoInputLimit *MemoLimitOf(QPlainTextEdit *memo)
+{
+    return dynamic_cast<TMemoInputLimit *>(
+        memo->findChild<QObject *>(TMemoInputLimit::KName, Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
+
+void SetMemoInputLimit(QPlainTextEdit *memo, int limit)
+{
+    delete MemoLimitOf(memo);
+    new TMemoInputLimit(memo, limit);
+}
+
+void ShowLimitedMemoText(QPlainTextEdit *memo, const QString &text)
+{
+    if (TMemoInputLimit *limit = MemoLimitOf(memo))
+        limit->Allow(text.size());
+    memo->setPlainText(text);
+}
 
 void SetInputLimit(QLineEdit *edit, int limit)
 {

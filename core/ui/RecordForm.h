@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 class TDatePicker;
 class TfrmTab;
@@ -36,6 +37,11 @@ public:
     TRecordForm &Text(QLineEdit *edit, QLabel *label, QString TRec::*member, int width, int limit = 0)
     {
         return Add(member, std::make_unique<TTextBinding>(edit, width, limit ? limit : width), label);
+    }
+    // A text of several lines.
+    TRecordForm &Memo(QPlainTextEdit *memo, QLabel *label, QString TRec::*member, int width, int limit = 0)
+    {
+        return Add(member, std::make_unique<TMemoBinding>(memo, width, limit ? limit : width), label);
     }
     // A text typed into an editable combo box.
     TRecordForm &ComboText(QComboBox *combo, QLabel *label, QString TRec::*member, int width, int limit = 0)
