@@ -21,6 +21,7 @@
 #include "house/RoomParamDlg.h"
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
+#include "house/reports/RoomsReportDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -160,6 +161,8 @@ void TfrmRooms::BuildTreeSide()
     actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pnlForm->addAction(actnPrint);
+    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnRoomsWizz = action("actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."), QString());
     actnImportRoomsCSV = action("actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."), QString());
 
@@ -585,4 +588,11 @@ void TfrmRooms::btnRoomParamClick(int slot)
     vst->Repaint();
     if (!btnRoomParam[slot - 1]->isEnabled())
         edRoomParam[slot - 1]->setFocus();
+}
+
+void TfrmRooms::ShowReport(TReportMode mode)
+{
+    const TRoomsReportSource source{Entries, Rooms, Owners, Persons, MeasureTypes, ParamCarriers, ParamValues};
+    TfrxRooms report(mode, source, this);
+    report.exec();
 }

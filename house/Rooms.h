@@ -31,6 +31,7 @@ class QSpinBox;
 class QTimer;
 class QToolButton;
 class TDatePicker;
+enum class TReportMode;
 class TTreeSearch;
 
 inline constexpr int RoomParamSlots = 6;
@@ -97,6 +98,8 @@ public:
     void ReadTypesAndCarriers();
     void btnRoomParamsClick();
     void btnRoomParamClick(int slot);
+    // The rooms report for a preview or for printing.
+    void ShowReport(TReportMode mode);
 
     // Row texts and looks.
     QString RowText(const TNodeData &data) const;
