@@ -22,7 +22,9 @@
 #include "db/tables/Measurements.h"
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
+#include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
+#include "house/reports/MeasuresReportDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -183,6 +185,9 @@ void TfrmMeasures::BuildTreeSide()
     actnDeleteAllByType =
         action("actnDeleteAllByType", QStringLiteral("Vymazať všetky merače - Typ"), QStringLiteral("edit-delete"));
     connect(actnDeleteAllByType, &QAction::triggered, this, &TfrmMeasures::actnDeleteAllByTypeExecute);
+    connect(actnMeasuresWizz, &QAction::triggered, this, &TfrmMeasures::actnMeasuresWizzExecute);
+    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
 
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
@@ -615,6 +620,20 @@ void TfrmMeasures::btnMeasurementsClick()
     TMeasureTypeRec type;
     FindMeasureTypeById(Meter.MeasureTypeId, MeasureTypes, type);
     ShowMeasurements(this, type, Meter);
+}
+
+void TfrmMeasures::actnMeasuresWizzExecute()
+{
+    TdlgMeasuresWizz wizard(this);
+    wizard.exec();
+    Reload(ReloadFirstRow);
+}
+
+void TfrmMeasures::ShowReport(TReportMode mode)
+{
+    const TMeasuresReportSource source{Entries, Rooms, Owners, Persons, MeasureTypes, Meters};
+    TfrxMeasures report(mode, source, CurrentKind == nkMeter ? Meter.MeasureTypeId : -1, this);
+    report.exec();
 }
 
 void TfrmMeasures::FocusForEdit()

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QTimer;
 class QToolButton;
 class TDatePicker;
+enum class TReportMode;
 class TTreeSearch;
 
 class TfrmMeasures : public TfrmTab {
@@ -90,6 +91,9 @@ public:
     void btnMeasureTypesClick();
     void btnMeasurementsClick();
     void actnDeleteAllByTypeExecute();
+    void actnMeasuresWizzExecute();
+    // The meters report for a preview or for printing.
+    void ShowReport(TReportMode mode);
 
     QString RowText(const TNodeData &data) const;
     // The type shown in the combo (an empty record when none).
