@@ -2,6 +2,7 @@
 
 #include "core/ui/PageControl.h"
 #include "house/FocData.h"
+#include "house/Measures.h"
 #include "house/Rooms.h"
 
 TfrmFocPnl::TfrmFocPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Dom"), parent)
@@ -9,14 +10,14 @@ TfrmFocPnl::TfrmFocPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Dom"), paren
     setObjectName(QStringLiteral("frmFocPnl"));
     frmFocData = new TfrmFocData(this);
     frmRooms = new TfrmRooms(this);
+    frmMeasures = new TfrmMeasures(this);
     const struct {
         const char *Name;
         QString Caption;
         TfrmTab *Tab;
     } pages[] = {{"tabshtFocData", QStringLiteral("Základné údaje"), frmFocData},
                  {"tabshtRooms", QStringLiteral("Priestory"), frmRooms},
-                 // The meters tab comes with the meters agenda.
-                 {"tabshtMeasures", QStringLiteral("Merače"), nullptr}};
+                 {"tabshtMeasures", QStringLiteral("Merače"), frmMeasures}};
     for (const auto &page : pages)
         pgcPages->Page(AddTab(page.Caption, page.Tab))->setObjectName(QLatin1String(page.Name));
 }

@@ -6,6 +6,7 @@
 #include "core/ui/Panel.h"
 
 class TfrmFocData;
+class TfrmMeasures;
 class TfrmRooms;
 
 class TfrmFocPnl : public TfrmPanel {
@@ -18,4 +19,5 @@ public:
 
     TfrmFocData *frmFocData;
     TfrmRooms *frmRooms;
+    TfrmMeasures *frmMeasures;
 };

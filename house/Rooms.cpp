@@ -24,6 +24,7 @@
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
 #include "house/RoomsWizzDlg.h"
+#include "house/reports/RoomsReportDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -148,6 +149,8 @@ void TfrmRooms::BuildTreeSide()
     actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pnlForm->addAction(actnPrint);
+    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnRoomsWizz = action("actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."), QString());
     actnImportRoomsCSV = action("actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."), QString());
     connect(actnRoomsWizz, &QAction::triggered, this, &TfrmRooms::actnRoomsWizzExecute);
@@ -592,4 +595,11 @@ void TfrmRooms::actnImportRoomsCSVExecute()
         Reload(ReloadFirstRow);
     }
     vst->Repaint();
+}
+
+void TfrmRooms::ShowReport(TReportMode mode)
+{
+    const TRoomsReportSource source{Entries, Rooms, Owners, Persons, MeasureTypes, ParamCarriers, ParamValues};
+    TfrxRooms report(mode, source, this);
+    report.exec();
 }

@@ -31,6 +31,7 @@ class QSpinBox;
 class QTimer;
 class QToolButton;
 class TDatePicker;
+enum class TReportMode;
 class TTreeSearch;
 
 inline constexpr int RoomParamSlots = 6;
@@ -99,6 +100,8 @@ public:
     void btnRoomParamClick(int slot);
     void actnRoomsWizzExecute();
     void actnImportRoomsCSVExecute();
+    // The rooms report for a preview or for printing.
+    void ShowReport(TReportMode mode);
 
     // Row texts and looks.
     QString RowText(const TNodeData &data) const;

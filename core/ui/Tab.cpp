@@ -230,9 +230,13 @@ void TfrmTab::TrackEditor(QWidget *editor)
         if (!qobject_cast<QComboBox *>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
             connect(edit, &QLineEdit::textChanged, this, &TfrmTab::edChange);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        connect(combo, &QComboBox::currentIndexChanged, this, &TfrmTab::edChange);
+        // An editable combo box holds its text (picking an item changes it
+        // too); leaving it selects the item matching the text, which changes
+        // nothing.
         if (combo->isEditable())
             connect(combo, &QComboBox::editTextChanged, this, &TfrmTab::edChange);
+        else
+            connect(combo, &QComboBox::currentIndexChanged, this, &TfrmTab::edChange);
     } else if (auto *box = qobject_cast<QCheckBox *>(editor)) {
         connect(box, &QCheckBox::toggled, this, &TfrmTab::edChange);
     } else if (auto *picker = qobject_cast<QDateTimeEdit *>(editor)) {

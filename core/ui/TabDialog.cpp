@@ -27,8 +27,11 @@ TTabDialog::TTabDialog(TfrmTab *tab, const QString &caption, QWidget *parent)
 
 void TTabDialog::reject()
 {
-    if (!Tab->FormCloseQuery())
+    if (!Tab->FormCloseQuery()) {
+        if (EscCancelsEdit)
+            Tab->ClickCancel();
         return;
+    }
     Tab->Deactivate();
     QDialog::reject();
 }

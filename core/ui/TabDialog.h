@@ -15,6 +15,8 @@ public:
 
     TfrmTab *Tab;
     QPushButton *btnClose;
+    // Esc while the tab is in editing cancels the edit (the dialog stays).
+    bool EscCancelsEdit = false;
 
     void reject() override;
 

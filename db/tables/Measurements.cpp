@@ -37,6 +37,13 @@ void GetMeasurements(std::vector<TMeasurementRec> *list)
     ReadMeasurements(list, SelectSql(MeasurementsDef(), QStringLiteral("order by MeasureId, ReadingDate")));
 }
 
+void GetMeasurementsOfMeasure(int32_t measureId, std::vector<TMeasurementRec> *list)
+{
+    ReadMeasurements(list,
+                     SelectSql(MeasurementsDef(), QStringLiteral("where MeasureId = :MeasureId order by ReadingDate")),
+                     {{QStringLiteral("MeasureId"), QVariant(measureId)}});
+}
+
 void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *list)
 {
     ReadMeasurements(

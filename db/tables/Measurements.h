@@ -38,6 +38,8 @@ struct TMeasurementRec {
 
 // By MeasureId, ReadingDate.
 void GetMeasurements(std::vector<TMeasurementRec> *list);
+// The readings of one meter, by ReadingDate.
+void GetMeasurementsOfMeasure(int32_t measureId, std::vector<TMeasurementRec> *list);
 // The readings of every meter of one type, by MeasureId, ReadingDate.
 void GetMeasurementsOfType(int32_t measureTypeId, std::vector<TMeasurementRec> *list);
 // The values of every room parameter (category 1), newest first within each

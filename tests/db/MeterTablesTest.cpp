@@ -296,6 +296,8 @@ TEST_F(MeterTables, RoomParameterValuesComeNewestFirstReadingsOldestFirst)
     EXPECT_EQ(Readings(list), (std::vector<double>{60, 62, 10}));
     GetMeasurementsOfType(water.MeasureTypeId, &list);
     EXPECT_EQ(Readings(list), (std::vector<double>{10}));
+    GetMeasurementsOfMeasure(carrier.MeasureId, &list);
+    EXPECT_EQ(Readings(list), (std::vector<double>{60, 62}));
 
     std::vector<TMeasureRec> carriers;
     GetRoomParamMeasures(&carriers);

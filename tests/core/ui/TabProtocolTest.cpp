@@ -293,3 +293,17 @@ TEST_F(TabProtocol, ADialogHostsATabAndStaysOpenWhileEditing)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
+
+TEST_F(TabProtocol, EscInADialogThatSaysSoCancelsTheEdit)
+{
+    auto *tab = new TTestTab(ThreeRecords());
+    TTabDialog dialog(tab, QStringLiteral("Partneri"));
+    dialog.EscCancelsEdit = true;
+    dialog.show();
+    tab->actnEdit->trigger();
+    dialog.reject(); // Esc
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(tab->Modified);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+}

@@ -1,0 +1,108 @@
+// Lays out the report "Zoznam priestorov" of a house of 1,000 rooms in 10
+// entrances, each room with an owner and three parameters valued, from the
+// lists the rooms tab holds: the rows are built and the report prepared
+// into pages, as "Náhľad" does before the preview opens. Prints the
+// milliseconds of each run and the best.
+
+#include "core/state/OpenedDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/Entries.h"
+#include "db/tables/MeasureTypes.h"
+#include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
+#include "house/RoomParamRules.h"
+#include "house/reports/RoomsReport.h"
+#include "platform/report/PreparedReport.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    ResetOpenedDatabaseValues(2011);
+    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    std::vector<int32_t> typeIds;
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        std::vector<TMeasureTypeRec> types(3);
+        const char *names[] = {"Plocha", "Osoby", "Radiátory"};
+        for (size_t t = 0; t < types.size(); ++t) {
+            types[t] = NewRoomParamType();
+            types[t].Name = QString::fromUtf8(names[t]);
+            types[t].DecimalPlaces = t == 0 ? 2 : 0;
+            InsertMeasureType(&tx, types[t]);
+            typeIds.push_back(types[t].MeasureTypeId);
+        }
+        for (int e = 1; e <= 10; ++e) {
+            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
+            InsertEntry(&tx, entry);
+            for (int n = 1; n <= 100; ++n) {
+                TRoomRec room;
+                room.RoomId = -1;
+                room.EntryId = entry.EntryId;
+                room.Number = QString::number(n);
+                room.Floor = (n - 1) / 10;
+                room.FromDate = EncodeDate(2011, 1, 1);
+                InsertRoom(&tx, room);
+                TPersonRec person;
+                person.PersonId = -1;
+                person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
+                InsertPerson(&tx, person);
+                TOwnerRec owner;
+                owner.OwnerId = -1;
+                owner.PersonId = person.PersonId;
+                owner.RoomId = room.RoomId;
+                owner.FromDate = room.FromDate;
+                InsertOwner(&tx, owner);
+                for (const TMeasureTypeRec &type : types) {
+                    TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
+                    InsertMeasure(&tx, carrier);
+                    TMeasurementRec value = FirstRoomParamValue(carrier, 40 + n * 0.25);
+                    InsertMeasurement(&tx, value);
+                }
+            }
+        }
+        tx.Commit();
+    }
+    std::vector<TEntryRec> entries;
+    std::vector<TRoomRec> rooms;
+    std::vector<TOwnerRec> owners;
+    std::vector<TPersonRec> persons;
+    std::vector<TMeasureTypeRec> types;
+    std::vector<TMeasureRec> carriers;
+    std::vector<TMeasurementRec> values;
+    GetEntries(&entries);
+    GetRooms(&rooms);
+    GetOwners(&owners);
+    GetPersons(&persons);
+    GetMeasureTypes(&types);
+    GetRoomParamMeasures(&carriers);
+    GetRoomParamMeasurements(&values);
+    const TRoomsReportSource source{entries, rooms, owners, persons, types, carriers, values};
+
+    qint64 best = -1;
+    for (int round = 1; round <= 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const TRoomReportData data = BuildRoomReport(source, EncodeDate(2011, 6, 1), typeIds);
+        TRoomsReport report(data, CurrentDatabase.Name, EncodeDate(2011, 6, 1), false);
+        const TPreparedReport out = report.Prepare();
+        const qint64 ms = timer.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        std::printf("run %d: %lld ms (%zu rows, %d pages)\n", round, static_cast<long long>(ms), data.Rows.size(),
+                    out.PageCount());
+    }
+    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    return 0;
+}

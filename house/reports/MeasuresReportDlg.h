@@ -1,0 +1,38 @@
+#pragma once
+// TfrxMeasures: the dialog of the report "Zoznam meračov": the period (one
+// month, or a first and a last month of one year), the meter type and
+// whether each entrance starts a new page.
+
+#include "house/reports/MeasuresReportRows.h"
+#include "house/reports/ReportDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class TDatePicker;
+
+class TfrxMeasures : public TReportDialog {
+    Q_OBJECT
+public:
+    // The lists are the meters tab's; they are read, not kept. measureTypeId
+    // is the type chosen first (the first type when it is none).
+    TfrxMeasures(TReportMode mode, const TMeasuresReportSource &source, int32_t measureTypeId,
+                 QWidget *parent = nullptr);
+
+    QLabel *lbFromPeriod, *lbMeasureType;
+    TDatePicker *dtFromPeriod, *dtToPeriod;
+    QCheckBox *chkbxToPeriod;
+    QComboBox *cboxMeasureType;
+
+protected:
+    TPreparedReport PrepareReport() override;
+
+private:
+    // The second month follows the first (its format shows the first
+    // month's year); the box is offered only before December.
+    void UpdateToPeriod();
+    void chkbxToPeriodClick();
+
+    TMeasuresReportSource FSource;
+    TMeasureReportData FData; // the rows of the last report prepared
+};
