@@ -9,12 +9,15 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/CarriedSelection.h"
+#include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/SearchBar.h"
+#include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "db/Transaction.h"
+#include "house/HouseTree.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
 
@@ -77,24 +80,7 @@ TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
     connect(actnInmatesFrx, &QAction::triggered, this, [this] { OpenReport(false); });
     connect(actnInmateSummaryFrx, &QAction::triggered, this, [this] { OpenReport(true); });
 
-    auto *left = new QWidget(pnlForm);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(shpSearch);
-    leftLayout->addWidget(vst, 1);
-    auto *right = new QWidget(pnlForm);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(RoomGroup.grpbxRoom);
-    rightLayout->addWidget(grpbxInmate);
-    rightLayout->addWidget(pnlOkCancel);
-    rightLayout->addStretch();
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(left, 1);
-    columns->addWidget(right, 1);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(toolBar);
-    layout->addLayout(columns, 1);
+    LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {RoomGroup.grpbxRoom, grpbxInmate}, 1, 1);
 
     WatchTree(vst);
     EditorFor(nkInmate, {grpbxInmate});
@@ -110,57 +96,26 @@ void TfrmInmates::BuildTreeSide()
     vst->SetKeepExpandedKinds({nkHouse, nkRoom});
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        const QColor navy(0, 0, 128);
-        switch (data.Kind) {
-        case nkHouse:
-            look.Background = QColor(255, 248, 224);
-            look.TextColor = navy;
-            break;
-        case nkEntry:
-            look.Background = QColor(255, 251, 240);
-            look.TextColor = navy;
-            break;
-        case nkRoom:
-            look.TextColor = navy;
-            look.Bold = true;
-            break;
-        case nkInmate:
-            if (Inmates[data.Index].ToDate != NullDate)
-                look.TextColor = QColor(128, 128, 128);
-            break;
-        default:
-            break;
-        }
+        if (!HouseRowLook(data, look, true) && data.Kind == nkInmate && Inmates[data.Index].ToDate != NullDate)
+            look.TextColor = ColorFromBgr(0x808080);
     });
 
-    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
-        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
-    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
-    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    pnlForm->addAction(actnPrint);
-    actnInmatesFrx = action("actnInmatesFrx", QStringLiteral("Zoznam užívateľov"), QString());
-    actnInmateSummaryFrx = action("actnInmateSummaryFrx", QStringLiteral("Sumár užívateľov"), QString());
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnInmatesFrx = NewAction(pnlForm, "actnInmatesFrx", QStringLiteral("Zoznam užívateľov"));
+    actnInmateSummaryFrx = NewAction(pnlForm, "actnInmateSummaryFrx", QStringLiteral("Sumár užívateľov"));
     popupVst = TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete});
 
-    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
-    shpSearch = bar.shpSearch;
-    lbSearch = bar.lbSearch;
-    lbSearchCount = bar.lbSearchCount;
-    btnSearchPrevious = bar.btnSearchPrevious;
-    btnSearchNext = bar.btnSearchNext;
-    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
-        QStringList names;
-        AddRoomOwnerNames(data.Id, names, Owners, Persons);
-        return names;
-    });
-    Search->OnStateChanged = [this] { UpdateControls(); };
-    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
-    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+    SearchBar = MakeSearchBar(pnlForm);
+    Search = AttachTreeSearch(
+        this, vst, nkRoom,
+        [this](const TNodeData &data) {
+            QStringList names;
+            AddRoomOwnerNames(data.Id, names, Owners, Persons);
+            return names;
+        },
+        SearchBar);
 }
 
 void TfrmInmates::BuildEditor()
@@ -276,20 +231,12 @@ void TfrmInmates::Reload(int SelectId)
         FPersonIndex.clear();
         for (size_t p = 0; p < Persons.size(); ++p)
             FPersonIndex.emplace(Persons[p].PersonId, p);
-        std::unordered_map<int32_t, std::vector<int32_t>> roomsOfEntry, inmatesOfRoom;
-        for (size_t r = 0; r < Rooms.size(); ++r)
-            roomsOfEntry[Rooms[r].EntryId].push_back(static_cast<int32_t>(r));
-        for (size_t i = 0; i < Inmates.size(); ++i)
-            inmatesOfRoom[Inmates[i].RoomId].push_back(static_cast<int32_t>(i));
-        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
-        for (size_t e = 0; e < Entries.size(); ++e) {
-            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
-            for (int32_t r : roomsOfEntry[Entries[e].EntryId]) {
-                const TTreeNode room = vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
-                for (int32_t i : inmatesOfRoom[Rooms[r].RoomId])
+        const auto childrenOfRoom = IndexesByRoom(Inmates, &TInmateRec::RoomId);
+        AddHouseRows(vst, Entries, Rooms, [&](TTreeNode room, int32_t r) {
+            if (const auto found = childrenOfRoom.find(Rooms[r].RoomId); found != childrenOfRoom.end())
+                for (int32_t i : found->second)
                     vst->AddChild(room, {nkInmate, Inmates[i].InmateId, i});
-            }
-        }
+        });
     });
     vst->FullExpand();
 }
@@ -390,8 +337,7 @@ void TfrmInmates::UpdateControls()
     actnNew->setEnabled(actnNew->isEnabled() && roomOrInmate);
     for (QAction *action : {actnPreview, actnPrint, actnInmatesFrx, actnInmateSummaryFrx})
         action->setEnabled(true);
-    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
-                     lbSearchCount, lbSearch, shpSearch);
+    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmInmates::OpenReport(bool summary)

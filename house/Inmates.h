@@ -7,6 +7,7 @@
 // reports open from the menus of "Náhľad" and "Tlač".
 
 #include "core/ui/RecordForm.h"
+#include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
@@ -37,9 +38,7 @@ public:
     ~TfrmInmates() override;
 
     TTreeList *vst;
-    QFrame *shpSearch;
-    QLabel *lbSearch, *lbSearchCount;
-    QToolButton *btnSearchPrevious, *btnSearchNext;
+    TSearchBarWidgets SearchBar; // shpSearch with its labels and buttons
     QAction *actnPreview, *actnPrint, *actnInmatesFrx, *actnInmateSummaryFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint, *popupVst;

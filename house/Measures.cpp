@@ -9,6 +9,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/CarriedSelection.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
@@ -16,10 +17,12 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/SearchBar.h"
+#include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/Transaction.h"
 #include "db/tables/Measurements.h"
+#include "house/HouseTree.h"
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/MeasuresWizz.h"
@@ -72,13 +75,6 @@ void MaskPicker(TDatePicker *picker, bool masked)
         box->setEchoMode(masked ? QLineEdit::NoEcho : QLineEdit::Normal);
 }
 
-QLineEdit *DisplayEdit(TFormGrid &grid, const char *name, const QString &caption, int row)
-{
-    QLineEdit *edit = grid.Edit(name, caption, row);
-    edit->setReadOnly(true);
-    return edit;
-}
-
 const QString KTypeChangeRefused = QStringLiteral(
     "Typ merača nie je možné zmeniť, lebo tento merač   \r\nje použitý v hromadnom odpočte meračov.\r\n\n"
     "Ak ho chcete napriek tomu zmeniť, vymažte ho\r\na vytvorte nový merač.   ");
@@ -101,36 +97,11 @@ TfrmMeasures::TfrmMeasures(QWidget *parent) : TfrmTab(parent)
         ActionToolBar(pnlForm, QStringLiteral("tbarMeasures"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
     toolBar->addWidget(tbtnFunctions);
     tbtnFunctions->setAutoRaise(false);
-    auto *left = new QWidget(pnlForm);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(shpSearch);
-    leftLayout->addWidget(vst, 1);
-    auto *right = new QWidget(pnlForm);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(grpbxRoom);
-    rightLayout->addWidget(grpbxMeasure);
-    rightLayout->addWidget(pnlOkCancel);
-    rightLayout->addStretch();
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(left, 3);
-    columns->addWidget(right, 2);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(toolBar);
-    layout->addLayout(columns, 1);
-
-    tmrRepaint = new QTimer(this);
-    tmrRepaint->setSingleShot(true);
-    tmrRepaint->setInterval(1);
-    connect(tmrRepaint, &QTimer::timeout, this, [this] {
-        for (QWidget *widget : {static_cast<QWidget *>(grpbxRoom), static_cast<QWidget *>(grpbxMeasure), pnlOkCancel})
-            widget->setVisible(!widget->isVisible());
-        UpdateControls();
-    });
+    LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {RoomGroup.grpbxRoom, grpbxMeasure}, 3, 2);
+    tmrRepaint = NewRepaintTimer(this, {RoomGroup.grpbxRoom, grpbxMeasure, pnlOkCancel});
 
     WatchTree(vst);
-    EditorFor(nkMeter, {grpbxRoom, grpbxMeasure});
+    EditorFor(nkMeter, {RoomGroup.grpbxRoom, grpbxMeasure});
     DeleteQuestion(nkMeter, QStringLiteral("Naozaj chcete vymazať tento merač aj so všetkými jeho stavmi?"));
 }
 
@@ -143,47 +114,22 @@ void TfrmMeasures::BuildTreeSide()
     vst->SetKeepExpandedKinds({nkHouse, nkRoom});
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        const QColor navy = ColorFromBgr(0x800000);
-        switch (data.Kind) {
-        case nkHouse:
-            look.Background = ColorFromBgr(0xE0F8FF);
-            look.TextColor = navy;
-            break;
-        case nkEntry:
-            look.Background = ColorFromBgr(0xF0FBFF);
-            look.TextColor = navy;
-            break;
-        case nkRoom:
-            look.TextColor = navy;
-            look.Bold = true;
-            break;
-        case nkMeter: {
-            const TMeasureRec &meter = Meters[data.Index];
-            look.Hint = MeterWarnings(meter);
-            if (!look.Hint.isEmpty())
-                look.TextColor = ColorFromBgr(0x0031F4);
-            else if (meter.ToDate != NullDate)
-                look.TextColor = ColorFromBgr(0x808080);
-            break;
-        }
-        default:
-            break;
-        }
+        if (HouseRowLook(data, look, true) || data.Kind != nkMeter)
+            return;
+        const TMeasureRec &meter = Meters[data.Index];
+        look.Hint = MeterWarnings(meter);
+        if (!look.Hint.isEmpty())
+            look.TextColor = ColorFromBgr(0x0031F4);
+        else if (meter.ToDate != NullDate)
+            look.TextColor = ColorFromBgr(0x808080);
     });
 
-    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
-        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
-    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
-    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    pnlForm->addAction(actnPrint);
-    actnMeasuresWizz = action("actnMeasuresWizz", QStringLiteral("Pomocník na vytvorenie meračov..."), QString());
-    actnDeleteAllByType =
-        action("actnDeleteAllByType", QStringLiteral("Vymazať všetky merače - Typ"), QStringLiteral("edit-delete"));
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnMeasuresWizz = NewAction(pnlForm, "actnMeasuresWizz", QStringLiteral("Pomocník na vytvorenie meračov..."));
+    actnDeleteAllByType = NewAction(pnlForm, "actnDeleteAllByType", QStringLiteral("Vymazať všetky merače - Typ"),
+                                    QStringLiteral("edit-delete"));
     connect(actnDeleteAllByType, &QAction::triggered, this, &TfrmMeasures::actnDeleteAllByTypeExecute);
     connect(actnMeasuresWizz, &QAction::triggered, this, &TfrmMeasures::actnMeasuresWizzExecute);
     connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
@@ -192,44 +138,25 @@ void TfrmMeasures::BuildTreeSide()
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
     popupFunctions->addAction(actnMeasuresWizz);
-    tbtnFunctions = new QToolButton(pnlForm);
-    tbtnFunctions->setObjectName(QStringLiteral("tbtnFunctions"));
-    tbtnFunctions->setText(QStringLiteral("Funkcie"));
-    tbtnFunctions->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
-    tbtnFunctions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
-    // The menu opens just below the button; only its enabled items show.
-    tbtnFunctions->setMenu(popupFunctions);
-    tbtnFunctions->setPopupMode(QToolButton::InstantPopup);
-    connect(popupFunctions, &QMenu::aboutToShow, this, [this] { PreparePopupMenu(popupFunctions); });
+    tbtnFunctions = FunctionsButton(pnlForm, popupFunctions);
     popupVst = TreePopup(this, vst, QStringLiteral("popupVst"),
                          {actnNew, actnEdit, actnDelete, actnDeleteAllByType, nullptr, actnPreview, actnPrint, nullptr,
                           actnMeasuresWizz});
 
-    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
-    shpSearch = bar.shpSearch;
-    lbSearch = bar.lbSearch;
-    lbSearchCount = bar.lbSearchCount;
-    btnSearchPrevious = bar.btnSearchPrevious;
-    btnSearchNext = bar.btnSearchNext;
-    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
-        QStringList names;
-        AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
-        return names;
-    });
-    Search->OnStateChanged = [this] { UpdateControls(); };
-    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
-    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+    SearchBar = MakeSearchBar(pnlForm);
+    Search = AttachTreeSearch(
+        this, vst, nkRoom,
+        [this](const TNodeData &data) {
+            QStringList names;
+            AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
+            return names;
+        },
+        SearchBar);
 }
 
 void TfrmMeasures::BuildEditor()
 {
-    grpbxRoom = new QGroupBox(QStringLiteral("Priestor"), pnlForm);
-    grpbxRoom->setObjectName(QStringLiteral("grpbxRoom"));
-    TFormGrid room(grpbxRoom);
-    edEntryName = DisplayEdit(room, "edEntryName", QStringLiteral("Vchod"), 0);
-    edFloor = DisplayEdit(room, "edFloor", QStringLiteral("Podlažie"), 1);
-    edRoomName = DisplayEdit(room, "edRoomName", QStringLiteral("Priestor"), 2);
+    RoomGroup = MakeRoomGroup(pnlForm);
 
     grpbxMeasure = new QGroupBox(QStringLiteral("Merač"), pnlForm);
     grpbxMeasure->setObjectName(QStringLiteral("grpbxMeasure"));
@@ -374,35 +301,20 @@ void TfrmMeasures::Activate()
 
 void TfrmMeasures::Reload(int SelectId)
 {
-    if (SelectId == ReloadOnActivate) {
-        if (CurrentRoomId != -1 && CurrentRoomId != Room.RoomId) {
-            CurrentKind = nkRoom;
-            SelectId = CurrentRoomId;
-        } else {
-            SelectId = ReloadKeepSelection;
-        }
-    }
+    SelectId = CarriedSelectId(SelectId, Room.RoomId, -1, false, CurrentKind);
     ReloadTree(SelectId, [this] {
         GetMeasures(&Meters);
         std::unordered_map<int32_t, bool> isMeterType;
         for (const TMeasureTypeRec &type : MeasureTypes)
             isMeterType[type.MeasureTypeId] = type.Category == mcMeter;
-        // Rooms by entrance, meters by room: one pass over each list.
-        std::unordered_map<int32_t, std::vector<int>> roomsOfEntry, metersOfRoom;
-        for (size_t r = 0; r < Rooms.size(); ++r)
-            roomsOfEntry[Rooms[r].EntryId].push_back(static_cast<int>(r));
+        std::unordered_map<int32_t, std::vector<int32_t>> metersOfRoom;
         for (size_t m = 0; m < Meters.size(); ++m)
             if (isMeterType[Meters[m].MeasureTypeId])
-                metersOfRoom[Meters[m].RoomId].push_back(static_cast<int>(m));
-        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
-        for (size_t e = 0; e < Entries.size(); ++e) {
-            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
-            for (int r : roomsOfEntry[Entries[e].EntryId]) {
-                const TTreeNode room = vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
-                for (int m : metersOfRoom[Rooms[r].RoomId])
-                    vst->AddChild(room, {nkMeter, Meters[m].MeasureId, m});
-            }
-        }
+                metersOfRoom[Meters[m].RoomId].push_back(static_cast<int32_t>(m));
+        AddHouseRows(vst, Entries, Rooms, [&](TTreeNode room, int32_t r) {
+            for (int32_t m : metersOfRoom[Rooms[r].RoomId])
+                vst->AddChild(room, {nkMeter, Meters[m].MeasureId, m});
+        });
     });
     vst->FullExpand();
 }
@@ -446,9 +358,7 @@ void TfrmMeasures::ShowRecord()
 {
     if (CurrentKind != nkRoom && CurrentKind != nkMeter)
         return;
-    edEntryName->setText(Entry.Name);
-    edFloor->setText(FloorName(Room.Floor));
-    edRoomName->setText(RoomKindFullNameWithNumber(Room.RoomType, Room.Number));
+    ShowRoomGroup(RoomGroup, Entry, Room);
     if (CurrentKind != nkMeter)
         return;
     ComboSelectId(cboxMeasureType, Meter.MeasureTypeId, true);
@@ -647,13 +557,12 @@ void TfrmMeasures::UpdateControls()
     const bool locked = IsLockedYear;
     const bool roomOrMeter = CurrentKind == nkRoom || CurrentKind == nkMeter;
     const bool meterRow = CurrentKind == nkMeter && SelectedKey.Kind == nkMeter;
-    grpbxRoom->setVisible(roomOrMeter);
-    grpbxRoom->setEnabled(false);
+    RoomGroup.grpbxRoom->setVisible(roomOrMeter);
+    RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && (SelectedKey.Kind == nkRoom || SelectedKey.Kind == nkMeter));
     tbtnFunctions->setEnabled(!locked && !Modified);
     actnDeleteAllByType->setEnabled(!locked && !Modified && meterRow);
     actnMeasuresWizz->setEnabled(!locked);
     btnMeasurements->setEnabled(!Modified && meterRow && Meter.InitialReading != NullAmount);
-    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
-                     lbSearchCount, lbSearch, shpSearch);
+    ShowTreeSearch(*Search, SearchBar);
 }

@@ -7,6 +7,7 @@
 
 #include "core/ui/FieldBindings.h"
 #include "core/ui/RecordForm.h"
+#include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"
@@ -15,6 +16,7 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "house/CoeffBinding.h"
+#include "house/RoomGroup.h"
 
 #include <memory>
 #include <vector>
@@ -40,15 +42,12 @@ public:
     ~TfrmMeasures() override;
 
     TTreeList *vst;
-    QFrame *shpSearch;
-    QLabel *lbSearch, *lbSearchCount;
-    QToolButton *btnSearchPrevious, *btnSearchNext;
+    TSearchBarWidgets SearchBar; // shpSearch with its labels and buttons
     QAction *actnPreview, *actnPrint, *actnMeasuresWizz, *actnDeleteAllByType;
     QToolButton *tbtnFunctions;
     QMenu *popupFunctions, *popupVst;
 
-    QGroupBox *grpbxRoom;
-    QLineEdit *edEntryName, *edFloor, *edRoomName;
+    TRoomGroupWidgets RoomGroup; // grpbxRoom: the room shown, never edited
     QGroupBox *grpbxMeasure;
     QLabel *lbMeasureType, *lbProductionNr, *lbFromDate, *lbInitialReading, *lbFinalReading;
     QLabel *lbMeasuringUnit, *lbMeasuringUnit2, *lbOtherData, *lbVerificationDate, *lbValidUntil, *lbNote;

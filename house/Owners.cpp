@@ -15,8 +15,10 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/SearchBar.h"
+#include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "db/Transaction.h"
+#include "house/HouseTree.h"
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
 
@@ -68,24 +70,7 @@ TfrmOwners::TfrmOwners(QWidget *parent) : TfrmTab(parent)
 
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarOwners"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
-    auto *left = new QWidget(pnlForm);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(shpSearch);
-    leftLayout->addWidget(vst, 1);
-    auto *right = new QWidget(pnlForm);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(RoomGroup.grpbxRoom);
-    rightLayout->addWidget(grpbxOwner);
-    rightLayout->addWidget(pnlOkCancel);
-    rightLayout->addStretch();
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(left, 1);
-    columns->addWidget(right, 1);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(toolBar);
-    layout->addLayout(columns, 1);
+    LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {RoomGroup.grpbxRoom, grpbxOwner}, 1, 1);
 
     WatchTree(vst);
     EditorFor(nkOwner, {grpbxOwner});
@@ -101,59 +86,26 @@ void TfrmOwners::BuildTreeSide()
     vst->SetKeepExpandedKinds({nkHouse, nkRoom});
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        const QColor navy(0, 0, 128);
-        switch (data.Kind) {
-        case nkHouse:
-            look.Background = QColor(255, 248, 224);
-            look.TextColor = navy;
-            break;
-        case nkEntry:
-            look.Background = QColor(255, 251, 240);
-            look.TextColor = navy;
-            break;
-        case nkRoom:
-            look.TextColor = navy;
-            look.Bold = true;
-            break;
-        case nkOwner:
-            if (Owners[data.Index].ToDate != NullDate)
-                look.TextColor = QColor(128, 128, 128);
-            break;
-        default:
-            break;
-        }
+        if (!HouseRowLook(data, look, true) && data.Kind == nkOwner && Owners[data.Index].ToDate != NullDate)
+            look.TextColor = ColorFromBgr(0x808080);
     });
 
-    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
-        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
-    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
-    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    pnlForm->addAction(actnPrint);
-    actnExportSipo = action("actnExportSipo", QStringLiteral("Exportovať SIPO..."), QString());
-    actnImportOwnersCSV = action("actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."), QString());
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
+    actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
     // The owner-change helper is offered by no action of its own.
-    actnChangeOwner = action("actnChangeOwner", QStringLiteral("Pomocník na zmenu vlastníka..."), QString());
+    actnChangeOwner = NewAction(pnlForm, "actnChangeOwner", QStringLiteral("Pomocník na zmenu vlastníka..."));
     actnChangeOwner->setEnabled(false);
     popupVst = TreePopup(this, vst, QStringLiteral("popupVst"),
                          {actnNew, actnEdit, actnDelete, nullptr, actnChangeOwner, actnImportOwnersCSV, actnExportSipo,
                           nullptr, actnPreview, actnPrint});
 
-    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
-    shpSearch = bar.shpSearch;
-    lbSearch = bar.lbSearch;
-    lbSearchCount = bar.lbSearchCount;
-    btnSearchPrevious = bar.btnSearchPrevious;
-    btnSearchNext = bar.btnSearchNext;
-    Search =
-        new TTreeSearch(vst, nkOwner, [this](const TNodeData &data) { return OwnerNamesOfRow(data, Owners, Persons); });
-    Search->OnStateChanged = [this] { UpdateControls(); };
-    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
-    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+    SearchBar = MakeSearchBar(pnlForm);
+    Search = AttachTreeSearch(
+        this, vst, nkOwner, [this](const TNodeData &data) { return OwnerNamesOfRow(data, Owners, Persons); },
+        SearchBar);
     // Space on an owner row, before anything is typed, looks for everyone of
     // that owner's last name.
     vst->OnKeyDown = [this, searchKeys = vst->OnKeyDown](QKeyEvent *event) {
@@ -319,21 +271,12 @@ void TfrmOwners::Reload(int SelectId)
         FPersonIndex.clear();
         for (size_t p = 0; p < Persons.size(); ++p)
             FPersonIndex.emplace(Persons[p].PersonId, p);
-        // Rooms by entrance and ownerships by room, in list order: one pass each.
-        std::unordered_map<int32_t, std::vector<int32_t>> roomsOfEntry, ownersOfRoom;
-        for (size_t r = 0; r < Rooms.size(); ++r)
-            roomsOfEntry[Rooms[r].EntryId].push_back(static_cast<int32_t>(r));
-        for (size_t o = 0; o < Owners.size(); ++o)
-            ownersOfRoom[Owners[o].RoomId].push_back(static_cast<int32_t>(o));
-        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
-        for (size_t e = 0; e < Entries.size(); ++e) {
-            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
-            for (int32_t r : roomsOfEntry[Entries[e].EntryId]) {
-                const TTreeNode room = vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
-                for (int32_t o : ownersOfRoom[Rooms[r].RoomId])
+        const auto ownersOfRoom = IndexesByRoom(Owners, &TOwnerRec::RoomId);
+        AddHouseRows(vst, Entries, Rooms, [&](TTreeNode room, int32_t r) {
+            if (const auto found = ownersOfRoom.find(Rooms[r].RoomId); found != ownersOfRoom.end())
+                for (int32_t o : found->second)
                     vst->AddChild(room, {nkOwner, Owners[o].OwnerId, o});
-            }
-        }
+        });
     });
     vst->FullExpand();
 }
@@ -503,8 +446,7 @@ void TfrmOwners::UpdateControls()
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
     actnExportSipo->setEnabled(IsSipoUsed);
     actnImportOwnersCSV->setEnabled(false);
-    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
-                     lbSearchCount, lbSearch, shpSearch);
+    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmOwners::btnSipoClick()

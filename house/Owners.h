@@ -7,6 +7,7 @@
 // the owner's entry into SIPO and the SIPO history.
 
 #include "core/ui/RecordForm.h"
+#include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/OwnerBankAccounts.h"
@@ -37,9 +38,7 @@ public:
     ~TfrmOwners() override;
 
     TTreeList *vst;
-    QFrame *shpSearch;
-    QLabel *lbSearch, *lbSearchCount;
-    QToolButton *btnSearchPrevious, *btnSearchNext;
+    TSearchBarWidgets SearchBar; // shpSearch with its labels and buttons
     QAction *actnPreview, *actnPrint, *actnExportSipo, *actnImportOwnersCSV, *actnChangeOwner;
     QMenu *popupVst;
     TTreeSearch *Search;

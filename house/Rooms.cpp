@@ -9,16 +9,19 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/CarriedSelection.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/SearchBar.h"
+#include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/Transaction.h"
 #include "house/FloorUpDown.h"
+#include "house/HouseTree.h"
 #include "house/ImportRoomsCsvDlg.h"
 #include "house/RoomParamDlg.h"
 #include "house/RoomParamRules.h"
@@ -76,35 +79,8 @@ TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
         ActionToolBar(pnlForm, QStringLiteral("tbarRooms"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
     toolBar->addWidget(tbtnFunctions);
     tbtnFunctions->setAutoRaise(false);
-    auto *left = new QWidget(pnlForm);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(shpSearch);
-    leftLayout->addWidget(vst, 1);
-    auto *right = new QWidget(pnlForm);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(grpbxEntry);
-    rightLayout->addWidget(grpbxRoom);
-    rightLayout->addWidget(grpbxRoomParams);
-    rightLayout->addWidget(pnlOkCancel);
-    rightLayout->addStretch();
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(left, 3);
-    columns->addWidget(right, 2);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(toolBar);
-    layout->addLayout(columns, 1);
-
-    tmrRepaint = new QTimer(this);
-    tmrRepaint->setSingleShot(true);
-    tmrRepaint->setInterval(1);
-    connect(tmrRepaint, &QTimer::timeout, this, [this] {
-        for (QWidget *widget : {static_cast<QWidget *>(grpbxEntry), static_cast<QWidget *>(grpbxRoom),
-                                static_cast<QWidget *>(grpbxRoomParams), pnlOkCancel})
-            widget->setVisible(!widget->isVisible());
-        UpdateControls();
-    });
+    LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {grpbxEntry, grpbxRoom, grpbxRoomParams}, 3, 2);
+    tmrRepaint = NewRepaintTimer(this, {grpbxEntry, grpbxRoom, grpbxRoomParams, pnlOkCancel});
 
     WatchTree(vst);
     EditorFor(nkEntry, {grpbxEntry});
@@ -123,36 +99,24 @@ void TfrmRooms::BuildTreeSide()
     vst->SetKeepExpandedKinds({nkHouse});
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        if (data.Kind == nkHouse) {
-            look.Background = ColorFromBgr(0xE0F8FF);
-            look.TextColor = ColorFromBgr(0x800000);
-        } else if (data.Kind == nkEntry) {
-            look.Background = ColorFromBgr(0xF0FBFF);
-        } else if (data.Kind == nkRoom) {
-            const TRoomRec &room = Rooms[data.Index];
-            if (RoomLacksParamValue(room.RoomId, ParamCarriers, ParamValues)) {
-                look.TextColor = ColorFromBgr(0x0031F4);
-                look.Hint = QStringLiteral("Zadajte hodnotu pre Parameter priestoru.");
-            } else if (room.ToDate != NullDate) {
-                look.TextColor = ColorFromBgr(0x808080);
-            }
+        if (HouseRowLook(data, look, false) || data.Kind != nkRoom)
+            return;
+        const TRoomRec &room = Rooms[data.Index];
+        if (RoomLacksParamValue(room.RoomId, ParamCarriers, ParamValues)) {
+            look.TextColor = ColorFromBgr(0x0031F4);
+            look.Hint = QStringLiteral("Zadajte hodnotu pre Parameter priestoru.");
+        } else if (room.ToDate != NullDate) {
+            look.TextColor = ColorFromBgr(0x808080);
         }
     });
 
-    const auto action = [this](const char *name, const QString &caption, const QString &icon) {
-        auto *created = new QAction(QIcon::fromTheme(icon), caption, pnlForm);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    actnPreview = action("actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview"));
-    actnPrint = action("actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"));
-    actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    pnlForm->addAction(actnPrint);
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
     connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
     connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
-    actnRoomsWizz = action("actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."), QString());
-    actnImportRoomsCSV = action("actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."), QString());
+    actnRoomsWizz = NewAction(pnlForm, "actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."));
+    actnImportRoomsCSV = NewAction(pnlForm, "actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."));
     connect(actnRoomsWizz, &QAction::triggered, this, &TfrmRooms::actnRoomsWizzExecute);
     connect(actnImportRoomsCSV, &QAction::triggered, this, &TfrmRooms::actnImportRoomsCSVExecute);
 
@@ -160,34 +124,20 @@ void TfrmRooms::BuildTreeSide()
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
     popupFunctions->addAction(actnRoomsWizz);
     popupFunctions->addAction(actnImportRoomsCSV);
-    tbtnFunctions = new QToolButton(pnlForm);
-    tbtnFunctions->setObjectName(QStringLiteral("tbtnFunctions"));
-    tbtnFunctions->setText(QStringLiteral("Funkcie"));
-    tbtnFunctions->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
-    tbtnFunctions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
-    // The menu opens just below the button; only its enabled items show.
-    tbtnFunctions->setMenu(popupFunctions);
-    tbtnFunctions->setPopupMode(QToolButton::InstantPopup);
-    connect(popupFunctions, &QMenu::aboutToShow, this, [this] { PreparePopupMenu(popupFunctions); });
+    tbtnFunctions = FunctionsButton(pnlForm, popupFunctions);
     popupVst = TreePopup(
         this, vst, QStringLiteral("popupVst"),
         {actnNew, actnEdit, actnDelete, nullptr, actnRoomsWizz, actnImportRoomsCSV, nullptr, actnPreview, actnPrint});
 
-    const TSearchBarWidgets bar = MakeSearchBar(pnlForm);
-    shpSearch = bar.shpSearch;
-    lbSearch = bar.lbSearch;
-    lbSearchCount = bar.lbSearchCount;
-    btnSearchPrevious = bar.btnSearchPrevious;
-    btnSearchNext = bar.btnSearchNext;
-    Search = new TTreeSearch(vst, nkRoom, [this](const TNodeData &data) {
-        QStringList names;
-        AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
-        return names;
-    });
-    Search->OnStateChanged = [this] { UpdateControls(); };
-    connect(btnSearchNext, &QToolButton::clicked, this, [this] { Search->SearchNext(); });
-    connect(btnSearchPrevious, &QToolButton::clicked, this, [this] { Search->SearchPrevious(); });
+    SearchBar = MakeSearchBar(pnlForm);
+    Search = AttachTreeSearch(
+        this, vst, nkRoom,
+        [this](const TNodeData &data) {
+            QStringList names;
+            AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
+            return names;
+        },
+        SearchBar);
 }
 
 void TfrmRooms::BuildEditor()
@@ -300,34 +250,14 @@ void TfrmRooms::Activate()
 
 void TfrmRooms::Reload(int SelectId)
 {
-    if (SelectId == ReloadOnActivate) {
-        if (CurrentRoomId != -1 && CurrentRoomId != Room.RoomId) {
-            CurrentKind = nkRoom;
-            SelectId = CurrentRoomId;
-        } else {
-            SelectId = ReloadKeepSelection;
-        }
-    }
+    SelectId = CarriedSelectId(SelectId, Room.RoomId, -1, false, CurrentKind);
     ReloadTree(SelectId, [this] {
         GetEntries(&Entries);
         GetRooms(&Rooms);
         GetOwners(&Owners);
         GetPersons(&Persons);
         GetRoomParamMeasurements(&ParamValues);
-        const TTreeNode house = vst->AddChild(NoNode, {nkHouse, -1, 0});
-        // Rooms come by entrance: one pass over both lists.
-        std::vector<std::vector<int>> roomsOfEntry(Entries.size());
-        std::unordered_map<int32_t, size_t> entryIndex;
-        for (size_t e = 0; e < Entries.size(); ++e)
-            entryIndex[Entries[e].EntryId] = e;
-        for (size_t r = 0; r < Rooms.size(); ++r)
-            if (auto found = entryIndex.find(Rooms[r].EntryId); found != entryIndex.end())
-                roomsOfEntry[found->second].push_back(static_cast<int>(r));
-        for (size_t e = 0; e < Entries.size(); ++e) {
-            const TTreeNode entry = vst->AddChild(house, {nkEntry, Entries[e].EntryId, static_cast<int32_t>(e)});
-            for (int r : roomsOfEntry[e])
-                vst->AddChild(entry, {nkRoom, Rooms[r].RoomId, r});
-        }
+        AddHouseRows(vst, Entries, Rooms);
     });
     vst->FullExpand();
 }
@@ -547,8 +477,7 @@ void TfrmRooms::UpdateControls()
     tbtnFunctions->setEnabled(!locked && !Modified);
     actnRoomsWizz->setEnabled(!locked && !Modified);
     actnImportRoomsCSV->setEnabled(!locked && !Modified);
-    ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
-                     lbSearchCount, lbSearch, shpSearch);
+    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmRooms::btnRoomParamsClick()

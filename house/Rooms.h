@@ -6,6 +6,7 @@
 
 #include "core/ui/FieldBindings.h"
 #include "core/ui/RecordForm.h"
+#include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"
@@ -43,9 +44,7 @@ public:
     ~TfrmRooms() override;
 
     TTreeList *vst;
-    QFrame *shpSearch;
-    QLabel *lbSearch, *lbSearchCount;
-    QToolButton *btnSearchPrevious, *btnSearchNext;
+    TSearchBarWidgets SearchBar; // shpSearch with its labels and buttons
     QAction *actnPreview, *actnPrint, *actnRoomsWizz, *actnImportRoomsCSV;
     QToolButton *tbtnFunctions;
     QMenu *popupFunctions, *popupVst;

@@ -1,9 +1,11 @@
 #include "core/ui/ActionBars.h"
 
 #include "core/ui/Tab.h"
+#include "core/ui/WidgetHelpers.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,4 +40,36 @@ QMenu *TreePopup(TfrmTab *tab, TTreeList *tree, const QString &name, const std::
 void SetThemeIcon(QAction *action, const QString &iconName)
 {
     action->setIcon(QIcon::fromTheme(iconName));
+}
+
+QAction *NewAction(QWidget *form, const char *name, const QString &caption, const QString &iconName)
+{
+    auto *action = new QAction(iconName.isEmpty() ? QIcon() : QIcon::fromTheme(iconName), caption, form);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+TReportActions NewReportActions(QWidget *form)
+{
+    TReportActions actions{
+        NewAction(form, "actnPreview", QStringLiteral("Náhľad"), QStringLiteral("document-print-preview")),
+        NewAction(form, "actnPrint", QStringLiteral("Tlač"), QStringLiteral("document-print"))};
+    actions.Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.Print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    form->addAction(actions.Print);
+    return actions;
+}
+
+QToolButton *FunctionsButton(QWidget *parent, QMenu *menu)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("tbtnFunctions"));
+    button->setText(QStringLiteral("Funkcie"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(QStringLiteral("Ďalšie funkcie..."));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { PreparePopupMenu(menu); });
+    return button;
 }

@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class TfrmTab;
 class TTreeList;
@@ -18,3 +19,17 @@ QMenu *TreePopup(TfrmTab *tab, TTreeList *tree, const QString &name, const std::
 // The icon of the freedesktop theme with that name (nothing when the theme
 // has none) for the action.
 void SetThemeIcon(QAction *action, const QString &iconName);
+
+// A named action of a tab's form, with the theme's icon of that name.
+QAction *NewAction(QWidget *form, const char *name, const QString &caption, const QString &iconName = QString());
+
+// "Náhľad" and "Tlač" (Ctrl+P within the form) of a tab's reports.
+struct TReportActions {
+    QAction *Preview;
+    QAction *Print;
+};
+TReportActions NewReportActions(QWidget *form);
+
+// The button "Funkcie" (hint "Ďalšie funkcie...") that opens its menu just
+// below itself, showing only the menu's enabled items.
+QToolButton *FunctionsButton(QWidget *parent, QMenu *menu);

@@ -1,9 +1,11 @@
 #include "core/ui/TreeSearch.h"
 
+#include "core/ui/Tab.h"
 #include "core/ui/TreeHelpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 
 TTreeSearch::TTreeSearch(TTreeList *tree, TNodeKind kind, std::function<QStringList(const TNodeData &)> namesOfRow)
     : QObject(tree), FTree(tree), FKind(kind), FNamesOfRow(std::move(namesOfRow))
@@ -87,4 +89,20 @@ bool TTreeSearch::KeyDown(QKeyEvent *event)
         return false;
     SetText(State.Text + typed);
     return true;
+}
+
+TTreeSearch *AttachTreeSearch(TfrmTab *tab, TTreeList *tree, TNodeKind kind,
+                              std::function<QStringList(const TNodeData &)> namesOfRow, const TSearchBarWidgets &bar)
+{
+    auto *search = new TTreeSearch(tree, kind, std::move(namesOfRow));
+    search->OnStateChanged = [tab] { tab->UpdateControls(); };
+    QObject::connect(bar.btnSearchNext, &QToolButton::clicked, search, &TTreeSearch::SearchNext);
+    QObject::connect(bar.btnSearchPrevious, &QToolButton::clicked, search, &TTreeSearch::SearchPrevious);
+    return search;
+}
+
+void ShowTreeSearch(const TTreeSearch &search, const TSearchBarWidgets &bar)
+{
+    ShowSearchStatus(search.State.Text, search.State.Position, search.State.Count, bar.btnSearchPrevious,
+                     bar.btnSearchNext, bar.lbSearchCount, bar.lbSearch, bar.shpSearch);
 }

@@ -38,3 +38,12 @@ private:
     TNodeKind FKind;
     std::function<QStringList(const TNodeData &)> FNamesOfRow;
 };
+
+class TfrmTab;
+
+// A search of the tab's tree wired to its bar: the bar's buttons step
+// through the matches and every change of the state updates the tab's
+// controls (which show it with ShowTreeSearch).
+TTreeSearch *AttachTreeSearch(TfrmTab *tab, TTreeList *tree, TNodeKind kind,
+                              std::function<QStringList(const TNodeData &)> namesOfRow, const TSearchBarWidgets &bar);
+void ShowTreeSearch(const TTreeSearch &search, const TSearchBarWidgets &bar);

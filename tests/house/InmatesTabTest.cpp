@@ -279,10 +279,10 @@ TEST_F(InmatesTab, SearchFindsRoomsByTheirOwnersNames)
     SelectRow(nkRoom, Flat.RoomId);
     Tab->vst->setFocus();
     QTest::keyClicks(Tab->vst, QStringLiteral("nov"));
-    EXPECT_EQ(Tab->lbSearchCount->text(), QStringLiteral("1 z 1"));
+    EXPECT_EQ(Tab->SearchBar.lbSearchCount->text(), QStringLiteral("1 z 1"));
     EXPECT_EQ(Tab->SelectedKey, (TNodeData{nkRoom, Garage.RoomId, 0}));
     QTest::keyClick(Tab->vst, Qt::Key_Escape);
-    EXPECT_FALSE(Tab->shpSearch->isVisibleTo(Tab.get()));
+    EXPECT_FALSE(Tab->SearchBar.shpSearch->isVisibleTo(Tab.get()));
 }
 
 } // namespace

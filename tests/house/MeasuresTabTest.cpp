@@ -88,14 +88,14 @@ TEST_F(MeasuresTab, AUsersMeterTypeMeterReadingsTypeChangeAndDeletion)
                                         QStringLiteral("    P - Byt 1"), QStringLiteral("    1 - Byt 2")}));
     Tab->vst->Select(Tab->vst->First());
     EXPECT_FALSE(Tab->actnNew->isEnabled()); // meters go into rooms
-    EXPECT_FALSE(Tab->grpbxRoom->isVisible());
+    EXPECT_FALSE(Tab->RoomGroup.grpbxRoom->isVisible());
     SelectRow(nkRoom, Room1.RoomId);
-    EXPECT_TRUE(Tab->grpbxRoom->isVisible());
-    EXPECT_FALSE(Tab->grpbxRoom->isEnabled());
+    EXPECT_TRUE(Tab->RoomGroup.grpbxRoom->isVisible());
+    EXPECT_FALSE(Tab->RoomGroup.grpbxRoom->isEnabled());
     EXPECT_FALSE(Tab->grpbxMeasure->isVisible());
-    EXPECT_EQ(Tab->edEntryName->text(), QStringLiteral("Lipová 12"));
-    EXPECT_EQ(Tab->edFloor->text(), QStringLiteral("Prízemie"));
-    EXPECT_EQ(Tab->edRoomName->text(), QStringLiteral("Byt 1"));
+    EXPECT_EQ(Tab->RoomGroup.edEntryName->text(), QStringLiteral("Lipová 12"));
+    EXPECT_EQ(Tab->RoomGroup.edFloor->text(), QStringLiteral("Prízemie"));
+    EXPECT_EQ(Tab->RoomGroup.edRoomName->text(), QStringLiteral("Byt 1"));
     EXPECT_FALSE(Tab->actnEdit->isEnabled());
     ASSERT_TRUE(Tab->actnNew->isEnabled());
 
@@ -432,7 +432,7 @@ TEST_F(MeasuresTab, IncompleteAndEndedMetersAreMarkedAndReadingsNeedAnInitialOne
     Tab->Search->SetText(QStringLiteral("nov"));
     EXPECT_EQ(Tab->Search->State.Count, 1);
     EXPECT_EQ(Tab->SelectedKey, (TNodeData{nkRoom, Room2.RoomId, 1}));
-    EXPECT_TRUE(Tab->shpSearch->isVisibleTo(Tab.get()));
+    EXPECT_TRUE(Tab->SearchBar.shpSearch->isVisibleTo(Tab.get()));
     EXPECT_EQ(TreeTexts().last(), QStringLiteral("    1 - Byt 2  -  Nováková"));
 }
 

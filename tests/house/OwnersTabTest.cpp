@@ -360,13 +360,13 @@ TEST_F(OwnersTab, SearchFindsOwnersByLastNameAndSpaceTakesTheSelectedOnes)
     QTest::keyClicks(Tab->vst, QStringLiteral("nov"));
     EXPECT_EQ(Tab->Search->State.Text, QStringLiteral("Nov"));
     EXPECT_EQ(Tab->Search->State.Count, 2);
-    EXPECT_EQ(Tab->lbSearchCount->text(), QStringLiteral("1 z 2"));
+    EXPECT_EQ(Tab->SearchBar.lbSearchCount->text(), QStringLiteral("1 z 2"));
     const QString first = Tab->vst->Text(Tab->vst->Selected(), 0);
     QTest::keyClick(Tab->vst, Qt::Key_Right);
     EXPECT_NE(Tab->vst->Text(Tab->vst->Selected(), 0), first);
     QTest::keyClick(Tab->vst, Qt::Key_Escape);
     EXPECT_TRUE(Tab->Search->State.Text.isEmpty());
-    EXPECT_FALSE(Shown(Tab->shpSearch));
+    EXPECT_FALSE(Shown(Tab->SearchBar.shpSearch));
 
     // Space on Kováč's row looks for Kováč.
     SelectRow(nkOwner, OwnerIdOf(QStringLiteral("Kováč")));

@@ -281,9 +281,9 @@ TEST_F(RoomsTab, SearchByOwnerSelectsTheRoomAndRootStaysExpanded)
     Tab->Search->SetText(QStringLiteral("nov"));
     EXPECT_EQ(Tab->Search->State.Text, QStringLiteral("Nov"));
     EXPECT_EQ(Tab->Search->State.Count, 0);
-    EXPECT_TRUE(Tab->shpSearch->isVisibleTo(Tab.get()));
+    EXPECT_TRUE(Tab->SearchBar.shpSearch->isVisibleTo(Tab.get()));
     Tab->Search->Clear();
-    EXPECT_FALSE(Tab->shpSearch->isVisibleTo(Tab.get()));
+    EXPECT_FALSE(Tab->SearchBar.shpSearch->isVisibleTo(Tab.get()));
 }
 
 TEST_F(RoomsTab, ActivationSelectsTheCarriedRoom)
