@@ -17,6 +17,7 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeSearch.h"
 #include "db/Transaction.h"
+#include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
 
@@ -136,6 +137,7 @@ void TfrmOwners::BuildTreeSide()
     pnlForm->addAction(actnPrint);
     actnExportSipo = action("actnExportSipo", QStringLiteral("Exportovať SIPO..."), QString());
     actnImportOwnersCSV = action("actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."), QString());
+    connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
     // The owner-change helper is offered by no action of its own.
     actnChangeOwner = action("actnChangeOwner", QStringLiteral("Pomocník na zmenu vlastníka..."), QString());
     actnChangeOwner->setEnabled(false);
@@ -502,7 +504,7 @@ void TfrmOwners::UpdateControls()
     RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
     actnExportSipo->setEnabled(IsSipoUsed);
-    actnImportOwnersCSV->setEnabled(false);
+    actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
     ShowSearchStatus(Search->State.Text, Search->State.Position, Search->State.Count, btnSearchPrevious, btnSearchNext,
                      lbSearchCount, lbSearch, shpSearch);
 }
@@ -517,5 +519,13 @@ void TfrmOwners::btnSipoClick()
     Loading = true;
     UpdateSipoControls();
     Loading = wasLoading;
+    vst->Repaint();
+}
+
+void TfrmOwners::actnImportOwnersCSVExecute()
+{
+    TdlgImportOwnersCSV dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        Reload(ReloadFirstRow);
     vst->Repaint();
 }

@@ -92,6 +92,8 @@ public:
     void UpdateSipoControls();
     // The SIPO history of the ownership in its dialog; the controls follow it.
     void btnSipoClick();
+    // The owners import; the tree is read again after a committed one.
+    void actnImportOwnersCSVExecute();
 
     QString RowText(const TNodeData &data) const;
 
