@@ -20,6 +20,7 @@
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
+#include "house/reports/OwnersReportDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -135,6 +136,8 @@ void TfrmOwners::BuildTreeSide()
     actnPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actnPrint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pnlForm->addAction(actnPrint);
+    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnExportSipo = action("actnExportSipo", QStringLiteral("Exportovať SIPO..."), QString());
     actnImportOwnersCSV = action("actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."), QString());
     connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
@@ -520,6 +523,12 @@ void TfrmOwners::btnSipoClick()
     UpdateSipoControls();
     Loading = wasLoading;
     vst->Repaint();
+}
+
+void TfrmOwners::ShowReport(TReportMode mode)
+{
+    TfrxOwners report(mode, this);
+    report.exec();
 }
 
 void TfrmOwners::actnImportOwnersCSVExecute()

@@ -29,6 +29,7 @@ class QPlainTextEdit;
 class QToolButton;
 class TDatePicker;
 class TTreeSearch;
+enum class TReportMode;
 
 class TfrmOwners : public TfrmTab {
     Q_OBJECT
@@ -92,6 +93,8 @@ public:
     void UpdateSipoControls();
     // The SIPO history of the ownership in its dialog; the controls follow it.
     void btnSipoClick();
+    // The owners report's dialog for a preview or for printing.
+    void ShowReport(TReportMode mode);
     // The owners import; the tree is read again after a committed one.
     void actnImportOwnersCSVExecute();
 
