@@ -1,169 +1,30 @@
 #include "house/ImportRoomsCsvDlg.h"
 
-#include "core/base/MessageTexts.h"
-#include "core/base/StringTable.h"
-#include "core/ui/FormGrid.h"
-#include "core/ui/MessageBox.h"
-#include "core/ui/WidgetHelpers.h"
-#include "db/DBGlobal.h"
-#include "db/DbError.h"
-#include "db/SqlValues.h"
-#include "db/Transaction.h"
-#include "house/RoomsCsvImport.h"
-
-#include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-// The file of the last committed import.
-const QString KFileNameKey = QStringLiteral("RoomsCSV_FileName");
-const QString KCaptionImportEnded = QStringLiteral("Import ukončený");
-
-} // namespace
-
-TdlgImportRoomsCSV::TdlgImportRoomsCSV(QWidget *parent) : QDialog(parent)
+TdlgImportRoomsCSV::TdlgImportRoomsCSV(QWidget *parent)
+    : TImportCsvDlg(QStringLiteral("Import štruktúry domu"), QString(), QStringLiteral("RoomsCSV_FileName"), parent)
 {
     setObjectName(QStringLiteral("dlgImportRoomsCSV"));
-    setWindowTitle(QStringLiteral("Import štruktúry domu"));
-    auto *box = new QWidget(this);
-    TFormGrid grid(box);
-    edFileName = grid.Edit("edFileName", QStringLiteral("Súbor na importovanie"), 0);
-    lbFileName = grid.LabelOf(edFileName);
-    btnSelectFile = grid.Button("btnSelectFile", QStringLiteral("..."), 0, 2);
-    btnSelectFile->setToolTip(QStringLiteral("Vybrať súbor (Alt+Dole)"));
-    btnSelectFile->setFixedWidth(btnSelectFile->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cboxFormat = grid.Combo("cboxFormat", QStringLiteral("Formát súboru"), 1);
-    cboxFormat->addItem(QStringLiteral("CSV"));
-    grid.Layout()->setColumnStretch(1, 1);
-    edFileName->setMinimumWidth(edFileName->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
-
-    btnImport = new QPushButton(QStringLiteral("Importovať"), this);
-    btnImport->setObjectName(QStringLiteral("btnImport"));
-    btnImport->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("Zavrieť"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnImport);
-    buttons->addWidget(btnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(box);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    edFileName->installEventFilter(this);
-    connect(btnSelectFile, &QPushButton::clicked, this, &TdlgImportRoomsCSV::btnSelectFileClick);
-    connect(btnImport, &QPushButton::clicked, this, &TdlgImportRoomsCSV::btnImportClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    edFileName->setText(dmDBGlobal->GetSysString(KFileNameKey, QString()));
 }
 
-void TdlgImportRoomsCSV::showEvent(QShowEvent *event)
+bool TdlgImportRoomsCSV::ReadFile(const QString &path, QString &reason)
 {
-    QDialog::showEvent(event);
-    if (!FShown) {
-        FShown = true;
-        edFileName->setFocus();
-    }
+    FCounts = TRoomsImportCounts{};
+    return ReadRoomsCsvFile(path, FFile, reason);
 }
 
-bool TdlgImportRoomsCSV::eventFilter(QObject *watched, QEvent *event)
+bool TdlgImportRoomsCSV::WriteFile(TTransaction &tx, QString &reason)
 {
-    if (watched == edFileName && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)) {
-            btnSelectFile->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return WriteRoomsCsv(tx, FFile, FCounts, reason);
 }
 
-void TdlgImportRoomsCSV::btnSelectFileClick()
+QString TdlgImportRoomsCSV::NothingImported() const
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(TrimSql(edFileName->text())).path(),
-                                                      QStringLiteral("Súbory CSV (*.csv);;Všetky súbory (*.*)"));
-    if (!path.isEmpty())
-        edFileName->setText(QDir::toNativeSeparators(path));
+    if (FCounts.Entries == 0 && FCounts.Rooms.Total() == 0)
+        return QStringLiteral("V zadanom súbore nie je žiadny vchod ani priestor z tohto domu.   ");
+    return QString();
 }
 
-void TdlgImportRoomsCSV::FileRefused(const QString &reason)
+QString TdlgImportRoomsCSV::Question() const
 {
-    edFileName->setFocus();
-    edFileName->selectAll();
-    ShowNotice(InvalidValueMessage(lbFileName->text(), reason), QString(), this);
-}
-
-void TdlgImportRoomsCSV::btnImportClick()
-{
-    const QString path = TrimSql(edFileName->text());
-    if (path.isEmpty())
-        return FileRefused(SEnterSomeValue);
-    if (!QFileInfo(path).isFile())
-        return FileRefused(QStringLiteral("Nepodarilo sa nájsť zadaný súbor."));
-    if (!ImportFile(path))
-        return;
-    // The file is offered again next time; a path the settings cannot hold
-    // is simply not remembered.
-    try {
-        dmDBGlobal->SetSysString(KFileNameKey, path);
-    } catch (const TDbError &) {
-    }
-    accept();
-}
-
-bool TdlgImportRoomsCSV::ImportFile(const QString &path)
-{
-    THourglass hourglass;
-    TRoomsCsvFile file;
-    TRoomsImportCounts counts;
-    QString reason;
-    TTransaction tx;
-    bool read = false;
-    try {
-        read = ReadRoomsCsvFile(path, file, reason);
-        if (read) {
-            tx.KeepStatementsPrepared(true);
-            tx.StartTransaction();
-            read = WriteRoomsCsv(tx, file, counts, reason);
-        }
-    } catch (const TDbError &error) {
-        if (tx.InTransaction())
-            tx.Rollback();
-        hourglass.Restore();
-        ShowInformation(error.Text(), QString(), this);
-        return false;
-    }
-    hourglass.Restore();
-    const auto ended = [this](const QString &text) {
-        TMessageRequest request;
-        request.Caption = KCaptionImportEnded;
-        request.Text = text;
-        request.Icon = TMsgIcon::Warning;
-        request.Parent = this;
-        ShowMessage(request);
-        return false;
-    };
-    if (!read)
-        return ended(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   "));
-    if (counts.Entries == 0 && counts.Rooms.Total() == 0)
-        return ended(QStringLiteral("V zadanom súbore nie je žiadny vchod ani priestor z tohto domu.   "));
-    if (!AskYesNo(RoomsImportQuestion(counts), QString(), this))
-        return false;
-    try {
-        tx.Commit();
-    } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
-        return false;
-    }
-    return true;
+    return RoomsImportQuestion(FCounts);
 }

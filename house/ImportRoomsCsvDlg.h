@@ -4,34 +4,21 @@
 // (RoomsCsvImport.h) and commits it after the user agrees with the counts.
 // Closes with OK after a committed import; a refusal or No keeps it open.
 
-#include <QDialog>
+#include "house/ImportCsvDlg.h"
+#include "house/RoomsCsvImport.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class TdlgImportRoomsCSV : public QDialog {
+class TdlgImportRoomsCSV : public TImportCsvDlg {
     Q_OBJECT
 public:
     explicit TdlgImportRoomsCSV(QWidget *parent = nullptr);
 
-    QLabel *lbFileName;
-    QLineEdit *edFileName;
-    QPushButton *btnSelectFile;
-    QComboBox *cboxFormat;
-    QPushButton *btnImport, *btnClose;
-
-    void btnImportClick();
-    void btnSelectFileClick();
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool ReadFile(const QString &path, QString &reason) override;
+    bool WriteFile(TTransaction &tx, QString &reason) override;
+    QString NothingImported() const override;
+    QString Question() const override;
 
 private:
-    // The import of the named file; true when committed.
-    bool ImportFile(const QString &path);
-    void FileRefused(const QString &reason);
-    bool FShown = false;
+    TRoomsCsvFile FFile;
+    TRoomsImportCounts FCounts;
 };

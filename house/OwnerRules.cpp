@@ -8,6 +8,8 @@
 #include "db/tables/Inmates.h"
 #include "db/tables/Sipos.h"
 
+#include <limits>
+
 namespace {
 
 const QString KMonthPattern = QStringLiteral("MM'/'yyyy");
@@ -68,6 +70,18 @@ TCheckResult CheckOwner(const TOwnerEdit &edit)
     return std::nullopt;
 }
 
+const TOwnerRec *OverlappingOwnership(const TOwnerRec &owner, const std::vector<TOwnerRec> &owners)
+{
+    const auto lastDay = [](const TOwnerRec &o) {
+        return o.ToDate == NullDate ? std::numeric_limits<TDateTime>::max() : o.ToDate;
+    };
+    for (const TOwnerRec &other : owners)
+        if (other.RoomId == owner.RoomId && other.OwnerId != owner.OwnerId && other.FromDate <= lastDay(owner) &&
+            owner.FromDate <= lastDay(other))
+            return &other;
+    return nullptr;
+}
+
 void WriteOwner(TTransaction &tx, TOwnerEdit &edit)
 {
     TPersonRec &person = edit.Person;
@@ -100,7 +114,7 @@ void WriteOwner(TTransaction &tx, TOwnerEdit &edit)
         edit.Account = account;
     }
 
-    if (isNew && edit.RoomType == rtFlat && !edit.HasAddress) {
+    if (isNew && (edit.LivesInAnyRoom || (edit.RoomType == rtFlat && !edit.HasAddress))) {
         TInmateRec inmate;
         inmate.InmateId = -1;
         inmate.PersonId = person.PersonId;

@@ -11,6 +11,7 @@
 #include "db/tables/Rooms.h"
 
 #include <QDate>
+#include <vector>
 
 class TTransaction;
 
@@ -26,6 +27,9 @@ struct TOwnerEdit {
     bool SipoNumberShown = false; // "EČP" shown: checked (its stored value stays otherwise)
     bool JoinsSipo = false;       // "SIPO" ticked for a new ownership
     TDateTime SipoFromDate = NullDate;
+    // The owners import: a new owner lives in the room whatever its kind
+    // and whatever the address.
+    bool LivesInAnyRoom = false;
 };
 
 // The variable symbol proposed for a room: its number without leading
@@ -48,11 +52,15 @@ bool HasTypedAccount(const TOwnerBankAccountRec &account);
 // with the address ticked, a town.
 TCheckResult CheckOwner(const TOwnerEdit &edit);
 
+// The first other ownership of the same room that shares a day with the
+// owner's span (an open end reaches every later day); nullptr when none.
+const TOwnerRec *OverlappingOwnership(const TOwnerRec &owner, const std::vector<TOwnerRec> &owners);
+
 // Stores the edit in the caller's transaction: the person (inserted with
 // PersonId -1, else updated; without the address its five fields emptied);
 // the ownership (inserted with OwnerId -1, else updated); the ownership's
 // bank accounts replaced by the typed one; for a new ownership of a flat
-// without a correspondence address the owner's inmate row over the
-// ownership's months; for a new ownership joining SIPO its inclusion row.
+// without a correspondence address (of any room with LivesInAnyRoom) the
+// owner's inmate row over the ownership's span; for a new ownership joining SIPO its inclusion row.
 // The new ids are written back.
 void WriteOwner(TTransaction &tx, TOwnerEdit &edit);

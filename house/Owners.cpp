@@ -19,8 +19,10 @@
 #include "core/ui/TreeSearch.h"
 #include "db/Transaction.h"
 #include "house/HouseTree.h"
+#include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
+#include "house/reports/OwnersReportDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,8 +95,11 @@ void TfrmOwners::BuildTreeSide()
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
     actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
+    connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
     // The owner-change helper is offered by no action of its own.
     actnChangeOwner = NewAction(pnlForm, "actnChangeOwner", QStringLiteral("Pomocník na zmenu vlastníka..."));
     actnChangeOwner->setEnabled(false);
@@ -445,7 +450,7 @@ void TfrmOwners::UpdateControls()
     RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
     actnExportSipo->setEnabled(IsSipoUsed);
-    actnImportOwnersCSV->setEnabled(false);
+    actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
     ShowTreeSearch(*Search, SearchBar);
 }
 
@@ -459,5 +464,19 @@ void TfrmOwners::btnSipoClick()
     Loading = true;
     UpdateSipoControls();
     Loading = wasLoading;
+    vst->Repaint();
+}
+
+void TfrmOwners::ShowReport(TReportMode mode)
+{
+    TfrxOwners report(mode, this);
+    report.exec();
+}
+
+void TfrmOwners::actnImportOwnersCSVExecute()
+{
+    TdlgImportOwnersCSV dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        Reload(ReloadFirstRow);
     vst->Repaint();
 }

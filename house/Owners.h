@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QToolButton;
 class TDatePicker;
 class TTreeSearch;
+enum class TReportMode;
 
 class TfrmOwners : public TfrmTab {
     Q_OBJECT
@@ -91,6 +92,10 @@ public:
     void UpdateSipoControls();
     // The SIPO history of the ownership in its dialog; the controls follow it.
     void btnSipoClick();
+    // The owners report's dialog for a preview or for printing.
+    void ShowReport(TReportMode mode);
+    // The owners import; the tree is read again after a committed one.
+    void actnImportOwnersCSVExecute();
 
     QString RowText(const TNodeData &data) const;
 

@@ -72,38 +72,6 @@ bool ParseHeader(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QStrin
     return true;
 }
 
-// "DD.MM.YYYY": day, month and year in digits at their places; any
-// character between them.
-bool ParseDate(const QString &text, TDateTime &date, QString &reason)
-{
-    const auto digitsAt = [&](int from, int count, int &value) {
-        value = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return false;
-            value = value * 10 + (text[i].unicode() - u'0');
-        }
-        return true;
-    };
-    int day = 0, month = 0, year = 0;
-    if (text.size() != 10 || !digitsAt(0, 2, day) || !digitsAt(3, 2, month) || !digitsAt(6, 4, year)) {
-        reason = QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.");
-        return false;
-    }
-    const QDate parsed(year, month, day);
-    if (!parsed.isValid()) {
-        reason = QStringLiteral("Dátum %1 neexistuje.").arg(text);
-        return false;
-    }
-    // The day before 1 January 1900 stands for a missing date.
-    if (year < 1900) {
-        reason = QStringLiteral("Zadajte dátum od roku 1900.");
-        return false;
-    }
-    date = DateFromQDate(parsed);
-    return true;
-}
-
 bool ParseValue(const QString &text, double &value, QString &reason)
 {
     switch (ParseDecimal(text, value, KRoomParamIntegerDigits)) {
@@ -136,7 +104,7 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
             return false;
         }
     const auto refuse = [&](const char *column, const QString &why) {
-        reason = RoomsCsvFieldReason(line.Number, QString::fromLatin1(column), why);
+        reason = CsvFieldReason(line.Number, QString::fromLatin1(column), why);
         return false;
     };
     room.EntryName = texts[0];
@@ -146,7 +114,7 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
     if (!TryStrToInt(texts[3], room.Room.Floor))
         return refuse("Floor", QStringLiteral("Zadajte celé číslo."));
     QString why;
-    if (!ParseDate(texts[4], room.Room.FromDate, why))
+    if (!ParseCsvDate(texts[4], room.Room.FromDate, why))
         return refuse("FromDate", why);
     for (const TRoomsCsvParam &param : file.Params) {
         QString text;
@@ -156,7 +124,7 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
         }
         double value = NullAmount;
         if (!ParseValue(text, value, why)) {
-            reason = RoomsCsvFieldReason(line.Number, param.Name, why);
+            reason = CsvFieldReason(line.Number, param.Name, why);
             return false;
         }
         room.Values.push_back(value);
@@ -193,9 +161,4 @@ bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason)
 {
     std::vector<TCsvLine> lines;
     return CsvLinesOfFile(path, lines, reason) && ParseRoomsCsv(lines, file, reason);
-}
-
-QString RoomsCsvFieldReason(int lineNumber, const QString &column, const QString &reason)
-{
-    return QStringLiteral("Riadok %1, %2: %3").arg(lineNumber).arg(column, reason);
 }

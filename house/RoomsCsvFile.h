@@ -47,6 +47,3 @@ extern const QString SRoomsCsvParamFormat;
 bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason);
 bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason);
 bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason);
-
-// "Riadok <n>, <column>: <reason>": a refused field of a room line.
-QString RoomsCsvFieldReason(int lineNumber, const QString &column, const QString &reason);

@@ -91,17 +91,17 @@ public:
         const QString fullName = TrimSql(line.EntryName);
         TEntryRec entry{-1, fullName};
         if (const TCheckResult refusal = CheckEntry(entry)) {
-            reason = RoomsCsvFieldReason(line.LineNumber, QStringLiteral("EntryName"), refusal->Reason);
+            reason = CsvFieldReason(line.LineNumber, QStringLiteral("EntryName"), refusal->Reason);
             return false;
         }
         entry.Name = TrimSql(fullName.left(KEntryNameWidth));
         if (const auto known = FByName.find(entry.Name); known != FByName.end()) {
             if (known->second.FullName != fullName) {
-                reason = RoomsCsvFieldReason(
-                    line.LineNumber, QStringLiteral("EntryName"),
-                    QStringLiteral("Názvy vchodov \"%1\" a \"%2\" sa po skrátení na %3 znakov zhodujú.")
-                        .arg(known->second.FullName, fullName)
-                        .arg(KEntryNameWidth));
+                reason =
+                    CsvFieldReason(line.LineNumber, QStringLiteral("EntryName"),
+                                   QStringLiteral("Názvy vchodov \"%1\" a \"%2\" sa po skrátení na %3 znakov zhodujú.")
+                                       .arg(known->second.FullName, fullName)
+                                       .arg(KEntryNameWidth));
                 return false;
             }
             entryId = known->second.EntryId;
@@ -112,7 +112,7 @@ public:
         } catch (const TDbError &error) {
             if (!error.Mentions(QStringLiteral("UN_ENTRIES_NAME")))
                 throw;
-            reason = RoomsCsvFieldReason(line.LineNumber, QStringLiteral("EntryName"), SEntryNameExists);
+            reason = CsvFieldReason(line.LineNumber, QStringLiteral("EntryName"), SEntryNameExists);
             return false;
         }
         FByName[entry.Name] = {entry.EntryId, fullName};
@@ -142,7 +142,7 @@ bool WriteRoomsCsv(TTransaction &tx, const TRoomsCsvFile &file, TRoomsImportCoun
         if (!entrances.Find(tx, line, room.EntryId, counts.Entries, reason))
             return false;
         if (const TCheckResult refusal = CheckRoom(room)) {
-            reason = RoomsCsvFieldReason(line.LineNumber, QStringLiteral("Number"), refusal->Reason);
+            reason = CsvFieldReason(line.LineNumber, QStringLiteral("Number"), refusal->Reason);
             return false;
         }
         std::vector<TRoomParamInput> params;
@@ -151,7 +151,7 @@ bool WriteRoomsCsv(TTransaction &tx, const TRoomsCsvFile &file, TRoomsImportCoun
                 continue;
             const TRoomParamInput param{typeIds[i], line.Values[i]};
             if (const TCheckResult refusal = CheckRoomParams({param})) {
-                reason = RoomsCsvFieldReason(line.LineNumber, file.Params[i].Name, refusal->Reason);
+                reason = CsvFieldReason(line.LineNumber, file.Params[i].Name, refusal->Reason);
                 return false;
             }
             params.push_back(param);

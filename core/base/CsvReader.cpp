@@ -2,6 +2,7 @@
 
 #include "core/base/CodePages.h"
 
+#include <QDate>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -105,4 +106,39 @@ bool TCsvFields::Next(QString &field)
 QString CsvLineReason(int lineNumber, const QString &reason)
 {
     return QStringLiteral("Riadok %1: %2").arg(lineNumber).arg(reason);
+}
+
+QString CsvFieldReason(int lineNumber, const QString &column, const QString &reason)
+{
+    return QStringLiteral("Riadok %1, %2: %3").arg(lineNumber).arg(column, reason);
+}
+
+bool ParseCsvDate(const QString &text, TDateTime &date, QString &reason)
+{
+    const auto digitsAt = [&](int from, int count, int &value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return false;
+            value = value * 10 + (text[i].unicode() - u'0');
+        }
+        return true;
+    };
+    int day = 0, month = 0, year = 0;
+    if (text.size() != 10 || !digitsAt(0, 2, day) || !digitsAt(3, 2, month) || !digitsAt(6, 4, year)) {
+        reason = QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.");
+        return false;
+    }
+    const QDate parsed(year, month, day);
+    if (!parsed.isValid()) {
+        reason = QStringLiteral("Dátum %1 neexistuje.").arg(text);
+        return false;
+    }
+    // The day before 1 January 1900 stands for a missing date.
+    if (year < 1900) {
+        reason = QStringLiteral("Zadajte dátum od roku 1900.");
+        return false;
+    }
+    date = DateFromQDate(parsed);
+    return true;
 }

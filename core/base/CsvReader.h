@@ -12,6 +12,8 @@
 //   QString name;
 //   if (!fields.Next(name)) reason = CsvLineReason(lines[1].Number, fields.Error());
 
+#include "db/Nulls.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -55,3 +57,11 @@ private:
 
 // "Riadok <number>: <reason>" — a refusal of one line.
 QString CsvLineReason(int lineNumber, const QString &reason);
+// "Riadok <number>, <column>: <reason>" — a refused field of a line.
+QString CsvFieldReason(int lineNumber, const QString &column, const QString &reason);
+
+// A date written "DD.MM.YYYY": exactly ten characters, the day, the month
+// and the year in digits at their places and any character between them
+// ("01/03/2011" reads too). False with the reason for anything else, for a
+// day that does not exist and for a year before 1900.
+bool ParseCsvDate(const QString &text, TDateTime &date, QString &reason);

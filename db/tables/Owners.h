@@ -30,3 +30,23 @@ void GetOwners(std::vector<TOwnerRec> *list);
 void InsertOwner(TTransaction *tx, TOwnerRec &owner);
 void UpdateOwner(TTransaction *tx, const TOwnerRec &owner);
 void DeleteOwner(TTransaction *tx, const TOwnerRec &owner);
+
+// An ownership with its entrance, room and person, as the owners reports
+// list it; what a missing row would give is empty (0 for numbers).
+struct TOwnerOfPeriodRec {
+    QString EntryName; // 20
+    int32_t Floor = 0;
+    int32_t RoomType = 0;
+    QString Number; // 5
+    int32_t OwnerId = 0;
+    TDateTime FromDate = NullDate;
+    TDateTime ToDate = NullDate;
+    QString LastName;  // 30
+    QString FirstName; // 15
+    QString Title;     // 10
+};
+
+// The ownerships that began before toPeriod and had not ended by fromPeriod
+// (FromDate < toPeriod, ToDate open or > fromPeriod), by entrance name,
+// floor, room number and kind, ToDate (open ones last) and FromDate.
+void GetOwnersOfPeriod(TDateTime fromPeriod, TDateTime toPeriod, std::vector<TOwnerOfPeriodRec> *list);

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class TDatePicker;
+class TReportPeriod;
 
 class TfrxMeasures : public TReportDialog {
     Q_OBJECT
@@ -28,11 +29,7 @@ protected:
     TPreparedReport PrepareReport() override;
 
 private:
-    // The second month follows the first (its format shows the first
-    // month's year); the box is offered only before December.
-    void UpdateToPeriod();
-    void chkbxToPeriodClick();
-
+    TReportPeriod *FPeriod;
     TMeasuresReportSource FSource;
     TMeasureReportData FData; // the rows of the last report prepared
 };

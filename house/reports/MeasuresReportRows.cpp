@@ -66,28 +66,3 @@ TMeasureReportData BuildMeasureReport(const TMeasuresReportSource &source, int32
     }
     return data;
 }
-
-namespace {
-
-// The 28th of the month months after the date's month, at most of December
-// of the date's year.
-TDateTime Day28After(TDateTime date, int months)
-{
-    const QDate day = QDateFromDate(date);
-    return EncodeDate(day.year(), std::min(12, day.month() + months), 28);
-}
-
-} // namespace
-
-TDateTime AdjustedToMonth(TDateTime fromMonth, TDateTime toMonth)
-{
-    const QDate from = QDateFromDate(fromMonth), to = QDateFromDate(toMonth);
-    if (to.year() == from.year() && to.month() > from.month())
-        return toMonth;
-    return Day28After(fromMonth, 1);
-}
-
-TDateTime TickedToMonth(TDateTime fromMonth)
-{
-    return Day28After(fromMonth, MonthOf(fromMonth) == 1 ? 11 : 1);
-}

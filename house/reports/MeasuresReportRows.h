@@ -57,11 +57,3 @@ bool IsMeterInPeriod(const TMeasureRec &meter, TDateTime from, TDateTime to);
 // The rows of the meters of the type in the period from..to.
 TMeasureReportData BuildMeasureReport(const TMeasuresReportSource &source, int32_t measureTypeId, TDateTime from,
                                       TDateTime to);
-
-// The second month of the report's period after either month changed: kept
-// while it lies after the first month within the first month's year, else
-// the 28th of the month after the first month, at most December.
-TDateTime AdjustedToMonth(TDateTime fromMonth, TDateTime toMonth);
-// The second month when the box is ticked: December after January, else
-// the month after the first month (at most December); the 28th.
-TDateTime TickedToMonth(TDateTime fromMonth);

@@ -68,6 +68,11 @@ struct TReportGroup {
     TReportBand *footer = nullptr;       // may be absent
     QString conditionField;              // a field of the data band's dataset ...
     std::function<QVariant()> condition; // ... or a value computed by code
+    // The height of the whole group about to start, from its header to its
+    // footer (asked when it starts, its first row current): a group that
+    // would break across pages starts on a new page when it fits on one.
+    // Empty: only the header is kept with the first row.
+    std::function<double()> wholeHeight;
 };
 
 class TDataBand : public TReportBand {

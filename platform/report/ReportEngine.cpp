@@ -227,6 +227,12 @@ void TReportEngine::StartGroups(TDataBand &band, size_t from)
     double keep = NominalHeight(&band);
     for (size_t i = from; i < band.groups.size(); ++i)
         keep += NominalHeight(band.groups[i].header);
+    for (size_t i = from; i < band.groups.size(); ++i)
+        if (const TReportGroup &group = band.groups[i]; group.wholeHeight) {
+            const double whole = group.wholeHeight();
+            if (whole <= FDataBottom - FDataTop)
+                keep = std::max(keep, whole);
+        }
     if (FY + keep > FDataBottom && !AtTopOfData())
         NewPage();
     for (size_t i = from; i < band.groups.size(); ++i) {

@@ -270,3 +270,55 @@ TEST(PersonTablesDelete, ReferencedOwnershipsKeepTheirRoomAndEntrance)
         EXPECT_EQ(entries.size(), 1u);
     }
 }
+
+// The owners reports' query: the ownerships of a period with their rooms,
+// entrances and persons, by entrance name, floor, number, end and start.
+TEST_F(PersonTables, OwnersOfAPeriodComeWithTheirRoomsInTheReportsOrder)
+{
+    const TEntryRec alejova = AnEntry(QStringLiteral("Alejová 2"));
+    const TRoomRec flat3 = ARoom(alejova.EntryId, QStringLiteral("3"), 1);
+    const TRoomRec flat2 = ARoom(alejova.EntryId, QStringLiteral("2"), 1);
+    TPersonRec kovac;
+    kovac.LastName = QStringLiteral("Kováč");
+    kovac.FirstName = QStringLiteral("Peter");
+    kovac.Title = QStringLiteral("Ing.");
+    kovac = Stored(InsertPerson, kovac);
+    const TOwnerRec current = AnOwner(Person.PersonId, Room.RoomId, EncodeDate(2010, 3, 1));
+    const TOwnerRec former = AnOwner(kovac.PersonId, Room.RoomId, EncodeDate(2009, 1, 1), EncodeDate(2010, 1, 31));
+    const TOwnerRec nobody = AnOwner(-1, flat3.RoomId, EncodeDate(2010, 1, 1));
+    const TOwnerRec second = AnOwner(kovac.PersonId, flat2.RoomId, EncodeDate(2009, 1, 1));
+
+    const auto ids = [](TDateTime from, TDateTime to) {
+        std::vector<TOwnerOfPeriodRec> owners;
+        GetOwnersOfPeriod(from, to, &owners);
+        std::vector<int32_t> list;
+        for (const TOwnerOfPeriodRec &o : owners)
+            list.push_back(o.OwnerId);
+        return list;
+    };
+    EXPECT_EQ(ids(EncodeDate(2010, 1, 1), EncodeDate(2010, 3, 31)),
+              (std::vector<int32_t>{second.OwnerId, nobody.OwnerId, former.OwnerId, current.OwnerId}));
+    // February: the ownership ended on 31 January and the one from 1 March
+    // are not listed.
+    EXPECT_EQ(ids(EncodeDate(2010, 2, 1), EncodeDate(2010, 2, 28)),
+              (std::vector<int32_t>{second.OwnerId, nobody.OwnerId}));
+    EXPECT_TRUE(ids(EncodeDate(2008, 1, 1), EncodeDate(2008, 12, 31)).empty());
+
+    std::vector<TOwnerOfPeriodRec> owners;
+    GetOwnersOfPeriod(EncodeDate(2010, 1, 1), EncodeDate(2010, 1, 31), &owners);
+    ASSERT_EQ(owners.size(), 3u);
+    const TOwnerOfPeriodRec &row = owners[0];
+    EXPECT_EQ(row.EntryName, QStringLiteral("Alejová 2"));
+    EXPECT_EQ(row.Floor, 1);
+    EXPECT_EQ(row.RoomType, rtFlat);
+    EXPECT_EQ(row.Number, QStringLiteral("2"));
+    EXPECT_EQ(row.FromDate, EncodeDate(2009, 1, 1));
+    EXPECT_EQ(row.ToDate, NullDate);
+    EXPECT_EQ(row.LastName, QStringLiteral("Kováč"));
+    EXPECT_EQ(row.FirstName, QStringLiteral("Peter"));
+    EXPECT_EQ(row.Title, QStringLiteral("Ing."));
+    // An ownership without its person has no name.
+    EXPECT_EQ(owners[1].OwnerId, nobody.OwnerId);
+    EXPECT_TRUE(owners[1].LastName.isEmpty());
+    EXPECT_EQ(owners[2].ToDate, EncodeDate(2010, 1, 31));
+}

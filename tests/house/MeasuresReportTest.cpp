@@ -12,6 +12,7 @@
 #include "house/Measures.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
+#include "house/reports/ReportPeriod.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"

@@ -304,3 +304,40 @@ TEST_F(OwnerRules, AFailedSaveChangesNothing)
     EXPECT_EQ(StoredOwners().size(), 1u);
     EXPECT_EQ(StoredInmates().size(), 1u);
 }
+
+// Spans of one room that share a day overlap; an open end reaches every
+// later day; other rooms and the ownership itself do not count.
+TEST_F(OwnerRules, OwnershipsOfARoomOverlapWhenTheyShareADay)
+{
+    const auto ownership = [](int32_t id, int32_t roomId, TDateTime from, TDateTime to) {
+        TOwnerRec owner;
+        owner.OwnerId = id;
+        owner.RoomId = roomId;
+        owner.FromDate = from;
+        owner.ToDate = to;
+        return owner;
+    };
+    const std::vector<TOwnerRec> stored = {
+        ownership(1, Flat.RoomId, EncodeDate(2009, 1, 1), EncodeDate(2010, 2, 28)),
+        ownership(2, Flat.RoomId, EncodeDate(2011, 1, 1), NullDate),
+        ownership(3, Garage.RoomId, EncodeDate(2010, 1, 1), NullDate),
+    };
+    const struct {
+        const char *What;
+        TOwnerRec Owner;
+        int32_t Overlapping; // 0: none
+    } cases[] = {
+        {"between them", ownership(-1, Flat.RoomId, EncodeDate(2010, 3, 1), EncodeDate(2010, 12, 31)), 0},
+        {"on the last day", ownership(-1, Flat.RoomId, EncodeDate(2010, 2, 28), EncodeDate(2010, 12, 31)), 1},
+        {"on the first day", ownership(-1, Flat.RoomId, EncodeDate(2010, 3, 1), EncodeDate(2011, 1, 1)), 2},
+        {"open-ended", ownership(-1, Flat.RoomId, EncodeDate(2010, 3, 1), NullDate), 2},
+        {"before all", ownership(-1, Flat.RoomId, EncodeDate(2005, 1, 1), EncodeDate(2008, 12, 31)), 0},
+        {"itself", ownership(2, Flat.RoomId, EncodeDate(2011, 1, 1), NullDate), 0},
+        {"another room", ownership(-1, Garage.RoomId, EncodeDate(2005, 1, 1), EncodeDate(2009, 12, 31)), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const TOwnerRec *other = OverlappingOwnership(c.Owner, stored);
+        EXPECT_EQ(other ? other->OwnerId : 0, c.Overlapping);
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/report/ReportFormat.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +98,39 @@ TEST(ReportLayout, GroupHeaderMovesToTheNextPageWithItsFirstRow)
     EXPECT_EQ(PageOfText(out, "Skupina B"), 1);
     EXPECT_EQ(PageOfText(out, "Položka B-01"), 1);
     EXPECT_EQ(CountText(out, "Skupina B"), 1);
+}
+
+// Data 255 mm high a page, rows of 8 mm, headers of 8 and footers of 7:
+// group A (20 rows) leaves 80 mm, too little for group B (10 rows, 95 mm);
+// group C (40 rows) fits on no page.
+TEST(ReportLayout, AGroupKeptWholeStartsANewPageWhenItFitsOnOne)
+{
+    std::vector<TSampleLineRec> records = SampleLines(1, 20);
+    const auto b = SampleLines(2, 10);
+    records.insert(records.end(), b.begin() + 10, b.end());
+    const auto c = SampleLines(3, 40);
+    records.insert(records.end(), c.begin() + 80, c.end());
+    {
+        TSampleReport sample(records, 8, false);
+        const TPreparedReport out = sample.report.Prepare();
+        EXPECT_EQ(PageOfText(out, "Položka B-01"), 0);
+        EXPECT_EQ(PageOfText(out, "Položka B-10"), 1);
+    }
+    TSampleReport sample(records, 8, false);
+    sample.group->wholeHeight = [&] {
+        const QString group = records[sample.lines.Row()].group;
+        const auto rows = std::count_if(records.begin(), records.end(),
+                                        [&](const TSampleLineRec &line) { return line.group == group; });
+        return 8 + 8.0 * rows + 7;
+    };
+    const TPreparedReport out = sample.report.Prepare();
+    EXPECT_EQ(PageOfText(out, "Skupina B"), 1);
+    EXPECT_EQ(PageOfText(out, "Položka B-01"), 1);
+    EXPECT_EQ(PageOfText(out, "Spolu Skupina B"), 1);
+    EXPECT_EQ(CountText(out, "Skupina B"), 1);
+    // Too tall for a page: it follows at once and breaks as it must.
+    EXPECT_EQ(PageOfText(out, "Položka C-01"), 1);
+    EXPECT_EQ(PageOfText(out, "Položka C-40"), 2);
 }
 
 TEST(ReportLayout, CodeSetsVisibilityAndPositionBeforeABandPrints)

@@ -113,3 +113,35 @@ TEST(CsvReader, FieldsAreCutByTheSeparatorAndQuotes)
     EXPECT_TRUE(cut.Next(field));
     EXPECT_TRUE(field.isEmpty());
 }
+
+TEST(CsvReader, DatesAreReadAsDayMonthYearAtTheirPlaces)
+{
+    const struct {
+        QString Text;
+        TDateTime Date;
+        QString Reason;
+    } cases[] = {
+        {QStringLiteral("01.03.2010"), EncodeDate(2010, 3, 1), QString()},
+        {QStringLiteral("31/12/2010"), EncodeDate(2010, 12, 31), QString()},
+        {QStringLiteral("29.02.2012"), EncodeDate(2012, 2, 29), QString()},
+        {QStringLiteral("1.1.2010"), NullDate, QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.")},
+        {QStringLiteral("01.01.2010 "), NullDate, QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.")},
+        {QStringLiteral("0a.01.2010"), NullDate, QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.")},
+        {QStringLiteral("01.01.-201"), NullDate, QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.")},
+        {QString(), NullDate, QStringLiteral("Zadajte dátum v tvare DD.MM.RRRR.")},
+        {QStringLiteral("29.02.2010"), NullDate, QStringLiteral("Dátum 29.02.2010 neexistuje.")},
+        {QStringLiteral("01.13.2010"), NullDate, QStringLiteral("Dátum 01.13.2010 neexistuje.")},
+        {QStringLiteral("00.01.2010"), NullDate, QStringLiteral("Dátum 00.01.2010 neexistuje.")},
+        {QStringLiteral("31.12.1899"), NullDate, QStringLiteral("Zadajte dátum od roku 1900.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        TDateTime date = NullDate;
+        QString reason;
+        EXPECT_EQ(ParseCsvDate(c.Text, date, reason), c.Reason.isEmpty());
+        EXPECT_EQ(date, c.Date);
+        EXPECT_EQ(reason, c.Reason);
+    }
+    EXPECT_EQ(CsvFieldReason(3, QStringLiteral("FromDate"), QStringLiteral("Zadajte dátum.")),
+              QStringLiteral("Riadok 3, FromDate: Zadajte dátum."));
+}

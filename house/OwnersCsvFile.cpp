@@ -1,0 +1,94 @@
+#include "house/OwnersCsvFile.h"
+
+#include "core/base/StringTable.h"
+#include "db/SqlValues.h"
+
+const QString SOwnersCsvHeaderFormat =
+    QStringLiteral("Prvý riadok súboru musí mať formát:   "
+                   "EntryName;Room;FromDate;ToDate;VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP");
+
+namespace {
+
+enum TColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
+
+// The person's columns in the file's order with the width each keeps.
+struct TPersonColumn {
+    QString TPersonRec::*Member;
+    int Width;
+};
+const TPersonColumn KPersonColumns[] = {
+    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15}, {&TPersonRec::Title, 10}, {&TPersonRec::Proxy, 30},
+    {&TPersonRec::Street, 30},   {&TPersonRec::StreetNr, 8},   {&TPersonRec::City, 20},  {&TPersonRec::ZIP, 5},
+};
+static_assert(cPersonFirst + std::size(KPersonColumns) == KColumns);
+
+const char *const KColumnNames[KColumns] = {"EntryName", "Room",      "FromDate", "ToDate", "VarSymbol",
+                                            "LastName",  "FirstName", "Title",    "Proxy",  "Street",
+                                            "StreetNr",  "City",      "ZIP"};
+
+bool ParseLine(const TCsvLine &line, TOwnersCsvLine &owner, QString &reason)
+{
+    TCsvFields fields(line.Text);
+    QString texts[KColumns];
+    for (QString &text : texts)
+        if (!fields.Next(text)) {
+            reason = CsvLineReason(line.Number, fields.Error());
+            return false;
+        }
+    const auto refuse = [&](int column, const QString &why) {
+        reason = CsvFieldReason(line.Number, QString::fromLatin1(KColumnNames[column]), why);
+        return false;
+    };
+    owner.LineNumber = line.Number;
+    owner.EntryName = texts[cEntryName];
+    if (TrimSql(owner.EntryName).isEmpty())
+        return refuse(cEntryName, SEnterSomeValue);
+    owner.RoomNumber = texts[cRoom];
+    QString why;
+    if (!ParseCsvDate(texts[cFromDate], owner.FromDate, why))
+        return refuse(cFromDate, why);
+    owner.ToDate = NullDate;
+    if (!texts[cToDate].isEmpty() && !ParseCsvDate(texts[cToDate], owner.ToDate, why))
+        return refuse(cToDate, why);
+    owner.VarSymbol = texts[cVarSymbol];
+    owner.Person = TPersonRec{};
+    owner.Person.PersonId = -1;
+    for (size_t i = 0; i < std::size(KPersonColumns); ++i)
+        owner.Person.*KPersonColumns[i].Member = TrimSql(texts[cPersonFirst + i]).left(KPersonColumns[i].Width);
+    return true;
+}
+
+} // namespace
+
+bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QString &reason)
+{
+    file = TOwnersCsvFile{};
+    if (lines.empty())
+        return true;
+    if (!lines[0].Text.startsWith(QLatin1String(KOwnersCsvHeader))) {
+        reason = SOwnersCsvHeaderFormat;
+        return false;
+    }
+    file.Lines.reserve(lines.size() - 1);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        TOwnersCsvLine owner;
+        if (!ParseLine(lines[i], owner, reason)) {
+            file.Lines.clear();
+            return false;
+        }
+        file.Lines.push_back(std::move(owner));
+    }
+    return true;
+}
+
+bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason)
+{
+    std::vector<TCsvLine> lines;
+    return CsvLinesOf(bytes, lines, reason) && ParseOwnersCsv(lines, file, reason);
+}
+
+bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason)
+{
+    std::vector<TCsvLine> lines;
+    return CsvLinesOfFile(path, lines, reason) && ParseOwnersCsv(lines, file, reason);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// TfrxOwners: the dialog of the owners report: the kind by its title (its
+// settings in TdlgOwnersSetup, "Nastavenia..."), the period (one month, or
+// a first and a last month of one year), the print date and whether each
+// entrance starts a new page.
+
+#include "house/reports/OwnersReportRows.h"
+#include "house/reports/ReportDialog.h"
+
+class QComboBox;
+class QLabel;
+class TDatePicker;
+class TReportPeriod;
+
+class TfrxOwners : public TReportDialog {
+    Q_OBJECT
+public:
+    explicit TfrxOwners(TReportMode mode, QWidget *parent = nullptr);
+
+    QLabel *lbTitle, *lbFromPeriod, *lbPrintDate;
+    QComboBox *cboxTitle;
+    QPushButton *btnSetup;
+    TDatePicker *dtFromPeriod, *dtToPeriod, *dtPrintDate;
+    QCheckBox *chkbxToPeriod;
+
+    // The kind of the selected title, 1 to 4.
+    int SelectedKind() const;
+    // The settings of the selected kind; after OK the titles again, the same
+    // kind selected.
+    void btnSetupClick();
+
+protected:
+    TPreparedReport PrepareReport() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The four titles, each carrying its kind; the kind selected.
+    void FillTitles(int kind);
+
+    TReportPeriod *FPeriod;
+    std::vector<TOwnersReportRow> FRows; // the rows of the last report prepared
+};

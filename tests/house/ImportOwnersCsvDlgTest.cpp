@@ -1,0 +1,309 @@
+// The owners import dialog driven as a user drives it, from the owners tab
+// and on its own: the file named, the import pressed, the question
+// answered; the database checked after each step. Malformed files give
+// their messages and change nothing; hundreds of damaged copies of a good
+// file are each imported whole or refused.
+#include "house/ImportOwnersCsvDlg.h"
+#include "ModalDialog.h"
+#include "OwnersImportFixture.h"
+#include "house/Owners.h"
+#include "house/OwnersCsvFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <random>
+
+namespace {
+
+class ImportOwnersCsvDialog : public TOwnersImportTest {
+protected:
+    std::unique_ptr<TdlgImportOwnersCSV> Dialog;
+
+    void Open()
+    {
+        Dialog = std::make_unique<TdlgImportOwnersCSV>();
+        Dialog->show();
+    }
+    // Names the file and presses "Importovať"; the messages shown.
+    std::vector<TMessageRequest> ImportFile(const QString &path)
+    {
+        Messages.clear();
+        Dialog->edFileName->setText(path);
+        Dialog->btnImport->click();
+        return Messages;
+    }
+    static QString FormatMessage(const QString &reason)
+    {
+        return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
+    }
+    // Back to a house without owners (persons stay, as they always do).
+    static void ClearOwners()
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        for (const TInmateRec &inmate : StoredInmates())
+            DeleteInmate(&tx, inmate);
+        for (const TOwnerRec &owner : StoredOwners())
+            DeleteOwner(&tx, owner);
+        tx.Commit();
+    }
+};
+
+} // namespace
+
+TEST_F(ImportOwnersCsvDialog, TheOwnersAreImportedAfterYesAndOnlyThen)
+{
+    Open();
+    EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Import vlastníkov"));
+    auto *group = Dialog->findChild<QGroupBox *>(QStringLiteral("grpbxFile"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), QStringLiteral("Súbor s vlastníkmi"));
+    EXPECT_EQ(Dialog->lbFileName->text(), QStringLiteral("Súbor na importovanie"));
+    EXPECT_EQ(Dialog->cboxFormat->currentText(), QStringLiteral("CSV"));
+    EXPECT_EQ(Dialog->btnImport->text(), QStringLiteral("Importovať"));
+    EXPECT_EQ(Dialog->btnClose->text(), QStringLiteral("Zavrieť"));
+    EXPECT_TRUE(Dialog->btnImport->isDefault());
+    EXPECT_TRUE(Dialog->edFileName->text().isEmpty());
+    const QString path = WriteFile(FileOf(SampleLines()));
+
+    // No: nothing stays, the dialog stays open for another file.
+    Answer = TMsgResult::No;
+    std::vector<TMessageRequest> shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(shown[0].DefaultButton, TMsgResult::No);
+    EXPECT_EQ(shown[0].Text, QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vlastníci"));
+    EXPECT_TRUE(Snapshot().isEmpty());
+    EXPECT_TRUE(Dialog->isVisible());
+
+    // Pressed again and Yes: the file is read again and committed.
+    Answer = TMsgResult::Yes;
+    shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(StoredOwners().size(), 2u);
+    EXPECT_EQ(StoredInmates().size(), 2u);
+    EXPECT_EQ(StoredPersons().size(), 2u);
+
+    // The next import offers the same file; importing it again adds nothing.
+    Open();
+    EXPECT_EQ(Dialog->edFileName->text(), path);
+    const QStringList once = Snapshot();
+    shown = ImportFile(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
+    EXPECT_EQ(shown[0].Text,
+              FormatMessage(QStringLiteral("Riadok 2: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka "
+                                           "Ing. Ján Novák (od 01.03.2010).")));
+    EXPECT_EQ(Snapshot(), once);
+    EXPECT_TRUE(Dialog->isVisible());
+}
+
+TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
+{
+    Open();
+    const QString line = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;");
+    const struct {
+        const char *What;
+        QByteArray Bytes; // empty: the path is the one given
+        QString Path;
+        QString Caption;
+        QString Text;
+    } cases[] = {
+        {"no file name",
+         {},
+         QStringLiteral("   "),
+         QStringLiteral("Upozornenie"),
+         QStringLiteral("Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nZadajte nejaký údaj.   ")},
+        {"no such file",
+         {},
+         Folder.filePath(QStringLiteral("missing.csv")),
+         QStringLiteral("Upozornenie"),
+         QStringLiteral(
+             "Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nNepodarilo sa nájsť zadaný súbor.   ")},
+        {"a folder",
+         {},
+         Folder.path(),
+         QStringLiteral("Upozornenie"),
+         QStringLiteral(
+             "Chybná hodnota v políčku:  <Súbor na importovanie>   \r\n\nNepodarilo sa nájsť zadaný súbor.   ")},
+        {"an empty file", QByteArray(""), QStringLiteral("empty.csv"), QStringLiteral("Import ukončený"),
+         QStringLiteral("V zadanom súbore nie je žiadny vlastník z tohto domu.   ")},
+        {"only unknown entrances",
+         FileOf({KHeader, QStringLiteral("Lipová 99;007;01.03.2010;;7;Novák"),
+                 QStringLiteral("Hlavná 1;1;01.03.2010;;1;Kováč")}),
+         QStringLiteral("unknown.csv"), QStringLiteral("Import ukončený"),
+         QStringLiteral("V zadanom súbore nie je žiadny vlastník z tohto domu.   ")},
+        {"another header", FileOf({QStringLiteral("Vchod;Priestor;Od"), line}), QStringLiteral("header.csv"),
+         QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;Room;FromDate;ToDate;"
+                                      "VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP"))},
+        {"a day of 8 characters", FileOf({KHeader, QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák")}),
+         QStringLiteral("date.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR."))},
+        {"an empty line", FileOf({KHeader, line, QString(), QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")}),
+         QStringLiteral("gap.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3, EntryName: Zadajte nejaký údaj."))},
+        {"UTF-8", (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8(),
+         QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."))},
+        {"the last day before the first",
+         FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.12.2009;7;Novák")}), QStringLiteral("span.csv"),
+         QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 2, ToDate: Zadajte obdobie od 03/2010"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString path = c.Bytes.isNull() ? c.Path : WriteFile(c.Bytes, c.Path);
+        const std::vector<TMessageRequest> shown = ImportFile(path);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Caption, c.Caption);
+        EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
+        EXPECT_EQ(shown[0].Text, c.Text);
+        EXPECT_TRUE(Snapshot().isEmpty());
+        EXPECT_TRUE(Dialog->isVisible());
+    }
+}
+
+// A database error while writing shows the database's explanation under the
+// import's caption; nothing of the file stays.
+TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
+{
+    Db->Exec({QStringLiteral("create exception EX_TEST_NO_INMATES 'Užívatelia sa teraz nedajú zapísať.'"),
+              QStringLiteral("create trigger TEST_NO_INMATES for Inmates active before insert "
+                             "as begin exception EX_TEST_NO_INMATES; end")});
+    Open();
+    const std::vector<TMessageRequest> shown = ImportFile(WriteFile(FileOf(SampleLines())));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
+    EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
+    EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("Užívatelia sa teraz nedajú zapísať.")))
+        << shown[0].Text.toStdString();
+    EXPECT_FALSE(shown[0].Text.contains(QStringLiteral("Súbor nezodpovedá")));
+    EXPECT_TRUE(Snapshot().isEmpty());
+    EXPECT_TRUE(Dialog->isVisible());
+}
+
+// Damaged copies of a good file: cut short, bytes changed, lines doubled,
+// huge lines, UTF-8 instead of Windows-1250, separators lost. Each is
+// imported whole (every line of the house an owner) or refused with a
+// message and nothing stored.
+TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
+{
+    const QStringList lines = {
+        KHeader,
+        QStringLiteral("Lipová 12;007;01.03.2010;31.12.2010;7;Novák;Ján;Ing.;;;;;"),
+        QStringLiteral("\"Lipová 12\";1;15.01.2011;;101;\"Kováčová; rod. Malá\";Mária;;Peter Kováč;Hlavná;12;"
+                       "Košice;04001"),
+        QStringLiteral("Lipová 12;007;01.01.2011;;77;Žitný;Ľubomír;;;;;;"),
+        QStringLiteral("Ďumbierska 7;2;01.01.2011;;5;Horváth;Juraj;;;;;;"),
+    };
+    const QByteArray good = FileOf(lines);
+    std::vector<QByteArray> damaged;
+    for (qsizetype size = 0; size < good.size(); size += 3)
+        damaged.push_back(good.left(size));
+    std::mt19937 random(20110301);
+    for (int i = 0; i < 150; ++i) {
+        QByteArray bytes = good;
+        bytes[static_cast<qsizetype>(random() % bytes.size())] = static_cast<char>(random() % 256);
+        damaged.push_back(bytes);
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList doubled = lines;
+        doubled.insert(i, lines[i]);
+        damaged.push_back(FileOf(doubled));
+        QStringList huge = lines;
+        huge.insert(i + 1, QString(200000, QLatin1Char('x')));
+        damaged.push_back(FileOf(huge));
+        QStringList longField = lines;
+        longField[i] = QString(100000, QLatin1Char('9')) + QLatin1Char(';') + lines[i];
+        damaged.push_back(FileOf(longField));
+        QStringList mixed = lines;
+        damaged.push_back(FileOf(mixed.mid(0, i)) + lines[i].toUtf8() + "\r\n" + FileOf(mixed.mid(i + 1)));
+    }
+    damaged.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
+    damaged.push_back(QByteArray("\xEF\xBB\xBF") + good);
+    for (qsizetype at = good.indexOf(';'); at >= 0; at = good.indexOf(';', at + 1))
+        damaged.push_back(QByteArray(good).remove(at, 1));
+    ASSERT_GE(damaged.size(), 300u);
+
+    int imported = 0, refused = 0, empty = 0;
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray &bytes = damaged[i];
+        const QString path = WriteFile(bytes);
+        const QStringList before = Snapshot();
+        const size_t ownersBefore = StoredOwners().size();
+        Open();
+        const std::vector<TMessageRequest> shown = ImportFile(path);
+        ASSERT_EQ(shown.size(), 1u);
+        if (Dialog->result() == QDialog::Accepted) {
+            // Whole: every line of an entrance and a room of the house an
+            // owner with the owner's inmate row.
+            ++imported;
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+            TOwnersCsvFile file;
+            QString reason;
+            ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
+            const QString count = shown[0].Text.section(QStringLiteral("    "), -1).section(QLatin1Char(' '), 0, 0);
+            EXPECT_EQ(StoredOwners().size() - ownersBefore, static_cast<size_t>(count.toInt()));
+            EXPECT_EQ(StoredInmates().size(), StoredOwners().size());
+            EXPECT_LE(static_cast<size_t>(count.toInt()), file.Lines.size());
+            ClearOwners();
+        } else {
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený")) << shown[0].Text.toStdString();
+            EXPECT_FALSE(shown[0].Text.trimmed().isEmpty());
+            if (shown[0].Text.startsWith(QStringLiteral("V zadanom súbore")))
+                ++empty;
+            else
+                ++refused;
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+    RecordProperty("imported", imported);
+    RecordProperty("refused", refused);
+    RecordProperty("empty", empty);
+    EXPECT_GT(imported, 10);
+    EXPECT_GT(refused, 100);
+}
+
+// The owners tab offers the import in its pop-up menu while the year is
+// open and nothing is being edited, and shows the imported owners.
+TEST_F(ImportOwnersCsvDialog, TheOwnersTabOffersTheImportAndShowsWhatItAdded)
+{
+    const QString path = WriteFile(FileOf(SampleLines()));
+    TfrmOwners tab;
+    tab.show();
+    tab.Activate();
+    EXPECT_TRUE(tab.actnImportOwnersCSV->isEnabled());
+    EXPECT_TRUE(tab.popupVst->actions().contains(tab.actnImportOwnersCSV));
+    IsLockedYear = true;
+    tab.UpdateControls();
+    EXPECT_FALSE(tab.actnImportOwnersCSV->isEnabled());
+    IsLockedYear = false;
+    tab.vst->Select(tab.vst->FindNode(nkRoom, Flat.RoomId));
+    tab.actnNew->trigger();
+    EXPECT_FALSE(tab.actnImportOwnersCSV->isEnabled());
+    tab.btnCancel->click();
+    EXPECT_TRUE(tab.actnImportOwnersCSV->isEnabled());
+
+    OnNextModal([&](QDialog *dialog) {
+        auto *import = qobject_cast<TdlgImportOwnersCSV *>(dialog);
+        ASSERT_NE(import, nullptr);
+        import->edFileName->setText(path);
+        import->btnImport->click();
+    });
+    tab.actnImportOwnersCSV->trigger();
+    ASSERT_EQ(StoredOwners().size(), 2u);
+    QStringList rows;
+    for (TTreeNode node = tab.vst->First(); node != NoNode; node = tab.vst->Next(node))
+        rows << tab.vst->Text(node, 0);
+    EXPECT_TRUE(rows.contains(QStringLiteral("Ing. Ján Novák")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Mária Kováčová; rod. Malá")));
+}

@@ -1,0 +1,133 @@
+// The owners file read into records, without a database: the header, the
+// ownership lines, and every malformed file with its reason.
+#include "house/OwnersCsvFile.h"
+#include "core/base/CodePages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray FileOf(const QStringList &lines)
+{
+    return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+const QString KHeader =
+    QStringLiteral("EntryName;Room;FromDate;ToDate;VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP");
+
+} // namespace
+
+TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
+{
+    TOwnersCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadOwnersCsv(
+        FileOf({KHeader + QStringLiteral(";Poznámka"),
+                QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;Ing.;;;;;"),
+                QStringLiteral("\"Lipová 12\";\"1\";15/01/2011;31.12.2011; 101 ;\"Kováčová; rod. Malá\";Mária;;"
+                               "Peter Kováč;Hlavná;12;Košice;04001;navyše;\"neuzavreté"),
+                QStringLiteral(" Lipová 12 ;2;01.01.2011")}),
+        file, reason))
+        << reason.toStdString();
+    ASSERT_EQ(file.Lines.size(), 3u);
+    const TOwnersCsvLine &novak = file.Lines[0];
+    EXPECT_EQ(novak.LineNumber, 2);
+    EXPECT_EQ(novak.EntryName, QStringLiteral("Lipová 12"));
+    EXPECT_EQ(novak.RoomNumber, QStringLiteral("007"));
+    EXPECT_EQ(novak.FromDate, EncodeDate(2010, 3, 1));
+    EXPECT_EQ(novak.ToDate, NullDate);
+    EXPECT_EQ(novak.VarSymbol, QStringLiteral("7"));
+    EXPECT_EQ(novak.Person.PersonId, -1);
+    EXPECT_EQ(novak.Person.LastName, QStringLiteral("Novák"));
+    EXPECT_EQ(novak.Person.FirstName, QStringLiteral("Ján"));
+    EXPECT_EQ(novak.Person.Title, QStringLiteral("Ing."));
+    EXPECT_TRUE(novak.Person.City.isEmpty());
+
+    // Quoted fields lose their quotes and keep a ";"; fields after the
+    // thirteenth are not read; the variable symbol stays as written.
+    const TOwnersCsvLine &kovacova = file.Lines[1];
+    EXPECT_EQ(kovacova.RoomNumber, QStringLiteral("1"));
+    EXPECT_EQ(kovacova.FromDate, EncodeDate(2011, 1, 15));
+    EXPECT_EQ(kovacova.ToDate, EncodeDate(2011, 12, 31));
+    EXPECT_EQ(kovacova.VarSymbol, QStringLiteral(" 101 "));
+    EXPECT_EQ(kovacova.Person.LastName, QStringLiteral("Kováčová; rod. Malá"));
+    EXPECT_EQ(kovacova.Person.Proxy, QStringLiteral("Peter Kováč"));
+    EXPECT_EQ(kovacova.Person.Street, QStringLiteral("Hlavná"));
+    EXPECT_EQ(kovacova.Person.StreetNr, QStringLiteral("12"));
+    EXPECT_EQ(kovacova.Person.City, QStringLiteral("Košice"));
+    EXPECT_EQ(kovacova.Person.ZIP, QStringLiteral("04001"));
+    // Missing fields are empty.
+    EXPECT_EQ(file.Lines[2].EntryName, QStringLiteral(" Lipová 12 "));
+    EXPECT_TRUE(file.Lines[2].VarSymbol.isEmpty());
+    EXPECT_TRUE(file.Lines[2].Person.LastName.isEmpty());
+
+    // An empty file, and a file of the header only, hold no owner.
+    for (const QByteArray &bytes : {QByteArray(), FileOf({KHeader})}) {
+        ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
+        EXPECT_TRUE(file.Lines.empty());
+    }
+}
+
+TEST(OwnersCsvFile, TheNameAndAddressAreCutToTheirColumns)
+{
+    const QString x50(50, QLatin1Char('x'));
+    TOwnersCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;") +
+                                                   QStringList(8, QStringLiteral("  ") + x50).join(QLatin1Char(';'))}),
+                              file, reason));
+    const TPersonRec &p = file.Lines[0].Person;
+    const struct {
+        QString Value;
+        int Width;
+    } fields[] = {{p.LastName, 30}, {p.FirstName, 15}, {p.Title, 10}, {p.Proxy, 30},
+                  {p.Street, 30},   {p.StreetNr, 8},   {p.City, 20},  {p.ZIP, 5}};
+    for (const auto &f : fields)
+        EXPECT_EQ(f.Value, QString(f.Width, QLatin1Char('x')));
+}
+
+TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
+{
+    const QString line = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;");
+    const QString headerFormat = QStringLiteral(
+        "Prvý riadok súboru musí mať formát:   "
+        "EntryName;Room;FromDate;ToDate;VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP");
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Reason;
+    } cases[] = {
+        {"no header", FileOf({line}), headerFormat},
+        {"the header in other case", FileOf({KHeader.toLower(), line}), headerFormat},
+        {"the header short", FileOf({QStringLiteral("EntryName;Room;FromDate;ToDate")}), headerFormat},
+        {"the header after a blank", FileOf({QStringLiteral(" ") + KHeader}), headerFormat},
+        {"an empty line", FileOf({KHeader, line, QString(), line}),
+         QStringLiteral("Riadok 3, EntryName: Zadajte nejaký údaj.")},
+        {"a blank entrance", FileOf({KHeader, QStringLiteral("  ;007;01.03.2010;;7;Novák")}),
+         QStringLiteral("Riadok 2, EntryName: Zadajte nejaký údaj.")},
+        {"a one-digit day and month", FileOf({KHeader, QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák")}),
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"no first day", FileOf({KHeader, QStringLiteral("Lipová 12;007;;;7;Novák")}),
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"no such last day", FileOf({KHeader, line, QStringLiteral("Lipová 12;007;01.03.2010;31.02.2011;7;Novák")}),
+         QStringLiteral("Riadok 3, ToDate: Dátum 31.02.2011 neexistuje.")},
+        {"a last day of letters", FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;koniec;7;Novák")}),
+         QStringLiteral("Riadok 2, ToDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"an unclosed quote", FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;\"Novák")}),
+         QStringLiteral("Riadok 2: Pole v úvodzovkách nemá koncové úvodzovky.")},
+        {"text after a closing quote", FileOf({KHeader, QStringLiteral("\"Lipová\" 12;007;01.03.2010;;7;Novák")}),
+         QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
+        {"UTF-8", (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8(),
+         QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.")},
+        {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Novák\r\n"),
+         QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TOwnersCsvFile file;
+        QString reason;
+        EXPECT_FALSE(ReadOwnersCsv(c.Bytes, file, reason));
+        EXPECT_EQ(reason, c.Reason);
+        EXPECT_TRUE(file.Lines.empty());
+    }
+}
