@@ -3,6 +3,7 @@
 // step. Malformed files give their messages and change nothing; hundreds of
 // damaged copies of a good file are each imported whole or refused.
 #include "house/ImportRoomsCsvDlg.h"
+#include "DamagedCsvFiles.h"
 #include "RoomsImportFixture.h"
 #include "house/RoomsCsvFile.h"
 
@@ -204,33 +205,7 @@ TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
         QStringLiteral("Ďumbierska 7;3;G5;-2;01/03/2011;12;"),
         QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,555;"),
     };
-    const QByteArray good = FileOf(lines);
-    std::vector<QByteArray> damaged;
-    for (qsizetype size = 0; size < good.size(); size += 3)
-        damaged.push_back(good.left(size));
-    std::mt19937 random(20110101);
-    for (int i = 0; i < 150; ++i) {
-        QByteArray bytes = good;
-        bytes[static_cast<qsizetype>(random() % bytes.size())] = static_cast<char>(random() % 256);
-        damaged.push_back(bytes);
-    }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList doubled = lines;
-        doubled.insert(i, lines[i]);
-        damaged.push_back(FileOf(doubled));
-        QStringList huge = lines;
-        huge.insert(i + 1, QString(200000, QLatin1Char('x')));
-        damaged.push_back(FileOf(huge));
-        QStringList longField = lines;
-        longField[i] = QString(100000, QLatin1Char('9')) + QLatin1Char(';') + lines[i];
-        damaged.push_back(FileOf(longField));
-        QStringList mixed = lines;
-        damaged.push_back(FileOf(mixed.mid(0, i)) + lines[i].toUtf8() + "\r\n" + FileOf(mixed.mid(i + 1)));
-    }
-    damaged.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
-    damaged.push_back(QByteArray("\xEF\xBB\xBF") + good);
-    for (qsizetype at = good.indexOf(';'); at >= 0; at = good.indexOf(';', at + 1))
-        damaged.push_back(QByteArray(good).remove(at, 1));
+    const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110101);
     ASSERT_GE(damaged.size(), 300u);
 
     int imported = 0, refused = 0;

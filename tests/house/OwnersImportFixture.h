@@ -3,6 +3,7 @@
 // Windows-1250, and a picture of everything an import may change to tell
 // that a refused import changed nothing.
 
+#include "DamagedCsvFiles.h"
 #include "OwnerFixture.h"
 #include "core/base/CodePages.h"
 
@@ -26,10 +27,7 @@ protected:
                 QStringLiteral("Lipová 99;1;01.01.2011;;5;Horváth;Juraj;;;;;;"),
                 QStringLiteral("Lipová 12;9;01.01.2011;;9;Tóth;Eva;;;;;;")};
     }
-    static QByteArray FileOf(const QStringList &lines)
-    {
-        return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    }
+    static QByteArray FileOf(const QStringList &lines) { return CsvFileOf(lines); }
     QString WriteFile(const QByteArray &bytes, const QString &name = QStringLiteral("owners.csv")) const
     {
         const QString path = Folder.filePath(name);

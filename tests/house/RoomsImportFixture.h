@@ -3,6 +3,7 @@
 // Windows-1250, and a picture of everything an import may change to tell
 // that a refused import changed nothing.
 
+#include "DamagedCsvFiles.h"
 #include "HouseFixture.h"
 #include "core/base/AmountFormat.h"
 #include "core/base/CodePages.h"
@@ -26,10 +27,7 @@ protected:
                 QStringLiteral("Vchod 1;1;1;-1;01.01.2008;"), QStringLiteral("Vchod 2;0;2;0;01.01.2008;58,10"),
                 QStringLiteral("Vchod 2;0;3;1;01.03.2008;71")};
     }
-    static QByteArray FileOf(const QStringList &lines)
-    {
-        return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    }
+    static QByteArray FileOf(const QStringList &lines) { return CsvFileOf(lines); }
     QString WriteFile(const QByteArray &bytes, const QString &name = QStringLiteral("rooms.csv")) const
     {
         const QString path = Folder.filePath(name);
