@@ -50,11 +50,8 @@ TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmInmates"));
     SetEditing(TEditing::Always);
-    actnNew->setText(QStringLiteral("Nový užívateľ"));
-    actnEdit->setText(QStringLiteral("Upraviť užívateľa"));
-    actnDelete->setText(QStringLiteral("Vymazať užívateľa"));
-    for (QAction *action : {actnNew, actnEdit, actnDelete})
-        action->setToolTip(action->text());
+    SetActionCaptions(QStringLiteral("Nový užívateľ"), QStringLiteral("Upraviť užívateľa"),
+                      QStringLiteral("Vymazať užívateľa"));
     BuildTreeSide();
     BuildEditor();
 

@@ -44,9 +44,8 @@ TdlgMeasureTypes::TdlgMeasureTypes(QWidget *parent) : TfrmTab(parent)
     setObjectName(QStringLiteral("dlgMeasureTypes"));
     SetConsultsLock(false);
     SetEditing(TEditing::Always);
-    actnNew->setText(QStringLiteral("Nový typ merača"));
-    actnEdit->setText(QStringLiteral("Upraviť typ merača"));
-    actnDelete->setText(QStringLiteral("Vymazať typ merača"));
+    SetActionCaptions(QStringLiteral("Nový typ merača"), QStringLiteral("Upraviť typ merača"),
+                      QStringLiteral("Vymazať typ merača"));
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarMeasureTypes"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);

@@ -48,9 +48,7 @@ TdlgMeasurements::TdlgMeasurements(const TMeasureTypeRec &type, const TMeasureRe
 {
     setObjectName(QStringLiteral("dlgMeasurements"));
     SetConsultsLock(false);
-    actnNew->setText(QStringLiteral("Nový stav"));
-    actnEdit->setText(QStringLiteral("Upraviť stav"));
-    actnDelete->setText(QStringLiteral("Vymazať stav"));
+    SetActionCaptions(QStringLiteral("Nový stav"), QStringLiteral("Upraviť stav"), QStringLiteral("Vymazať stav"));
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarMeasurements"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);

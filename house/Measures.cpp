@@ -85,11 +85,7 @@ TfrmMeasures::TfrmMeasures(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmMeasures"));
     SetEditing(TEditing::Always);
-    actnNew->setText(QStringLiteral("Nový merač"));
-    actnEdit->setText(QStringLiteral("Upraviť merač"));
-    actnDelete->setText(QStringLiteral("Vymazať merač"));
-    for (QAction *action : {actnNew, actnEdit, actnDelete})
-        action->setToolTip(action->text());
+    SetActionCaptions(QStringLiteral("Nový merač"), QStringLiteral("Upraviť merač"), QStringLiteral("Vymazať merač"));
     BuildTreeSide();
     BuildEditor();
 

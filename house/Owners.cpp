@@ -62,11 +62,8 @@ TfrmOwners::TfrmOwners(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmOwners"));
     SetEditing(TEditing::Always);
-    actnNew->setText(QStringLiteral("Nový vlastník"));
-    actnEdit->setText(QStringLiteral("Upraviť vlastníka"));
-    actnDelete->setText(QStringLiteral("Vymazať vlastníka"));
-    for (QAction *action : {actnNew, actnEdit, actnDelete})
-        action->setToolTip(action->text());
+    SetActionCaptions(QStringLiteral("Nový vlastník"), QStringLiteral("Upraviť vlastníka"),
+                      QStringLiteral("Vymazať vlastníka"));
     BuildTreeSide();
     BuildEditor();
 

@@ -24,9 +24,8 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
 {
     setObjectName(QStringLiteral("dlgRoomParam"));
     SetConsultsLock(false);
-    actnNew->setText(QStringLiteral("Nová hodnota"));
-    actnEdit->setText(QStringLiteral("Upraviť hodnotu"));
-    actnDelete->setText(QStringLiteral("Vymazať hodnotu"));
+    SetActionCaptions(QStringLiteral("Nová hodnota"), QStringLiteral("Upraviť hodnotu"),
+                      QStringLiteral("Vymazať hodnotu"));
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarRoomParam"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);

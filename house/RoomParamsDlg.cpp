@@ -24,9 +24,8 @@ TdlgRoomParams::TdlgRoomParams(QWidget *parent) : TfrmTab(parent)
     setObjectName(QStringLiteral("dlgRoomParams"));
     SetConsultsLock(false);
     SetEditing(TEditing::Always);
-    actnNew->setText(QStringLiteral("Nový parameter priestoru"));
-    actnEdit->setText(QStringLiteral("Upraviť parameter priestoru"));
-    actnDelete->setText(QStringLiteral("Vymazať parameter priestoru"));
+    SetActionCaptions(QStringLiteral("Nový parameter priestoru"), QStringLiteral("Upraviť parameter priestoru"),
+                      QStringLiteral("Vymazať parameter priestoru"));
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarRoomParams"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);

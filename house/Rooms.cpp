@@ -452,25 +452,19 @@ void TfrmRooms::UpdateControls()
     const bool locked = IsLockedYear;
     switch (CurrentKind) {
     case nkHouse:
-        actnNew->setText(QStringLiteral("Nový vchod"));
-        actnEdit->setText(QString());
-        actnDelete->setText(QString());
+        SetActionCaptions(QStringLiteral("Nový vchod"), QString(), QString());
         break;
     case nkEntry:
-        actnNew->setText(QStringLiteral("Nový priestor"));
-        actnEdit->setText(QStringLiteral("Upraviť vchod"));
-        actnDelete->setText(QStringLiteral("Vymazať vchod"));
+        SetActionCaptions(QStringLiteral("Nový priestor"), QStringLiteral("Upraviť vchod"),
+                          QStringLiteral("Vymazať vchod"));
         break;
     case nkRoom:
-        actnNew->setText(QStringLiteral("Nový priestor"));
-        actnEdit->setText(QStringLiteral("Upraviť priestor"));
-        actnDelete->setText(QStringLiteral("Vymazať priestor"));
+        SetActionCaptions(QStringLiteral("Nový priestor"), QStringLiteral("Upraviť priestor"),
+                          QStringLiteral("Vymazať priestor"));
         break;
     default:
         break;
     }
-    for (QAction *action : {actnNew, actnEdit, actnDelete})
-        action->setToolTip(action->text());
     // The entrance of a shown room is not edited with it.
     grpbxEntry->setEnabled(!locked && CurrentKind == nkEntry);
     actnNew->setEnabled(actnNew->isEnabled() && CurrentKind != nkNone);

@@ -31,9 +31,8 @@ TdlgSipo::TdlgSipo(const TOwnerRec &owner, const std::vector<TPersonRec> &person
     TPersonRec person;
     FindPersonById(owner.PersonId, persons, person);
     OwnerName = PersonFullName(person.LastName, person.FirstName, person.Title);
-    actnNew->setText(QStringLiteral("Nová hodnota"));
-    actnEdit->setText(QStringLiteral("Upraviť hodnotu"));
-    actnDelete->setText(QStringLiteral("Vymazať hodnotu"));
+    SetActionCaptions(QStringLiteral("Nová hodnota"), QStringLiteral("Upraviť hodnotu"),
+                      QStringLiteral("Vymazať hodnotu"));
 
     grpbxSipos = new QGroupBox(pnlForm);
     grpbxSipos->setObjectName(QStringLiteral("grpbxSipos"));

@@ -31,9 +31,8 @@ QDate DayPickerMonth()
 TdlgAdvPlanMaturity::TdlgAdvPlanMaturity(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("dlgAdvPlanMaturity"));
-    actnNew->setText(QStringLiteral("Nová splatnosť"));
-    actnEdit->setText(QStringLiteral("Upraviť splatnosť"));
-    actnDelete->setText(QStringLiteral("Vymazať splatnosť"));
+    SetActionCaptions(QStringLiteral("Nová splatnosť"), QStringLiteral("Upraviť splatnosť"),
+                      QStringLiteral("Vymazať splatnosť"));
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarAdvPlanMaturity"), {actnNew, actnEdit, actnDelete});
 
     vst = new TTreeList(pnlForm);

@@ -378,6 +378,15 @@ bool TfrmTab::EditorEditable() const
     return !(FConsultsLock && IsLockedYear) && IsEditedKind(CurrentKind);
 }
 
+void TfrmTab::SetActionCaptions(const QString &newCaption, const QString &editCaption, const QString &deleteCaption)
+{
+    actnNew->setText(newCaption);
+    actnEdit->setText(editCaption);
+    actnDelete->setText(deleteCaption);
+    for (QAction *action : {actnNew, actnEdit, actnDelete})
+        action->setToolTip(action->text());
+}
+
 void TfrmTab::EditorFor(TNodeKind kind, std::vector<QWidget *> widgets)
 {
     FEditors[kind] = std::move(widgets);

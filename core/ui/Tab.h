@@ -139,6 +139,8 @@ public:
     void SetTreePopup(TTreeList *tree, QMenu *menu);
 
     // --- What a tab declares ---
+    // The captions of New, Edit and Delete; their hints follow them.
+    void SetActionCaptions(const QString &newCaption, const QString &editCaption, const QString &deleteCaption);
     // The editor of a kind: the widgets shown while a record of the kind is
     // selected or created (a kind without one is not edited).
     void EditorFor(TNodeKind kind, std::vector<QWidget *> widgets);
