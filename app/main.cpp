@@ -2,10 +2,11 @@
 #include "app/ProgramModules.h"
 #include "core/shell/Application.h"
 #include "core/shell/SingleInstanceCheck.h"
-#include "core/ui/SlovakLook.h"
 #include "core/shell/frmMain.h"
 #include "core/state/Installation.h"
+#include "core/ui/SlovakLook.h"
 #include "db/DBGlobal.h"
+#include "db/EngineSignals.h"
 
 #include <QApplication>
 #include <cfenv>
@@ -21,6 +22,10 @@ int main(int argc, char **argv)
     TSingleInstance instance(installation.AppDir());
     if (!CheckSingleInstance(instance))
         return 1;
+
+    // A stop signal (the session ends, a kill) ends the program; its
+    // databases are closed on the way out.
+    OnEngineStopSignal([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
 
     TdmDBGlobal dm;
     dmDBGlobal = &dm;
