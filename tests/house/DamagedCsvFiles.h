@@ -18,13 +18,13 @@ inline QByteArray CsvFileOf(const QStringList &lines)
     return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned seed)
+inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned randomStart)
 {
     const QByteArray good = CsvFileOf(lines);
     std::vector<QByteArray> damaged;
     for (qsizetype size = 0; size < good.size(); size += 3)
         damaged.push_back(good.left(size));
-    std::mt19937 random(seed);
+    std::mt19937 random(randomStart);
     for (int i = 0; i < 150; ++i) {
         QByteArray bytes = good;
         bytes[static_cast<qsizetype>(random() % bytes.size())] = static_cast<char>(random() % 256);
