@@ -1,6 +1,11 @@
 #include "house/HouseTree.h"
 
+#include "core/base/Formatting.h"
+#include "core/base/RoomKinds.h"
+#include "core/rules/HouseLookups.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/ui/Colors.h"
+#include "core/ui/TreeSearch.h"
 
 void AddHouseRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
                   const std::function<void(TTreeNode room, int32_t roomIndex)> &addBelowRoom)
@@ -42,4 +47,38 @@ bool HouseRowLook(const TNodeData &data, TCellLook &look, bool roomsAreGroups)
     default:
         return false;
     }
+}
+
+QString HouseRowText(const TNodeData &data, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                     const std::vector<TOwnerRec> *owners, const std::vector<TPersonRec> *persons)
+{
+    switch (data.Kind) {
+    case nkHouse:
+        return CurrentDatabase.Name;
+    case nkEntry:
+        return entries[data.Index].Name;
+    case nkRoom: {
+        const TRoomRec &room = rooms[data.Index];
+        QString text =
+            FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number);
+        if (owners && persons)
+            text += RoomOwnersText(room.RoomId, *owners, *persons);
+        return text;
+    }
+    default:
+        return QString();
+    }
+}
+
+TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vector<TOwnerRec> &owners,
+                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar)
+{
+    return AttachTreeSearch(
+        tab, tree, nkRoom,
+        [&owners, &persons](const TNodeData &data) {
+            QStringList names;
+            AddRoomOwnerNames(data.Id, names, owners, persons);
+            return names;
+        },
+        bar);
 }

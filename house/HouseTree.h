@@ -3,13 +3,19 @@
 // association, its entrances and their rooms; the tab adds its own rows
 // below each room (owners, inmates, meters) and colours them.
 
+#include "core/ui/SearchBar.h"
 #include "core/ui/TreeList.h"
 #include "db/tables/Entries.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 
 #include <functional>
 #include <unordered_map>
 #include <vector>
+
+class TfrmTab;
+class TTreeSearch;
 
 // Adds the house row, one row per entrance in list order and below each
 // entrance its rooms in list order; then addBelowRoom adds the tab's rows
@@ -32,3 +38,14 @@ std::unordered_map<int32_t, std::vector<int32_t>> IndexesByRoom(const std::vecto
 // (cream); when rooms are the groups of the tab's own rows, entrances and
 // rooms are navy and rooms bold. False for a row of another kind.
 bool HouseRowLook(const TNodeData &data, TCellLook &look, bool roomsAreGroups);
+
+// The text of the house row (the association), an entrance row or a room
+// row ("P - Byt 1"); with owners and persons, a room's owners follow its
+// number. Empty for a row of another kind.
+QString HouseRowText(const TNodeData &data, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                     const std::vector<TOwnerRec> *owners = nullptr, const std::vector<TPersonRec> *persons = nullptr);
+
+// The search of a house tree's rooms by their owners' names, wired to the
+// tab's bar (the lists are the tab's, read at every search).
+TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vector<TOwnerRec> &owners,
+                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar);

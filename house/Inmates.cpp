@@ -105,14 +105,7 @@ void TfrmInmates::BuildTreeSide()
     popupVst = TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete});
 
     SearchBar = MakeSearchBar(pnlForm);
-    Search = AttachTreeSearch(
-        this, vst, nkRoom,
-        [this](const TNodeData &data) {
-            QStringList names;
-            AddRoomOwnerNames(data.Id, names, Owners, Persons);
-            return names;
-        },
-        SearchBar);
+    Search = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar);
 }
 
 void TfrmInmates::BuildEditor()
@@ -184,14 +177,9 @@ QString TfrmInmates::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
     case nkHouse:
-        return CurrentDatabase.Name;
     case nkEntry:
-        return Entries[data.Index].Name;
-    case nkRoom: {
-        const TRoomRec &room = Rooms[data.Index];
-        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number) +
-               RoomOwnersText(room.RoomId, Owners, Persons);
-    }
+    case nkRoom:
+        return HouseRowText(data, Entries, Rooms, &Owners, &Persons);
     case nkInmate: {
         const TInmateRec &inmate = Inmates[data.Index];
         const TPersonRec *person = PersonOf(inmate.PersonId);

@@ -140,14 +140,7 @@ void TfrmMeasures::BuildTreeSide()
                           actnMeasuresWizz});
 
     SearchBar = MakeSearchBar(pnlForm);
-    Search = AttachTreeSearch(
-        this, vst, nkRoom,
-        [this](const TNodeData &data) {
-            QStringList names;
-            AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
-            return names;
-        },
-        SearchBar);
+    Search = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar);
 }
 
 void TfrmMeasures::BuildEditor()
@@ -243,14 +236,9 @@ QString TfrmMeasures::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
     case nkHouse:
-        return CurrentDatabase.Name;
     case nkEntry:
-        return Entries[data.Index].Name;
-    case nkRoom: {
-        const TRoomRec &room = Rooms[data.Index];
-        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number) +
-               RoomOwnersText(room.RoomId, Owners, Persons);
-    }
+    case nkRoom:
+        return HouseRowText(data, Entries, Rooms, &Owners, &Persons);
     case nkMeter: {
         TMeasureTypeRec type;
         FindMeasureTypeById(Meters[data.Index].MeasureTypeId, MeasureTypes, type);

@@ -230,13 +230,9 @@ QString TfrmOwners::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
     case nkHouse:
-        return CurrentDatabase.Name;
     case nkEntry:
-        return Entries[data.Index].Name;
-    case nkRoom: {
-        const TRoomRec &room = Rooms[data.Index];
-        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number);
-    }
+    case nkRoom:
+        return HouseRowText(data, Entries, Rooms);
     case nkOwner: {
         const TPersonRec *person = PersonOf(Owners[data.Index].PersonId);
         return person ? PersonFullName(person->LastName, person->FirstName, person->Title) : QString();

@@ -130,14 +130,7 @@ void TfrmRooms::BuildTreeSide()
         {actnNew, actnEdit, actnDelete, nullptr, actnRoomsWizz, actnImportRoomsCSV, nullptr, actnPreview, actnPrint});
 
     SearchBar = MakeSearchBar(pnlForm);
-    Search = AttachTreeSearch(
-        this, vst, nkRoom,
-        [this](const TNodeData &data) {
-            QStringList names;
-            AddRoomOwnerNames(Rooms[data.Index].RoomId, names, Owners, Persons);
-            return names;
-        },
-        SearchBar);
+    Search = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar);
 }
 
 void TfrmRooms::BuildEditor()
@@ -216,14 +209,9 @@ QString TfrmRooms::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
     case nkHouse:
-        return CurrentDatabase.Name;
     case nkEntry:
-        return Entries[data.Index].Name;
-    case nkRoom: {
-        const TRoomRec &room = Rooms[data.Index];
-        return FloorCode(room.Floor) + QStringLiteral(" - ") + RoomKindFullNameWithNumber(room.RoomType, room.Number) +
-               RoomOwnersText(room.RoomId, Owners, Persons);
-    }
+    case nkRoom:
+        return HouseRowText(data, Entries, Rooms, &Owners, &Persons);
     default:
         return QString();
     }

@@ -4,6 +4,7 @@
 // when its page is shown. Run with QT_QPA_PLATFORM=offscreen; prints the
 // milliseconds of each opening and the best.
 
+#include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
 #include "db/Transaction.h"
@@ -68,20 +69,17 @@ int main(int argc, char **argv)
     panel.resize(1000, 700);
     panel.show();
     QApplication::processEvents();
-    qint64 best = -1;
-    for (int round = 1; round <= 5; ++round) {
-        // The page is left for the other one and shown again, as the user does.
-        panel.pgcPages->SetActivePageIndex(1);
-        QApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        panel.pgcPages->SetActivePageIndex(0);
-        QApplication::processEvents();
-        const qint64 ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-        std::printf("opening %d: %lld ms (%d rows, %d ownerships)\n", round, static_cast<long long>(ms),
-                    panel.frmOwners->vst->NodeCount(), ownerships);
-    }
-    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    BestOfRounds(
+        5, "opening",
+        [&panel] {
+            // The page is left for the other one and shown again, as the user does.
+            panel.pgcPages->SetActivePageIndex(1);
+            QApplication::processEvents();
+        },
+        [&] {
+            panel.pgcPages->SetActivePageIndex(0);
+            QApplication::processEvents();
+            return QStringLiteral("%1 rows, %2 ownerships").arg(panel.frmOwners->vst->NodeCount()).arg(ownerships);
+        });
     return 0;
 }

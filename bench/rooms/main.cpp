@@ -3,6 +3,7 @@
 // shown. Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each
 // opening and the best.
 
+#include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
@@ -62,16 +63,12 @@ int main(int argc, char **argv)
     TfrmRooms tab;
     tab.resize(900, 600);
     tab.show();
-    qint64 best = -1;
-    for (int round = 1; round <= 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        tab.Activate();
-        QApplication::processEvents();
-        const qint64 ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-        std::printf("opening %d: %lld ms (%d rows)\n", round, static_cast<long long>(ms), tab.vst->NodeCount());
-    }
-    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    BestOfRounds(
+        5, "opening", [] {},
+        [&tab] {
+            tab.Activate();
+            QApplication::processEvents();
+            return QStringLiteral("%1 rows").arg(tab.vst->NodeCount());
+        });
     return 0;
 }

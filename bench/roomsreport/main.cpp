@@ -4,6 +4,7 @@
 // into pages, as "Náhľad" does before the preview opens. Prints the
 // milliseconds of each run and the best.
 
+#include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
@@ -91,18 +92,13 @@ int main(int argc, char **argv)
     GetRoomParamMeasurements(&values);
     const TRoomsReportSource source{entries, rooms, owners, persons, types, carriers, values};
 
-    qint64 best = -1;
-    for (int round = 1; round <= 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const TRoomReportData data = BuildRoomReport(source, EncodeDate(2011, 6, 1), typeIds);
-        TRoomsReport report(data, CurrentDatabase.Name, EncodeDate(2011, 6, 1), false);
-        const TPreparedReport out = report.Prepare();
-        const qint64 ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-        std::printf("run %d: %lld ms (%zu rows, %d pages)\n", round, static_cast<long long>(ms), data.Rows.size(),
-                    out.PageCount());
-    }
-    std::printf("best: %lld ms\n", static_cast<long long>(best));
+    BestOfRounds(
+        5, "run", [] {},
+        [&] {
+            const TRoomReportData data = BuildRoomReport(source, EncodeDate(2011, 6, 1), typeIds);
+            TRoomsReport report(data, CurrentDatabase.Name, EncodeDate(2011, 6, 1), false);
+            const TPreparedReport out = report.Prepare();
+            return QStringLiteral("%1 rows, %2 pages").arg(data.Rows.size()).arg(out.PageCount());
+        });
     return 0;
 }

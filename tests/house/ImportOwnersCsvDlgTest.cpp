@@ -5,6 +5,7 @@
 // file are each imported whole or refused.
 #include "house/ImportOwnersCsvDlg.h"
 #include "DamagedCsvFiles.h"
+#include "ImportDialogTest.h"
 #include "ModalDialog.h"
 #include "OwnersImportFixture.h"
 #include "house/Owners.h"
@@ -17,31 +18,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <random>
 
 namespace {
 
-class ImportOwnersCsvDialog : public TOwnersImportTest {
+class ImportOwnersCsvDialog : public TImportDialogTest<TOwnersImportTest, TdlgImportOwnersCSV> {
 protected:
-    std::unique_ptr<TdlgImportOwnersCSV> Dialog;
-
-    void Open()
-    {
-        Dialog = std::make_unique<TdlgImportOwnersCSV>();
-        Dialog->show();
-    }
-    // Names the file and presses "Importovať"; the messages shown.
-    std::vector<TMessageRequest> ImportFile(const QString &path)
-    {
-        Messages.clear();
-        Dialog->edFileName->setText(path);
-        Dialog->btnImport->click();
-        return Messages;
-    }
-    static QString FormatMessage(const QString &reason)
-    {
-        return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
-    }
     // Back to a house without owners (persons stay, as they always do).
     static void ClearOwners()
     {

@@ -4,6 +4,7 @@
 // damaged copies of a good file are each imported whole or refused.
 #include "house/ImportRoomsCsvDlg.h"
 #include "DamagedCsvFiles.h"
+#include "ImportDialogTest.h"
 #include "RoomsImportFixture.h"
 #include "house/RoomsCsvFile.h"
 
@@ -15,31 +16,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <random>
 
 namespace {
 
-class ImportRoomsCsvDialog : public TRoomsImportTest {
+class ImportRoomsCsvDialog : public TImportDialogTest<TRoomsImportTest, TdlgImportRoomsCSV> {
 protected:
-    std::unique_ptr<TdlgImportRoomsCSV> Dialog;
-
-    void Open()
-    {
-        Dialog = std::make_unique<TdlgImportRoomsCSV>();
-        Dialog->show();
-    }
-    // Names the file and presses "Importovať"; the messages shown.
-    std::vector<TMessageRequest> ImportFile(const QString &path)
-    {
-        Messages.clear();
-        Dialog->edFileName->setText(path);
-        Dialog->btnImport->click();
-        return Messages;
-    }
-    static QString FormatMessage(const QString &reason)
-    {
-        return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
-    }
     static int RoomCount()
     {
         std::vector<TRoomRec> rooms;
