@@ -3,6 +3,7 @@
 #include "core/ui/Tab.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -23,9 +24,18 @@ void LayOutTab(TfrmTab *tab, QToolBar *toolBar, const std::vector<QWidget *> &tr
         rightLayout->addWidget(widget);
     rightLayout->addWidget(tab->pnlOkCancel);
     rightLayout->addStretch();
+    // A window smaller than the editor scrolls it instead of squeezing its
+    // fields into each other.
+    auto *editor = new QScrollArea(tab->pnlForm);
+    editor->setObjectName(QStringLiteral("sbxEditor"));
+    editor->setFrameShape(QFrame::NoFrame);
+    editor->setWidgetResizable(true);
+    editor->setWidget(right);
+    editor->viewport()->setAutoFillBackground(false);
+    right->setAutoFillBackground(false);
     auto *columns = new QHBoxLayout;
     columns->addWidget(left, treeStretch);
-    columns->addWidget(right, editorStretch);
+    columns->addWidget(editor, editorStretch);
     auto *layout = new QVBoxLayout(tab->pnlForm);
     layout->addWidget(toolBar);
     layout->addLayout(columns, 1);
