@@ -3,6 +3,7 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
+#include "core/rules/OwnerNames.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TreeSearch.h"
@@ -27,21 +28,20 @@ void AddHouseRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const 
 
 bool HouseRowLook(const TNodeData &data, TCellLook &look, bool roomsAreGroups)
 {
-    const QColor navy = ColorFromBgr(0x800000);
     switch (data.Kind) {
     case nkHouse:
         look.Background = ColorFromBgr(0xE0F8FF);
-        look.TextColor = navy;
+        look.TextColor = GroupRowTextColor;
         return true;
     case nkEntry:
-        look.Background = ColorFromBgr(0xF0FBFF);
+        look.Background = GroupRowColor;
         if (roomsAreGroups)
-            look.TextColor = navy;
+            look.TextColor = GroupRowTextColor;
         return true;
     case nkRoom:
         if (!roomsAreGroups)
             return false;
-        look.TextColor = navy;
+        look.TextColor = GroupRowTextColor;
         look.Bold = true;
         return true;
     default:
@@ -71,14 +71,9 @@ QString HouseRowText(const TNodeData &data, const std::vector<TEntryRec> &entrie
 }
 
 TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vector<TOwnerRec> &owners,
-                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar)
+                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar, TNodeKind kind)
 {
     return AttachTreeSearch(
-        tab, tree, nkRoom,
-        [&owners, &persons](const TNodeData &data) {
-            QStringList names;
-            AddRoomOwnerNames(data.Id, names, owners, persons);
-            return names;
-        },
+        tab, tree, kind, [&owners, &persons](const TNodeData &data) { return OwnerNamesOfRow(data, owners, persons); },
         bar);
 }

@@ -3,6 +3,7 @@
 // association, its entrances and their rooms; the tab adds its own rows
 // below each room (owners, inmates, meters) and colours them.
 
+#include "core/rules/RecordKeys.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeList.h"
 #include "db/tables/Entries.h"
@@ -34,6 +35,20 @@ std::unordered_map<int32_t, std::vector<int32_t>> IndexesByRoom(const std::vecto
     return byRoom;
 }
 
+// The house rows with the records of a list below their rooms, in list
+// order, as rows of that kind.
+template <class TRec>
+void AddHouseRowsWith(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                      const std::vector<TRec> &records, int32_t TRec::*roomId, TNodeKind kind)
+{
+    const auto byRoom = IndexesByRoom(records, roomId);
+    AddHouseRows(tree, entries, rooms, [&](TTreeNode room, int32_t r) {
+        if (const auto found = byRoom.find(rooms[r].RoomId); found != byRoom.end())
+            for (int32_t i : found->second)
+                tree->AddChild(room, {kind, RecordId(records[i]), i});
+    });
+}
+
 // The looks of the house row (light yellow, navy) and of entrance rows
 // (cream); when rooms are the groups of the tab's own rows, entrances and
 // rooms are navy and rooms bold. False for a row of another kind.
@@ -45,7 +60,8 @@ bool HouseRowLook(const TNodeData &data, TCellLook &look, bool roomsAreGroups);
 QString HouseRowText(const TNodeData &data, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
                      const std::vector<TOwnerRec> *owners = nullptr, const std::vector<TPersonRec> *persons = nullptr);
 
-// The search of a house tree's rooms by their owners' names, wired to the
-// tab's bar (the lists are the tab's, read at every search).
+// The search of a house tree's rooms (or ownerships) by their owners' names,
+// wired to the tab's bar (the lists are the tab's, read at every search).
 TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vector<TOwnerRec> &owners,
-                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar);
+                                   const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar,
+                                   TNodeKind kind = nkRoom);

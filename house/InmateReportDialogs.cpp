@@ -85,7 +85,7 @@ void TInmateReportDlg::showEvent(QShowEvent *event)
 
 void TInmateReportDlg::FormShow()
 {
-    const TDateTime latest = StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1)));
+    const TDateTime latest = LastPickableMonth();
     dtFromPeriod->SetMinDate(YearStart);
     dtFromPeriod->SetMaxDate(latest);
     setWindowTitle(FPreview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));

@@ -20,6 +20,7 @@
 #include "house/HouseTree.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
+#include "house/RecordedMonths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,16 +36,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The month pickers reach the first month of the year after the opened one.
-TDateTime OneYearAfterUpperBound()
-{
-    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
-}
-
-} // namespace
 
 TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
 {
@@ -94,7 +85,7 @@ void TfrmInmates::BuildTreeSide()
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
         if (!HouseRowLook(data, look, true) && data.Kind == nkInmate && Inmates[data.Index].ToDate != NullDate)
-            look.TextColor = ColorFromBgr(0x808080);
+            look.TextColor = EndedRowColor;
     });
 
     const TReportActions reports = NewReportActions(pnlForm);
@@ -127,20 +118,15 @@ void TfrmInmates::BuildEditor()
     edPhone = grid.Edit("edPhone", QStringLiteral("Telefón"), 3);
     edMobile = grid.Edit("edMobile", QStringLiteral("Mobil"), 3, 2);
     edEmail = grid.Edit("edEmail", QStringLiteral("E-mail"), 4, 0, 3);
-    memNote = static_cast<QPlainTextEdit *>(
-        grid.Field(new QPlainTextEdit(grpbxInmate), "memNote", QStringLiteral("Poznámka"), 5, 0, 3));
-    memNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 3 + 12);
+    memNote = grid.Memo("memNote", QStringLiteral("Poznámka"), 5, 0, 3);
 
     auto *separator = new QFrame(grpbxInmate);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     grid.Place(separator, 6, 0, 4);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 7);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 7);
     chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 7, 2);
-    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxInmate);
-    dtToDate->setObjectName(QStringLiteral("dtToDate"));
-    grid.Place(dtToDate, 7, 3);
+    dtToDate = grid.Date("dtToDate", QString(), KToMonthEndFormat, 7, 2);
     connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmInmates::chkbxToDateClick);
     chkbxIsOwner = grid.Check("chkbxIsOwner", QStringLiteral("Vlastník"), 8, 1);
     connect(chkbxIsOwner, &QCheckBox::clicked, this, &TfrmInmates::chkbxIsOwnerClick);
@@ -167,12 +153,6 @@ void TfrmInmates::BuildEditor()
         .ComboText(cboxRelationship, lbRelationship, &I::Relationship, 20);
 }
 
-const TPersonRec *TfrmInmates::PersonOf(int32_t personId) const
-{
-    const auto found = FPersonIndex.find(personId);
-    return found == FPersonIndex.end() ? nullptr : &Persons[found->second];
-}
-
 QString TfrmInmates::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
@@ -182,7 +162,7 @@ QString TfrmInmates::RowText(const TNodeData &data) const
         return HouseRowText(data, Entries, Rooms, &Owners, &Persons);
     case nkInmate: {
         const TInmateRec &inmate = Inmates[data.Index];
-        const TPersonRec *person = PersonOf(inmate.PersonId);
+        const TPersonRec *person = FPersonsById.Find(inmate.PersonId);
         QString text = person ? PersonFullName(person->LastName, person->FirstName, person->Title) : QString();
         if (inmate.IsOwner)
             text += QStringLiteral(" - vlastník");
@@ -197,9 +177,7 @@ QString TfrmInmates::RowText(const TNodeData &data) const
 
 void TfrmInmates::Activate()
 {
-    const TDateTime bound = OneYearAfterUpperBound();
-    dtFromDate->SetMaxDate(StartOfMonth(bound));
-    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    LimitRecordedMonths(dtFromDate, dtToDate);
     Search->Clear();
     GetEntries(&Entries);
     GetRooms(&Rooms);
@@ -213,15 +191,8 @@ void TfrmInmates::Reload(int SelectId)
         GetOwners(&Owners);
         GetInmates(&Inmates);
         GetPersons(&Persons);
-        FPersonIndex.clear();
-        for (size_t p = 0; p < Persons.size(); ++p)
-            FPersonIndex.emplace(Persons[p].PersonId, p);
-        const auto childrenOfRoom = IndexesByRoom(Inmates, &TInmateRec::RoomId);
-        AddHouseRows(vst, Entries, Rooms, [&](TTreeNode room, int32_t r) {
-            if (const auto found = childrenOfRoom.find(Rooms[r].RoomId); found != childrenOfRoom.end())
-                for (int32_t i : found->second)
-                    vst->AddChild(room, {nkInmate, Inmates[i].InmateId, i});
-        });
+        FPersonsById.Index(Persons);
+        AddHouseRowsWith(vst, Entries, Rooms, Inmates, &TInmateRec::RoomId, nkInmate);
     });
     vst->FullExpand();
 }
@@ -235,7 +206,7 @@ void TfrmInmates::LoadRecord()
         Room = Rooms[SelectedKey.Index];
     } else if (CurrentKind == nkInmate) {
         Inmate = Inmates[SelectedKey.Index];
-        if (const TPersonRec *person = PersonOf(Inmate.PersonId))
+        if (const TPersonRec *person = FPersonsById.Find(Inmate.PersonId))
             Person = *person;
         FindRoomById(Inmate.RoomId, Rooms, Room);
     }
@@ -276,9 +247,8 @@ void TfrmInmates::chkbxIsOwnerClick()
 
 void TfrmInmates::chkbxToDateClick()
 {
-    dtToDate->setVisible(chkbxToDate->isChecked());
-    if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+    if (chkbxToDate->isChecked())
+        ProposeRecordedEnd(dtToDate);
     edChange();
 }
 
@@ -322,7 +292,6 @@ void TfrmInmates::UpdateControls()
     actnNew->setEnabled(actnNew->isEnabled() && roomOrInmate);
     for (QAction *action : {actnPreview, actnPrint, actnInmatesFrx, actnInmateSummaryFrx})
         action->setEnabled(true);
-    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmInmates::OpenReport(bool summary)

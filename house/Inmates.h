@@ -6,6 +6,7 @@
 // relationship to the owner and the months of the stay. The two inmates
 // reports open from the menus of "Náhľad" and "Tlač".
 
+#include "core/rules/RecordKeys.h"
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
@@ -16,7 +17,6 @@
 #include "db/tables/Rooms.h"
 #include "house/RoomGroup.h"
 
-#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -87,9 +87,8 @@ private:
     void BuildEditor();
     void chkbxIsOwnerClick();
     void chkbxToDateClick();
-    const TPersonRec *PersonOf(int32_t personId) const;
 
     TRecordForm<TPersonRec> FPersonForm{this};
     TRecordForm<TInmateRec> FInmateForm{this};
-    std::unordered_map<int32_t, size_t> FPersonIndex;
+    TRecordIndex<TPersonRec> FPersonsById;
 };

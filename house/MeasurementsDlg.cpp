@@ -112,7 +112,7 @@ QString TdlgMeasurements::RowText(const TMeasurementRec &reading, int column) co
 
 void TdlgMeasurements::Activate()
 {
-    dtReadingDate->SetMaxDate(Day28OfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1))));
+    dtReadingDate->SetMaxDate(Day28OfMonth(LastPickableMonth()));
     grpbxMeasurement->setTitle(MeasureType.Name);
     lbProductionNr->setText(Meter.ProductionNr);
     lbMeasuringUnit->setText(MeasureType.MeasuringUnit);

@@ -27,6 +27,7 @@
 #include "house/MeasurementsDlg.h"
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
+#include "house/RecordedMonths.h"
 #include "house/reports/MeasuresReportDlg.h"
 
 #include <QAction>
@@ -50,12 +51,6 @@
 #include <unordered_map>
 
 namespace {
-
-// The month pickers reach the first month of the year after the opened one.
-TDateTime OneYearAfterUpperBound()
-{
-    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
-}
 
 // A reading typed: at most ten characters, six digits before the comma
 // (the column's precision), shown with the type's decimals.
@@ -115,9 +110,9 @@ void TfrmMeasures::BuildTreeSide()
         const TMeasureRec &meter = Meters[data.Index];
         look.Hint = MeterWarnings(meter);
         if (!look.Hint.isEmpty())
-            look.TextColor = ColorFromBgr(0x0031F4);
+            look.TextColor = AlertColor;
         else if (meter.ToDate != NullDate)
-            look.TextColor = ColorFromBgr(0x808080);
+            look.TextColor = EndedRowColor;
     });
 
     const TReportActions reports = NewReportActions(pnlForm);
@@ -155,12 +150,10 @@ void TfrmMeasures::BuildEditor()
     btnMeasureTypes = grid.Button("btnMeasureTypes", QStringLiteral("Typy meračov..."), 0, 3);
     edProductionNr = grid.Edit("edProductionNr", QStringLiteral("Výrob. číslo"), 1, 0, 2);
     lbProductionNr = grid.LabelOf(edProductionNr);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 2, 0, 2);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 2, 0, 2);
     lbFromDate = grid.LabelOf(dtFromDate);
     chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 3, 0);
-    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxMeasure);
-    dtToDate->setObjectName(QStringLiteral("dtToDate"));
-    grid.Place(dtToDate, 3, 1, 2);
+    dtToDate = grid.Date("dtToDate", QString(), KToMonthEndFormat, 3, 0, 2);
     edInitialReading = grid.Edit("edInitialReading", QStringLiteral("Počiat. stav"), 4);
     lbInitialReading = grid.LabelOf(edInitialReading);
     lbMeasuringUnit = new QLabel(grpbxMeasure);
@@ -193,11 +186,8 @@ void TfrmMeasures::BuildEditor()
         grid.Date("dtValidUntil", QStringLiteral("Platnosť overenia"), QStringLiteral("'do' dd.MM.yyyy"), 10);
     lbValidUntil = grid.LabelOf(dtValidUntil);
     dtValidUntil->setCalendarPopup(false); // shown only
-    memNote = new QPlainTextEdit(grpbxMeasure);
-    grid.Field(memNote, "memNote", QStringLiteral("Poznámka"), 11, 0, 3);
+    memNote = grid.Memo("memNote", QStringLiteral("Poznámka"), 11, 0, 3);
     lbNote = grid.LabelOf(memNote);
-    memNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 3 + 12);
     grid.Layout()->setColumnStretch(2, 1);
 
     using R = TMeasureRec;
@@ -267,9 +257,7 @@ void TfrmMeasures::FillTypeCombo(int32_t selectId)
 
 void TfrmMeasures::Activate()
 {
-    const TDateTime bound = OneYearAfterUpperBound();
-    dtFromDate->SetMaxDate(StartOfMonth(bound));
-    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    LimitRecordedMonths(dtFromDate, dtToDate);
     Search->Clear();
     GetEntries(&Entries);
     GetRooms(&Rooms);
@@ -548,5 +536,4 @@ void TfrmMeasures::UpdateControls()
     actnDeleteAllByType->setEnabled(!locked && !Modified && meterRow);
     actnMeasuresWizz->setEnabled(!locked);
     btnMeasurements->setEnabled(!Modified && meterRow && Meter.InitialReading != NullAmount);
-    ShowTreeSearch(*Search, SearchBar);
 }

@@ -53,7 +53,7 @@ TdlgMeasuresWizz::TdlgMeasuresWizz(QWidget *parent) : QDialog(parent)
     TFormGrid grid(meter);
     cboxMeasureType = grid.Combo("cboxMeasureType", QStringLiteral("Typ"), 0, 0, 2);
     btnMeasureTypes = grid.Button("btnMeasureTypes", QStringLiteral("Typy meračov..."), 0, 3);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 1);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 1);
     chkbxGenerateProductionNr =
         grid.Check("chkbxGenerateProductionNr", QStringLiteral("Vygenerovať výrob. číslo:"), 2, 0);
     edProdNrPrefix = new QLineEdit(meter);
@@ -131,7 +131,7 @@ TdlgMeasuresWizz::TdlgMeasuresWizz(QWidget *parent) : QDialog(parent)
     FillMeasureTypeComboOfCategory2(cboxMeasureType, -1, MeasureTypes);
     FillComboIdName(cboxEntry, Entries, &TEntryRec::EntryId, &TEntryRec::Name);
     cboxEntry->setCurrentIndex(Entries.empty() ? -1 : 0);
-    const TDateTime max = StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1)));
+    const TDateTime max = LastPickableMonth();
     dtFromDate->SetMaxDate(max);
     dtFromDate->SetDate(LimitDateToYearStart(max, StartOfYear(DateFromQDate(QDate::currentDate()))));
     UpdateWizardControls();

@@ -5,7 +5,6 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
-#include "core/rules/OwnerNames.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -21,6 +20,7 @@
 #include "house/HouseTree.h"
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
+#include "house/RecordedMonths.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
 
@@ -42,14 +42,7 @@
 
 namespace {
 
-const QString KMonthFrom = QStringLiteral("'od' MM / yyyy");
 const QString KBlankFormat = QStringLiteral("' '");
-
-// The month pickers reach the first month of the year after the opened one.
-TDateTime OneYearAfterUpperBound()
-{
-    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
-}
 
 TDateTime NextMonth(TDateTime date)
 {
@@ -86,7 +79,7 @@ void TfrmOwners::BuildTreeSide()
     vst->SetOnGetText([this](const TNodeData &data, int) { return RowText(data); });
     vst->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
         if (!HouseRowLook(data, look, true) && data.Kind == nkOwner && Owners[data.Index].ToDate != NullDate)
-            look.TextColor = ColorFromBgr(0x808080);
+            look.TextColor = EndedRowColor;
     });
 
     const TReportActions reports = NewReportActions(pnlForm);
@@ -105,15 +98,13 @@ void TfrmOwners::BuildTreeSide()
                           nullptr, actnPreview, actnPrint});
 
     SearchBar = MakeSearchBar(pnlForm);
-    Search = AttachTreeSearch(
-        this, vst, nkOwner, [this](const TNodeData &data) { return OwnerNamesOfRow(data, Owners, Persons); },
-        SearchBar);
+    Search = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar, nkOwner);
     // Space on an owner row, before anything is typed, looks for everyone of
     // that owner's last name.
     vst->OnKeyDown = [this, searchKeys = vst->OnKeyDown](QKeyEvent *event) {
         if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && Search->State.Text.isEmpty() &&
             SelectedKey.Kind == nkOwner && CurrentKind == nkOwner) {
-            if (const TPersonRec *person = PersonOf(Owners[SelectedKey.Index].PersonId))
+            if (const TPersonRec *person = FPersonsById.Find(Owners[SelectedKey.Index].PersonId))
                 Search->SetText(person->LastName);
             return true;
         }
@@ -135,10 +126,7 @@ void TfrmOwners::BuildEditor()
     edPhone = grid.Edit("edPhone", QStringLiteral("Telefón"), 2);
     edMobile = grid.Edit("edMobile", QStringLiteral("Mobil"), 2, 2);
     edEmail = grid.Edit("edEmail", QStringLiteral("E-mail"), 3, 0, 3);
-    memNote = static_cast<QPlainTextEdit *>(
-        grid.Field(new QPlainTextEdit(grpbxOwner), "memNote", QStringLiteral("Poznámka"), 4, 0, 3));
-    memNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 3 + 12);
+    memNote = grid.Memo("memNote", QStringLiteral("Poznámka"), 4, 0, 3);
 
     chkbxAddress = grid.Check("chkbxAddress", QStringLiteral("Korešpondenčná adresa"), 5, 0, 4);
     edProxy = grid.Edit("edProxy", QStringLiteral("Zástupca"), 6, 0, 3);
@@ -157,11 +145,9 @@ void TfrmOwners::BuildEditor()
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     grid.Place(separator, 9, 0, 4);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KMonthFrom, 10);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 10);
     chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 10, 2);
-    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxOwner);
-    dtToDate->setObjectName(QStringLiteral("dtToDate"));
-    grid.Place(dtToDate, 10, 3);
+    dtToDate = grid.Date("dtToDate", QString(), KToMonthEndFormat, 10, 2);
     connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmOwners::chkbxToDateClick);
     edVarSymbol = grid.Edit("edVarSymbol", QStringLiteral("Var. symbol"), 11);
     edAccountNr = grid.Edit("edAccountNr", QStringLiteral("Číslo účtu"), 12);
@@ -220,12 +206,6 @@ void TfrmOwners::BuildEditor()
         TrackEditor(editor);
 }
 
-const TPersonRec *TfrmOwners::PersonOf(int32_t personId) const
-{
-    const auto found = FPersonIndex.find(personId);
-    return found == FPersonIndex.end() ? nullptr : &Persons[found->second];
-}
-
 QString TfrmOwners::RowText(const TNodeData &data) const
 {
     switch (data.Kind) {
@@ -234,7 +214,7 @@ QString TfrmOwners::RowText(const TNodeData &data) const
     case nkRoom:
         return HouseRowText(data, Entries, Rooms);
     case nkOwner: {
-        const TPersonRec *person = PersonOf(Owners[data.Index].PersonId);
+        const TPersonRec *person = FPersonsById.Find(Owners[data.Index].PersonId);
         return person ? PersonFullName(person->LastName, person->FirstName, person->Title) : QString();
     }
     default:
@@ -244,10 +224,8 @@ QString TfrmOwners::RowText(const TNodeData &data) const
 
 void TfrmOwners::Activate()
 {
-    const TDateTime bound = OneYearAfterUpperBound();
-    dtFromDate->SetMaxDate(StartOfMonth(bound));
-    dtSipoFromDate->SetMaxDate(StartOfMonth(bound));
-    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    LimitRecordedMonths(dtFromDate, dtToDate);
+    dtSipoFromDate->SetMaxDate(dtFromDate->MaxDate());
     Search->Clear();
     GetEntries(&Entries);
     GetRooms(&Rooms);
@@ -266,15 +244,8 @@ void TfrmOwners::Reload(int SelectId)
         GetPersons(&Persons);
         GetOwnerBankAccounts(&BankAccounts);
         GetSipos(&Sipos);
-        FPersonIndex.clear();
-        for (size_t p = 0; p < Persons.size(); ++p)
-            FPersonIndex.emplace(Persons[p].PersonId, p);
-        const auto ownersOfRoom = IndexesByRoom(Owners, &TOwnerRec::RoomId);
-        AddHouseRows(vst, Entries, Rooms, [&](TTreeNode room, int32_t r) {
-            if (const auto found = ownersOfRoom.find(Rooms[r].RoomId); found != ownersOfRoom.end())
-                for (int32_t o : found->second)
-                    vst->AddChild(room, {nkOwner, Owners[o].OwnerId, o});
-        });
+        FPersonsById.Index(Persons);
+        AddHouseRowsWith(vst, Entries, Rooms, Owners, &TOwnerRec::RoomId, nkOwner);
     });
     vst->FullExpand();
 }
@@ -288,7 +259,7 @@ void TfrmOwners::LoadRecord()
         Room = Rooms[SelectedKey.Index];
     } else if (CurrentKind == nkOwner) {
         Owner = Owners[SelectedKey.Index];
-        if (const TPersonRec *person = PersonOf(Owner.PersonId))
+        if (const TPersonRec *person = FPersonsById.Find(Owner.PersonId))
             Person = *person;
         FindRoomById(Owner.RoomId, Rooms, Room);
     }
@@ -357,7 +328,7 @@ void TfrmOwners::UpdateSipoControls()
         chkbxSipo->setChecked(false);
     const bool ticked = chkbxSipo->isChecked();
     if (ticked) {
-        dtSipoFromDate->SetFormat(KMonthFrom);
+        dtSipoFromDate->SetFormat(KFromMonthFormat);
         dtSipoFromDate->SetDate(NextMonth(dtFromDate->Date()));
     } else {
         dtSipoFromDate->SetFormat(KBlankFormat);
@@ -379,9 +350,8 @@ void TfrmOwners::chkbxAddressClick()
 
 void TfrmOwners::chkbxToDateClick()
 {
-    dtToDate->setVisible(chkbxToDate->isChecked());
-    if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+    if (chkbxToDate->isChecked())
+        ProposeRecordedEnd(dtToDate);
     edChange();
 }
 
@@ -444,7 +414,6 @@ void TfrmOwners::UpdateControls()
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
     actnExportSipo->setEnabled(IsSipoUsed);
     actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
-    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmOwners::btnSipoClick()

@@ -6,6 +6,7 @@
 // variable symbol, bank account, EČP and, while the association uses SIPO,
 // the owner's entry into SIPO and the SIPO history.
 
+#include "core/rules/RecordKeys.h"
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
@@ -17,7 +18,6 @@
 #include "db/tables/Sipos.h"
 #include "house/RoomGroup.h"
 
-#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -109,11 +109,10 @@ private:
     void chkbxToDateClick();
     void chkbxSipoClick();
     void UpdateAddressControls();
-    const TPersonRec *PersonOf(int32_t personId) const;
 
     TRecordForm<TPersonRec> FPersonForm{this};
     TRecordForm<TOwnerRec> FOwnerForm{this};
     TRecordForm<TOwnerRec> FSipoNumberForm{this}; // read only while "EČP" is shown
     TRecordForm<TOwnerBankAccountRec> FAccountForm{this};
-    std::unordered_map<int32_t, size_t> FPersonIndex;
+    TRecordIndex<TPersonRec> FPersonsById;
 };

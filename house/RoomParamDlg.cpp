@@ -42,7 +42,7 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
     grpbxRoomParam = new QGroupBox(QStringLiteral("Hodnota parametra"), pnlForm);
     grpbxRoomParam->setObjectName(QStringLiteral("grpbxRoomParam"));
     TFormGrid grid(grpbxRoomParam);
-    dtReadingDate = grid.Date("dtReadingDate", QStringLiteral("Platná"), QStringLiteral("'od' MM / yyyy"), 0);
+    dtReadingDate = grid.Date("dtReadingDate", QStringLiteral("Platná"), KFromMonthFormat, 0);
     lbReadingDate = grid.LabelOf(dtReadingDate);
     edReading = grid.Edit("edReading", QStringLiteral("Hodnota"), 1);
     lbReading = grid.LabelOf(edReading);
@@ -71,7 +71,7 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
 
 void TdlgRoomParam::Activate()
 {
-    dtReadingDate->SetMaxDate(StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1))));
+    dtReadingDate->SetMaxDate(LastPickableMonth());
     grpbxRoomParam->setTitle(MeasureType.Name);
     lbMeasuringUnit->setText(MeasureType.MeasuringUnit);
     TfrmTab::Activate();

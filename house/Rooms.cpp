@@ -23,6 +23,7 @@
 #include "house/FloorUpDown.h"
 #include "house/HouseTree.h"
 #include "house/ImportRoomsCsvDlg.h"
+#include "house/RecordedMonths.h"
 #include "house/RoomParamDlg.h"
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
@@ -48,12 +49,6 @@
 #include <unordered_map>
 
 namespace {
-
-// The month pickers reach the first month of the year after the opened one.
-TDateTime OneYearAfterUpperBound()
-{
-    return DateFromQDate(QDateFromDate(YearEnd).addYears(1));
-}
 
 // A parameter's value: at most seven characters typed, with the type's
 // decimals.
@@ -103,10 +98,10 @@ void TfrmRooms::BuildTreeSide()
             return;
         const TRoomRec &room = Rooms[data.Index];
         if (RoomLacksParamValue(room.RoomId, ParamCarriers, ParamValues)) {
-            look.TextColor = ColorFromBgr(0x0031F4);
+            look.TextColor = AlertColor;
             look.Hint = QStringLiteral("Zadajte hodnotu pre Parameter priestoru.");
         } else if (room.ToDate != NullDate) {
-            look.TextColor = ColorFromBgr(0x808080);
+            look.TextColor = EndedRowColor;
         }
     });
 
@@ -153,11 +148,9 @@ void TfrmRooms::BuildEditor()
     udFloor = static_cast<QSpinBox *>(room.Field(new TFloorUpDown(QStringLiteral("edFloor"), grpbxRoom), "udFloor",
                                                  QStringLiteral("Podlažie"), 2, 0, 2));
     udFloor->setRange(-5, 25);
-    dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), QStringLiteral("'od' MM / yyyy"), 3, 0, 2);
+    dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 3, 0, 2);
     chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
-    dtToDate = new TDatePicker(QStringLiteral("'konca' MM / yyyy"), grpbxRoom);
-    dtToDate->setObjectName(QStringLiteral("dtToDate"));
-    room.Place(dtToDate, 4, 2);
+    dtToDate = room.Date("dtToDate", QString(), KToMonthEndFormat, 4, 1);
     room.Layout()->setColumnStretch(2, 1);
     connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmRooms::chkbxToDateClick);
 
@@ -225,9 +218,7 @@ void TfrmRooms::ReadTypesAndCarriers()
 
 void TfrmRooms::Activate()
 {
-    const TDateTime bound = OneYearAfterUpperBound();
-    dtFromDate->SetMaxDate(StartOfMonth(bound));
-    dtToDate->SetMaxDate(Day28OfMonth(bound));
+    LimitRecordedMonths(dtFromDate, dtToDate);
     Search->Clear();
     ReadTypesAndCarriers();
     const int32_t editedRoomId = Room.RoomId;
@@ -349,7 +340,6 @@ void TfrmRooms::FocusForEdit()
 
 void TfrmRooms::chkbxToDateClick()
 {
-    dtToDate->setVisible(chkbxToDate->isChecked());
     if (chkbxToDate->isChecked() && dtToDate->IsNull())
         dtToDate->SetDate(StartOfMonth(ClampToOpenedYear(DateFromQDate(QDate::currentDate()))));
     edChange();
@@ -459,7 +449,6 @@ void TfrmRooms::UpdateControls()
     tbtnFunctions->setEnabled(!locked && !Modified);
     actnRoomsWizz->setEnabled(!locked && !Modified);
     actnImportRoomsCSV->setEnabled(!locked && !Modified);
-    ShowTreeSearch(*Search, SearchBar);
 }
 
 void TfrmRooms::btnRoomParamsClick()

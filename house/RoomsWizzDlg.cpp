@@ -110,7 +110,7 @@ TdlgRoomsWizz::TdlgRoomsWizz(QWidget *parent) : QDialog(parent)
     numberingGrid->setColumnStretch(2, 1);
     grid.Place(numbering, 6, 0, 4);
 
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidované"), QStringLiteral("'od' MM / yyyy"), 7);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidované"), KFromMonthFormat, 7);
     chkbxDeleteAllRooms = grid.Check("chkbxDeleteAllRooms", QStringLiteral("Vymazať existujúcu štruktúru"), 8, 0, 4);
     grid.Layout()->setColumnStretch(1, 1);
     grid.Layout()->setColumnStretch(3, 1);
@@ -149,7 +149,7 @@ void TdlgRoomsWizz::FormShow()
     rbtnRoomNrContinuous->setChecked(true);
     // Registered from January of this year at the latest in the first month
     // after the opened year.
-    dtFromDate->SetMaxDate(StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1))));
+    dtFromDate->SetMaxDate(LastPickableMonth());
     dtFromDate->SetDate(NewRoomFromDate());
     UpdateControls();
 }

@@ -80,7 +80,7 @@ TdlgSipo::TdlgSipo(const TOwnerRec &owner, const std::vector<TPersonRec> &person
 
 void TdlgSipo::Activate()
 {
-    dtFromDate->SetMaxDate(StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1))));
+    dtFromDate->SetMaxDate(LastPickableMonth());
     GetAdvPlanMaturities(&Maturities);
     grpbxSipos->setTitle(OwnerName);
     TfrmTab::Activate();

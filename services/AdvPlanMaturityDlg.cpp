@@ -47,7 +47,7 @@ TdlgAdvPlanMaturity::TdlgAdvPlanMaturity(QWidget *parent) : TfrmTab(parent)
     grpbxAdvPlanMaturity = new QGroupBox(QStringLiteral("Predpisy záloh"), pnlForm);
     grpbxAdvPlanMaturity->setObjectName(QStringLiteral("grpbxAdvPlanMaturity"));
     TFormGrid grid(grpbxAdvPlanMaturity);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Platné"), QStringLiteral("'od' MM / yyyy"), 0);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Platné"), KFromMonthFormat, 0);
     lbFromDate = grid.LabelOf(dtFromDate);
     dtMaturityDay = grid.Date("dtMaturityDay", QStringLiteral("Splatnosť"), QStringLiteral("'do' d'. dňa'"), 1);
     lbMaturityDay = grid.LabelOf(dtMaturityDay);
@@ -84,7 +84,7 @@ TdlgAdvPlanMaturity::TdlgAdvPlanMaturity(QWidget *parent) : TfrmTab(parent)
 
 void TdlgAdvPlanMaturity::Activate()
 {
-    dtFromDate->SetMaxDate(StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1))));
+    dtFromDate->SetMaxDate(LastPickableMonth());
     TfrmTab::Activate();
 }
 

@@ -23,10 +23,7 @@
 
 namespace {
 
-const QColor KGroupText = ColorFromBgr(0x800000);       // navy
-const QColor KGroupBackground = ColorFromBgr(0xF0FBFF); // cream
-const QColor KTotalLine = ColorFromBgr(0xC0C0C0);       // silver
-const QColor KAlertText = ColorFromBgr(0x31F4);
+const QColor KTotalLine = ColorFromBgr(0xC0C0C0); // silver
 
 QString AmountText(double amount)
 {
@@ -202,8 +199,8 @@ void TdlgPaymentSplit::CellLook(const TNodeData &data, int column, TCellLook &lo
 {
     if (data.Kind == nkServiceGroup) {
         look.Bold = true;
-        look.TextColor = KGroupText;
-        look.Background = KGroupBackground;
+        look.TextColor = GroupRowTextColor;
+        look.Background = GroupRowColor;
         return;
     }
     const bool total = data.Kind != nkPaymentLine;
@@ -220,7 +217,7 @@ void TdlgPaymentSplit::CellLook(const TNodeData &data, int column, TCellLook &lo
     if (column == 4) {
         const double remainder = total ? SumAmounts(Remainders) : AmountOfService(Remainders, data.Id);
         if (IsAlertRemainder(remainder))
-            look.TextColor = KAlertText;
+            look.TextColor = AlertColor;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // The key field of a record type: specialised beside the record's lookups.
@@ -115,6 +116,29 @@ template <class TRec> bool ListHasId(int32_t id, const std::vector<TRec> &list)
 {
     return IndexOfId(id, list) >= 0;
 }
+
+// The records of a list by id, for many lookups in it (the rows of a tree):
+// indexed again after every reading of the list; the first record of an id
+// counts; nullptr for an id the list lacks.
+template <class TRec> class TRecordIndex {
+public:
+    void Index(const std::vector<TRec> &list)
+    {
+        FList = &list;
+        FPositions.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            FPositions.emplace(RecordId(list[i]), i);
+    }
+    const TRec *Find(int32_t id) const
+    {
+        const auto found = FPositions.find(id);
+        return found == FPositions.end() ? nullptr : &(*FList)[found->second];
+    }
+
+private:
+    const std::vector<TRec> *FList = nullptr;
+    std::unordered_map<int32_t, size_t> FPositions;
+};
 
 // Releases every record of the list and empties it.
 template <class TList> void FreeRecordList(TList &list)

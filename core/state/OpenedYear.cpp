@@ -1,8 +1,15 @@
 #include "core/state/OpenedYear.h"
 
+#include "core/base/Calendar.h"
+
 TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date)
 {
     return maxDate > 0 && maxDate < date ? YearStart : date;
+}
+
+TDateTime LastPickableMonth()
+{
+    return StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1)));
 }
 
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)

@@ -28,6 +28,9 @@ TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
 // in the year, else the year's first day (date before it) or the first day
 // of its last month (date after it).
 TDateTime ClampToOpenedYear(TDateTime date);
+// The last month a month picker reaches: December of the year after the
+// opened one (its first day).
+TDateTime LastPickableMonth();
 // Dates inside the opened year.
 bool IsDateInOpenedYear(TDateTime date);          // YearStart <= date <= YearEnd
 bool IsDateInOpenedYearBeforeEnd(TDateTime date); // YearStart <= date < YearEnd

@@ -10,6 +10,10 @@
 
 class QCheckBox;
 
+// The month pickers of a period: "od 03 / 2026" and "konca 03 / 2026".
+inline const QString KFromMonthFormat = QStringLiteral("'od' MM / yyyy");
+inline const QString KToMonthEndFormat = QStringLiteral("'konca' MM / yyyy");
+
 class TDatePicker : public QDateEdit {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -70,6 +71,15 @@ TDatePicker *TFormGrid::Date(const char *name, const QString &caption, const QSt
     auto *picker = new TDatePicker(format, FBox);
     Field(picker, name, caption, row, column, span);
     return picker;
+}
+
+QPlainTextEdit *TFormGrid::Memo(const char *name, const QString &caption, int row, int column, int span)
+{
+    auto *memo = new QPlainTextEdit(FBox);
+    Field(memo, name, caption, row, column, span);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+    return memo;
 }
 
 QCheckBox *TFormGrid::Check(const char *name, const QString &caption, int row, int column, int span)

@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -31,6 +32,8 @@ public:
     QSpinBox *Spin(const char *name, const QString &caption, int row, int column = 0, int span = 1);
     TDatePicker *Date(const char *name, const QString &caption, const QString &format, int row, int column = 0,
                       int span = 1);
+    // A note three lines high, its scroll bar always shown.
+    QPlainTextEdit *Memo(const char *name, const QString &caption, int row, int column = 0, int span = 1);
     // A field without a label of its own (a check box, a button) in one cell.
     QCheckBox *Check(const char *name, const QString &caption, int row, int column, int span = 1);
     QPushButton *Button(const char *name, const QString &caption, int row, int column, int span = 1);

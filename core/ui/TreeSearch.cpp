@@ -95,9 +95,13 @@ TTreeSearch *AttachTreeSearch(TfrmTab *tab, TTreeList *tree, TNodeKind kind,
                               std::function<QStringList(const TNodeData &)> namesOfRow, const TSearchBarWidgets &bar)
 {
     auto *search = new TTreeSearch(tree, kind, std::move(namesOfRow));
-    search->OnStateChanged = [tab] { tab->UpdateControls(); };
+    search->OnStateChanged = [tab, search, bar] {
+        ShowTreeSearch(*search, bar);
+        tab->UpdateControls();
+    };
     QObject::connect(bar.btnSearchNext, &QToolButton::clicked, search, &TTreeSearch::SearchNext);
     QObject::connect(bar.btnSearchPrevious, &QToolButton::clicked, search, &TTreeSearch::SearchPrevious);
+    ShowTreeSearch(*search, bar);
     return search;
 }
 

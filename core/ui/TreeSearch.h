@@ -42,8 +42,8 @@ private:
 class TfrmTab;
 
 // A search of the tab's tree wired to its bar: the bar's buttons step
-// through the matches and every change of the state updates the tab's
-// controls (which show it with ShowTreeSearch).
+// through the matches and every change of the state shows itself on the bar
+// and updates the tab's controls.
 TTreeSearch *AttachTreeSearch(TfrmTab *tab, TTreeList *tree, TNodeKind kind,
                               std::function<QStringList(const TNodeData &)> namesOfRow, const TSearchBarWidgets &bar);
 void ShowTreeSearch(const TTreeSearch &search, const TSearchBarWidgets &bar);

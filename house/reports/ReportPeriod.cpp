@@ -43,12 +43,11 @@ TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObjec
     dtToPeriod->setObjectName(QStringLiteral("dtToPeriod"));
     grid.Place(dtToPeriod, row, 3);
 
-    // The months reach the first month of the year after the opened one.
-    const TDateTime bound = DateFromQDate(QDateFromDate(YearEnd).addYears(1));
+    const TDateTime bound = LastPickableMonth();
     dtFromPeriod->SetMinDate(YearStart);
-    dtFromPeriod->SetMaxDate(StartOfMonth(bound));
+    dtFromPeriod->SetMaxDate(bound);
     dtToPeriod->SetMaxDate(Day28OfMonth(bound));
-    dtFromPeriod->SetDate(ClampDate(StartOfMonth(bound), YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
+    dtFromPeriod->SetDate(ClampDate(bound, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
     chkbxToPeriod->setChecked(false);
     dtToPeriod->SetDate(Day28OfMonth(dtFromPeriod->Date()));
     dtToPeriod->setVisible(false);

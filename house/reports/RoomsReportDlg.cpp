@@ -35,14 +35,14 @@ TfrxRooms::TfrxRooms(TReportMode mode, const TRoomsReportSource &source, QWidget
     vstRoomParams->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
         const TTreeNode node = vstRoomParams->FindNode(data.Kind, data.Id);
         if (vstRoomParams->CheckState(node) != Qt::Checked)
-            look.TextColor = ColorFromBgr(0x808080);
+            look.TextColor = EndedRowColor;
     });
     connect(vstRoomParams, &TTreeList::NodeChecked, vstRoomParams, &TTreeList::Repaint);
     FinishLayout();
 
     // The month: today's, within the opened year and the year after it.
     dtFromPeriod->SetMinDate(YearStart);
-    const TDateTime max = StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1)));
+    const TDateTime max = LastPickableMonth();
     dtFromPeriod->SetMaxDate(max);
     dtFromPeriod->SetDate(ClampDate(max, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
     vstRoomParams->BeginUpdate();
