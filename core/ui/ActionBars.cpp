@@ -17,8 +17,11 @@ QToolBar *ActionToolBar(QWidget *parent, const QString &name, const std::vector<
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QAction *action : actions) {
         bar->addAction(action);
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
             button->setAutoRaise(false);
+            // Reached with Tab like any other button, pressed with Space.
+            button->setFocusPolicy(Qt::TabFocus);
+        }
     }
     return bar;
 }

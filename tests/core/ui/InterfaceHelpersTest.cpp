@@ -2,6 +2,7 @@
 // aligned edit, the date and month pickers and the folder picker.
 
 #include "core/base/AmountFormat.h"
+#include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
@@ -14,6 +15,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -104,6 +109,36 @@ TEST(SearchBar, ShowsTextCountAndButtons)
     EXPECT_EQ(search.Position, 1);
     search.Clear();
     EXPECT_EQ(search.Position, 0);
+}
+
+TEST(ToolBars, ButtonsAreReachedWithTabAndPressedWithSpace)
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *edit = new QLineEdit(&form);
+    layout->addWidget(edit);
+    QAction preview(QStringLiteral("Náhľad"), &form);
+    QAction disabled(QStringLiteral("Vymazať"), &form);
+    QAction print(QStringLiteral("Tlač"), &form);
+    disabled.setEnabled(false);
+    QToolBar *bar = ActionToolBar(&form, QStringLiteral("tbar"), {&preview, &disabled, &print});
+    layout->addWidget(bar);
+    int previews = 0, prints = 0;
+    QObject::connect(&preview, &QAction::triggered, [&] { ++previews; });
+    QObject::connect(&print, &QAction::triggered, [&] { ++prints; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bar->widgetForAction(&preview));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(previews, 1);
+    // A disabled button is passed over.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bar->widgetForAction(&print));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(prints, 1);
 }
 
 TEST(PopupMenus, SeparatorsAreTidied)
