@@ -1,9 +1,12 @@
 #pragma once
 // Damaged copies of a good import file, for the tests that every copy is
-// imported whole or refused with a message: cut short at every third byte,
-// 150 single bytes changed, each line doubled, a huge line and a huge field
-// after each line, one line in UTF-8, the whole file in UTF-8 and with a
-// byte-order mark, each separator lost.
+// read whole or refused, never half and never with a crash: cut short at
+// every third byte, 150 single bytes changed, each line doubled, a huge
+// line and a huge field after each line, one line and the whole file in
+// another encoding, a byte-order mark in front, each separator lost.
+//
+//   for (const QByteArray &bytes : DamagedCopies(lines, 20110301)) ...        // Windows-1250, ";"
+//   for (const QByteArray &bytes : DamagedCopies(lines, 7, KUtf8Form)) ...    // UTF-8 XML, "<"
 
 #include "core/base/CodePages.h"
 
@@ -17,10 +20,32 @@ inline QByteArray CsvFileOf(const QStringList &lines)
 {
     return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
-
-inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned randomStart)
+// The lines in UTF-8, CR LF after each.
+inline QByteArray Utf8FileOf(const QStringList &lines)
 {
-    const QByteArray good = CsvFileOf(lines);
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// How a good file is written: its lines as bytes, one line in the encoding
+// its reader does not expect, and the character that separates its fields.
+struct TFileForm {
+    QByteArray (*FileOf)(const QStringList &lines);
+    QByteArray (*Misencoded)(const QString &line);
+    char Separator;
+};
+inline const TFileForm KWin1250Form{CsvFileOf, [](const QString &line) { return line.toUtf8(); }, ';'};
+inline const TFileForm KUtf8Form{Utf8FileOf, [](const QString &line) { return EncodeWin1250(line); }, ';'};
+
+inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned randomStart,
+                                             const TFileForm &form = KWin1250Form)
+{
+    const QByteArray good = form.FileOf(lines);
+    const auto misencoded = [&form](const QStringList &some) {
+        QByteArray bytes;
+        for (const QString &line : some)
+            bytes += form.Misencoded(line) + "\r\n";
+        return bytes;
+    };
     std::vector<QByteArray> damaged;
     for (qsizetype size = 0; size < good.size(); size += 3)
         damaged.push_back(good.left(size));
@@ -33,18 +58,18 @@ inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QStringList doubled = lines;
         doubled.insert(i, lines[i]);
-        damaged.push_back(CsvFileOf(doubled));
+        damaged.push_back(form.FileOf(doubled));
         QStringList huge = lines;
         huge.insert(i + 1, QString(200000, QLatin1Char('x')));
-        damaged.push_back(CsvFileOf(huge));
+        damaged.push_back(form.FileOf(huge));
         QStringList longField = lines;
-        longField[i] = QString(100000, QLatin1Char('9')) + QLatin1Char(';') + lines[i];
-        damaged.push_back(CsvFileOf(longField));
-        damaged.push_back(CsvFileOf(lines.mid(0, i)) + lines[i].toUtf8() + "\r\n" + CsvFileOf(lines.mid(i + 1)));
+        longField[i] = QString(100000, QLatin1Char('9')) + QLatin1Char(form.Separator) + lines[i];
+        damaged.push_back(form.FileOf(longField));
+        damaged.push_back(form.FileOf(lines.mid(0, i)) + misencoded({lines[i]}) + form.FileOf(lines.mid(i + 1)));
     }
-    damaged.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
+    damaged.push_back(misencoded(lines));
     damaged.push_back(QByteArray("\xEF\xBB\xBF") + good);
-    for (qsizetype at = good.indexOf(';'); at >= 0; at = good.indexOf(';', at + 1))
+    for (qsizetype at = good.indexOf(form.Separator); at >= 0; at = good.indexOf(form.Separator, at + 1))
         damaged.push_back(QByteArray(good).remove(at, 1));
     return damaged;
 }
