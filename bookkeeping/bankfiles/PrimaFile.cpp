@@ -10,6 +10,7 @@
 
 #include "core/rules/AgendaTexts.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -174,10 +175,15 @@ bool TPrimaTransactions::ReadSymbols(const QString &rest, TImportBankData &line)
     }
     if (FVariant != 5)
         return false;
-    // Variant 5 finds each symbol by its mark.
+    // Variant 5 finds each symbol by its mark: up to ten characters, ended
+    // early by a blank or the description's closing quote.
     const auto symbol = [&rest](const QString &mark, QString &value) {
-        if (const qsizetype at = rest.indexOf(mark); at >= 0)
-            value = StripLeadingZeros(rest.mid(at + mark.size(), 10));
+        if (const qsizetype at = rest.indexOf(mark); at >= 0) {
+            QString text = rest.mid(at + mark.size(), 10);
+            if (const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[ \"]"))); end >= 0)
+                text.truncate(end);
+            value = StripLeadingZeros(text);
+        }
     };
     symbol(QStringLiteral("KS:"), line.ConstSymbol);
     symbol(QStringLiteral("VS:"), line.VarSymbol);

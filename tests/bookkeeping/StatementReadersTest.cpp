@@ -218,6 +218,19 @@ TEST_F(StatementReaders, PrimaEmptyFileAndHeaderOnly)
     }
 }
 
+TEST_F(StatementReaders, PrimaVariant5SymbolsShorterThanTenCharacters)
+{
+    // A short symbol ends at a blank or at the closing quote of the
+    // description, not ten characters later.
+    const QString header = KPrima3 + QStringLiteral(";\"Doplnujuca informacia\"");
+    const QString line = QStringLiteral("\"05.03.2013\";\"\";\"1,00\";\"EUR\";\"0123456789/0900 NOVAK %1\";\"\"");
+    EXPECT_EQ(ReadLines(sfPrima, CsvFileOf({header, line.arg(QStringLiteral("KS:0308 VS:77 SS:5"))})),
+              QStringList{QStringLiteral("05.03.2013 | 123456789/5600 | / | 100 | VS 77 | KS 308 | SS 5 | NOVAK ")});
+    // The name runs to the constant symbol when there is one.
+    EXPECT_EQ(ReadLines(sfPrima, CsvFileOf({header, line.arg(QStringLiteral("VS:77 KS:0308"))})),
+              QStringList{QStringLiteral("05.03.2013 | 123456789/5600 | / | 100 | VS  | KS 308 | SS  | NOVAK VS:77 ")});
+}
+
 TEST_F(StatementReaders, UniCreditNeedsItsByteOrderMark)
 {
     const QStringList lines = KUniCreditHeader + QStringList{KUniCreditLine};
