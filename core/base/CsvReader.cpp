@@ -26,15 +26,10 @@ bool IsUtf8(const QByteArray &bytes)
 
 } // namespace
 
-bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+std::vector<QByteArray> SplitLines(const QByteArray &bytes)
 {
-    lines.clear();
-    if (HasNonAscii(bytes) && IsUtf8(bytes)) {
-        reason = QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.");
-        return false;
-    }
+    std::vector<QByteArray> lines;
     qsizetype start = 0;
-    int number = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -42,9 +37,24 @@ bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &
         qsizetype length = end - start;
         if (length > 0 && bytes[end - 1] == '\r')
             --length;
+        lines.push_back(bytes.mid(start, length));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+{
+    lines.clear();
+    if (HasNonAscii(bytes) && IsUtf8(bytes)) {
+        reason = QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.");
+        return false;
+    }
+    int number = 0;
+    for (const QByteArray &line : SplitLines(bytes)) {
         ++number;
         bool valid = true;
-        QString text = DecodeWin1250(bytes.mid(start, length), &valid);
+        QString text = DecodeWin1250(line, &valid);
         if (!valid) {
             lines.clear();
             reason =
@@ -52,7 +62,6 @@ bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &
             return false;
         }
         lines.push_back({number, std::move(text)});
-        start = end + 1;
     }
     return true;
 }

@@ -26,6 +26,10 @@ struct TCsvLine {
     QString Text;
 };
 
+// The lines of a file's bytes without their ends (CR LF or LF); a final
+// line break does not open another line.
+std::vector<QByteArray> SplitLines(const QByteArray &bytes);
+
 // The lines of a file's bytes. False, with the reason in Slovak, for a file
 // in UTF-8 (non-ASCII bytes that read as UTF-8 would read as garbage in
 // Windows-1250) or a line holding a byte that is no character of

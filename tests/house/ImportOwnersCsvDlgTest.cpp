@@ -4,7 +4,7 @@
 // their messages and change nothing; hundreds of damaged copies of a good
 // file are each imported whole or refused.
 #include "house/ImportOwnersCsvDlg.h"
-#include "DamagedCsvFiles.h"
+#include "DamagedFiles.h"
 #include "ImportDialogTest.h"
 #include "ModalDialog.h"
 #include "OwnersImportFixture.h"

@@ -3,7 +3,7 @@
 // step. Malformed files give their messages and change nothing; hundreds of
 // damaged copies of a good file are each imported whole or refused.
 #include "house/ImportRoomsCsvDlg.h"
-#include "DamagedCsvFiles.h"
+#include "DamagedFiles.h"
 #include "ImportDialogTest.h"
 #include "RoomsImportFixture.h"
 #include "house/RoomsCsvFile.h"
