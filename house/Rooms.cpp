@@ -48,21 +48,6 @@
 #include <QVBoxLayout>
 #include <unordered_map>
 
-namespace {
-
-// A parameter's value: at most seven characters typed, with the type's
-// decimals.
-TAmountInput RoomParamInput()
-{
-    TAmountInput input;
-    input.IntegerDigits = KRoomParamIntegerDigits;
-    input.Limit = 7;
-    input.NotANumber = SEnterPositiveNumberOrZero;
-    return input;
-}
-
-} // namespace
-
 TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmRooms"));
@@ -189,7 +174,7 @@ void TfrmRooms::BuildRoomParams()
         row->addWidget(lbUnit[i], 1);
         params->addWidget(pnlRoomParam[i]);
         connect(btnRoomParam[i], &QPushButton::clicked, this, [this, i] { btnRoomParamClick(i + 1); });
-        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamInput());
+        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamValueInput(0));
         RegisterField(this, TFieldRef(KRoomParamField, i), *FParamBindings[i], lbRoomParam[i]);
     }
     btnRoomParams = new QPushButton(QStringLiteral("Parametre priestoru..."), grpbxRoomParams);

@@ -90,7 +90,7 @@ TEST_F(RoomsCsvImport, ExistingEntrancesAndTypesAreMatchedByTheirExactNames)
     const TMeasureTypeRec persons = AType(QStringLiteral("Osoby"), mcRoomParameter);
     TRoomsImportCounts counts;
     ASSERT_EQ(Import({KHeader + QStringLiteral(";Celková plocha [m2] 1;Radiátory [ks] 0"),
-                      QStringLiteral("Vchod 1;0;1;0;01.01.2011;62,46;4"), QStringLiteral("vchod 1;0;1;0;01.01.2011;;"),
+                      QStringLiteral("Vchod 1;0;1;0;01.01.2011;62,5;4"), QStringLiteral("vchod 1;0;1;0;01.01.2011;;"),
                       QStringLiteral(" Vchod 1 ;0; 2 ;0;01.01.2011;;")},
                      &counts),
               QString());
