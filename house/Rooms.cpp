@@ -132,7 +132,7 @@ void TfrmRooms::BuildEditor()
     lbRoomNumber = room.LabelOf(edRoomNumber);
     udFloor = static_cast<QSpinBox *>(room.Field(new TFloorUpDown(QStringLiteral("edFloor"), grpbxRoom), "udFloor",
                                                  QStringLiteral("Podlažie"), 2, 0, 2));
-    udFloor->setRange(-5, 25);
+    udFloor->setRange(KMinFloor, KMaxFloor);
     dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 3, 0, 2);
     chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
     dtToDate = room.Date("dtToDate", QString(), KToMonthEndFormat, 4, 1);
