@@ -58,7 +58,7 @@ TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
     ASSERT_TRUE(tab.grab().save(PictureFile("inmates-tab.png")));
     EXPECT_TRUE(tab.grpbxInmate->isVisible());
 
-    TfrxInmates dialog(true, {tab.Entries, tab.Rooms, tab.Inmates, tab.Persons});
+    TfrxInmates dialog(TReportMode::Preview, {tab.Entries, tab.Rooms, tab.Inmates, tab.Persons});
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(PictureFile("inmates-report-dialog.png")));
