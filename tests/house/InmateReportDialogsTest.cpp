@@ -2,7 +2,6 @@
 // store each time a report is made, the preview they open, and the menus
 // of the inmates tab that open them.
 #include "house/InmateReportDialogs.h"
-#include "ModalDialog.h"
 #include "OwnerFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -11,6 +10,7 @@
 #include "house/OwnerRules.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/ShownReports.h"
 
 #include <QApplication>

@@ -4,9 +4,7 @@
 // dialog with its setup, and the owners tab's Preview and Print.
 
 #include "house/reports/OwnersReport.h"
-#include "ModalDialog.h"
 #include "OwnersReportFixture.h"
-#include "PdfText.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "house/Owners.h"
@@ -16,6 +14,8 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ShownReports.h"
 
 #include <QAction>

@@ -3,8 +3,6 @@
 // PDF, and the dialog with its remembered choice.
 
 #include "house/reports/RoomsReport.h"
-#include "ModalDialog.h"
-#include "PdfText.h"
 #include "ReportHouseFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -15,6 +13,8 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ShownReports.h"
 
 #include <QAction>

@@ -1,19 +1,18 @@
-// A picture of the rooms tab with a small house, saved to the build folder
-// to be looked at: labels aligned, nothing cut off, the Slovak texts whole.
+// A picture of the rooms tab with a small house, saved to be looked at
+// (SaveScreenshot): labels aligned, nothing cut off, the Slovak texts whole.
 
 #include "HouseFixture.h"
+#include "core/ui/SlovakLook.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
 #include "house/Rooms.h"
-#include "core/ui/SlovakLook.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
-#include <QPixmap>
 
 namespace {
 
@@ -56,8 +55,7 @@ TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
     ASSERT_FALSE(rooms.empty());
     tab.vst->Select(tab.vst->FindNode(nkRoom, rooms[1].RoomId));
     QCoreApplication::processEvents();
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rooms-tab.png"));
-    ASSERT_TRUE(tab.grab().save(file));
+    SaveScreenshot(tab, QStringLiteral("rooms-tab.png"));
     EXPECT_TRUE(tab.grpbxRoomParams->isVisible());
 }
 
