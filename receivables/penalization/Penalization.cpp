@@ -51,6 +51,8 @@ bool TPenalization::BuildLists(const TPenalRun &run)
     MissingPlan = false;
     MissingPlanOwnerId = NullId;
     MissingPlanMessage.clear();
+    Debts.reserve(FIn.Owners.size() * 17 + FIn.Receivables.size());
+    Payments.reserve(FIn.BookEntries.size());
     for (const auto &o : FIn.Owners) {
         AddAdvanceDebts(o.OwnerId, o.FromDate, o.ToDate);
         AddAdvancePayments(o.OwnerId);
@@ -68,6 +70,7 @@ bool TPenalization::BuildLists(const TPenalRun &run)
 void TPenalization::BuildSegments()
 {
     TimeLine.clear();
+    TimeLine.reserve(2 * (Debts.size() + Payments.size()));
     PairAdvancePayments();
     PairReceivablePayments();
     ComputePenalties();
