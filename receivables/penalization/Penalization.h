@@ -81,8 +81,9 @@ private:
     bool IsMonthOfYear(TDateTime month) const;
     TDateTime PaymentsEndPeriod() const;
     TPenalRow TimeLineRow(const TPenalRow &debt) const;
-    void ComputeSegmentPenalties();
-    void ComputeSegmentMinimums();
+    // One walk over the event rows: the penalty, or the minimum, of every
+    // interval in which the debt stayed open.
+    void WalkTimeLine(bool minimum);
     void ComputeTotals();
     QString MissingPlanText(const TOwnerRec &owner) const;
     int PenaltyPeriodicity(const TPenalRow &row) const;

@@ -58,100 +58,80 @@ struct TWalk {
     }
 };
 
-double PeriodPenalty(const TPenalRow &r, int32_t count)
+// The fields that one walk writes: those of the penalty or of the minimum
+// (whose rate is always 0, so that its amount per period counts).
+struct TChargeFields {
+    int32_t TPenalRow::*Count;
+    double TPenalRow::*Rate;
+    double TPenalRow::*Amount;
+    double TPenalRow::*Charge;
+};
+constexpr TChargeFields KPenaltyFields{&TPenalRow::DelayCount, &TPenalRow::RatePercent, &TPenalRow::FixedAmount,
+                                       &TPenalRow::Penalty};
+constexpr TChargeFields KMinimumFields{&TPenalRow::MinDelayCount, &TPenalRow::MinRatePercent, &TPenalRow::MinAmount,
+                                       &TPenalRow::Minimum};
+
+double PeriodCharge(const TPenalRow &r, const TChargeFields &f, int32_t count)
 {
-    if (IsPositiveAmount(r.RatePercent))
-        return RoundAmount(2, r.OpenAmount * r.RatePercent / 100 * count);
-    return RoundAmount(2, count * r.FixedAmount);
+    if (IsPositiveAmount(r.*f.Rate))
+        return RoundAmount(2, r.OpenAmount * (r.*f.Rate) / 100 * count);
+    return RoundAmount(2, count * (r.*f.Amount));
+}
+
+// The charge of the interval from r to the next event n.
+void ChargeInterval(TPenalRow &r, const TPenalRow &n, int periodicity, const TChargeFields &f, TWalk &walk)
+{
+    switch (periodicity) {
+    case KOneOff:
+        r.*f.Count = DelayDays(r.EventDate, n.EventDate);
+        if (!walk.Charged && r.*f.Count >= 1) {
+            if (IsPositiveAmount(r.*f.Rate))
+                r.*f.Amount = RoundAmount(2, r.EventAmount * (r.*f.Rate) / 100);
+            r.*f.Charge = r.*f.Amount;
+            walk.Charged = true;
+        } else {
+            r.*f.Rate = 0;
+            r.*f.Amount = 0;
+        }
+        break;
+    case KDaily:
+        r.*f.Count = DelayDays(r.EventDate, n.EventDate);
+        r.*f.Charge = PeriodCharge(r, f, r.*f.Count);
+        break;
+    case KMonthly:
+        r.*f.Count = walk.CountMonths(n);
+        r.*f.Charge = PeriodCharge(r, f, r.*f.Count);
+        break;
+    default:
+        break;
+    }
+    if (!r.IsPenalizable) {
+        r.*f.Rate = 0;
+        r.*f.Amount = 0;
+        r.*f.Charge = 0;
+    }
 }
 } // namespace
 
-void TPenalization::ComputeSegmentPenalties()
+void TPenalization::WalkTimeLine(bool minimum)
 {
     TWalk walk;
     for (size_t i = 0; i + 1 < TimeLine.size(); ++i) {
         TPenalRow &r = TimeLine[i];
-        const TPenalRow &n = TimeLine[i + 1];
         if (!IsPositiveAmount(r.OpenAmount))
             continue;
         walk.Enter(r);
-        switch (PenaltyPeriodicity(r)) {
-        case KOneOff:
-            r.DelayCount = DelayDays(r.EventDate, n.EventDate);
-            if (!walk.Charged && r.DelayCount >= 1) {
-                if (IsPositiveAmount(r.RatePercent))
-                    r.FixedAmount = RoundAmount(2, r.EventAmount * r.RatePercent / 100);
-                r.Penalty = r.FixedAmount;
-                walk.Charged = true;
-            } else {
-                r.RatePercent = 0;
-                r.FixedAmount = 0;
-            }
-            break;
-        case KDaily:
-            r.DelayCount = DelayDays(r.EventDate, n.EventDate);
-            r.Penalty = PeriodPenalty(r, r.DelayCount);
-            break;
-        case KMonthly:
-            r.DelayCount = walk.CountMonths(n);
-            r.Penalty = PeriodPenalty(r, r.DelayCount);
-            break;
-        default:
-            break;
-        }
-        if (!r.IsPenalizable) {
-            r.RatePercent = 0;
-            r.FixedAmount = 0;
-            r.Penalty = 0;
-        }
-    }
-}
-
-void TPenalization::ComputeSegmentMinimums()
-{
-    TWalk walk;
-    for (size_t i = 0; i + 1 < TimeLine.size(); ++i) {
-        TPenalRow &r = TimeLine[i];
-        const TPenalRow &n = TimeLine[i + 1];
-        if (!IsPositiveAmount(r.OpenAmount))
-            continue;
-        walk.Enter(r);
-        if (!HasMinimum(r))
-            continue;
-        switch (MinimumPeriodicity(r)) {
-        case KOneOff:
-            r.MinDelayCount = DelayDays(r.EventDate, n.EventDate);
-            if (!walk.Charged && r.MinDelayCount >= 1) {
-                r.Minimum = r.MinAmount;
-                walk.Charged = true;
-            } else {
-                r.MinRatePercent = 0;
-                r.MinAmount = 0;
-            }
-            break;
-        case KDaily:
-            r.MinDelayCount = DelayDays(r.EventDate, n.EventDate);
-            r.Minimum = RoundAmount(2, r.MinDelayCount * r.MinAmount);
-            break;
-        case KMonthly:
-            r.MinDelayCount = walk.CountMonths(n);
-            r.Minimum = RoundAmount(2, r.MinDelayCount * r.MinAmount);
-            break;
-        default:
-            break;
-        }
-        if (!r.IsPenalizable) {
-            r.MinRatePercent = 0;
-            r.MinAmount = 0;
-            r.Minimum = 0;
-        }
+        if (!minimum)
+            ChargeInterval(r, TimeLine[i + 1], PenaltyPeriodicity(r), KPenaltyFields, walk);
+        else if (HasMinimum(r))
+            ChargeInterval(r, TimeLine[i + 1], MinimumPeriodicity(r), KMinimumFields, walk);
     }
 }
 
 void TPenalization::ComputePenalties()
 {
-    ComputeSegmentPenalties();
-    ComputeSegmentMinimums();
+    WalkTimeLine(false); // the penalties
+    WalkTimeLine(true);  // the minimums
     ComputeTotals();
 }
 
