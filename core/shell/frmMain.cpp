@@ -466,7 +466,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     if (IniSettings.AutoBackup && dmDBGlobal->IsConnected()) {
-        ShowStatus(QStringLiteral("Automatické zálohovanie..."));
+        ShowStatus(KAutoBackupStatus);
         dmDBGlobal->Disconnect();
         TdlgBackup::AutoBackup(FInstallation, DatabaseFile(), true, QString(), this);
         ShowStatus(QString());
