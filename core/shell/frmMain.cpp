@@ -408,10 +408,11 @@ void TfrmMain::Open()
         CurrentDatabase = chosen;
         dmDBGlobal->SetDatabaseName(DatabaseFile());
         ResetModules();
-    } else if (dmDBGlobal->DatabaseName().isEmpty() && !HasDatabases(FInstallation.DataDir())) {
-        // Nothing was open and there is nothing to choose: say so instead of
-        // a connection failure that did not happen.
-        ShowError(NoDatabaseText(FInstallation.DataDir()));
+    } else if (dmDBGlobal->DatabaseName().isEmpty()) {
+        // Nothing was open: the program ends. With nothing to choose it says
+        // where the databases are expected; a choice cancelled needs no word.
+        if (!HasDatabases(FInstallation.DataDir()))
+            ShowError(NoDatabaseText(FInstallation.DataDir()));
         close();
         return;
     }

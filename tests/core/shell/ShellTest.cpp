@@ -513,20 +513,26 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
         std::ofstream stale(leftover.toStdString());
         stale << "half";
     }
+    // The chooser lists the database; the user presses "Zrušiť".
     int asked = 0;
+    size_t listed = 0;
     Start([&](TfrmMain &window) {
         window.ChooseDatabase = [&](TDatabaseInfo *) {
             ++asked;
-            return false;
+            TdlgOpen chooser(Installation.DataDir(), &window);
+            QTimer::singleShot(0, &chooser, [&] {
+                listed = chooser.Databases.size();
+                chooser.btnClose->click();
+            });
+            return chooser.exec() == QDialog::Accepted;
         };
     });
     WaitForOpening();
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(listed, 1u);
+    // The program ends quietly: no connection was tried.
     EXPECT_FALSE(Window->isVisible());
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, ConnectFailedText());
-    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n")));
-    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     for (const QString &leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
     EXPECT_TRUE(QFile::exists(notOurs));
