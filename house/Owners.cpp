@@ -88,6 +88,8 @@ void TfrmOwners::BuildTreeSide()
     connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
     connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
+    // The SIPO advances export is not built yet: its action waits for it.
+    actnExportSipo->setEnabled(false);
     actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
     connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
     // The owner-change helper is offered by no action of its own.
@@ -412,7 +414,6 @@ void TfrmOwners::UpdateControls()
     RoomGroup.grpbxRoom->setVisible(roomOrOwner);
     RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
-    actnExportSipo->setEnabled(IsSipoUsed);
     actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
 }
 
