@@ -408,10 +408,11 @@ void TfrmMain::Open()
         CurrentDatabase = chosen;
         dmDBGlobal->SetDatabaseName(DatabaseFile());
         ResetModules();
-    } else if (dmDBGlobal->DatabaseName().isEmpty() && !HasDatabases(FInstallation.DataDir())) {
-        // Nothing was open and there is nothing to choose: say so instead of
-        // a connection failure that did not happen.
-        ShowError(NoDatabaseText(FInstallation.DataDir()));
+    } else if (dmDBGlobal->DatabaseName().isEmpty()) {
+        // Nothing was open: the program ends. With nothing to choose it says
+        // where the databases are expected; a choice cancelled needs no word.
+        if (!HasDatabases(FInstallation.DataDir()))
+            ShowError(NoDatabaseText(FInstallation.DataDir()));
         close();
         return;
     }
@@ -466,7 +467,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     if (IniSettings.AutoBackup && dmDBGlobal->IsConnected()) {
-        ShowStatus(QStringLiteral("Automatické zálohovanie..."));
+        ShowStatus(KAutoBackupStatus);
         dmDBGlobal->Disconnect();
         TdlgBackup::AutoBackup(FInstallation, DatabaseFile(), true, QString(), this);
         ShowStatus(QString());

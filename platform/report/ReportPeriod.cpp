@@ -46,7 +46,7 @@ TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObjec
 {
     dtFromPeriod = grid.Date("dtFromPeriod", QStringLiteral("Za obdobie"), QStringLiteral("MM / yyyy"), row);
     lbFromPeriod = grid.LabelOf(dtFromPeriod);
-    chkbxToPeriod = grid.Check("chkbxToPeriod", QString(), row, 2);
+    chkbxToPeriod = grid.Check("chkbxToPeriod", QStringLiteral("viac mesiacov"), row, 2);
     dtToPeriod = new TDatePicker(QStringLiteral("MM / yyyy"), grid.Box());
     dtToPeriod->setObjectName(QStringLiteral("dtToPeriod"));
     grid.Place(dtToPeriod, row, 3);

@@ -9,11 +9,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -35,7 +38,8 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     setObjectName("frmReportPreview");
     setWindowTitle("Náhľad - " + FReport.name);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(900, 1000);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(InitialSize(screen ? screen->availableGeometry().size() : QSize(1366, 728)));
 
     FView = new TReportPageView;
     FScroll = new QScrollArea;
@@ -82,6 +86,11 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     Refresh();
 }
 
+QSize TfrmReportPreview::InitialSize(const QSize &available)
+{
+    return QSize(900, 1000).boundedTo(available * 0.9);
+}
+
 void TfrmReportPreview::BuildActions()
 {
     auto add = [this](const char *name, const QString &text, const QKeySequence &key, auto slot) {
@@ -110,6 +119,15 @@ void TfrmReportPreview::BuildActions()
     FLast = add("actnLastPage", "Posledná strana", QKeySequence(Qt::CTRL | Qt::Key_End),
                 [this] { ShowPage(FReport.PageCount() - 1); });
     add("actnFind", "Hľadať", QKeySequence::FindNext, [this] { FindText(FFindEdit->text()); });
+    // Zoom, pages and find show as pictures (their texts as tips) where the
+    // icon theme has them, so that the tool bar fits a small screen.
+    const struct {
+        const char *Action, *Icon;
+    } pictures[] = {{"actnZoomIn", "zoom-in"},     {"actnZoomOut", "zoom-out"},      {"actnZoomWhole", "zoom-fit-best"},
+                    {"actnFirstPage", "go-first"}, {"actnPriorPage", "go-previous"}, {"actnNextPage", "go-next"},
+                    {"actnLastPage", "go-last"},   {"actnFind", "edit-find"}};
+    for (const auto &picture : pictures)
+        findChild<QAction *>(picture.Action)->setIcon(QIcon::fromTheme(QLatin1String(picture.Icon)));
 }
 
 void TfrmReportPreview::SetReport(TPreparedReport report)

@@ -23,6 +23,10 @@ class TfrmReportPreview : public QDialog {
 public:
     explicit TfrmReportPreview(TPreparedReport report, QWidget *parent = nullptr);
 
+    // The window's first size on a screen with that free area: a page wide
+    // and tall, but never more than nine tenths of the area.
+    static QSize InitialSize(const QSize &available);
+
     // Shows the report prepared again (after a change of its settings),
     // staying on the same page where it still exists.
     void SetReport(TPreparedReport report);

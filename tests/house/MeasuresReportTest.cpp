@@ -157,6 +157,7 @@ TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
         EXPECT_TRUE(dialog.btnPreview->isDefault());
         EXPECT_EQ(dialog.cboxMeasureType->currentText(), QStringLiteral("Merač SV"));
         EXPECT_FALSE(dialog.chkbxToPeriod->isChecked());
+        EXPECT_EQ(dialog.chkbxToPeriod->text(), QStringLiteral("viac mesiacov"));
         EXPECT_FALSE(dialog.dtToPeriod->isVisible());
 
         // December: one month only.

@@ -1,15 +1,21 @@
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
 
+#include "core/ui/SlovakLook.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +81,35 @@ TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
     EXPECT_TRUE(preview.ExportPdf(dir.filePath("b.pdf"))); // after export the preview still works
     EXPECT_FALSE(preview.ExportXlsx(dir.filePath("missing/folder/c.xlsx")));
     EXPECT_TRUE(preview.DefaultFileName(".xlsx").endsWith("/Zoznam položiek.xlsx"));
+}
+
+// The window fits a laptop's screen of 1366 x 768 with a task bar of 40
+// pixels and the window's title bar; a picture of it is saved to be looked at.
+TEST_F(ReportPreview, FitsASmallScreen)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const QSize laptop(1366, 768 - 40 - 30);
+    TfrmReportPreview preview(sample.report.Prepare());
+    const QRect screen = preview.screen()->availableGeometry();
+    EXPECT_LE(preview.width(), screen.width());
+    EXPECT_LE(preview.height(), screen.height());
+    for (const QSize available : {QSize(1366, 728), QSize(1024, 600), QSize(1920, 1040)}) {
+        const QSize size = TfrmReportPreview::InitialSize(available);
+        EXPECT_LE(size.width(), available.width());
+        EXPECT_LE(size.height(), available.height() - 30);
+        EXPECT_GE(size.width(), std::min(900, available.width() * 8 / 10));
+    }
+    EXPECT_LE(preview.minimumSizeHint().width(), laptop.width());
+    EXPECT_LE(preview.minimumSizeHint().height(), laptop.height());
+    EXPECT_LE(preview.sizeHint().width(), laptop.width());
+    EXPECT_LE(preview.sizeHint().height(), laptop.height());
+
+    preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    // Every tool of the bar shows, none behind its extension button.
+    EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
+    EXPECT_TRUE(preview.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("report-preview.png")));
 }
 
 TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)
