@@ -1,9 +1,8 @@
 #include "core/shell/frmMain.h"
 
-#include "core/base/FileHelpers.h"
 #include "core/base/ProgramVersion.h"
-#include "core/rules/backup/UnfinishedFiles.h"
 #include "core/shell/Help.h"
+#include "core/shell/Leftovers.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/shell/backup/dlgBackup.h"
@@ -248,14 +247,10 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     // Leftovers of an interrupted upgrade, restore or backup, and of replaced
-    // program files.
+    // program files; none while another instance may be writing them.
     {
         THourglass hourglass;
-        DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
-        DeleteUnfinishedFiles(FInstallation.DataDir());
-        DeleteUnfinishedFiles(FInstallation.ArchiveDir());
-        DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
-        DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
+        DeleteLeftovers(FInstallation, InstanceLock);
     }
     dmDBGlobal->SetDatabaseName(QString());
     bool found = false;

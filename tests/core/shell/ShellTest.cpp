@@ -22,6 +22,7 @@
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,8 @@ class ShellFixture : public testing::Test {
 protected:
     QTemporaryDir Dir;
     TInstallation Installation{Dir.path()};
+    // The installation's lock, held as the program holds it.
+    TSingleInstance InstanceLock{Installation.LockPath()};
     std::unique_ptr<TdmDBGlobal> OwnedDm;
     std::deque<TMsgResult> Answers;
     std::vector<TMessageRequest> Boxes;
@@ -72,6 +75,7 @@ protected:
             dmDBGlobal = OwnedDm.get();
         }
         dmDBGlobal->Disconnect();
+        ASSERT_TRUE(InstanceLock.Acquire());
         QDir().mkpath(Installation.DataDir());
         CurrentDatabase = {};
         DbSettings = {};
@@ -143,6 +147,7 @@ protected:
     {
         Window = std::make_unique<TfrmMain>(Installation, TestModules());
         Window->Repairs = DefaultOpeningRepairs();
+        Window->InstanceLock = &InstanceLock;
     }
     // Starts the window as the program does, without the splash; the
     // chooser, when it is needed, takes the first database.
