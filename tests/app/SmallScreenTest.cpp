@@ -14,6 +14,7 @@
 #include "db/tables/Rooms.h"
 #include "house/Owners.h"
 #include "house/PersonsPnl.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +104,7 @@ TEST(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
     EXPECT_EQ(editor->verticalScrollBar()->maximum(), 0);
     const QRect ok(tab->btnOK->mapTo(editor->viewport(), QPoint(0, 0)), tab->btnOK->size());
     EXPECT_TRUE(editor->viewport()->rect().contains(ok));
-    EXPECT_TRUE(window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("owners-on-laptop.png")));
+    SaveScreenshot(window, QStringLiteral("owners-on-laptop.png"));
     EXPECT_TRUE(boxes.empty()) << boxes.front().Text.toStdString();
     tab->btnCancel->click();
     window.close();

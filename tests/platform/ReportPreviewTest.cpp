@@ -4,6 +4,7 @@
 #include "core/ui/SlovakLook.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +110,7 @@ TEST_F(ReportPreview, FitsASmallScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     // Every tool of the bar shows, none behind its extension button.
     EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
-    EXPECT_TRUE(preview.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("report-preview.png")));
+    SaveScreenshot(preview, QStringLiteral("report-preview.png"));
 }
 
 TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)
