@@ -30,6 +30,12 @@ constexpr double ZoomStep = 1.25;
 constexpr double ZoomMin = 0.25;
 constexpr double ZoomMax = 4.0;
 
+// The line under the pages that says where an export went.
+QString ExportedText(const QString &fileName)
+{
+    return "Zostava je uložená v súbore " + QDir::toNativeSeparators(fileName);
+}
+
 } // namespace
 
 TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
@@ -79,6 +85,11 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     bar->addSeparator();
     bar->addWidget(FFindEdit);
     bar->addAction(actions().last());
+
+    AskExportFile = [this](const QString &caption, const QString &fileName, const QString &filter) {
+        return QFileDialog::getSaveFileName(this, caption, fileName, filter);
+    };
+    OpenExportedFile = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
     connect(FPageEdit, &QSpinBox::valueChanged, this, [this](int page) { ShowPage(page - 1); });
     connect(FFindEdit, &QLineEdit::returnPressed, this, [this] { FindText(FFindEdit->text()); });
@@ -245,8 +256,8 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
 {
     const QString extension = spreadsheet ? ".xlsx" : ".pdf";
     const QString filter = spreadsheet ? "Excel (*.xlsx)" : "PDF (*.pdf)";
-    const QString fileName = QFileDialog::getSaveFileName(this, spreadsheet ? "Export do tabuľky" : "Export do PDF",
-                                                          DefaultFileName(extension), filter);
+    const QString fileName =
+        AskExportFile(spreadsheet ? "Export do tabuľky" : "Export do PDF", DefaultFileName(extension), filter);
     if (fileName.isEmpty())
         return;
     const bool written = spreadsheet ? ExportXlsx(fileName) : ExportPdf(fileName);
@@ -254,6 +265,6 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
         ShowError("Súbor " + fileName + " sa nepodarilo zapísať.", QString(), this);
         return;
     }
-    if (spreadsheet)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    FStatus->setText(ExportedText(fileName));
+    OpenExportedFile(QUrl::fromLocalFile(fileName));
 }

@@ -101,3 +101,21 @@ TEST(ReportDump, MarksATextThatItsObjectCutsOff)
     }
 }
 
+// A column is as wide as its cells need when something stands to their
+// right: a title of two lines by its longer line (bold a tenth more), a
+// number always; a text with nothing to its right spills over.
+TEST(ReportSheet, ColumnsHoldTheirTitlesAndNumbers)
+{
+    TReport report("Stĺpce");
+    auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
+    band.AddText("MemoTitleA", {0, 0, 6, 10}, "Koeficient\nmerača").Bold();
+    band.AddText("MemoTitleB", {6, 0, 6, 10}, "Poč. stav");
+    band.AddText("MemoLast", {12, 0, 6, 10}, "Text bez suseda na konci riadka");
+    band.AddText("MemoNumber", {6, 10, 6, 5}, "[Value]").Format("%2.3f");
+    report.SetVariable("Value", 123456.75);
+    const TReportSheet sheet = ReportSheetOf(report.Prepare());
+    ASSERT_EQ(sheet.columnWidths.size(), 3u);
+    EXPECT_EQ(sheet.columnWidths[0], 12); // "Koeficient" bold: 11 characters and a margin
+    EXPECT_EQ(sheet.columnWidths[1], 11); // "123456,750" below "Poč. stav", and a margin
+    EXPECT_EQ(sheet.columnWidths[2], 15); // the last column's own width: the long text spills
+}

@@ -84,6 +84,41 @@ TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
     EXPECT_TRUE(preview.DefaultFileName(".xlsx").endsWith("/Zoznam položiek.xlsx"));
 }
 
+// Both exports write the file the user named, say where it went and open it.
+TEST_F(ReportPreview, ExportsSayWhereTheirFileWentAndOpenIt)
+{
+    TfrmReportPreview preview(sample.report.Prepare());
+    QTemporaryDir dir;
+    QString asked;
+    std::vector<QUrl> opened;
+    preview.OpenExportedFile = [&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    };
+    const QLabel *status = preview.findChild<QLabel *>("lbStatus");
+    for (const char *action : {"actnExportPdf", "actnExportXlsx"}) {
+        SCOPED_TRACE(action);
+        const QString file = dir.filePath(QString(action) + (QString(action).endsWith("Pdf") ? ".pdf" : ".xlsx"));
+        preview.AskExportFile = [&](const QString &, const QString &proposed, const QString &) {
+            asked = proposed;
+            return file;
+        };
+        opened.clear();
+        Trigger(preview, action);
+        EXPECT_TRUE(asked.endsWith(QString(action).endsWith("Pdf") ? "/Zoznam položiek.pdf" : "/Zoznam položiek.xlsx"));
+        EXPECT_GT(QFileInfo(file).size(), 1000);
+        EXPECT_EQ(status->text(), "Zostava je uložená v súbore " + QDir::toNativeSeparators(file));
+        EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(file)});
+    }
+    // A cancelled file dialog writes and says nothing.
+    preview.AskExportFile = [](const QString &, const QString &, const QString &) { return QString(); };
+    opened.clear();
+    const QString before = status->text();
+    Trigger(preview, "actnExportPdf");
+    EXPECT_EQ(status->text(), before);
+    EXPECT_TRUE(opened.empty());
+}
+
 // The window fits a laptop's screen of 1366 x 768 with a task bar of 40
 // pixels and the window's title bar; a picture of it is saved to be looked at.
 TEST_F(ReportPreview, FitsASmallScreen)

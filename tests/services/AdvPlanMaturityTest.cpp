@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(AdvPlanMaturityDialog, RulesAddedRefusedEditedAndDeleted)
     auto *tab = new TdlgAdvPlanMaturity;
     TTabDialog dialog(tab, QStringLiteral("Splatnosť predpisov záloh"));
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus checks below need it
     EXPECT_EQ(tab->vst->NodeCount(), 0);
     // Without a rule the advance of March is due on 25 March.
     EXPECT_EQ(QDateFromDate(AdvanceDueDate(Stored(), EncodeDate(2011, 3, 1))), QDate(2011, 3, 25));
@@ -108,7 +111,7 @@ TEST_F(AdvPlanMaturityDialog, RulesAddedRefusedEditedAndDeleted)
 
     // Edit: the 15th; the rule keeps its month.
     tab->actnEdit->trigger();
-    EXPECT_TRUE(tab->dtMaturityDay->hasFocus() || !dialog.isActiveWindow());
+    EXPECT_TRUE(tab->dtMaturityDay->hasFocus());
     PickDay(*tab, 15);
     tab->btnOK->click();
     rules = Stored();
