@@ -1,8 +1,19 @@
 #include "services/ServicesPnl.h"
 
+#include "core/ui/PageControl.h"
+#include "services/Services.h"
+
 TfrmServicesPnl::TfrmServicesPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Služby"), parent)
 {
     setObjectName(QStringLiteral("frmServicesPnl"));
+    frmServices = new TfrmServices(this);
+    const struct {
+        const char *Name;
+        QString Caption;
+        TfrmTab *Tab;
+    } pages[] = {{"tabshtServices", QStringLiteral("Služby"), frmServices}};
+    for (const auto &page : pages)
+        pgcPages->Page(AddTab(page.Caption, page.Tab))->setObjectName(QLatin1String(page.Name));
 }
 
 TModuleDescriptor TfrmServicesPnl::Module()

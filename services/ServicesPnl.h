@@ -1,8 +1,10 @@
 #pragma once
-// TfrmServicesPnl: the module panel "Služby".
+// TfrmServicesPnl: the module panel "Služby": the services on one page.
 
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
+
+class TfrmServices;
 
 class TfrmServicesPnl : public TfrmPanel {
     Q_OBJECT
@@ -11,4 +13,6 @@ public:
 
     // The module's button, menu item and key.
     static TModuleDescriptor Module();
+
+    TfrmServices *frmServices;
 };
