@@ -58,7 +58,10 @@ TPeriodEnds TdlgAllocPeriods::Ends() const
     return ends;
 }
 
-QString TdlgAllocPeriods::PeriodText() const { return AllocPeriodText(Ends()); }
+QString TdlgAllocPeriods::PeriodText() const
+{
+    return AllocPeriodText(Ends());
+}
 
 void TdlgAllocPeriods::UpdateText()
 {

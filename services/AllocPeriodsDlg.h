@@ -21,8 +21,8 @@ public:
     TdlgAllocPeriods(const TServiceRec &service, TAllocPeriodList &periods, QWidget *parent = nullptr);
 
     QGroupBox *grpbxAllocPeriods;
-    QLabel *lbTitle;          // "Rozúčtovať na 2 obdobia:"
-    QLabel *lbAllocPeriodText; // "1-3, 4-12"
+    QLabel *lbTitle;                        // "Rozúčtovať na 2 obdobia:"
+    QLabel *lbAllocPeriodText;              // "1-3, 4-12"
     std::array<QCheckBox *, 12> chkbxMonth; // chkbxMonth1 ... chkbxMonth12
     QPushButton *btnOK, *btnCancel;
 

@@ -42,7 +42,6 @@ void SwapServicePartSequences(TTransaction &tx, TServicePartRec first, TServiceP
 
 const std::vector<TConstraintField> &ServicePartConstraintFields()
 {
-    static const std::vector<TConstraintField> fields = {
-        {"UN_SERVICEPARTS_SERVICEID_NAME", &TServicePartRec::Name}};
+    static const std::vector<TConstraintField> fields = {{"UN_SERVICEPARTS_SERVICEID_NAME", &TServicePartRec::Name}};
     return fields;
 }

@@ -47,7 +47,8 @@ TdlgServiceParts::TdlgServiceParts(const TServiceRec &service, QWidget *parent) 
             look.TextColor = KUndividedPartColor;
         }
     });
-    TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete, nullptr, actnMoveUp, actnMoveDown});
+    TreePopup(this, vst, QStringLiteral("popupVst"),
+              {actnNew, actnEdit, actnDelete, nullptr, actnMoveUp, actnMoveDown});
 
     grpbxServicePart = new QGroupBox(QStringLiteral("Členenie služby"), pnlForm);
     grpbxServicePart->setObjectName(QStringLiteral("grpbxServicePart"));
@@ -153,17 +154,9 @@ void TdlgServiceParts::DeleteRecord()
         Reload(ReloadAfterDelete);
 }
 
-const TNodeData *TdlgServiceParts::PartSibling(bool up) const
-{
-    if (SelectedKey.Kind != nkServicePart)
-        return nullptr;
-    const TNodeData *sibling = up ? TreePrevSiblingData(vst) : TreeNextSiblingData(vst);
-    return sibling && sibling->Kind == nkServicePart ? sibling : nullptr;
-}
-
 void TdlgServiceParts::MovePart(bool up)
 {
-    const TNodeData *sibling = PartSibling(up);
+    const TNodeData *sibling = TreeSiblingOfKind(vst, nkServicePart, up);
     if (!sibling)
         return;
     const TServicePartRec moved = Parts[SelectedKey.Index];
@@ -177,8 +170,8 @@ void TdlgServiceParts::UpdateControls()
     TfrmTab::UpdateControls();
     actnDelete->setEnabled(actnDelete->isEnabled() && vst->hasFocus());
     const bool open = !Modified && CurrentKind == nkServicePart;
-    actnMoveUp->setEnabled(open && PartSibling(true));
-    actnMoveDown->setEnabled(open && PartSibling(false));
+    actnMoveUp->setEnabled(open && TreeSiblingOfKind(vst, nkServicePart, true));
+    actnMoveDown->setEnabled(open && TreeSiblingOfKind(vst, nkServicePart, false));
 }
 
 int32_t ShowServiceParts(QWidget *parent, const TServiceRec &service, int32_t selectedPartId)

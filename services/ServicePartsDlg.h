@@ -49,8 +49,6 @@ protected:
 private:
     QString RowText(const TNodeData &data) const;
     void MovePart(bool up);
-    // The part row above or below the selected one; nullptr when none.
-    const TNodeData *PartSibling(bool up) const;
 
     TRecordForm<TServicePartRec> FForm{this};
 };

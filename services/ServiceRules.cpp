@@ -25,7 +25,10 @@ QString ServiceGroupTitle(int32_t serviceGroupId)
     }
 }
 
-bool IsAdvanceCriterionType(const TMeasureTypeRec &type) { return type.Category != mcMeter; }
+bool IsAdvanceCriterionType(const TMeasureTypeRec &type)
+{
+    return type.Category != mcMeter;
+}
 
 bool IsAllocationKeyType(const TMeasureTypeRec &type)
 {
@@ -37,7 +40,10 @@ bool OffersSecondKey(const TServiceInput &input)
     return input.IsAllocable && SecondPercentage(input.Percentage1) > 0;
 }
 
-bool KeepsConsumption(const TServiceInput &input) { return input.IsAllocable && input.RegistersConsumption; }
+bool KeepsConsumption(const TServiceInput &input)
+{
+    return input.IsAllocable && input.RegistersConsumption;
+}
 
 TServiceRec NewService(int32_t serviceGroupId, TDateTime fromDate)
 {
@@ -99,7 +105,8 @@ TCheckResult CheckServiceInput(const TServiceInput &input)
     if (KeepsConsumption(input) && input.MeasuringUnit.trimmed().isEmpty())
         return TRefusal{&I::MeasuringUnit, SEnterSomeValue};
     if (input.ToDate != NullDate && StartOfMonth(input.ToDate) < StartOfMonth(input.FromDate))
-        return TRefusal{&I::ToDate, SEnterPeriodFrom + QDateFromDate(input.FromDate).toString(QStringLiteral("MM'/'yyyy"))};
+        return TRefusal{&I::ToDate,
+                        SEnterPeriodFrom + QDateFromDate(input.FromDate).toString(QStringLiteral("MM'/'yyyy"))};
     return std::nullopt;
 }
 
@@ -131,8 +138,7 @@ TServiceRec ServiceOfInput(const TServiceRec &stored, const TServiceInput &input
     return service;
 }
 
-void WriteService(TTransaction &tx, TServiceRec &service, const TServiceList &services,
-                  const TAllocPeriodList &periods)
+void WriteService(TTransaction &tx, TServiceRec &service, const TServiceList &services, const TAllocPeriodList &periods)
 {
     if (service.Sequence == -1)
         service.Sequence = MaxServiceSequence(service.ServiceGroupId, services) + 1;

@@ -47,7 +47,10 @@ inline constexpr int32_t KConsumptionCriterion = 4;
 inline constexpr int KPercentageStep = 5;
 inline constexpr int KMinPercentage1 = 5;
 inline constexpr int KMaxPercentage2 = 95;
-inline constexpr int SecondPercentage(int percentage1) { return 100 - percentage1; }
+inline constexpr int SecondPercentage(int percentage1)
+{
+    return 100 - percentage1;
+}
 
 inline constexpr int KServiceNameWidth = 40;
 inline constexpr int KMeasuringUnitWidth = 6;

@@ -10,8 +10,8 @@ void AddServiceRows(TTreeList *tree, const TServiceGroupList &groups, const TSer
         const TTreeNode group = tree->AddChild(NoNode, {nkServiceGroup, groupId, static_cast<int32_t>(g)});
         for (size_t s = 0; s < services.size(); ++s)
             if (services[s].ServiceGroupId == groupId)
-                tree->AddChild(group, {kindOf ? kindOf(services[s]) : nkService, services[s].ServiceId,
-                                       static_cast<int32_t>(s)});
+                tree->AddChild(
+                    group, {kindOf ? kindOf(services[s]) : nkService, services[s].ServiceId, static_cast<int32_t>(s)});
     }
 }
 

@@ -66,8 +66,9 @@ TfrmServices::TfrmServices(QWidget *parent) : TfrmTab(parent)
                       QStringLiteral("Vymazať službu"));
     BuildTreeSide();
     BuildEditor();
-    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarServices"),
-                                      {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnRenameServiceGroup});
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarServices"),
+                      {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnRenameServiceGroup});
     LayOutTab(this, toolBar, {vst}, {grpbxService, pnlServiceParts}, 1, 1);
     WatchTree(vst);
     EditorFor(nkService, {grpbxService});
@@ -95,9 +96,9 @@ void TfrmServices::BuildTreeSide()
     connect(actnMoveUp, &QAction::triggered, this, &TfrmServices::actnMoveUpExecute);
     connect(actnMoveDown, &QAction::triggered, this, &TfrmServices::actnMoveDownExecute);
     connect(actnRenameServiceGroup, &QAction::triggered, this, &TfrmServices::actnRenameServiceGroupExecute);
-    popupVst = TreePopup(this, vst, QStringLiteral("popupVst"),
-                         {actnNew, actnEdit, actnDelete, nullptr, actnMoveUp, actnMoveDown, nullptr,
-                          actnRenameServiceGroup});
+    popupVst =
+        TreePopup(this, vst, QStringLiteral("popupVst"),
+                  {actnNew, actnEdit, actnDelete, nullptr, actnMoveUp, actnMoveDown, nullptr, actnRenameServiceGroup});
 }
 
 void TfrmServices::BuildEditor()
@@ -321,8 +322,7 @@ void TfrmServices::udPercentageChange(QSpinBox *moved, QSpinBox *other)
 void TfrmServices::chkbxToDateClick()
 {
     if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(
-            StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
 }
 
 void TfrmServices::FocusForEdit()
@@ -356,17 +356,9 @@ void TfrmServices::DeleteRecord()
         Reload(ReloadAfterDelete);
 }
 
-const TNodeData *TfrmServices::ServiceSibling(bool up) const
-{
-    if (SelectedKey.Kind != nkService)
-        return nullptr;
-    const TNodeData *sibling = up ? TreePrevSiblingData(vst) : TreeNextSiblingData(vst);
-    return sibling && sibling->Kind == nkService ? sibling : nullptr;
-}
-
 void TfrmServices::MoveService(bool up)
 {
-    const TNodeData *sibling = ServiceSibling(up);
+    const TNodeData *sibling = TreeSiblingOfKind(vst, nkService, up);
     if (!sibling)
         return;
     const TServiceRec moved = Services[SelectedKey.Index];
@@ -424,8 +416,8 @@ void TfrmServices::UpdateControls()
     const bool open = !IsLockedYear && !Modified;
     const TNodeKind selected = SelectedKey.Kind;
     actnNew->setEnabled(actnNew->isEnabled() && (selected == nkServiceGroup || selected == nkService));
-    actnMoveUp->setEnabled(open && CurrentKind == nkService && ServiceSibling(true));
-    actnMoveDown->setEnabled(open && CurrentKind == nkService && ServiceSibling(false));
+    actnMoveUp->setEnabled(open && CurrentKind == nkService && TreeSiblingOfKind(vst, nkService, true));
+    actnMoveDown->setEnabled(open && CurrentKind == nkService && TreeSiblingOfKind(vst, nkService, false));
     actnRenameServiceGroup->setEnabled(open && CurrentKind == nkServiceGroup);
     pnlServiceParts->setVisible(CurrentKind == nkService);
     btnServiceParts->setEnabled(!Modified && CurrentKind == nkService && Service.ServiceId > 0);

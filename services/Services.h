@@ -96,8 +96,6 @@ private:
     void chkbxToDateClick();
     void ShowAllocPeriods(const QString &text);
     void MoveService(bool up);
-    // The service's sibling row above or below the selected one; nullptr when none.
-    const TNodeData *ServiceSibling(bool up) const;
 
     TRecordForm<TServiceInput> FForm{this};
     // Set while the editor itself moves the two shares.

@@ -1,9 +1,9 @@
 // The parts of a service as a user edits them in their dialog: the database
 // after each step.
 
+#include "services/ServicePartsDlg.h"
 #include "ModalDialog.h"
 #include "ServiceFixture.h"
-#include "services/ServicePartsDlg.h"
 #include "services/ServiceRules.h"
 
 #include <QAction>
@@ -85,9 +85,9 @@ TEST_F(ServicePartsDialog, PartsAreAddedRefusedRenamedAndMovedWithinTheirService
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(PartNames(Water.ServiceId),
               (QStringList{QStringLiteral("Studená voda"), QStringLiteral("Teplá voda"), QStringLiteral("Stočné")}));
-    EXPECT_EQ(TreeTexts(), (QStringList{QStringLiteral("Voda"), QStringLiteral("  (Nečlenené)"),
-                                        QStringLiteral("  Studená voda"), QStringLiteral("  Teplá voda"),
-                                        QStringLiteral("  Stočné")}));
+    EXPECT_EQ(TreeTexts(),
+              (QStringList{QStringLiteral("Voda"), QStringLiteral("  (Nečlenené)"), QStringLiteral("  Studená voda"),
+                           QStringLiteral("  Teplá voda"), QStringLiteral("  Stočné")}));
     EXPECT_EQ(Dlg->SelectedKey.Id, PartId(Water.ServiceId, QStringLiteral("Stočné")));
 
     // A blank name and a name the service has already are refused.
@@ -101,8 +101,8 @@ TEST_F(ServicePartsDialog, PartsAreAddedRefusedRenamedAndMovedWithinTheirService
         AddPart(r.Name);
         ASSERT_EQ(Messages.size(), 1u);
         EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
-        EXPECT_EQ(Messages[0].Text, QStringLiteral("Chybná hodnota v políčku:  <Názov>   \r\n\n") + r.Reason +
-                                        QStringLiteral("   "));
+        EXPECT_EQ(Messages[0].Text,
+                  QStringLiteral("Chybná hodnota v políčku:  <Názov>   \r\n\n") + r.Reason + QStringLiteral("   "));
         EXPECT_TRUE(Dlg->Modified);
         EXPECT_TRUE(Dlg->edName->hasFocus());
         Dlg->btnCancel->click();
@@ -131,17 +131,18 @@ TEST_F(ServicePartsDialog, PartsAreAddedRefusedRenamedAndMovedWithinTheirService
     Open(Heat);
     AddPart(QStringLiteral("Teplá voda"));
     EXPECT_EQ(PartNames(Heat.ServiceId), QStringList{QStringLiteral("Teplá voda")});
-    EXPECT_EQ(TreeTexts(), (QStringList{QStringLiteral("Teplo"), QStringLiteral("  (Nečlenené)"),
-                                        QStringLiteral("  Teplá voda")}));
+    EXPECT_EQ(TreeTexts(),
+              (QStringList{QStringLiteral("Teplo"), QStringLiteral("  (Nečlenené)"), QStringLiteral("  Teplá voda")}));
 }
 
 TEST_F(ServicePartsDialog, APartABookEntryUsesStaysAndTheMessageNamesTheBook)
 {
     const TServicePartRec cold = APart(Water.ServiceId, QStringLiteral("Studená"), 1);
     const TServicePartRec hot = APart(Water.ServiceId, QStringLiteral("Teplá"), 2);
-    Db->Exec(QStringLiteral("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, "
-                            "ServicePartId, Payment, IsLocked, IsMarked) values (0, 0, 1, '2011-03-01', 1, %1, 10, 0, 0)")
-                 .arg(cold.ServicePartId));
+    Db->Exec(
+        QStringLiteral("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, "
+                       "ServicePartId, Payment, IsLocked, IsMarked) values (0, 0, 1, '2011-03-01', 1, %1, 10, 0, 0)")
+            .arg(cold.ServicePartId));
     Open(Water);
     SelectPart(cold.ServicePartId);
     // Delete needs the tree's focus.

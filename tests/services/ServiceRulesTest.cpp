@@ -1,11 +1,11 @@
 // The rules of services, their groups, parts and allocation periods, on a
 // test database without widgets.
 
+#include "services/ServiceRules.h"
 #include "ServiceFixture.h"
 #include "core/base/StringTable.h"
 #include "db/DbError.h"
 #include "services/ServicePartRules.h"
-#include "services/ServiceRules.h"
 
 #include <QDate>
 

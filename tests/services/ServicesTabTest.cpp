@@ -89,8 +89,8 @@ protected:
 TEST_F(ServicesTab, ServicesAreCreatedWithTheirKeysAndRefusedInTheOrderOfTheirChecks)
 {
     Open();
-    EXPECT_EQ(TreeTexts(), (QStringList{QStringLiteral("Služby spojené s bývaním"), QStringLiteral("Fond opráv a údržby"),
-                                        QStringLiteral("Správa domu")}));
+    EXPECT_EQ(TreeTexts(), (QStringList{QStringLiteral("Služby spojené s bývaním"),
+                                        QStringLiteral("Fond opráv a údržby"), QStringLiteral("Správa domu")}));
     EXPECT_FALSE(Tab->grpbxService->isVisible());
     // The criteria leave out the meter types; the keys 0, 2 and 4.
     EXPECT_GE(Tab->cboxAdvanceMeasType->findData(Area.MeasureTypeId), 0);
@@ -171,9 +171,9 @@ TEST_F(ServicesTab, ServicesAreCreatedWithTheirKeysAndRefusedInTheOrderOfTheirCh
     // The repair fund starts "Nerozúčtovať" with its keys and consumption disabled.
     NewService(sgRepairFund, QStringLiteral("Fond opráv"), Area.MeasureTypeId);
     EXPECT_TRUE(Tab->rbtnNotAllocate->isChecked());
-    for (QWidget *off : std::initializer_list<QWidget *>{Tab->cboxAllocMeasureType1, Tab->udPercentage1,
-                                                         Tab->cboxAllocMeasureType2, Tab->chkbxConsumption,
-                                                         Tab->cboxMeasuringUnit, Tab->udDecimalPlaces})
+    for (QWidget *off :
+         std::initializer_list<QWidget *>{Tab->cboxAllocMeasureType1, Tab->udPercentage1, Tab->cboxAllocMeasureType2,
+                                          Tab->chkbxConsumption, Tab->cboxMeasuringUnit, Tab->udDecimalPlaces})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_EQ(Tab->edPercentage1->displayText(), QString());
     EXPECT_EQ(Tab->edDecimalPlaces->displayText(), QString());
@@ -193,10 +193,9 @@ TEST_F(ServicesTab, ServicesAreCreatedWithTheirKeysAndRefusedInTheOrderOfTheirCh
     EXPECT_TRUE(Tab->edName->hasFocus());
     Tab->btnCancel->click();
     EXPECT_EQ(ServiceNames(sgAdministration), QStringList());
-    EXPECT_EQ(TreeTexts(),
-              (QStringList{QStringLiteral("Služby spojené s bývaním"), QStringLiteral("  Kúrenie"),
-                           QStringLiteral("  Teplá voda"), QStringLiteral("Fond opráv a údržby"),
-                           QStringLiteral("  Fond opráv"), QStringLiteral("Správa domu")}));
+    EXPECT_EQ(TreeTexts(), (QStringList{QStringLiteral("Služby spojené s bývaním"), QStringLiteral("  Kúrenie"),
+                                        QStringLiteral("  Teplá voda"), QStringLiteral("Fond opráv a údržby"),
+                                        QStringLiteral("  Fond opráv"), QStringLiteral("Správa domu")}));
 }
 
 TEST_F(ServicesTab, ServicesAreEditedMovedBetweenAndWithinGroupsAndDeleted)
@@ -301,9 +300,10 @@ TEST_F(ServicesTab, AServiceInUseIsNotDeletedAndTheMessageSaysWhere)
         InsertServicePrice(&tx, price);
         tx.Commit();
     }
-    Db->Exec(QStringLiteral("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, "
-                            "ServicePartId, Payment, IsLocked, IsMarked) values (0, 0, 1, '2011-03-01', 1, %1, 10, 0, 0)")
-                 .arg(cold.ServicePartId));
+    Db->Exec(
+        QStringLiteral("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, "
+                       "ServicePartId, Payment, IsLocked, IsMarked) values (0, 0, 1, '2011-03-01', 1, %1, 10, 0, 0)")
+            .arg(cold.ServicePartId));
     Open();
     const struct {
         int32_t ServiceId;
