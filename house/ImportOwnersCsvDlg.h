@@ -6,7 +6,7 @@
 // the count. Closes with OK after a committed import; a refusal or No keeps
 // it open.
 
-#include "house/ImportCsvDlg.h"
+#include "core/ui/ImportCsvDlg.h"
 #include "house/OwnersCsvFile.h"
 
 class TdlgImportOwnersCSV : public TImportCsvDlg {

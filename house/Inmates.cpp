@@ -16,11 +16,11 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
-#include "house/HouseTree.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
-#include "house/RecordedMonths.h"
 
 #include <QAction>
 #include <QCheckBox>

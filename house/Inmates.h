@@ -10,12 +10,12 @@
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
+#include "core/ui/house/RoomGroup.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
-#include "house/RoomGroup.h"
 
 #include <vector>
 

@@ -20,14 +20,14 @@
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
 #include "db/tables/Measurements.h"
-#include "house/HouseTree.h"
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
-#include "house/RecordedMonths.h"
 #include "house/reports/MeasuresReportDlg.h"
 
 #include <QAction>

@@ -16,11 +16,11 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
-#include "house/HouseTree.h"
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
-#include "house/RecordedMonths.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
 

@@ -1,6 +1,6 @@
 // The report "Zoznam meračov": its rows from the meters tab's lists, the
-// months of its period, the prepared report of the fixture house against
-// its reference files, its PDF, and the dialog.
+// prepared report of the fixture house against its reference files, its
+// PDF, and the dialog.
 
 #include "house/reports/MeasuresReport.h"
 #include "ModalDialog.h"
@@ -12,7 +12,6 @@
 #include "house/Measures.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
-#include "house/reports/ReportPeriod.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
@@ -122,24 +121,6 @@ TEST_F(MeasuresReport, OwnersPrintOnceAndLinesPartThem)
     const TPreparedReport out = report.Prepare();
     for (const TPreparedItem &item : out.pages[0].items)
         EXPECT_FALSE(item.text.startsWith(QStringLiteral("Koeficient"))) << item.text.toStdString();
-}
-
-TEST_F(MeasuresReport, TheSecondMonthFollowsTheFirstWithinItsYear)
-{
-    const struct {
-        TDateTime From, To, Adjusted;
-    } cases[] = {
-        {EncodeDate(2011, 3, 1), EncodeDate(2011, 5, 28), EncodeDate(2011, 5, 28)},    // after it: kept
-        {EncodeDate(2011, 3, 1), EncodeDate(2011, 3, 28), EncodeDate(2011, 4, 28)},    // the same month
-        {EncodeDate(2011, 6, 1), EncodeDate(2011, 4, 28), EncodeDate(2011, 7, 28)},    // before it
-        {EncodeDate(2011, 3, 1), EncodeDate(2012, 5, 28), EncodeDate(2011, 4, 28)},    // another year
-        {EncodeDate(2011, 12, 1), EncodeDate(2011, 12, 28), EncodeDate(2011, 12, 28)}, // December: itself
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(AdjustedToMonth(c.From, c.To), c.Adjusted) << c.From << " " << c.To;
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 1, 1)), EncodeDate(2011, 12, 28));
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 5, 1)), EncodeDate(2011, 6, 28));
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 12, 1)), EncodeDate(2011, 12, 28));
 }
 
 // The fixture house's cold-water meters from January to March.

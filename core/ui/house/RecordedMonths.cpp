@@ -1,4 +1,4 @@
-#include "house/RecordedMonths.h"
+#include "core/ui/house/RecordedMonths.h"
 
 #include "core/base/Calendar.h"
 #include "core/state/OpenedYear.h"

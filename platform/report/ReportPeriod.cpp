@@ -1,4 +1,4 @@
-#include "house/reports/ReportPeriod.h"
+#include "platform/report/ReportPeriod.h"
 
 #include "core/base/Calendar.h"
 #include "core/state/OpenedYear.h"

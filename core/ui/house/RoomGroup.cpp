@@ -1,4 +1,4 @@
-#include "house/RoomGroup.h"
+#include "core/ui/house/RoomGroup.h"
 
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The rows every tree of the house and owners modules begins with: the
+// The rows every house tree begins with (the tabs of rooms, meters, owners,
+// inmates, and of the agendas that work by room or ownership): the
 // association, its entrances and their rooms; the tab adds its own rows
 // below each room (owners, inmates, meters) and colours them.
 

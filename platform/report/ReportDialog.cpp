@@ -1,4 +1,4 @@
-#include "house/reports/ReportDialog.h"
+#include "platform/report/ReportDialog.h"
 
 #include "db/DBGlobal.h"
 #include "platform/report/PreparedReport.h"

@@ -1,4 +1,4 @@
-#include "house/HouseTree.h"
+#include "core/ui/house/HouseTree.h"
 
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"

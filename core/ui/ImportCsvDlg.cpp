@@ -1,4 +1,4 @@
-#include "house/ImportCsvDlg.h"
+#include "core/ui/ImportCsvDlg.h"
 
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
