@@ -13,18 +13,12 @@ TNodeKind ServiceRoomsKind(const TServiceRec &service)
     return service.IsAllocable || advances ? nkService : nkServiceWithoutRooms;
 }
 
-TServiceRoomList ServiceRoomWorkList(int32_t serviceId, const std::vector<TEntryRec> &entries,
-                                     const std::vector<TRoomRec> &rooms, const TServiceRoomList &rowsOfService)
+TServiceRoomList ServiceRoomWorkList(int32_t serviceId, const std::vector<TRoomRec> &rooms,
+                                     const TServiceRoomList &rowsOfService)
 {
-    TServiceRoomList list;
-    list.reserve(rooms.size());
-    for (const TEntryRec &entry : entries)
-        for (const TRoomRec &room : rooms)
-            if (room.EntryId == entry.EntryId) {
-                TServiceRoomRec rec;
-                FindServiceRoom(serviceId, room.RoomId, rowsOfService, rec);
-                list.push_back(rec);
-            }
+    TServiceRoomList list(rooms.size());
+    for (size_t r = 0; r < rooms.size(); ++r)
+        FindServiceRoom(serviceId, rooms[r].RoomId, rowsOfService, list[r]);
     return list;
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/base/NodeData.h"
 #include "core/base/RoomCounts.h"
-#include "db/tables/Entries.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
 
@@ -26,12 +25,11 @@ inline constexpr int32_t KMinCoefficient = 1;
 // nkServiceWithoutRooms.
 TNodeKind ServiceRoomsKind(const TServiceRec &service);
 
-// One record per room of the house, entrance by entrance in the order of
-// entries, within an entrance in the order of rooms: the service's row of
-// the room, or the room with the coefficient NullInt when it does not take
-// the service.
-TServiceRoomList ServiceRoomWorkList(int32_t serviceId, const std::vector<TEntryRec> &entries,
-                                     const std::vector<TRoomRec> &rooms, const TServiceRoomList &rowsOfService);
+// One record per room of the house, in the order of rooms (the room tree's
+// rows find theirs by the room's index): the service's row of the room, or
+// the room with the coefficient NullInt when it does not take the service.
+TServiceRoomList ServiceRoomWorkList(int32_t serviceId, const std::vector<TRoomRec> &rooms,
+                                     const TServiceRoomList &rowsOfService);
 // A room that stops taking the service, or is shown as not taking it,
 // keeps the ordinary coefficient: ticked again it takes the service at 100.
 void SetRoomTaken(TServiceRoomRec &room, bool taken);

@@ -1,6 +1,5 @@
 #include "services/Services.h"
 
-#include "core/base/Calendar.h"
 #include "core/rules/ConstraintTexts.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
@@ -14,6 +13,7 @@
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/UpDownBox.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "services/AllocPeriodsDlg.h"
@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,8 +208,7 @@ void TfrmServices::FillCombos()
 
 void TfrmServices::Activate()
 {
-    dtFromDate->SetMaxDate(LastPickableMonth());
-    dtToDate->SetMaxDate(Day28OfMonth(LastPickableMonth()));
+    LimitRecordedMonths(dtFromDate, dtToDate);
     GetServiceGroups(&ServiceGroups);
     GetMeasureTypes(&MeasureTypes);
     FillCombos();
@@ -321,8 +319,8 @@ void TfrmServices::udPercentageChange(QSpinBox *moved, QSpinBox *other)
 
 void TfrmServices::chkbxToDateClick()
 {
-    if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), DateFromQDate(QDate::currentDate()))));
+    if (chkbxToDate->isChecked())
+        ProposeRecordedEnd(dtToDate);
 }
 
 void TfrmServices::FocusForEdit()

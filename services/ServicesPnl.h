@@ -1,9 +1,11 @@
 #pragma once
-// TfrmServicesPnl: the module panel "Služby": the services on one page.
+// TfrmServicesPnl: the module panel "Služby": the services and the rooms
+// that take them, one tab on each page.
 
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
 
+class TfrmServiceRooms;
 class TfrmServices;
 
 class TfrmServicesPnl : public TfrmPanel {
@@ -15,4 +17,5 @@ public:
     static TModuleDescriptor Module();
 
     TfrmServices *frmServices;
+    TfrmServiceRooms *frmServiceRooms;
 };

@@ -8,6 +8,8 @@
 #include "db/tables/Rooms.h"
 #include "services/ServiceRules.h"
 
+#include <algorithm>
+
 namespace {
 
 class ServiceRoomRules : public TServiceTest {
@@ -15,8 +17,7 @@ protected:
     std::vector<TEntryRec> Entries;
     std::vector<TRoomRec> Rooms;
 
-    // Two entrances, stored in the order B, A (the readers give A first):
-    // A with the flats 1 and 2 and a garage, B with the flat 1.
+    // Two entrances, A with the flats 1 and 2 and a garage, B with the flat 1.
     void SetUp() override
     {
         TServiceTest::SetUp();
@@ -54,28 +55,25 @@ protected:
     }
 };
 
-TEST_F(ServiceRoomRules, TheWorkingListHoldsEveryRoomEntranceByEntrance)
+TEST_F(ServiceRoomRules, TheWorkingListHoldsEveryRoom)
 {
     const TServiceRec heating = AService(sgHousing, QStringLiteral("Kúrenie"), 1);
     const int32_t flatA2 = RoomOf(QStringLiteral("A"), rtFlat, QStringLiteral("2"));
     const TServiceRoomList stored = {{heating.ServiceId, flatA2, 85}};
-    const TServiceRoomList work = ServiceRoomWorkList(heating.ServiceId, Entries, Rooms, stored);
-    // A: the garage (floor -1), flat 1, flat 2; then B: flat 1.
-    const std::vector<int32_t> order = {RoomOf(QStringLiteral("A"), rtGarage, QStringLiteral("1")),
-                                        RoomOf(QStringLiteral("A"), rtFlat, QStringLiteral("1")), flatA2,
-                                        RoomOf(QStringLiteral("B"), rtFlat, QStringLiteral("1"))};
-    ASSERT_EQ(work.size(), order.size());
+    const TServiceRoomList work = ServiceRoomWorkList(heating.ServiceId, Rooms, stored);
+    ASSERT_EQ(work.size(), Rooms.size());
     for (size_t i = 0; i < work.size(); ++i) {
         EXPECT_EQ(work[i].ServiceId, heating.ServiceId);
-        EXPECT_EQ(work[i].RoomId, order[i]);
+        EXPECT_EQ(work[i].RoomId, Rooms[i].RoomId);
         EXPECT_EQ(work[i].Coefficient, work[i].RoomId == flatA2 ? 85 : NullInt);
     }
 
     // Shown unticked, a room holds 100; unticked and ticked again too.
-    TServiceRoomRec notTaken = work[0];
+    TServiceRoomRec notTaken = work[0].RoomId == flatA2 ? work[1] : work[0];
     SetRoomTaken(notTaken, false);
     EXPECT_EQ(notTaken.Coefficient, KFullCoefficient);
-    TServiceRoomRec reduced = work[2];
+    TServiceRoomRec reduced =
+        *std::find_if(work.begin(), work.end(), [&](const auto &r) { return r.RoomId == flatA2; });
     SetRoomTaken(reduced, true);
     EXPECT_EQ(reduced.Coefficient, 85);
     SetRoomTaken(reduced, false);
