@@ -7,7 +7,7 @@
 // it open.
 
 #include "core/ui/ImportCsvDlg.h"
-#include "house/OwnersCsvFile.h"
+#include "house/OwnersCsvImport.h"
 
 class TdlgImportOwnersCSV : public TImportCsvDlg {
     Q_OBJECT
@@ -19,10 +19,10 @@ protected:
     bool WriteFile(TTransaction &tx, QString &reason) override;
     QString NothingImported() const override;
     QString Question() const override;
-    // The database's explanation under "Import ukončený".
+    // The file refused with the database's explanation as its reason.
     void ShowWriteError(const TDbError &error) override;
 
 private:
     TOwnersCsvFile FFile;
-    int FOwners = 0;
+    TOwnersImportCounts FCounts;
 };

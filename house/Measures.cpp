@@ -450,8 +450,6 @@ bool TfrmMeasures::SaveRecord()
     const int decimals = SelectedType().DecimalPlaces;
     if (const TCheckResult check = CheckMeter(meter, decimals))
         return Refuse(*check);
-    if (const TCheckResult check = CheckEdgeReadingDates(meter))
-        return Refuse(*check);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteMeter(tx, meter, decimals); }))
         return false;
     Meter = meter;

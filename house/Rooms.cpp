@@ -48,21 +48,6 @@
 #include <QVBoxLayout>
 #include <unordered_map>
 
-namespace {
-
-// A parameter's value: at most seven characters typed, with the type's
-// decimals.
-TAmountInput RoomParamInput()
-{
-    TAmountInput input;
-    input.IntegerDigits = KRoomParamIntegerDigits;
-    input.Limit = 7;
-    input.NotANumber = SEnterPositiveNumberOrZero;
-    return input;
-}
-
-} // namespace
-
 TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmRooms"));
@@ -147,7 +132,7 @@ void TfrmRooms::BuildEditor()
     lbRoomNumber = room.LabelOf(edRoomNumber);
     udFloor = static_cast<QSpinBox *>(room.Field(new TFloorUpDown(QStringLiteral("edFloor"), grpbxRoom), "udFloor",
                                                  QStringLiteral("Podlažie"), 2, 0, 2));
-    udFloor->setRange(-5, 25);
+    udFloor->setRange(KMinFloor, KMaxFloor);
     dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 3, 0, 2);
     chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
     dtToDate = room.Date("dtToDate", QString(), KToMonthEndFormat, 4, 1);
@@ -189,7 +174,7 @@ void TfrmRooms::BuildRoomParams()
         row->addWidget(lbUnit[i], 1);
         params->addWidget(pnlRoomParam[i]);
         connect(btnRoomParam[i], &QPushButton::clicked, this, [this, i] { btnRoomParamClick(i + 1); });
-        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamInput());
+        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamValueInput(0));
         RegisterField(this, TFieldRef(KRoomParamField, i), *FParamBindings[i], lbRoomParam[i]);
     }
     btnRoomParams = new QPushButton(QStringLiteral("Parametre priestoru..."), grpbxRoomParams);

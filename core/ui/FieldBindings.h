@@ -23,11 +23,15 @@ class TfrmTab;
 // IntegerDigits the most digits before the decimal comma its column holds;
 // Limit the longest text typed (0: none); an empty text is NullAmount.
 // NotANumber is the reason given for a text that is no plain decimal.
+// ExactDecimals refuses more decimals than Decimals instead of rounding
+// them away; a value that the rounding carries past IntegerDigits is
+// refused either way.
 struct TAmountInput {
     int Decimals = 2;
     int IntegerDigits = 13;
     int Limit = 0;
     QString NotANumber = QStringLiteral("Zadajte číslo.");
+    bool ExactDecimals = false;
 };
 
 class TFieldBinding {

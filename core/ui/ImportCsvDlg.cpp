@@ -135,6 +135,11 @@ void TImportCsvDlg::ShowImportEnded(const QString &text)
     ShowMessage(request);
 }
 
+void TImportCsvDlg::ShowFormatRefused(const QString &reason)
+{
+    ShowImportEnded(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   "));
+}
+
 bool TImportCsvDlg::ImportFile(const QString &path)
 {
     THourglass hourglass;
@@ -157,8 +162,7 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     }
     hourglass.Restore();
     if (!read) {
-        ShowImportEnded(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason +
-                        QStringLiteral("   "));
+        ShowFormatRefused(reason);
         return false;
     }
     if (const QString nothing = NothingImported(); !nothing.isEmpty()) {

@@ -48,6 +48,8 @@ protected:
     virtual void ShowWriteError(const TDbError &error);
     // A message under "Import ukončený" with the warning icon.
     void ShowImportEnded(const QString &text);
+    // "Súbor nezodpovedá zadanému formátu." with the reason, the same way.
+    void ShowFormatRefused(const QString &reason);
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

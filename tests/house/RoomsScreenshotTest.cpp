@@ -2,18 +2,21 @@
 // to be looked at: labels aligned, nothing cut off, the Slovak texts whole.
 
 #include "HouseFixture.h"
+#include "core/ui/SlovakLook.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
+#include "house/RoomParamsDlg.h"
 #include "house/Rooms.h"
-#include "core/ui/SlovakLook.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
     const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rooms-tab.png"));
     ASSERT_TRUE(tab.grab().save(file));
     EXPECT_TRUE(tab.grpbxRoomParams->isVisible());
+}
+
+// The parameter types dialog with its decimals typed into their box.
+TEST_F(RoomsScreenshot, ParameterTypesDialogIsSavedAsAPicture)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const TMeasureTypeRec area = AParamType(QStringLiteral("Podlahová plocha"), QStringLiteral("m2"), 2);
+    AParamType(QStringLiteral("Počet radiátorov"), QStringLiteral("ks"), 0);
+    TdlgRoomParams dialog;
+    dialog.resize(420, 420);
+    dialog.show();
+    dialog.Activate();
+    dialog.vst->Select(dialog.vst->FindNode(nkMeasureType, area.MeasureTypeId));
+    auto *decimals = dialog.findChild<QLineEdit *>(QStringLiteral("edDecimalPlaces"));
+    ASSERT_NE(decimals, nullptr);
+    decimals->selectAll();
+    QTest::keyClicks(decimals, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    const QString file =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("room-params-dialog.png"));
+    ASSERT_TRUE(dialog.grab().save(file));
+    EXPECT_TRUE(dialog.Modified);
 }
 
 } // namespace
