@@ -64,8 +64,6 @@ public:
     TRoomRec Room;
     TInmateRec Inmate;
     TPersonRec Person;
-    // The report chosen from the menus opens for preview (else for print).
-    bool ReportPreview = true;
 
     void Activate() override;
     void Reload(int SelectId) override;
@@ -79,8 +77,6 @@ public:
     void UpdateControls() override;
 
     QString RowText(const TNodeData &data) const;
-    // Opens the report dialog (summary or list) for preview or print.
-    void OpenReport(bool summary);
 
 private:
     void BuildTreeSide();

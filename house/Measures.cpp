@@ -29,6 +29,7 @@
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -115,7 +116,7 @@ void TfrmMeasures::BuildTreeSide()
             look.TextColor = EndedRowColor;
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
     actnMeasuresWizz = NewAction(pnlForm, "actnMeasuresWizz", QStringLiteral("Pomocník na vytvorenie meračov..."));
@@ -123,8 +124,6 @@ void TfrmMeasures::BuildTreeSide()
                                     QStringLiteral("edit-delete"));
     connect(actnDeleteAllByType, &QAction::triggered, this, &TfrmMeasures::actnDeleteAllByTypeExecute);
     connect(actnMeasuresWizz, &QAction::triggered, this, &TfrmMeasures::actnMeasuresWizzExecute);
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
 
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));

@@ -23,6 +23,7 @@
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,11 +83,9 @@ void TfrmOwners::BuildTreeSide()
             look.TextColor = EndedRowColor;
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
     actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
     connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);

@@ -29,6 +29,7 @@
 #include "house/RoomParamsDlg.h"
 #include "house/RoomsWizzDlg.h"
 #include "house/reports/RoomsReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -90,11 +91,9 @@ void TfrmRooms::BuildTreeSide()
         }
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnRoomsWizz = NewAction(pnlForm, "actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."));
     actnImportRoomsCSV = NewAction(pnlForm, "actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."));
     connect(actnRoomsWizz, &QAction::triggered, this, &TfrmRooms::actnRoomsWizzExecute);

@@ -21,6 +21,14 @@ TDateTime Day28After(TDateTime date, int months)
 
 } // namespace
 
+void SetUpReportMonth(TDatePicker *month)
+{
+    const TDateTime bound = LastPickableMonth();
+    month->SetMinDate(YearStart);
+    month->SetMaxDate(bound);
+    month->SetDate(ClampDate(bound, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
+}
+
 TDateTime AdjustedToMonth(TDateTime fromMonth, TDateTime toMonth)
 {
     const QDate from = QDateFromDate(fromMonth), to = QDateFromDate(toMonth);
@@ -43,11 +51,8 @@ TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObjec
     dtToPeriod->setObjectName(QStringLiteral("dtToPeriod"));
     grid.Place(dtToPeriod, row, 3);
 
-    const TDateTime bound = LastPickableMonth();
-    dtFromPeriod->SetMinDate(YearStart);
-    dtFromPeriod->SetMaxDate(bound);
-    dtToPeriod->SetMaxDate(Day28OfMonth(bound));
-    dtFromPeriod->SetDate(ClampDate(bound, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
+    SetUpReportMonth(dtFromPeriod);
+    dtToPeriod->SetMaxDate(Day28OfMonth(dtFromPeriod->MaxDate()));
     chkbxToPeriod->setChecked(false);
     dtToPeriod->SetDate(Day28OfMonth(dtFromPeriod->Date()));
     dtToPeriod->setVisible(false);

@@ -1,10 +1,9 @@
 #pragma once
 // The period of a report dialog: "Za obdobie" with its first month, a box
 // and the last month ("'až' MM / " and the first month's year) within the
-// first month's year. The months reach from the first month of the opened
-// year to the first month of the year after it; the box is offered only
-// before December and is unticked when the last month comes to equal the
-// first.
+// first month's year. The first month is a report's month (SetUpReportMonth);
+// the box is offered only before December and is unticked when the last
+// month comes to equal the first.
 
 #include "core/ui/PickerValues.h"
 #include "db/Nulls.h"
@@ -15,6 +14,11 @@ class QCheckBox;
 class QLabel;
 class TFormGrid;
 class TDatePicker;
+
+// The month of a report: from the first month of the opened year to the
+// last month a picker reaches (LastPickableMonth), today's month moved into
+// that range.
+void SetUpReportMonth(TDatePicker *month);
 
 // The last month after either month changed: kept while it lies after the
 // first month within the first month's year, else the 28th of the month

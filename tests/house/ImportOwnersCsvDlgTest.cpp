@@ -5,11 +5,11 @@
 // file are each imported whole or refused.
 #include "house/ImportOwnersCsvDlg.h"
 #include "DamagedFiles.h"
-#include "ImportDialogTest.h"
-#include "ModalDialog.h"
 #include "OwnersImportFixture.h"
 #include "house/Owners.h"
 #include "house/OwnersCsvFile.h"
+#include "tests/support/ImportDialogTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 // damaged copies of a good file are each imported whole or refused.
 #include "house/ImportRoomsCsvDlg.h"
 #include "DamagedFiles.h"
-#include "ImportDialogTest.h"
 #include "RoomsImportFixture.h"
 #include "house/RoomsCsvFile.h"
+#include "tests/support/ImportDialogTest.h"
 
 #include <QApplication>
 #include <QComboBox>

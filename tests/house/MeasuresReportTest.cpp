@@ -3,8 +3,6 @@
 // PDF, and the dialog.
 
 #include "house/reports/MeasuresReport.h"
-#include "ModalDialog.h"
-#include "PdfText.h"
 #include "ReportHouseFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -16,6 +14,9 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -147,10 +148,7 @@ TEST_F(MeasuresReport, PrintsAsItsReferenceAndItsPdfHoldsEveryMeterOnce)
 
 TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
 {
-    std::vector<TPreparedReport> shown;
-    auto &preview = TReportDialog::ShowPreview();
-    const TReportDialog::TShowPreview saved = preview;
-    preview = [&](TPreparedReport report, QWidget *) { shown.push_back(std::move(report)); };
+    TShownReports shown;
     DbSettings.Measure_EntryOnNewPage = false;
     {
         TfrxMeasures dialog(TReportMode::Preview, Source(), -1);
@@ -180,12 +178,11 @@ TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
         dialog.btnPreview->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
-    preview = saved;
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, QStringLiteral("Zoznam meračov"));
-    EXPECT_EQ(shown[0].PageCount(), 2); // each entrance on its page
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    EXPECT_EQ(shown.Previewed[0].name, QStringLiteral("Zoznam meračov"));
+    EXPECT_EQ(shown.Previewed[0].PageCount(), 2); // each entrance on its page
     QStringList texts;
-    for (const TPreparedPage &page : shown[0].pages)
+    for (const TPreparedPage &page : shown.Previewed[0].pages)
         for (const TPreparedItem &item : page.items)
             texts << item.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("Za obdobie:  01 - 03 / 2011")));

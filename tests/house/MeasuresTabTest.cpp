@@ -3,7 +3,6 @@
 // opens.
 
 #include "MeterFixture.h"
-#include "ModalDialog.h"
 #include "core/base/AmountFormat.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/PageControl.h"
@@ -13,6 +12,7 @@
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/Measures.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -437,7 +437,7 @@ TEST_F(MeasuresTab, IncompleteAndEndedMetersAreMarkedAndReadingsNeedAnInitialOne
                                      EncodeDate(2011, 5, 31));
     AReading(ended.MeasureId, EncodeDate(2010, 12, 31), 1, rtInitial);
     AReading(ended.MeasureId, EncodeDate(2011, 5, 31), 2, rtFinal);
-    AnOwner(Room2.RoomId, QStringLiteral("Nováková"));
+    AnOwnerNamed(Room2.RoomId, QStringLiteral("Nováková"));
     Open();
     const TCellLook look = LookOf(nkMeter, bare.MeasureId);
     EXPECT_EQ(look.TextColor, QColor(0xF4, 0x31, 0x00));

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TMeterTest::SetUp();
-        Room = ARoom(Entry.EntryId, QStringLiteral("1"));
+        Room = ARoom(Entry.EntryId, QStringLiteral("1"), 1);
         Water = AMeterType(QStringLiteral("Merač SV"));
     }
 

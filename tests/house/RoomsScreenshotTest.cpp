@@ -1,5 +1,5 @@
-// A picture of the rooms tab with a small house, saved to the build folder
-// to be looked at: labels aligned, nothing cut off, the Slovak texts whole.
+// A picture of the rooms tab with a small house, saved to be looked at
+// (SaveScreenshot): labels aligned, nothing cut off, the Slovak texts whole.
 
 #include "HouseFixture.h"
 #include "core/ui/SlovakLook.h"
@@ -10,12 +10,11 @@
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
 #include "house/Rooms.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -59,8 +58,7 @@ TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
     ASSERT_FALSE(rooms.empty());
     tab.vst->Select(tab.vst->FindNode(nkRoom, rooms[1].RoomId));
     QCoreApplication::processEvents();
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rooms-tab.png"));
-    ASSERT_TRUE(tab.grab().save(file));
+    SaveScreenshot(tab, QStringLiteral("rooms-tab.png"));
     EXPECT_TRUE(tab.grpbxRoomParams->isVisible());
 }
 
@@ -80,9 +78,7 @@ TEST_F(RoomsScreenshot, ParameterTypesDialogIsSavedAsAPicture)
     decimals->selectAll();
     QTest::keyClicks(decimals, QStringLiteral("3"));
     QCoreApplication::processEvents();
-    const QString file =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("room-params-dialog.png"));
-    ASSERT_TRUE(dialog.grab().save(file));
+    SaveScreenshot(dialog, QStringLiteral("room-params-dialog.png"));
     EXPECT_TRUE(dialog.Modified);
 }
 

@@ -1,7 +1,6 @@
 // The due-date rules of advances: a new rule's defaults, and the dialog
 // driven as the user does, the database checked after each step.
 
-#include "ServicesDialogFixture.h"
 #include "core/rules/AdvanceDueDates.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/SlovakLook.h"
@@ -9,7 +8,9 @@
 #include "db/Transaction.h"
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvPlanMaturityRules.h"
+#include "tests/support/AgendaFixture.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +48,7 @@ TEST(AdvPlanMaturityRules, NewRuleDefaults)
     EXPECT_TRUE(CheckAdvPlanMaturity({-1, EncodeDate(2011, 3, 1), 32, false}));
 }
 
-class AdvPlanMaturityDialog : public TServicesDialogTest {
+class AdvPlanMaturityDialog : public TAgendaTest {
 protected:
     static TAdvPlanMaturityList Stored()
     {
@@ -153,14 +154,14 @@ TEST_F(AdvPlanMaturityDialog, LockedYearAndItsPicture)
     EXPECT_FALSE(tab->actnEdit->isEnabled());
     EXPECT_FALSE(tab->actnDelete->isEnabled());
     EXPECT_TRUE(dialog.btnClose->isEnabled());
-    SavePicture(dialog, QStringLiteral("adv-plan-maturity-locked.png"));
+    SaveScreenshot(dialog, QStringLiteral("adv-plan-maturity-locked.png"));
 
     IsLockedYear = false;
     tab->UpdateControls();
     EXPECT_TRUE(tab->actnNew->isEnabled());
     EXPECT_TRUE(tab->actnEdit->isEnabled());
     tab->actnEdit->trigger();
-    SavePicture(dialog, QStringLiteral("adv-plan-maturity-edit.png"));
+    SaveScreenshot(dialog, QStringLiteral("adv-plan-maturity-edit.png"));
     tab->btnCancel->click();
 }
 

@@ -1,69 +1,24 @@
 #pragma once
-// An open single-entry database of the year 2011 for the services tab and
-// its dialogs: a room-parameter type "Plocha" and a meter type "Merač TÚV"
-// besides the fixed criteria, and helpers that store services and parts
-// directly and read them back.
+// The database of the services tab and its dialogs: a room-parameter type
+// "Plocha" and a meter type "Merač TÚV" besides the fixed criteria, and
+// the services, parts and groups as stored.
 
-#include "ServicesDialogFixture.h"
-#include "db/Transaction.h"
-#include "db/tables/MeasureTypes.h"
-#include "db/tables/Services.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/MeterRows.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ServiceRows.h"
 
 #include <QStringList>
 
-class TServiceTest : public TServicesDialogTest {
+class TServiceTest : public TAgendaTest {
 protected:
     TMeasureTypeRec Area, HotWaterMeter;
 
     void SetUp() override
     {
-        TServicesDialogTest::SetUp();
-        CurrentDatabase.Name = QStringLiteral("SVB Lipová");
-        Area = AMeasureType(QStringLiteral("Plocha"), QStringLiteral("m2"), mcRoomParameter);
-        HotWaterMeter = AMeasureType(QStringLiteral("Merač TÚV"), QStringLiteral("m3"), mcMeter);
-    }
-
-    static TMeasureTypeRec AMeasureType(const QString &name, const QString &unit, int32_t category)
-    {
-        TMeasureTypeRec type;
-        type.MeasureTypeId = -1;
-        type.Name = name;
-        type.MeasuringUnit = unit;
-        type.DecimalPlaces = 2;
-        type.Category = category;
-        TTransaction tx;
-        InsertMeasureType(&tx, type);
-        return type;
-    }
-
-    // A service stored as it stands: allocable by the area, advances per room.
-    static TServiceRec AService(int32_t groupId, const QString &name, int32_t sequence)
-    {
-        TServiceRec service;
-        service.ServiceId = -1;
-        service.ServiceGroupId = groupId;
-        service.Name = name;
-        service.IsAllocable = false;
-        service.AdvanceMeasTypeId = 1;
-        service.AllocMeasureTypeId1 = -1;
-        service.Percentage1 = NullInt;
-        service.AllocMeasureTypeId2 = -1;
-        service.Percentage2 = NullInt;
-        service.FromDate = EncodeDate(2011, 1, 1);
-        service.ToDate = NullDate;
-        service.Sequence = sequence;
-        service.InitialBalance = NullAmount;
-        TTransaction tx;
-        InsertService(&tx, service);
-        return service;
-    }
-
-    static TServicePartRec APart(int32_t serviceId, const QString &name, int32_t sequence)
-    {
-        TServicePartRec part{-1, serviceId, name, sequence};
-        TTransaction tx;
-        InsertServicePart(&tx, part);
-        return part;
+        TAgendaTest::SetUp();
+        Area = AParamType(QStringLiteral("Plocha"), QStringLiteral("m2"), 2);
+        HotWaterMeter = AMeterType(QStringLiteral("Merač TÚV"));
     }
 
     static TServiceList StoredServices()
@@ -105,12 +60,5 @@ protected:
         TServiceGroupList groups;
         GetServiceGroups(&groups);
         return groups;
-    }
-
-    // The last message; fails when there was none.
-    TMessageRequest LastMessage() const
-    {
-        EXPECT_FALSE(Messages.empty());
-        return Messages.empty() ? TMessageRequest{} : Messages.back();
     }
 };

@@ -2,9 +2,9 @@
 // after each step.
 
 #include "services/ServicePartsDlg.h"
-#include "ModalDialog.h"
 #include "ServiceFixture.h"
 #include "services/ServiceRules.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,8 +137,8 @@ TEST_F(ServicePartsDialog, PartsAreAddedRefusedRenamedAndMovedWithinTheirService
 
 TEST_F(ServicePartsDialog, APartABookEntryUsesStaysAndTheMessageNamesTheBook)
 {
-    const TServicePartRec cold = APart(Water.ServiceId, QStringLiteral("Studená"), 1);
-    const TServicePartRec hot = APart(Water.ServiceId, QStringLiteral("Teplá"), 2);
+    const TServicePartRec cold = AServicePart(Water.ServiceId, QStringLiteral("Studená"), 1);
+    const TServicePartRec hot = AServicePart(Water.ServiceId, QStringLiteral("Teplá"), 2);
     Db->Exec(
         QStringLiteral("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, "
                        "ServicePartId, Payment, IsLocked, IsMarked) values (0, 0, 1, '2011-03-01', 1, %1, 10, 0, 0)")
@@ -169,8 +169,8 @@ TEST_F(ServicePartsDialog, APartABookEntryUsesStaysAndTheMessageNamesTheBook)
 
 TEST_F(ServicePartsDialog, TheDialogOpensOnTheCallersPartAndGivesBackTheLastOneEvenInALockedYear)
 {
-    const TServicePartRec cold = APart(Water.ServiceId, QStringLiteral("Studená"), 1);
-    const TServicePartRec hot = APart(Water.ServiceId, QStringLiteral("Teplá"), 2);
+    const TServicePartRec cold = AServicePart(Water.ServiceId, QStringLiteral("Studená"), 1);
+    const TServicePartRec hot = AServicePart(Water.ServiceId, QStringLiteral("Teplá"), 2);
     IsLockedYear = true;
     const struct {
         int32_t In;

@@ -4,8 +4,6 @@
 #include "services/ServiceRoomRules.h"
 #include "ServiceFixture.h"
 #include "core/rules/ServiceLookups.h"
-#include "db/tables/Entries.h"
-#include "db/tables/Rooms.h"
 #include "services/ServiceRules.h"
 
 #include <algorithm>
@@ -21,24 +19,12 @@ protected:
     void SetUp() override
     {
         TServiceTest::SetUp();
-        TTransaction tx;
-        tx.StartTransaction();
-        for (const QString &name : {QStringLiteral("B"), QStringLiteral("A")}) {
-            TEntryRec entry{-1, name};
-            InsertEntry(&tx, entry);
-            const int rooms = name == QLatin1String("A") ? 3 : 1;
-            for (int n = 1; n <= rooms; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.RoomType = n == 3 ? rtGarage : rtFlat;
-                room.Number = QString::number(n == 3 ? 1 : n);
-                room.Floor = n == 3 ? -1 : n;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-            }
-        }
-        tx.Commit();
+        const TEntryRec a = AnEntry(QStringLiteral("A"));
+        const TEntryRec b = AnEntry(QStringLiteral("B"));
+        ARoom(a.EntryId, QStringLiteral("1"), 1);
+        ARoom(a.EntryId, QStringLiteral("2"), 2);
+        ARoom(a.EntryId, QStringLiteral("1"), -1, rtGarage);
+        ARoom(b.EntryId, QStringLiteral("1"), 1);
         GetEntries(&Entries);
         GetRooms(&Rooms);
     }

@@ -1,21 +1,17 @@
 // The rooms of a service as a user ticks them: the lists, the trees and the
 // database after each step.
 
-#include "ModalDialog.h"
 #include "ServiceFixture.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/SlovakLook.h"
-#include "db/tables/Entries.h"
-#include "db/tables/Owners.h"
-#include "db/tables/Persons.h"
-#include "db/tables/Rooms.h"
 #include "services/ServiceRoomDlg.h"
 #include "services/ServiceRoomRules.h"
 #include "services/ServiceRooms.h"
 #include "services/ServiceRules.h"
 #include "services/Services.h"
 #include "services/ServicesPnl.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,60 +32,33 @@ protected:
     TServiceRec Heating, Lift, Insurance;
     std::unique_ptr<TfrmServiceRooms> Tab;
 
-    // Lipová 12 with the flats 1 (owned by Ján Novák) and 2 and the garage
-    // 1; Lipová 14 with the flat 1. Heating allocated, the lift with
-    // advances, the insurance with neither.
+    // Lipová 12 with the flats 1 (owned by Novák) and 2 and the garage 1;
+    // Lipová 14 with the flat 1. Heating allocated, the lift with advances,
+    // the insurance with neither.
     void SetUp() override
     {
         TServiceTest::SetUp();
-        TTransaction tx;
-        tx.StartTransaction();
-        Lipova12 = TEntryRec{-1, QStringLiteral("Lipová 12")};
-        Lipova14 = TEntryRec{-1, QStringLiteral("Lipová 14")};
-        InsertEntry(&tx, Lipova12);
-        InsertEntry(&tx, Lipova14);
-        Flat1 = ARoom(tx, Lipova12, rtFlat, QStringLiteral("1"), 1);
-        Flat2 = ARoom(tx, Lipova12, rtFlat, QStringLiteral("2"), 1);
-        Garage1 = ARoom(tx, Lipova12, rtGarage, QStringLiteral("1"), -1);
-        Flat14 = ARoom(tx, Lipova14, rtFlat, QStringLiteral("1"), 0);
-        TPersonRec person;
-        person.PersonId = -1;
-        person.LastName = QStringLiteral("Novák");
-        person.FirstName = QStringLiteral("Ján");
-        InsertPerson(&tx, person);
-        TOwnerRec owner;
-        owner.OwnerId = -1;
-        owner.PersonId = person.PersonId;
-        owner.RoomId = Flat1.RoomId;
-        owner.FromDate = EncodeDate(2011, 1, 1);
-        InsertOwner(&tx, owner);
-        tx.Commit();
+        Lipova12 = AnEntry(QStringLiteral("Lipová 12"));
+        Lipova14 = AnEntry(QStringLiteral("Lipová 14"));
+        Flat1 = ARoom(Lipova12.EntryId, QStringLiteral("1"), 1);
+        Flat2 = ARoom(Lipova12.EntryId, QStringLiteral("2"), 1);
+        Garage1 = ARoom(Lipova12.EntryId, QStringLiteral("1"), -1, rtGarage);
+        Flat14 = ARoom(Lipova14.EntryId, QStringLiteral("1"), 0);
+        AnOwnerNamed(Flat1.RoomId, QStringLiteral("Novák"));
         Heating = AService(sgHousing, QStringLiteral("Kúrenie"), 1);
         Heating.IsAllocable = true;
         Heating.AdvanceMeasTypeId = 0;
         Heating.AllocMeasureTypeId1 = 1;
         Heating.Percentage1 = 100;
         Heating.Percentage2 = 0;
-        TTransaction update;
-        UpdateService(&update, Heating);
         Lift = AService(sgHousing, QStringLiteral("Výťah"), 2);
         Insurance = AService(sgAdministration, QStringLiteral("Poistenie"), 1);
-        TTransaction none;
         Insurance.AdvanceMeasTypeId = 0;
-        UpdateService(&none, Insurance);
-    }
-
-    static TRoomRec ARoom(TTransaction &tx, const TEntryRec &entry, int kind, const QString &number, int floor)
-    {
-        TRoomRec room;
-        room.RoomId = -1;
-        room.EntryId = entry.EntryId;
-        room.RoomType = kind;
-        room.Number = number;
-        room.Floor = floor;
-        room.FromDate = EncodeDate(2011, 1, 1);
-        InsertRoom(&tx, room);
-        return room;
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateService(&tx, Heating);
+        UpdateService(&tx, Insurance);
+        tx.Commit();
     }
 
     void Open()
@@ -324,12 +293,12 @@ TEST_F(ServiceRoomsTab, ThePageIsSavedAsAPicture)
     rooms->vstServRooms->expandAll();
     rooms->vstServRooms->Select(rooms->vstServRooms->FindNode(nkRoom, Flat2.RoomId));
     EXPECT_EQ(rooms->vstServRooms->Text(rooms->vstServRooms->Selected(), 2), QStringLiteral(" k = 0,85"));
-    SavePicture(panel, QStringLiteral("service-rooms-page.png"));
+    SaveScreenshot(panel, QStringLiteral("service-rooms-page.png"));
 
     TServiceRoomRec reduced{Heating.ServiceId, Flat2.RoomId, 85};
     TdlgServiceRoom dialog(reduced, Heating.Name, QStringLiteral("Byt 2"));
     dialog.show();
-    SavePicture(dialog, QStringLiteral("service-room-coefficient.png"));
+    SaveScreenshot(dialog, QStringLiteral("service-room-coefficient.png"));
     EXPECT_EQ(dialog.edCoefficient->text(), QStringLiteral("0,85"));
 }
 

@@ -41,32 +41,32 @@ TEST_F(ServicesScreenshot, TheTabAndItsDialogsAreSavedAsPictures)
     }
     AService(sgRepairFund, QStringLiteral("Fond opráv"), 1);
     AService(sgAdministration, QStringLiteral("Správa domu"), 1);
-    APart(water.ServiceId, QStringLiteral("Ohrev vody"), 1);
-    APart(water.ServiceId, QStringLiteral("Studená voda na ohrev"), 2);
+    AServicePart(water.ServiceId, QStringLiteral("Ohrev vody"), 1);
+    AServicePart(water.ServiceId, QStringLiteral("Studená voda na ohrev"), 2);
 
     TfrmServices tab;
     tab.resize(980, 600);
     tab.show();
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkService, water.ServiceId));
-    SavePicture(tab, QStringLiteral("services-tab.png"));
+    SaveScreenshot(tab, QStringLiteral("services-tab.png"));
 
     TdlgServiceParts parts(water);
     parts.resize(420, 420);
     parts.show();
     parts.Activate();
     parts.vst->Select(parts.vst->FindNode(nkServicePart, parts.Parts.back().ServicePartId));
-    SavePicture(parts, QStringLiteral("service-parts.png"));
+    SaveScreenshot(parts, QStringLiteral("service-parts.png"));
 
     TdlgRenameServiceGroup rename;
     rename.Group = StoredGroups()[1];
     rename.show();
-    SavePicture(rename, QStringLiteral("rename-service-group.png"));
+    SaveScreenshot(rename, QStringLiteral("rename-service-group.png"));
 
     TAllocPeriodList periods = {{-1, water.ServiceId, 1, 4}, {-1, water.ServiceId, 5, 5}, {-1, water.ServiceId, 6, 12}};
     TdlgAllocPeriods allocPeriods(water, periods);
     allocPeriods.show();
-    SavePicture(allocPeriods, QStringLiteral("alloc-periods.png"));
+    SaveScreenshot(allocPeriods, QStringLiteral("alloc-periods.png"));
     EXPECT_EQ(allocPeriods.PeriodText(), QStringLiteral("1-4, 5, 6-12"));
 }
 

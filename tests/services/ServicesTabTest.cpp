@@ -1,7 +1,6 @@
 // The services tab driven as a user drives it: the tree and the database are
 // checked after every step.
 
-#include "ModalDialog.h"
 #include "ServiceFixture.h"
 #include "core/ui/DatePicker.h"
 #include "db/tables/Pricelists.h"
@@ -9,6 +8,7 @@
 #include "services/ServicePartsDlg.h"
 #include "services/ServiceRules.h"
 #include "services/Services.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,7 +216,7 @@ TEST_F(ServicesTab, ServicesAreEditedMovedBetweenAndWithinGroupsAndDeleted)
     const TServiceRec lift = AService(sgHousing, QStringLiteral("Výťah"), 2);
     const TServiceRec cleaning = AService(sgHousing, QStringLiteral("Upratovanie"), 3);
     AService(sgAdministration, QStringLiteral("Správa"), 1);
-    APart(water.ServiceId, QStringLiteral("Studená"), 1);
+    AServicePart(water.ServiceId, QStringLiteral("Studená"), 1);
     Open();
 
     // Typing starts the edit; "Nerozúčtovať" unticks the consumption, and
@@ -290,7 +290,7 @@ TEST_F(ServicesTab, AServiceInUseIsNotDeletedAndTheMessageSaysWhere)
 {
     const TServiceRec heating = AService(sgHousing, QStringLiteral("Kúrenie"), 1);
     const TServiceRec water = AService(sgHousing, QStringLiteral("Voda"), 2);
-    const TServicePartRec cold = APart(water.ServiceId, QStringLiteral("Studená"), 1);
+    const TServicePartRec cold = AServicePart(water.ServiceId, QStringLiteral("Studená"), 1);
     {
         TTransaction tx;
         tx.StartTransaction();

@@ -1,6 +1,7 @@
 #pragma once
-// Driving an import dialog as a user does: open it, name a file, press
-// "Importovať", and see the messages it showed.
+// Driving an import dialog (TImportCsvDlg) as a user does: open it, name a
+// file, press "Importovať", and see the messages it showed (the fixture
+// keeps them, as TAgendaTest does).
 
 #include "core/ui/MessageBox.h"
 

@@ -1,25 +1,23 @@
 #pragma once
-// An open single-entry database of the year 2011 for the dialogs of the
-// services agenda, with every message box answered through the hook and
-// remembered.
+// An open single-entry database of the year 2011 of the association
+// "SVB Lipová" for the tests of the agendas' tabs and dialogs, with every
+// message box answered through the hook and remembered. The house its tests
+// need they write with the small house's builders (SmallHouse.h).
 
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/MessageBox.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-class TServicesDialogTest : public ::testing::Test {
+class TAgendaTest : public ::testing::Test {
 protected:
     std::unique_ptr<TTestDatabase> Db;
     std::vector<TMessageRequest> Messages;
-    TMsgResult Answer = TMsgResult::Yes;
+    TMsgResult Answer = TMsgResult::Yes; // to the questions
     std::unique_ptr<TScopedMessageHook> Hook;
 
     void SetUp() override
@@ -30,6 +28,7 @@ protected:
             return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : Answer;
         });
         ResetOpenedDatabaseValues(2011);
+        CurrentDatabase.Name = QStringLiteral("SVB Lipová");
         IsLockedYear = false;
     }
     void TearDown() override
@@ -39,11 +38,10 @@ protected:
         IsLockedYear = false;
     }
 
-    // Saves a picture of the widget into the build folder, to be looked at.
-    static void SavePicture(QWidget &widget, const QString &name)
+    // The last message's caption and text; fails when there was none.
+    TMessageRequest LastMessage() const
     {
-        QCoreApplication::processEvents();
-        const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        ASSERT_TRUE(widget.grab().save(file)) << file.toStdString();
+        EXPECT_FALSE(Messages.empty());
+        return Messages.empty() ? TMessageRequest{} : Messages.back();
     }
 };
