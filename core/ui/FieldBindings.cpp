@@ -173,7 +173,7 @@ QWidget *TComboIdBinding::Focus() const
 
 void TComboIdBinding::ShowValue(int32_t value) const
 {
-    ComboSelectId(FCombo, value, true);
+    ComboSelectId(FCombo, value, FFallbackToFirst);
 }
 
 TCheckResult TComboIdBinding::ReadValue(int32_t &value, const TFieldRef &) const

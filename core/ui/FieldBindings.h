@@ -112,9 +112,14 @@ private:
     QCheckBox *FBox;
 };
 
+// A value that no item carries shows the first item, or no item when the
+// combo does not fall back to it (read back as -1).
 class TComboIdBinding : public TFieldBinding {
 public:
-    explicit TComboIdBinding(QComboBox *combo) : FCombo(combo) {}
+    explicit TComboIdBinding(QComboBox *combo, bool fallbackToFirst = true)
+        : FCombo(combo), FFallbackToFirst(fallbackToFirst)
+    {
+    }
     std::vector<QWidget *> Tracked() const override;
     QWidget *Focus() const override;
     void ShowValue(int32_t value) const;
@@ -122,6 +127,7 @@ public:
 
 private:
     QComboBox *FCombo;
+    bool FFallbackToFirst;
 };
 
 class TSpinBinding : public TFieldBinding {

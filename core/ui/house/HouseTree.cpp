@@ -8,22 +8,54 @@
 #include "core/ui/Colors.h"
 #include "core/ui/TreeSearch.h"
 
-void AddHouseRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
-                  const std::function<void(TTreeNode room, int32_t roomIndex)> &addBelowRoom)
+namespace {
+
+// The house rows; with roomTicked, a check box at every room and a
+// tri-state box at every entrance.
+void AddRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+             const std::function<void(TTreeNode room, int32_t roomIndex)> &addBelowRoom,
+             const std::function<bool(int32_t roomIndex)> &roomTicked)
 {
     const auto roomsOfEntry = IndexesByRoom(rooms, &TRoomRec::EntryId);
+    const std::vector<int32_t> noRooms;
+    const TCheckType roomCheck = roomTicked ? TCheckType::CheckBox : TCheckType::None;
     const TTreeNode house = tree->AddChild(NoNode, {nkHouse, -1, 0});
     for (size_t e = 0; e < entries.size(); ++e) {
-        const TTreeNode entry = tree->AddChild(house, {nkEntry, entries[e].EntryId, static_cast<int32_t>(e)});
         const auto found = roomsOfEntry.find(entries[e].EntryId);
-        if (found == roomsOfEntry.end())
-            continue;
-        for (int32_t r : found->second) {
-            const TTreeNode room = tree->AddChild(entry, {nkRoom, rooms[r].RoomId, r});
+        const std::vector<int32_t> &roomsHere = found == roomsOfEntry.end() ? noRooms : found->second;
+        std::vector<Qt::CheckState> states(roomsHere.size(), Qt::Unchecked);
+        int ticked = 0;
+        for (size_t i = 0; i < roomsHere.size(); ++i)
+            if (roomTicked && roomTicked(roomsHere[i])) {
+                states[i] = Qt::Checked;
+                ++ticked;
+            }
+        const Qt::CheckState entryState = ticked == 0                                    ? Qt::Unchecked
+                                          : ticked == static_cast<int>(roomsHere.size()) ? Qt::Checked
+                                                                                         : Qt::PartiallyChecked;
+        const TTreeNode entry = tree->AddChild(house, {nkEntry, entries[e].EntryId, static_cast<int32_t>(e)},
+                                               roomTicked ? TCheckType::TriState : TCheckType::None, entryState);
+        for (size_t i = 0; i < roomsHere.size(); ++i) {
+            const int32_t r = roomsHere[i];
+            const TTreeNode room = tree->AddChild(entry, {nkRoom, rooms[r].RoomId, r}, roomCheck, states[i]);
             if (addBelowRoom)
                 addBelowRoom(room, r);
         }
     }
+}
+
+} // namespace
+
+void AddHouseRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                  const std::function<void(TTreeNode room, int32_t roomIndex)> &addBelowRoom)
+{
+    AddRows(tree, entries, rooms, addBelowRoom, {});
+}
+
+void AddHouseRowsToTick(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                        const std::function<bool(int32_t roomIndex)> &roomTicked)
+{
+    AddRows(tree, entries, rooms, {}, roomTicked);
 }
 
 bool HouseRowLook(const TNodeData &data, TCellLook &look, bool roomsAreGroups)

@@ -25,6 +25,12 @@ class TTreeSearch;
 void AddHouseRows(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
                   const std::function<void(TTreeNode room, int32_t roomIndex)> &addBelowRoom = {});
 
+// The house rows for choosing rooms: a check box at every room, ticked as
+// roomTicked says (given the room's index in rooms), and a tri-state box at
+// every entrance that follows its rooms.
+void AddHouseRowsToTick(TTreeList *tree, const std::vector<TEntryRec> &entries, const std::vector<TRoomRec> &rooms,
+                        const std::function<bool(int32_t roomIndex)> &roomTicked);
+
 // The indexes of the records of a list by the room each belongs to, in list
 // order: the rows addBelowRoom adds, found in one pass.
 template <class TRec>

@@ -1,4 +1,4 @@
-#include "house/RoomCounts.h"
+#include "core/base/RoomCounts.h"
 
 #include "core/base/Plurals.h"
 #include "core/base/RoomKinds.h"
