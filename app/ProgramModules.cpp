@@ -2,6 +2,7 @@
 
 #include "bookkeeping/AccountingPnl.h"
 #include "core/shell/OpeningRepairs.h"
+#include "core/state/SipoFolder.h"
 #include "house/FocPnl.h"
 #include "house/PersonsPnl.h"
 #include "services/AdvancesPnl.h"
@@ -19,4 +20,6 @@ TModuleList ProgramModules()
 void WireOpeningRoad(TfrmMain &window)
 {
     window.Repairs = DefaultOpeningRepairs();
+    // The SIPO export dialogs write into the folder kept in the INI file.
+    LoadSipoDir(window.Installation().IniPath());
 }

@@ -6,5 +6,6 @@
 
 TModuleList ProgramModules();
 
-// The repairs of older files and the agendas' part in opening a database.
+// The repairs of older files and the agendas' part in opening a database;
+// the settings of the agendas kept in the installation's INI file.
 void WireOpeningRoad(TfrmMain &window);

@@ -19,6 +19,7 @@
 #include "core/ui/house/HouseTree.h"
 #include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
+#include "house/ExportSipoAdvancesDlg.h"
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
@@ -87,8 +88,8 @@ void TfrmOwners::BuildTreeSide()
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
     actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
-    // The SIPO advances export is not built yet: its action waits for it.
-    actnExportSipo->setEnabled(false);
+    connect(actnExportSipo, &QAction::triggered, this,
+            [this] { ShowSipoAdvancesExport(this, Entries, Rooms, Owners, Persons, Sipos); });
     actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
     connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
     // The owner-change helper is offered by no action of its own.
@@ -422,6 +423,7 @@ void TfrmOwners::UpdateControls()
     RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
     actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
+    actnExportSipo->setEnabled(IsSipoUsed);
 }
 
 void TfrmOwners::btnSipoClick()

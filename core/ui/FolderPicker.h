@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // The dialog that asks for a folder; tests replace it. Gets the owner, the
@@ -18,3 +19,12 @@ QString BrowseForFolder(QWidget *owner, const QString &title, int kind, int root
 QString SelectFolder(QWidget *owner, const QString &title, int kind, const QString &initialFolder);
 // Controls are drawn by the platform's style.
 bool ThemesEnabled();
+
+// Leaving the folder edit removes one trailing separator, except after a
+// drive's colon ("C:\" stays) and of the root folder.
+QString WithoutTrailingSeparator(const QString &folder);
+void TrimFolderEditOnLeaving(QLineEdit *edit);
+
+// The folder browser titled title, starting at the edit's folder; a chosen
+// folder replaces the edit's text.
+void BrowseFolderInto(QLineEdit *edit, const QString &title, QWidget *parent);

@@ -4,10 +4,10 @@
 // of what a backup step reports.
 
 #include "core/rules/backup/BackupMessage.h"
+#include "core/ui/FolderPicker.h" // the folder edit and its browser
 
 #include <QString>
 
-class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -17,15 +17,6 @@ template <class T> T *Named(T *widget, const char *name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-
-// Leaving the folder edit removes one trailing separator, except after a
-// drive's colon ("C:\" stays) and of the root folder.
-QString WithoutTrailingSeparator(const QString &folder);
-void TrimFolderEditOnLeaving(QLineEdit *edit);
-
-// The folder browser titled title, starting at the edit's folder; a chosen
-// folder replaces the edit's text.
-void BrowseFolderInto(QLineEdit *edit, const QString &title, QWidget *parent);
 
 // The button's caption is bold exactly while it is chosen.
 void ShowChoiceInBold(QRadioButton *button);

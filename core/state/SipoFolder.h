@@ -1,0 +1,14 @@
+#pragma once
+// The folder into which the SIPO export dialogs write their files, held
+// while the program runs and kept in the installation's INI file (section
+// Sipo, key SipoDir).
+
+#include <QString>
+
+extern QString SipoDir;
+
+// Reads the folder from the INI file at start-up; later saves go there.
+void LoadSipoDir(const QString &iniPath);
+// Holds the folder and writes it into the INI file read by LoadSipoDir (only
+// held while none was read, as in the tests).
+void SaveSipoDir(const QString &folder);
