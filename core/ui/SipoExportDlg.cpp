@@ -31,6 +31,7 @@ TSipoExportDialog::TSipoExportDialog(const QString &title, TSipoEcsField ecs, QW
     : QDialog(parent), FEcs(std::move(ecs))
 {
     setWindowTitle(title);
+    setMinimumWidth(460);
     auto *layout = new QVBoxLayout(this);
 
     grpbxFile = new QGroupBox(QStringLiteral("Súbor typu IPZ"), this);

@@ -322,7 +322,7 @@ TEST_F(OwnersTab, StoredValuesLongerThanTheEditsSurviveShowingAndOK)
     EXPECT_EQ(StoredPersons()[0].Note, note);
 }
 
-TEST_F(OwnersTab, TheSipoExportStaysDisabledUntilItIsBuilt)
+TEST_F(OwnersTab, TheSipoExportIsOfferedWhileTheAssociationUsesSipo)
 {
     for (const bool sipoUsed : {false, true}) {
         SCOPED_TRACE(sipoUsed);
@@ -330,7 +330,7 @@ TEST_F(OwnersTab, TheSipoExportStaysDisabledUntilItIsBuilt)
         Open();
         SelectRow(nkRoom, Flat.RoomId);
         Tab->UpdateControls();
-        EXPECT_FALSE(Tab->actnExportSipo->isEnabled());
+        EXPECT_EQ(Tab->actnExportSipo->isEnabled(), sipoUsed);
         EXPECT_TRUE(Tab->actnNew->isEnabled());
     }
 }
