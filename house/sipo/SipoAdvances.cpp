@@ -5,7 +5,6 @@
 #include "core/rules/AdvanceDueDates.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
-#include "core/rules/sipo/IpzPayers.h"
 
 namespace {
 
@@ -41,9 +40,8 @@ TDateTime MonthBefore(TDateTime month)
 class TClassifier {
 public:
     TClassifier(TSipoAdvanceLists &lists, const TSipoAdvanceChoices &choices)
-        : FLists(lists), FHouse{&lists.Entries, &lists.Rooms, &lists.Owners, &lists.Persons, &lists.Foc},
-          FMonth(choices.CollectionMonth), FAdvanceMonth(PaidAdvanceMonth(lists.Maturities, choices.CollectionMonth)),
-          FChoices(choices)
+        : FLists(lists), FMonth(choices.CollectionMonth),
+          FAdvanceMonth(PaidAdvanceMonth(lists.Maturities, choices.CollectionMonth)), FChoices(choices)
     {
     }
 
@@ -66,14 +64,13 @@ public:
 
 private:
     TSipoAdvanceLists &FLists;
-    TIpzHouse FHouse;
     TDateTime FMonth;
     TDateTime FAdvanceMonth;
     TSipoAdvanceChoices FChoices;
 
     [[noreturn]] void Stop(const TOwnerRec &owner, QString (*message)(const QString &)) const
     {
-        throw TStop{message(IpzPayerName(FHouse, owner))};
+        throw TStop{message(IpzPayerName(FLists, owner))};
     }
 
     double AdvanceAt(const TOwnerRec &owner, TDateTime month) const
@@ -156,8 +153,7 @@ TSipoClassification ClassifySipoOwners(TSipoAdvanceLists &lists, const TSipoAdva
 TIpzFile SipoAdvancesFile(const TSipoAdvanceLists &lists, const TSipoAdvanceChoices &choices, const QString &ecf,
                           const QString &ecs, const QDate &written)
 {
-    const TIpzHouse house{&lists.Entries, &lists.Rooms, &lists.Owners, &lists.Persons, &lists.Foc};
-    const std::vector<size_t> order = OwnersInHouseOrder(house);
+    const std::vector<size_t> order = OwnersInHouseOrder(lists);
     TIpzFile file;
     file.Ecf = ecf;
     file.Written = written;
@@ -167,7 +163,7 @@ TIpzFile SipoAdvancesFile(const TSipoAdvanceLists &lists, const TSipoAdvanceChoi
             const TOwnerRec &owner = lists.Owners[i];
             if (owner.ExportKind != code)
                 continue;
-            TIpzLine line = IpzLineOfOwner(house, owner);
+            TIpzLine line = IpzLineOfOwner(lists, owner);
             line.Kind = kind;
             line.Ecs = ecs;
             line.Month = choices.CollectionMonth;

@@ -13,12 +13,8 @@
 // on D as ended, and nobody else.
 
 #include "core/rules/sipo/IpzFile.h"
+#include "core/rules/sipo/IpzPayers.h"
 #include "db/tables/AdvancePlans.h"
-#include "db/tables/Entries.h"
-#include "db/tables/FocImages.h"
-#include "db/tables/Owners.h"
-#include "db/tables/Persons.h"
-#include "db/tables/Rooms.h"
 #include "db/tables/Sipos.h"
 
 #include <optional>
@@ -27,15 +23,10 @@
 // What the export reads: the owners tab's lists and, read by the dialog,
 // every advance plan and due-date rule. The classification writes
 // ExportKind and ExportAmount of Owners.
-struct TSipoAdvanceLists {
-    std::vector<TEntryRec> Entries;
-    std::vector<TRoomRec> Rooms;
-    std::vector<TOwnerRec> Owners;
-    std::vector<TPersonRec> Persons;
-    std::vector<TSipoRec> Sipos; // by ownership, then FromDate
-    TAdvancePlanList Plans;
+struct TSipoAdvanceLists : TIpzHouse {
+    std::vector<TSipoRec> Sipos; // by FromDate
+    TAdvancePlanList Plans;      // by FromDate
     TAdvPlanMaturityList Maturities;
-    TFocGlobals Foc;
 };
 
 struct TSipoAdvanceChoices {

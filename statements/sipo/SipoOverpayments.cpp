@@ -1,7 +1,6 @@
 #include "statements/sipo/SipoOverpayments.h"
 
 #include "core/base/Money.h"
-#include "core/rules/sipo/IpzPayers.h"
 #include "core/state/OpenedDatabase.h"
 
 #include <QHash>
@@ -56,17 +55,16 @@ TIpzFile SipoOverpaymentsFile(const TSipoOverpaymentLists &lists, const QString 
                               const QDate &written)
 {
     const QHash<int32_t, int64_t> overpayments = Overpayments(lists);
-    const TIpzHouse house{&lists.Entries, &lists.Rooms, &lists.Owners, &lists.Persons, &lists.Foc};
     const QDate collected = written.addMonths(1);
     TIpzFile file;
     file.Ecf = ecf;
     file.Written = written;
-    for (size_t i : OwnersInHouseOrder(house)) {
+    for (size_t i : OwnersInHouseOrder(lists)) {
         const TOwnerRec &owner = lists.Owners[i];
         const auto found = overpayments.constFind(owner.OwnerId);
         if (found == overpayments.constEnd())
             continue;
-        TIpzLine line = IpzLineOfOwner(house, owner);
+        TIpzLine line = IpzLineOfOwner(lists, owner);
         line.Kind = TIpzKind::ChangedPayer;
         line.Ecs = ecs;
         line.Month = DateFromQDate(QDate(collected.year(), collected.month(), 1));

@@ -6,23 +6,12 @@
 // month of writing. An overpayment without an EČP is left out.
 
 #include "core/rules/sipo/IpzFile.h"
-#include "db/tables/Entries.h"
-#include "db/tables/FocImages.h"
-#include "db/tables/Owners.h"
-#include "db/tables/Persons.h"
-#include "db/tables/Rooms.h"
+#include "core/rules/sipo/IpzPayers.h"
 #include "db/tables/Statements.h"
 
-#include <vector>
-
 // What the statements tab gives the export.
-struct TSipoOverpaymentLists {
-    std::vector<TEntryRec> Entries;
-    std::vector<TRoomRec> Rooms;
-    std::vector<TOwnerRec> Owners;
-    std::vector<TPersonRec> Persons;
+struct TSipoOverpaymentLists : TIpzHouse {
     TStatementList Statements;
-    TFocGlobals Foc;
 };
 
 // The lists as the database holds them now.

@@ -59,6 +59,30 @@ protected:
     {
         Lists.Sipos.push_back({int32_t(Lists.Sipos.size()) + 1, ownerId, EncodeDate(year, month, 1), included});
     }
+    // Payers with a plan since January 2010: one who joins SIPO in May 2010,
+    // one in it since January, one who leaves it in May.
+    int32_t Joining(const QString &lastName, const QString &sipoNumber, double payment)
+    {
+        const int32_t id = Owner(lastName, sipoNumber);
+        Plan(id, 2010, 1, payment);
+        Sipo(id, 2010, 5, true);
+        return id;
+    }
+    int32_t Staying(const QString &lastName, const QString &sipoNumber, double payment)
+    {
+        const int32_t id = Owner(lastName, sipoNumber);
+        Plan(id, 2010, 1, payment);
+        Sipo(id, 2010, 1, true);
+        return id;
+    }
+    int32_t Leaving(const QString &lastName, const QString &sipoNumber, double payment)
+    {
+        const int32_t id = Owner(lastName, sipoNumber);
+        Plan(id, 2010, 1, payment);
+        Sipo(id, 2009, 1, true);
+        Sipo(id, 2010, 5, false);
+        return id;
+    }
     void RuleOneMonthAhead()
     {
         TAdvPlanMaturityRec rule;
@@ -139,9 +163,7 @@ TEST_F(SipoAdvances, RuleOneMonthAheadReportsJuneAdvances)
 
 TEST_F(SipoAdvances, NewPayerWhosePlanStartsAfterTheAdvanceMonthStops)
 {
-    const int32_t first = Owner(QStringLiteral("Adam"), QString());
-    Plan(first, 2010, 1, 20);
-    Sipo(first, 2010, 5, true);
+    Joining(QStringLiteral("Adam"), QString(), 20);
     const int32_t late = Owner(QStringLiteral("Neskorý"), QString());
     Plan(late, 2010, 6, 40);
     Sipo(late, 2010, 5, true);
@@ -159,9 +181,7 @@ TEST_F(SipoAdvances, NewPayerWhosePlanStartsAfterTheAdvanceMonthStops)
 
 TEST_F(SipoAdvances, UnchangedAdvanceIsLeftOutUnlessAskedFor)
 {
-    const int32_t same = Owner(QStringLiteral("Stály"), QStringLiteral("2222222222"));
-    Plan(same, 2010, 1, 25);
-    Sipo(same, 2010, 1, true);
+    Staying(QStringLiteral("Stály"), QStringLiteral("2222222222"), 25);
     const int32_t changed = Owner(QStringLiteral("Zmenený"), QStringLiteral("3333333333"));
     Plan(changed, 2010, 1, 25);
     Plan(changed, 2010, 5, 27.3);
@@ -187,13 +207,8 @@ TEST_F(SipoAdvances, UnchangedAdvanceIsLeftOutUnlessAskedFor)
 
 TEST_F(SipoAdvances, EndedPayerWithoutSipoNumberStopsAndNewPayerWithoutItIsReported)
 {
-    const int32_t fresh = Owner(QStringLiteral("Nový"), QString());
-    Plan(fresh, 2010, 1, 20);
-    Sipo(fresh, 2010, 5, true);
-    const int32_t gone = Owner(QStringLiteral("Odchádzajúci"), QString());
-    Plan(gone, 2010, 1, 20);
-    Sipo(gone, 2009, 1, true);
-    Sipo(gone, 2010, 5, false);
+    Joining(QStringLiteral("Nový"), QString(), 20);
+    Leaving(QStringLiteral("Odchádzajúci"), QString(), 20);
 
     const TSipoClassification result = Classify();
     EXPECT_EQ(result.Stop, QStringLiteral("Export nie je možné vykonať.   \r\n\nVlastník nemá zadané EČP:   "
@@ -206,16 +221,9 @@ TEST_F(SipoAdvances, EndedPayerWithoutSipoNumberStopsAndNewPayerWithoutItIsRepor
 
 TEST_F(SipoAdvances, OnlyEndedForEverySipoPayerWritesOnlyIzLinesAndZeroSum)
 {
-    const int32_t fresh = Owner(QStringLiteral("Nový"), QStringLiteral("4444444444"));
-    Plan(fresh, 2010, 1, 20);
-    Sipo(fresh, 2010, 5, true);
-    const int32_t staying = Owner(QStringLiteral("Stály"), QStringLiteral("2222222222"));
-    Plan(staying, 2010, 1, 25);
-    Sipo(staying, 2010, 1, true);
-    const int32_t gone = Owner(QStringLiteral("Odchádzajúci"), QStringLiteral("5555555555"));
-    Plan(gone, 2010, 1, 30);
-    Sipo(gone, 2009, 1, true);
-    Sipo(gone, 2010, 5, false);
+    Joining(QStringLiteral("Nový"), QStringLiteral("4444444444"), 20);
+    Staying(QStringLiteral("Stály"), QStringLiteral("2222222222"), 25);
+    Leaving(QStringLiteral("Odchádzajúci"), QStringLiteral("5555555555"), 30);
     const int32_t never = Owner(QStringLiteral("Mimo"), QStringLiteral("6666666666"));
     Plan(never, 2010, 1, 99);
 
@@ -235,9 +243,7 @@ TEST_F(SipoAdvances, OnlyEndedForEverySipoPayerWritesOnlyIzLinesAndZeroSum)
 
 TEST_F(SipoAdvances, NobodyReportedGivesHeaderAndZeroTrailer)
 {
-    const int32_t staying = Owner(QStringLiteral("Stály"), QStringLiteral("2222222222"));
-    Plan(staying, 2010, 1, 25);
-    Sipo(staying, 2010, 1, true);
+    Staying(QStringLiteral("Stály"), QStringLiteral("2222222222"), 25);
     EXPECT_EQ(Classify().Stop, QString());
     EXPECT_EQ(FileText(), KHeader + QStringLiteral("0;0,00\r\n"));
 }
@@ -266,9 +272,7 @@ TEST_F(SipoAdvances, LinesFollowKindThenEntranceThenRoomAndOneWordEntranceHasNoN
 
 TEST_F(SipoAdvances, FileIsWindows1250)
 {
-    const int32_t kral = Owner(QStringLiteral("Kráľ"), QString());
-    Plan(kral, 2010, 1, 20);
-    Sipo(kral, 2010, 5, true);
+    Joining(QStringLiteral("Kráľ"), QString(), 20);
     ASSERT_EQ(Classify().Stop, QString());
     const QByteArray bytes = IpzFileBytes(
         SipoAdvancesFile(Lists, Choices(), QStringLiteral("ECF001"), QStringLiteral("ABCDE12345"), QDate(2010, 4, 20)));

@@ -17,12 +17,13 @@
 #include <functional>
 #include <vector>
 
+// The lists of the house an export reads (those of the tab that opens it).
 struct TIpzHouse {
-    const std::vector<TEntryRec> *Entries = nullptr;
-    const std::vector<TRoomRec> *Rooms = nullptr;
-    const std::vector<TOwnerRec> *Owners = nullptr;
-    const std::vector<TPersonRec> *Persons = nullptr;
-    const TFocGlobals *Foc = nullptr;
+    std::vector<TEntryRec> Entries;
+    std::vector<TRoomRec> Rooms;
+    std::vector<TOwnerRec> Owners;
+    std::vector<TPersonRec> Persons;
+    TFocGlobals Foc; // the association's town and postcode
 };
 
 // The indexes into house.Owners in the order of the lines.
