@@ -17,7 +17,7 @@ QString &IniPath()
 void LoadSipoDir(const QString &iniPath)
 {
     IniPath() = iniPath;
-    SipoDir = ReadIniSettings(iniPath).SipoDir;
+    SipoDir = iniPath.isEmpty() ? QString() : ReadIniSettings(iniPath).SipoDir;
 }
 
 void SaveSipoDir(const QString &folder)

@@ -7,8 +7,8 @@
 
 extern QString SipoDir;
 
-// Reads the folder from the INI file at start-up; later saves go there.
+// Reads the folder from the INI file at start-up; later saves go there. An
+// empty path: no folder, and saves only hold it.
 void LoadSipoDir(const QString &iniPath);
-// Holds the folder and writes it into the INI file read by LoadSipoDir (only
-// held while none was read, as in the tests).
+// Holds the folder and writes it into the INI file given to LoadSipoDir.
 void SaveSipoDir(const QString &folder);

@@ -268,3 +268,16 @@ TEST_F(ExportSipoAdvances, ANameThatWouldBreakTheFileStopsTheExport)
     EXPECT_TRUE(LastMessage().Text.endsWith(QStringLiteral("Byt 007 - Novák; st.")));
     EXPECT_TRUE(Files(Folder.path()).isEmpty());
 }
+
+TEST_F(ExportSipoAdvances, StoredCodesLongerThanTheirEditsAreShownWholeAndNeverCut)
+{
+    DbSettings.Sipo_ECF = QStringLiteral("ECF0012");
+    auto dialog = NewDialog();
+    EXPECT_EQ(dialog->edECF->text(), QStringLiteral("ECF0012"));
+    Type(dialog->edECS, QStringLiteral("ABCDE12345"));
+    Type(dialog->edSipoDir, Folder.path());
+    dialog->btnExportSipo->click();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte 6 znakov.")));
+    EXPECT_EQ(DbSettings.Sipo_ECF, QStringLiteral("ECF0012"));
+    EXPECT_TRUE(Files(Folder.path()).isEmpty());
+}
