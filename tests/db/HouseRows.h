@@ -2,6 +2,7 @@
 // Small builders of house rows for the table tests: each stores one row in a
 // unit of work of its own and returns the stored record.
 
+#include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
@@ -14,8 +15,7 @@
 
 template <class Rec> Rec Stored(void (*insert)(TTransaction *, Rec &), Rec rec)
 {
-    TTransaction tx;
-    insert(&tx, rec);
+    insert(TCommitted(), rec);
     return rec;
 }
 

@@ -55,8 +55,7 @@ protected:
         type.MeasuringUnit = unit;
         type.DecimalPlaces = decimals;
         type.Category = mcRoomParameter;
-        TTransaction tx;
-        InsertMeasureType(&tx, type);
+        InsertMeasureType(TCommitted(), type);
         return type;
     }
 

@@ -23,8 +23,7 @@ protected:
     static TEntryRec AnEntry(const QString &name)
     {
         TEntryRec entry{-1, name};
-        TTransaction tx;
-        InsertEntry(&tx, entry);
+        InsertEntry(TCommitted(), entry);
         return entry;
     }
 
@@ -39,8 +38,7 @@ protected:
         room.Floor = floor;
         room.FromDate = from;
         room.ToDate = to;
-        TTransaction tx;
-        InsertRoom(&tx, room);
+        InsertRoom(TCommitted(), room);
         return room;
     }
 
@@ -54,8 +52,7 @@ protected:
         type.DecimalPlaces = decimals;
         type.Category = mcMeter;
         type.VerificationPeriod = period;
-        TTransaction tx;
-        InsertMeasureType(&tx, type);
+        InsertMeasureType(TCommitted(), type);
         return type;
     }
 
@@ -69,8 +66,7 @@ protected:
         meter.ProductionNr = productionNr;
         meter.FromDate = from;
         meter.ToDate = to;
-        TTransaction tx;
-        InsertMeasure(&tx, meter);
+        InsertMeasure(TCommitted(), meter);
         return meter;
     }
 
@@ -85,8 +81,7 @@ protected:
         r.Reading = reading;
         r.ReadingType = type;
         r.IsEstimated = estimated;
-        TTransaction tx;
-        InsertMeasurement(&tx, r);
+        InsertMeasurement(TCommitted(), r);
         return r;
     }
 

@@ -73,8 +73,7 @@ protected:
             TOwnerRec owner = AnOwner(flat2.RoomId, QStringLiteral("Kováč"));
             owner.OwnerId = -1;
             owner.RoomId = flat3.RoomId;
-            TTransaction tx;
-            InsertOwner(&tx, owner);
+            InsertOwner(TCommitted(), owner);
         }
         AnOwner(sold.RoomId, QStringLiteral("Horváth"), jan, EncodeDate(2011, 3, 15));
         AnOwner(sold.RoomId, QStringLiteral("Tóth"), EncodeDate(2011, 3, 16));
