@@ -378,11 +378,9 @@ bool TfrmOwners::SaveRecord()
     edit.SipoNumberShown = !edSipoNumber->isHidden();
     edit.JoinsSipo = !chkbxSipo->isHidden() && chkbxSipo->isChecked();
     edit.SipoFromDate = dtSipoFromDate->Date();
-    FPersonForm.Read(edit.Person);
-    FOwnerForm.Read(edit.Owner);
-    if (edit.SipoNumberShown)
-        FSipoNumberForm.Read(edit.Owner);
-    FAccountForm.Read(edit.Account);
+    if (!ReadForm(FPersonForm, edit.Person) || !ReadForm(FOwnerForm, edit.Owner) ||
+        (edit.SipoNumberShown && !ReadForm(FSipoNumberForm, edit.Owner)) || !ReadForm(FAccountForm, edit.Account))
+        return false;
     if (const TCheckResult refusal = CheckOwner(edit))
         return Refuse(*refusal);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteOwner(tx, edit); }))

@@ -357,7 +357,8 @@ bool TfrmRooms::SaveRecord()
 bool TfrmRooms::SaveEntry()
 {
     TEntryRec entry = Entry;
-    FEntryForm.Read(entry);
+    if (!ReadForm(FEntryForm, entry))
+        return false;
     if (const TCheckResult refusal = CheckEntry(entry))
         return Refuse(*refusal);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteEntry(tx, entry); }))
@@ -383,7 +384,8 @@ bool TfrmRooms::ReadRoomParams(std::vector<TRoomParamInput> &params)
 bool TfrmRooms::SaveRoom()
 {
     TRoomRec room = Room;
-    FRoomForm.Read(room);
+    if (!ReadForm(FRoomForm, room))
+        return false;
     if (const TCheckResult refusal = CheckRoom(room))
         return Refuse(*refusal);
     std::vector<TRoomParamInput> params;
