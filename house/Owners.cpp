@@ -2,6 +2,7 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
@@ -231,9 +232,8 @@ void TfrmOwners::Activate()
     GetRooms(&Rooms);
     TfrmTab::Activate();
     // IsSipoUsed may have changed while the tab was not shown.
-    Loading = true;
+    const TFlagScope loading(Loading);
     UpdateSipoControls();
-    Loading = false;
 }
 
 void TfrmOwners::Reload(int SelectId)
@@ -420,10 +420,10 @@ void TfrmOwners::btnSipoClick()
         return;
     ShowSipoDialog(this, Owner, Persons);
     GetSipos(&Sipos);
-    const bool wasLoading = Loading;
-    Loading = true;
-    UpdateSipoControls();
-    Loading = wasLoading;
+    {
+        const TFlagScope loading(Loading);
+        UpdateSipoControls();
+    }
     vst->Repaint();
 }
 

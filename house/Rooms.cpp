@@ -2,6 +2,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
@@ -457,9 +458,10 @@ void TfrmRooms::btnRoomParamsClick()
 {
     ShowRoomParamTypes(this);
     ReadTypesAndCarriers();
-    Loading = true;
-    ShowRoomParams(-1);
-    Loading = false;
+    {
+        const TFlagScope loading(Loading);
+        ShowRoomParams(-1);
+    }
     vst->Repaint();
 }
 
@@ -471,9 +473,10 @@ void TfrmRooms::btnRoomParamClick(int slot)
     FindRoomMeasureOfType(Room.RoomId, type.MeasureTypeId, ParamCarriers, carrier);
     ShowRoomParamValues(this, type, carrier);
     GetRoomParamMeasurements(&ParamValues);
-    Loading = true;
-    ShowRoomParams(slot);
-    Loading = false;
+    {
+        const TFlagScope loading(Loading);
+        ShowRoomParams(slot);
+    }
     vst->Repaint();
     if (!btnRoomParam[slot - 1]->isEnabled())
         edRoomParam[slot - 1]->setFocus();

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -122,9 +123,10 @@ void TfrmReportPreview::Refresh()
 {
     FFoundPage = 0;
     FFoundItem = -1;
-    FPageEdit->blockSignals(true);
-    FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
-    FPageEdit->blockSignals(false);
+    {
+        const QSignalBlocker block(FPageEdit);
+        FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
+    }
     FPageCount->setText(" / " + QString::number(FReport.PageCount()));
     ShowPage(FPage);
 }
@@ -138,9 +140,10 @@ void TfrmReportPreview::ShowPage(int index)
 
 void TfrmReportPreview::UpdateControls()
 {
-    FPageEdit->blockSignals(true);
-    FPageEdit->setValue(FPage + 1);
-    FPageEdit->blockSignals(false);
+    {
+        const QSignalBlocker block(FPageEdit);
+        FPageEdit->setValue(FPage + 1);
+    }
     FFirst->setEnabled(FPage > 0);
     FPrior->setEnabled(FPage > 0);
     FNext->setEnabled(FPage + 1 < FReport.PageCount());
