@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     std::fesetround(FE_TONEAREST);
 
     const TInstallation installation = TInstallation::ForProgram();
-    TSingleInstance instance(installation.AppDir());
+    TSingleInstance instance(installation.LockPath());
     if (!CheckSingleInstance(instance))
         return 1;
 
@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         TfrmMain window(installation, ProgramModules());
+        window.InstanceLock = &instance;
         WireOpeningRoad(window);
         window.Create();
         window.setGeometry(5, 5, 790, 590);

@@ -1,7 +1,6 @@
 #include "house/ImportOwnersCsvDlg.h"
 
 #include "core/rules/ConstraintTexts.h"
-#include "house/OwnersCsvImport.h"
 
 TdlgImportOwnersCSV::TdlgImportOwnersCSV(QWidget *parent)
     : TImportCsvDlg(QStringLiteral("Import vlastníkov"), QStringLiteral("Súbor s vlastníkmi"),
@@ -12,26 +11,26 @@ TdlgImportOwnersCSV::TdlgImportOwnersCSV(QWidget *parent)
 
 bool TdlgImportOwnersCSV::ReadFile(const QString &path, QString &reason)
 {
-    FOwners = 0;
+    FCounts = TOwnersImportCounts{};
     return ReadOwnersCsvFile(path, FFile, reason);
 }
 
 bool TdlgImportOwnersCSV::WriteFile(TTransaction &tx, QString &reason)
 {
-    return WriteOwnersCsv(tx, FFile, FOwners, reason);
+    return WriteOwnersCsv(tx, FFile, FCounts, reason);
 }
 
 QString TdlgImportOwnersCSV::NothingImported() const
 {
-    return FOwners == 0 ? QStringLiteral("V zadanom súbore nie je žiadny vlastník z tohto domu.   ") : QString();
+    return FCounts.Owners == 0 ? QStringLiteral("V zadanom súbore nie je žiadny vlastník z tohto domu.   ") : QString();
 }
 
 QString TdlgImportOwnersCSV::Question() const
 {
-    return OwnersImportQuestion(FOwners);
+    return OwnersImportQuestion(FCounts);
 }
 
 void TdlgImportOwnersCSV::ShowWriteError(const TDbError &error)
 {
-    ShowImportEnded(ConstraintMessage(error));
+    ShowFormatRefused(ConstraintMessage(error));
 }

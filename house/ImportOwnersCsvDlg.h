@@ -6,8 +6,8 @@
 // the count. Closes with OK after a committed import; a refusal or No keeps
 // it open.
 
-#include "house/ImportCsvDlg.h"
-#include "house/OwnersCsvFile.h"
+#include "core/ui/ImportCsvDlg.h"
+#include "house/OwnersCsvImport.h"
 
 class TdlgImportOwnersCSV : public TImportCsvDlg {
     Q_OBJECT
@@ -19,10 +19,10 @@ protected:
     bool WriteFile(TTransaction &tx, QString &reason) override;
     QString NothingImported() const override;
     QString Question() const override;
-    // The database's explanation under "Import ukončený".
+    // The file refused with the database's explanation as its reason.
     void ShowWriteError(const TDbError &error) override;
 
 private:
     TOwnersCsvFile FFile;
-    int FOwners = 0;
+    TOwnersImportCounts FCounts;
 };

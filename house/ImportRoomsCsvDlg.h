@@ -4,7 +4,7 @@
 // (RoomsCsvImport.h) and commits it after the user agrees with the counts.
 // Closes with OK after a committed import; a refusal or No keeps it open.
 
-#include "house/ImportCsvDlg.h"
+#include "core/ui/ImportCsvDlg.h"
 #include "house/RoomsCsvImport.h"
 
 class TdlgImportRoomsCSV : public TImportCsvDlg {

@@ -1,24 +1,20 @@
 #pragma once
 // The dialogs of the two inmates reports, TfrxInmates "Zoznam užívateľov"
-// and TfrxInmateSummary "Sumár užívateľov": the month of the report (its
-// first day is the report day), the print date and the report's settings,
-// then the preview (print, PDF and spreadsheet export from there) or the
-// print.
+// and TfrxInmateSummary "Sumár užívateľov" (TReportDialog): the month of
+// the report (its first day is the report day), the print date and the
+// report's settings, then the preview (print, PDF and spreadsheet export
+// from there) or the print.
 
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
+#include "platform/report/ReportDialog.h"
 
-#include <QDialog>
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
 class TDatePicker;
-struct TPreparedReport;
 
 // The lists of the inmates tab; they stay the tab's.
 struct TInmateLists {
@@ -28,39 +24,30 @@ struct TInmateLists {
     const std::vector<TPersonRec> &Persons;
 };
 
-class TInmateReportDlg : public QDialog {
+class TInmateReportDlg : public TReportDialog {
     Q_OBJECT
 public:
-    QGroupBox *grpbxReport;
-    TDatePicker *dtFromPeriod; // "Za obdobie"
-    TDatePicker *dtPrintDate;  // "Dátum tlače"
-    QCheckBox *chkbxEntryOnNewPage;
+    TDatePicker *dtFromPeriod;              // "Za obdobie"
+    TDatePicker *dtPrintDate;               // "Dátum tlače"
     QCheckBox *chkbxRelationship = nullptr; // the list only
-    QPushButton *btnPreview, *btnPrint, *btnCancel;
-    std::vector<TOwnerRec> Owners; // read when the dialog is shown
-
-    // Stores the choices as settings and prepares the report of the month.
-    TPreparedReport PrepareReport();
-    void btnPreviewClick();
-    void btnPrintClick();
+    std::vector<TOwnerRec> Owners;          // read when the dialog is made
 
 protected:
-    TInmateReportDlg(bool summary, bool preview, const TInmateLists &lists, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
+    TInmateReportDlg(bool summary, TReportMode mode, const TInmateLists &lists, QWidget *parent);
+    // Stores "Zobraziť aj vzťah k vlastníkovi" as a setting and prepares the
+    // report of the month.
+    TPreparedReport PrepareReport() override;
 
 private:
-    void FormShow();
-
     bool FSummary;
-    bool FPreview;
     TInmateLists FLists;
 };
 
 class TfrxInmates : public TInmateReportDlg {
     Q_OBJECT
 public:
-    TfrxInmates(bool preview, const TInmateLists &lists, QWidget *parent = nullptr)
-        : TInmateReportDlg(false, preview, lists, parent)
+    TfrxInmates(TReportMode mode, const TInmateLists &lists, QWidget *parent = nullptr)
+        : TInmateReportDlg(false, mode, lists, parent)
     {
     }
 };
@@ -68,8 +55,8 @@ public:
 class TfrxInmateSummary : public TInmateReportDlg {
     Q_OBJECT
 public:
-    TfrxInmateSummary(bool preview, const TInmateLists &lists, QWidget *parent = nullptr)
-        : TInmateReportDlg(true, preview, lists, parent)
+    TfrxInmateSummary(TReportMode mode, const TInmateLists &lists, QWidget *parent = nullptr)
+        : TInmateReportDlg(true, mode, lists, parent)
     {
     }
 };

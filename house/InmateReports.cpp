@@ -23,8 +23,8 @@ const TColumn KListColumns[] = {
     {"MemoFloorRoom", "FloorRoom", 0, 32, nullptr, nullptr},
     {"MemoOwnerName", "OwnerName", 32, 50, nullptr, nullptr},
     {"MemoInmateName", "InmateName", 82, 55, "MemoInmateTitle", "Užívateľ "},
-    {"MemoRelationship", "Relationship", 137, 33, "MemoRelationshipTitle", "Vzťah "},
-    {"MemoInmateCount", "InmateCount", 170, 20, "MemoInmateCountTitle", "Počet osôb"},
+    {"MemoRelationship", "Relationship", 137, 31, "MemoRelationshipTitle", "Vzťah "},
+    {"MemoInmateCount", "InmateCount", 168, 22, "MemoInmateCountTitle", "Počet osôb"},
 };
 const TColumn KSummaryColumns[] = {
     {"MemoFloorRoom", "FloorRoom", 0, 40, nullptr, nullptr},

@@ -16,11 +16,12 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
-#include "house/HouseTree.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
-#include "house/RecordedMonths.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,10 +32,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
@@ -49,24 +48,16 @@ TfrmInmates::TfrmInmates(QWidget *parent) : TfrmTab(parent)
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarInmates"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
     // "Náhľad" and "Tlač" drop down the two reports below their buttons.
-    tbtnPreview = qobject_cast<QToolButton *>(toolBar->widgetForAction(actnPreview));
-    tbtnPrint = qobject_cast<QToolButton *>(toolBar->widgetForAction(actnPrint));
-    const auto reportsMenu = [this](QToolButton *button, const char *name, bool preview) {
-        auto *menu = new QMenu(button);
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->addAction(actnInmatesFrx);
-        menu->addAction(actnInmateSummaryFrx);
-        connect(menu, &QMenu::aboutToShow, this, [this, preview] { ReportPreview = preview; });
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
-        return menu;
-    };
-    popupPreview = reportsMenu(tbtnPreview, "popupPreview", true);
-    popupPrint = reportsMenu(tbtnPrint, "popupPrint", false);
-    connect(actnPreview, &QAction::triggered, tbtnPreview, &QToolButton::showMenu);
-    connect(actnPrint, &QAction::triggered, tbtnPrint, &QToolButton::showMenu);
-    connect(actnInmatesFrx, &QAction::triggered, this, [this] { OpenReport(false); });
-    connect(actnInmateSummaryFrx, &QAction::triggered, this, [this] { OpenReport(true); });
+    const TInmateLists lists{Entries, Rooms, Inmates, Persons};
+    const TReportMenus menus = AddReportMenus(
+        toolBar, {actnPreview, actnPrint},
+        {{actnInmatesFrx, [this, lists](TReportMode mode) { ShowReportDialog<TfrxInmates>(mode, lists, this); }},
+         {actnInmateSummaryFrx,
+          [this, lists](TReportMode mode) { ShowReportDialog<TfrxInmateSummary>(mode, lists, this); }}});
+    tbtnPreview = menus.PreviewButton;
+    tbtnPrint = menus.PrintButton;
+    popupPreview = menus.Preview;
+    popupPrint = menus.Print;
 
     LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {RoomGroup.grpbxRoom, grpbxInmate}, 1, 1);
 
@@ -292,16 +283,4 @@ void TfrmInmates::UpdateControls()
     actnNew->setEnabled(actnNew->isEnabled() && roomOrInmate);
     for (QAction *action : {actnPreview, actnPrint, actnInmatesFrx, actnInmateSummaryFrx})
         action->setEnabled(true);
-}
-
-void TfrmInmates::OpenReport(bool summary)
-{
-    const TInmateLists lists{Entries, Rooms, Inmates, Persons};
-    if (summary) {
-        TfrxInmateSummary dialog(ReportPreview, lists, this);
-        dialog.exec();
-    } else {
-        TfrxInmates dialog(ReportPreview, lists, this);
-        dialog.exec();
-    }
 }

@@ -10,12 +10,12 @@
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
+#include "core/ui/house/RoomGroup.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
-#include "house/RoomGroup.h"
 
 #include <vector>
 
@@ -64,8 +64,6 @@ public:
     TRoomRec Room;
     TInmateRec Inmate;
     TPersonRec Person;
-    // The report chosen from the menus opens for preview (else for print).
-    bool ReportPreview = true;
 
     void Activate() override;
     void Reload(int SelectId) override;
@@ -79,8 +77,6 @@ public:
     void UpdateControls() override;
 
     QString RowText(const TNodeData &data) const;
-    // Opens the report dialog (summary or list) for preview or print.
-    void OpenReport(bool summary);
 
 private:
     void BuildTreeSide();

@@ -4,6 +4,7 @@
 #include "core/ui/ControlLooks.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/TabDialog.h"
+#include "core/ui/UpDownBox.h"
 #include "db/Transaction.h"
 #include "house/MeasureTypeRules.h"
 
@@ -18,26 +19,6 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// An up-down whose box only shows its number: centred, not typed into; each
-// change selects the whole text.
-QLineEdit *UpDownBox(QSpinBox *upDown, const char *name, int min, int max)
-{
-    upDown->setRange(min, max);
-    upDown->setAlignment(Qt::AlignCenter);
-    auto *box = upDown->findChild<QLineEdit *>();
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    QObject::connect(upDown, &QSpinBox::valueChanged, box, [upDown, box] {
-        if (upDown->hasFocus())
-            box->selectAll();
-    });
-    return box;
-}
-
-} // namespace
 
 TdlgMeasureTypes::TdlgMeasureTypes(QWidget *parent) : TfrmTab(parent)
 {

@@ -21,15 +21,16 @@
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
 #include "db/tables/Measurements.h"
-#include "house/HouseTree.h"
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
-#include "house/RecordedMonths.h"
 #include "house/reports/MeasuresReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -116,7 +117,7 @@ void TfrmMeasures::BuildTreeSide()
             look.TextColor = EndedRowColor;
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
     actnMeasuresWizz = NewAction(pnlForm, "actnMeasuresWizz", QStringLiteral("Pomocník na vytvorenie meračov..."));
@@ -124,8 +125,6 @@ void TfrmMeasures::BuildTreeSide()
                                     QStringLiteral("edit-delete"));
     connect(actnDeleteAllByType, &QAction::triggered, this, &TfrmMeasures::actnDeleteAllByTypeExecute);
     connect(actnMeasuresWizz, &QAction::triggered, this, &TfrmMeasures::actnMeasuresWizzExecute);
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
 
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
@@ -449,8 +448,6 @@ bool TfrmMeasures::SaveRecord()
     meter.VerificationDate = StoredVerificationDate(dtVerificationDate->Date(), dtFromDate->Date());
     const int decimals = SelectedType().DecimalPlaces;
     if (const TCheckResult check = CheckMeter(meter, decimals))
-        return Refuse(*check);
-    if (const TCheckResult check = CheckEdgeReadingDates(meter))
         return Refuse(*check);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteMeter(tx, meter, decimals); }))
         return false;

@@ -9,6 +9,7 @@
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
+#include "core/ui/house/RoomGroup.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measures.h"
@@ -16,7 +17,6 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "house/CoeffBinding.h"
-#include "house/RoomGroup.h"
 
 #include <memory>
 #include <vector>

@@ -57,28 +57,6 @@ TCheckResult CheckMeter(const TMeasureRec &meter, int decimals)
     return std::nullopt;
 }
 
-TCheckResult CheckEdgeReadingDates(const TMeasureRec &meter)
-{
-    if (meter.MeasureId <= 0)
-        return std::nullopt;
-    std::vector<TMeasurementRec> readings;
-    GetMeasurementsOfMeasure(meter.MeasureId, &readings);
-    const auto refusal = [](const TFieldRef &field, const TMeasurementRec &reading) {
-        return TRefusal{field, QStringLiteral("K dátumu %1 už existuje odpočet merača typu %2.")
-                                   .arg(QDateFromDate(reading.ReadingDate).toString(QStringLiteral("dd.MM.yyyy")),
-                                        ReadingTypeName(reading.ReadingType))};
-    };
-    for (const TMeasurementRec &reading : readings) {
-        if (reading.ReadingType == rtInitial || reading.ReadingType == rtFinal)
-            continue;
-        if (reading.ReadingDate == meter.FromDate - 1)
-            return refusal(&TMeasureRec::FromDate, reading);
-        if (meter.ToDate != NullDate && reading.ReadingDate == meter.ToDate)
-            return refusal(&TMeasureRec::ToDate, reading);
-    }
-    return std::nullopt;
-}
-
 TMeasurementRec EdgeReading(const TMeasureRec &meter, TReadingType type, double reading, int decimals)
 {
     TMeasurementRec edge;

@@ -32,19 +32,16 @@ TDateTime DefaultMeterFromDate(TDateTime today, TDateTime maxDate);
 // least 0, and for a meter with an end a final reading not below the initial
 // one (shown with the type's decimals).
 TCheckResult CheckMeter(const TMeasureRec &meter, int decimals);
-// A stored meter's edge readings go on the day before its first day and on
-// its last day: a reading of another kind (of a mass reading, at a change
-// of owner, a control reading) already there is not replaced; the date is
-// refused on its field.
-TCheckResult CheckEdgeReadingDates(const TMeasureRec &meter);
 
 // The reading written on the meter's edge: type 1 on the day before
 // FromDate or type 2 on ToDate, rounded to the decimals.
 TMeasurementRec EdgeReading(const TMeasureRec &meter, TReadingType type, double reading, int decimals);
 // Inserts (MeasureId -1; the new id is written back) or updates the meter,
 // and writes its edge readings anew: a stored meter first loses its readings
-// of type 1 and 2 (and whatever lies on the new edge dates), then the initial
-// reading and, with an end, the final reading are inserted.
+// of type 1 and 2 and any reading of another kind (of a mass reading, at a
+// change of owner, a control reading) on the day before its new first day
+// or on its new last day, which the initial and the final reading replace;
+// then the initial reading and, with an end, the final reading are inserted.
 void WriteMeter(TTransaction &tx, TMeasureRec &meter, int decimals);
 
 // The last day of a verification's validity: the verification date plus

@@ -8,8 +8,6 @@
 #include "db/tables/Inmates.h"
 #include "db/tables/Sipos.h"
 
-#include <limits>
-
 namespace {
 
 const QString KMonthPattern = QStringLiteral("MM'/'yyyy");
@@ -68,18 +66,6 @@ TCheckResult CheckOwner(const TOwnerEdit &edit)
     if (edit.HasAddress && person.City.trimmed().isEmpty())
         return TRefusal{&TPersonRec::City, SEnterSomeValue};
     return std::nullopt;
-}
-
-const TOwnerRec *OverlappingOwnership(const TOwnerRec &owner, const std::vector<TOwnerRec> &owners)
-{
-    const auto lastDay = [](const TOwnerRec &o) {
-        return o.ToDate == NullDate ? std::numeric_limits<TDateTime>::max() : o.ToDate;
-    };
-    for (const TOwnerRec &other : owners)
-        if (other.RoomId == owner.RoomId && other.OwnerId != owner.OwnerId && other.FromDate <= lastDay(owner) &&
-            owner.FromDate <= lastDay(other))
-            return &other;
-    return nullptr;
 }
 
 void WriteOwner(TTransaction &tx, TOwnerEdit &edit)

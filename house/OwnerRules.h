@@ -11,7 +11,6 @@
 #include "db/tables/Rooms.h"
 
 #include <QDate>
-#include <vector>
 
 class TTransaction;
 
@@ -51,10 +50,6 @@ bool HasTypedAccount(const TOwnerBankAccountRec &account);
 // than 0000; a shown EČP empty or of 10 digits; an e-mail empty or valid;
 // with the address ticked, a town.
 TCheckResult CheckOwner(const TOwnerEdit &edit);
-
-// The first other ownership of the same room that shares a day with the
-// owner's span (an open end reaches every later day); nullptr when none.
-const TOwnerRec *OverlappingOwnership(const TOwnerRec &owner, const std::vector<TOwnerRec> &owners);
 
 // Stores the edit in the caller's transaction: the person (inserted with
 // PersonId -1, else updated; without the address its five fields emptied);

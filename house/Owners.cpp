@@ -17,13 +17,14 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
-#include "house/HouseTree.h"
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/OwnerRules.h"
-#include "house/RecordedMonths.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,12 +84,12 @@ void TfrmOwners::BuildTreeSide()
             look.TextColor = EndedRowColor;
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnExportSipo = NewAction(pnlForm, "actnExportSipo", QStringLiteral("Exportovať SIPO..."));
+    // The SIPO advances export is not built yet: its action waits for it.
+    actnExportSipo->setEnabled(false);
     actnImportOwnersCSV = NewAction(pnlForm, "actnImportOwnersCSV", QStringLiteral("Import vlastníkov z CSV..."));
     connect(actnImportOwnersCSV, &QAction::triggered, this, &TfrmOwners::actnImportOwnersCSVExecute);
     // The owner-change helper is offered by no action of its own.
@@ -128,13 +129,17 @@ void TfrmOwners::BuildEditor()
     edMobile = grid.Edit("edMobile", QStringLiteral("Mobil"), 2, 2);
     edEmail = grid.Edit("edEmail", QStringLiteral("E-mail"), 3, 0, 3);
     memNote = grid.Memo("memNote", QStringLiteral("Poznámka"), 4, 0, 3);
+    // Two lines hold the note's hundred characters.
+    memNote->setFixedHeight(memNote->fontMetrics().lineSpacing() * 2 + 12);
 
-    chkbxAddress = grid.Check("chkbxAddress", QStringLiteral("Korešpondenčná adresa"), 5, 0, 4);
-    edProxy = grid.Edit("edProxy", QStringLiteral("Zástupca"), 6, 0, 3);
-    edStreet = grid.Edit("edStreet", QStringLiteral("Ulica"), 7);
-    edStreetNr = grid.Edit("edStreetNr", QStringLiteral("Číslo"), 7, 2);
-    edCity = grid.Edit("edCity", QStringLiteral("Mesto"), 8);
-    edZip = grid.Edit("edZip", QStringLiteral("PSČ"), 8, 2);
+    // The address's check box shares its row with the representative, so
+    // that the whole editor fits a laptop's screen.
+    chkbxAddress = grid.Check("chkbxAddress", QStringLiteral("Korešpondenčná adresa"), 5, 0, 2);
+    edProxy = grid.Edit("edProxy", QStringLiteral("Zástupca"), 5, 2);
+    edStreet = grid.Edit("edStreet", QStringLiteral("Ulica"), 6);
+    edStreetNr = grid.Edit("edStreetNr", QStringLiteral("Číslo"), 6, 2);
+    edCity = grid.Edit("edCity", QStringLiteral("Mesto"), 7);
+    edZip = grid.Edit("edZip", QStringLiteral("PSČ"), 7, 2);
     lbProxy = grid.LabelOf(edProxy);
     lbStreet = grid.LabelOf(edStreet);
     lbStreetNr = grid.LabelOf(edStreetNr);
@@ -145,21 +150,24 @@ void TfrmOwners::BuildEditor()
     auto *separator = new QFrame(grpbxOwner);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    grid.Place(separator, 9, 0, 4);
-    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 10);
-    chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 10, 2);
-    dtToDate = grid.Date("dtToDate", QString(), KToMonthEndFormat, 10, 2);
+    grid.Place(separator, 8, 0, 4);
+    dtFromDate = grid.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 9);
+    chkbxToDate = grid.Check("chkbxToDate", QStringLiteral("do"), 9, 2);
+    dtToDate = grid.Date("dtToDate", QString(), KToMonthEndFormat, 9, 2);
     connect(chkbxToDate, &QCheckBox::clicked, this, &TfrmOwners::chkbxToDateClick);
-    edVarSymbol = grid.Edit("edVarSymbol", QStringLiteral("Var. symbol"), 11);
-    edAccountNr = grid.Edit("edAccountNr", QStringLiteral("Číslo účtu"), 12);
-    edBankCode = grid.Edit("edBankCode", QStringLiteral("/"), 12, 2);
-    edSipoNumber = grid.Edit("edSipoNumber", QStringLiteral("EČP"), 13);
+    edVarSymbol = grid.Edit("edVarSymbol", QStringLiteral("Var. symbol"), 10);
+    edAccountNr = grid.Edit("edAccountNr", QStringLiteral("Číslo účtu"), 11);
+    edBankCode = grid.Edit("edBankCode", QStringLiteral("/"), 11, 2);
+    // One SIPO row: a new owner's entry into SIPO or an owner's SIPO state
+    // (never both), then the payer number.
+    constexpr int KSipoRow = 12;
+    edSipoNumber = grid.Edit("edSipoNumber", QStringLiteral("EČP"), KSipoRow, 2);
     lbSipoNumber = grid.LabelOf(edSipoNumber);
 
-    chkbxSipo = grid.Check("chkbxSipo", QStringLiteral("SIPO"), 14, 0);
+    chkbxSipo = grid.Check("chkbxSipo", QStringLiteral("SIPO"), KSipoRow, 0);
     dtSipoFromDate = new TDatePicker(KBlankFormat, grpbxOwner);
     dtSipoFromDate->setObjectName(QStringLiteral("dtSipoFromDate"));
-    grid.Place(dtSipoFromDate, 14, 1);
+    grid.Place(dtSipoFromDate, KSipoRow, 1);
     connect(chkbxSipo, &QCheckBox::clicked, this, &TfrmOwners::chkbxSipoClick);
     auto *sipoState = new QWidget(grpbxOwner);
     edSipo = new QLineEdit(sipoState);
@@ -173,12 +181,13 @@ void TfrmOwners::BuildEditor()
     sipoRow->setContentsMargins(0, 0, 0, 0);
     sipoRow->addWidget(edSipo, 1);
     sipoRow->addWidget(btnSipo);
-    grid.Field(sipoState, "pnlSipo", QStringLiteral("SIPO"), 15);
+    grid.Field(sipoState, "pnlSipo", QStringLiteral("SIPO"), KSipoRow);
     lbSipo = grid.LabelOf(sipoState);
     lbSipo->setObjectName(QStringLiteral("lbSipo"));
     connect(btnSipo, &QPushButton::clicked, this, &TfrmOwners::btnSipoClick);
     grid.Layout()->setColumnStretch(1, 3);
     grid.Layout()->setColumnStretch(3, 2);
+    grid.Layout()->setVerticalSpacing(4);
 
     using P = TPersonRec;
     FPersonForm.Text(edLastName, lbLastName, &P::LastName, 30)
@@ -410,7 +419,6 @@ void TfrmOwners::UpdateControls()
     RoomGroup.grpbxRoom->setVisible(roomOrOwner);
     RoomGroup.grpbxRoom->setEnabled(false);
     actnNew->setEnabled(actnNew->isEnabled() && roomOrOwner);
-    actnExportSipo->setEnabled(IsSipoUsed);
     actnImportOwnersCSV->setEnabled(!IsLockedYear && !Modified);
 }
 

@@ -10,13 +10,13 @@
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
+#include "core/ui/house/RoomGroup.h"
 #include "db/tables/Entries.h"
 #include "db/tables/OwnerBankAccounts.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Sipos.h"
-#include "house/RoomGroup.h"
 
 #include <vector>
 

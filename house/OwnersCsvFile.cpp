@@ -26,36 +26,20 @@ const char *const KColumnNames[KColumns] = {"EntryName", "Room",      "FromDate"
                                             "LastName",  "FirstName", "Title",    "Proxy",  "Street",
                                             "StreetNr",  "City",      "ZIP"};
 
-bool ParseLine(const TCsvLine &line, TOwnersCsvLine &owner, QString &reason)
+bool CutFields(const TCsvLine &line, QString *texts, int count, QString &reason)
 {
     TCsvFields fields(line.Text);
-    QString texts[KColumns];
-    for (QString &text : texts)
-        if (!fields.Next(text)) {
+    for (int i = 0; i < count; ++i)
+        if (!fields.Next(texts[i])) {
             reason = CsvLineReason(line.Number, fields.Error());
             return false;
         }
-    const auto refuse = [&](int column, const QString &why) {
-        reason = CsvFieldReason(line.Number, QString::fromLatin1(KColumnNames[column]), why);
-        return false;
-    };
-    owner.LineNumber = line.Number;
-    owner.EntryName = texts[cEntryName];
-    if (TrimSql(owner.EntryName).isEmpty())
-        return refuse(cEntryName, SEnterSomeValue);
-    owner.RoomNumber = texts[cRoom];
-    QString why;
-    if (!ParseCsvDate(texts[cFromDate], owner.FromDate, why))
-        return refuse(cFromDate, why);
-    owner.ToDate = NullDate;
-    if (!texts[cToDate].isEmpty() && !ParseCsvDate(texts[cToDate], owner.ToDate, why))
-        return refuse(cToDate, why);
-    owner.VarSymbol = texts[cVarSymbol];
-    owner.Person = TPersonRec{};
-    owner.Person.PersonId = -1;
-    for (size_t i = 0; i < std::size(KPersonColumns); ++i)
-        owner.Person.*KPersonColumns[i].Member = TrimSql(texts[cPersonFirst + i]).left(KPersonColumns[i].Width);
     return true;
+}
+
+QString ColumnReason(int lineNumber, int column, const QString &why)
+{
+    return CsvFieldReason(lineNumber, QString::fromLatin1(KColumnNames[column]), why);
 }
 
 } // namespace
@@ -71,13 +55,44 @@ bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QS
     }
     file.Lines.reserve(lines.size() - 1);
     for (size_t i = 1; i < lines.size(); ++i) {
-        TOwnersCsvLine owner;
-        if (!ParseLine(lines[i], owner, reason)) {
+        const TCsvLine &line = lines[i];
+        QString texts[cFromDate];
+        if (!CutFields(line, texts, cFromDate, reason)) {
             file.Lines.clear();
             return false;
         }
-        file.Lines.push_back(std::move(owner));
+        // An empty line, too, is refused; an entrance of blanks is one the
+        // house does not have.
+        if (texts[cEntryName].isEmpty()) {
+            file.Lines.clear();
+            reason = ColumnReason(line.Number, cEntryName, SEnterSomeValue);
+            return false;
+        }
+        file.Lines.push_back({line.Number, texts[cEntryName], texts[cRoom], line.Text});
     }
+    return true;
+}
+
+bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason)
+{
+    QString texts[KColumns];
+    if (!CutFields({line.LineNumber, line.Text}, texts, KColumns, reason))
+        return false;
+    QString why;
+    if (!ParseCsvDate(texts[cFromDate], owner.FromDate, why)) {
+        reason = ColumnReason(line.LineNumber, cFromDate, why);
+        return false;
+    }
+    owner.ToDate = NullDate;
+    if (!texts[cToDate].isEmpty() && !ParseCsvDate(texts[cToDate], owner.ToDate, why)) {
+        reason = ColumnReason(line.LineNumber, cToDate, why);
+        return false;
+    }
+    owner.VarSymbol = texts[cVarSymbol];
+    owner.Person = TPersonRec{};
+    owner.Person.PersonId = -1;
+    for (size_t i = 0; i < std::size(KPersonColumns); ++i)
+        owner.Person.*KPersonColumns[i].Member = TrimSql(texts[cPersonFirst + i]).left(KPersonColumns[i].Width);
     return true;
 }
 

@@ -18,12 +18,19 @@
 inline constexpr char KOwnersCsvHeader[] =
     "EntryName;Room;FromDate;ToDate;VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP";
 
-// One ownership line; the entrance and the room are named, not yet known by
-// their ids.
+// One ownership line as the file names it: its entrance and room (not yet
+// known by their ids) and the whole line, whose further fields are read
+// only for a room of the house (ReadOwnersCsvOwner), so that a line of
+// another house is skipped whatever it holds.
 struct TOwnersCsvLine {
     int LineNumber = 0;
     QString EntryName;  // as written
     QString RoomNumber; // as written
+    QString Text;       // the whole line
+};
+
+// The further fields of a line.
+struct TOwnersCsvOwner {
     TDateTime FromDate = NullDate;
     TDateTime ToDate = NullDate; // NullDate: open-ended
     QString VarSymbol;           // as written
@@ -41,7 +48,12 @@ extern const QString SOwnersCsvHeaderFormat;
 
 // Reads the lines of a file; false with the reason (Slovak, naming the line
 // and the column where there is one) for the first thing that does not
-// match the format: the header, an empty entrance name, a malformed date.
+// match the format: the header, an empty entrance field, an entrance or a
+// room field that cannot be cut off its line.
 bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QString &reason);
+// The fields of a line after its room; false with the reason (naming the
+// line and the column where there is one) for a field that cannot be cut
+// off the line and for a malformed date.
+bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason);
 bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason);
 bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason);

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -52,47 +53,48 @@ private:
     std::map<std::pair<int32_t, QString>, std::vector<TRoomRec>> FRooms;
 };
 
-// The ownerships of the house with their owners' names: those stored and
-// those the file adds.
+// The ownerships of the house by room, first day and owner's name: those
+// stored and those the file adds, to find a line that repeats one.
 class TOwnerships {
 public:
     TOwnerships()
     {
-        GetOwners(&FOwners);
         std::vector<TPersonRec> persons;
         GetPersons(&persons);
+        std::unordered_map<int32_t, const TPersonRec *> byId;
         for (const TPersonRec &person : persons)
-            FNames.emplace(person.PersonId, FullName(person));
+            byId.emplace(person.PersonId, &person);
+        std::vector<TOwnerRec> owners;
+        GetOwners(&owners);
+        for (const TOwnerRec &owner : owners)
+            if (const auto person = byId.find(owner.PersonId); person != byId.end())
+                Add(owner, *person->second, 0);
     }
 
-    void Add(const TOwnerRec &owner, const TPersonRec &person)
+    // Lines of the file come with their number, stored ownerships with 0.
+    void Add(const TOwnerRec &owner, const TPersonRec &person, int lineNumber)
     {
-        FOwners.push_back(owner);
-        FNames[person.PersonId] = FullName(person);
+        FLines.emplace(KeyOf(owner, person), lineNumber);
     }
-    // "Ján Novák (od 01.01.2011)" of the ownership that shares a day with
-    // the owner's; empty when none does.
-    QString Overlapping(const TOwnerRec &owner) const
+    // Whether the ownership is there already; lineNumber is then the line
+    // of the file that added it (0: a stored one).
+    bool Find(const TOwnerRec &owner, const TPersonRec &person, int &lineNumber) const
     {
-        const TOwnerRec *other = OverlappingOwnership(owner, FOwners);
-        if (!other)
-            return QString();
-        const QString from = QDateFromDate(other->FromDate).toString(KDayPattern);
-        const QString span = other->ToDate == NullDate
-                                 ? QStringLiteral("od ") + from
-                                 : from + QStringLiteral(" - ") + QDateFromDate(other->ToDate).toString(KDayPattern);
-        const auto name = FNames.find(other->PersonId);
-        return (name == FNames.end() ? QString() : name->second + QLatin1Char(' ')) + QLatin1Char('(') + span +
-               QLatin1Char(')');
+        const auto found = FLines.find(KeyOf(owner, person));
+        if (found == FLines.end())
+            return false;
+        lineNumber = found->second;
+        return true;
     }
 
 private:
-    static QString FullName(const TPersonRec &person)
+    using TKey = std::tuple<int32_t, TDateTime, QString, QString>;
+    static TKey KeyOf(const TOwnerRec &owner, const TPersonRec &person)
     {
-        return PersonFullName(person.LastName, person.FirstName, person.Title);
+        return {owner.RoomId, DateOnly(owner.FromDate), person.LastName.trimmed().toCaseFolded(),
+                person.FirstName.trimmed().toCaseFolded()};
     }
-    std::vector<TOwnerRec> FOwners;
-    std::unordered_map<int32_t, QString> FNames;
+    std::map<TKey, int> FLines;
 };
 
 // The file's column of a field that the rules of ownerships refuse.
@@ -114,7 +116,7 @@ QString ColumnOf(const TFieldRef &field)
 }
 
 // The ownership of a line in the room as the owners tab would store a new one.
-TOwnerEdit EditOf(const TOwnersCsvLine &line, const TRoomRec &room)
+TOwnerEdit EditOf(const TOwnersCsvOwner &line, const TRoomRec &room)
 {
     TOwnerEdit edit;
     edit.Person = line.Person;
@@ -136,18 +138,22 @@ TOwnerEdit EditOf(const TOwnersCsvLine &line, const TRoomRec &room)
 
 } // namespace
 
-bool WriteOwnersCsv(TTransaction &tx, const TOwnersCsvFile &file, int &owners, QString &reason)
+bool WriteOwnersCsv(TTransaction &tx, const TOwnersCsvFile &file, TOwnersImportCounts &counts, QString &reason)
 {
-    owners = 0;
+    counts = TOwnersImportCounts{};
     const THouseRooms house;
     TOwnerships ownerships;
     for (const TOwnersCsvLine &line : file.Lines) {
         const int32_t entryId = house.EntryId(line.EntryName);
-        if (entryId == -1)
+        if (entryId == -1) {
+            ++counts.OtherEntries;
             continue;
+        }
         const std::vector<TRoomRec> rooms = house.Rooms(entryId, line.RoomNumber);
-        if (rooms.empty())
+        if (rooms.empty()) {
+            ++counts.OtherRooms;
             continue;
+        }
         const QString entryName = TrimSql(line.EntryName);
         if (rooms.size() > 1) {
             QStringList kinds;
@@ -158,31 +164,53 @@ bool WriteOwnersCsv(TTransaction &tx, const TOwnersCsvFile &file, int &owners, Q
                                         .arg(entryName, rooms[0].Number, kinds.join(QStringLiteral(", "))));
             return false;
         }
+        TOwnersCsvOwner fields;
+        if (!ReadOwnersCsvOwner(line, fields, reason))
+            return false;
         const TRoomRec &room = rooms[0];
-        TOwnerEdit edit = EditOf(line, room);
+        TOwnerEdit edit = EditOf(fields, room);
         if (const TCheckResult refusal = CheckOwner(edit)) {
             const QString column = ColumnOf(refusal->Field);
             reason = column.isEmpty() ? CsvLineReason(line.LineNumber, refusal->Reason)
                                       : CsvFieldReason(line.LineNumber, column, refusal->Reason);
             return false;
         }
-        if (const QString other = ownerships.Overlapping(edit.Owner); !other.isEmpty()) {
+        if (int earlier = 0; ownerships.Find(edit.Owner, edit.Person, earlier)) {
+            const QString ownership =
+                QStringLiteral("Vlastník %1 priestoru %2 - %3 od %4")
+                    .arg(PersonFullName(edit.Person.LastName, edit.Person.FirstName, edit.Person.Title), entryName,
+                         RoomKindFullNameWithNumber(room.RoomType, room.Number),
+                         QDateFromDate(edit.Owner.FromDate).toString(KDayPattern));
             reason = CsvLineReason(line.LineNumber,
-                                   QStringLiteral("Priestor %1 - %2 má v tomto období už vlastníka %3.")
-                                       .arg(entryName, RoomKindFullNameWithNumber(room.RoomType, room.Number), other));
+                                   earlier == 0 ? ownership + QStringLiteral(" už je zaevidovaný.")
+                                                : ownership + QStringLiteral(" je už v riadku %1.").arg(earlier));
             return false;
         }
         WriteOwner(tx, edit);
-        ownerships.Add(edit.Owner, edit.Person);
-        ++owners;
+        ownerships.Add(edit.Owner, edit.Person, line.LineNumber);
+        ++counts.Owners;
     }
     return true;
 }
 
-QString OwnersImportQuestion(int owners)
+QString OwnersImportQuestion(const TOwnersImportCounts &counts)
 {
     const QString indent = QStringLiteral("    ");
-    return QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:") + indent + QStringLiteral("\r\n\n") + indent +
-           PluralText(owners, QStringLiteral("vlastník"), QStringLiteral("vlastníci"), QStringLiteral("vlastníkov"),
-                      true);
+    const auto lines = [](int count) {
+        return PluralText(count, QStringLiteral("riadok"), QStringLiteral("riadky"), QStringLiteral("riadkov"), true);
+    };
+    QString text = QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:") + indent + QStringLiteral("\r\n\n") +
+                   indent +
+                   PluralText(counts.Owners, QStringLiteral("vlastník"), QStringLiteral("vlastníci"),
+                              QStringLiteral("vlastníkov"), true);
+    if (counts.OtherEntries + counts.OtherRooms == 0)
+        return text;
+    text += QStringLiteral("\r\n\nVynechané riadky súboru:");
+    if (counts.OtherEntries > 0)
+        text += QStringLiteral("\r\n") + indent + lines(counts.OtherEntries) +
+                QStringLiteral(" so vchodom, ktorý v tomto dome nie je");
+    if (counts.OtherRooms > 0)
+        text += QStringLiteral("\r\n") + indent + lines(counts.OtherRooms) +
+                QStringLiteral(" s priestorom, ktorý v uvedenom vchode nie je");
+    return text;
 }

@@ -50,13 +50,8 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
     lbMeasuringUnit->setObjectName(QStringLiteral("lbMeasuringUnit"));
     grid.Place(lbMeasuringUnit, 1, 2);
 
-    TAmountInput reading;
-    reading.Decimals = MeasureType.DecimalPlaces;
-    reading.IntegerDigits = 8;
-    reading.Limit = 7;
-    reading.NotANumber = SEnterPositiveNumberOrZero;
     FForm.Date(dtReadingDate, lbReadingDate, &TMeasurementRec::ReadingDate)
-        .Amount(edReading, lbReading, &TMeasurementRec::Reading, reading);
+        .Amount(edReading, lbReading, &TMeasurementRec::Reading, RoomParamValueInput(MeasureType.DecimalPlaces));
 
     auto *layout = new QVBoxLayout(pnlForm);
     layout->addWidget(toolBar);
@@ -143,6 +138,17 @@ void TdlgRoomParam::UpdateControls()
     SetDatePickerReadOnly(dtReadingDate, !Modified);
     SetEditReadOnly(edReading, !Modified);
     actnDelete->setEnabled(actnDelete->isEnabled() && vst->hasFocus());
+}
+
+TAmountInput RoomParamValueInput(int decimals)
+{
+    TAmountInput input;
+    input.Decimals = decimals;
+    input.IntegerDigits = KRoomParamIntegerDigits;
+    input.Limit = 7;
+    input.NotANumber = SEnterPositiveNumberOrZero;
+    input.ExactDecimals = true;
+    return input;
 }
 
 void ShowRoomParamValues(QWidget *parent, const TMeasureTypeRec &type, const TMeasureRec &carrier)

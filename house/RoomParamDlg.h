@@ -45,5 +45,10 @@ private:
     TRecordForm<TMeasurementRec> FForm{this};
 };
 
+// How a value of a room parameter is typed (here and in the rooms tab): at
+// most seven characters, a number not below zero with at most the type's
+// decimals and 8 digits before the decimal comma.
+TAmountInput RoomParamValueInput(int decimals);
+
 // Shows the value history of the room's carrier of the type modally.
 void ShowRoomParamValues(QWidget *parent, const TMeasureTypeRec &type, const TMeasureRec &carrier);

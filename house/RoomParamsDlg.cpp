@@ -44,10 +44,9 @@ TdlgRoomParams::TdlgRoomParams(QWidget *parent) : TfrmTab(parent)
     cboxMeasuringUnit->addItems(
         {QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("ks"), QStringLiteral("os"), QString()});
     udDecimalPlaces = grid.Spin("udDecimalPlaces", QStringLiteral("Počet des. miest"), 2);
-    if (auto *edit = udDecimalPlaces->findChild<QLineEdit *>()) {
+    // The decimals are typed or set with the arrows.
+    if (auto *edit = udDecimalPlaces->findChild<QLineEdit *>())
         edit->setObjectName(QStringLiteral("edDecimalPlaces"));
-        edit->setReadOnly(true);
-    }
     udDecimalPlaces->setRange(0, 4);
     chkbxIsMonthlyTotalized =
         grid.Check("chkbxIsMonthlyTotalized", QStringLiteral("Vo vyúčtovaní zobraziť po mesiacoch"), 3, 0, 2);

@@ -21,6 +21,9 @@ TCheckResult CheckRoom(const TRoomRec &room)
 {
     if (room.Number.trimmed().isEmpty())
         return TRefusal{&TRoomRec::Number, SEnterSomeValue};
+    if (room.Floor < KMinFloor || room.Floor > KMaxFloor)
+        return TRefusal{&TRoomRec::Floor,
+                        QStringLiteral("Zadajte celé číslo od %1 do %2.").arg(KMinFloor).arg(KMaxFloor)};
     if (room.ToDate != NullDate && room.FromDate > room.ToDate)
         return TRefusal{&TRoomRec::ToDate,
                         SEnterPeriodFrom + QDateFromDate(room.FromDate).toString(QStringLiteral("MM'/'yyyy"))};

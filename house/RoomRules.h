@@ -13,6 +13,10 @@
 
 class TTransaction;
 
+// The floors a room may be on: the rooms tab offers no other.
+inline constexpr int KMinFloor = -5;
+inline constexpr int KMaxFloor = 25;
+
 // The parameter fields of a room's editor, one a type (index: the slot).
 inline constexpr char KRoomParamField[] = "RoomParam";
 
@@ -23,7 +27,8 @@ struct TRoomParamInput {
 };
 
 TCheckResult CheckEntry(const TEntryRec &entry);
-// An empty number; an end month before the start month.
+// An empty number; a floor outside KMinFloor to KMaxFloor; an end month
+// before the start month.
 TCheckResult CheckRoom(const TRoomRec &room);
 // Each value must be a number not below zero (the index of the refused
 // field is the value's position).

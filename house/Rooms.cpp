@@ -20,16 +20,17 @@
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/WidgetHelpers.h"
+#include "core/ui/house/HouseTree.h"
+#include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
 #include "house/FloorUpDown.h"
-#include "house/HouseTree.h"
 #include "house/ImportRoomsCsvDlg.h"
-#include "house/RecordedMonths.h"
 #include "house/RoomParamDlg.h"
 #include "house/RoomParamRules.h"
 #include "house/RoomParamsDlg.h"
 #include "house/RoomsWizzDlg.h"
 #include "house/reports/RoomsReportDlg.h"
+#include "platform/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,21 +49,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <unordered_map>
-
-namespace {
-
-// A parameter's value: at most seven characters typed, with the type's
-// decimals.
-TAmountInput RoomParamInput()
-{
-    TAmountInput input;
-    input.IntegerDigits = KRoomParamIntegerDigits;
-    input.Limit = 7;
-    input.NotANumber = SEnterPositiveNumberOrZero;
-    return input;
-}
-
-} // namespace
 
 TfrmRooms::TfrmRooms(QWidget *parent) : TfrmTab(parent)
 {
@@ -106,11 +92,9 @@ void TfrmRooms::BuildTreeSide()
         }
     });
 
-    const TReportActions reports = NewReportActions(pnlForm);
+    const TReportActions reports = NewReportActions(pnlForm, [this](TReportMode mode) { ShowReport(mode); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
-    connect(actnPreview, &QAction::triggered, this, [this] { ShowReport(TReportMode::Preview); });
-    connect(actnPrint, &QAction::triggered, this, [this] { ShowReport(TReportMode::Print); });
     actnRoomsWizz = NewAction(pnlForm, "actnRoomsWizz", QStringLiteral("Pomocník na vytvorenie štruktúry..."));
     actnImportRoomsCSV = NewAction(pnlForm, "actnImportRoomsCSV", QStringLiteral("Import štruktúry z CSV..."));
     connect(actnRoomsWizz, &QAction::triggered, this, &TfrmRooms::actnRoomsWizzExecute);
@@ -148,7 +132,7 @@ void TfrmRooms::BuildEditor()
     lbRoomNumber = room.LabelOf(edRoomNumber);
     udFloor = static_cast<QSpinBox *>(room.Field(new TFloorUpDown(QStringLiteral("edFloor"), grpbxRoom), "udFloor",
                                                  QStringLiteral("Podlažie"), 2, 0, 2));
-    udFloor->setRange(-5, 25);
+    udFloor->setRange(KMinFloor, KMaxFloor);
     dtFromDate = room.Date("dtFromDate", QStringLiteral("Evidovaný"), KFromMonthFormat, 3, 0, 2);
     chkbxToDate = room.Check("chkbxToDate", QStringLiteral("do"), 4, 1);
     dtToDate = room.Date("dtToDate", QString(), KToMonthEndFormat, 4, 1);
@@ -190,7 +174,7 @@ void TfrmRooms::BuildRoomParams()
         row->addWidget(lbUnit[i], 1);
         params->addWidget(pnlRoomParam[i]);
         connect(btnRoomParam[i], &QPushButton::clicked, this, [this, i] { btnRoomParamClick(i + 1); });
-        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamInput());
+        FParamBindings[i] = std::make_unique<TAmountBinding>(edRoomParam[i], RoomParamValueInput(0));
         RegisterField(this, TFieldRef(KRoomParamField, i), *FParamBindings[i], lbRoomParam[i]);
     }
     btnRoomParams = new QPushButton(QStringLiteral("Parametre priestoru..."), grpbxRoomParams);

@@ -72,17 +72,20 @@ bool ParseHeader(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QStrin
     return true;
 }
 
-bool ParseValue(const QString &text, double &value, QString &reason)
+// A value of the parameter: with no more decimals than its type, which
+// keeps it rounded to them.
+bool ParseValue(const QString &text, const TRoomsCsvParam &param, double &value, QString &reason)
 {
-    switch (ParseDecimal(text, value, KRoomParamIntegerDigits)) {
+    const TDecimalRule rule{param.Decimals, KRoomParamIntegerDigits, true};
+    switch (const TDecimalParse parsed = ParseDecimalByRule(text, value, rule)) {
     case TDecimalParse::Ok:
         return true;
     case TDecimalParse::Empty:
         value = NullAmount;
         return true;
     case TDecimalParse::TooLarge:
-        reason = QStringLiteral("Zadajte číslo s najviac %1 číslicami pred desatinnou čiarkou.")
-                     .arg(KRoomParamIntegerDigits);
+    case TDecimalParse::TooManyDecimals:
+        reason = DecimalRuleReason(parsed, rule);
         return false;
     case TDecimalParse::NotANumber:
         break;
@@ -123,7 +126,7 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
             return false;
         }
         double value = NullAmount;
-        if (!ParseValue(text, value, why)) {
+        if (!ParseValue(text, param, value, why)) {
             reason = CsvFieldReason(line.Number, param.Name, why);
             return false;
         }

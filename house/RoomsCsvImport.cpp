@@ -142,7 +142,9 @@ bool WriteRoomsCsv(TTransaction &tx, const TRoomsCsvFile &file, TRoomsImportCoun
         if (!entrances.Find(tx, line, room.EntryId, counts.Entries, reason))
             return false;
         if (const TCheckResult refusal = CheckRoom(room)) {
-            reason = CsvFieldReason(line.LineNumber, QStringLiteral("Number"), refusal->Reason);
+            const QString column =
+                refusal->Field == TFieldRef(&TRoomRec::Floor) ? QStringLiteral("Floor") : QStringLiteral("Number");
+            reason = CsvFieldReason(line.LineNumber, column, refusal->Reason);
             return false;
         }
         std::vector<TRoomParamInput> params;

@@ -7,7 +7,7 @@
 // and the line's values as first values. One unit of work: the caller
 // commits it after the user's confirmation or rolls it back.
 
-#include "house/RoomCounts.h"
+#include "core/base/RoomCounts.h"
 #include "house/RoomsCsvFile.h"
 
 class TTransaction;

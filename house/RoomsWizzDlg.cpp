@@ -79,12 +79,12 @@ TdlgRoomsWizz::TdlgRoomsWizz(QWidget *parent) : QDialog(parent)
         grid.Field(new TFloorUpDown(QStringLiteral("edFloorFrom"), box), "udFloorFrom", QStringLiteral("Podlažia"), 3));
     lbFloors = grid.LabelOf(udFloorFrom);
     lbFloors->setObjectName(QStringLiteral("lbFloors"));
-    udFloorFrom->setRange(-5, 25);
+    udFloorFrom->setRange(KMinFloor, KMaxFloor);
     udFloorFrom->setValue(0);
     grid.Place(Dash(box), 3, 2);
     udFloorTo = new TFloorUpDown(QStringLiteral("edFloorTo"), box);
     udFloorTo->setObjectName(QStringLiteral("udFloorTo"));
-    udFloorTo->setRange(-5, 25);
+    udFloorTo->setRange(KMinFloor, KMaxFloor);
     udFloorTo->setValue(1);
     grid.Place(udFloorTo, 3, 3);
     udRoomsInFloor =

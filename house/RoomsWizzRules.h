@@ -6,11 +6,11 @@
 // rules of entrances and rooms in one unit of work.
 
 #include "core/base/FieldRef.h"
+#include "core/base/RoomCounts.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
-#include "house/RoomCounts.h"
 
 #include <QString>
 #include <vector>

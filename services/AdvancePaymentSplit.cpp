@@ -17,15 +17,18 @@ namespace {
 
 const QString KNoAdvancePlan = QStringLiteral("Pre toto obdobie neexistuje Predpis záloh");
 
-TDateTime AddMonths(TDateTime date, int months)
+// The first day of the month that is months after the month of date. The
+// months are walked by their first days, so that a date of the 29th to the
+// 31st neither skips nor repeats a month.
+TDateTime MonthAfter(TDateTime date, int months)
 {
-    return DateFromQDate(QDateFromDate(date).addMonths(months));
+    return DateFromQDate(QDateFromDate(StartOfMonth(date)).addMonths(months));
 }
 
-// The date moved to January of its year, the same day.
+// The first day of January of the date's year.
 TDateTime JanuaryOf(TDateTime date)
 {
-    return EncodeDate(YearOf(date), 1, DayOf(date));
+    return EncodeDate(YearOf(date), 1, 1);
 }
 
 } // namespace
@@ -62,16 +65,17 @@ bool TAdvancePaymentSplit::LoadDues(TTransaction *tx)
     TServiceAdvanceList lines;
     GetOwnerAdvancePlansTx(tx, OwnerId, &plans);
     GetOwnerServiceAdvancesTx(tx, OwnerId, &lines);
+    // Every month from the first one's to the end's, each once, by its first day.
     for (int i = 0;; ++i) {
-        const TDateTime month = AddMonths(first, i);
+        const TDateTime month = MonthAfter(first, i);
         if (!(month < end))
             break;
         // The plan of the month: the owner's last one dated before its 16th.
         TAdvancePlanRec plan;
-        FindLastAdvancePlan(plans, true, StartOfMonth(month), plan);
+        FindLastAdvancePlan(plans, true, month, plan);
         if (plan.AdvancePlanId == NullId)
             return false;
-        TServicePaymentList &dues = month < FromPeriod ? OlderDues : PeriodDues;
+        TServicePaymentList &dues = month < StartOfMonth(FromPeriod) ? OlderDues : PeriodDues;
         for (const TServiceAdvanceRec &line : lines)
             if (line.AdvancePlanId == plan.AdvancePlanId)
                 AddServiceAmount(line.ServiceId, dues, -line.Payment);
@@ -86,10 +90,11 @@ bool TAdvancePaymentSplit::LoadDues(TTransaction *tx)
 void TAdvancePaymentSplit::LoadPaidAmounts(TTransaction *tx)
 {
     PaidAmounts.clear();
-    // The months from January to the end of the paid period, read at once.
+    // The months from January to the end of the paid period, by their first
+    // days, read at once.
     std::vector<TDateTime> months;
     for (int i = 0;; ++i) {
-        const TDateTime month = AddMonths(JanuaryOf(FromPeriod), i);
+        const TDateTime month = MonthAfter(JanuaryOf(FromPeriod), i);
         if (!(month <= FromPeriod || (ToPeriod != NullDate && month <= ToPeriod)))
             break;
         months.push_back(month);
@@ -100,7 +105,7 @@ void TAdvancePaymentSplit::LoadPaidAmounts(TTransaction *tx)
     GetOwnerServicePaymentsInRange(tx, DocumentId, OwnerId, months.front(), EndOfMonth(months.back()), &splits);
     for (const TDateTime month : months) {
         // For the paid period only what was booked by this entry's date counts.
-        const TDateTime entryDateLimit = month < FromPeriod ? NullDate : EntryDate;
+        const TDateTime entryDateLimit = month < StartOfMonth(FromPeriod) ? NullDate : EntryDate;
         const TDateTime monthEnd = EndOfMonth(month);
         for (const TOwnerServicePaymentRec &split : splits)
             if (split.FromPeriod >= month && split.FromPeriod <= monthEnd &&

@@ -1,8 +1,12 @@
 #pragma once
-// TfrmServicesPnl: the module panel "Služby".
+// TfrmServicesPnl: the module panel "Služby": the services and the rooms
+// that take them, one tab on each page.
 
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
+
+class TfrmServiceRooms;
+class TfrmServices;
 
 class TfrmServicesPnl : public TfrmPanel {
     Q_OBJECT
@@ -11,4 +15,7 @@ public:
 
     // The module's button, menu item and key.
     static TModuleDescriptor Module();
+
+    TfrmServices *frmServices;
+    TfrmServiceRooms *frmServiceRooms;
 };

@@ -11,6 +11,7 @@
 #include "core/ui/EditAlign.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
+#include "services/ServiceTree.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -198,9 +199,7 @@ QString TdlgPaymentSplit::CellText(const TNodeData &data, int column) const
 void TdlgPaymentSplit::CellLook(const TNodeData &data, int column, TCellLook &look) const
 {
     if (data.Kind == nkServiceGroup) {
-        look.Bold = true;
-        look.TextColor = GroupRowTextColor;
-        look.Background = GroupRowColor;
+        GroupRowLook(look);
         return;
     }
     const bool total = data.Kind != nkPaymentLine;

@@ -24,7 +24,57 @@ bool IsUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// The number (from 1) of the field of the line in which the character at
+// the position stands, the fields cut as TCsvFields cuts them.
+int FieldNumberAt(const QString &line, qsizetype at)
+{
+    int number = 1;
+    bool fieldStart = true;
+    bool quoted = false;
+    for (qsizetype i = 0; i < at; ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            quoted = c != u'"';
+        } else if (fieldStart && c == u'"') {
+            quoted = true;
+        } else if (c == KCsvSeparator) {
+            ++number;
+            fieldStart = true;
+            continue;
+        }
+        fieldStart = false;
+    }
+    return number;
+}
+
+// The first control character of a line (below a blank: the formats use
+// none inside a line, a tab neither); -1 when there is none.
+qsizetype ControlCharacterAt(const QString &line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i].unicode() < 0x20)
+            return i;
+    return -1;
+}
+
 } // namespace
+
+std::vector<QByteArray> SplitLines(const QByteArray &bytes)
+{
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        lines.push_back(bytes.mid(start, length));
+        start = end + 1;
+    }
+    return lines;
+}
 
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
 {
@@ -33,26 +83,24 @@ bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &
         reason = QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.");
         return false;
     }
-    qsizetype start = 0;
     int number = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        qsizetype length = end - start;
-        if (length > 0 && bytes[end - 1] == '\r')
-            --length;
+    for (const QByteArray &line : SplitLines(bytes)) {
         ++number;
         bool valid = true;
-        QString text = DecodeWin1250(bytes.mid(start, length), &valid);
+        QString text = DecodeWin1250(line, &valid);
         if (!valid) {
             lines.clear();
             reason =
                 CsvLineReason(number, QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
             return false;
         }
+        if (const qsizetype at = ControlCharacterAt(text); at >= 0) {
+            lines.clear();
+            reason = CsvFieldReason(number, QStringLiteral("%1. pole").arg(FieldNumberAt(text, at)),
+                                    QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(text[at].unicode()));
+            return false;
+        }
         lines.push_back({number, std::move(text)});
-        start = end + 1;
     }
     return true;
 }

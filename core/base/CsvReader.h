@@ -26,10 +26,16 @@ struct TCsvLine {
     QString Text;
 };
 
+// The lines of a file's bytes without their ends (CR LF or LF); a final
+// line break does not open another line.
+std::vector<QByteArray> SplitLines(const QByteArray &bytes);
+
 // The lines of a file's bytes. False, with the reason in Slovak, for a file
 // in UTF-8 (non-ASCII bytes that read as UTF-8 would read as garbage in
-// Windows-1250) or a line holding a byte that is no character of
-// Windows-1250. A final line break does not open another line; an empty
+// Windows-1250), a line holding a byte that is no character of
+// Windows-1250, and a line holding a control byte (below 0x20: NUL, a tab,
+// a CR that ends no line...), named by its line and field ("Riadok 3,
+// 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
 // The same for a file; a file that cannot be read is refused.

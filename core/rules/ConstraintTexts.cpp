@@ -62,6 +62,7 @@ const std::vector<TConstraintText> &ConstraintTexts()
         {"UN_MASSREADINGS_MEASURETYPEID_READINGDATE", K::Unique, "Vykonaný",
          "Odpočet meračov k tomuto dňu už existuje."},
         {"UN_SIPOS_OWNERID_FROMDATE", K::Unique, "V inkasnom mesiaci", "Hodnota s rovnakou platnosťou už existuje."},
+        {"UN_SERVICEGROUPS_NAME", K::Unique, "Názov", "Kategória služieb s rovnakým názvom už existuje."},
         {"UN_SERVICES_NAME", K::Unique, "Názov", "Služba s rovnakým názvom už existuje."},
         {"UN_SERVICEPARTS_SERVICEID_NAME", K::Unique, "Názov", "Členenie služby s rovnakým názvom už existuje."},
         {"UN_SERVICEPRICELISTS_FROMDATE", K::Unique, "Platný", "Cenník služieb s rovnakou platnosťou už existuje."},

@@ -127,7 +127,7 @@ bool TDatabaseOpener::EnsureBackup(bool reconnect)
     if (FBackedUp)
         return true;
     if (FShell.ShowStatus)
-        FShell.ShowStatus(QStringLiteral("Upgrade databázy na vyššiu verziu..."));
+        FShell.ShowStatus(FProgVersion > FMinProgVersion ? KUpgradeStatus : KAutoBackupStatus);
     FDm.Disconnect();
     if (FShell.AutoBackup)
         FShell.AutoBackup(FFile, UpgradeBackupDescription(FMinProgVersion, FProgVersion));

@@ -15,16 +15,15 @@ QString HelpFileNameIn(const QString &programFolder)
 
 QString HelpFileMissingText(const QString &helpFileName)
 {
-    return QStringLiteral("Nepodarilo sa nájsť súbor:   ") + QStringLiteral("\r\n\n") + QStringLiteral("    ") +
-           QDir::toNativeSeparators(helpFileName) + QStringLiteral("   ") + QStringLiteral("\r\n\n") +
-           QStringLiteral("Opätovná inštalácia programu Habitra by mala tento problém vyriešiť.   ");
+    return QStringLiteral("Pomocník nie je nainštalovaný: v priečinku %1 nie sú jeho stránky.")
+        .arg(QDir::toNativeSeparators(QFileInfo(helpFileName).absolutePath()));
 }
 
 void ShowHelpContext(const QString &helpFileName, int context)
 {
     const QFileInfo help(helpFileName);
     if (!help.exists()) {
-        ShowNotice(HelpFileMissingText(helpFileName));
+        ShowInformation(HelpFileMissingText(helpFileName));
         return;
     }
     const QFileInfo page(help.dir().filePath(QStringLiteral("%1.html").arg(context)));

@@ -14,9 +14,9 @@ QString HelpFileNameIn(const QString &programFolder);
 // Tests replace it.
 extern std::function<bool(const QUrl &)> OpenUrlInBrowser;
 
-// The page of the context; the warning when the help file is missing
-// (nothing opens then).
+// The page of the context; when the help's pages are not installed, a
+// line that says so (nothing opens then).
 void ShowHelpContext(const QString &helpFileName, int context);
 
-// The warning about a missing help file.
+// The line about help pages that are not installed, naming their folder.
 QString HelpFileMissingText(const QString &helpFileName);

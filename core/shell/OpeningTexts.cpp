@@ -58,7 +58,7 @@ QString NewerSchemaText(int dbVersion)
 QString UpgradeBackupDescription(int minProgVersion, int progVersion)
 {
     if (minProgVersion >= progVersion)
-        return QString(); // no upgrade: a plain automatic backup
+        return KOpeningBackupDescription;
     if (minProgVersion < 1)
         return QStringLiteral("Automatická záloha  (upgrade na verziu %1)").arg(FormatVersion(progVersion, false));
     return QStringLiteral("Automatická záloha  (upgrade %1 => %2)")

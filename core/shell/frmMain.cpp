@@ -1,9 +1,8 @@
 #include "core/shell/frmMain.h"
 
-#include "core/base/FileHelpers.h"
 #include "core/base/ProgramVersion.h"
-#include "core/rules/backup/UnfinishedFiles.h"
 #include "core/shell/Help.h"
+#include "core/shell/Leftovers.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/shell/backup/dlgBackup.h"
@@ -248,14 +247,10 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     // Leftovers of an interrupted upgrade, restore or backup, and of replaced
-    // program files.
+    // program files; none while another instance may be writing them.
     {
         THourglass hourglass;
-        DeleteFilesByMask(FInstallation.DataDir(), QStringLiteral("*.upg"));
-        DeleteUnfinishedFiles(FInstallation.DataDir());
-        DeleteUnfinishedFiles(FInstallation.ArchiveDir());
-        DeleteFilesByMask(FInstallation.AppDir(), QStringLiteral("*.del"));
-        DeleteFilesByMask(FInstallation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
+        DeleteLeftovers(FInstallation, InstanceLock);
     }
     dmDBGlobal->SetDatabaseName(QString());
     bool found = false;
@@ -408,10 +403,11 @@ void TfrmMain::Open()
         CurrentDatabase = chosen;
         dmDBGlobal->SetDatabaseName(DatabaseFile());
         ResetModules();
-    } else if (dmDBGlobal->DatabaseName().isEmpty() && !HasDatabases(FInstallation.DataDir())) {
-        // Nothing was open and there is nothing to choose: say so instead of
-        // a connection failure that did not happen.
-        ShowError(NoDatabaseText(FInstallation.DataDir()));
+    } else if (dmDBGlobal->DatabaseName().isEmpty()) {
+        // Nothing was open: the program ends. With nothing to choose it says
+        // where the databases are expected; a choice cancelled needs no word.
+        if (!HasDatabases(FInstallation.DataDir()))
+            ShowError(NoDatabaseText(FInstallation.DataDir()));
         close();
         return;
     }
@@ -466,7 +462,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     if (IniSettings.AutoBackup && dmDBGlobal->IsConnected()) {
-        ShowStatus(QStringLiteral("Automatické zálohovanie..."));
+        ShowStatus(KAutoBackupStatus);
         dmDBGlobal->Disconnect();
         TdlgBackup::AutoBackup(FInstallation, DatabaseFile(), true, QString(), this);
         ShowStatus(QString());

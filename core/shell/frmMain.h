@@ -20,6 +20,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TfrmPanel;
+class TSingleInstance;
 class TTrackingToolTip;
 
 enum TModuleId : uint8_t {
@@ -61,6 +62,9 @@ public:
     TOpeningRepairs Repairs;
     std::function<void()> UpdateAccountingMode;
     std::function<bool(TDatabaseInfo *chosen)> ChooseDatabase;
+    // The installation's lock that this program holds; start-up deletes the
+    // leftovers of interrupted work only while it is held.
+    const TSingleInstance *InstanceLock = nullptr;
 
     TfrmPanel *Panel(uint8_t module) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The installation folder: the INI file of the installation, the folder of
-// the database files (Data) and the standard folder of backups (Archiv).
+// the database files (Data), the standard folder of backups (Archiv) and the
+// lock file that allows one running instance per installation.
 // The program keeps them beside itself when its own folder is writable,
 // otherwise in the user's data folder; tests give a temporary folder.
 
@@ -23,6 +24,7 @@ public:
     QString DataDir() const { return FAppDir + QStringLiteral("Data/"); }
     QString ArchiveDir() const { return FAppDir + QStringLiteral("Archiv/"); }
     QString IniPath() const { return FAppDir + FIniName; }
+    QString LockPath() const { return FAppDir + QStringLiteral("habitra.lock"); }
 
 private:
     QString FAppDir;

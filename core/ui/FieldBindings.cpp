@@ -2,7 +2,6 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
-#include "core/base/Rounding.h"
 #include "core/base/SlovakNumbers.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
@@ -118,21 +117,21 @@ void TAmountBinding::ShowValue(double value) const
 
 TCheckResult TAmountBinding::ReadValue(double &value, const TFieldRef &field) const
 {
+    const TDecimalRule rule{FInput.Decimals, FInput.IntegerDigits, FInput.ExactDecimals};
     double read = 0.0;
-    switch (ParseDecimal(FEdit->text(), read, FInput.IntegerDigits)) {
+    switch (const TDecimalParse parsed = ParseDecimalByRule(FEdit->text(), read, rule)) {
     case TDecimalParse::Empty:
         value = NullAmount;
         return std::nullopt;
     case TDecimalParse::NotANumber:
         return TRefusal{field, FInput.NotANumber};
     case TDecimalParse::TooLarge:
-        return TRefusal{
-            field,
-            QStringLiteral("Zadajte číslo s najviac %1 číslicami pred desatinnou čiarkou.").arg(FInput.IntegerDigits)};
+    case TDecimalParse::TooManyDecimals:
+        return TRefusal{field, DecimalRuleReason(parsed, rule)};
     case TDecimalParse::Ok:
         break;
     }
-    value = RoundAmount(FInput.Decimals, read);
+    value = read;
     return std::nullopt;
 }
 
@@ -174,7 +173,7 @@ QWidget *TComboIdBinding::Focus() const
 
 void TComboIdBinding::ShowValue(int32_t value) const
 {
-    ComboSelectId(FCombo, value, true);
+    ComboSelectId(FCombo, value, FFallbackToFirst);
 }
 
 TCheckResult TComboIdBinding::ReadValue(int32_t &value, const TFieldRef &) const

@@ -23,11 +23,15 @@ class TfrmTab;
 // IntegerDigits the most digits before the decimal comma its column holds;
 // Limit the longest text typed (0: none); an empty text is NullAmount.
 // NotANumber is the reason given for a text that is no plain decimal.
+// ExactDecimals refuses more decimals than Decimals instead of rounding
+// them away; a value that the rounding carries past IntegerDigits is
+// refused either way.
 struct TAmountInput {
     int Decimals = 2;
     int IntegerDigits = 13;
     int Limit = 0;
     QString NotANumber = QStringLiteral("Zadajte číslo.");
+    bool ExactDecimals = false;
 };
 
 class TFieldBinding {
@@ -108,9 +112,14 @@ private:
     QCheckBox *FBox;
 };
 
+// A value that no item carries shows the first item, or no item when the
+// combo does not fall back to it (read back as -1).
 class TComboIdBinding : public TFieldBinding {
 public:
-    explicit TComboIdBinding(QComboBox *combo) : FCombo(combo) {}
+    explicit TComboIdBinding(QComboBox *combo, bool fallbackToFirst = true)
+        : FCombo(combo), FFallbackToFirst(fallbackToFirst)
+    {
+    }
     std::vector<QWidget *> Tracked() const override;
     QWidget *Focus() const override;
     void ShowValue(int32_t value) const;
@@ -118,6 +127,7 @@ public:
 
 private:
     QComboBox *FCombo;
+    bool FFallbackToFirst;
 };
 
 class TSpinBinding : public TFieldBinding {

@@ -102,9 +102,14 @@ TfrmPanel::TfrmPanel(const QString &title, QWidget *parent) : QWidget(parent), F
 
     pgcPages = new TPageControl(pnlContainer);
     pgcPages->setObjectName(QStringLiteral("pgcPages"));
+    pgcPages->setVisible(false);
+    lbPreparing = new QLabel(QStringLiteral("Tento modul sa pripravuje."), pnlContainer);
+    lbPreparing->setObjectName(QStringLiteral("lbPreparing"));
+    lbPreparing->setAlignment(Qt::AlignCenter);
     auto *containerLayout = new QVBoxLayout(pnlContainer);
     containerLayout->setContentsMargins(2, 2, 2, 2);
     containerLayout->addWidget(pgcPages);
+    containerLayout->addWidget(lbPreparing);
     pgcPages->OnChanging = [this] { return LeaveActiveTab(); };
     // Showing a page activates its tab, unless the module itself is closed.
     connect(pgcPages, &TPageControl::PageShown, this, [this] {
@@ -130,6 +135,8 @@ int TfrmPanel::AddTab(const QString &caption, TfrmTab *tab)
         layout->addWidget(tab->pnlForm);
     }
     const int index = pgcPages->AddPage(page, caption);
+    lbPreparing->setVisible(false);
+    pgcPages->setVisible(true);
     FTabs.resize(static_cast<size_t>(index) + 1);
     FTabs[index] = tab;
     return index;

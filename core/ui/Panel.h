@@ -3,7 +3,8 @@
 // picture, title and the year-lock picture, and a page control whose pages
 // hold the module's tabs. The base asks "Uložiť zmeny?" before a modified tab
 // is left (page change or module close), activates a tab when its page is
-// shown, and owns the year lock.
+// shown, and owns the year lock. A module without pages yet says that it
+// is being prepared.
 
 #include <QLabel>
 #include <QPointer>
@@ -43,6 +44,7 @@ public:
     QWidget *pnlGridOut;
     QWidget *pnlContainer; // holds the page control
     TPageControl *pgcPages;
+    QLabel *lbPreparing; // instead of the pages while the module has none
 
     // A page for the tab: its pnlForm moves into the page. The first page
     // added becomes the active one.

@@ -58,10 +58,11 @@ public:
     {
         return Add(member, std::make_unique<TCheckBinding>(box), nullptr);
     }
-    // The id of the chosen item (the items carry ids, ComboAddItem).
-    TRecordForm &ComboId(QComboBox *combo, QLabel *label, int32_t TRec::*member)
+    // The id of the chosen item (the items carry ids, ComboAddItem); an id
+    // no item carries shows the first item, or none when !fallbackToFirst.
+    TRecordForm &ComboId(QComboBox *combo, QLabel *label, int32_t TRec::*member, bool fallbackToFirst = true)
     {
-        return Add(member, std::make_unique<TComboIdBinding>(combo), label);
+        return Add(member, std::make_unique<TComboIdBinding>(combo, fallbackToFirst), label);
     }
     TRecordForm &Spin(QSpinBox *spin, QLabel *label, int32_t TRec::*member)
     {

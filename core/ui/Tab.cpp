@@ -446,6 +446,8 @@ bool TfrmTab::Refuse(QWidget *control, const QString &message)
         control->setFocus();
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable())
+            combo->lineEdit()->selectAll();
     }
     ShowWriteRefused(message);
     return false;

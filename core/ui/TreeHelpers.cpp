@@ -125,6 +125,15 @@ const TNodeData *TreeNextSiblingData(const TTreeList *tree)
     return DataOf(tree, tree->NextSibling(tree->Selected()));
 }
 
+const TNodeData *TreeSiblingOfKind(const TTreeList *tree, TNodeKind kind, bool previous)
+{
+    const TNodeData *selected = TreeSelectedData(tree);
+    if (!selected || selected->Kind != kind)
+        return nullptr;
+    const TNodeData *sibling = previous ? TreePrevSiblingData(tree) : TreeNextSiblingData(tree);
+    return sibling && sibling->Kind == kind ? sibling : nullptr;
+}
+
 const TNodeData *NodeNextSiblingData(const TTreeList *tree, TTreeNode row)
 {
     return DataOf(tree, tree->NextSibling(row));

@@ -34,6 +34,9 @@ TNodeKind TreeSelectedKind(const TTreeList *tree);
 const TNodeData *TreeSelectedData(const TTreeList *tree);
 const TNodeData *TreePrevSiblingData(const TTreeList *tree);
 const TNodeData *TreeNextSiblingData(const TTreeList *tree);
+// The previous (or next) sibling of the selected row when both are rows of
+// kind: the neighbour a record of that kind swaps its place with.
+const TNodeData *TreeSiblingOfKind(const TTreeList *tree, TNodeKind kind, bool previous);
 const TNodeData *NodeNextSiblingData(const TTreeList *tree, TTreeNode row);
 const TNodeData *NodeParentData(const TTreeList *tree, TTreeNode row);
 const TNodeData *TreeParentDataOf(const TTreeList *tree, TTreeNode row);

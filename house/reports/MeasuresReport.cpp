@@ -33,8 +33,9 @@ std::map<QString, TRecordDataset<R>::TGetter> LineFields(const TMeasureTypeRec &
 struct TColumn {
     double Left, Width;
 };
-constexpr TColumn KRoom{0, 26}, KOwner{26, 34}, KProductionNr{60, 26}, KFromDate{86, 18}, KInitial{104, 20},
-    KToDate{124, 18}, KFinal{142, 20}, KScale{162, 14}, KPosition{176, 14};
+// A date and the coefficients' titles fit their columns whole.
+constexpr TColumn KRoom{0, 24}, KOwner{24, 30}, KProductionNr{54, 24}, KFromDate{78, 20}, KInitial{98, 20},
+    KToDate{118, 20}, KFinal{138, 20}, KScale{158, 16}, KPosition{174, 16};
 constexpr double KWidth = 190;
 
 QRectF At(const TColumn &column, double top, double height)

@@ -6,8 +6,8 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "house/reports/MeasuresReport.h"
-#include "house/reports/ReportPeriod.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // whether each entrance starts a new page.
 
 #include "house/reports/MeasuresReportRows.h"
-#include "house/reports/ReportDialog.h"
+#include "platform/report/ReportDialog.h"
 
 class QCheckBox;
 class QComboBox;

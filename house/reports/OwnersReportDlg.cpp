@@ -7,8 +7,8 @@
 #include "core/ui/FormGrid.h"
 #include "house/reports/OwnersReport.h"
 #include "house/reports/OwnersSetupDlg.h"
-#include "house/reports/ReportPeriod.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // entrance starts a new page.
 
 #include "house/reports/OwnersReportRows.h"
-#include "house/reports/ReportDialog.h"
+#include "platform/report/ReportDialog.h"
 
 class QComboBox;
 class QLabel;

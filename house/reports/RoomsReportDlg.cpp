@@ -1,18 +1,16 @@
 #include "house/reports/RoomsReportDlg.h"
 
-#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
-#include "core/state/OpenedYear.h"
 #include "core/ui/Colors.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/TreeList.h"
 #include "house/reports/RoomsReport.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,11 +38,7 @@ TfrxRooms::TfrxRooms(TReportMode mode, const TRoomsReportSource &source, QWidget
     connect(vstRoomParams, &TTreeList::NodeChecked, vstRoomParams, &TTreeList::Repaint);
     FinishLayout();
 
-    // The month: today's, within the opened year and the year after it.
-    dtFromPeriod->SetMinDate(YearStart);
-    const TDateTime max = LastPickableMonth();
-    dtFromPeriod->SetMaxDate(max);
-    dtFromPeriod->SetDate(ClampDate(max, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
+    SetUpReportMonth(dtFromPeriod);
     vstRoomParams->BeginUpdate();
     for (size_t i = 0; i < FSource.MeasureTypes.size(); ++i)
         if (FSource.MeasureTypes[i].Category == mcRoomParameter)

@@ -1,32 +1,52 @@
 #include "platform/instance/SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-TSingleInstance::TSingleInstance(const QString &key) : FLock(std::make_unique<QLockFile>(LockPath(key)))
+namespace {
+
+// Opens the lock file, making it when missing. A new file is readable by
+// every user whatever the umask: a read-only handle is enough to lock it,
+// so another user of the same installation meets the same lock. The handle
+// is closed on exec: a program started from this one does not inherit the
+// lock and cannot keep it after this one ends.
+int OpenLockFile(const QByteArray &path)
 {
-    FLock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (handle >= 0) {
+        ::fchmod(handle, 0644);
+        return handle;
+    }
+    handle = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (handle < 0)
+        handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    return handle;
 }
+
+} // namespace
+
+TSingleInstance::TSingleInstance(const QString &lockFile) : FLockFile(lockFile) {}
 
 TSingleInstance::~TSingleInstance()
 {
-    if (FLock->isLocked())
-        FLock->unlock();
-}
-
-QString TSingleInstance::LockPath(const QString &key)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QDir::cleanPath(key).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(folder).filePath(QStringLiteral("habitra-%1.lock").arg(QString::fromLatin1(hash)));
+    if (FHandle >= 0)
+        ::close(FHandle); // closing the only handle releases the lock
 }
 
 bool TSingleInstance::Acquire()
 {
-    return FLock->isLocked() || FLock->tryLock(0);
+    if (FHandle >= 0)
+        return true;
+    const int handle = OpenLockFile(QFile::encodeName(FLockFile));
+    if (handle < 0)
+        return false;
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        ::close(handle);
+        return false;
+    }
+    FHandle = handle;
+    return true;
 }

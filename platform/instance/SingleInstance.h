@@ -1,31 +1,33 @@
 #pragma once
-// One running instance per installation: a lock file of our own, named by
-// the installation's folder, held for the program's life in the user's
-// runtime folder and removed when the program ends. Another installation
-// (another folder) is another instance. A lock left by a program that died
-// is taken over.
+// One running instance per installation: the installation's lock file,
+// locked for the program's life with an advisory lock of the system. Every
+// start on the same installation meets the same file, whatever its user or
+// runtime folder; another installation (another folder) is another
+// instance. The system releases the lock when its process ends, also when
+// it dies, so a crashed program leaves nothing that blocks the next start.
+// The file itself stays in place.
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 class TSingleInstance {
 public:
-    // key: the installation's folder.
-    explicit TSingleInstance(const QString &key);
-    // Releases the lock; its file is removed.
+    // lockFile: the installation's lock file (created when missing).
+    explicit TSingleInstance(const QString &lockFile);
+    // Releases the lock.
     ~TSingleInstance();
     TSingleInstance(const TSingleInstance &) = delete;
     TSingleInstance &operator=(const TSingleInstance &) = delete;
 
-    // True when this is the only instance (the lock is then held).
+    // True when this is the only instance (the lock is then held). False
+    // while another process holds the lock, and when the lock file can be
+    // neither made nor opened: the installation is then not used unguarded.
     bool Acquire();
+    // Whether this object holds the lock.
+    bool IsHeld() const { return FHandle >= 0; }
 
-    // The lock file of the key, in the user's runtime folder (the system's
-    // temporary folder where there is none).
-    static QString LockPath(const QString &key);
+    const QString &LockFile() const { return FLockFile; }
 
 private:
-    std::unique_ptr<QLockFile> FLock;
+    QString FLockFile;
+    int FHandle = -1;
 };

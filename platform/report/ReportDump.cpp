@@ -1,5 +1,7 @@
 #include "platform/report/ReportDump.h"
 
+#include "platform/report/ReportFonts.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -150,6 +152,8 @@ QString TextDetails(const TPreparedItem &item)
         out += " number=" + Number(item.value.toDouble());
     if (!item.numberFormat.isEmpty())
         out += " format=" + Quoted(item.numberFormat);
+    if (ReportTextClipped(item.font, item.rect.size(), item.text, item.wordWrap))
+        out += " CLIPPED";
     return out;
 }
 

@@ -15,7 +15,10 @@
 // "p<page> <kind> <left> <top> <width>x<height>" in mm rounded to 0.1 mm,
 // then what the kind shows. Colours, fills, frames ("frame=LTRB/<width>"),
 // "nowrap", a number and its spreadsheet format and a tag appear only when
-// an object has them.
+// an object has them. A text that its object cuts off when drawn (a line
+// wider than the object, or wrapped lines below its height, measured with
+// the report font's metrics) ends in "CLIPPED", so that a reference file
+// never accepts a cut text unnoticed.
 //
 //   report "Zoznam položiek" portrait 210.0x297.0 pages=2
 //   p1 gradient 10.0 10.0 190.0x8.0 #c8dcff..#283ca0

@@ -22,3 +22,17 @@ double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &t
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
     return bounds.height() / ReportUnitsPerMm;
 }
+
+bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap)
+{
+    if (text.isEmpty())
+        return false;
+    // Measuring and drawing round differently by a hair; a hundredth of a
+    // millimetre over is no cut.
+    constexpr double tolerance = 1.0;
+    const QFontMetricsF metrics(ReportUnitFont(pointFont));
+    const double width = std::max(1.0, (boxMm.width() - 2 * TextPaddingMm) * ReportUnitsPerMm);
+    const int flags = wordWrap ? Qt::TextWordWrap : 0;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
+    return bounds.width() > width + tolerance || bounds.height() > boxMm.height() * ReportUnitsPerMm + tolerance;
+}

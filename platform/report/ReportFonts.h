@@ -4,6 +4,7 @@
 // device.
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 
 inline constexpr double ReportUnitsPerMm = 100.0;
@@ -13,3 +14,7 @@ inline constexpr double TextPaddingMm = 0.5; // left and right inside a text's r
 QFont ReportUnitFont(const QFont &pointFont);
 // Height in mm that text needs in a box of the given width (mm).
 double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap);
+// Whether text in a box of the given size (mm) is cut off when drawn: a
+// line wider than the box (less its padding) or, wrapped, more lines than
+// its height holds.
+bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap);

@@ -9,11 +9,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -28,6 +31,12 @@ constexpr double ZoomStep = 1.25;
 constexpr double ZoomMin = 0.25;
 constexpr double ZoomMax = 4.0;
 
+// The line under the pages that says where an export went.
+QString ExportedText(const QString &fileName)
+{
+    return "Zostava je uložená v súbore " + QDir::toNativeSeparators(fileName);
+}
+
 } // namespace
 
 TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
@@ -36,7 +45,8 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     setObjectName("frmReportPreview");
     setWindowTitle("Náhľad - " + FReport.name);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(900, 1000);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(InitialSize(screen ? screen->availableGeometry().size() : QSize(1366, 728)));
 
     FView = new TReportPageView;
     FScroll = new QScrollArea;
@@ -77,10 +87,20 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     bar->addWidget(FFindEdit);
     bar->addAction(actions().last());
 
+    AskExportFile = [this](const QString &caption, const QString &fileName, const QString &filter) {
+        return QFileDialog::getSaveFileName(this, caption, fileName, filter);
+    };
+    OpenExportedFile = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+
     connect(FPageEdit, &QSpinBox::valueChanged, this, [this](int page) { ShowPage(page - 1); });
     connect(FFindEdit, &QLineEdit::returnPressed, this, [this] { FindText(FFindEdit->text()); });
     connect(FView, &TReportPageView::TagClicked, this, &TfrmReportPreview::ObjectClicked);
     Refresh();
+}
+
+QSize TfrmReportPreview::InitialSize(const QSize &available)
+{
+    return QSize(900, 1000).boundedTo(available * 0.9);
 }
 
 void TfrmReportPreview::BuildActions()
@@ -111,6 +131,15 @@ void TfrmReportPreview::BuildActions()
     FLast = add("actnLastPage", "Posledná strana", QKeySequence(Qt::CTRL | Qt::Key_End),
                 [this] { ShowPage(FReport.PageCount() - 1); });
     add("actnFind", "Hľadať", QKeySequence::FindNext, [this] { FindText(FFindEdit->text()); });
+    // Zoom, pages and find show as pictures (their texts as tips) where the
+    // icon theme has them, so that the tool bar fits a small screen.
+    const struct {
+        const char *Action, *Icon;
+    } pictures[] = {{"actnZoomIn", "zoom-in"},     {"actnZoomOut", "zoom-out"},      {"actnZoomWhole", "zoom-fit-best"},
+                    {"actnFirstPage", "go-first"}, {"actnPriorPage", "go-previous"}, {"actnNextPage", "go-next"},
+                    {"actnLastPage", "go-last"},   {"actnFind", "edit-find"}};
+    for (const auto &picture : pictures)
+        findChild<QAction *>(picture.Action)->setIcon(QIcon::fromTheme(QLatin1String(picture.Icon)));
 }
 
 void TfrmReportPreview::SetReport(TPreparedReport report)
@@ -230,8 +259,8 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
 {
     const QString extension = spreadsheet ? ".xlsx" : ".pdf";
     const QString filter = spreadsheet ? "Excel (*.xlsx)" : "PDF (*.pdf)";
-    const QString fileName = QFileDialog::getSaveFileName(this, spreadsheet ? "Export do tabuľky" : "Export do PDF",
-                                                          DefaultFileName(extension), filter);
+    const QString fileName =
+        AskExportFile(spreadsheet ? "Export do tabuľky" : "Export do PDF", DefaultFileName(extension), filter);
     if (fileName.isEmpty())
         return;
     const bool written = spreadsheet ? ExportXlsx(fileName) : ExportPdf(fileName);
@@ -239,6 +268,6 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
         ShowError("Súbor " + fileName + " sa nepodarilo zapísať.", QString(), this);
         return;
     }
-    if (spreadsheet)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    FStatus->setText(ExportedText(fileName));
+    OpenExportedFile(QUrl::fromLocalFile(fileName));
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The preview window of a prepared report: pages, zoom, page navigation,
-// find, printing, PDF and spreadsheet export, and clicks on tagged objects
-// (the report's code answers them, for instance by opening another preview).
+// find, printing, PDF and spreadsheet export (each says where its file went
+// and opens it), and clicks on tagged objects (the report's code answers
+// them, for instance by opening another preview).
 
 #include "platform/report/PreparedReport.h"
 
 #include <QDialog>
+#include <QUrl>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -22,6 +25,10 @@ class TfrmReportPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmReportPreview(TPreparedReport report, QWidget *parent = nullptr);
+
+    // The window's first size on a screen with that free area: a page wide
+    // and tall, but never more than nine tenths of the area.
+    static QSize InitialSize(const QSize &available);
 
     // Shows the report prepared again (after a change of its settings),
     // staying on the same page where it still exists.
@@ -40,6 +47,11 @@ public:
     // The report's name with the extension, in the user's documents folder.
     QString DefaultFileName(const QString &extension) const;
     TReportPageView *PageView() const { return FView; }
+
+    // The exports ask for the file with Qt's save dialog and open the
+    // written file in its program; tests replace both.
+    std::function<QString(const QString &caption, const QString &fileName, const QString &filter)> AskExportFile;
+    std::function<bool(const QUrl &)> OpenExportedFile;
 
 signals:
     void ObjectClicked(const QString &tag);

@@ -46,6 +46,36 @@ TSheetCell CellOf(const std::vector<const TPreparedItem *> &items)
     return cell;
 }
 
+// The characters a cell's longest line needs, bold ones a tenth more, and
+// one for the cell's margins.
+double CharactersNeeded(const std::vector<const TPreparedItem *> &items)
+{
+    qsizetype longest = 0;
+    for (const TPreparedItem *item : items)
+        for (const QString &line : item->text.split('\n'))
+            longest = std::max(longest, line.size());
+    return std::ceil(static_cast<double>(longest) * (items.front()->font.bold() ? 1.1 : 1.0)) + 1;
+}
+
+// Widens the columns so that every cell shows whole: a number in its own
+// column, a text in the columns up to the next filled cell of its row (a
+// text with nothing to its right spills over and needs no room).
+void WidenForCells(TReportSheet &sheet, const std::vector<double> &needed)
+{
+    for (size_t i = 0; i < sheet.cells.size(); ++i) {
+        const TSheetCell &cell = sheet.cells[i];
+        const bool last = i + 1 == sheet.cells.size() || sheet.cells[i + 1].row != cell.row;
+        if (last && !cell.isNumber)
+            continue;
+        const int end = cell.isNumber ? cell.column + 1 : sheet.cells[i + 1].column;
+        double room = 0;
+        for (int column = cell.column; column < end; ++column)
+            room += sheet.columnWidths[static_cast<size_t>(column)];
+        if (needed[i] > room)
+            sheet.columnWidths[static_cast<size_t>(cell.column)] += needed[i] - room;
+    }
+}
+
 } // namespace
 
 TReportSheet ReportSheetOf(const TPreparedReport &report)
@@ -66,6 +96,7 @@ TReportSheet ReportSheetOf(const TPreparedReport &report)
         sheet.columnWidths.push_back(std::max(2.0, widthMm / 2.0));
     }
 
+    std::vector<double> needed; // by cell
     int row = 0;
     for (const TPreparedPage &page : report.pages) {
         std::vector<const TPreparedItem *> texts;
@@ -85,10 +116,12 @@ TReportSheet ReportSheetOf(const TPreparedReport &report)
                 cell.row = row;
                 cell.column = column;
                 sheet.cells.push_back(std::move(cell));
+                needed.push_back(CharactersNeeded(items));
             }
             ++row;
         }
     }
+    WidenForCells(sheet, needed);
     return sheet;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The spreadsheet a prepared report exports to: one row per printed line,
 // one column per distinct left edge of the printed texts, numbers as
-// numbers. The XLSX writer writes exactly these cells.
+// numbers, each column as wide as its place on the page and at least as
+// wide as its cells that have a filled cell to their right need. The XLSX
+// writer writes exactly these cells, a text of several lines wrapped.
 
 #include "platform/report/PreparedReport.h"
 

@@ -11,9 +11,9 @@ class TXlsxFormats {
 public:
     explicit TXlsxFormats(lxw_workbook *book) : FBook(book) {}
 
-    lxw_format *Format(const QString &numberFormat, bool bold)
+    lxw_format *Format(const QString &numberFormat, bool bold, bool wrap)
     {
-        const QString key = numberFormat + (bold ? "|b" : "|");
+        const QString key = numberFormat + (bold ? "|b" : "|") + (wrap ? "w" : "");
         auto it = FFormats.find(key);
         if (it != FFormats.end())
             return it->second;
@@ -22,6 +22,8 @@ public:
             format_set_num_format(format, numberFormat.toUtf8().constData());
         if (bold)
             format_set_bold(format);
+        if (wrap)
+            format_set_text_wrap(format);
         FFormats[key] = format;
         return format;
     }
@@ -49,7 +51,7 @@ bool ExportReportXlsx(const TPreparedReport &report, const QString &fileName)
     for (const TSheetCell &cell : content.cells) {
         const auto row = static_cast<lxw_row_t>(cell.row);
         const auto column = static_cast<lxw_col_t>(cell.column);
-        lxw_format *format = formats.Format(cell.numberFormat, cell.bold);
+        lxw_format *format = formats.Format(cell.numberFormat, cell.bold, cell.text.contains('\n'));
         if (cell.isNumber)
             worksheet_write_number(sheet, row, column, cell.number, format);
         else

@@ -18,14 +18,21 @@ bool TZipWriter::Fail()
     return false;
 }
 
-bool TZipWriter::Create(const QString &archivePath)
+bool TZipWriter::Create(const QString &archivePath, std::optional<QFileDevice::Permissions> permissions)
 {
     Discard();
     FNativeError = -1;
     FError.clear();
-    // libzip writes nothing before closing: make sure the file can be made now.
+    FPath = archivePath;
+    FPermissions = permissions;
+    // libzip writes nothing before closing: make sure the file can be made
+    // now. It writes the archive into a file of its own and gives it the
+    // permissions of this one; a new file is made with the umask applied,
+    // so its permissions are set exactly right away.
     QFile file(archivePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!(permissions ? file.open(mode, *permissions) : file.open(mode)) ||
+        (permissions && !file.setPermissions(*permissions))) {
         FError = file.errorString();
         FNativeError = errno;
         return false;
@@ -79,6 +86,15 @@ bool TZipWriter::Close()
         return false;
     }
     FZip = nullptr;
+    // Whatever libzip made of them, the archive has the permissions asked for.
+    if (FPermissions) {
+        QFile archive(FPath);
+        if (!archive.setPermissions(*FPermissions)) {
+            FNativeError = errno;
+            FError = archive.errorString();
+            return false;
+        }
+    }
     return true;
 }
 

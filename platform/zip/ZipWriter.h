@@ -3,7 +3,9 @@
 // spanning; ZIP64 only where a file needs it). Nothing reaches the disk
 // before Close; an archive that is not closed leaves no file behind.
 
+#include <QFileDevice>
 #include <QString>
+#include <optional>
 
 struct zip;
 
@@ -15,7 +17,9 @@ public:
     TZipWriter &operator=(const TZipWriter &) = delete;
 
     // Starts the archive; an existing file of that name is replaced at Close.
-    bool Create(const QString &archivePath);
+    // With permissions, the archive's file has exactly them from its making
+    // on, whatever the umask; without, those of any new file.
+    bool Create(const QString &archivePath, std::optional<QFileDevice::Permissions> permissions = std::nullopt);
     bool SetComment(const QString &comment);
     // Adds the file under entryName (a name without folder, stored in the
     // OEM code page when it can hold it, else in UTF-8).
@@ -34,6 +38,8 @@ private:
     bool Fail();
 
     zip *FZip = nullptr;
+    QString FPath;
+    std::optional<QFileDevice::Permissions> FPermissions;
     int FNativeError = -1;
     QString FError;
 };

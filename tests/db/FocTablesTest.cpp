@@ -1,5 +1,6 @@
-#include "HouseRows.h"
+#include "Refusal.h"
 #include "TestDatabase.h"
+#include "tests/support/SmallHouse.h"
 
 #include "db/SqlQuery.h"
 #include "db/tables/Foc.h"

@@ -1,4 +1,4 @@
-#include "HouseRows.h"
+#include "Refusal.h"
 #include "TestDatabase.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -15,6 +15,7 @@
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Services.h"
 #include "db/tables/Statements.h"
+#include "tests/support/SmallHouse.h"
 
 #include "db/SqlQuery.h"
 

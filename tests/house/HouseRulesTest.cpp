@@ -137,6 +137,18 @@ TEST_F(HouseRules, RoomsAndTheirParameterValuesAreChecked)
     EXPECT_EQ(ReasonOf(CheckRoom(room)), QStringLiteral("Zadajte obdobie od 03/2011"));
     room.Number = QStringLiteral("  ");
     EXPECT_EQ(CheckRoom(room)->Field, TFieldRef(&TRoomRec::Number));
+    // The floors of the rooms tab, -5 to 25.
+    room = ARoom(QStringLiteral("1"));
+    for (const int floor : {-6, 26}) {
+        room.Floor = floor;
+        ASSERT_TRUE(CheckRoom(room).has_value()) << floor;
+        EXPECT_EQ(CheckRoom(room)->Field, TFieldRef(&TRoomRec::Floor));
+        EXPECT_EQ(ReasonOf(CheckRoom(room)), QStringLiteral("Zadajte celé číslo od -5 do 25."));
+    }
+    for (const int floor : {-5, 25}) {
+        room.Floor = floor;
+        EXPECT_FALSE(CheckRoom(room).has_value()) << floor;
+    }
 
     const struct {
         double Value;

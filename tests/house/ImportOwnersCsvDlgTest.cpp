@@ -4,12 +4,12 @@
 // their messages and change nothing; hundreds of damaged copies of a good
 // file are each imported whole or refused.
 #include "house/ImportOwnersCsvDlg.h"
-#include "DamagedCsvFiles.h"
-#include "ImportDialogTest.h"
-#include "ModalDialog.h"
+#include "DamagedFiles.h"
 #include "OwnersImportFixture.h"
 #include "house/Owners.h"
 #include "house/OwnersCsvFile.h"
+#include "tests/support/ImportDialogTest.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -60,7 +61,10 @@ TEST_F(ImportOwnersCsvDialog, TheOwnersAreImportedAfterYesAndOnlyThen)
     EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
     EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
     EXPECT_EQ(shown[0].DefaultButton, TMsgResult::No);
-    EXPECT_EQ(shown[0].Text, QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vlastníci"));
+    EXPECT_EQ(shown[0].Text, QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vlastníci\r\n\n"
+                                            "Vynechané riadky súboru:\r\n"
+                                            "    1 riadok so vchodom, ktorý v tomto dome nie je\r\n"
+                                            "    1 riadok s priestorom, ktorý v uvedenom vchode nie je"));
     EXPECT_TRUE(Snapshot().isEmpty());
     EXPECT_TRUE(Dialog->isVisible());
 
@@ -81,10 +85,31 @@ TEST_F(ImportOwnersCsvDialog, TheOwnersAreImportedAfterYesAndOnlyThen)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
     EXPECT_EQ(shown[0].Text,
-              FormatMessage(QStringLiteral("Riadok 2: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka "
-                                           "Ing. Ján Novák (od 01.03.2010).")));
+              FormatMessage(QStringLiteral("Riadok 2: Vlastník Ing. Ján Novák priestoru Lipová 12 - Byt 007 od "
+                                           "01.03.2010 už je zaevidovaný.")));
     EXPECT_EQ(Snapshot(), once);
     EXPECT_TRUE(Dialog->isVisible());
+}
+
+// Two co-owners of a flat from the same day are imported, as the owners tab
+// stores them.
+TEST_F(ImportOwnersCsvDialog, CoOwnersOfAFlatFromTheSameDayAreImported)
+{
+    Open();
+    Answer = TMsgResult::Yes;
+    const std::vector<TMessageRequest> shown =
+        ImportFile(WriteFile(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján"),
+                                     QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva")})));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vlastníci"));
+    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+    const std::vector<TOwnerRec> owners = StoredOwners();
+    ASSERT_EQ(owners.size(), 2u);
+    for (const TOwnerRec &owner : owners) {
+        EXPECT_EQ(owner.RoomId, Flat.RoomId);
+        EXPECT_EQ(owner.FromDate, EncodeDate(2010, 3, 1));
+    }
+    EXPECT_EQ(StoredInmates().size(), 2u);
 }
 
 TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
@@ -135,6 +160,9 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         {"UTF-8", (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8(),
          QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."))},
+        {"a tab in a name", FileOf({KHeader, QStringLiteral("Lipová 99;007;01.03.2010;;7;Novák\tJán")}),
+         QStringLiteral("tab.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 2, 6. pole: Pole obsahuje riadiaci znak s kódom 9."))},
         {"the last day before the first",
          FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.12.2009;7;Novák")}), QStringLiteral("span.csv"),
          QStringLiteral("Import ukončený"),
@@ -153,8 +181,8 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
     }
 }
 
-// A database error while writing shows the database's explanation under the
-// import's caption; nothing of the file stays.
+// A database error while writing refuses the file with the database's
+// explanation under the import's caption; nothing of the file stays.
 TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
 {
     Db->Exec({QStringLiteral("create exception EX_TEST_NO_INMATES 'Užívatelia sa teraz nedajú zapísať.'"),
@@ -165,9 +193,10 @@ TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
     EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
+    EXPECT_TRUE(shown[0].Text.startsWith(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n")))
+        << shown[0].Text.toStdString();
     EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("Užívatelia sa teraz nedajú zapísať.")))
         << shown[0].Text.toStdString();
-    EXPECT_FALSE(shown[0].Text.contains(QStringLiteral("Súbor nezodpovedá")));
     EXPECT_TRUE(Snapshot().isEmpty());
     EXPECT_TRUE(Dialog->isVisible());
 }
@@ -207,7 +236,8 @@ TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
             TOwnersCsvFile file;
             QString reason;
             ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
-            const QString count = shown[0].Text.section(QStringLiteral("    "), -1).section(QLatin1Char(' '), 0, 0);
+            const QString count = QRegularExpression(QStringLiteral("(\\d+) vlastní")).match(shown[0].Text).captured(1);
+            ASSERT_FALSE(count.isEmpty()) << shown[0].Text.toStdString();
             EXPECT_EQ(StoredOwners().size() - ownersBefore, static_cast<size_t>(count.toInt()));
             EXPECT_EQ(StoredInmates().size(), StoredOwners().size());
             EXPECT_LE(static_cast<size_t>(count.toInt()), file.Lines.size());

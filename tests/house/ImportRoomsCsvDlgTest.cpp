@@ -3,10 +3,10 @@
 // step. Malformed files give their messages and change nothing; hundreds of
 // damaged copies of a good file are each imported whole or refused.
 #include "house/ImportRoomsCsvDlg.h"
-#include "DamagedCsvFiles.h"
-#include "ImportDialogTest.h"
+#include "DamagedFiles.h"
 #include "RoomsImportFixture.h"
 #include "house/RoomsCsvFile.h"
+#include "tests/support/ImportDialogTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -130,6 +130,11 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         QStringLiteral("d.csv"));
     const QString header = WriteFile(FileOf({QStringLiteral("Vchod;Typ;Číslo")}), QStringLiteral("e.csv"));
     const QString meter = WriteFile(FileOf({KHeader + QStringLiteral(";Vodomer [m3] 3")}), QStringLiteral("f.csv"));
+    const QString nul = WriteFile(FileOf({KHeader, QStringLiteral("Vchod 1;0;1;0;01.01.2008"),
+                                          QStringLiteral("Vchod 1;0;2") + QChar(0) + QStringLiteral(";0;01.01.2008")}),
+                                  QStringLiteral("g.csv"));
+    const QString floor =
+        WriteFile(FileOf({KHeader, QStringLiteral("Vchod 1;0;1;30;01.01.2008")}), QStringLiteral("h.csv"));
     AType(QStringLiteral("Vodomer"), mcMeter);
     const struct {
         const char *What;
@@ -158,6 +163,10 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
                                       "{;Parameter [MJ] PočetDesMiest}"))},
         {"a meter type", meter, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Názov parametra priestoru \"Vodomer\" má už typ merača."))},
+        {"a NUL byte", nul, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3, 3. pole: Pole obsahuje riadiaci znak s kódom 0."))},
+        {"a floor the rooms tab has not", floor, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 2, Floor: Zadajte celé číslo od -5 do 25."))},
     };
     const QStringList before = Snapshot();
     for (const auto &c : cases) {

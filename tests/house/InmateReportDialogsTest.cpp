@@ -1,17 +1,22 @@
 // The dialogs of the inmates reports: their defaults, the settings they
-// store each time a report is made, and the preview they open.
+// store each time a report is made, the preview they open, and the menus
+// of the inmates tab that open them.
 #include "house/InmateReportDialogs.h"
 #include "OwnerFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
+#include "house/Inmates.h"
 #include "house/OwnerRules.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/ShownReports.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -60,7 +65,8 @@ protected:
 
 TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
 {
-    TfrxInmates list(true, Lists());
+    TShownReports shown;
+    TfrxInmates list(TReportMode::Preview, Lists());
     list.show();
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Náhľad"));
     EXPECT_TRUE(list.btnPreview->isDefault());
@@ -79,7 +85,9 @@ TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
     list.dtPrintDate->SetDate(EncodeDate(2011, 3, 15));
     list.chkbxRelationship->setChecked(false);
     list.chkbxEntryOnNewPage->setChecked(true);
-    const QStringList texts = Texts(list.PrepareReport());
+    list.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QStringList texts = Texts(shown.Previewed[0]);
     EXPECT_TRUE(texts.contains(QStringLiteral("Za obdobie:  03 / 2011")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ján Novák")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Dňa 15.3.2011")));
@@ -91,19 +99,21 @@ TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
 
     // The summary, for printing: its own setting; the list's choice is the
     // default the next time.
-    TfrxInmateSummary summary(false, Lists());
+    TfrxInmateSummary summary(TReportMode::Print, Lists());
     summary.show();
     EXPECT_EQ(summary.windowTitle(), QStringLiteral("Tlač"));
     EXPECT_TRUE(summary.btnPrint->isDefault());
     EXPECT_EQ(summary.chkbxRelationship, nullptr);
     EXPECT_FALSE(summary.chkbxEntryOnNewPage->isChecked());
     summary.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
-    const QStringList summaryTexts = Texts(summary.PrepareReport());
+    summary.btnPrint->click();
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    const QStringList summaryTexts = Texts(shown.Printed[0]);
     EXPECT_TRUE(summaryTexts.contains(QStringLiteral("Sumár užívateľov")));
     EXPECT_TRUE(summaryTexts.contains(QStringLiteral("CELKOM")));
     EXPECT_FALSE(dmDBGlobal->GetSysBoolean(QStringLiteral("InmateSum_EntryOnNewPage"), true));
 
-    TfrxInmates again(true, Lists());
+    TfrxInmates again(TReportMode::Preview, Lists());
     again.show();
     EXPECT_FALSE(again.chkbxRelationship->isChecked());
     EXPECT_TRUE(again.chkbxEntryOnNewPage->isChecked());
@@ -111,7 +121,7 @@ TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
 
 TEST_F(InmateReportDialogs, PreviewClosesTheDialogAndShowsTheReport)
 {
-    TfrxInmates list(true, Lists());
+    TfrxInmates list(TReportMode::Preview, Lists());
     list.show();
     list.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
     QString shown;
@@ -125,4 +135,34 @@ TEST_F(InmateReportDialogs, PreviewClosesTheDialogAndShowsTheReport)
     EXPECT_EQ(shown, QStringLiteral("Zoznam užívateľov 1"));
     EXPECT_EQ(list.result(), QDialog::Accepted);
     EXPECT_FALSE(list.isVisible());
+}
+
+// The report chosen from the menu of "Náhľad" or "Tlač" opens for preview,
+// respectively print.
+TEST_F(InmateReportDialogs, TheTabsMenusOpenTheReportsInTheirModes)
+{
+    TfrmInmates tab;
+    tab.show();
+    tab.Activate();
+    const struct {
+        QMenu *Menu;
+        QAction *Report;
+        const char *Dialog, *Caption;
+    } cases[] = {
+        {tab.popupPrint, tab.actnInmateSummaryFrx, "frxInmateSummary", "Tlač"},
+        {tab.popupPreview, tab.actnInmatesFrx, "frxInmates", "Náhľad"},
+        {tab.popupPreview, tab.actnInmateSummaryFrx, "frxInmateSummary", "Náhľad"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        c.Menu->popup(QPoint(0, 0));
+        QString opened;
+        OnNextModal([&](QDialog *dialog) {
+            opened = dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
+            dialog->reject();
+        });
+        c.Report->trigger();
+        c.Menu->hide();
+        EXPECT_EQ(opened, QString::fromLatin1(c.Dialog) + QLatin1Char(' ') + QString::fromUtf8(c.Caption));
+    }
 }

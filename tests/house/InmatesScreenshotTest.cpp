@@ -1,5 +1,5 @@
 // Pictures of the inmates tab, of a report dialog and of the list's preview
-// with a small house, saved to the build folder to be looked at: labels
+// with a small house, saved to be looked at (SaveScreenshot): labels
 // aligned, nothing cut off, the Slovak texts whole.
 #include "InmateReportFixture.h"
 #include "OwnerFixture.h"
@@ -11,21 +11,14 @@
 #include "house/OwnerRules.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
-#include <QPixmap>
 
 namespace {
 
-class InmatesScreenshot : public TOwnerTest {
-protected:
-    static QString PictureFile(const char *name)
-    {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
-    }
-};
+class InmatesScreenshot : public TOwnerTest {};
 
 TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
 {
@@ -55,13 +48,13 @@ TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkInmate, wife.Inmate.InmateId));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(tab.grab().save(PictureFile("inmates-tab.png")));
+    SaveScreenshot(tab, QStringLiteral("inmates-tab.png"));
     EXPECT_TRUE(tab.grpbxInmate->isVisible());
 
-    TfrxInmates dialog(true, {tab.Entries, tab.Rooms, tab.Inmates, tab.Persons});
+    TfrxInmates dialog(TReportMode::Preview, {tab.Entries, tab.Rooms, tab.Inmates, tab.Persons});
     dialog.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(dialog.grab().save(PictureFile("inmates-report-dialog.png")));
+    SaveScreenshot(dialog, QStringLiteral("inmates-report-dialog.png"));
 
     const TInmateReportHouse house;
     TInmateReportSettings settings;
@@ -73,7 +66,7 @@ TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
     preview.resize(900, 700);
     preview.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(preview.grab().save(PictureFile("inmates-report-preview.png")));
+    SaveScreenshot(preview, QStringLiteral("inmates-report-preview.png"));
 }
 
 } // namespace

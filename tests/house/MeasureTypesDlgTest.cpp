@@ -2,8 +2,8 @@
 
 #include "house/MeasureTypesDlg.h"
 #include "MeterFixture.h"
-#include "ModalDialog.h"
 #include "db/tables/Services.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -128,7 +128,7 @@ TEST_F(MeasureTypesDialog, RefusalsLeaveTheTypesAsTheyWere)
     const TMeasureTypeRec water = AMeterType(QStringLiteral("Merač SV"));
     const TMeasureTypeRec heat = AMeterType(QStringLiteral("Merač tepla"), QStringLiteral("kWh"));
     const TMeasureTypeRec gas = AMeterType(QStringLiteral("Merač plynu"));
-    const TRoomRec room = ARoom(Entry.EntryId, QStringLiteral("1"));
+    const TRoomRec room = ARoom(Entry.EntryId, QStringLiteral("1"), 1);
     AMeter(room.RoomId, water.MeasureTypeId, QStringLiteral("SV-1"));
     TServiceRec service;
     service.ServiceId = -1;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         TMeterTest::SetUp();
-        const TRoomRec room = ARoom(Entry.EntryId, QStringLiteral("1"));
+        const TRoomRec room = ARoom(Entry.EntryId, QStringLiteral("1"), 1);
         Water = AMeterType(QStringLiteral("Merač SV"), QStringLiteral("m3"), 2);
         Meter = AMeter(room.RoomId, Water.MeasureTypeId, QStringLiteral("SV-77"), EncodeDate(2011, 3, 1));
         Initial = AReading(Meter.MeasureId, EncodeDate(2011, 2, 28), 100, rtInitial);

@@ -1,10 +1,8 @@
 // The report "Zoznam meračov": its rows from the meters tab's lists, the
-// months of its period, the prepared report of the fixture house against
-// its reference files, its PDF, and the dialog.
+// prepared report of the fixture house against its reference files, its
+// PDF, and the dialog.
 
 #include "house/reports/MeasuresReport.h"
-#include "ModalDialog.h"
-#include "PdfText.h"
 #include "ReportHouseFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -12,11 +10,13 @@
 #include "house/Measures.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
-#include "house/reports/ReportPeriod.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,24 +124,6 @@ TEST_F(MeasuresReport, OwnersPrintOnceAndLinesPartThem)
         EXPECT_FALSE(item.text.startsWith(QStringLiteral("Koeficient"))) << item.text.toStdString();
 }
 
-TEST_F(MeasuresReport, TheSecondMonthFollowsTheFirstWithinItsYear)
-{
-    const struct {
-        TDateTime From, To, Adjusted;
-    } cases[] = {
-        {EncodeDate(2011, 3, 1), EncodeDate(2011, 5, 28), EncodeDate(2011, 5, 28)},    // after it: kept
-        {EncodeDate(2011, 3, 1), EncodeDate(2011, 3, 28), EncodeDate(2011, 4, 28)},    // the same month
-        {EncodeDate(2011, 6, 1), EncodeDate(2011, 4, 28), EncodeDate(2011, 7, 28)},    // before it
-        {EncodeDate(2011, 3, 1), EncodeDate(2012, 5, 28), EncodeDate(2011, 4, 28)},    // another year
-        {EncodeDate(2011, 12, 1), EncodeDate(2011, 12, 28), EncodeDate(2011, 12, 28)}, // December: itself
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(AdjustedToMonth(c.From, c.To), c.Adjusted) << c.From << " " << c.To;
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 1, 1)), EncodeDate(2011, 12, 28));
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 5, 1)), EncodeDate(2011, 6, 28));
-    EXPECT_EQ(TickedToMonth(EncodeDate(2011, 12, 1)), EncodeDate(2011, 12, 28));
-}
-
 // The fixture house's cold-water meters from January to March.
 TEST_F(MeasuresReport, PrintsAsItsReferenceAndItsPdfHoldsEveryMeterOnce)
 {
@@ -166,10 +148,7 @@ TEST_F(MeasuresReport, PrintsAsItsReferenceAndItsPdfHoldsEveryMeterOnce)
 
 TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
 {
-    std::vector<TPreparedReport> shown;
-    auto &preview = TReportDialog::ShowPreview();
-    const TReportDialog::TShowPreview saved = preview;
-    preview = [&](TPreparedReport report, QWidget *) { shown.push_back(std::move(report)); };
+    TShownReports shown;
     DbSettings.Measure_EntryOnNewPage = false;
     {
         TfrxMeasures dialog(TReportMode::Preview, Source(), -1);
@@ -178,6 +157,7 @@ TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
         EXPECT_TRUE(dialog.btnPreview->isDefault());
         EXPECT_EQ(dialog.cboxMeasureType->currentText(), QStringLiteral("Merač SV"));
         EXPECT_FALSE(dialog.chkbxToPeriod->isChecked());
+        EXPECT_EQ(dialog.chkbxToPeriod->text(), QStringLiteral("viac mesiacov"));
         EXPECT_FALSE(dialog.dtToPeriod->isVisible());
 
         // December: one month only.
@@ -199,12 +179,11 @@ TEST_F(MeasuresReport, TheDialogsPeriodTypeAndRememberedChoice)
         dialog.btnPreview->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
-    preview = saved;
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, QStringLiteral("Zoznam meračov"));
-    EXPECT_EQ(shown[0].PageCount(), 2); // each entrance on its page
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    EXPECT_EQ(shown.Previewed[0].name, QStringLiteral("Zoznam meračov"));
+    EXPECT_EQ(shown.Previewed[0].PageCount(), 2); // each entrance on its page
     QStringList texts;
-    for (const TPreparedPage &page : shown[0].pages)
+    for (const TPreparedPage &page : shown.Previewed[0].pages)
         for (const TPreparedItem &item : page.items)
             texts << item.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("Za obdobie:  01 - 03 / 2011")));

@@ -1,5 +1,5 @@
 // Pictures of the meters tab, the readings dialog and the meter types
-// dialog with a small house, saved to the build folder to be looked at:
+// dialog with a small house, saved to be looked at (SaveScreenshot):
 // labels aligned, nothing cut off, the Slovak texts whole.
 
 #include "MeterFixture.h"
@@ -8,20 +8,13 @@
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/Measures.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 
 namespace {
 
-class MeasuresScreenshot : public TMeterTest {
-protected:
-    static QString PicturePath(const char *name)
-    {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
-    }
-};
+class MeasuresScreenshot : public TMeterTest {};
 
 TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
 {
@@ -32,7 +25,7 @@ TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
     TMeasureRec shown;
     for (int n = 1; n <= 4; ++n) {
         const TRoomRec room = ARoom(Entry.EntryId, QString::number(n), n - 1);
-        AnOwner(room.RoomId, n % 2 ? QStringLiteral("Nováková") : QStringLiteral("Kováč"));
+        AnOwnerNamed(room.RoomId, n % 2 ? QStringLiteral("Nováková") : QStringLiteral("Kováč"));
         for (const TMeasureTypeRec &type : {cold, hot, heat}) {
             TMeasureRec meter = AMeter(room.RoomId, type.MeasureTypeId,
                                        n == 3 && type.MeasureTypeId == heat.MeasureTypeId
@@ -55,7 +48,7 @@ TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkMeter, shown.MeasureId));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(tab.grab().save(PicturePath("measures-tab.png")));
+    SaveScreenshot(tab, QStringLiteral("measures-tab.png"));
 
     auto *readings = new TdlgMeasurements(cold, StoredMeters()[3]);
     TTabDialog readingsDialog(readings, QStringLiteral("Stavy merača"));
@@ -63,7 +56,7 @@ TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
     readingsDialog.show(); // activates the tab
     readings->vst->Select(readings->vst->Last());
     QCoreApplication::processEvents();
-    ASSERT_TRUE(readingsDialog.grab().save(PicturePath("measurements-dialog.png")));
+    SaveScreenshot(readingsDialog, QStringLiteral("measurements-dialog.png"));
 
     auto *types = new TdlgMeasureTypes;
     types->SelectedTypeId = cold.MeasureTypeId;
@@ -71,7 +64,7 @@ TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
     typesDialog.resize(440, 500);
     typesDialog.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(typesDialog.grab().save(PicturePath("measure-types-dialog.png")));
+    SaveScreenshot(typesDialog, QStringLiteral("measure-types-dialog.png"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // opens.
 
 #include "MeterFixture.h"
-#include "ModalDialog.h"
 #include "core/base/AmountFormat.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/PageControl.h"
@@ -13,6 +12,7 @@
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/Measures.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -364,28 +364,50 @@ TEST_F(MeasuresTab, RefusedInputWritesNothingAndFocusesItsField)
     }
 }
 
-// Saving a meter whose new last day holds a reading of a mass reading is
-// refused naming the day; the mass reading stays.
-TEST_F(MeasuresTab, AnEdgeDayHoldingAMassReadingIsRefused)
+// A meter ended on the day of its mass reading loses that reading: the
+// final reading takes its place, in the save's one unit of work.
+TEST_F(MeasuresTab, AMeterEndedOnItsMassReadingsDayTakesThatDayForItsFinalReading)
 {
     const TMeasureTypeRec water = AMeterType(QStringLiteral("Merač SV"));
     const TMeasureRec meter = AMeter(Room1.RoomId, water.MeasureTypeId, QStringLiteral("SV-1"));
     AReading(meter.MeasureId, EncodeDate(2010, 12, 31), 10, rtInitial);
     AReading(meter.MeasureId, EncodeDate(2011, 3, 31), 14, rtMassReading);
+    const auto endOnMarch = [&] {
+        SelectRow(nkMeter, meter.MeasureId);
+        Messages.clear();
+        Tab->chkbxToDate->click();
+        Tab->dtToDate->SetDate(EncodeDate(2011, 3, 1));
+        Tab->edFinalReading->setText(QStringLiteral("15"));
+        Tab->btnOK->click();
+    };
     Open();
-    SelectRow(nkMeter, meter.MeasureId);
-    Messages.clear();
-    Tab->chkbxToDate->click();
-    Tab->dtToDate->SetDate(EncodeDate(2011, 3, 1));
-    Tab->edFinalReading->setText(QStringLiteral("15"));
-    Tab->btnOK->click();
+
+    // A write the database refuses halfway keeps the mass reading and the meter.
+    Db->Exec({QStringLiteral("create exception EX_TEST_NO_FINAL 'Konecny stav zablokovany'"),
+              QStringLiteral("create trigger TR_TEST_NO_FINAL for Measurements before insert as begin "
+                             "if (new.ReadingType = 2) then exception EX_TEST_NO_FINAL; end")});
+    endOnMarch();
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("31.03.2011")));
-    const std::vector<TMeasurementRec> readings = ReadingsOf(meter.MeasureId);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(Tab->Modified);
+    std::vector<TMeasurementRec> readings = ReadingsOf(meter.MeasureId);
     ASSERT_EQ(readings.size(), 2u);
     EXPECT_EQ(readings[1].ReadingType, rtMassReading);
+    EXPECT_DOUBLE_EQ(readings[1].Reading, 14);
     EXPECT_EQ(StoredMeters()[0].ToDate, NullDate);
+    Tab->btnCancel->click();
+
+    Db->Exec(QStringLiteral("drop trigger TR_TEST_NO_FINAL"));
+    endOnMarch();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_FALSE(Tab->Modified);
+    readings = ReadingsOf(meter.MeasureId);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[1].ReadingDate, EncodeDate(2011, 3, 31));
+    EXPECT_EQ(readings[1].ReadingType, rtFinal);
+    EXPECT_DOUBLE_EQ(readings[1].Reading, 15);
+    EXPECT_EQ(readings[1].MassReadingId, NullId);
+    EXPECT_EQ(StoredMeters()[0].ToDate, EncodeDate(2011, 3, 31));
 }
 
 // A stored reading wider than the box's ten characters and a stored note
@@ -415,7 +437,7 @@ TEST_F(MeasuresTab, IncompleteAndEndedMetersAreMarkedAndReadingsNeedAnInitialOne
                                      EncodeDate(2011, 5, 31));
     AReading(ended.MeasureId, EncodeDate(2010, 12, 31), 1, rtInitial);
     AReading(ended.MeasureId, EncodeDate(2011, 5, 31), 2, rtFinal);
-    AnOwner(Room2.RoomId, QStringLiteral("Nováková"));
+    AnOwnerNamed(Room2.RoomId, QStringLiteral("Nováková"));
     Open();
     const TCellLook look = LookOf(nkMeter, bare.MeasureId);
     EXPECT_EQ(look.TextColor, QColor(0xF4, 0x31, 0x00));

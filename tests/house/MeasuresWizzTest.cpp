@@ -3,10 +3,10 @@
 
 #include "house/MeasuresWizz.h"
 #include "MeterFixture.h"
-#include "ModalDialog.h"
 #include "core/ui/DatePicker.h"
 #include "house/Measures.h"
 #include "house/MeasuresWizzRules.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

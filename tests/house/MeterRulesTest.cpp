@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TMeterTest::SetUp();
-        Room = ARoom(Entry.EntryId, QStringLiteral("1"));
+        Room = ARoom(Entry.EntryId, QStringLiteral("1"), 1);
         Water = AMeterType(QStringLiteral("Merač SV"));
     }
 
@@ -206,7 +206,6 @@ TEST_F(MeterRules, ANewMeterStartsInJanuaryOfThisYearOrOfTheOpenedOne)
 TEST_F(MeterRules, EachSaveWritesExactlyTheEdgeReadings)
 {
     const auto save = [](TMeasureRec &meter) {
-        ASSERT_FALSE(CheckEdgeReadingDates(meter));
         TTransaction tx;
         tx.StartTransaction();
         WriteMeter(tx, meter, 2);
@@ -246,42 +245,61 @@ TEST_F(MeterRules, EachSaveWritesExactlyTheEdgeReadings)
               (std::vector<TRow>{{EncodeDate(2011, 1, 31), rtInitial, 3}, {EncodeDate(2011, 2, 28), rtControl, 15}}));
 }
 
-// A reading of another kind on an edge date is not replaced: the save is
-// refused naming the date.
-TEST_F(MeterRules, AnEdgeDateHoldingAnotherReadingIsRefused)
+// A reading of another kind on an edge date (of a mass reading, at a change
+// of owner, a control reading) is replaced by the meter's initial or final
+// reading; the others stay.
+TEST_F(MeterRules, TheEdgeReadingsReplaceAnotherReadingOnTheirDates)
 {
-    TMeasureRec meter = AMeter(Room.RoomId, Water.MeasureTypeId, QStringLiteral("SV-1"));
-    AReading(meter.MeasureId, EncodeDate(2010, 12, 31), 5, rtInitial);
-    AReading(meter.MeasureId, EncodeDate(2011, 3, 31), 9, rtMassReading);
-    AReading(meter.MeasureId, EncodeDate(2011, 4, 30), 11, rtOwnerChange);
-    meter.InitialReading = 5;
-    EXPECT_FALSE(CheckEdgeReadingDates(meter)); // its own initial reading
-
     const struct {
+        const char *Name;
         TDateTime From, To;
-        TFieldRef Field;
-        const char *Reason;
+        std::vector<TRow> Rows;
     } cases[] = {
-        {EncodeDate(2011, 1, 1), EncodeDate(2011, 3, 31), &TMeasureRec::ToDate,
-         "K dátumu 31.03.2011 už existuje odpočet merača typu Hromadný odpočet."},
-        {EncodeDate(2011, 4, 1), NullDate, &TMeasureRec::FromDate,
-         "K dátumu 31.03.2011 už existuje odpočet merača typu Hromadný odpočet."},
-        {EncodeDate(2011, 1, 1), EncodeDate(2011, 4, 30), &TMeasureRec::ToDate,
-         "K dátumu 30.04.2011 už existuje odpočet merača typu Zmena vlastníka."},
+        {"the last day on a mass reading",
+         EncodeDate(2011, 1, 1),
+         EncodeDate(2011, 3, 31),
+         {{EncodeDate(2010, 12, 31), rtInitial, 7},
+          {EncodeDate(2011, 3, 31), rtFinal, 20},
+          {EncodeDate(2011, 4, 30), rtOwnerChange, 11},
+          {EncodeDate(2011, 6, 30), rtControl, 13}}},
+        {"the day before the first day on a mass reading",
+         EncodeDate(2011, 4, 1),
+         NullDate,
+         {{EncodeDate(2011, 3, 31), rtInitial, 7},
+          {EncodeDate(2011, 4, 30), rtOwnerChange, 11},
+          {EncodeDate(2011, 6, 30), rtControl, 13}}},
+        {"the last day on a reading at a change of owner",
+         EncodeDate(2011, 1, 1),
+         EncodeDate(2011, 4, 30),
+         {{EncodeDate(2010, 12, 31), rtInitial, 7},
+          {EncodeDate(2011, 3, 31), rtMassReading, 9},
+          {EncodeDate(2011, 4, 30), rtFinal, 20},
+          {EncodeDate(2011, 6, 30), rtControl, 13}}},
+        {"both edges on other readings",
+         EncodeDate(2011, 5, 1),
+         EncodeDate(2011, 6, 30),
+         {{EncodeDate(2011, 3, 31), rtMassReading, 9},
+          {EncodeDate(2011, 4, 30), rtInitial, 7},
+          {EncodeDate(2011, 6, 30), rtFinal, 20}}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.Reason);
-        TMeasureRec changed = meter;
-        changed.FromDate = c.From;
-        changed.ToDate = c.To;
-        const TCheckResult refusal = CheckEdgeReadingDates(changed);
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->Field, c.Field);
-        EXPECT_EQ(refusal->Reason, QString::fromUtf8(c.Reason));
+        SCOPED_TRACE(c.Name);
+        TMeasureRec meter = AMeter(Room.RoomId, Water.MeasureTypeId, QStringLiteral("SV-1"));
+        AReading(meter.MeasureId, EncodeDate(2010, 12, 31), 5, rtInitial);
+        AReading(meter.MeasureId, EncodeDate(2011, 3, 31), 9, rtMassReading);
+        AReading(meter.MeasureId, EncodeDate(2011, 4, 30), 11, rtOwnerChange);
+        AReading(meter.MeasureId, EncodeDate(2011, 6, 30), 13, rtControl);
+        meter.FromDate = c.From;
+        meter.ToDate = c.To;
+        meter.InitialReading = 7;
+        meter.FinalReading = c.To == NullDate ? NullAmount : 20;
+        ASSERT_FALSE(CheckMeter(meter, 2));
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteMeter(tx, meter, 2);
+        tx.Commit();
+        EXPECT_EQ(Rows(meter.MeasureId), c.Rows);
     }
-    TMeasureRec fresh = AValidMeter();
-    fresh.FromDate = EncodeDate(2011, 4, 1);
-    EXPECT_FALSE(CheckEdgeReadingDates(fresh)); // a new meter has no readings yet
 }
 
 TEST_F(MeterRules, ReadingsEnteredByHandAreOfTwoKindsAtAMonthsEnd)

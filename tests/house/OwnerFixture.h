@@ -1,7 +1,7 @@
 #pragma once
-// A small house for the owners and inmates: the entrance "Lipová 12" with
-// the flat 007 on the ground floor and the garage 1 in the basement, and
-// readers of the tables that the owners and inmates write.
+// The small house (TSmallHouse) for the owners and inmates: the entrance
+// "Lipová 12" with the flat 007 on the ground floor and the garage 1 in the
+// basement, and readers of the tables that the owners and inmates write.
 
 #include "HouseFixture.h"
 #include "db/tables/Entries.h"
@@ -14,22 +14,19 @@
 
 class TOwnerTest : public THouseTest {
 protected:
-    TEntryRec Entry{-1, QStringLiteral("Lipová 12")};
+    TEntryRec Entry;
     TRoomRec Flat, Garage;
 
     void SetUp() override
     {
         THouseTest::SetUp();
-        TTransaction tx;
-        tx.StartTransaction();
-        InsertEntry(&tx, Entry);
-        Flat = ARoom(rtFlat, QStringLiteral("007"), 0);
-        Garage = ARoom(rtGarage, QStringLiteral("1"), -1);
-        InsertRoom(&tx, Flat);
-        InsertRoom(&tx, Garage);
-        tx.Commit();
+        const TSmallHouse house;
+        Entry = house.Entry;
+        Flat = house.Flat;
+        Garage = house.Garage;
     }
 
+    // A room of the entrance not yet stored.
     TRoomRec ARoom(int32_t type, const QString &number, int32_t floor) const
     {
         TRoomRec room;

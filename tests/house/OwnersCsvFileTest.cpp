@@ -17,6 +17,15 @@ const QString KHeader =
 
 } // namespace
 
+// The fields after the room of a line, read once its room is known.
+TOwnersCsvOwner OwnerOf(const TOwnersCsvLine &line)
+{
+    TOwnersCsvOwner owner;
+    QString reason;
+    EXPECT_TRUE(ReadOwnersCsvOwner(line, owner, reason)) << reason.toStdString();
+    return owner;
+}
+
 TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
 {
     TOwnersCsvFile file;
@@ -30,10 +39,10 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
         file, reason))
         << reason.toStdString();
     ASSERT_EQ(file.Lines.size(), 3u);
-    const TOwnersCsvLine &novak = file.Lines[0];
-    EXPECT_EQ(novak.LineNumber, 2);
-    EXPECT_EQ(novak.EntryName, QStringLiteral("Lipová 12"));
-    EXPECT_EQ(novak.RoomNumber, QStringLiteral("007"));
+    EXPECT_EQ(file.Lines[0].LineNumber, 2);
+    EXPECT_EQ(file.Lines[0].EntryName, QStringLiteral("Lipová 12"));
+    EXPECT_EQ(file.Lines[0].RoomNumber, QStringLiteral("007"));
+    const TOwnersCsvOwner novak = OwnerOf(file.Lines[0]);
     EXPECT_EQ(novak.FromDate, EncodeDate(2010, 3, 1));
     EXPECT_EQ(novak.ToDate, NullDate);
     EXPECT_EQ(novak.VarSymbol, QStringLiteral("7"));
@@ -45,8 +54,9 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
 
     // Quoted fields lose their quotes and keep a ";"; fields after the
     // thirteenth are not read; the variable symbol stays as written.
-    const TOwnersCsvLine &kovacova = file.Lines[1];
-    EXPECT_EQ(kovacova.RoomNumber, QStringLiteral("1"));
+    EXPECT_EQ(file.Lines[1].EntryName, QStringLiteral("Lipová 12"));
+    EXPECT_EQ(file.Lines[1].RoomNumber, QStringLiteral("1"));
+    const TOwnersCsvOwner kovacova = OwnerOf(file.Lines[1]);
     EXPECT_EQ(kovacova.FromDate, EncodeDate(2011, 1, 15));
     EXPECT_EQ(kovacova.ToDate, EncodeDate(2011, 12, 31));
     EXPECT_EQ(kovacova.VarSymbol, QStringLiteral(" 101 "));
@@ -58,14 +68,30 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
     EXPECT_EQ(kovacova.Person.ZIP, QStringLiteral("04001"));
     // Missing fields are empty.
     EXPECT_EQ(file.Lines[2].EntryName, QStringLiteral(" Lipová 12 "));
-    EXPECT_TRUE(file.Lines[2].VarSymbol.isEmpty());
-    EXPECT_TRUE(file.Lines[2].Person.LastName.isEmpty());
+    const TOwnersCsvOwner third = OwnerOf(file.Lines[2]);
+    EXPECT_TRUE(third.VarSymbol.isEmpty());
+    EXPECT_TRUE(third.Person.LastName.isEmpty());
 
     // An empty file, and a file of the header only, hold no owner.
     for (const QByteArray &bytes : {QByteArray(), FileOf({KHeader})}) {
         ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
         EXPECT_TRUE(file.Lines.empty());
     }
+}
+
+// The fields after the room are not read with the file: a line of another
+// house may hold anything there.
+TEST(OwnersCsvFile, TheFieldsAfterTheRoomAreReadOnlyWhenAsked)
+{
+    TOwnersCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadOwnersCsv(
+        FileOf({KHeader, QStringLiteral("  ;007;1.1.2010;koniec;7;\"Novák"), QStringLiteral("Hlavná 1;1;;;")}), file,
+        reason))
+        << reason.toStdString();
+    ASSERT_EQ(file.Lines.size(), 2u);
+    EXPECT_EQ(file.Lines[0].EntryName, QStringLiteral("  "));
+    EXPECT_EQ(file.Lines[1].EntryName, QStringLiteral("Hlavná 1"));
 }
 
 TEST(OwnersCsvFile, TheNameAndAddressAreCutToTheirColumns)
@@ -76,7 +102,7 @@ TEST(OwnersCsvFile, TheNameAndAddressAreCutToTheirColumns)
     ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;") +
                                                    QStringList(8, QStringLiteral("  ") + x50).join(QLatin1Char(';'))}),
                               file, reason));
-    const TPersonRec &p = file.Lines[0].Person;
+    const TPersonRec p = OwnerOf(file.Lines[0]).Person;
     const struct {
         QString Value;
         int Width;
@@ -103,17 +129,9 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"the header after a blank", FileOf({QStringLiteral(" ") + KHeader}), headerFormat},
         {"an empty line", FileOf({KHeader, line, QString(), line}),
          QStringLiteral("Riadok 3, EntryName: Zadajte nejaký údaj.")},
-        {"a blank entrance", FileOf({KHeader, QStringLiteral("  ;007;01.03.2010;;7;Novák")}),
+        {"an empty entrance", FileOf({KHeader, QStringLiteral(";007;01.03.2010;;7;Novák")}),
          QStringLiteral("Riadok 2, EntryName: Zadajte nejaký údaj.")},
-        {"a one-digit day and month", FileOf({KHeader, QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák")}),
-         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
-        {"no first day", FileOf({KHeader, QStringLiteral("Lipová 12;007;;;7;Novák")}),
-         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
-        {"no such last day", FileOf({KHeader, line, QStringLiteral("Lipová 12;007;01.03.2010;31.02.2011;7;Novák")}),
-         QStringLiteral("Riadok 3, ToDate: Dátum 31.02.2011 neexistuje.")},
-        {"a last day of letters", FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;koniec;7;Novák")}),
-         QStringLiteral("Riadok 2, ToDate: Zadajte dátum v tvare DD.MM.RRRR.")},
-        {"an unclosed quote", FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;\"Novák")}),
+        {"an unclosed quote in the room", FileOf({KHeader, QStringLiteral("Lipová 12;\"007;01.03.2010;;7;Novák")}),
          QStringLiteral("Riadok 2: Pole v úvodzovkách nemá koncové úvodzovky.")},
         {"text after a closing quote", FileOf({KHeader, QStringLiteral("\"Lipová\" 12;007;01.03.2010;;7;Novák")}),
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
@@ -129,5 +147,35 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
         EXPECT_FALSE(ReadOwnersCsv(c.Bytes, file, reason));
         EXPECT_EQ(reason, c.Reason);
         EXPECT_TRUE(file.Lines.empty());
+    }
+}
+
+TEST(OwnersCsvFile, MalformedFieldsAfterTheRoomAreRefusedWithTheirReason)
+{
+    const struct {
+        const char *What;
+        QString Line;
+        QString Reason;
+    } cases[] = {
+        {"a one-digit day and month", QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák"),
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"no first day", QStringLiteral("Lipová 12;007;;;7;Novák"),
+         QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"no such last day", QStringLiteral("Lipová 12;007;01.03.2010;31.02.2011;7;Novák"),
+         QStringLiteral("Riadok 2, ToDate: Dátum 31.02.2011 neexistuje.")},
+        {"a last day of letters", QStringLiteral("Lipová 12;007;01.03.2010;koniec;7;Novák"),
+         QStringLiteral("Riadok 2, ToDate: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"an unclosed quote", QStringLiteral("Lipová 12;007;01.03.2010;;7;\"Novák"),
+         QStringLiteral("Riadok 2: Pole v úvodzovkách nemá koncové úvodzovky.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TOwnersCsvFile file;
+        QString reason;
+        ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, c.Line}), file, reason)) << reason.toStdString();
+        ASSERT_EQ(file.Lines.size(), 1u);
+        TOwnersCsvOwner owner;
+        EXPECT_FALSE(ReadOwnersCsvOwner(file.Lines[0], owner, reason));
+        EXPECT_EQ(reason, c.Reason);
     }
 }

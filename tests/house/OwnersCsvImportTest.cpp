@@ -10,21 +10,26 @@ class OwnersCsvImport : public TOwnersImportTest {
 protected:
     // Reads and writes the file in one unit of work, committed when it was
     // written whole; the reason of a refusal.
-    QString Import(const QStringList &lines, int *owners = nullptr) { return Import(FileOf(lines), owners); }
-    QString Import(const QByteArray &bytes, int *owners = nullptr)
+    QString Import(const QStringList &lines, int *owners = nullptr, TOwnersImportCounts *counts = nullptr)
+    {
+        return Import(FileOf(lines), owners, counts);
+    }
+    QString Import(const QByteArray &bytes, int *owners = nullptr, TOwnersImportCounts *counts = nullptr)
     {
         TOwnersCsvFile file;
         QString reason;
         if (!ReadOwnersCsv(bytes, file, reason))
             return reason;
-        int written = -1;
+        TOwnersImportCounts written{-1, -1, -1};
         TTransaction tx;
         tx.StartTransaction();
         if (!WriteOwnersCsv(tx, file, written, reason))
             return reason;
         tx.Commit();
         if (owners)
-            *owners = written;
+            *owners = written.Owners;
+        if (counts)
+            *counts = written;
         return QString();
     }
     // The person of an ownership.
@@ -42,9 +47,12 @@ protected:
 TEST_F(OwnersCsvImport, EachLineOfTheHouseBecomesAPersonAnOwnershipAndAnInmateRow)
 {
     int owners = 0;
-    ASSERT_EQ(Import(SampleLines(), &owners), QString());
+    TOwnersImportCounts counts;
+    ASSERT_EQ(Import(SampleLines(), &owners, &counts), QString());
     // The lines of an unknown entrance and of an unknown room are skipped.
     EXPECT_EQ(owners, 2);
+    EXPECT_EQ(counts.OtherEntries, 1);
+    EXPECT_EQ(counts.OtherRooms, 1);
     const std::vector<TOwnerRec> stored = StoredOwners();
     ASSERT_EQ(stored.size(), 2u);
     // The ended ownership first.
@@ -86,43 +94,98 @@ TEST_F(OwnersCsvImport, EachLineOfTheHouseBecomesAPersonAnOwnershipAndAnInmateRo
     EXPECT_EQ(StoredSipos().size(), 0u);
 }
 
-TEST_F(OwnersCsvImport, FilesWithoutAnOwnerOfTheHouseCreateNothing)
-{
-    const QStringList unknown = {KHeader, QStringLiteral("Lipová 99;007;01.01.2011;;7;Novák"),
-                                 QStringLiteral("lipová 12;007;01.01.2011;;7;Novák"),
-                                 QStringLiteral("Lipová 12;08;01.01.2011;;8;Kováč")};
-    for (const QByteArray &bytes : {FileOf(unknown), FileOf({KHeader}), QByteArray()}) {
-        int owners = -1;
-        EXPECT_EQ(Import(bytes, &owners), QString());
-        EXPECT_EQ(owners, 0);
-    }
-    EXPECT_TRUE(Snapshot().isEmpty());
-}
-
-TEST_F(OwnersCsvImport, TheQuestionCountsTheOwners)
+// Lines of an entrance or a room the house does not have are skipped
+// before their other fields are read, whatever those hold.
+TEST_F(OwnersCsvImport, LinesOfAnotherHouseAreSkippedWhateverTheyHold)
 {
     const struct {
-        int Count;
-        const char *Text;
-    } cases[] = {{1, "1 vlastník"}, {3, "3 vlastníci"}, {7, "7 vlastníkov"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(OwnersImportQuestion(c.Count),
-                  QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    ") + QString::fromUtf8(c.Text));
+        const char *What;
+        QStringList Lines;
+        int OtherEntries, OtherRooms;
+    } cases[] = {
+        {"unknown entrances",
+         {KHeader, QStringLiteral("Lipová 99;007;01.01.2011;;7;Novák"),
+          QStringLiteral("lipová 12;007;01.01.2011;;7;Novák")},
+         2,
+         0},
+        {"an unknown room", {KHeader, QStringLiteral("Lipová 12;08;01.01.2011;;8;Kováč")}, 0, 1},
+        {"bad dates of another entrance",
+         {KHeader, QStringLiteral("Lipová 99;007;1.1.2011;31.02.2011;7;Novák"),
+          QStringLiteral("Hlavná 1;1;;koniec;;\"neuzavreté")},
+         2,
+         0},
+        {"a bad date of an unknown room", {KHeader, QStringLiteral("Lipová 12;08;1.1.2011;;x;;")}, 0, 1},
+        {"an entrance of blanks", {KHeader, QStringLiteral("   ;007;01.01.2011;;7;Novák")}, 1, 0},
+        {"the header only", {KHeader}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        int owners = -1;
+        TOwnersImportCounts counts;
+        EXPECT_EQ(Import(c.Lines, &owners, &counts), QString());
+        EXPECT_EQ(owners, 0);
+        EXPECT_EQ(counts.OtherEntries, c.OtherEntries);
+        EXPECT_EQ(counts.OtherRooms, c.OtherRooms);
+    }
+    int owners = -1;
+    EXPECT_EQ(Import(QByteArray(), &owners), QString());
+    EXPECT_EQ(owners, 0);
+    EXPECT_TRUE(Snapshot().isEmpty());
+
+    // Beside a line of the house they are skipped as well.
+    TOwnersImportCounts counts;
+    EXPECT_EQ(Import({KHeader, QStringLiteral("Lipová 99;007;1.1.2011;;7;Novák"),
+                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján")},
+                     &owners, &counts),
+              QString());
+    EXPECT_EQ(owners, 1);
+    EXPECT_EQ(counts.OtherEntries, 1);
 }
 
-// An ownership that follows the last one of its room is taken; blanks
-// around the entrance, the room and the variable symbol are not kept.
-TEST_F(OwnersCsvImport, AnOwnerAfterTheLastOneOfTheRoomIsTaken)
+TEST_F(OwnersCsvImport, TheQuestionCountsTheOwnersAndTheSkippedLines)
 {
-    AnOwnership(Flat, QStringLiteral("Predchodca"), EncodeDate(2009, 1, 1), EncodeDate(2010, 2, 28));
+    const QString question = QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    ");
+    const struct {
+        TOwnersImportCounts Counts;
+        const char *Text;
+    } cases[] = {
+        {{1, 0, 0}, "1 vlastník"},
+        {{3, 0, 0}, "3 vlastníci"},
+        {{7, 0, 0}, "7 vlastníkov"},
+        {{2, 1, 0}, "2 vlastníci\r\n\nVynechané riadky súboru:\r\n    1 riadok so vchodom, ktorý v tomto dome nie je"},
+        {{2, 0, 3},
+         "2 vlastníci\r\n\nVynechané riadky súboru:\r\n    3 riadky s priestorom, ktorý v uvedenom vchode nie je"},
+        {{1, 5, 1},
+         "1 vlastník\r\n\nVynechané riadky súboru:\r\n    5 riadkov so vchodom, ktorý v tomto dome nie je\r\n"
+         "    1 riadok s priestorom, ktorý v uvedenom vchode nie je"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OwnersImportQuestion(c.Counts), question + QString::fromUtf8(c.Text));
+}
+
+// Co-owners of a room, from the same day or overlapping, are imported as
+// the owners tab stores them; an ownership following another one too.
+TEST_F(OwnersCsvImport, CoOwnersOfARoomAreImported)
+{
+    AnOwnership(Flat, QStringLiteral("Predchodca"), EncodeDate(2009, 1, 1), EncodeDate(2010, 6, 30));
     int owners = 0;
-    ASSERT_EQ(Import({KHeader, QStringLiteral(" Lipová 12 ; 007 ;01.03.2010;;  0077 ;Novák"),
-                      QStringLiteral("Lipová 12;007;01.01.2009;31.12.2009;5;Starý")},
+    ASSERT_EQ(Import({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján"),
+                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva"),
+                      QStringLiteral("Lipová 12;007;01.01.2011;;7;Novák;Peter")},
                      &owners),
-              QStringLiteral("Riadok 3: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka Predchodca "
-                             "(01.01.2009 - 28.02.2010)."));
+              QString());
+    EXPECT_EQ(owners, 3);
+    EXPECT_EQ(StoredOwners().size(), 4u);
+    EXPECT_EQ(StoredInmates().size(), 3u);
+}
+
+// Blanks around the entrance, the room and the variable symbol are not kept.
+TEST_F(OwnersCsvImport, BlanksAroundTheNamesAreNotKept)
+{
+    int owners = 0;
     ASSERT_EQ(Import({KHeader, QStringLiteral(" Lipová 12 ; 007 ;01.03.2010;;  0077 ;Novák")}, &owners), QString());
     EXPECT_EQ(owners, 1);
+    EXPECT_EQ(StoredOwners().back().RoomId, Flat.RoomId);
     EXPECT_EQ(StoredOwners().back().VarSymbol, QStringLiteral("0077"));
 }
 
@@ -170,17 +233,20 @@ TEST_F(OwnersCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
          nullptr,
          {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;12;;04001")},
          QStringLiteral("Riadok 2, City: Zadajte nejaký údaj.")},
-        {"a stored owner of the room",
+        {"an ownership stored already",
          [this] { AnOwnership(Flat, QStringLiteral("Horváth"), EncodeDate(2011, 1, 1)); },
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.01.2011;7;Novák")},
-         QStringLiteral("Riadok 2: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka Horváth "
-                        "(od 01.01.2011).")},
-        {"an owner of the room earlier in the file",
+         {KHeader, novak, QStringLiteral("Lipová 12;007;01.01.2011;;7;HORVÁTH")},
+         QStringLiteral("Riadok 3: Vlastník HORVÁTH priestoru Lipová 12 - Byt 007 od 01.01.2011 už je zaevidovaný.")},
+        {"an ownership earlier in the file",
          nullptr,
          {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč"),
-          QStringLiteral("Lipová 12;007;01.01.2012;;8;Tóth;Eva;Mgr.")},
-         QStringLiteral("Riadok 4: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka Ján Novák "
-                        "(od 01.03.2010).")},
+          QStringLiteral("Lipová 12;007;01.03.2010;31.12.2012;8;Novák;Ján;Mgr.")},
+         QStringLiteral("Riadok 4: Vlastník Mgr. Ján Novák priestoru Lipová 12 - Byt 007 od 01.03.2010 je už v "
+                        "riadku 2.")},
+        {"a malformed date of a line of the house",
+         nullptr,
+         {KHeader, novak, QStringLiteral("Lipová 12;1;1.1.2011;;1;Kováč")},
+         QStringLiteral("Riadok 3, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -199,8 +265,7 @@ TEST_F(OwnersCsvImport, TheSameFileTwiceAddsNothing)
 {
     ASSERT_EQ(Import(SampleLines()), QString());
     const QStringList once = Snapshot();
-    EXPECT_EQ(Import(SampleLines()),
-              QStringLiteral("Riadok 2: Priestor Lipová 12 - Byt 007 má v tomto období už vlastníka Ing. Ján Novák "
-                             "(od 01.03.2010)."));
+    EXPECT_EQ(Import(SampleLines()), QStringLiteral("Riadok 2: Vlastník Ing. Ján Novák priestoru Lipová 12 - Byt 007 "
+                                                    "od 01.03.2010 už je zaevidovaný."));
     EXPECT_EQ(Snapshot(), once);
 }

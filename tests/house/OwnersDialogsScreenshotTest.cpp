@@ -1,6 +1,6 @@
 // Pictures of the owners import, the owners report's dialog and setup, and
 // the first page of the list and of the attendance list of the fixture
-// house, saved to the build folder to be looked at.
+// house, saved to be looked at (SaveScreenshot).
 
 #include "OwnersReportFixture.h"
 #include "core/ui/SlovakLook.h"
@@ -9,38 +9,25 @@
 #include "house/reports/OwnersReportDlg.h"
 #include "house/reports/OwnersSetupDlg.h"
 #include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPainter.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace {
 
 class OwnersDialogsScreenshot : public TOwnersReportTest {
 protected:
-    static QString PicturePath(const char *name)
+    static void SaveWidget(QWidget &widget, const char *name)
     {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+        widget.show();
+        SaveScreenshot(widget, QString::fromLatin1(name));
     }
 
     static void SavePage(const TPreparedReport &report, const char *name)
     {
-        QImage image(210 * 5, 297 * 5, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, report.pages[0], 5);
-        painter.end();
-        ASSERT_TRUE(image.save(PicturePath(name)));
-    }
-
-    static void SaveWidget(QWidget &widget, const char *name)
-    {
-        widget.show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(widget.grab().save(PicturePath(name)));
+        SaveScreenshot(ReportPagePicture(report.pages[0]), QString::fromLatin1(name));
     }
 };
 

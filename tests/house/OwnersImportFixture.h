@@ -3,7 +3,7 @@
 // Windows-1250, and a picture of everything an import may change to tell
 // that a refused import changed nothing.
 
-#include "DamagedCsvFiles.h"
+#include "DamagedFiles.h"
 #include "OwnerFixture.h"
 #include "core/base/CodePages.h"
 

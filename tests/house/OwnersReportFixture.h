@@ -17,28 +17,18 @@ protected:
         DbSettings = TDbSettings{};
     }
 
-    // An ownership of the room by a new person of that name.
+    // An ownership of the room by a new person of that name, the room's
+    // number its variable symbol.
     static TOwnerRec AnOwnerNamed(const TRoomRec &room, const QString &lastName, const QString &firstName,
                                   const QString &title, TDateTime from, TDateTime to = NullDate)
     {
-        TTransaction tx;
-        tx.StartTransaction();
-        TPersonRec person;
-        person.PersonId = -1;
-        person.LastName = lastName;
-        person.FirstName = firstName;
-        person.Title = title;
-        InsertPerson(&tx, person);
         TOwnerRec owner;
-        owner.OwnerId = -1;
-        owner.PersonId = person.PersonId;
+        owner.PersonId = APerson(lastName, firstName, title).PersonId;
         owner.RoomId = room.RoomId;
         owner.FromDate = from;
         owner.ToDate = to;
         owner.VarSymbol = room.Number;
-        InsertOwner(&tx, owner);
-        tx.Commit();
-        return owner;
+        return Stored(InsertOwner, owner);
     }
 
     void BuildHouse()

@@ -4,9 +4,7 @@
 // dialog with its setup, and the owners tab's Preview and Print.
 
 #include "house/reports/OwnersReport.h"
-#include "ModalDialog.h"
 #include "OwnersReportFixture.h"
-#include "PdfText.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "house/Owners.h"
@@ -16,6 +14,9 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,28 +71,6 @@ protected:
                 texts << item.text;
         return texts;
     }
-
-    // Captures the reports the dialogs show and print for the life of the object.
-    struct TShownReports {
-        std::vector<TPreparedReport> Previewed, Printed;
-        TReportDialog::TShowPreview SavedPreview = TReportDialog::ShowPreview();
-        TReportDialog::TPrint SavedPrint = TReportDialog::Print();
-        TShownReports()
-        {
-            TReportDialog::ShowPreview() = [this](TPreparedReport report, QWidget *) {
-                Previewed.push_back(std::move(report));
-            };
-            TReportDialog::Print() = [this](const TPreparedReport &report, QWidget *) {
-                Printed.push_back(report);
-                return true;
-            };
-        }
-        ~TShownReports()
-        {
-            TReportDialog::ShowPreview() = SavedPreview;
-            TReportDialog::Print() = SavedPrint;
-        }
-    };
 };
 
 } // namespace

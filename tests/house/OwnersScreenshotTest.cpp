@@ -1,6 +1,6 @@
 // Pictures of the owners tab and of the SIPO history with a small house,
-// saved to the build folder to be looked at: labels aligned, nothing cut
-// off, the Slovak texts whole.
+// saved to be looked at (SaveScreenshot): labels aligned, nothing cut off,
+// the Slovak texts whole.
 #include "OwnerFixture.h"
 #include "core/ui/SlovakLook.h"
 #include "core/ui/TabDialog.h"
@@ -8,24 +8,17 @@
 #include "house/Owners.h"
 #include "house/SipoDlg.h"
 #include "house/SipoRules.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
-class OwnersScreenshot : public TOwnerTest {
-protected:
-    static QString PictureFile(const char *name)
-    {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
-    }
-};
+class OwnersScreenshot : public TOwnerTest {};
 
 TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
 {
@@ -71,7 +64,7 @@ TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkOwner, owner.Owner.OwnerId));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(tab.grab().save(PictureFile("owners-tab.png")));
+    SaveScreenshot(tab, QStringLiteral("owners-tab.png"));
     EXPECT_TRUE(tab.grpbxOwner->isVisible());
     // A new owner joining SIPO, with the correspondence address.
     tab.vst->Select(tab.vst->FindNode(nkRoom, Flat.RoomId));
@@ -79,7 +72,7 @@ TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
     tab.chkbxSipo->click();
     tab.chkbxAddress->click();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(tab.grab().save(PictureFile("owners-tab-new.png")));
+    SaveScreenshot(tab, QStringLiteral("owners-tab-new.png"));
     tab.btnCancel->click();
 
     auto *sipo = new TdlgSipo(owner.Owner, StoredPersons());
@@ -87,7 +80,7 @@ TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
     dialog.resize(500, 460);
     dialog.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(dialog.grab().save(PictureFile("sipo-dialog.png")));
+    SaveScreenshot(dialog, QStringLiteral("sipo-dialog.png"));
 }
 
 } // namespace

@@ -321,6 +321,19 @@ TEST_F(OwnersTab, StoredValuesLongerThanTheEditsSurviveShowingAndOK)
     EXPECT_EQ(StoredPersons()[0].Note, note);
 }
 
+TEST_F(OwnersTab, TheSipoExportStaysDisabledUntilItIsBuilt)
+{
+    for (const bool sipoUsed : {false, true}) {
+        SCOPED_TRACE(sipoUsed);
+        IsSipoUsed = sipoUsed;
+        Open();
+        SelectRow(nkRoom, Flat.RoomId);
+        Tab->UpdateControls();
+        EXPECT_FALSE(Tab->actnExportSipo->isEnabled());
+        EXPECT_TRUE(Tab->actnNew->isEnabled());
+    }
+}
+
 TEST_F(OwnersTab, ALockedYearKeepsTheOwnersAsTheyAre)
 {
     IsSipoUsed = true;
@@ -335,7 +348,6 @@ TEST_F(OwnersTab, ALockedYearKeepsTheOwnersAsTheyAre)
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
         EXPECT_TRUE(Tab->actnPreview->isEnabled());
         EXPECT_TRUE(Tab->actnPrint->isEnabled());
-        EXPECT_TRUE(Tab->actnExportSipo->isEnabled());
         EXPECT_TRUE(Tab->vst->isEnabled());
     }
     EXPECT_FALSE(Tab->grpbxOwner->isEnabled());

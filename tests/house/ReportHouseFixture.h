@@ -67,17 +67,17 @@ protected:
         const TRoomRec garage = ARoom(Entry.EntryId, QStringLiteral("1"), -1, rtGarage);
         const TRoomRec sold = ARoom(second.EntryId, QStringLiteral("1"), 0);
         const TRoomRec ended = ARoom(second.EntryId, QStringLiteral("5"), 2, rtFlat, jan, EncodeDate(2011, 2, 28));
-        AnOwner(flat1.RoomId, QStringLiteral("Nováková"));
+        AnOwnerNamed(flat1.RoomId, QStringLiteral("Nováková"));
         // The same person owns flats 2 and 3.
         {
-            TOwnerRec owner = AnOwner(flat2.RoomId, QStringLiteral("Kováč"));
+            TOwnerRec owner = AnOwnerNamed(flat2.RoomId, QStringLiteral("Kováč"));
             owner.OwnerId = -1;
             owner.RoomId = flat3.RoomId;
             InsertOwner(TCommitted(), owner);
         }
-        AnOwner(sold.RoomId, QStringLiteral("Horváth"), jan, EncodeDate(2011, 3, 15));
-        AnOwner(sold.RoomId, QStringLiteral("Tóth"), EncodeDate(2011, 3, 16));
-        AnOwner(ended.RoomId, QStringLiteral("Bieliková"));
+        AnOwnerNamed(sold.RoomId, QStringLiteral("Horváth"), jan, EncodeDate(2011, 3, 15));
+        AnOwnerNamed(sold.RoomId, QStringLiteral("Tóth"), EncodeDate(2011, 3, 16));
+        AnOwnerNamed(ended.RoomId, QStringLiteral("Bieliková"));
 
         const struct {
             TRoomRec Room;

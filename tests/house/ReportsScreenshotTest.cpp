@@ -1,6 +1,6 @@
 // Pictures of the two report dialogs, the meters wizard and the first page
-// of each report of the fixture house, saved to the build folder to be
-// looked at.
+// of each report of the fixture house, saved to be looked at
+// (SaveScreenshot).
 
 #include "ReportHouseFixture.h"
 #include "core/ui/SlovakLook.h"
@@ -10,37 +10,24 @@
 #include "house/reports/RoomsReport.h"
 #include "house/reports/RoomsReportDlg.h"
 #include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPainter.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 
 namespace {
 
 class ReportsScreenshot : public TReportHouseTest {
 protected:
-    static QString PicturePath(const char *name)
+    static void SaveWidget(QWidget &widget, const char *name)
     {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+        widget.show();
+        SaveScreenshot(widget, QString::fromLatin1(name));
     }
 
     static void SavePage(const TPreparedReport &report, const char *name)
     {
-        QImage image(210 * 5, 297 * 5, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, report.pages[0], 5);
-        painter.end();
-        ASSERT_TRUE(image.save(PicturePath(name)));
-    }
-
-    static void SaveWidget(QWidget &widget, const char *name)
-    {
-        widget.show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(widget.grab().save(PicturePath(name)));
+        SaveScreenshot(ReportPagePicture(report.pages[0]), QString::fromLatin1(name));
     }
 };
 

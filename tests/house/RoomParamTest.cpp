@@ -16,6 +16,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,8 @@ TEST_F(RoomParamValues, ValuesDatedInsideAndOutsideTheYear)
          QStringLiteral("Hodnota s rovnakou platnosťou už existuje.")},
         {"a negative value", EncodeDate(2011, 9, 1), QStringLiteral("-1"), false,
          QStringLiteral("Zadajte kladné číslo alebo nulu.")},
+        {"more decimals than the type", EncodeDate(2011, 9, 1), FormatAmountF(3, 85.555), false,
+         QStringLiteral("<Hodnota>   \r\n\nZadajte číslo s najviac 2 desatinnými miestami.")},
     };
     size_t expected = 1;
     for (const TCase &c : cases) {
@@ -115,6 +120,41 @@ TEST_F(RoomParamValues, ValuesDatedInsideAndOutsideTheYear)
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2011, 6, 20)), 85);
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2011, 6, 10)), 80);
     EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, Area.MeasureTypeId, EncodeDate(2012, 3, 1)), 90.5);
+}
+
+// A type without decimals takes whole numbers only: 65,5 is refused, not
+// rounded.
+TEST_F(RoomParamValues, AValueWithMoreDecimalsThanItsTypeIsRefused)
+{
+    const TMeasureTypeRec persons = AParamType(QStringLiteral("Osoby"), QStringLiteral("os"), 0);
+    TMeasureRec carrier = Carrier;
+    carrier.MeasureId = -1;
+    carrier.MeasureTypeId = persons.MeasureTypeId;
+    InsertMeasure(TCommitted(), carrier);
+    TdlgRoomParam dialog(persons, carrier);
+    dialog.show();
+    dialog.Activate();
+    for (const QString &typed : {FormatAmountF(1, 65.5), QStringLiteral("65,01")}) {
+        SCOPED_TRACE(typed.toStdString());
+        Messages.clear();
+        dialog.actnNew->trigger();
+        dialog.dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
+        dialog.edReading->setText(typed);
+        dialog.btnOK->click();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Zadajte celé číslo, bez desatinných miest.")))
+            << Messages[0].Text.toStdString();
+        EXPECT_EQ(dialog.vst->NodeCount(), 0);
+        dialog.btnCancel->click();
+    }
+    // Zeros after the comma add no decimal.
+    dialog.actnNew->trigger();
+    dialog.dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
+    dialog.edReading->setText(QStringLiteral("65,0"));
+    dialog.btnOK->click();
+    ASSERT_EQ(dialog.vst->NodeCount(), 1);
+    EXPECT_DOUBLE_EQ(GetLastRoomReading(Room.RoomId, persons.MeasureTypeId, EncodeDate(2011, 5, 31)), 65);
 }
 
 // A value wider than the edit's seven characters survives Edit + OK, and the
@@ -167,6 +207,29 @@ TEST_F(RoomParamValues, NewTypeGetsACarrierInEveryRoomAndSixAreTheLimit)
     dialog.cboxMeasuringUnit->setCurrentText(QStringLiteral("ks"));
     dialog.btnOK->click();
     EXPECT_EQ(dialog.vst->NodeCount(), 2);
+
+    // The decimals are typed into their box: a digit of 0 to 4 is taken,
+    // another is not.
+    dialog.vst->Select(dialog.vst->FindNode(nkMeasureType, Area.MeasureTypeId));
+    auto *decimals = dialog.findChild<QLineEdit *>(QStringLiteral("edDecimalPlaces"));
+    ASSERT_NE(decimals, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    decimals->setFocus();
+    decimals->selectAll();
+    QTest::keyClicks(decimals, QStringLiteral("7"));
+    EXPECT_EQ(dialog.udDecimalPlaces->value(), 2);
+    decimals->selectAll();
+    QTest::keyClicks(decimals, QStringLiteral("3"));
+    EXPECT_EQ(dialog.udDecimalPlaces->value(), 3);
+    EXPECT_TRUE(dialog.Modified);
+    dialog.btnOK->click();
+    std::vector<TMeasureTypeRec> types;
+    GetMeasureTypes(&types);
+    const auto area = std::find_if(types.begin(), types.end(), [&](const TMeasureTypeRec &type) {
+        return type.MeasureTypeId == Area.MeasureTypeId;
+    });
+    ASSERT_NE(area, types.end());
+    EXPECT_EQ(area->DecimalPlaces, 3);
     std::vector<TMeasureRec> carriers;
     GetRoomParamMeasures(&carriers);
     EXPECT_EQ(carriers.size(), 2u);

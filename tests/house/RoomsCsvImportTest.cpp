@@ -90,7 +90,7 @@ TEST_F(RoomsCsvImport, ExistingEntrancesAndTypesAreMatchedByTheirExactNames)
     const TMeasureTypeRec persons = AType(QStringLiteral("Osoby"), mcRoomParameter);
     TRoomsImportCounts counts;
     ASSERT_EQ(Import({KHeader + QStringLiteral(";Celková plocha [m2] 1;Radiátory [ks] 0"),
-                      QStringLiteral("Vchod 1;0;1;0;01.01.2011;62,46;4"), QStringLiteral("vchod 1;0;1;0;01.01.2011;;"),
+                      QStringLiteral("Vchod 1;0;1;0;01.01.2011;62,5;4"), QStringLiteral("vchod 1;0;1;0;01.01.2011;;"),
                       QStringLiteral(" Vchod 1 ;0; 2 ;0;01.01.2011;;")},
                      &counts),
               QString());
@@ -180,6 +180,14 @@ TEST_F(RoomsCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
          [] {},
          {KHeader, QStringLiteral(" ;0;1;0;01.01.2011")},
          QStringLiteral("Riadok 2, EntryName: Zadajte nejaký údaj.")},
+        {"a floor above the rooms tab's",
+         [] {},
+         {KHeader, QStringLiteral("Vchod 1;0;1;25;01.01.2011"), QStringLiteral("Vchod 1;0;2;26;01.01.2011")},
+         QStringLiteral("Riadok 3, Floor: Zadajte celé číslo od -5 do 25.")},
+        {"a floor below the rooms tab's",
+         [] {},
+         {KHeader, QStringLiteral("Vchod 1;1;1;-5;01.01.2011"), QStringLiteral("Vchod 1;1;2;-6;01.01.2011")},
+         QStringLiteral("Riadok 3, Floor: Zadajte celé číslo od -5 do 25.")},
         {"no room number",
          [] {},
          {KHeader, QStringLiteral("Vchod 1;0; ;0;01.01.2011")},

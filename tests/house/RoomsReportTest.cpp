@@ -3,8 +3,6 @@
 // PDF, and the dialog with its remembered choice.
 
 #include "house/reports/RoomsReport.h"
-#include "ModalDialog.h"
-#include "PdfText.h"
 #include "ReportHouseFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -15,6 +13,9 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,10 +151,7 @@ TEST_F(RoomsReport, EachEntranceOnItsOwnPageWhenAskedAndAnEmptyHouseShowsZeroTot
 // after the database is opened again.
 TEST_F(RoomsReport, TheDialogPreparesTheReportAndRemembersItsChoice)
 {
-    std::vector<TPreparedReport> shown;
-    auto &preview = TReportDialog::ShowPreview();
-    const TReportDialog::TShowPreview saved = preview;
-    preview = [&](TPreparedReport report, QWidget *) { shown.push_back(std::move(report)); };
+    TShownReports shown;
     DbSettings.Room_EntryOnNewPage = false;
     {
         TfrxRooms dialog(TReportMode::Preview, Source());
@@ -174,10 +172,9 @@ TEST_F(RoomsReport, TheDialogPreparesTheReportAndRemembersItsChoice)
         dialog.btnPreview->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
-    preview = saved;
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, QStringLiteral("Zoznam priestorov"));
-    EXPECT_EQ(shown[0].PageCount(), 2);
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    EXPECT_EQ(shown.Previewed[0].name, QStringLiteral("Zoznam priestorov"));
+    EXPECT_EQ(shown.Previewed[0].PageCount(), 2);
     EXPECT_TRUE(DbSettings.Room_EntryOnNewPage);
     TDbSettings reopened;
     LoadDbSettings(*dmDBGlobal, reopened, true);
@@ -187,13 +184,9 @@ TEST_F(RoomsReport, TheDialogPreparesTheReportAndRemembersItsChoice)
     EXPECT_EQ(again.windowTitle(), QStringLiteral("Tlač"));
     EXPECT_TRUE(again.btnPrint->isDefault());
     EXPECT_TRUE(again.chkbxEntryOnNewPage->isChecked());
-    int printed = 0;
-    auto &print = TReportDialog::Print();
-    const TReportDialog::TPrint savedPrint = print;
-    print = [&](const TPreparedReport &report, QWidget *) { return ++printed && report.PageCount() > 0; };
     again.btnPrint->click();
-    print = savedPrint;
-    EXPECT_EQ(printed, 1);
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    EXPECT_GT(shown.Printed[0].PageCount(), 0);
 }
 
 // The rooms tab's Preview and Print open the dialog in their modes.

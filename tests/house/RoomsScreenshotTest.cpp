@@ -1,19 +1,21 @@
-// A picture of the rooms tab with a small house, saved to the build folder
-// to be looked at: labels aligned, nothing cut off, the Slovak texts whole.
+// A picture of the rooms tab with a small house, saved to be looked at
+// (SaveScreenshot): labels aligned, nothing cut off, the Slovak texts whole.
 
 #include "HouseFixture.h"
+#include "core/ui/SlovakLook.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
+#include "house/RoomParamsDlg.h"
 #include "house/Rooms.h"
-#include "core/ui/SlovakLook.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
-#include <QPixmap>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -56,9 +58,28 @@ TEST_F(RoomsScreenshot, SmallHouseIsSavedAsAPicture)
     ASSERT_FALSE(rooms.empty());
     tab.vst->Select(tab.vst->FindNode(nkRoom, rooms[1].RoomId));
     QCoreApplication::processEvents();
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rooms-tab.png"));
-    ASSERT_TRUE(tab.grab().save(file));
+    SaveScreenshot(tab, QStringLiteral("rooms-tab.png"));
     EXPECT_TRUE(tab.grpbxRoomParams->isVisible());
+}
+
+// The parameter types dialog with its decimals typed into their box.
+TEST_F(RoomsScreenshot, ParameterTypesDialogIsSavedAsAPicture)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const TMeasureTypeRec area = AParamType(QStringLiteral("Podlahová plocha"), QStringLiteral("m2"), 2);
+    AParamType(QStringLiteral("Počet radiátorov"), QStringLiteral("ks"), 0);
+    TdlgRoomParams dialog;
+    dialog.resize(420, 420);
+    dialog.show();
+    dialog.Activate();
+    dialog.vst->Select(dialog.vst->FindNode(nkMeasureType, area.MeasureTypeId));
+    auto *decimals = dialog.findChild<QLineEdit *>(QStringLiteral("edDecimalPlaces"));
+    ASSERT_NE(decimals, nullptr);
+    decimals->selectAll();
+    QTest::keyClicks(decimals, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    SaveScreenshot(dialog, QStringLiteral("room-params-dialog.png"));
+    EXPECT_TRUE(dialog.Modified);
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_F(RoomsTab, NewRoomNeedsEveryParameterAndStoresTheFirstValues)
     Messages.clear();
     Type(Tab->edRoomNumber, QStringLiteral("7"));
     Tab->dtFromDate->SetDate(EncodeDate(2011, 4, 1));
-    Type(Tab->edRoomParam[0], FormatAmountF(3, 64.456));
+    Type(Tab->edRoomParam[0], FormatAmountF(2, 64.46));
     Tab->btnOK->click();
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Radiátory")));
@@ -234,7 +234,21 @@ TEST_F(RoomsTab, NewRoomNeedsEveryParameterAndStoresTheFirstValues)
         EXPECT_TRUE(StoredRooms().empty());
     }
 
-    Type(Tab->edRoomParam[1], QStringLiteral("4"));
+    // More decimals than the type keeps are refused, not rounded away.
+    Type(Tab->edRoomParam[1], QStringLiteral("4,5"));
+    Type(Tab->edRoomParam[0], FormatAmountF(3, 64.456));
+    for (const auto &[slot, reason] :
+         {std::pair{0, "<Plocha>   \r\n\nZadajte číslo s najviac 2 desatinnými miestami."},
+          std::pair{1, "<Radiátory>   \r\n\nZadajte celé číslo, bez desatinných miest."}}) {
+        SCOPED_TRACE(slot);
+        Messages.clear();
+        Tab->btnOK->click();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_TRUE(Messages[0].Text.contains(QString::fromUtf8(reason))) << Messages[0].Text.toStdString();
+        EXPECT_TRUE(StoredRooms().empty());
+        Type(Tab->edRoomParam[slot], slot == 0 ? FormatAmountF(2, 64.46) : QStringLiteral("4"));
+    }
+
     Tab->btnOK->click();
     ASSERT_EQ(StoredRooms().size(), 1u);
     const TRoomRec room = StoredRooms()[0];

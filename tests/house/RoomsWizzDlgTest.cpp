@@ -10,11 +10,11 @@
 #include "db/tables/Persons.h"
 #include "house/ImportRoomsCsvDlg.h"
 #include "house/Rooms.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,8 +77,7 @@ protected:
     {
         ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
         widget.adjustSize();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(widget.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+        SaveScreenshot(widget, name);
     }
 };
 

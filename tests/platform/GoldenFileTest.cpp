@@ -124,3 +124,14 @@ TEST_F(GoldenFile, UpdateSwitchWritesAMissingOrDifferentFile)
     EXPECT_TRUE(MatchesGoldenFile(changed, file));
     EXPECT_FALSE(MatchesGoldenFile(Lines(), file));
 }
+
+TEST_F(GoldenFile, ACutOffTextFailsEvenWhenTheReferenceHoldsIt)
+{
+    const QString clipped = Lines({{7, "p1 text 96.0 55.0 18.0x5.0 \"01.01.2011\" CLIPPED\n"}});
+    WriteFile(file, clipped.toUtf8());
+    const testing::AssertionResult result = MatchesGoldenFile(clipped, file);
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(QString::fromUtf8(result.message()).contains("\"01.01.2011\" CLIPPED")) << result.message();
+    qputenv(UpdateGoldenVariable, "1");
+    EXPECT_FALSE(MatchesGoldenFile(clipped, file));
+}

@@ -169,6 +169,19 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
     EXPECT_EQ(lines, 6 * 4 + 120 + 3 + 1);
 }
 
+TEST_F(ReportExport, ATitleOfTwoLinesWrapsInItsCell)
+{
+    for (const bool twoLines : {false, true}) {
+        SCOPED_TRACE(twoLines);
+        TReport report("Stĺpce");
+        auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
+        band.AddText("MemoTitle", {0, 0, 20, 10}, twoLines ? "Koeficient\nmerača" : "Koeficient merača").Bold();
+        const QString file = dir.filePath(twoLines ? "dva.xlsx" : "jeden.xlsx");
+        ASSERT_TRUE(ExportReportXlsx(report.Prepare(), file));
+        EXPECT_EQ(QString::fromUtf8(ZipEntry(file, "xl/styles.xml")).contains("wrapText=\"1\""), twoLines);
+    }
+}
+
 TEST(ReportChart, DrawsBarsOrALineIntoItsRectangle)
 {
     for (const auto kind : {TChartData::TKind::Bar, TChartData::TKind::Line}) {

@@ -69,3 +69,53 @@ TEST(ReportDump, ShowsEveryKindOfObject)
     chart.values = {10.5, 12};
     ExpectMatchesGolden(DumpPreparedReport(report.Prepare()), "platform/golden/object-kinds.txt");
 }
+
+// A text that does not fit its object is marked, so that a reference file
+// with a cut text fails the test that compares with it.
+TEST(ReportDump, MarksATextThatItsObjectCutsOff)
+{
+    const struct {
+        const char *Case;
+        QRectF Rect;
+        QString Text;
+        bool WordWrap;
+        bool Clipped;
+    } cases[] = {
+        {"fits", {0, 0, 30, 5}, "01.01.2011", false, false},
+        {"a line too wide", {0, 0, 12, 5}, "01.01.2011", false, true},
+        {"a word too wide to wrap", {0, 0, 12, 10}, "Koeficientmerača", true, true},
+        {"wrapped into its height", {0, 0, 20, 12}, "Koeficient merača", true, false},
+        {"wrapped below its height", {0, 0, 20, 4}, "Koeficient merača polohy", true, true},
+        {"each line fits", {0, 0, 20, 12}, "Koeficient\nmerača", false, false},
+        {"one line of several too wide", {0, 0, 12, 12}, "Koeficient\nmerača", false, true},
+        {"empty", {0, 0, 1, 1}, "", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        TReport report("Orezanie");
+        auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
+        band.AddText("MemoText", c.Rect, c.Text).wordWrap = c.WordWrap;
+        const QStringList lines = DumpPreparedReport(report.Prepare()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[1].endsWith(" CLIPPED"), c.Clipped) << lines[1].toStdString();
+    }
+}
+
+// A column is as wide as its cells need when something stands to their
+// right: a title of two lines by its longer line (bold a tenth more), a
+// number always; a text with nothing to its right spills over.
+TEST(ReportSheet, ColumnsHoldTheirTitlesAndNumbers)
+{
+    TReport report("Stĺpce");
+    auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
+    band.AddText("MemoTitleA", {0, 0, 6, 10}, "Koeficient\nmerača").Bold();
+    band.AddText("MemoTitleB", {6, 0, 6, 10}, "Poč. stav");
+    band.AddText("MemoLast", {12, 0, 6, 10}, "Text bez suseda na konci riadka");
+    band.AddText("MemoNumber", {6, 10, 6, 5}, "[Value]").Format("%2.3f");
+    report.SetVariable("Value", 123456.75);
+    const TReportSheet sheet = ReportSheetOf(report.Prepare());
+    ASSERT_EQ(sheet.columnWidths.size(), 3u);
+    EXPECT_EQ(sheet.columnWidths[0], 12); // "Koeficient" bold: 11 characters and a margin
+    EXPECT_EQ(sheet.columnWidths[1], 11); // "123456,750" below "Poč. stav", and a margin
+    EXPECT_EQ(sheet.columnWidths[2], 15); // the last column's own width: the long text spills
+}

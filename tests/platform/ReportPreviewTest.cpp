@@ -1,15 +1,22 @@
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
 
+#include "core/ui/SlovakLook.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +82,70 @@ TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
     EXPECT_TRUE(preview.ExportPdf(dir.filePath("b.pdf"))); // after export the preview still works
     EXPECT_FALSE(preview.ExportXlsx(dir.filePath("missing/folder/c.xlsx")));
     EXPECT_TRUE(preview.DefaultFileName(".xlsx").endsWith("/Zoznam položiek.xlsx"));
+}
+
+// Both exports write the file the user named, say where it went and open it.
+TEST_F(ReportPreview, ExportsSayWhereTheirFileWentAndOpenIt)
+{
+    TfrmReportPreview preview(sample.report.Prepare());
+    QTemporaryDir dir;
+    QString asked;
+    std::vector<QUrl> opened;
+    preview.OpenExportedFile = [&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    };
+    const QLabel *status = preview.findChild<QLabel *>("lbStatus");
+    for (const char *action : {"actnExportPdf", "actnExportXlsx"}) {
+        SCOPED_TRACE(action);
+        const QString file = dir.filePath(QString(action) + (QString(action).endsWith("Pdf") ? ".pdf" : ".xlsx"));
+        preview.AskExportFile = [&](const QString &, const QString &proposed, const QString &) {
+            asked = proposed;
+            return file;
+        };
+        opened.clear();
+        Trigger(preview, action);
+        EXPECT_TRUE(asked.endsWith(QString(action).endsWith("Pdf") ? "/Zoznam položiek.pdf" : "/Zoznam položiek.xlsx"));
+        EXPECT_GT(QFileInfo(file).size(), 1000);
+        EXPECT_EQ(status->text(), "Zostava je uložená v súbore " + QDir::toNativeSeparators(file));
+        EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(file)});
+    }
+    // A cancelled file dialog writes and says nothing.
+    preview.AskExportFile = [](const QString &, const QString &, const QString &) { return QString(); };
+    opened.clear();
+    const QString before = status->text();
+    Trigger(preview, "actnExportPdf");
+    EXPECT_EQ(status->text(), before);
+    EXPECT_TRUE(opened.empty());
+}
+
+// The window fits a laptop's screen of 1366 x 768 with a task bar of 40
+// pixels and the window's title bar; a picture of it is saved to be looked at.
+TEST_F(ReportPreview, FitsASmallScreen)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const QSize laptop(1366, 768 - 40 - 30);
+    TfrmReportPreview preview(sample.report.Prepare());
+    const QRect screen = preview.screen()->availableGeometry();
+    EXPECT_LE(preview.width(), screen.width());
+    EXPECT_LE(preview.height(), screen.height());
+    for (const QSize available : {QSize(1366, 728), QSize(1024, 600), QSize(1920, 1040)}) {
+        const QSize size = TfrmReportPreview::InitialSize(available);
+        EXPECT_LE(size.width(), available.width());
+        EXPECT_LE(size.height(), available.height() - 30);
+        EXPECT_GE(size.width(), std::min(900, available.width() * 8 / 10));
+    }
+    EXPECT_LE(preview.minimumSizeHint().width(), laptop.width());
+    EXPECT_LE(preview.minimumSizeHint().height(), laptop.height());
+    EXPECT_LE(preview.sizeHint().width(), laptop.width());
+    EXPECT_LE(preview.sizeHint().height(), laptop.height());
+
+    preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    // Every tool of the bar shows, none behind its extension button.
+    EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
+    SaveScreenshot(preview, QStringLiteral("report-preview.png"));
 }
 
 TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)

@@ -1,7 +1,6 @@
 // The due-date rules of advances: a new rule's defaults, and the dialog
 // driven as the user does, the database checked after each step.
 
-#include "ServicesDialogFixture.h"
 #include "core/rules/AdvanceDueDates.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/SlovakLook.h"
@@ -9,13 +8,16 @@
 #include "db/Transaction.h"
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvPlanMaturityRules.h"
+#include "tests/support/AgendaFixture.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST(AdvPlanMaturityRules, NewRuleDefaults)
     EXPECT_TRUE(CheckAdvPlanMaturity({-1, EncodeDate(2011, 3, 1), 32, false}));
 }
 
-class AdvPlanMaturityDialog : public TServicesDialogTest {
+class AdvPlanMaturityDialog : public TAgendaTest {
 protected:
     static TAdvPlanMaturityList Stored()
     {
@@ -66,6 +68,8 @@ TEST_F(AdvPlanMaturityDialog, RulesAddedRefusedEditedAndDeleted)
     auto *tab = new TdlgAdvPlanMaturity;
     TTabDialog dialog(tab, QStringLiteral("Splatnosť predpisov záloh"));
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus checks below need it
     EXPECT_EQ(tab->vst->NodeCount(), 0);
     // Without a rule the advance of March is due on 25 March.
     EXPECT_EQ(QDateFromDate(AdvanceDueDate(Stored(), EncodeDate(2011, 3, 1))), QDate(2011, 3, 25));
@@ -107,7 +111,7 @@ TEST_F(AdvPlanMaturityDialog, RulesAddedRefusedEditedAndDeleted)
 
     // Edit: the 15th; the rule keeps its month.
     tab->actnEdit->trigger();
-    EXPECT_TRUE(tab->dtMaturityDay->hasFocus() || !dialog.isActiveWindow());
+    EXPECT_TRUE(tab->dtMaturityDay->hasFocus());
     PickDay(*tab, 15);
     tab->btnOK->click();
     rules = Stored();
@@ -153,14 +157,14 @@ TEST_F(AdvPlanMaturityDialog, LockedYearAndItsPicture)
     EXPECT_FALSE(tab->actnEdit->isEnabled());
     EXPECT_FALSE(tab->actnDelete->isEnabled());
     EXPECT_TRUE(dialog.btnClose->isEnabled());
-    SavePicture(dialog, QStringLiteral("adv-plan-maturity-locked.png"));
+    SaveScreenshot(dialog, QStringLiteral("adv-plan-maturity-locked.png"));
 
     IsLockedYear = false;
     tab->UpdateControls();
     EXPECT_TRUE(tab->actnNew->isEnabled());
     EXPECT_TRUE(tab->actnEdit->isEnabled());
     tab->actnEdit->trigger();
-    SavePicture(dialog, QStringLiteral("adv-plan-maturity-edit.png"));
+    SaveScreenshot(dialog, QStringLiteral("adv-plan-maturity-edit.png"));
     tab->btnCancel->click();
 }
 

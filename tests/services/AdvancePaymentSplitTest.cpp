@@ -124,6 +124,20 @@ TEST_F(AdvanceBalances, DuesOfEarlierMonthsAndOfThePeriodLessWhatWasPaid)
                          0.0);
 }
 
+TEST_F(AdvanceBalances, APeriodGivenByAnotherDayOfItsMonthCountsTheSameMonths)
+{
+    AddAdvance(1, D(2011, 1, 20), D(2011, 1, 1), {{1, 30}});
+    AddAdvance(1, D(2011, 3, 2), D(2011, 3, 1), {{3, 20}});
+    for (const int day : {1, 15, 31}) {
+        SCOPED_TRACE(day);
+        TAdvancePaymentSplit split = Split(1, D(2011, 3, 31), D(2011, 3, day));
+        ASSERT_TRUE(split.LoadBalances(nullptr));
+        ExpectAmounts({{1, -60}, {2, -20}, {3, -40}, {4, -10}}, AmountsOf(split.OlderDues));
+        ExpectAmounts({{1, 30}, {3, 20}}, AmountsOf(split.PaidAmounts));
+        ExpectAmounts(KMarch, AmountsOf(split.PeriodDues));
+    }
+}
+
 TEST_F(AdvanceBalances, EntriesOfThePeriodCountUpToThisEntrysDate)
 {
     struct TCase {
@@ -279,6 +293,35 @@ TEST_F(AdvanceBalances, AnEndedOwnershipOwesOnlyUntilItsEnd)
     ExpectAmounts({{1, -60}, {2, -20}, {3, -40}, {4, -10}}, AmountsOf(split.PeriodDues)); // March, April
 }
 
+// Ownership 1 starting on a day of a month (every day of 2011 where the
+// month has it) owes every month from its first to the paid one once: 65 a
+// month, which a payment of exactly that settles.
+TEST_F(AdvanceBalances, EveryMonthFromTheOwnershipsFirstToThePaidOneIsDueOnce)
+{
+    for (const int day : {1, 28, 29, 30, 31})
+        for (int startMonth = 1; startMonth <= 12; ++startMonth) {
+            if (day > DaysInMonth(2011, startMonth))
+                continue;
+            Owners[0].FromDate = D(2011, startMonth, day);
+            for (int paidMonth = startMonth; paidMonth <= 12; ++paidMonth) {
+                SCOPED_TRACE(
+                    QStringLiteral("from %1.%2.2011, paying %3").arg(day).arg(startMonth).arg(paidMonth).toStdString());
+                TAdvancePaymentSplit split = Split(1, D(2011, paidMonth, 15), D(2011, paidMonth, 1));
+                ASSERT_TRUE(split.LoadBalances(nullptr));
+                const double older = 1.0 * (paidMonth - startMonth);
+                ExpectAmounts(paidMonth > startMonth
+                                  ? TAmounts{{1, -30 * older}, {2, -10 * older}, {3, -20 * older}, {4, -5 * older}}
+                                  : TAmounts{},
+                              AmountsOf(split.OlderDues));
+                ExpectAmounts(KMarch, AmountsOf(split.PeriodDues));
+                const double owed = 65.0 * (paidMonth - startMonth + 1);
+                EXPECT_DOUBLE_EQ(split.GetOutstandingAdvance(), owed);
+                TServicePaymentList target;
+                EXPECT_TRUE(split.DistributePayment(target, owed)); // no surplus
+            }
+        }
+}
+
 // A 2008 database: plans in crowns, an entry of January 2009 pays December
 // 2008 in euro.
 class AdvanceChangeover : public AdvanceBalances {
@@ -306,6 +349,21 @@ TEST_F(AdvanceChangeover, TheSplitIsInTheCurrencyOfTheEntrysDate)
     EXPECT_TRUE(split.DistributePayment(target, 120));
     ExpectAmounts({{1, 100}, {3, 20}}, AmountsOf(target));
     EXPECT_DOUBLE_EQ(split.GetOutstandingAdvance(), 3615.12);
+}
+
+// An ownership from 31 October 2008 pays December 2008 in January 2009:
+// October, November and December are due in crowns and split in euro.
+TEST_F(AdvanceChangeover, AnOwnershipFromTheLastDayOfAMonthOwesThatMonth)
+{
+    Owners[0].FromDate = D(2008, 10, 31);
+    TAdvancePaymentSplit split = Split(1, D(2009, 1, 15), D(2008, 12, 1));
+    ASSERT_TRUE(split.LoadBalances(nullptr));
+    ExpectAmounts({{1, -6025.20}, {3, -1205.04}}, AmountsOf(split.OlderDues));
+    EXPECT_DOUBLE_EQ(split.GetOutstandingAdvance(), 3 * 3615.12);
+    ExpectAmounts({{1, -200}, {3, -40}}, AmountsOf(split.EntryBalances()));
+    TServicePaymentList target;
+    EXPECT_TRUE(split.DistributePayment(target, 360));
+    ExpectAmounts({{1, 300}, {3, 60}}, AmountsOf(target));
 }
 
 } // namespace

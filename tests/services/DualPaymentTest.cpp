@@ -2,10 +2,11 @@
 // dialog used as the price and amount dialogs use it.
 
 #include "services/DualPayment.h"
-#include "ServicesDialogFixture.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/SlovakLook.h"
 #include "services/DualPaymentDlg.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +45,7 @@ TEST(DualPayment, ShownAndGivenBack)
     EXPECT_FALSE(DualPaymentResultText({}, QStringLiteral("spolu")));
 }
 
-using DualPaymentDialog = TServicesDialogTest;
+using DualPaymentDialog = TAgendaTest;
 
 TEST_F(DualPaymentDialog, TypedAmountReturnsConverted)
 {
@@ -55,7 +56,7 @@ TEST_F(DualPaymentDialog, TypedAmountReturnsConverted)
     EXPECT_EQ(dialog.edPayment->text(), QStringLiteral("3,32"));
     EXPECT_EQ(dialog.lbCurrency->text(), QStringLiteral("€"));
     EXPECT_EQ(dialog.edPayment->Alignment(), eaRight);
-    SavePicture(dialog, QStringLiteral("dual-payment.png"));
+    SaveScreenshot(dialog, QStringLiteral("dual-payment.png"));
 
     // Not a number: refused, the dialog stays open.
     for (const QString &typed : {QString(), QStringLiteral("spolu")}) {

@@ -13,10 +13,10 @@
 #include "core/ui/TreeList.h"
 #include "services/dlgAdvancePayment.h"
 #include "services/dlgStatementPayment.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,13 +51,6 @@ QStringList RowAmounts(const TTreeList *tree, TNodeKind kind, int32_t id)
     for (int column = 1; column <= 4; ++column)
         texts << tree->Text(node, column);
     return texts;
-}
-
-void SavePicture(QWidget *widget, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    ASSERT_TRUE(widget->grab().save(file));
 }
 
 class PaymentDialogs : public TPaymentTest {
@@ -122,7 +115,7 @@ TEST_F(PaymentDialogs, AdvancePaymentShowsTheStoredSplitAndSplitsAnewOnAChangeOf
     EXPECT_EQ(dlg.vst->Text(teplo, 0), QStringLiteral("Teplo"));
     EXPECT_EQ(dlg.vst->Data(dlg.vst->Parent(teplo)).Kind, nkServiceGroup);
     EXPECT_EQ(dlg.vst->Model()->LookOf(teplo, 4).TextColor, ColorFromBgr(0x31F4)); // still owed
-    SavePicture(&dlg, QStringLiteral("advance-payment-dialog.png"));
+    SaveScreenshot(dlg, QStringLiteral("advance-payment-dialog.png"));
 
     // Paying March and April: split anew over both months' dues.
     dlg.chkbxToPeriod->click();
@@ -217,7 +210,7 @@ TEST_F(PaymentDialogs, StatementPaymentShowsTheStoredSplitAndSplitsAnewForAllSer
                                                                   QStringLiteral("50,00 "), QStringLiteral("30,00 ")}));
     EXPECT_EQ(dlg.vst->Model()->LookOf(dlg.vst->FindNode(nkPaymentLine, 1), 4).TextColor, ColorFromBgr(0x31F4));
     EXPECT_EQ(dlg.vst->Text(dlg.vst->FindNode(nkStatementTotal, -1), 0), QStringLiteral("Spolu:  "));
-    SavePicture(&dlg, QStringLiteral("statement-payment-dialog.png"));
+    SaveScreenshot(dlg, QStringLiteral("statement-payment-dialog.png"));
 
     // Every service: the payment is split anew, the repair fund comes in.
     dlg.chkbxPaymentToAllServices->click();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <iostream>
 #include <string>
 
@@ -33,9 +34,36 @@ testing::AssertionResult Write(const QString &text, const QString &fileName)
     return testing::AssertionSuccess();
 }
 
+// The lines of a report dump whose text its object cuts off.
+QStringList ClippedLines(const QString &text)
+{
+    QStringList clipped;
+    for (const QString &line : text.split('\n'))
+        if (line.endsWith(QStringLiteral(" CLIPPED")))
+            clipped << line;
+    return clipped;
+}
+
+testing::AssertionResult Compare(const QString &actual, const QString &fileName);
+
 } // namespace
 
 testing::AssertionResult MatchesGoldenFile(const QString &actual, const QString &fileName)
+{
+    const testing::AssertionResult compared = Compare(actual, fileName);
+    const QStringList clipped = ClippedLines(actual);
+    if (clipped.isEmpty())
+        return compared;
+    testing::AssertionResult failure = testing::AssertionFailure();
+    if (!compared)
+        failure << compared.message() << "\n";
+    return failure << "texts cut off by their objects (widen the objects or shorten the texts):\n"
+                   << clipped.join('\n').toStdString();
+}
+
+namespace {
+
+testing::AssertionResult Compare(const QString &actual, const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists()) {
@@ -60,6 +88,8 @@ testing::AssertionResult MatchesGoldenFile(const QString &actual, const QString 
                                        << "\n--- reference\n+++ output\n"
                                        << diff.toStdString() << "If the change is intended, " << HowToUpdate() << ".";
 }
+
+} // namespace
 
 QString GoldenFilePath(const QString &relativePath)
 {

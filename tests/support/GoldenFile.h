@@ -14,7 +14,9 @@ inline constexpr char UpdateGoldenVariable[] = "HABITRA_UPDATE_GOLDEN";
 
 // The output against the file (a full path). A difference shows a unified
 // diff (- the file, + the output); a missing file says how to write it.
-// Line ends of the file may be "\r\n".
+// Line ends of the file may be "\r\n". An output with a text that its
+// object cuts off (a report dump's line ending in "CLIPPED") fails whatever
+// the file holds, also when the update switch writes it.
 testing::AssertionResult MatchesGoldenFile(const QString &actual, const QString &fileName);
 
 // The full path of tests/<relativePath> in the source tree.

@@ -8,10 +8,14 @@ using TTestApplication = TApplication;
 #include <QApplication>
 using TTestApplication = QApplication;
 #endif
+#include "ChildRole.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> result = RunChildRole(argc, argv))
+        return *result;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);

@@ -30,6 +30,13 @@ TBackupMessage FailedDatabasesMessage(const std::vector<std::pair<QString, TBack
     return message;
 }
 
+// The permissions of the file's own mode (owner, group and others), not
+// what the running user may do with it.
+QFileDevice::Permissions ModeOf(const QString &file)
+{
+    return QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 } // namespace
 
 TBackup::TBackup(const TInstallation &installation) : FInstallation(installation) {}
@@ -128,8 +135,10 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     const QFileInfo target(archiveFile);
     if (target.exists() && !target.isFile())
         return cannotWrite();
+    // The archive holds the database's data: it is readable by no one who
+    // may not read the database file itself.
     TZipWriter writer;
-    if (!writer.Create(temp)) {
+    if (!writer.Create(temp, ModeOf(databaseFile))) {
         QFile::remove(temp);
         return cannotWrite();
     }

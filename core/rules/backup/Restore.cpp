@@ -68,13 +68,15 @@ QString ReadBackupComment(const QString &backupFile, bool isUserBackup)
     return comment;
 }
 
-bool ReadBackupVersion(const QString &archiveFile, int32_t *version)
+TBackupVersionTag ReadBackupVersion(const QString &archiveFile, int32_t *version, QString *written)
 {
     *version = NullInt;
+    if (written)
+        written->clear();
     TZipReader reader;
     if (!reader.Open(archiveFile))
-        return false;
-    return VersionFromBackupComment(reader.Comment(), version);
+        return TBackupVersionTag::None;
+    return ReadBackupVersionTag(reader.Comment(), version, written);
 }
 
 TRestore::TRestore(const TInstallation &installation)
@@ -91,9 +93,19 @@ bool TRestore::Fail(const TBackupMessage &message)
 bool TRestore::CheckVersion(const QString &backupFile)
 {
     FMessage = {};
+    if (IsPlainCopy(QFileInfo(backupFile).fileName()))
+        return true;
     int32_t version = NullInt;
-    if (IsPlainCopy(QFileInfo(backupFile).fileName()) || !ReadBackupVersion(backupFile, &version) ||
-        version <= ProgVersion)
+    QString written;
+    const TBackupVersionTag tag = ReadBackupVersion(backupFile, &version, &written);
+    if (tag == TBackupVersionTag::Unreadable)
+        return Fail(TBackupMessage::Warning(
+            QStringLiteral("Verziu programu, ktorý vytvoril túto zálohu, nie je možné prečítať.   ") +
+            QStringLiteral("    ") + QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") +
+            FormatVersion(ProgVersion, false) + QStringLiteral("\r\n") +
+            QStringLiteral("   Verzia v zálohe:         ") + written + QStringLiteral("\r\n\n") +
+            PadMessage(QStringLiteral("Databáza zostala nezmenená."))));
+    if (tag == TBackupVersionTag::None || version <= ProgVersion)
         return true;
     return Fail(TBackupMessage::Warning(
         QStringLiteral("Táto záloha si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +

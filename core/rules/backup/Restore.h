@@ -11,6 +11,7 @@
 
 #include "core/rules/backup/BackupFiles.h"
 #include "core/rules/backup/BackupMessage.h"
+#include "core/rules/backup/VersionText.h"
 #include "core/state/Installation.h"
 
 #include <QString>
@@ -28,9 +29,9 @@ void ScanBackups(const QString &folder, const QString &databaseFile, std::vector
 QString ReadBackupComment(const QString &backupFile, bool isUserBackup);
 extern const QString KAutomaticBackupComment;
 
-// The program version that made the archive (from its comment); false when
-// the archive cannot be opened or its comment carries no version.
-bool ReadBackupVersion(const QString &archiveFile, int32_t *version);
+// The program version that made the archive, from its comment
+// (ReadBackupVersionTag); None when the archive cannot be opened.
+TBackupVersionTag ReadBackupVersion(const QString &archiveFile, int32_t *version, QString *written = nullptr);
 
 // The description of the backup of the current database made before a
 // restore replaces it.
@@ -47,7 +48,8 @@ public:
     // The free bytes of a folder's drive.
     std::function<int64_t(const QString &folder)> FreeSpace;
 
-    // False with the warning when the backup needs a newer program.
+    // False with the warning when the backup needs a newer program or names
+    // a version the program cannot read.
     bool CheckVersion(const QString &backupFile);
     // Replaces databaseFile by the database held in backupFile.
     bool Restore(const QString &backupFile, const QString &databaseFile);

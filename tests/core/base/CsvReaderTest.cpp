@@ -77,6 +77,37 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
     EXPECT_TRUE(CsvLinesOf(QByteArray("Vchod 1;0;1"), lines, reason));
 }
 
+// A control byte anywhere in a line (NUL, a tab, a CR that ends no line) is
+// refused naming its line and field; line breaks are no such byte.
+TEST(CsvReader, ControlBytesAreRefusedWithTheirLineAndField)
+{
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        const char *Reason;
+    } cases[] = {
+        {"NUL in the first field", QByteArray("a;b\r\nc") + QByteArray(1, '\0') + QByteArray(";d\r\n"),
+         "Riadok 2, 1. pole: Pole obsahuje riadiaci znak s kódom 0."},
+        {"a tab", QByteArray("a;b;c\td\r\n"), "Riadok 1, 3. pole: Pole obsahuje riadiaci znak s kódom 9."},
+        {"a CR inside a line", QByteArray("a;b\rc;d\r\n"),
+         "Riadok 1, 2. pole: Pole obsahuje riadiaci znak s kódom 13."},
+        {"inside quotes, after a quoted separator", QByteArray("a;\"b;\x01\";c\n"),
+         "Riadok 1, 2. pole: Pole obsahuje riadiaci znak s kódom 1."},
+        {"after a quoted field", QByteArray("\"a;b\";c;\x1f\n"),
+         "Riadok 1, 3. pole: Pole obsahuje riadiaci znak s kódom 31."},
+        {"an escape in the last line", QByteArray("a\r\nb\r\n;;\x1b"),
+         "Riadok 3, 3. pole: Pole obsahuje riadiaci znak s kódom 27."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCsvLine> lines;
+        QString reason;
+        EXPECT_FALSE(CsvLinesOf(c.Bytes, lines, reason));
+        EXPECT_EQ(reason, QString::fromUtf8(c.Reason));
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
 TEST(CsvReader, AFileThatCannotBeReadIsRefused)
 {
     std::vector<TCsvLine> lines;

@@ -49,6 +49,68 @@ TEST(SlovakNumbers, PlainDecimalsWithTheDecimalComma)
     }
 }
 
+// A typed value taken into a column: rounded to its decimals, or refused
+// with more decimals where the column wants them exact; refused when the
+// rounding carries it past the digits before the comma.
+TEST(SlovakNumbers, TypedValuesFitTheirColumn)
+{
+    const struct {
+        const char *Text;
+        TDecimalRule Rule;
+        TDecimalParse Expected;
+        double Value;
+        const char *Reason;
+    } cases[] = {
+        {"65,5", {0, 8, true}, TDecimalParse::TooManyDecimals, 0, "Zadajte celé číslo, bez desatinných miest."},
+        {"65,0", {0, 8, true}, TDecimalParse::Ok, 65, ""},
+        {"65,50", {1, 8, true}, TDecimalParse::Ok, 65.5, ""},
+        {"1,25", {1, 8, true}, TDecimalParse::TooManyDecimals, 0, "Zadajte číslo s najviac 1 desatinným miestom."},
+        {"1,255", {2, 8, true}, TDecimalParse::TooManyDecimals, 0, "Zadajte číslo s najviac 2 desatinnými miestami."},
+        {"1,2345", {2, 8, false}, TDecimalParse::Ok, 1.23, ""},
+        {"1,2351", {2, 8, false}, TDecimalParse::Ok, 1.24, ""},
+        {"-0,005", {2, 8, false}, TDecimalParse::Ok, -0.01, ""},
+        {"99999999,99", {2, 8, true}, TDecimalParse::Ok, 99999999.99, ""},
+        {"99999999,9999", {4, 8, true}, TDecimalParse::Ok, 99999999.9999, ""},
+        {"99999999,9999",
+         {2, 8, true},
+         TDecimalParse::TooManyDecimals,
+         0,
+         "Zadajte číslo s najviac 2 desatinnými miestami."},
+        {"99999999,9999",
+         {2, 8, false},
+         TDecimalParse::TooLarge,
+         0,
+         "Zadajte číslo s najviac 8 číslicami pred desatinnou čiarkou."},
+        {"-99999999,995",
+         {2, 8, false},
+         TDecimalParse::TooLarge,
+         0,
+         "Zadajte číslo s najviac 8 číslicami pred desatinnou čiarkou."},
+        {"999999999999999,5",
+         {0, 0, false},
+         TDecimalParse::TooLarge,
+         0,
+         "Zadajte číslo s najviac 15 číslicami pred desatinnou čiarkou."},
+        {"123456789",
+         {2, 8, true},
+         TDecimalParse::TooLarge,
+         0,
+         "Zadajte číslo s najviac 8 číslicami pred desatinnou čiarkou."},
+        {"", {2, 8, true}, TDecimalParse::Empty, 0, ""},
+        {"6.5", {2, 8, true}, TDecimalParse::NotANumber, 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+        double value = -1;
+        const TDecimalParse result = ParseDecimalByRule(QString::fromUtf8(c.Text), value, c.Rule);
+        EXPECT_EQ(result, c.Expected);
+        if (c.Expected == TDecimalParse::Ok) {
+            EXPECT_DOUBLE_EQ(value, c.Value);
+        }
+        EXPECT_EQ(DecimalRuleReason(result, c.Rule), QString::fromUtf8(c.Reason));
+    }
+}
+
 TEST(SlovakNumbers, GroupsThousandsWithANoBreakSpace)
 {
     TUserLocale locale(QLocale::c());

@@ -11,6 +11,7 @@
 
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -278,4 +279,40 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
                                    "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
     EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
               QStringList{"Dom  (05.02.2012_17.32.08)-u.z12"});
+}
+
+TEST(Backup, AnArchiveHasThePermissionsOfItsDatabaseFileWhateverTheUmask)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+    };
+    const struct {
+        mode_t database;
+        mode_t umask;
+    } cases[] = {{0600, 022}, {0640, 0}, {0644, 077}, {0660, 002}};
+    for (const auto &c : cases) {
+        TBackupFolders folders;
+        const QString database = folders.DataFile("Dom.d12");
+        TBackupFolders::Write(database, TBackupFolders::Content(20000, 6));
+        ASSERT_EQ(::chmod(QFile::encodeName(database).constData(), c.database), 0);
+        // The mode of each archive when it is flushed under its temporary name.
+        std::vector<mode_t> whileWritten;
+        SetFlushListener([&](const QString &kind, const QString &path) {
+            if (kind == "file")
+                whileWritten.push_back(modeOf(path));
+        });
+        const mode_t umask = ::umask(c.umask);
+        TBackup backup = MakeBackup(folders);
+        backup.BackupDir = folders.OtherDir();
+        const bool made = backup.BackupCurrent(database, true, true) && backup.BackupCurrent(database, false, false);
+        ::umask(umask);
+        SetFlushListener({});
+        ASSERT_TRUE(made) << std::oct << c.database;
+        EXPECT_EQ(whileWritten, (std::vector<mode_t>{c.database, c.database})) << std::oct << c.database;
+        const QStringList archives = {folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12",
+                                      folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-a.z12"};
+        for (const QString &archive : archives)
+            EXPECT_EQ(modeOf(archive), c.database) << std::oct << c.database << " " << archive.toStdString();
+    }
 }

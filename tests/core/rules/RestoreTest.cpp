@@ -206,33 +206,75 @@ TEST(Restore, ABackupTooBigForTheDiskOrForAnyDatabaseIsRefusedBeforeAnythingIsWr
 TEST(Restore, ArchiveOfANewerProgramNeedsThatProgram)
 {
     TRestoreCase c;
+    using T = TBackupVersionTag;
     const struct {
         const char *comment;
-        bool readable;
+        TBackupVersionTag tag;
         int32_t version;
         bool allowed;
     } cases[] = {
-        {"[5.8.0]", true, 50800, false},      {"[5.7.3]popis", true, 50703, true}, {"[4.12.1]", true, 41201, true},
-        {"bez verzie", false, NullInt, true}, {"[5.7]", false, NullInt, true},     {"[5.x.3]", false, NullInt, true},
+        {"[5.8.0]", T::Version, 50800, false},
+        {"[5.7.3]popis", T::Version, 50703, true},
+        {"[4.12.1]", T::Version, 41201, true},
+        {"[ 5.7.3 ]", T::Version, 50703, true},
+        {"[214747.99.99]", T::Version, 2147479999, false},
+        {"bez verzie", T::None, NullInt, true},
+        {"", T::None, NullInt, true},
+        // Tags the program cannot read are refused, not taken for no version.
+        {"[5.8]", T::Unreadable, NullInt, false},
+        {"[5.x.3]", T::Unreadable, NullInt, false},
+        {"[5.8.-100]", T::Unreadable, NullInt, false},
+        {"[+5.8.0]", T::Unreadable, NullInt, false},
+        {"[214749.0.0]", T::Unreadable, NullInt, false},
+        {"[214748.0.0]", T::Unreadable, NullInt, false},
+        {"[99999999999.0.0]", T::Unreadable, NullInt, false},
+        {"[5.100.0]", T::Unreadable, NullInt, false},
+        {"[5.8.0.1]", T::Unreadable, NullInt, false},
+        {"[5..0]", T::Unreadable, NullInt, false},
+        {"[5.8.0", T::Unreadable, NullInt, false},
+        {"[]", T::Unreadable, NullInt, false},
     };
     for (const auto &k : cases) {
+        SCOPED_TRACE(k.comment);
         const QString archive = c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u+.z12";
         WriteArchive(archive, "Dom.d12", c.DataFile("Dom.d12"), QString::fromUtf8(k.comment));
         int32_t version = 0;
-        EXPECT_EQ(ReadBackupVersion(archive, &version), k.readable) << k.comment;
-        EXPECT_EQ(version, k.version) << k.comment;
+        EXPECT_EQ(ReadBackupVersion(archive, &version), k.tag);
+        EXPECT_EQ(version, k.version);
         TRestore restore(c.Installation());
-        EXPECT_EQ(restore.CheckVersion(archive), k.allowed) << k.comment;
+        EXPECT_EQ(restore.CheckVersion(archive), k.allowed);
     }
     TRestore restore(c.Installation());
-    restore.CheckVersion(c.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u+.z12");
     WriteArchive(c.OtherDir() + "/x.z12", "Dom.d12", c.DataFile("Dom.d12"), "[5.8.0]");
     ASSERT_FALSE(restore.CheckVersion(c.OtherDir() + "/x.z12"));
+    EXPECT_EQ(restore.Message().Kind, TBackupMessage::TKind::Warning);
     EXPECT_EQ(restore.Message().Text, "Táto záloha si vyžaduje novšiu verziu programu.       \r\n\n"
                                       "   Nainštalovaná verzia:    5.7.3\r\n"
                                       "   Požadovaná verzia:       5.8\r\n\n"
                                       "Nainštalujte si najnovšiu verziu programu.\r\n"
                                       " (cez Súbor - Aktualizovať program...)");
+
+    // An unreadable version is named as written.
+    const struct {
+        const char *comment;
+        const char *written;
+    } unreadable[] = {
+        {"[214749.0.0]popis", "[214749.0.0]"},
+        {"[5.8.-100]", "[5.8.-100]"},
+        {"[5.8]", "[5.8]"},
+        {"[5.8.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0]", "[5.8.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0…"},
+    };
+    for (const auto &k : unreadable) {
+        SCOPED_TRACE(k.comment);
+        WriteArchive(c.OtherDir() + "/y.z12", "Dom.d12", c.DataFile("Dom.d12"), QString::fromUtf8(k.comment));
+        ASSERT_FALSE(restore.CheckVersion(c.OtherDir() + "/y.z12"));
+        EXPECT_EQ(restore.Message().Kind, TBackupMessage::TKind::Warning);
+        EXPECT_EQ(restore.Message().Text,
+                  QStringLiteral("Verziu programu, ktorý vytvoril túto zálohu, nie je možné prečítať.       \r\n\n"
+                                 "   Nainštalovaná verzia:    5.7.3\r\n"
+                                 "   Verzia v zálohe:         ") +
+                      QString::fromUtf8(k.written) + QStringLiteral("\r\n\nDatabáza zostala nezmenená.   "));
+    }
 }
 
 TEST(Restore, ListShowsTheBackupsOfTheOpenDatabaseNewestFirst)

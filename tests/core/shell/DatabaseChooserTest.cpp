@@ -263,7 +263,7 @@ TEST_F(ChooserFixture, TheAboutBoxNamesTheRecentDatabaseOrElseTheOpenOne)
     EXPECT_EQ(found.lbFocName->text(), CurrentDatabase.Name);
 }
 
-TEST_F(ChooserFixture, HelpOpensTheContextsPageOrTellsThatTheFileIsMissing)
+TEST_F(ChooserFixture, HelpOpensTheContextsPageOrTellsThatItIsNotInstalled)
 {
     std::vector<TMessageRequest> boxes;
     TScopedMessageHook hook([&](const TMessageRequest &request) {
@@ -279,8 +279,9 @@ TEST_F(ChooserFixture, HelpOpensTheContextsPageOrTellsThatTheFileIsMissing)
     const QString help = HelpFileNameIn(Dir.path());
     ShowHelpContext(help, 1);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, HelpFileMissingText(help));
-    EXPECT_TRUE(boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa nájsť súbor:   \r\n\n    ")));
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Pomocník nie je nainštalovaný: v priečinku %1 nie sú jeho stránky.")
+                                 .arg(QDir::toNativeSeparators(Dir.path() + QStringLiteral("/help"))));
+    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Informácia"));
     EXPECT_TRUE(opened.empty());
 
     QDir().mkpath(Dir.path() + QStringLiteral("/help"));

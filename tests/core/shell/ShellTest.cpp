@@ -8,6 +8,7 @@
 
 #include "core/base/ProgramVersion.h"
 #include "core/rules/backup/Restore.h"
+#include "core/shell/DatabaseOpener.h"
 #include "core/shell/OpeningRepairs.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/shell/dlgOpen.h"
@@ -21,6 +22,7 @@
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -48,6 +51,8 @@ class ShellFixture : public testing::Test {
 protected:
     QTemporaryDir Dir;
     TInstallation Installation{Dir.path()};
+    // The installation's lock, held as the program holds it.
+    TSingleInstance InstanceLock{Installation.LockPath()};
     std::unique_ptr<TdmDBGlobal> OwnedDm;
     std::deque<TMsgResult> Answers;
     std::vector<TMessageRequest> Boxes;
@@ -70,6 +75,7 @@ protected:
             dmDBGlobal = OwnedDm.get();
         }
         dmDBGlobal->Disconnect();
+        ASSERT_TRUE(InstanceLock.Acquire());
         QDir().mkpath(Installation.DataDir());
         CurrentDatabase = {};
         DbSettings = {};
@@ -141,6 +147,7 @@ protected:
     {
         Window = std::make_unique<TfrmMain>(Installation, TestModules());
         Window->Repairs = DefaultOpeningRepairs();
+        Window->InstanceLock = &InstanceLock;
     }
     // Starts the window as the program does, without the splash; the
     // chooser, when it is needed, takes the first database.
@@ -187,14 +194,14 @@ TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - 2026)")));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Dom.d26"));
-    // The first opening stored its one-off flags, after a backup: a plain
-    // automatic one, since the file is of this program's version.
+    // The first opening stored its one-off flags, after a backup described
+    // as made at opening: the file is of this program's version.
     EXPECT_EQ(Backups(), 1);
     std::vector<TBackupData> backups;
     ScanBackups(Installation.ArchiveDir(), File(QStringLiteral("Dom.d26")), &backups);
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(backups[0].Comment, KAutomaticBackupComment);
-    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
+    EXPECT_EQ(backups[0].Comment, QStringLiteral("Automatická záloha  (pri otvorení databázy)"));
+    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a+.z26")));
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("UseUrsoHeatingCoeff"), 0), 1);
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("MinProgVersion"), 0), ProgVersion);
 }
@@ -406,6 +413,45 @@ TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("AccountsUpdatedTo2008"), -1), 0);
 }
 
+TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)
+{
+    const QString upgrade = QStringLiteral("Upgrade databázy na vyššiu verziu...");
+    const struct {
+        const char *Case;
+        int MinProgVersion;
+        bool ShowsUpgrade;
+        QString Description;
+    } cases[] = {
+        {"new file", ProgVersion, false, QStringLiteral("Automatická záloha  (pri otvorení databázy)")},
+        {"older program", 50600, true, QStringLiteral("Automatická záloha  (upgrade 5.6 => 5.7.3)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, false);
+        SetKeys(file, {{QStringLiteral("MinProgVersion"), c.MinProgVersion}});
+        CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2026, QString()};
+        dmDBGlobal->SetDatabaseName(file);
+        QStringList statuses, descriptions;
+        TOpeningShell shell;
+        shell.ShowStatus = [&](const QString &text) { statuses << text; };
+        shell.AutoBackup = [&](const QString &, const QString &description) { descriptions << description; };
+        TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, DefaultOpeningRepairs());
+        ASSERT_TRUE(opener.Open(miAccounting));
+        EXPECT_EQ(descriptions, QStringList{c.Description});
+        EXPECT_EQ(statuses.contains(upgrade), c.ShowsUpgrade) << statuses.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(statuses.contains(QStringLiteral("Automatické zálohovanie...")), !c.ShowsUpgrade);
+        // A second opening finds the file current and shows no backup at all.
+        statuses.clear();
+        descriptions.clear();
+        ASSERT_TRUE(opener.Open(miAccounting));
+        EXPECT_TRUE(descriptions.isEmpty());
+        EXPECT_EQ(statuses, QStringList({QStringLiteral("Otváranie databázy..."), QString()}));
+        dmDBGlobal->Disconnect();
+    }
+}
+
 TEST_F(ShellFixture, AVersion3DatabaseIsBackedUpUpgradedAndOpened)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
@@ -472,20 +518,26 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
         std::ofstream stale(leftover.toStdString());
         stale << "half";
     }
+    // The chooser lists the database; the user presses "Zrušiť".
     int asked = 0;
+    size_t listed = 0;
     Start([&](TfrmMain &window) {
         window.ChooseDatabase = [&](TDatabaseInfo *) {
             ++asked;
-            return false;
+            TdlgOpen chooser(Installation.DataDir(), &window);
+            QTimer::singleShot(0, &chooser, [&] {
+                listed = chooser.Databases.size();
+                chooser.btnClose->click();
+            });
+            return chooser.exec() == QDialog::Accepted;
         };
     });
     WaitForOpening();
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(listed, 1u);
+    // The program ends quietly: no connection was tried.
     EXPECT_FALSE(Window->isVisible());
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, ConnectFailedText());
-    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n")));
-    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     for (const QString &leftover : leftovers)
         EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
     EXPECT_TRUE(QFile::exists(notOurs));
@@ -844,13 +896,15 @@ TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosin
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     std::vector<TBackupData> backups;
     ScanBackups(Installation.ArchiveDir(), file, &backups);
-    // The backup before the first write and the one at closing (or one, when
-    // both fell into the same second).
-    ASSERT_FALSE(backups.empty());
-    EXPECT_TRUE(backups[0].FileName.startsWith(QStringLiteral("Caps  (")));
-    EXPECT_TRUE(backups[0].FileName.endsWith(QStringLiteral(")-a.z26")));
-    EXPECT_GE(QFileInfo(Installation.ArchiveDir() + backups[0].FileName).lastModified(),
-              QFileInfo(file).lastModified());
+    // The backup before the first write, described as made at opening, and
+    // the plain one at closing, made after the last change.
+    ASSERT_EQ(backups.size(), 2u);
+    const auto closing = std::find_if(backups.begin(), backups.end(), [](const TBackupData &b) {
+        return b.FileName.endsWith(QStringLiteral(")-a.z26"));
+    });
+    ASSERT_NE(closing, backups.end());
+    EXPECT_TRUE(closing->FileName.startsWith(QStringLiteral("Caps  (")));
+    EXPECT_GE(QFileInfo(Installation.ArchiveDir() + closing->FileName).lastModified(), QFileInfo(file).lastModified());
 }
 
 TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)

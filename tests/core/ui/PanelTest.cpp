@@ -1,5 +1,6 @@
 // The module panel: the question before a modified tab is left, the page
-// control that can refuse a change, the reset and the year lock.
+// control that can refuse a change, the reset and the year lock; a module
+// without pages says that it is being prepared.
 
 #include "tests/core/ui/TestTab.h"
 
@@ -229,4 +230,20 @@ TEST(PanelLifetime, ATabCanGoBeforeItsPanel)
     EXPECT_EQ(panel->ActiveTab(), nullptr);
     EXPECT_TRUE(panel->CloseModule());
     delete panel;
+}
+
+TEST(PanelWithoutPages, SaysThatTheModuleIsBeingPrepared)
+{
+    TfrmPanel empty(QStringLiteral("Služby"));
+    empty.ShowModule();
+    EXPECT_TRUE(empty.lbPreparing->isVisibleTo(&empty));
+    EXPECT_EQ(empty.lbPreparing->text(), QStringLiteral("Tento modul sa pripravuje."));
+    EXPECT_FALSE(empty.pgcPages->isVisibleTo(&empty));
+    EXPECT_TRUE(empty.CloseModule());
+
+    TfrmPanel built(QStringLiteral("Dom"));
+    built.AddTab(QStringLiteral("Priestory"), new TTestTab(ThreeRecords()));
+    built.ShowModule();
+    EXPECT_FALSE(built.lbPreparing->isVisibleTo(&built));
+    EXPECT_TRUE(built.pgcPages->isVisibleTo(&built));
 }

@@ -182,6 +182,28 @@ TEST_F(RecordForm, ANumberThatIsNoneOrTooLargeIsRefusedOnItsField)
     EXPECT_EQ(read.Area, NullAmount);
 }
 
+TEST(RecordFormCombo, AnIdNoItemCarriesShowsTheFirstItemOrNoneAsBound)
+{
+    TFlatTab tab;
+    auto *criterion = new QComboBox(tab.pnlForm);
+    ComboAddItem(criterion, QStringLiteral("Počet osôb"), 3);
+    TRecordForm<TFlatRec> form(&tab);
+    form.ComboId(tab.cboxKind, nullptr, &TFlatRec::Kind).ComboId(criterion, nullptr, &TFlatRec::Floor, false);
+    TFlatRec flat = AFlat();
+    flat.Kind = 7;
+    flat.Floor = 7;
+    form.Show(flat);
+    EXPECT_EQ(tab.cboxKind->currentText(), QStringLiteral("Byt"));
+    EXPECT_EQ(criterion->currentIndex(), -1);
+    TFlatRec read;
+    form.Read(read);
+    EXPECT_EQ(read.Kind, 0);
+    EXPECT_EQ(read.Floor, -1);
+    flat.Floor = 3;
+    form.Show(flat);
+    EXPECT_EQ(criterion->currentText(), QStringLiteral("Počet osôb"));
+}
+
 TEST(FormGrid, NamesEachLabelAfterItsField)
 {
     QWidget box;

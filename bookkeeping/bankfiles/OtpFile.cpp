@@ -1,0 +1,56 @@
+// OTP Banka, "CSV": fields separated by ";", no header, every line a
+// transaction of the bank account chosen for the import.
+#include "bookkeeping/bankfiles/BankFields.h"
+#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/StatementRoads.h"
+
+#include "core/rules/AgendaTexts.h"
+
+namespace {
+
+// The payment's description without the bank's own words.
+QString OtpNote(QString note)
+{
+    const QString counter = QStringLiteral("protiúčet: ");
+    const qsizetype at = note.indexOf(counter);
+    if (at >= 0)
+        note.remove(0, at + counter.size());
+    for (const QString &word : {QStringLiteral(" ; Platba z iného peňaž. ústavu"), QStringLiteral("príkaz na úhradu"),
+                                QStringLiteral("["), QStringLiteral("]")})
+        note.remove(word);
+    return note;
+}
+
+bool ReadOtpLine(const TOwnAccount &own, const QString &text, TImportBankData &line)
+{
+    TBankLineFields fields(text, u';');
+    TakeOwnAccount(line, own);
+    const bool dated = DateOfLength(fields.Next(), 10, KDayMonthYear, line.EntryDate);
+    fields.Skip(1);
+    const bool amount = AmountOfText(fields.Next().remove(u' '), u'.', line.Amount);
+    fields.Skip(1);
+    line.Note = OtpNote(fields.Next());
+    fields.Skip(3);
+    line.ConstSymbol = fields.Next();
+    line.VarSymbol = StripLeadingZeros(fields.Next());
+    line.SpecSymbol = StripLeadingZeros(fields.Next());
+    fields.Skip(1);
+    // The payer's message goes in front of the description.
+    const QString message = fields.Next();
+    const QString reported = QStringLiteral("Spr.: ");
+    const qsizetype at = message.indexOf(reported);
+    if (at >= 0) {
+        const QString said = message.mid(at + reported.size());
+        line.Note = line.Note.isEmpty() ? said : said + QStringLiteral(" - ") + line.Note;
+    }
+    return dated && amount && !fields.Unclosed();
+}
+
+} // namespace
+
+bool ReadOtpFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
+{
+    return ReadLineStatement(fileName, lines, stopLine, [&own](const QString &text, TImportBankData &line) {
+        return ReadOtpLine(own, text, line);
+    });
+}

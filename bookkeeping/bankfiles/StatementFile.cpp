@@ -1,0 +1,48 @@
+#include "bookkeeping/bankfiles/StatementFile.h"
+
+#include "core/base/CodePages.h"
+#include "core/base/CsvReader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+QByteArray StatementFileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo otvoriť.").arg(fileName));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo prečítať.").arg(fileName));
+    return bytes;
+}
+
+TStatementLines::TStatementLines(const QByteArray &bytes, TStatementCode code) : FLines(SplitLines(bytes)), FCode(code)
+{
+}
+
+QByteArray TStatementLines::NextBytes()
+{
+    return AtEnd() ? QByteArray() : FLines[FNext++];
+}
+
+bool TStatementLines::Next(QString &line)
+{
+    line.clear();
+    return !AtEnd() && DecodeStatementLine(FLines[FNext++], FCode, line);
+}
+
+bool DecodeStatementLine(const QByteArray &bytes, TStatementCode code, QString &text)
+{
+    bool valid = true;
+    if (code == TStatementCode::Win1250) {
+        text = DecodeWin1250(bytes, &valid);
+        return valid;
+    }
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString utf8 = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    text = DecodeWin1250(EncodeWin1250(utf8));
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A statement file as its reader takes it: its bytes, and for the text
+// formats its lines one by one (ended by CR LF or LF; a last line break
+// opens no further line) in the format's code page.
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+// A statement file that cannot be opened or read: no format failure, the
+// import shows the text.
+class TStatementFileError : public std::runtime_error {
+public:
+    explicit TStatementFileError(const QString &text) : std::runtime_error(text.toStdString()), FText(text) {}
+    const QString &Text() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// The whole file; throws TStatementFileError when it cannot be read.
+QByteArray StatementFileBytes(const QString &fileName);
+
+enum class TStatementCode {
+    Win1250, // every byte a character of Windows-1250
+    Utf8     // UTF-8; characters without a place in Windows-1250 become "?"
+};
+
+inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+class TStatementLines {
+public:
+    TStatementLines(const QByteArray &bytes, TStatementCode code);
+
+    bool AtEnd() const { return FNext >= FLines.size(); }
+    // The next line as it stands in the file (without its line end).
+    QByteArray NextBytes();
+    // The next line as text. False at the end of the file and for a line
+    // that is no text of the code page (the line still counts as taken).
+    bool Next(QString &line);
+    // The number of the line taken last (the first line is 1; 0 before any).
+    int Number() const { return static_cast<int>(FNext); }
+    void SetCode(TStatementCode code) { FCode = code; }
+
+private:
+    std::vector<QByteArray> FLines;
+    size_t FNext = 0;
+    TStatementCode FCode;
+};
+
+// The text of a line's bytes in a code page; false when it is none.
+bool DecodeStatementLine(const QByteArray &bytes, TStatementCode code, QString &text);

@@ -1,0 +1,181 @@
+#include "core/ui/ImportCsvDlg.h"
+
+#include "core/base/MessageTexts.h"
+#include "core/base/StringTable.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/WidgetHelpers.h"
+#include "db/DBGlobal.h"
+#include "db/DbError.h"
+#include "db/SqlValues.h"
+#include "db/Transaction.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TImportCsvDlg::TImportCsvDlg(const QString &caption, const QString &fileGroup, const QString &fileNameKey,
+                             QWidget *parent)
+    : QDialog(parent), FFileNameKey(fileNameKey)
+{
+    setWindowTitle(caption);
+    QWidget *box = nullptr;
+    if (fileGroup.isEmpty()) {
+        box = new QWidget(this);
+    } else {
+        box = new QGroupBox(fileGroup, this);
+        box->setObjectName(QStringLiteral("grpbxFile"));
+    }
+    TFormGrid grid(box);
+    edFileName = grid.Edit("edFileName", QStringLiteral("Súbor na importovanie"), 0);
+    lbFileName = grid.LabelOf(edFileName);
+    btnSelectFile = grid.Button("btnSelectFile", QStringLiteral("..."), 0, 2);
+    btnSelectFile->setToolTip(QStringLiteral("Vybrať súbor (Alt+Dole)"));
+    btnSelectFile->setFixedWidth(btnSelectFile->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    cboxFormat = grid.Combo("cboxFormat", QStringLiteral("Formát súboru"), 1);
+    cboxFormat->addItem(QStringLiteral("CSV"));
+    grid.Layout()->setColumnStretch(1, 1);
+    edFileName->setMinimumWidth(edFileName->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+
+    btnImport = new QPushButton(QStringLiteral("Importovať"), this);
+    btnImport->setObjectName(QStringLiteral("btnImport"));
+    btnImport->setDefault(true);
+    btnClose = new QPushButton(QStringLiteral("Zavrieť"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnImport);
+    buttons->addWidget(btnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    edFileName->installEventFilter(this);
+    connect(btnSelectFile, &QPushButton::clicked, this, &TImportCsvDlg::btnSelectFileClick);
+    connect(btnImport, &QPushButton::clicked, this, &TImportCsvDlg::btnImportClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    edFileName->setText(dmDBGlobal->GetSysString(FFileNameKey, QString()));
+}
+
+void TImportCsvDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        edFileName->setFocus();
+    }
+}
+
+bool TImportCsvDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edFileName && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)) {
+            btnSelectFile->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TImportCsvDlg::btnSelectFileClick()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(TrimSql(edFileName->text())).path(),
+                                                      QStringLiteral("Súbory CSV (*.csv);;Všetky súbory (*.*)"));
+    if (!path.isEmpty())
+        edFileName->setText(QDir::toNativeSeparators(path));
+}
+
+void TImportCsvDlg::FileRefused(const QString &reason)
+{
+    edFileName->setFocus();
+    edFileName->selectAll();
+    ShowNotice(InvalidValueMessage(lbFileName->text(), reason), QString(), this);
+}
+
+void TImportCsvDlg::btnImportClick()
+{
+    const QString path = TrimSql(edFileName->text());
+    if (path.isEmpty())
+        return FileRefused(SEnterSomeValue);
+    if (!QFileInfo(path).isFile())
+        return FileRefused(QStringLiteral("Nepodarilo sa nájsť zadaný súbor."));
+    if (!ImportFile(path))
+        return;
+    // The file is offered again next time; a path the settings cannot hold
+    // is simply not remembered.
+    try {
+        dmDBGlobal->SetSysString(FFileNameKey, path);
+    } catch (const TDbError &) {
+    }
+    accept();
+}
+
+void TImportCsvDlg::ShowWriteError(const TDbError &error)
+{
+    ShowInformation(error.Text(), QString(), this);
+}
+
+void TImportCsvDlg::ShowImportEnded(const QString &text)
+{
+    TMessageRequest request;
+    request.Caption = QStringLiteral("Import ukončený");
+    request.Text = text;
+    request.Icon = TMsgIcon::Warning;
+    request.Parent = this;
+    ShowMessage(request);
+}
+
+void TImportCsvDlg::ShowFormatRefused(const QString &reason)
+{
+    ShowImportEnded(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   "));
+}
+
+bool TImportCsvDlg::ImportFile(const QString &path)
+{
+    THourglass hourglass;
+    QString reason;
+    TTransaction tx;
+    bool read = false;
+    try {
+        read = ReadFile(path, reason);
+        if (read) {
+            tx.KeepStatementsPrepared(true);
+            tx.StartTransaction();
+            read = WriteFile(tx, reason);
+        }
+    } catch (const TDbError &error) {
+        if (tx.InTransaction())
+            tx.Rollback();
+        hourglass.Restore();
+        ShowWriteError(error);
+        return false;
+    }
+    hourglass.Restore();
+    if (!read) {
+        ShowFormatRefused(reason);
+        return false;
+    }
+    if (const QString nothing = NothingImported(); !nothing.isEmpty()) {
+        ShowImportEnded(nothing);
+        return false;
+    }
+    if (!AskYesNo(Question(), QString(), this))
+        return false;
+    try {
+        tx.Commit();
+    } catch (const TDbError &error) {
+        ShowInformation(error.Text(), QString(), this);
+        return false;
+    }
+    return true;
+}

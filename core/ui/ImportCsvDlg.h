@@ -1,0 +1,63 @@
+#pragma once
+// The base of the CSV import dialogs: "Súbor na importovanie" with its
+// chooser ("..." or Alt+Down), "Formát súboru" (only "CSV"), "Importovať"
+// and "Zavrieť". "Importovať" checks the file's name, reads the file, writes
+// it in one unit of work, tells when the file held nothing of this house,
+// asks the question of the counts and commits on Yes: the dialog then
+// closes with OK and offers the same file next time. A refused file, a
+// database error or No leaves the database as it was and the dialog open.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDbError;
+class TTransaction;
+
+class TImportCsvDlg : public QDialog {
+    Q_OBJECT
+public:
+    QLabel *lbFileName;
+    QLineEdit *edFileName;
+    QPushButton *btnSelectFile;
+    QComboBox *cboxFormat;
+    QPushButton *btnImport, *btnClose;
+
+    void btnImportClick();
+    void btnSelectFileClick();
+
+protected:
+    // caption: the dialog's; fileGroup: the caption of a group box around
+    // the file's fields (none when empty); fileNameKey: the setting that
+    // keeps the file of the last committed import.
+    TImportCsvDlg(const QString &caption, const QString &fileGroup, const QString &fileNameKey, QWidget *parent);
+
+    // The file read into records; false with the reason.
+    virtual bool ReadFile(const QString &path, QString &reason) = 0;
+    // The records written in the transaction; false with the reason of a
+    // refusal (the caller rolls back).
+    virtual bool WriteFile(TTransaction &tx, QString &reason) = 0;
+    // The message when the file held nothing of this house; empty when it did.
+    virtual QString NothingImported() const = 0;
+    // The question before the commit.
+    virtual QString Question() const = 0;
+    // How a database error while writing is shown: its text under
+    // "Informácia" unless a dialog tells otherwise.
+    virtual void ShowWriteError(const TDbError &error);
+    // A message under "Import ukončený" with the warning icon.
+    void ShowImportEnded(const QString &text);
+    // "Súbor nezodpovedá zadanému formátu." with the reason, the same way.
+    void ShowFormatRefused(const QString &reason);
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The import of the named file; true when committed.
+    bool ImportFile(const QString &path);
+    void FileRefused(const QString &reason);
+    QString FFileNameKey;
+    bool FShown = false;
+};

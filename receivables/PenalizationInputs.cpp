@@ -1,0 +1,24 @@
+#include "receivables/PenalizationInputs.h"
+
+#include "core/rules/RecordOrders.h"
+
+void LoadPenalInputs(bool singleEntry, TPenalInputs &in)
+{
+    in = TPenalInputs{};
+    GetOwners(&in.Owners);
+    GetRooms(&in.Rooms);
+    GetPersons(&in.Persons);
+    GetAdvancePlans(&in.AdvancePlans);
+    GetAdvPlanMaturities(&in.Maturities);
+    if (singleEntry) {
+        GetBookEntries(&in.BookEntries);
+        GetReceivables(&in.Receivables);
+    } else {
+        GetDBookEntries(&in.BookEntries);
+        GetDReceivables(&in.Receivables);
+    }
+    SortRecords(in.BookEntries, CompareBookEntriesByDate);
+    GetInterestRates(&in.InterestRates);
+    GetPenaltyStops(&in.PenaltyStops);
+    GetPenalties(&in.Penalties);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The services of the small house (SmallHouse.h): builders of services and
+// their parts, each storing one row in a unit of work of its own and
+// returning the stored record with its id.
+
+#include "tests/support/SmallHouse.h"
+
+#include "db/tables/Services.h"
+
+// A service of the group at that place: not allocated, with advances per
+// room (criterion 1), from January 2011 without an end.
+inline TServiceRec AService(int32_t groupId, const QString &name, int32_t sequence)
+{
+    TServiceRec service;
+    service.ServiceId = -1;
+    service.ServiceGroupId = groupId;
+    service.Name = name;
+    service.IsAllocable = false;
+    service.AdvanceMeasTypeId = 1;
+    service.AllocMeasureTypeId1 = -1;
+    service.Percentage1 = NullInt;
+    service.AllocMeasureTypeId2 = -1;
+    service.Percentage2 = NullInt;
+    service.FromDate = EncodeDate(2011, 1, 1);
+    service.ToDate = NullDate;
+    service.Sequence = sequence;
+    service.InitialBalance = NullAmount;
+    return Stored(InsertService, service);
+}
+
+inline TServicePartRec AServicePart(int32_t serviceId, const QString &name, int32_t sequence)
+{
+    return Stored(InsertServicePart, TServicePartRec{-1, serviceId, name, sequence});
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The reports that report dialogs (TReportDialog) show in the preview and
+// print, caught for the life of the object instead of a preview window and
+// a printer.
+
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportDialog.h"
+
+#include <vector>
+
+class TShownReports {
+public:
+    std::vector<TPreparedReport> Previewed, Printed;
+
+    TShownReports()
+    {
+        TReportDialog::ShowPreview() = [this](TPreparedReport report, QWidget *) {
+            Previewed.push_back(std::move(report));
+        };
+        TReportDialog::Print() = [this](const TPreparedReport &report, QWidget *) {
+            Printed.push_back(report);
+            return true;
+        };
+    }
+    ~TShownReports()
+    {
+        TReportDialog::ShowPreview() = FSavedPreview;
+        TReportDialog::Print() = FSavedPrint;
+    }
+    TShownReports(const TShownReports &) = delete;
+    TShownReports &operator=(const TShownReports &) = delete;
+
+private:
+    TReportDialog::TShowPreview FSavedPreview = TReportDialog::ShowPreview();
+    TReportDialog::TPrint FSavedPrint = TReportDialog::Print();
+};
