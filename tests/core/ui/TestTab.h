@@ -87,7 +87,7 @@ public:
     }
     void ShowRecord() override
     {
-        Note(std::string("ShowRecord L") + (Loading ? "1" : "0"));
+        Note(Loading ? "ShowRecord L1" : "ShowRecord L0");
         edName->setText(Work.Name);
         if (ThrowOnShow)
             throw std::runtime_error("show failed");
@@ -125,7 +125,7 @@ public:
     }
     void UpdateControls() override
     {
-        Note(std::string("UpdateControls M") + (Modified ? "1" : "0"));
+        Note(Modified ? "UpdateControls M1" : "UpdateControls M0");
         TfrmTab::UpdateControls();
     }
     TTreeList *GetTree() override { return vst; }
