@@ -210,8 +210,7 @@ TEST_F(ServicesTab, ServicesAreEditedMovedBetweenAndWithinGroupsAndDeleted)
         water.Percentage2 = 50;
         water.MeasuringUnit = QStringLiteral("m3");
         water.DecimalPlaces = 2;
-        TTransaction tx;
-        UpdateService(&tx, water);
+        UpdateService(TCommitted(), water);
     }
     const TServiceRec lift = AService(sgHousing, QStringLiteral("Výťah"), 2);
     const TServiceRec cleaning = AService(sgHousing, QStringLiteral("Upratovanie"), 3);

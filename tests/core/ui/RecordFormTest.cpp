@@ -196,7 +196,7 @@ TEST(RecordFormCombo, AnIdNoItemCarriesShowsTheFirstItemOrNoneAsBound)
     EXPECT_EQ(tab.cboxKind->currentText(), QStringLiteral("Byt"));
     EXPECT_EQ(criterion->currentIndex(), -1);
     TFlatRec read;
-    form.Read(read);
+    EXPECT_FALSE(form.Read(read));
     EXPECT_EQ(read.Kind, 0);
     EXPECT_EQ(read.Floor, -1);
     flat.Floor = 3;
