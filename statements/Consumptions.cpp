@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
@@ -28,13 +27,12 @@
 
 namespace {
 
-const QString KOpenedYearHint =
-    QStringLiteral("Spotreby tohto roka prepíše najbližšie Rozúčtovanie nákladov.");
+const QString KOpenedYearHint = QStringLiteral("Spotreby tohto roka prepíše najbližšie Rozúčtovanie nákladov.");
 
 std::vector<TTreeColumn> LineColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    return {TTreeColumn{QString(), 110}, TTreeColumn{QString(), 160}, TTreeColumn{QString(), 90, right},
+    return {TTreeColumn{QString(), 150},       TTreeColumn{QString(), 160},       TTreeColumn{QString(), 90, right},
             TTreeColumn{QString(), 90, right}, TTreeColumn{QString(), 90, right}, TTreeColumn{QString(), 90, right}};
 }
 
@@ -82,6 +80,7 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     vstConsumptions = new TTreeList(grpbxConsumptions);
     vstConsumptions->setObjectName(QStringLiteral("vstConsumptions"));
     vstConsumptions->SetColumns(LineColumns());
+    vstConsumptions->SetHeaderShown(true);
     vstConsumptions->SetKeepExpandedKinds({nkEntry});
     vstConsumptions->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)
@@ -97,20 +96,9 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     });
     vstConsumptions->setMinimumHeight(320);
     connect(vstConsumptions, &TTreeList::NodeChanged, this, [this] { UpdateControls(); });
-    connect(vstConsumptions, &QAbstractItemView::doubleClicked, this, [this] {
-        if (actnEditConsumptions->isEnabled())
-            actnEditConsumptions->trigger();
-    });
-    vstConsumptions->OnKeyDown = [this](QKeyEvent *event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!enter || event->modifiers() != Qt::NoModifier || !actnEditConsumptions->isEnabled())
-            return false;
-        actnEditConsumptions->trigger();
-        return true;
-    };
-    QMenu *popupLines = TreePopup(this, vstConsumptions, QStringLiteral("popupConsumptions"),
-                                  {actnEditConsumptions, nullptr, actnRecalcConsumptions, actnJoinConsumptions});
-    Q_UNUSED(popupLines);
+    RunOnEnterAndDoubleClick(vstConsumptions, actnEditConsumptions);
+    TreePopup(this, vstConsumptions, QStringLiteral("popupConsumptions"),
+              {actnEditConsumptions, nullptr, actnRecalcConsumptions, actnJoinConsumptions});
     auto *box = new QVBoxLayout(grpbxConsumptions);
     box->addWidget(lbService);
     box->addWidget(vstConsumptions, 1);
@@ -162,8 +150,8 @@ void TfrmConsumptions::Reload(int SelectId)
                 if (service.ServiceGroupId != ServiceGroups[g].ServiceGroupId || !HasMeasuringUnit(service))
                     continue;
                 if (groupRow == NoNode)
-                    groupRow = vst->AddChild(NoNode, {nkServiceGroup, ServiceGroups[g].ServiceGroupId,
-                                                      static_cast<int32_t>(g)});
+                    groupRow = vst->AddChild(
+                        NoNode, {nkServiceGroup, ServiceGroups[g].ServiceGroupId, static_cast<int32_t>(g)});
                 vst->AddChild(groupRow, {nkService, service.ServiceId, static_cast<int32_t>(s)});
             }
         }
@@ -274,8 +262,7 @@ void TfrmConsumptions::actnEditConsumptionsExecute()
     if (const TRoomRec *room = RoomOfOwner(line.OwnerId)) {
         TPersonRec person;
         FindPersonById(Owners[FOwnerIndex.at(line.OwnerId)].PersonId, Persons, person);
-        ownerLabel = RoomKindFullNameWithNumber(room->RoomType, room->Number) + QStringLiteral(" - ") +
-                     person.LastName;
+        ownerLabel = RoomKindFullNameWithNumber(room->RoomType, room->Number) + QStringLiteral(" - ") + person.LastName;
     }
     TdlgConsumption dialog(line, Service.Name, Service.MeasuringUnit, Service.DecimalPlaces, ownerLabel, this);
     if (dialog.exec() != QDialog::Accepted || SameConsumption(dialog.Line, Lines[index]))

@@ -14,8 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TdlgJoinConsumptions::TdlgJoinConsumptions(const TServiceList &services, const TServiceRec &current,
-                                           QWidget *parent)
+TdlgJoinConsumptions::TdlgJoinConsumptions(const TServiceList &services, const TServiceRec &current, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgJoinConsumptions"));

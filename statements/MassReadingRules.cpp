@@ -99,8 +99,8 @@ std::optional<QString> LineConflictMessage(const TDbError &error, const QString 
 {
     if (!error.Mentions(QStringLiteral("UN_MEASUREMENTS_MEASUREID_READINGDATE")))
         return std::nullopt;
-    return PadMessage(QStringLiteral("Merač %1 už má ku koncu %2 uložený iný stav.")
-                          .arg(productionNr, MonthText(date)));
+    return PadMessage(
+        QStringLiteral("Merač %1 už má ku koncu %2 uložený iný stav.").arg(productionNr, MonthText(date)));
 }
 
 std::optional<QString> CheckMassReadingDelete(const TMassReadingRec &massReading)

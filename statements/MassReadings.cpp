@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -69,8 +68,8 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     SetEditing(TEditing::Always);
     SetActionCaptions(QStringLiteral("Nový odpočet meračov"), QStringLiteral("Upraviť odpočet meračov"),
                       QStringLiteral("Vymazať odpočet meračov"));
-    actnEditMeasurement = NewAction(pnlForm, "actnEditMeasurement", QStringLiteral("Upraviť stav"),
-                                    QStringLiteral("document-edit"));
+    actnEditMeasurement =
+        NewAction(pnlForm, "actnEditMeasurement", QStringLiteral("Upraviť stav"), QStringLiteral("document-edit"));
     connect(actnEditMeasurement, &QAction::triggered, this, &TfrmMassReadings::actnEditMeasurementExecute);
 
     vst = new TTreeList(pnlForm);
@@ -124,11 +123,11 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     vstMeasurements = new TTreeList(grpbxMassReading);
     vstMeasurements->setObjectName(QStringLiteral("vstMeasurements"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    vstMeasurements->SetColumns({TTreeColumn{QString(), 110}, TTreeColumn{QString(), 150},
-                                 TTreeColumn{QStringLiteral("Výrob.číslo"), 100},
-                                 TTreeColumn{QStringLiteral("Pred.stav"), 90, right},
-                                 TTreeColumn{QStringLiteral("Stav"), 90, right},
-                                 TTreeColumn{QStringLiteral("Spotreba"), 90, right}});
+    vstMeasurements->SetColumns(
+        {TTreeColumn{QString(), 150}, TTreeColumn{QString(), 160}, TTreeColumn{QStringLiteral("Výrob.číslo"), 100},
+         TTreeColumn{QStringLiteral("Pred.stav"), 90, right}, TTreeColumn{QStringLiteral("Stav"), 90, right},
+         TTreeColumn{QStringLiteral("Spotreba"), 90, right}});
+    vstMeasurements->SetHeaderShown(true);
     vstMeasurements->SetKeepExpandedKinds({nkEntry});
     vstMeasurements->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)
@@ -144,17 +143,7 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     });
     vstMeasurements->setMinimumHeight(320);
     connect(vstMeasurements, &TTreeList::NodeChanged, this, [this] { UpdateControls(); });
-    connect(vstMeasurements, &QAbstractItemView::doubleClicked, this, [this] {
-        if (actnEditMeasurement->isEnabled())
-            actnEditMeasurement->trigger();
-    });
-    vstMeasurements->OnKeyDown = [this](QKeyEvent *event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!enter || event->modifiers() != Qt::NoModifier || !actnEditMeasurement->isEnabled())
-            return false;
-        actnEditMeasurement->trigger();
-        return true;
-    };
+    RunOnEnterAndDoubleClick(vstMeasurements, actnEditMeasurement);
     TreePopup(this, vstMeasurements, QStringLiteral("popupMeasurements"), {actnEditMeasurement});
     grid.Layout()->addWidget(vstMeasurements, 2, 0, 1, 3);
     grid.Layout()->setRowStretch(2, 1);
@@ -200,8 +189,8 @@ void TfrmMassReadings::Reload(int SelectId)
                 vst->AddChild(NoNode, {nkMeasureType, MeasureTypes[t].MeasureTypeId, static_cast<int32_t>(t)});
             for (size_t m = 0; m < Lists.MassReadings.size(); ++m)
                 if (Lists.MassReadings[m].MeasureTypeId == MeasureTypes[t].MeasureTypeId)
-                    vst->AddChild(typeRow, {nkMassReading, Lists.MassReadings[m].MassReadingId,
-                                            static_cast<int32_t>(m)});
+                    vst->AddChild(typeRow,
+                                  {nkMassReading, Lists.MassReadings[m].MassReadingId, static_cast<int32_t>(m)});
         }
     });
     vst->FullExpand();
@@ -247,8 +236,7 @@ void TfrmMassReadings::ShowRecord()
 {
     if (CurrentKind != nkMassReading)
         return;
-    lbMeasureType->setText(MeasureType.Name + QStringLiteral("  [") + MeasureType.MeasuringUnit +
-                           QLatin1Char(']'));
+    lbMeasureType->setText(MeasureType.Name + QStringLiteral("  [") + MeasureType.MeasuringUnit + QLatin1Char(']'));
     dtReadingDate->SetDate(Day28OfMonth(MassReading.ReadingDate));
     ShowMeterLines();
     LinesEdited = false;
@@ -389,8 +377,8 @@ void TfrmMassReadings::LineLook(int32_t index, int column, TCellLook &look) cons
         } else {
             if (line.IsEstimated)
                 look.TextColor = KBrownOrange;
-            look.Hint = MassReadingTypeName(line.ReadingType) + QStringLiteral(" ku koncu ") +
-                        MonthText(line.ReadingDate);
+            look.Hint =
+                MassReadingTypeName(line.ReadingType) + QStringLiteral(" ku koncu ") + MonthText(line.ReadingDate);
         }
         break;
     case lcConsumption:
@@ -454,19 +442,19 @@ bool TfrmMassReadings::SaveRecord()
     TMassReadingRec massReading = MassReading;
     massReading.ReadingDate = EndOfMonth(dtReadingDate->Date());
     int failedLine = -1;
-    const bool written = WriteInTransaction(
-        [&](TTransaction &tx) { WriteMassReading(tx, massReading, Lines, &failedLine); },
-        [&](const TDbError &error) {
-            if (const TCheckResult refusal = MassReadingRefusalOfError(error))
-                return !Refuse(*refusal);
-            if (failedLine < 0)
-                return false;
-            const TMeasurementRec &line = Lines[failedLine];
-            const TMeasureRec *meter = MeterOf(line);
-            const std::optional<QString> conflict =
-                LineConflictMessage(error, meter ? meter->ProductionNr : QString(), line.ReadingDate);
-            return conflict && !Refuse(vstMeasurements, *conflict);
-        });
+    const bool written =
+        WriteInTransaction([&](TTransaction &tx) { WriteMassReading(tx, massReading, Lines, &failedLine); },
+                           [&](const TDbError &error) {
+                               if (const TCheckResult refusal = MassReadingRefusalOfError(error))
+                                   return !Refuse(*refusal);
+                               if (failedLine < 0)
+                                   return false;
+                               const TMeasurementRec &line = Lines[failedLine];
+                               const TMeasureRec *meter = MeterOf(line);
+                               const std::optional<QString> conflict = LineConflictMessage(
+                                   error, meter ? meter->ProductionNr : QString(), line.ReadingDate);
+                               return conflict && !Refuse(vstMeasurements, *conflict);
+                           });
     if (!written)
         return false;
     MassReading = massReading;

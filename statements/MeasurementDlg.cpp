@@ -19,8 +19,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TdlgMeasurement::TdlgMeasurement(const TMeasurementRec &line, const TMeasureTypeRec &type,
-                                 const QString &productionNr, QWidget *parent)
+TdlgMeasurement::TdlgMeasurement(const TMeasurementRec &line, const TMeasureTypeRec &type, const QString &productionNr,
+                                 QWidget *parent)
     : QDialog(parent), Line(line), MeasureType(type)
 {
     setObjectName(QStringLiteral("dlgMeasurement"));

@@ -166,8 +166,8 @@ TRecalcChoice CheckRecalc(int kind, const QString &coefficientText, const TYearF
         return choice;
     }
     if (years == TYearFlags{}) {
-        choice.Refusal = TRefusal{TFieldRef(KYearsField),
-                                  QStringLiteral("Vyberte rok, v ktorom sa majú spotreby prepočítať.   ")};
+        choice.Refusal =
+            TRefusal{TFieldRef(KYearsField), QStringLiteral("Vyberte rok, v ktorom sa majú spotreby prepočítať.   ")};
         return choice;
     }
     choice.Factor = kind == ckDivide ? 1 / coefficient : coefficient;

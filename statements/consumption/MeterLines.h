@@ -36,11 +36,11 @@ private:
 struct TMeterLineInputs {
     TMeasureTypeRec Type;
     int32_t MassReadingId = NullId;
-    TDateTime Date = NullDate;                // any day of the reading's month
-    TDateTime PreviousReadingDate = NullDate; // of the latest other mass reading of the type before Date
-    const std::vector<TRoomRec> *Rooms = nullptr;   // in entrance-name order
-    const std::vector<TOwnerRec> *Owners = nullptr; // ended by ToDate, open last, then FromDate
-    const std::vector<TMeasureRec> *Meters = nullptr;        // by room, type, FromDate, ProductionNr
+    TDateTime Date = NullDate;                              // any day of the reading's month
+    TDateTime PreviousReadingDate = NullDate;               // of the latest other mass reading of the type before Date
+    const std::vector<TRoomRec> *Rooms = nullptr;           // in entrance-name order
+    const std::vector<TOwnerRec> *Owners = nullptr;         // ended by ToDate, open last, then FromDate
+    const std::vector<TMeasureRec> *Meters = nullptr;       // by room, type, FromDate, ProductionNr
     const std::vector<TMeasurementRec> *Readings = nullptr; // of the type's meters, by meter and date
 };
 

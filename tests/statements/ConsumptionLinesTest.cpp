@@ -112,7 +112,7 @@ TEST(ConsumptionLines, JoinAddsTheOtherServicesNonZeroValuesOfTheSameOwner)
     const TConsumptionList other{Line(1, 2, 7, 0, N, 9), Line(3, N, 0, 4, N, 9)};
     EXPECT_TRUE(JoinConsumptions(lines, other));
     EXPECT_EQ(Values(lines[0]), (std::vector<double>{12, 7, 3, 1})); // empty + 7 is 7, + 0 changes nothing
-    EXPECT_EQ(Values(lines[1]), (std::vector<double>{5, 5, 5, 5})); // no row of the other service
+    EXPECT_EQ(Values(lines[1]), (std::vector<double>{5, 5, 5, 5}));  // no row of the other service
     EXPECT_EQ(Values(lines[2]), (std::vector<double>{N, N, 4, N}));
     TConsumptionList zeros{Line(1, 1, 1, 1, 1)};
     EXPECT_FALSE(JoinConsumptions(zeros, {Line(1, 0, N, 0, N, 9)}));

@@ -61,7 +61,10 @@ protected:
         QApplication::setActiveWindow(Tab.get());
         Tab->Activate();
     }
-    void SelectService(const TServiceRec &service) { Tab->vst->Select(Tab->vst->FindNode(nkService, service.ServiceId)); }
+    void SelectService(const TServiceRec &service)
+    {
+        Tab->vst->Select(Tab->vst->FindNode(nkService, service.ServiceId));
+    }
     TTreeNode LineRow(int32_t ownerId) const { return Tab->vstConsumptions->FindNode(nkConsumption, ownerId); }
     static std::vector<double> Stored(int32_t serviceId, int32_t ownerId)
     {

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(MassReadingRules, WritesOneReadingPerLineAndRewritesThemWhenStoredAgain)
 {
-    const TMassReadingRec june = Write(EncodeDate(2011, 6, 15), {{FlatMeter.MeasureId, 15.5}, {GarageMeter.MeasureId, 21}});
+    const TMassReadingRec june =
+        Write(EncodeDate(2011, 6, 15), {{FlatMeter.MeasureId, 15.5}, {GarageMeter.MeasureId, 21}});
     ASSERT_GE(june.MassReadingId, 0);
     ASSERT_EQ(StoredMassReadings().size(), 1u);
     EXPECT_EQ(StoredMassReadings()[0].ReadingDate, June());
@@ -142,7 +143,8 @@ TEST_F(MassReadingRules, DeletingAMassReadingDeletesItsReadingsButNotTheOneOfLas
 
 TEST_F(MassReadingRules, ThePreviousMassReadingStartsTheNextOnesLines)
 {
-    const TMassReadingRec march = Write(EncodeDate(2011, 3, 31), {{FlatMeter.MeasureId, 12}, {GarageMeter.MeasureId, 22}});
+    const TMassReadingRec march =
+        Write(EncodeDate(2011, 3, 31), {{FlatMeter.MeasureId, 12}, {GarageMeter.MeasureId, 22}});
     const TMeterLines june = LoadMeterLines(HotWater, NullId, June(), Lists());
     ASSERT_EQ(june.Lines.size(), 2u);
     EXPECT_EQ(june.Lines[1].MeasureId, FlatMeter.MeasureId);
@@ -177,8 +179,9 @@ TEST(MassReadingLine, TheTypedReadingIsNotBelowThePreviousOne)
         QString Text;
         std::optional<double> Reading;
     } cases[] = {{QStringLiteral("10,5"), 10.5},     {QStringLiteral("10,499"), std::nullopt},
-                 {QStringLiteral("12,345"), 12.35}, {QStringLiteral("10,4951"), std::nullopt}, {QStringLiteral("10,5049"), 10.5},
-                 {QString(), std::nullopt},         {QStringLiteral("x"), std::nullopt}};
+                 {QStringLiteral("12,345"), 12.35},  {QStringLiteral("10,4951"), std::nullopt},
+                 {QStringLiteral("10,5049"), 10.5},  {QString(), std::nullopt},
+                 {QStringLiteral("x"), std::nullopt}};
     for (const TCase &c : cases)
         EXPECT_EQ(LineReadingOfText(c.Text, line, 2), c.Reading) << c.Text.toStdString();
     EXPECT_EQ(ReadingBelowReason(line, 2), QStringLiteral("Zadajte číslo väčšie alebo rovné ako 10,50"));

@@ -207,8 +207,8 @@ TEST_P(MeterLinesOfCase, AreBuiltForTheOwnershipsAndMetersOfThePeriod)
     const TMeterLines out = BuildMeterLines(in);
     std::vector<TLine> lines;
     for (const TMeasurementRec &l : out.Lines) {
-        lines.push_back({l.OwnerId, l.ReadingDate, l.Reading, l.ReadingType, l.PrevReadingDate, l.PrevReading,
-                         l.PrevReadingType});
+        lines.push_back(
+            {l.OwnerId, l.ReadingDate, l.Reading, l.ReadingType, l.PrevReadingDate, l.PrevReading, l.PrevReadingType});
         EXPECT_EQ(l.MeasurementId, -1);
         EXPECT_EQ(l.MassReadingId, 7);
     }
