@@ -4,6 +4,7 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
+#include "core/rules/RecordComparisons.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -43,8 +44,6 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     setObjectName(QStringLiteral("frmConsumptions"));
     SetEditing(TEditing::Always);
     actnEdit->setText(QStringLiteral("Upraviť spotreby služby"));
-    actnEdit->setShortcut(QKeySequence(Qt::Key_Return));
-    actnEdit->setShortcutContext(Qt::WidgetShortcut);
     actnEditConsumptions =
         NewAction(pnlForm, "actnEditConsumptions", QStringLiteral("Upraviť spotreby"), QStringLiteral("document-edit"));
     actnRecalcConsumptions =
@@ -162,6 +161,7 @@ void TfrmConsumptions::Reload(int SelectId)
 void TfrmConsumptions::LoadRecord()
 {
     Lines.clear();
+    vstConsumptions->Clear();
     if (CurrentKind == nkServiceGroup) {
         ServiceGroup = ServiceGroups[SelectedKey.Index];
     } else if (CurrentKind == nkService) {
@@ -219,6 +219,8 @@ int32_t TfrmConsumptions::SelectedLine() const
 
 QString TfrmConsumptions::LineText(int32_t index, int column) const
 {
+    if (index < 0 || static_cast<size_t>(index) >= Lines.size())
+        return QString();
     const TConsumptionRec &line = Lines[index];
     if (column >= 2) {
         const double value = ConsumptionOfYear(line, 5 - column);

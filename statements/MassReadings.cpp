@@ -206,6 +206,7 @@ void TfrmMassReadings::BuildLines(TDateTime date)
 void TfrmMassReadings::LoadRecord()
 {
     Lines.clear();
+    vstMeasurements->Clear();
     HasMissingInput = false;
     if (CurrentKind == nkMeasureType) {
         MeasureType = MeasureTypes[SelectedKey.Index];
@@ -284,6 +285,8 @@ const TMeasurementRec *TfrmMassReadings::SelectedLine() const
 
 QString TfrmMassReadings::LineText(int32_t index, int column) const
 {
+    if (index < 0 || static_cast<size_t>(index) >= Lines.size())
+        return QString();
     const TMeasurementRec &line = Lines[index];
     const TMeasureRec *meter = MeterOf(line);
     const int decimals = MeasureType.DecimalPlaces;
@@ -337,6 +340,8 @@ QString TfrmMassReadings::LineText(int32_t index, int column) const
 
 void TfrmMassReadings::LineLook(int32_t index, int column, TCellLook &look) const
 {
+    if (index < 0 || static_cast<size_t>(index) >= Lines.size())
+        return;
     const TMeasurementRec &line = Lines[index];
     const TMeasureRec *meter = MeterOf(line);
     switch (column) {
@@ -355,8 +360,6 @@ void TfrmMassReadings::LineLook(int32_t index, int column, TCellLook &look) cons
         break;
     case lcPrevReading:
         look.Background = ReadingBackground(line.PrevReadingType, KLightGrey);
-        if (line.PrevReadingType == rtMassReading)
-            look.Background = KLightGrey;
         if (line.PrevReading == NullAmount) {
             look.TextColor = KRed;
             look.Bold = true;

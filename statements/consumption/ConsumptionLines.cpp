@@ -118,16 +118,6 @@ TServiceList JoinableServices(const TServiceList &services, const TServiceRec &c
     return joinable;
 }
 
-bool SameConsumption(const TConsumptionRec &a, const TConsumptionRec &b)
-{
-    if (a.ServiceId != b.ServiceId || a.OwnerId != b.OwnerId)
-        return false;
-    for (int n = 0; n < KConsumptionYears; ++n)
-        if (std::fabs(ConsumptionOfYear(a, n) - ConsumptionOfYear(b, n)) > KTolerance)
-            return false;
-    return true;
-}
-
 QString CoeffKindName(int kind)
 {
     switch (kind) {

@@ -40,8 +40,6 @@ bool JoinConsumptions(TConsumptionList &lines, const TConsumptionList &other);
 bool HasMeasuringUnit(const TServiceRec &service);
 // The other services with the same measuring unit (exactly), in list order.
 TServiceList JoinableServices(const TServiceList &services, const TServiceRec &current);
-// The values of the two lines equal (ids, and amounts within 1e-9)?
-bool SameConsumption(const TConsumptionRec &a, const TConsumptionRec &b);
 
 // The kinds of recalculation ("vynásobiť koeficientom" ...), their ids 1 to 4.
 enum TCoeffKind : int { ckMultiply = 1, ckDivide = 2, ckGJToKWh = 3, ckGJToMWh = 4 };

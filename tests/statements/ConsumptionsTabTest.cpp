@@ -172,6 +172,19 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
     EXPECT_EQ(Stored(HotWaterHeat.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{3, 4, N, 0}));
 }
 
+TEST_F(ConsumptionsTab, ALockedYearShowsTheValuesAndChangesNothing)
+{
+    IsLockedYear = true;
+    Open();
+    SelectService(Heating);
+    EXPECT_TRUE(Tab->grpbxConsumptions->isVisible());
+    EXPECT_FALSE(Tab->grpbxConsumptions->isEnabled());
+    for (QAction *action : {Tab->actnEdit, Tab->actnEditConsumptions, Tab->actnRecalcConsumptions,
+                            Tab->actnJoinConsumptions})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_FALSE(Tab->tbtnFunctions->isEnabled());
+}
+
 TEST_F(ConsumptionsTab, CancelDropsTheChangedLines)
 {
     Open();

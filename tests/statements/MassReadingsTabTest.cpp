@@ -5,6 +5,7 @@
 
 #include "MassReadingFixture.h"
 #include "core/ui/DatePicker.h"
+#include "db/Transaction.h"
 #include "statements/ConsumptionsPnl.h"
 #include "statements/MassReadings.h"
 #include "statements/MeasurementDlg.h"
@@ -206,6 +207,26 @@ TEST_F(MassReadingsTab, MissingInputIsMarkedAndBlocksTyping)
     EXPECT_EQ(LastMessage().Text, QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
     EXPECT_TRUE(StoredMassReadings().empty());
     SaveScreenshot(*Tab, "mass-readings-missing-input.png");
+}
+
+TEST_F(MassReadingsTab, ALockedYearShowsTheMassReadingsAndChangesNothing)
+{
+    TMeterLines lines = LoadMeterLines(HotWater, NullId, June(), Lists());
+    for (TMeasurementRec &line : lines.Lines)
+        line.Reading = 30;
+    TMassReadingRec june{NullId, HotWater.MeasureTypeId, June()};
+    {
+        TTransaction tx;
+        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
+    }
+    IsLockedYear = true;
+    Open();
+    Tab->vst->Select(Tab->vst->FindNode(nkMassReading, june.MassReadingId));
+    EXPECT_TRUE(Tab->grpbxMassReading->isVisible());
+    EXPECT_FALSE(Tab->grpbxMassReading->isEnabled());
+    EXPECT_EQ(Tab->Lines.size(), 2u);
+    for (QAction *action : {Tab->actnNew, Tab->actnEdit, Tab->actnDelete, Tab->actnEditMeasurement})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 }
 
 TEST_F(MassReadingsTab, ThePanelHostsBothTabs)
