@@ -64,10 +64,11 @@ void TdmDBGlobal::ExecSQL(const QString &sql)
 
 void TdmDBGlobal::ExecSQLWith(TTransaction &tx, const QString &sql)
 {
-    InTransaction(&tx, [&] {
+    RequireActive(&tx);
+    {
         TSqlQuery q(tx);
         q.ExecDirect(sql);
-    });
+    }
 }
 
 QString TdmDBGlobal::GetConstraintName(const QString &constraintType, const QString &tableName)

@@ -17,10 +17,9 @@ QString SelectSqlOf(const QString &table, const QStringList &columns, const QStr
 
 void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params)
 {
-    InTransaction(tx, [&] {
-        TSqlQuery q(*tx);
-        q.Exec(sql, params);
-    });
+    RequireActive(tx);
+    TSqlQuery q(*tx);
+    q.Exec(sql, params);
 }
 
 void DeleteRecordById(TTransaction *tx, const QString &table, const QString &keyColumn, int32_t id)

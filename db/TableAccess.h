@@ -8,9 +8,10 @@
 //   writer     Insert/Update/Delete    the caller's transaction
 //
 // Readers take a pointer to the list: without a list they do nothing; the
-// list is emptied before it is filled. Writers and Tx readers start tx when
-// it is not active (committing it after, rolling it back on an error) and
-// always let errors reach the caller.
+// list is emptied before it is filled. Tx readers start tx when it is not
+// active (committing it after, rolling it back on an error); writers refuse
+// a tx that is not active (RequireActive) and never commit. Both always let
+// errors reach the caller.
 
 #include "db/SqlQuery.h"
 #include "db/SqlValues.h"
@@ -245,7 +246,8 @@ template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec>
     const QString &sql = InsertSqlOf(def);
     const bool hasKey = def.Key && !def.KeyColumn.isEmpty();
     int32_t key = NullId;
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         TSqlQuery q(*tx);
         q.KeepPrepared().Prepare(sql);
         if (def.InsertKey)
@@ -256,7 +258,7 @@ template <class Rec> int32_t InsertRecord(TTransaction *tx, const TTableDef<Rec>
         q.Exec();
         if (hasKey && q.Next())
             key = q.AsId(0);
-    });
+    }
     if (hasKey)
         rec.*def.Key = key;
     return key;
@@ -279,22 +281,21 @@ template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &d
             sets << QStringLiteral("%1 = :%1").arg(c.Name);
     const QString sql = QStringLiteral("update %1 set %2 where %3 = :Key__")
                             .arg(def.Table, sets.join(QStringLiteral(", ")), def.KeyColumn);
-    InTransaction(tx, [&] {
-        TSqlQuery q(*tx);
-        q.Prepare(sql);
-        for (const auto &c : def.Columns)
-            if (c.Written)
-                q.Bind(c.Name, c.Param(rec));
-        q.Bind(QStringLiteral("Key__"), keyValue);
-        q.Exec();
-    });
+    RequireActive(tx);
+    TSqlQuery q(*tx);
+    q.Prepare(sql);
+    for (const auto &c : def.Columns)
+        if (c.Written)
+            q.Bind(c.Name, c.Param(rec));
+    q.Bind(QStringLiteral("Key__"), keyValue);
+    q.Exec();
 }
 
 // Lookup shape: the first column of the first row of a select, read in a
 // unit of work of its own; an invalid QVariant when there is no row.
 QVariant ReadValue(const QString &sql, const TParams &params = {});
 
-// Runs one statement with parameters in tx (started here when not active).
+// Runs one statement with parameters in the caller's active tx.
 void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params = {});
 
 void DeleteRecordById(TTransaction *tx, const QString &table, const QString &keyColumn, int32_t id);

@@ -104,3 +104,17 @@ void AssertTransaction(const TTransaction *tx)
     if (!tx)
         throw TDbAssertion("Unassigned transaction.");
 }
+
+const char *const KInactiveWriteText = "Zápis mimo aktívnej transakcie: zapisovač nezačína vlastnú transakciu.";
+
+void RequireActive(const TTransaction *tx)
+{
+    AssertTransaction(tx);
+    RequireActive(*tx);
+}
+
+void RequireActive(const TTransaction &tx)
+{
+    if (!tx.InTransaction())
+        throw TDbError(QString::fromUtf8(KInactiveWriteText));
+}

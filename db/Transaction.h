@@ -59,10 +59,20 @@ private:
 // Runs body in tx: when tx is not active it is started here, committed after
 // the body and rolled back if the body throws; a caller's active
 // transaction is left to its caller. Errors always propagate. A null tx is
-// a programming error ("Unassigned transaction.").
+// a programming error ("Unassigned transaction."). For readers and for the
+// owner of a unit of work; writers use RequireActive instead.
 template <class Body> void InTransaction(TTransaction *tx, Body &&body);
 
 void AssertTransaction(const TTransaction *tx);
+
+// Writers write in their caller's transaction and never start one of their
+// own: a unit of work must not be split into pieces committed one by one.
+// A writer handed a transaction that is not active refuses before it writes
+// anything, with a TDbError (KInactiveWriteText); a null tx is a programming
+// error as above.
+void RequireActive(const TTransaction *tx);
+void RequireActive(const TTransaction &tx);
+extern const char *const KInactiveWriteText;
 
 template <class Body> void InTransaction(TTransaction *tx, Body &&body)
 {

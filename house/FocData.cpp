@@ -171,8 +171,8 @@ bool TfrmFocData::SaveRecord()
 {
     TFocRec foc = Foc;
     TProxyRec proxy = Proxy;
-    FFocForm.Read(foc);
-    FProxyForm.Read(proxy);
+    if (!ReadForm(FFocForm, foc) || !ReadForm(FProxyForm, proxy))
+        return false;
     foc.ZIP = PostcodeOf(foc.ZIP);
     proxy.ZIP = PostcodeOf(proxy.ZIP);
     if (const TCheckResult refusal = CheckFocData(foc, proxy))

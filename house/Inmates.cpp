@@ -254,8 +254,8 @@ bool TfrmInmates::SaveRecord()
     if (CurrentKind != nkInmate)
         return false;
     TInmateEdit edit{Person, Inmate};
-    FPersonForm.Read(edit.Person);
-    FInmateForm.Read(edit.Inmate);
+    if (!ReadForm(FPersonForm, edit.Person) || !ReadForm(FInmateForm, edit.Inmate))
+        return false;
     edit.Inmate.RoomId = Room.RoomId;
     if (const TCheckResult refusal = CheckInmate(edit))
         return Refuse(*refusal);

@@ -137,7 +137,8 @@ void TdlgMeasureTypes::UpdateVerificationControls()
 bool TdlgMeasureTypes::SaveRecord()
 {
     TMeasureTypeRec type = Type;
-    FForm.Read(type);
+    if (!ReadForm(FForm, type))
+        return false;
     if (const TCheckResult refusal = CheckMeterType(type))
         return Refuse(*refusal);
     type.VerificationPeriod =

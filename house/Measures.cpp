@@ -2,6 +2,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
@@ -248,10 +249,8 @@ TMeasureTypeRec TfrmMeasures::SelectedType() const
 
 void TfrmMeasures::FillTypeCombo(int32_t selectId)
 {
-    const bool loading = Loading;
-    Loading = true;
+    const TFlagScope loading(Loading);
     FillMeasureTypeComboOfCategory2(cboxMeasureType, selectId, MeasureTypes);
-    Loading = loading;
 }
 
 void TfrmMeasures::Activate()
@@ -394,9 +393,10 @@ void TfrmMeasures::cboxMeasureTypeChange()
         return;
     if (Meter.MeasureId > 0 && ComboSelectedId(cboxMeasureType) != Meter.MeasureTypeId &&
         HasMassReading(Meter.MeasureId)) {
-        Loading = true;
-        ComboSelectId(cboxMeasureType, Meter.MeasureTypeId, true);
-        Loading = false;
+        {
+            const TFlagScope loading(Loading);
+            ComboSelectId(cboxMeasureType, Meter.MeasureTypeId, true);
+        }
         TMessageRequest request;
         request.Caption = QStringLiteral("Zmena zamietnutá");
         request.Text = KTypeChangeRefused;

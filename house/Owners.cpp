@@ -2,6 +2,7 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
@@ -240,9 +241,8 @@ void TfrmOwners::Activate()
     GetRooms(&Rooms);
     TfrmTab::Activate();
     // IsSipoUsed may have changed while the tab was not shown.
-    Loading = true;
+    const TFlagScope loading(Loading);
     UpdateSipoControls();
-    Loading = false;
 }
 
 void TfrmOwners::Reload(int SelectId)
@@ -387,11 +387,9 @@ bool TfrmOwners::SaveRecord()
     edit.SipoNumberShown = !edSipoNumber->isHidden();
     edit.JoinsSipo = !chkbxSipo->isHidden() && chkbxSipo->isChecked();
     edit.SipoFromDate = dtSipoFromDate->Date();
-    FPersonForm.Read(edit.Person);
-    FOwnerForm.Read(edit.Owner);
-    if (edit.SipoNumberShown)
-        FSipoNumberForm.Read(edit.Owner);
-    FAccountForm.Read(edit.Account);
+    if (!ReadForm(FPersonForm, edit.Person) || !ReadForm(FOwnerForm, edit.Owner) ||
+        (edit.SipoNumberShown && !ReadForm(FSipoNumberForm, edit.Owner)) || !ReadForm(FAccountForm, edit.Account))
+        return false;
     if (const TCheckResult refusal = CheckOwner(edit))
         return Refuse(*refusal);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteOwner(tx, edit); }))
@@ -430,10 +428,10 @@ void TfrmOwners::btnSipoClick()
         return;
     ShowSipoDialog(this, Owner, Persons);
     GetSipos(&Sipos);
-    const bool wasLoading = Loading;
-    Loading = true;
-    UpdateSipoControls();
-    Loading = wasLoading;
+    {
+        const TFlagScope loading(Loading);
+        UpdateSipoControls();
+    }
     vst->Repaint();
 }
 

@@ -117,7 +117,8 @@ bool TdlgRoomParams::KeepEmptyUnit()
 bool TdlgRoomParams::SaveRecord()
 {
     TMeasureTypeRec type = Type;
-    FForm.Read(type);
+    if (!ReadForm(FForm, type))
+        return false;
     if (const TCheckResult refusal = CheckRoomParamType(type))
         return Refuse(*refusal);
     if (type.MeasuringUnit.trimmed().isEmpty() && !KeepEmptyUnit())

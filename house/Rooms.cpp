@@ -2,6 +2,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
@@ -341,7 +342,8 @@ bool TfrmRooms::SaveRecord()
 bool TfrmRooms::SaveEntry()
 {
     TEntryRec entry = Entry;
-    FEntryForm.Read(entry);
+    if (!ReadForm(FEntryForm, entry))
+        return false;
     if (const TCheckResult refusal = CheckEntry(entry))
         return Refuse(*refusal);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteEntry(tx, entry); }))
@@ -367,7 +369,8 @@ bool TfrmRooms::ReadRoomParams(std::vector<TRoomParamInput> &params)
 bool TfrmRooms::SaveRoom()
 {
     TRoomRec room = Room;
-    FRoomForm.Read(room);
+    if (!ReadForm(FRoomForm, room))
+        return false;
     if (const TCheckResult refusal = CheckRoom(room))
         return Refuse(*refusal);
     std::vector<TRoomParamInput> params;
@@ -439,9 +442,10 @@ void TfrmRooms::btnRoomParamsClick()
 {
     ShowRoomParamTypes(this);
     ReadTypesAndCarriers();
-    Loading = true;
-    ShowRoomParams(-1);
-    Loading = false;
+    {
+        const TFlagScope loading(Loading);
+        ShowRoomParams(-1);
+    }
     vst->Repaint();
 }
 
@@ -453,9 +457,10 @@ void TfrmRooms::btnRoomParamClick(int slot)
     FindRoomMeasureOfType(Room.RoomId, type.MeasureTypeId, ParamCarriers, carrier);
     ShowRoomParamValues(this, type, carrier);
     GetRoomParamMeasurements(&ParamValues);
-    Loading = true;
-    ShowRoomParams(slot);
-    Loading = false;
+    {
+        const TFlagScope loading(Loading);
+        ShowRoomParams(slot);
+    }
     vst->Repaint();
     if (!btnRoomParam[slot - 1]->isEnabled())
         edRoomParam[slot - 1]->setFocus();

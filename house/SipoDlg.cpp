@@ -127,7 +127,8 @@ void TdlgSipo::FocusForEdit()
 bool TdlgSipo::SaveRecord()
 {
     TSipoRec sipo = Sipo;
-    FForm.Read(sipo);
+    if (!ReadForm(FForm, sipo))
+        return false;
     const int state = ComboSelectedId(cboxSipo);
     if (state == -1)
         return Refuse(TRefusal{&TSipoRec::IsSipo, SEnterSomeValue});

@@ -137,7 +137,8 @@ bool TdlgServiceParts::SaveRecord()
     if (CurrentKind != nkServicePart)
         return false;
     TServicePartRec part = Part;
-    FForm.Read(part);
+    if (!ReadForm(FForm, part))
+        return false;
     if (const TCheckResult refusal = CheckServicePart(part))
         return Refuse(*refusal);
     if (!WriteInTransaction([&](TTransaction &tx) { WriteServicePart(tx, part, Parts); }))

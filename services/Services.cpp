@@ -334,7 +334,8 @@ bool TfrmServices::SaveRecord()
     if (CurrentKind != nkService)
         return false;
     TServiceInput input;
-    FForm.Read(input);
+    if (!ReadForm(FForm, input))
+        return false;
     input.IsAllocable = rbtnAllocate->isChecked();
     input.Percentage1 = udPercentage1->value();
     if (const TCheckResult refusal = CheckServiceInput(input))

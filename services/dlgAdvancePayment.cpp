@@ -1,5 +1,6 @@
 #include "services/dlgAdvancePayment.h"
 
+#include "core/base/FlagScope.h"
 #include "core/base/Money.h"
 #include "core/rules/DocNumbering.h"
 #include "core/ui/DatePicker.h"
@@ -69,14 +70,15 @@ void TdlgAdvancePayment::showEvent(QShowEvent *event)
 
 void TdlgAdvancePayment::FormShow()
 {
-    Loading = true;
-    ShowInputs(Calc.EntryDate, Calc.FromPeriod, Calc.ToPeriod, Calc.HasRenewalFund, Calc.PaymentToAllServices);
-    if (!chkbxToPeriod->isChecked()) {
-        const QSignalBlocker block(dtToPeriod);
-        dtToPeriod->SetDate(DefaultToMonth());
+    {
+        const TFlagScope loading(Loading);
+        ShowInputs(Calc.EntryDate, Calc.FromPeriod, Calc.ToPeriod, Calc.HasRenewalFund, Calc.PaymentToAllServices);
+        if (!chkbxToPeriod->isChecked()) {
+            const QSignalBlocker block(dtToPeriod);
+            dtToPeriod->SetDate(DefaultToMonth());
+        }
+        UpdateToPeriod();
     }
-    UpdateToPeriod();
-    Loading = false;
     // A new entry is always split anew; a stored one shows its stored split.
     Recalculate(Calc.DocumentId == -1);
     dtFromPeriod->setFocus();

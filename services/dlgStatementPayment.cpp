@@ -1,5 +1,6 @@
 #include "services/dlgStatementPayment.h"
 
+#include "core/base/FlagScope.h"
 #include "core/base/Money.h"
 #include "core/rules/DocNumbering.h"
 #include "core/ui/ControlLooks.h"
@@ -68,12 +69,13 @@ void TdlgStatementPayment::FormShow()
                       TAmountColumn{QStringLiteral("Uhradené"), KLightYellow},
                       TAmountColumn{QStringLiteral("Platba"), {}},
                       TAmountColumn{QStringLiteral("Zostatok"), KLightBlue}});
-    Loading = true;
-    ShowInputs(Calc.EntryDate, Calc.FromPeriod, Calc.ToPeriod, Calc.HasRenewalFund, Calc.PaymentToAllServices);
-    SetDatePickerReadOnly(dtFromPeriod, true);
-    SetDatePickerReadOnly(dtToPeriod, true);
-    pnlFromToPeriod->setEnabled(false);
-    Loading = false;
+    {
+        const TFlagScope loading(Loading);
+        ShowInputs(Calc.EntryDate, Calc.FromPeriod, Calc.ToPeriod, Calc.HasRenewalFund, Calc.PaymentToAllServices);
+        SetDatePickerReadOnly(dtFromPeriod, true);
+        SetDatePickerReadOnly(dtToPeriod, true);
+        pnlFromToPeriod->setEnabled(false);
+    }
     Recalculate(Calc.DocumentId == -1);
     btnOK->setFocus();
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 class TFieldRef {
 public:
@@ -35,7 +36,16 @@ struct TRefusal {
     TFieldRef Field;
     QString Reason;
 };
-using TCheckResult = std::optional<TRefusal>;
+
+// What a check gives: no value when the input passes, else its refusal. A
+// result nobody looks at is a refusal let through, so the compiler refuses
+// a call that drops one.
+class [[nodiscard]] TCheckResult : public std::optional<TRefusal> {
+public:
+    using std::optional<TRefusal>::optional;
+    TCheckResult() = default;
+    TCheckResult(std::optional<TRefusal> result) : std::optional<TRefusal>(std::move(result)) {}
+};
 
 // The field whose value a unique rule of the database refuses: the rule's
 // name as the engine's error text spells it (upper case) and the field.

@@ -1,5 +1,7 @@
 #include "core/ui/DatePicker.h"
 
+#include "core/base/FlagScope.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 
@@ -33,24 +35,21 @@ TDateTime TDatePicker::Date() const
 
 void TDatePicker::SetDate(TDateTime value)
 {
-    FSetting = true;
+    const TFlagScope setting(FSetting);
     FNull = value == NullDate;
     setDate(FNull ? minimumDate() : QDateFromDate(value));
-    FSetting = false;
 }
 
 void TDatePicker::SetMinDate(TDateTime value)
 {
-    FSetting = true;
+    const TFlagScope setting(FSetting);
     setMinimumDate(QDateFromDate(value));
-    FSetting = false;
 }
 
 void TDatePicker::SetMaxDate(TDateTime value)
 {
-    FSetting = true;
+    const TFlagScope setting(FSetting);
     setMaximumDate(QDateFromDate(value));
-    FSetting = false;
 }
 
 TOpenEndPicker::TOpenEndPicker(const QString &caption, const QString &format, QWidget *parent)

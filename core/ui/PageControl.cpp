@@ -1,5 +1,7 @@
 #include "core/ui/PageControl.h"
 
+#include "core/base/FlagScope.h"
+
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -21,9 +23,8 @@ int TPageControl::AddPage(QWidget *page, const QString &caption)
 {
     FStack->addWidget(page);
     // The first page becomes current by itself; it is not a change to ask about.
-    FReverting = true;
+    const TFlagScope reverting(FReverting);
     const int index = FTabBar->addTab(caption);
-    FReverting = false;
     if (FActive < 0) {
         FActive = index;
         FStack->setCurrentIndex(index);
@@ -70,9 +71,10 @@ bool TPageControl::SetActivePageIndex(int index, bool ask)
     if (ask && OnChanging && !OnChanging())
         return false;
     FActive = index;
-    FReverting = true;
-    FTabBar->setCurrentIndex(index);
-    FReverting = false;
+    {
+        const TFlagScope reverting(FReverting);
+        FTabBar->setCurrentIndex(index);
+    }
     FStack->setCurrentIndex(index);
     emit PageShown(index);
     return true;
@@ -84,8 +86,7 @@ void TPageControl::TabBarChanged(int index)
         return;
     if (!SetActivePageIndex(index, true)) {
         // Refused: the tab bar goes back to the page that stays.
-        FReverting = true;
+        const TFlagScope reverting(FReverting);
         FTabBar->setCurrentIndex(FActive);
-        FReverting = false;
     }
 }

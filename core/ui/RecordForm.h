@@ -90,8 +90,8 @@ public:
             bound.Show(rec);
     }
     // Reads every field into rec; the first field whose text is no valid
-    // value refuses (rec is then partly read).
-    TCheckResult Read(TRec &rec) const
+    // value refuses (rec is then partly read). A tab reads with ReadForm.
+    [[nodiscard]] TCheckResult Read(TRec &rec) const
     {
         for (const TBound &bound : FBound)
             if (TCheckResult refusal = bound.Read(rec))

@@ -1,5 +1,6 @@
 #include "core/ui/Tab.h"
 
+#include "core/base/FlagScope.h"
 #include "core/base/MessageTexts.h"
 #include "core/rules/ConstraintTexts.h"
 #include "core/state/OpenedYear.h"
@@ -94,14 +95,10 @@ void TfrmTab::SetModified(bool flag)
 
 void TfrmTab::ShowRecordUnmodified()
 {
-    Loading = true;
-    try {
+    {
+        const TFlagScope loading(Loading);
         ShowRecord();
-    } catch (...) {
-        Loading = false;
-        throw;
     }
-    Loading = false;
     SetModified(false);
 }
 

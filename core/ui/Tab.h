@@ -13,8 +13,9 @@
 //    vst->AddChild(parent, {kind, id, index}); }, fallback).
 //  - LoadRecord / NewRecord: the working record from the list or new;
 //    ShowRecord: form.Show(record) (runs under Loading).
-//  - SaveRecord: read the form, check the record with its rules unit
-//    (`return Refuse(refusal)`), WriteInTransaction with the rules unit's
+//  - SaveRecord: read the form (`if (!ReadForm(form, rec)) return false;`),
+//    check the record with its rules unit (`return Refuse(refusal)`; a
+//    TCheckResult must not be dropped), WriteInTransaction with the rules unit's
 //    writer, Reload(the stored id), return true.
 //  - DeleteRecord: WriteInTransaction(...), then Reload(ReloadAfterDelete).
 //  - The base gives: GetTree (the watched tree), UpdateControls (editor of the
@@ -30,6 +31,7 @@
 
 #include "core/base/FieldRef.h"
 #include "core/base/NodeData.h"
+#include "core/ui/RecordForm.h"
 #include "core/ui/TreeList.h"
 
 #include <QPointer>
@@ -188,6 +190,15 @@ protected:
     // A refused input: focus (and select) the control, show message under
     // "Zápis zamietnutý"; returns false for `return Refuse(...)`.
     bool Refuse(QWidget *control, const QString &message);
+    // Reads the editor's form into rec; a field whose text is no valid value
+    // is refused as Refuse does, and then false:
+    // `if (!ReadForm(FForm, rec)) return false;`.
+    template <class TRec> [[nodiscard]] bool ReadForm(const TRecordForm<TRec> &form, TRec &rec)
+    {
+        if (const TCheckResult refusal = form.Read(rec))
+            return Refuse(*refusal);
+        return true;
+    }
     // A unit of work under the hourglass: write runs in a new transaction,
     // committed when it returns; a database error rolls back and goes to
     // explain (true when it showed its own message), else to

@@ -136,11 +136,12 @@ void DeleteAccount(TTransaction *tx, const TAccountRec &account)
 void UpdateAccountBalance(TTransaction *tx, int32_t accountId, double amount)
 {
     const TParams params{{QStringLiteral("Amount"), AmountParam(amount)}, {QStringLiteral("Id"), accountId}};
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         TSqlQuery q(*tx);
         q.Exec(QStringLiteral("update Accounts set InitialBalance = :Amount where AccountId = :Id"), params);
         q.Exec(QStringLiteral("update DBankAccounts set InitialBalance = :Amount where AccountId = :Id"), params);
-    });
+    }
 }
 
 void InsertDPurpose(TTransaction *tx, TPurposeRec &purpose)

@@ -117,7 +117,8 @@ int32_t Insert(bool doubleEntry, TTransaction *tx, R &entry)
     const auto &def = Def(doubleEntry);
     const QDate day = QDateFromDate(entry.EntryDate);
     R row = entry;
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         const QVariant highest = SelectValue(
             *tx,
             QStringLiteral("select max(SequenceNr) from %1 where EntryDate >= :First and EntryDate <= :Last")
@@ -126,7 +127,7 @@ int32_t Insert(bool doubleEntry, TTransaction *tx, R &entry)
              {QStringLiteral("Last"), DateParam(EncodeDate(day.year(), 12, 31))}});
         row.SequenceNr = (highest.isNull() ? 0 : highest.toInt()) + 1;
         InsertRecord(tx, def, row);
-    });
+    }
     entry.BookEntryId = row.BookEntryId;
     entry.SequenceNr = row.SequenceNr;
     return row.SequenceNr;

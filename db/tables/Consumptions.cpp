@@ -46,7 +46,8 @@ void InsertConsumption(TTransaction *tx, const TConsumptionRec &consumption)
 
 void AddConsumption0(TTransaction *tx, int32_t serviceId, int32_t ownerId, double amount)
 {
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         const TParams key{{QStringLiteral("S"), serviceId}, {QStringLiteral("O"), ownerId}};
         TSqlQuery q(*tx);
         q.Exec(QStringLiteral("select ServiceId, Consumption0 from Consumptions "
@@ -64,7 +65,7 @@ void AddConsumption0(TTransaction *tx, int32_t serviceId, int32_t ownerId, doubl
         else
             w.Exec(QStringLiteral("insert into Consumptions (ServiceId, OwnerId, Consumption0) values (:S, :O, :V)"),
                    values);
-    });
+    }
 }
 
 void DeleteConsumptionsOfService(TTransaction *tx, const TServiceRec &service)

@@ -76,7 +76,8 @@ void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const Q
         params.push_back(
             {QStringLiteral("Image"), jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(jpeg)});
     }
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         TSqlQuery q(*tx);
         q.Exec(sql + QStringLiteral(" where FocId = 1"), params);
         tx->AfterCommit([&target, kind, width, changed, picture = std::move(picture)] {
@@ -86,5 +87,5 @@ void UpdateFocImages(TTransaction *tx, TFocImageKind kind, double width, const Q
                 global = picture;
             globalWidth = width;
         });
-    });
+    }
 }

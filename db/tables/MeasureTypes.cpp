@@ -51,7 +51,8 @@ void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
 {
     // The allocation keys of a service are foreign keys; its advance criterion
     // (0 for none) is not, so the same refusal is raised here for it.
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         const QVariant user = SelectValue(*tx,
                                           QStringLiteral("select first 1 ServiceId from Services "
                                                          "where AdvanceMeasTypeId = :Id"),
@@ -59,5 +60,5 @@ void DeleteMeasureType(TTransaction *tx, const TMeasureTypeRec &type)
         if (user.isValid())
             throw TDbError(QStringLiteral("Typ je kritériom záloh služby (FK_MEASURETYPES_SERVICES).   "));
         DeleteRecord(tx, MeasureTypesDef(), type);
-    });
+    }
 }

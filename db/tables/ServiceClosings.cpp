@@ -44,7 +44,8 @@ void SaveServiceClosing(TTransaction *tx, int32_t serviceId, double income, doub
                                                              {QStringLiteral("Cost"), cost},
                                                              {QStringLiteral("FocCost"), focCost},
                                                              {QStringLiteral("CostDifference"), costDifference}}};
-    InTransaction(tx, [&] {
+    RequireActive(tx);
+    {
         const QVariant existing = SelectValue(*tx,
                                               QStringLiteral("select ServiceClosingId from ServiceClosings "
                                                              "where (ServiceId = :S) and (ClosingYear = :Y)"),
@@ -75,7 +76,7 @@ void SaveServiceClosing(TTransaction *tx, int32_t serviceId, double income, doub
         }
         TSqlQuery q(*tx);
         q.Exec(sql, params);
-    });
+    }
 }
 
 void DeleteServiceClosings(TTransaction *tx, int32_t closingYear)

@@ -1,5 +1,6 @@
 #include "platform/report/ReportEngine.h"
 
+#include "core/base/FlagScope.h"
 #include "platform/report/ReportFonts.h"
 
 #include <QDate>
@@ -120,7 +121,7 @@ void TReportEngine::NewPage()
 
 void TReportEngine::StartPage()
 {
-    FInPageBands = true;
+    const TFlagScope inPageBands(FInPageBands);
     if (FOut.PageCount() == 1)
         if (TReportBand *title = FReport.PageBand(TBandKind::ReportTitle))
             PrintBand(*title, false);
@@ -131,20 +132,18 @@ void TReportEngine::StartPage()
     const std::vector<TReportBand *> reprint = FReprint;
     for (TReportBand *band : reprint)
         PrintBand(*band, false);
-    FInPageBands = false;
     FDataTop = FY;
 }
 
 void TReportEngine::FinishPage()
 {
-    FInPageBands = true;
+    const TFlagScope inPageBands(FInPageBands);
     if (TReportBand *columns = FReport.PageBand(TBandKind::ColumnFooter); columns && FDataOnPage)
         PrintBand(*columns, false);
     if (TReportBand *footer = FReport.PageBand(TBandKind::PageFooter)) {
         FY = FReport.page.Height() - FReport.page.bottomMargin - footer->height;
         PrintBand(*footer, false);
     }
-    FInPageBands = false;
 }
 
 void TReportEngine::RunData(TDataBand &band)

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -151,9 +152,10 @@ void TfrmReportPreview::Refresh()
 {
     FFoundPage = 0;
     FFoundItem = -1;
-    FPageEdit->blockSignals(true);
-    FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
-    FPageEdit->blockSignals(false);
+    {
+        const QSignalBlocker block(FPageEdit);
+        FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
+    }
     FPageCount->setText(" / " + QString::number(FReport.PageCount()));
     ShowPage(FPage);
 }
@@ -167,9 +169,10 @@ void TfrmReportPreview::ShowPage(int index)
 
 void TfrmReportPreview::UpdateControls()
 {
-    FPageEdit->blockSignals(true);
-    FPageEdit->setValue(FPage + 1);
-    FPageEdit->blockSignals(false);
+    {
+        const QSignalBlocker block(FPageEdit);
+        FPageEdit->setValue(FPage + 1);
+    }
     FFirst->setEnabled(FPage > 0);
     FPrior->setEnabled(FPage > 0);
     FNext->setEnabled(FPage + 1 < FReport.PageCount());

@@ -40,19 +40,18 @@ TEST(Purposes, SingleEntryItemsReadWithTheirNullConventions)
     for (size_t i = 1; i < groups.size(); ++i)
         EXPECT_LE(groups[i - 1].Sequence, groups[i].Sequence);
 
-    TTransaction tr;
     TPurposeRec loose;
     loose.PurposeId = NullId;
     loose.AccountGroupId = NullId; // no group
     loose.Name = QStringLiteral("Bez kategórie");
     loose.ServiceGroupId = NullId;
     loose.Sequence = 1;
-    InsertPurpose(&tr, loose);
+    InsertPurpose(TCommitted(), loose);
     TPurposeRec expense = loose;
     expense.AccountGroupId = 10;
     expense.Name = QStringLiteral("Poštovné");
     expense.ServiceGroupId = 3;
-    InsertPurpose(&tr, expense);
+    InsertPurpose(TCommitted(), expense);
     EXPECT_GT(expense.PurposeId, loose.PurposeId);
 
     std::vector<TPurposeRec> list;
@@ -76,10 +75,10 @@ TEST(Purposes, SingleEntryItemsReadWithTheirNullConventions)
                             [](const TPurposeRec &p) { return p.PurposeId == 3 && p.IsStatementPayment; }));
 
     TPurposeRec dup = expense;
-    EXPECT_THROW(InsertPurpose(&tr, dup), TDbError);
+    EXPECT_THROW(InsertPurpose(TCommitted(), dup), TDbError);
     expense.Name = QStringLiteral("Poštovné a telefóny");
-    UpdatePurpose(&tr, expense);
-    DeletePurpose(&tr, loose);
+    UpdatePurpose(TCommitted(), expense);
+    DeletePurpose(TCommitted(), loose);
     GetPurposes(&list);
     EXPECT_TRUE(
         std::none_of(list.begin(), list.end(), [&](const TPurposeRec &p) { return p.PurposeId == loose.PurposeId; }));
@@ -95,7 +94,7 @@ TEST(Purposes, ServiceLinksFollowTheModeOfTheDatabase)
         TPurposeRec item;
         item.PurposeId = 4;
         TTransaction tr;
-        DeletePurposeServices(&tr, item); // no links: nothing, no error
+        DeletePurposeServices(TCommitted(), item); // no links: nothing, no error
         tr.StartTransaction();
         TPurposeServiceRec whole{NullId, 4, 1, NullId};
         TPurposeServiceRec part{NullId, 4, 2, 0};
@@ -109,7 +108,7 @@ TEST(Purposes, ServiceLinksFollowTheModeOfTheDatabase)
         ASSERT_EQ(links.size(), 2u);
         EXPECT_EQ(links[0].PurposeServiceId == whole.PurposeServiceId ? links[0].ServicePartId : links[1].ServicePartId,
                   NullId);
-        DeletePurposeServices(&tr, item);
+        DeletePurposeServices(TCommitted(), item);
         GetPurposeServices(&links);
         EXPECT_TRUE(links.empty());
     }
@@ -181,40 +180,39 @@ TEST(Accounts, DoubleEntryItemsAndTheirPostingRules)
     // A name repeats only in another voucher type.
     TPurposeRec same = fee;
     try {
-        InsertDPurpose(&tr, same);
+        InsertDPurpose(TCommitted(), same);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("EX_UN_DPURPOSES_VOUCHERTYPEID_NAME"))) << e.Text().toStdString();
     }
     same.VoucherTypeId = 10;
-    InsertDPurpose(&tr, same);
+    InsertDPurpose(TCommitted(), same);
     same.VoucherTypeId = 9;
-    EXPECT_THROW(UpdateDPurpose(&tr, same), TDbError);
+    EXPECT_THROW(UpdateDPurpose(TCommitted(), same), TDbError);
     fee.Sequence = 5;
-    UpdateDPurpose(&tr, fee); // its own name again is no repetition
+    UpdateDPurpose(TCommitted(), fee); // its own name again is no repetition
 
     TPurposeRec bare = same;
-    DeleteAccountPlans(&tr, bare); // no rules: nothing, no error
-    DeleteAccountPlans(&tr, fee);
+    DeleteAccountPlans(TCommitted(), bare); // no rules: nothing, no error
+    DeleteAccountPlans(TCommitted(), fee);
     GetAccountPlans(&plans);
     EXPECT_NE(plans.back().PurposeId, fee.PurposeId);
-    DeleteDPurpose(&tr, fee);
+    DeleteDPurpose(TCommitted(), fee);
 }
 
 TEST(Accounts, RenumberingAndRewritingAnAccount)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
-    TTransaction tr;
-    InsertAccount(&tr, Account(518000, QStringLiteral("Ostatné služby"), 3));
-    InsertAccount(&tr, Account(518100, QStringLiteral("Upratovanie"), 3, 518000));
+    InsertAccount(TCommitted(), Account(518000, QStringLiteral("Ostatné služby"), 3));
+    InsertAccount(TCommitted(), Account(518100, QStringLiteral("Upratovanie"), 3, 518000));
     TAccountPlanRec plan{NullId, 1, QStringLiteral("Služby"), 518000, 324000};
-    InsertAccountPlan(&tr, plan);
+    InsertAccountPlan(TCommitted(), plan);
 
     // Same number: only the other columns change.
     TAccountRec same = Account(518000, QStringLiteral("Služby iné"), 3);
     same.IsTaxable = true;
     same.InitialBalance = 12.5;
-    UpdateAccount(&tr, 518000, same);
+    UpdateAccount(TCommitted(), 518000, same);
     std::vector<TAccountRec> list;
     GetAccounts(&list);
     ASSERT_NE(Find(list, 518000), nullptr);
@@ -227,7 +225,7 @@ TEST(Accounts, RenumberingAndRewritingAnAccount)
     // A new number: the transfer reference and the posting rule follow.
     TAccountRec moved = same;
     moved.AccountId = 518900;
-    UpdateAccount(&tr, 518000, moved);
+    UpdateAccount(TCommitted(), 518000, moved);
     GetAccounts(&list);
     EXPECT_EQ(Find(list, 518000), nullptr);
     ASSERT_NE(Find(list, 518900), nullptr);
@@ -239,18 +237,18 @@ TEST(Accounts, RenumberingAndRewritingAnAccount)
         518900);
 
     try {
-        InsertAccount(&tr, Account(518100, QStringLiteral("Znova"), 3));
+        InsertAccount(TCommitted(), Account(518100, QStringLiteral("Znova"), 3));
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("UN_ACCOUNTS_ACCOUNTID"))) << e.Text().toStdString();
     }
     try {
-        DeleteAccount(&tr, moved);
+        DeleteAccount(TCommitted(), moved);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("FK_ACCOUNTS_A"))) << e.Text().toStdString();
     }
-    DeleteAccount(&tr, Account(518100, QString(), 3));
+    DeleteAccount(TCommitted(), Account(518100, QString(), 3));
     GetAccounts(&list);
     EXPECT_EQ(Find(list, 518100), nullptr);
 }
@@ -258,9 +256,8 @@ TEST(Accounts, RenumberingAndRewritingAnAccount)
 TEST(Accounts, OpeningBalanceReachesEveryBankAccountBookedOnTheAccount)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
-    TTransaction tr;
-    InsertAccount(&tr, Account(221001, QStringLiteral("Bežný účet"), 1));
-    InsertAccount(&tr, Account(221002, QStringLiteral("Fond"), 1));
+    InsertAccount(TCommitted(), Account(221001, QStringLiteral("Bežný účet"), 1));
+    InsertAccount(TCommitted(), Account(221002, QStringLiteral("Fond"), 1));
     for (const auto &[name, tag, account] : {std::tuple{QStringLiteral("A"), QStringLiteral("B-1"), 221001},
                                              std::tuple{QStringLiteral("B"), QStringLiteral("B-2"), 221001},
                                              std::tuple{QStringLiteral("C"), QStringLiteral("B-3"), 221002}}) {
@@ -270,17 +267,17 @@ TEST(Accounts, OpeningBalanceReachesEveryBankAccountBookedOnTheAccount)
         b.AccountTag = tag;
         b.AccountId = account;
         b.Sequence = 1;
-        InsertDBankAccount(&tr, b);
+        InsertDBankAccount(TCommitted(), b);
     }
-    UpdateAccountBalance(&tr, 221001, 750.4);
-    UpdateAccountBalance(&tr, 315300, 10.0); // no bank account on it: the account alone
+    UpdateAccountBalance(TCommitted(), 221001, 750.4);
+    UpdateAccountBalance(TCommitted(), 315300, 10.0); // no bank account on it: the account alone
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from Accounts where InitialBalance = 750.4")).toInt(), 1);
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DBankAccounts where InitialBalance = 750.4")).toInt(), 2);
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DBankAccounts where InitialBalance <> 0")).toInt(), 2);
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from Accounts where InitialBalance = 10")).toInt(), 1);
 
     // The cash desk is booked on 211000.
-    UpdateAccountBalance(&tr, 211000, 33.0);
+    UpdateAccountBalance(TCommitted(), 211000, 33.0);
     std::vector<TBankAccountRec> books;
     GetDBankAccounts(&books);
     EXPECT_TRUE(std::any_of(books.begin(), books.end(),

@@ -37,11 +37,10 @@ std::vector<TBankAccountRec> Read(bool doubleEntry)
 TEST(BankAccounts, SystemBooksComeFirstThenTheAccountsBySequence)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TBankAccountRec second = Account(QStringLiteral("Fond opráv"), QStringLiteral("B-2"), 2);
     TBankAccountRec first = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
-    InsertBankAccount(&tr, second);
-    InsertBankAccount(&tr, first);
+    InsertBankAccount(TCommitted(), second);
+    InsertBankAccount(TCommitted(), first);
     EXPECT_GT(first.BankAccountId, second.BankAccountId);
     EXPECT_GT(second.BankAccountId, 0);
 
@@ -69,7 +68,7 @@ TEST(BankAccounts, EmptyTextsAreNullAndTheTwinKeepsItsAccount)
     a.BankName.clear();
     a.City = QStringLiteral("  ");
     a.AccountNr.clear();
-    InsertDBankAccount(&tr, a);
+    InsertDBankAccount(TCommitted(), a);
     tr.StartTransaction();
     EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from DBankAccounts where BankName is null and City is "
                                              "null and AccountNr is null and AccountId = 221001"))
@@ -87,7 +86,7 @@ TEST(BankAccounts, EmptyTextsAreNullAndTheTwinKeepsItsAccount)
     copy.BankAccountId = NullId;
     copy.AccountName = QStringLiteral("Kópia");
     copy.AccountTag = QStringLiteral("K");
-    InsertDBankAccount(&tr, copy);
+    InsertDBankAccount(TCommitted(), copy);
     tr.StartTransaction();
     EXPECT_EQ(SelectValue(tr, QStringLiteral("select AccountId from DBankAccounts where BankAccountId = :Id"),
                           {{QStringLiteral("Id"), copy.BankAccountId}})
@@ -97,20 +96,19 @@ TEST(BankAccounts, EmptyTextsAreNullAndTheTwinKeepsItsAccount)
 
     list[3].AccountId = 221002;
     list[3].Sequence = 7;
-    UpdateDBankAccount(&tr, list[3]);
+    UpdateDBankAccount(TCommitted(), list[3]);
     EXPECT_EQ(Read(true).back().AccountId, 221002);
-    DeleteDBankAccount(&tr, list[3]);
+    DeleteDBankAccount(TCommitted(), list[3]);
     EXPECT_EQ(Read(true).size(), 4u);
 }
 
 TEST(BankAccounts, BalanceOfOneAccountAndRefusals)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TBankAccountRec a = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
-    InsertBankAccount(&tr, a);
-    UpdateBankAccountBalance(&tr, a.BankAccountId, 99.99);
-    UpdateBankAccountBalance(&tr, 4711, 5.0); // no such account: nothing, no error
+    InsertBankAccount(TCommitted(), a);
+    UpdateBankAccountBalance(TCommitted(), a.BankAccountId, 99.99);
+    UpdateBankAccountBalance(TCommitted(), 4711, 5.0); // no such account: nothing, no error
     auto list = Read(false);
     EXPECT_DOUBLE_EQ(list[3].InitialBalance, 99.99);
     EXPECT_EQ(list[3].AccountName, QStringLiteral("Bežný účet"));
@@ -118,14 +116,14 @@ TEST(BankAccounts, BalanceOfOneAccountAndRefusals)
 
     TBankAccountRec sameTag = Account(QStringLiteral("Iný"), QStringLiteral("B-1"), 2);
     try {
-        InsertBankAccount(&tr, sameTag);
+        InsertBankAccount(TCommitted(), sameTag);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("UN_BANKACCOUNTS_ACCOUNTTAG"))) << e.Text().toStdString();
     }
     TBankAccountRec sameName = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-2"), 2);
     try {
-        InsertBankAccount(&tr, sameName);
+        InsertBankAccount(TCommitted(), sameName);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("UN_BANKACCOUNTS_ACCOUNTNAME"))) << e.Text().toStdString();
@@ -136,9 +134,9 @@ TEST(BankAccounts, BalanceOfOneAccountAndRefusals)
     entry.EntryDate = EncodeDate(2010, 3, 1);
     entry.PurposeId = 1;
     entry.PartnerId = entry.OwnerId = entry.LiabilityId = entry.ReceivableId = NullId;
-    InsertBookEntry(&tr, entry);
+    InsertBookEntry(TCommitted(), entry);
     try {
-        DeleteBankAccount(&tr, a);
+        DeleteBankAccount(TCommitted(), a);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("FK_BANKACCOUNTS_BOOKENTRIES"))) << e.Text().toStdString();

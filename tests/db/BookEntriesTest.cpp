@@ -65,7 +65,7 @@ TEST(BookEntries, NumberingRunsPerCalendarYearAcrossAllBooks)
     for (const Step &s : steps) {
         TBookEntryRec e = Entry(s.Book, s.Date);
         e.SequenceNr = 777; // whatever the record holds
-        EXPECT_EQ(InsertBookEntry(&tr, e), s.Expected);
+        EXPECT_EQ(InsertBookEntry(TCommitted(), e), s.Expected);
         EXPECT_EQ(e.SequenceNr, s.Expected);
         EXPECT_GT(e.BookEntryId, 0);
     }
@@ -81,9 +81,9 @@ TEST(BookEntries, NumberingRunsPerCalendarYearAcrossAllBooks)
         UpdateBookEntryNumbers(&tr, list[i].BookEntryId, 90000 + list[i].SequenceNr, 0);
     tr.Commit();
     TBookEntryRec next = Entry(0, D(2009, 7, 7));
-    EXPECT_EQ(InsertBookEntry(&tr, next), 90005);
+    EXPECT_EQ(InsertBookEntry(TCommitted(), next), 90005);
     TBookEntryRec next2010 = Entry(0, D(2010, 5, 5));
-    EXPECT_EQ(InsertBookEntry(&tr, next2010), 3);
+    EXPECT_EQ(InsertBookEntry(TCommitted(), next2010), 3);
 }
 
 TEST(BookEntries, NumberingInsideCallersTransactionSeesItsOwnEntries)
@@ -97,19 +97,18 @@ TEST(BookEntries, NumberingInsideCallersTransactionSeesItsOwnEntries)
     EXPECT_TRUE(tr.InTransaction());
     tr.Rollback();
     TBookEntryRec c = Entry(0, D(2011, 2, 4));
-    EXPECT_EQ(InsertBookEntry(&tr, c), 1);
+    EXPECT_EQ(InsertBookEntry(TCommitted(), c), 1);
 }
 
 TEST(BookEntries, ColumnsKeepTheirNullConventions)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     AddOwners(db);
-    TTransaction tr;
     TBookEntryRec e = Entry(NullId, D(2010, 4, 1), 12.34);
     e.ServicePartId = NullId; // none: the undivided part
     e.VoucherNr = NullInt;
     e.Description = QStringLiteral("  ") + QString(60, QLatin1Char('x')); // stored trimmed
-    InsertBookEntry(&tr, e);
+    InsertBookEntry(TCommitted(), e);
     EXPECT_EQ(
         ReadValue(QStringLiteral("select count(*) from BookEntries where BankAccountId is null and PartnerId is "
                                  "null and OwnerId is null and LiabilityId is null and ReceivableId is null and "
@@ -149,7 +148,7 @@ TEST(BookEntries, ColumnsKeepTheirNullConventions)
     found.OwnerId = 2;
     found.IsLocked = true;
     found.FromPeriod = D(2010, 4, 1);
-    UpdateBookEntry(&tr, found);
+    UpdateBookEntry(TCommitted(), found);
     GetBookEntry(r.BookEntryId, found);
     EXPECT_EQ(found.BankAccountId, NullId);
     EXPECT_EQ(found.SequenceNr, 1);
@@ -157,12 +156,12 @@ TEST(BookEntries, ColumnsKeepTheirNullConventions)
     EXPECT_TRUE(found.IsLocked);
     EXPECT_EQ(found.FromPeriod, D(2010, 4, 1));
 
-    UpdateBookEntryMarked(&tr, found.BookEntryId, true);
+    UpdateBookEntryMarked(TCommitted(), found.BookEntryId, true);
     GetBookEntry(r.BookEntryId, found);
     EXPECT_TRUE(found.IsMarked);
     try {
         found.OwnerId = 77;
-        UpdateBookEntry(&tr, found);
+        UpdateBookEntry(TCommitted(), found);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("FK_OWNERS_BOOKENTRIES"))) << e.Text().toStdString();
@@ -172,18 +171,16 @@ TEST(BookEntries, ColumnsKeepTheirNullConventions)
 TEST(BookEntries, NumbersAreSetOnlyWhereGiven)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TBookEntryRec e = Entry(0, D(2010, 1, 10));
-    InsertBookEntry(&tr, e);
+    InsertBookEntry(TCommitted(), e);
     const QString read = QStringLiteral("select SequenceNr || '/' || VoucherNr from BookEntries");
-    UpdateBookEntryNumbers(&tr, e.BookEntryId, 0, 0);
-    EXPECT_FALSE(tr.InTransaction());
+    UpdateBookEntryNumbers(TCommitted(), e.BookEntryId, 0, 0);
     EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("1/100001"));
-    UpdateBookEntryNumbers(&tr, e.BookEntryId, 5, 0);
+    UpdateBookEntryNumbers(TCommitted(), e.BookEntryId, 5, 0);
     EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("5/100001"));
-    UpdateBookEntryNumbers(&tr, e.BookEntryId, 0, 90012);
+    UpdateBookEntryNumbers(TCommitted(), e.BookEntryId, 0, 90012);
     EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("5/90012"));
-    UpdateBookEntryNumbers(&tr, e.BookEntryId, 7, 90013);
+    UpdateBookEntryNumbers(TCommitted(), e.BookEntryId, 7, 90013);
     EXPECT_EQ(ReadValue(read).toString(), QStringLiteral("7/90013"));
 }
 
@@ -210,10 +207,10 @@ TEST(BookEntries, SplitsBelongToTheirEntry)
     ASSERT_EQ(splits.size(), 2u);
     EXPECT_DOUBLE_EQ(splits[0].Payment + splits[1].Payment, 100.0);
 
-    DeleteServicePayments(&tr, a);
+    DeleteServicePayments(TCommitted(), a);
     GetServicePaymentsOfEntry(a.BookEntryId, &splits);
     EXPECT_TRUE(splits.empty());
-    DeleteBookEntry(&tr, b); // the entry only; its splits go with it
+    DeleteBookEntry(TCommitted(), b); // the entry only; its splits go with it
     GetServicePayments(&splits);
     EXPECT_TRUE(splits.empty());
     std::vector<TBookEntryRec> list;
@@ -228,7 +225,6 @@ TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
     db.Exec({QStringLiteral("alter table BookEntries drop constraint fk_Owners_BookEntries"),
              QStringLiteral("alter table BookEntries drop constraint fk_Liabilities_BookEntries"),
              QStringLiteral("alter table BookEntries drop constraint fk_Receivables_BookEntries")});
-    TTransaction tr;
     TBookEntryRec pays = Entry(0, D(2010, 5, 2), 50.0);
     pays.LiabilityId = 7;
     pays.OwnerId = NullId;
@@ -238,7 +234,7 @@ TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
     TBookEntryRec other = Entry(0, D(2010, 5, 3));
     other.ReceivableId = 9;
     for (TBookEntryRec *e : {&pays, &earlier, &other})
-        InsertBookEntry(&tr, *e);
+        InsertBookEntry(TCommitted(), *e);
 
     std::vector<TBookEntryRec> list;
     GetLiabilityPaymentEntries(&list);
@@ -256,13 +252,13 @@ TEST(BookEntries, PaymentsOfDocumentsAndTheirDescriptions)
     EXPECT_EQ(list[0].LiabilityId, 0);
 
     const QString eighty = QStringLiteral(" Faktúra za dodávku tepla ") + QString(54, QLatin1Char('y'));
-    UpdateDescriptionByLiability(&tr, 7, eighty);
+    UpdateDescriptionByLiability(TCommitted(), 7, eighty);
     EXPECT_EQ(
         ReadValue(
             QStringLiteral("select count(*) from BookEntries where Description = '%1'").arg(eighty.left(60).trimmed()))
             .toInt(),
         2);
-    UpdateDescriptionByReceivable(&tr, 9, QStringLiteral("   "));
+    UpdateDescriptionByReceivable(TCommitted(), 9, QStringLiteral("   "));
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from BookEntries where Description is null")).toInt(), 1);
 }
 
@@ -295,8 +291,8 @@ TEST(BookEntries, OwnersPaymentsForAPeriod)
         e.OwnerId = c.Owner;
         e.PurposeId = c.Purpose;
         e.FromPeriod = c.FromPeriod;
-        InsertBookEntry(&tr, e);
-        InsertServicePayment(&tr, {e.BookEntryId, 1, c.Payment});
+        InsertBookEntry(TCommitted(), e);
+        InsertServicePayment(TCommitted(), {e.BookEntryId, 1, c.Payment});
         ids.push_back(e.BookEntryId);
     }
     const auto sum = [](const std::vector<TServicePaymentRec> &list) {
@@ -331,15 +327,14 @@ TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
     AddServices(db);
-    TTransaction tr;
     TBookEntryRec v = Entry(0, D(2010, 6, 1));
     v.VoucherTypeId = 3;
     v.PurposeId = 2;
-    EXPECT_EQ(InsertDBookEntry(&tr, v), 1);
+    EXPECT_EQ(InsertDBookEntry(TCommitted(), v), 1);
     TBookEntryRec w = Entry(-2, D(2010, 6, 2));
     w.VoucherTypeId = 5;
-    EXPECT_EQ(InsertDBookEntry(&tr, w), 2);
-    InsertServicePayment(&tr, {v.BookEntryId, 4, 100.0});
+    EXPECT_EQ(InsertDBookEntry(TCommitted(), w), 2);
+    InsertServicePayment(TCommitted(), {v.BookEntryId, 4, 100.0});
 
     std::vector<TBookEntryRec> list;
     GetDBookEntries(&list);
@@ -357,7 +352,7 @@ TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
     EXPECT_EQ(kept.VoucherTypeId, 5);
     kept.VoucherTypeId = 6;
     kept.BankAccountId = 0;
-    UpdateDBookEntry(&tr, kept);
+    UpdateDBookEntry(TCommitted(), kept);
     GetDBookEntry(w.BookEntryId, kept);
     EXPECT_EQ(kept.VoucherTypeId, 6);
     EXPECT_EQ(kept.BankAccountId, -2);
@@ -366,12 +361,12 @@ TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
     GetServicePayments(&splits);
     ASSERT_EQ(splits.size(), 1u);
     EXPECT_EQ(ReadValue(QStringLiteral("select count(*) from DServicePayments")).toInt(), 1);
-    UpdateBookEntryNumbers(&tr, w.BookEntryId, 0, 60001);
-    UpdateBookEntryMarked(&tr, w.BookEntryId, true);
+    UpdateBookEntryNumbers(TCommitted(), w.BookEntryId, 0, 60001);
+    UpdateBookEntryMarked(TCommitted(), w.BookEntryId, true);
     GetDBookEntry(w.BookEntryId, kept);
     EXPECT_EQ(kept.VoucherNr, 60001);
     EXPECT_TRUE(kept.IsMarked);
-    DeleteBookEntry(&tr, v);
+    DeleteBookEntry(TCommitted(), v);
     GetDBookEntries(&list);
     EXPECT_EQ(list.size(), 1u);
     GetServicePayments(&splits);

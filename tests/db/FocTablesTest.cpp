@@ -68,8 +68,7 @@ TEST(FocTables, UpdatesAlwaysAddressRowOne)
         foc.ZIP = QStringLiteral("04001");
         foc.Mobile = QStringLiteral("123456");
         foc.Email = QStringLiteral("svb@example.sk");
-        TTransaction tx;
-        UpdateFoc(&tx, foc);
+        UpdateFoc(TCommitted(), foc);
         TFocRec read;
         GetFoc(&read);
         EXPECT_EQ(read.FocId, 1) << key;
@@ -81,7 +80,7 @@ TEST(FocTables, UpdatesAlwaysAddressRowOne)
         proxy.ProxyId = key;
         proxy.LastName = QStringLiteral("Kováč %1").arg(key);
         proxy.FocRelationship = QStringLiteral("predseda");
-        UpdateProxy(&tx, proxy);
+        UpdateProxy(TCommitted(), proxy);
         TProxyRec readProxy;
         GetProxy(&readProxy);
         EXPECT_EQ(readProxy.ProxyId, 1);
@@ -100,8 +99,7 @@ TEST_F(FocImagesTest, DatabaseWithoutPicturesLeavesBothAbsent)
     foc.Street = QStringLiteral("Hlavná");
     foc.City = QStringLiteral("Košice");
     foc.ZIP = QStringLiteral("04001");
-    TTransaction tx;
-    UpdateFoc(&tx, foc);
+    UpdateFoc(TCommitted(), foc);
     Target.FocStreet = QStringLiteral("old");
 
     EXPECT_TRUE(Open().isEmpty());
@@ -118,9 +116,8 @@ TEST_F(FocImagesTest, StoredPictureRoundTripsByteEqual)
 {
     const QByteArray logo = JpegOf(60, 30, Qt::darkBlue);
     const QByteArray stamp = JpegOf(80, 50, Qt::red);
-    TTransaction tx;
-    UpdateFocImages(&tx, fikLogo, 3.0, logo, true, Target);
-    UpdateFocImages(&tx, fikStamp, 8.0, stamp, true, Target);
+    UpdateFocImages(TCommitted(), fikLogo, 3.0, logo, true, Target);
+    UpdateFocImages(TCommitted(), fikStamp, 8.0, stamp, true, Target);
     EXPECT_EQ(StoredColumn(QStringLiteral("Logo")).toByteArray(), logo);
 
     Target = TFocGlobals{};
@@ -161,17 +158,16 @@ TEST_F(FocImagesTest, GlobalsChangeOnlyAfterTheCommit)
 TEST_F(FocImagesTest, UnchangedPictureWritesOnlyTheWidthAndEmptyOneClears)
 {
     const QByteArray stamp = JpegOf(40, 20, Qt::black);
-    TTransaction tx;
-    UpdateFocImages(&tx, fikStamp, 5.0, stamp, true, Target);
+    UpdateFocImages(TCommitted(), fikStamp, 5.0, stamp, true, Target);
 
-    UpdateFocImages(&tx, fikStamp, 6.5, QByteArray(), false, Target);
+    UpdateFocImages(TCommitted(), fikStamp, 6.5, QByteArray(), false, Target);
     EXPECT_EQ(StoredColumn(QStringLiteral("Stamp")).toByteArray(), stamp);
     EXPECT_DOUBLE_EQ(StoredColumn(QStringLiteral("StampWidth")).toDouble(), 6.5);
     ASSERT_TRUE(Target.FocStamp);
     EXPECT_EQ(Target.FocStamp->Data, stamp);
     EXPECT_DOUBLE_EQ(Target.FocStampWidth, 6.5);
 
-    UpdateFocImages(&tx, fikStamp, NullAmount, QByteArray(), true, Target);
+    UpdateFocImages(TCommitted(), fikStamp, NullAmount, QByteArray(), true, Target);
     EXPECT_TRUE(StoredColumn(QStringLiteral("Stamp")).isNull());
     EXPECT_TRUE(StoredColumn(QStringLiteral("StampWidth")).isNull());
     EXPECT_FALSE(Target.FocStamp);
@@ -180,9 +176,8 @@ TEST_F(FocImagesTest, UnchangedPictureWritesOnlyTheWidthAndEmptyOneClears)
 
 TEST_F(FocImagesTest, BytesThatAreNoJpegAreRefusedBeforeAnythingIsWritten)
 {
-    TTransaction tx;
     const QString refusal =
-        Refusal([&] { UpdateFocImages(&tx, fikLogo, 3.0, QByteArray("not a picture"), true, Target); });
+        Refusal([&] { UpdateFocImages(TCommitted(), fikLogo, 3.0, QByteArray("not a picture"), true, Target); });
     EXPECT_TRUE(refusal.contains(QStringLiteral("JPEG"))) << refusal.toStdString();
     EXPECT_TRUE(StoredColumn(QStringLiteral("Logo")).isNull());
     EXPECT_TRUE(StoredColumn(QStringLiteral("LogoWidth")).isNull());
@@ -193,8 +188,8 @@ TEST_F(FocImagesTest, UndecodableStoredPictureOpensAsNoPictureWithAWarning)
     TFocRec foc;
     foc.Street = QStringLiteral("Hlavná");
     TTransaction tx;
-    UpdateFoc(&tx, foc);
-    UpdateFocImages(&tx, fikStamp, 4.0, JpegOf(10, 10, Qt::red), true, Target);
+    UpdateFoc(TCommitted(), foc);
+    UpdateFocImages(TCommitted(), fikStamp, 4.0, JpegOf(10, 10, Qt::red), true, Target);
     tx.StartTransaction();
     TSqlQuery q(tx);
     q.Exec(QStringLiteral("update Foc set Logo = :Bytes, LogoWidth = 3"),
@@ -213,8 +208,7 @@ TEST_F(FocImagesTest, UndecodableStoredPictureOpensAsNoPictureWithAWarning)
 TEST_F(FocImagesTest, OpeningAnotherDatabaseReplacesOrFreesThePictures)
 {
     const QByteArray logo = JpegOf(30, 30, Qt::yellow);
-    TTransaction tx;
-    UpdateFocImages(&tx, fikLogo, 3.0, logo, true, Target);
+    UpdateFocImages(TCommitted(), fikLogo, 3.0, logo, true, Target);
     Open();
     ASSERT_TRUE(Target.FocLogo);
 

@@ -81,12 +81,11 @@ protected:
 
 TEST_F(InvoiceTables, LiabilitiesListByNumberThenIdAndKeepANullConsumption)
 {
-    TTransaction tr;
     TLiabilityRec later = Liability(0, 90002), first = Liability(0, 90001), second = Liability(0, 90001);
     second.Amount = 12.3456;
     second.FromPeriod = EncodeDate(2009, 1, 1);
     for (TLiabilityRec *l : {&later, &first, &second})
-        InsertLiability(&tr, *l);
+        InsertLiability(TCommitted(), *l);
     EXPECT_LT(first.LiabilityId, second.LiabilityId);
 
     TLiabilityList list;
@@ -105,9 +104,9 @@ TEST_F(InvoiceTables, LiabilitiesListByNumberThenIdAndKeepANullConsumption)
 
     list[0].Amount = 5;
     list[0].Payment = 99.99;
-    UpdateLiability(&tr, list[0]);
-    UpdateLiabilityVoucherNr(&tr, later.LiabilityId, 90000);
-    DeleteLiability(&tr, second);
+    UpdateLiability(TCommitted(), list[0]);
+    UpdateLiabilityVoucherNr(TCommitted(), later.LiabilityId, 90000);
+    DeleteLiability(TCommitted(), second);
     GetLiabilities(&list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].LiabilityId, later.LiabilityId);
@@ -119,11 +118,11 @@ TEST_F(DoubleEntryInvoiceTables, DoubleEntryListsByVoucherTypeFirst)
 {
     TTransaction tr;
     TLiabilityRec other = Liability(8, 90001), invoice = Liability(7, 90005);
-    InsertDLiability(&tr, other);
-    InsertDLiability(&tr, invoice);
+    InsertDLiability(TCommitted(), other);
+    InsertDLiability(TCommitted(), invoice);
     TReceivableRec otherRec = Receivable(10, 90001), issued = Receivable(9, 90005), issued2 = Receivable(9, 90005);
     for (TReceivableRec *r : {&otherRec, &issued, &issued2})
-        InsertDReceivable(&tr, *r);
+        InsertDReceivable(TCommitted(), *r);
 
     TLiabilityList liabilities;
     GetDLiabilities(&liabilities);
@@ -140,12 +139,12 @@ TEST_F(DoubleEntryInvoiceTables, DoubleEntryListsByVoucherTypeFirst)
     EXPECT_EQ(receivables[2].ReceivableId, otherRec.ReceivableId);
 
     // The mode's own twin: deletion, small updates and splits go to D tables.
-    UpdateReceivableVoucherNr(&tr, otherRec.ReceivableId, 90000);
-    InsertReceivablePayment(&tr, {issued.ReceivableId, 1, 60});
+    UpdateReceivableVoucherNr(TCommitted(), otherRec.ReceivableId, 90000);
+    InsertReceivablePayment(TCommitted(), {issued.ReceivableId, 1, 60});
     std::vector<TServicePaymentRec> splits;
     GetReceivablePayments(issued.ReceivableId, &splits);
     ASSERT_EQ(splits.size(), 1u);
-    DeleteReceivable(&tr, issued);
+    DeleteReceivable(TCommitted(), issued);
     GetDReceivablesTx(&tr, &receivables);
     ASSERT_EQ(receivables.size(), 2u);
     EXPECT_EQ(receivables[1].VoucherNr, 90000);
@@ -156,22 +155,22 @@ TEST_F(InvoiceTables, OwnerReceivableStoresNoPartnerAndItsSplitsGoWithIt)
 {
     TTransaction tr;
     TReceivableRec r = Receivable(0, 90001);
-    InsertReceivable(&tr, r);
+    InsertReceivable(TCommitted(), r);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Receivables where PartnerId is null")), 1);
 
     std::vector<TServicePaymentRec> splits;
     GetReceivablePayments(r.ReceivableId, &splits);
     EXPECT_TRUE(splits.empty());
-    InsertReceivablePayment(&tr, {r.ReceivableId, 1, 60});
-    InsertReceivablePayment(&tr, {r.ReceivableId, 2, 40});
+    InsertReceivablePayment(TCommitted(), {r.ReceivableId, 1, 60});
+    InsertReceivablePayment(TCommitted(), {r.ReceivableId, 2, 40});
     GetReceivablePayments(r.ReceivableId, &splits);
     ASSERT_EQ(splits.size(), 2u);
 
     TReminderRec reminder{-1, 1, 1, EncodeDate(2009, 5, 31), EncodeDate(2009, 6, 1), 100, 0};
-    InsertReminder(&tr, reminder);
-    UpdateReceivableReminder(&tr, r.ReceivableId, reminder.ReminderId);
-    UpdateReceivablePenalizable(&tr, r.ReceivableId, false);
-    UpdateReceivablePenaltyStop(&tr, r.ReceivableId, true);
+    InsertReminder(TCommitted(), reminder);
+    UpdateReceivableReminder(TCommitted(), r.ReceivableId, reminder.ReminderId);
+    UpdateReceivablePenalizable(TCommitted(), r.ReceivableId, false);
+    UpdateReceivablePenaltyStop(TCommitted(), r.ReceivableId, true);
     TReceivableList list;
     GetReceivablesTx(&tr, &list);
     ASSERT_EQ(list.size(), 1u);
@@ -182,16 +181,16 @@ TEST_F(InvoiceTables, OwnerReceivableStoresNoPartnerAndItsSplitsGoWithIt)
     EXPECT_EQ(list[0].ReminderId, reminder.ReminderId);
     EXPECT_FALSE(list[0].IsPenalizable);
     EXPECT_TRUE(list[0].IsPenaltyStop);
-    EXPECT_THROW(DeleteReminder(&tr, reminder), TDbError); // its fee still points to it
+    EXPECT_THROW(DeleteReminder(TCommitted(), reminder), TDbError); // its fee still points to it
 
-    UpdateReceivableReminder(&tr, r.ReceivableId, -1);
+    UpdateReceivableReminder(TCommitted(), r.ReceivableId, -1);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Receivables where ReminderId is null")), 1);
 
-    DeleteReceivablePayments(&tr, r);
+    DeleteReceivablePayments(TCommitted(), r);
     GetReceivablePayments(r.ReceivableId, &splits);
     EXPECT_TRUE(splits.empty());
-    InsertReceivablePayment(&tr, {r.ReceivableId, 1, 100});
-    DeleteReceivable(&tr, r);
+    InsertReceivablePayment(TCommitted(), {r.ReceivableId, 1, 100});
+    DeleteReceivable(TCommitted(), r);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from ReceivablePayments")), 0);
 }
 
@@ -209,11 +208,10 @@ TEST(InvoiceTablesOfBothModes, DocumentsThatEntriesPayCannotBeDeleted)
         TTestDatabase db(c.Schema);
         AddHouse(db);
         const bool single = c.Schema == TTestDatabase::Schema::SingleEntry;
-        TTransaction tr;
         TLiabilityRec liability = Liability(single ? 0 : 7, 90001);
         TReceivableRec receivable = Receivable(single ? 0 : 9, 90001);
-        single ? InsertLiability(&tr, liability) : InsertDLiability(&tr, liability);
-        single ? InsertReceivable(&tr, receivable) : InsertDReceivable(&tr, receivable);
+        single ? InsertLiability(TCommitted(), liability) : InsertDLiability(TCommitted(), liability);
+        single ? InsertReceivable(TCommitted(), receivable) : InsertDReceivable(TCommitted(), receivable);
         for (const auto &[liabilityId, receivableId] :
              {std::pair{liability.LiabilityId, NullId}, std::pair{NullId, receivable.ReceivableId}}) {
             TBookEntryRec entry;
@@ -225,16 +223,16 @@ TEST(InvoiceTablesOfBothModes, DocumentsThatEntriesPayCannotBeDeleted)
             entry.LiabilityId = liabilityId;
             entry.ReceivableId = receivableId;
             entry.Payment = 10;
-            single ? InsertBookEntry(&tr, entry) : InsertDBookEntry(&tr, entry);
+            single ? InsertBookEntry(TCommitted(), entry) : InsertDBookEntry(TCommitted(), entry);
         }
         try {
-            DeleteLiability(&tr, liability);
+            DeleteLiability(TCommitted(), liability);
             FAIL() << "a paid liability was deleted";
         } catch (const TDbError &e) {
             EXPECT_TRUE(e.Mentions(QString::fromLatin1(c.LiabilityKey))) << e.Text().toStdString();
         }
         try {
-            DeleteReceivable(&tr, receivable);
+            DeleteReceivable(TCommitted(), receivable);
             FAIL() << "a paid receivable was deleted";
         } catch (const TDbError &e) {
             EXPECT_TRUE(e.Mentions(QString::fromLatin1(c.ReceivableKey))) << e.Text().toStdString();
@@ -247,10 +245,9 @@ TEST(InvoiceTablesOfBothModes, DocumentsThatEntriesPayCannotBeDeleted)
 
 TEST_F(InvoiceTables, AReceivableWithoutDescriptionIsRefused)
 {
-    TTransaction tr;
     TReceivableRec r = Receivable(0, 90001);
     r.Description.clear();
-    EXPECT_THROW(InsertReceivable(&tr, r), TDbError);
+    EXPECT_THROW(InsertReceivable(TCommitted(), r), TDbError);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Receivables")), 0);
 }
 
@@ -266,34 +263,32 @@ TEST_F(InvoiceTables, InterestRatesComeNewestFirstAndTheirStartDatesAreUnique)
     EXPECT_EQ(rates.back().FromDate, EncodeDate(1996, 1, 13));
     EXPECT_DOUBLE_EQ(rates.back().InterestRate, 17.6);
 
-    TTransaction tr;
     TInterestRateRec rate{-1, EncodeDate(2010, 1, 1), 1.0, 9.0, true};
-    InsertInterestRate(&tr, rate);
+    InsertInterestRate(TCommitted(), rate);
     EXPECT_EQ(rate.InterestRateId, 27);
     TInterestRateRec same{-1, EncodeDate(2009, 5, 13), 2.0, 10.0, true};
     try {
-        InsertInterestRate(&tr, same);
+        InsertInterestRate(TCommitted(), same);
         FAIL() << "a second rate from the same day was stored";
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("UN_INTERESTRATES_FROMDATE"))) << e.Text().toStdString();
     }
     rate.BaseRate = 1.5;
-    UpdateInterestRate(&tr, rate);
+    UpdateInterestRate(TCommitted(), rate);
     GetInterestRates(&rates);
     EXPECT_DOUBLE_EQ(rates.front().BaseRate, 1.5);
-    DeleteInterestRate(&tr, rate);
+    DeleteInterestRate(TCommitted(), rate);
     GetInterestRates(&rates);
     EXPECT_EQ(rates.size(), 26u);
 }
 
 TEST_F(InvoiceTables, DeletingAReminderOrNoticeRemovesItsLines)
 {
-    TTransaction tr;
     TReminderRec reminder{-1, 1, 2, EncodeDate(2009, 3, 31), EncodeDate(2009, 4, 2), 250.5, 3.2};
-    InsertReminder(&tr, reminder);
+    InsertReminder(TCommitted(), reminder);
     for (int i = 0; i < 2; ++i) {
         TReminderLineRec line{-1, reminder.ReminderId, i == 0, QStringLiteral("Záloha %1").arg(i), 100, 20, 1.6};
-        InsertReminderLine(&tr, line);
+        InsertReminderLine(TCommitted(), line);
         EXPECT_GT(line.ReminderLineId, 0);
     }
     std::vector<TReminderLineRec> lines;
@@ -304,7 +299,7 @@ TEST_F(InvoiceTables, DeletingAReminderOrNoticeRemovesItsLines)
 
     TPenaltyRec penalty{-1,  1,    EncodeDate(2009, 1, 1), EncodeDate(2009, 3, 31), 1, 30, EncodeDate(2009, 4, 2),
                         7.5, false};
-    InsertPenalty(&tr, penalty);
+    InsertPenalty(TCommitted(), penalty);
     TPenaltyLineRec line{-1,
                          penalty.PenaltyId,
                          5,
@@ -318,7 +313,7 @@ TEST_F(InvoiceTables, DeletingAReminderOrNoticeRemovesItsLines)
                          NullAmount,
                          NullAmount,
                          NullAmount};
-    InsertPenaltyLine(&tr, line);
+    InsertPenaltyLine(TCommitted(), line);
     std::vector<TPenaltyLineRec> penaltyLines;
     GetPenaltyLines(penalty.PenaltyId, &penaltyLines);
     ASSERT_EQ(penaltyLines.size(), 1u);
@@ -330,21 +325,20 @@ TEST_F(InvoiceTables, DeletingAReminderOrNoticeRemovesItsLines)
     EXPECT_EQ(penaltyLines[0].DayPenalty, NullAmount);
     EXPECT_EQ(penaltyLines[0].Penalty, NullAmount);
 
-    DeleteReminder(&tr, reminder);
-    DeletePenalty(&tr, penalty);
+    DeleteReminder(TCommitted(), reminder);
+    DeletePenalty(TCommitted(), penalty);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from ReminderLines")), 0);
     EXPECT_EQ(CountRows(QStringLiteral("select count(*) from PenaltyLines")), 0);
 }
 
 TEST_F(InvoiceTables, RemindersAndNoticesListByTheirDayThenId)
 {
-    TTransaction tr;
     TReminderRec late{-1, 1, 1, EncodeDate(2009, 4, 30), EncodeDate(2009, 5, 2), 10, 0};
     TReminderRec early{-1, 1, 3, EncodeDate(2009, 3, 31), EncodeDate(2009, 4, 2), 10, 0};
-    InsertReminder(&tr, late);
-    InsertReminder(&tr, early);
+    InsertReminder(TCommitted(), late);
+    InsertReminder(TCommitted(), early);
     early.Balance = 12.5;
-    UpdateReminder(&tr, early);
+    UpdateReminder(TCommitted(), early);
     std::vector<TReminderRec> reminders;
     GetReminders(&reminders);
     ASSERT_EQ(reminders.size(), 2u);
@@ -354,9 +348,9 @@ TEST_F(InvoiceTables, RemindersAndNoticesListByTheirDayThenId)
 
     TPenaltyRec penalty{-1,  1,    EncodeDate(2009, 1, 1), EncodeDate(2009, 3, 31), 1, 0, EncodeDate(2009, 4, 2),
                         7.5, false};
-    InsertPenalty(&tr, penalty);
+    InsertPenalty(TCommitted(), penalty);
     penalty.IsForgiven = true;
-    UpdatePenalty(&tr, penalty);
+    UpdatePenalty(TCommitted(), penalty);
     std::vector<TPenaltyRec> penalties;
     GetPenalties(&penalties);
     ASSERT_EQ(penalties.size(), 1u);
@@ -366,16 +360,15 @@ TEST_F(InvoiceTables, RemindersAndNoticesListByTheirDayThenId)
 
 TEST_F(InvoiceTables, DeletingAPenaltyStopRemovesEveryStopOfTheOwnerAndMonth)
 {
-    TTransaction tr;
     const TDateTime march = EncodeDate(2009, 3, 1);
-    InsertPenaltyStop(&tr, 1, march);
-    InsertPenaltyStop(&tr, 1, march);
-    InsertPenaltyStop(&tr, 1, EncodeDate(2009, 4, 1));
-    DeletePenaltyStop(&tr, 1, EncodeDate(2009, 5, 1)); // none: nothing changes
+    InsertPenaltyStop(TCommitted(), 1, march);
+    InsertPenaltyStop(TCommitted(), 1, march);
+    InsertPenaltyStop(TCommitted(), 1, EncodeDate(2009, 4, 1));
+    DeletePenaltyStop(TCommitted(), 1, EncodeDate(2009, 5, 1)); // none: nothing changes
     std::vector<TPenaltyStopRec> stops;
     GetPenaltyStops(&stops);
     EXPECT_EQ(stops.size(), 3u);
-    DeletePenaltyStop(&tr, 1, march);
+    DeletePenaltyStop(TCommitted(), 1, march);
     GetPenaltyStops(&stops);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].AdvancePlanDate, EncodeDate(2009, 4, 1));

@@ -100,7 +100,7 @@ TEST_F(MeterTables, TypeFieldsRoundTripAndAnEmptyUnitIsNull)
     heat.VerificationPeriod = 48;
     heat.RoomType = 2;
     TTransaction tx;
-    UpdateMeasureType(&tx, heat);
+    UpdateMeasureType(TCommitted(), heat);
     std::vector<TMeasureTypeRec> types;
     GetMeasureTypes(&types);
     ASSERT_EQ(types.size(), 6u);
@@ -119,19 +119,21 @@ TEST_F(MeterTables, TypeFieldsRoundTripAndAnEmptyUnitIsNull)
                     .isNull());
     tx.Rollback();
     heat.Name = QStringLiteral("Počet osôb"); // the fixed criterion's name
-    EXPECT_TRUE(Refusal([&] { UpdateMeasureType(&tx, heat); }).contains(QStringLiteral("UN_MEASURETYPES_NAME")));
+    EXPECT_TRUE(
+        Refusal([&] { UpdateMeasureType(TCommitted(), heat); }).contains(QStringLiteral("UN_MEASURETYPES_NAME")));
 }
 
 TEST_F(MeterTables, TypeRulesAreReportedByTheirNames)
 {
     const TMeasureTypeRec water = AType(QStringLiteral("Voda"), mcMeter);
     AMeter(Room.RoomId, water.MeasureTypeId, EncodeDate(2011, 1, 1));
-    TTransaction tx;
     TMeasureTypeRec same = water;
-    EXPECT_TRUE(Refusal([&] { InsertMeasureType(&tx, same); }).contains(QStringLiteral("UN_MEASURETYPES_NAME")));
-    EXPECT_TRUE(Refusal([&] { DeleteMeasureType(&tx, water); }).contains(QStringLiteral("FK_MEASURETYPES_MEASURES")));
-    DeleteMeasuresOfType(&tx, water.MeasureTypeId);
-    EXPECT_TRUE(Refusal([&] { DeleteMeasureType(&tx, water); }).isEmpty());
+    EXPECT_TRUE(
+        Refusal([&] { InsertMeasureType(TCommitted(), same); }).contains(QStringLiteral("UN_MEASURETYPES_NAME")));
+    EXPECT_TRUE(
+        Refusal([&] { DeleteMeasureType(TCommitted(), water); }).contains(QStringLiteral("FK_MEASURETYPES_MEASURES")));
+    DeleteMeasuresOfType(TCommitted(), water.MeasureTypeId);
+    EXPECT_TRUE(Refusal([&] { DeleteMeasureType(TCommitted(), water); }).isEmpty());
 }
 
 // A type that a service uses, as an allocation key or as its advance
@@ -202,8 +204,7 @@ TEST_F(MeterTables, MeterFieldsRoundTrip)
     m.PositionCoeff = 0.85;
     m.Note = QStringLiteral("Kúpeľňa");
     m.VerificationDate = EncodeDate(2010, 5, 3);
-    TTransaction tx;
-    UpdateMeasure(&tx, m);
+    UpdateMeasure(TCommitted(), m);
     std::vector<TMeasureRec> meters;
     GetMeasures(&meters);
     ASSERT_EQ(meters.size(), 1u);
@@ -215,11 +216,11 @@ TEST_F(MeterTables, MeterFieldsRoundTrip)
 
     const TMeasurementRec control = AReading(m.MeasureId, EncodeDate(2011, 3, 31), 5, rtControl);
     AReading(m.MeasureId, EncodeDate(2011, 6, 30), 9, rtFinal);
-    DeleteMeasurement(&tx, control);
+    DeleteMeasurement(TCommitted(), control);
     std::vector<TMeasurementRec> readings;
     GetMeasurements(&readings);
     EXPECT_EQ(Readings(readings), (std::vector<double>{9}));
-    DeleteMeasure(&tx, m); // its readings go with it
+    DeleteMeasure(TCommitted(), m); // its readings go with it
     GetMeasures(&meters);
     GetMeasurements(&readings);
     EXPECT_TRUE(meters.empty());
@@ -237,8 +238,7 @@ TEST_F(MeterTables, DeleteInitialFinalReadingsKeepsLaterMassReadings)
     AReading(meter.MeasureId, EncodeDate(2011, 5, 31), 4, rtControl);
     AReading(meter.MeasureId, EncodeDate(2011, 6, 30), 5, rtMassReading, mass.MassReadingId);
 
-    TTransaction tx;
-    DeleteInitialFinalReadings(&tx, meter);
+    DeleteInitialFinalReadings(TCommitted(), meter);
     std::vector<TMeasurementRec> left;
     GetMeasurements(&left);
     EXPECT_EQ(Readings(left), (std::vector<double>{4, 5}));
@@ -246,7 +246,7 @@ TEST_F(MeterTables, DeleteInitialFinalReadingsKeepsLaterMassReadings)
 
     TMeasureRec ended = meter;
     ended.ToDate = EncodeDate(2011, 6, 30);
-    DeleteInitialFinalReadings(&tx, ended);
+    DeleteInitialFinalReadings(TCommitted(), ended);
     GetMeasurements(&left);
     EXPECT_EQ(Readings(left), (std::vector<double>{4}));
     EXPECT_FALSE(HasMassReading(meter.MeasureId));
@@ -270,13 +270,12 @@ TEST_F(MeterTables, LastRoomReadingCountsValuesDatedBeforeTheFifteenthDayAfter)
     EXPECT_DOUBLE_EQ(GetReadingAtDate(carrier.MeasureId, EncodeDate(2011, 3, 16)), 70);
     EXPECT_EQ(GetReadingAtDate(carrier.MeasureId, EncodeDate(2011, 3, 17)), NullAmount);
     TMeasurementRec again = sixteenth;
-    TTransaction tx;
     EXPECT_TRUE(Refusal([&] {
-                    InsertMeasurement(&tx, again);
+                    InsertMeasurement(TCommitted(), again);
                 }).contains(QStringLiteral("UN_MEASUREMENTS_MEASUREID_READINGDATE")));
     again.ReadingDate = EncodeDate(2011, 3, 15);
     EXPECT_TRUE(Refusal([&] {
-                    UpdateMeasurement(&tx, again);
+                    UpdateMeasurement(TCommitted(), again);
                 }).contains(QStringLiteral("UN_MEASUREMENTS_MEASUREID_READINGDATE")));
 }
 
@@ -322,25 +321,24 @@ TEST_F(MeterTables, MassReadingsTakeNewKeysAndFindTheirPredecessor)
     EXPECT_EQ(GetPreviousMassReadingId(second.MassReadingId, water.MeasureTypeId, EncodeDate(2012, 1, 1)),
               first.MassReadingId);
 
-    TTransaction tx;
     TMassReadingRec taken{first.MassReadingId, water.MeasureTypeId, EncodeDate(2011, 3, 31)};
-    EXPECT_FALSE(Refusal([&] { InsertMassReading(&tx, taken); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { InsertMassReading(TCommitted(), taken); }).isEmpty());
     TMassReadingRec sameDay{NullId, water.MeasureTypeId, second.ReadingDate};
     EXPECT_TRUE(Refusal([&] {
-                    InsertMassReading(&tx, sameDay);
+                    InsertMassReading(TCommitted(), sameDay);
                 }).contains(QStringLiteral("UN_MASSREADINGS_MEASURETYPEID_READINGDATE")));
 
     AReading(meter.MeasureId, first.ReadingDate, 10, rtMassReading, first.MassReadingId);
-    DeleteMassReadingMeasurements(&tx, first); // the readings only
+    DeleteMassReadingMeasurements(TCommitted(), first); // the readings only
     EXPECT_FALSE(HasMassReading(meter.MeasureId));
     TMassReadingRec moved = first;
     moved.ReadingDate = EncodeDate(2010, 11, 30);
-    UpdateMassReading(&tx, moved);
+    UpdateMassReading(TCommitted(), moved);
 
     AReading(meter.MeasureId, second.ReadingDate, 30, rtMassReading, second.MassReadingId);
     AReading(meter.MeasureId, EncodeDate(2011, 3, 31), 20, rtControl);
     EXPECT_TRUE(HasMassReading(meter.MeasureId));
-    DeleteMassReading(&tx, second); // its readings go with it
+    DeleteMassReading(TCommitted(), second); // its readings go with it
     std::vector<TMeasurementRec> left;
     GetMeasurements(&left);
     EXPECT_EQ(Readings(left), (std::vector<double>{20}));

@@ -20,11 +20,12 @@ TEST(NotNullParams, NullIntoNotNullColumnIsRefusedNotZeroed)
     TTransaction tx;
     TOwnerBankAccountRec account{0, owner.OwnerId, QString(), QStringLiteral("0900")};
     EXPECT_TRUE(Refusal([&] {
-                    InsertOwnerBankAccount(&tx, account);
+                    InsertOwnerBankAccount(TCommitted(), account);
                 }).contains(QStringLiteral("ACCOUNTNR\", value \"*** null ***\"")));
     TMassReadingRec mass{NullId, 3, NullDate};
-    EXPECT_TRUE(
-        Refusal([&] { InsertMassReading(&tx, mass); }).contains(QStringLiteral("READINGDATE\", value \"*** null ***\"")));
+    EXPECT_TRUE(Refusal([&] {
+                    InsertMassReading(TCommitted(), mass);
+                }).contains(QStringLiteral("READINGDATE\", value \"*** null ***\"")));
     std::vector<TOwnerBankAccountRec> accounts;
     GetOwnerBankAccounts(&accounts);
     EXPECT_TRUE(accounts.empty());

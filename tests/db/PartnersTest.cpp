@@ -34,11 +34,10 @@ std::vector<TPartnerRec> Partners()
 TEST(Partners, EmptyTextsAreStoredAsNullAndReadBackEmpty)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TPartnerRec empty;
     empty.PartnerId = NullId;
     empty.Note = QStringLiteral("   ");
-    InsertPartner(&tr, empty);
+    InsertPartner(TCommitted(), empty);
     EXPECT_EQ(
         ReadValue(QStringLiteral("select count(*) from Partners where Name is null and ICO is null and DIC is null "
                                  "and Street is null and StreetNr is null and City is null and ZIP is null and "
@@ -56,10 +55,9 @@ TEST(Partners, EmptyTextsAreStoredAsNullAndReadBackEmpty)
 TEST(Partners, NamesAreTrimmedKeptWithApostrophesAndTextsCutToTheirFields)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TPartnerRec p = Partner(QStringLiteral("   O'Brien & syn, s.r.o."));
     p.StreetNr = QStringLiteral("1234/56a"); // all eight characters
-    InsertPartner(&tr, p);
+    InsertPartner(TCommitted(), p);
     db.Exec(
         QStringLiteral("insert into Partners (PartnerId, Name, StreetNr) values (100, 'Dlhé číslo', '1234/567AB')"));
 
@@ -73,11 +71,11 @@ TEST(Partners, NamesAreTrimmedKeptWithApostrophesAndTextsCutToTheirFields)
 
     list[1].Phone = QStringLiteral("+421 905 123456");
     list[1].City.clear();
-    UpdatePartner(&tr, list[1]);
+    UpdatePartner(TCommitted(), list[1]);
     list = Partners();
     EXPECT_EQ(list[1].Phone, QStringLiteral("+421 905 123456"));
     EXPECT_TRUE(list[1].City.isEmpty());
-    DeletePartner(&tr, list[0]);
+    DeletePartner(TCommitted(), list[0]);
     EXPECT_EQ(Partners().size(), 1u);
 }
 
@@ -86,7 +84,7 @@ TEST(Partners, InsertInCallersTransactionGivesAGrowingKeyAndRefusalsCarryTheirNa
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     TTransaction tr;
     TPartnerRec a = Partner(QStringLiteral("Alfa"));
-    InsertPartner(&tr, a);
+    InsertPartner(TCommitted(), a);
 
     tr.StartTransaction();
     TPartnerRec b = Partner(QStringLiteral("Beta"));
@@ -110,9 +108,9 @@ TEST(Partners, InsertInCallersTransactionGivesAGrowingKeyAndRefusalsCarryTheirNa
     entry.OwnerId = NullId;
     entry.LiabilityId = NullId;
     entry.ReceivableId = NullId;
-    InsertBookEntry(&tr, entry);
+    InsertBookEntry(TCommitted(), entry);
     try {
-        DeletePartner(&tr, b);
+        DeletePartner(TCommitted(), b);
         FAIL() << "a partner of a book entry was deleted";
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("FK_PARTNERS_BOOKENTRIES"))) << e.Text().toStdString();
@@ -123,9 +121,8 @@ TEST(Partners, InsertInCallersTransactionGivesAGrowingKeyAndRefusalsCarryTheirNa
 TEST(Partners, ImportReadsTheOtherDatabaseByName)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TTransaction tr;
     TPartnerRec own = Partner(QStringLiteral("Vlastný"));
-    InsertPartner(&tr, own);
+    InsertPartner(TCommitted(), own);
 
     const QString source = QDir(db.Folder()).filePath(QStringLiteral("source.d25"));
     CreateDatabaseFile(source);

@@ -60,8 +60,7 @@ TEST_F(PersonTables, OpenOwnershipsSortLast)
     ended.ToDate = EncodeDate(2013, 6, 30);
     ended.VarSymbol = QStringLiteral("1000000001");
     ended.SipoNumber = QStringLiteral("9876543210");
-    TTransaction tx;
-    UpdateOwner(&tx, ended);
+    UpdateOwner(TCommitted(), ended);
     GetOwners(&owners);
     ASSERT_EQ(owners.size(), 4u);
     EXPECT_EQ(owners[2].OwnerId, open.OwnerId); // the latest end date, before the open one
@@ -89,9 +88,8 @@ TEST_F(PersonTables, InmatesWithEqualDatesPutTheOwnerFirst)
     TInmateRec moved = inmate; // moves out, as the owner's husband
     moved.Relationship = QStringLiteral("manžel");
     moved.ToDate = EncodeDate(2010, 12, 31);
-    TTransaction tx;
-    UpdateInmate(&tx, moved);
-    DeleteInmate(&tx, ended);
+    UpdateInmate(TCommitted(), moved);
+    DeleteInmate(TCommitted(), ended);
     GetInmates(&inmates);
     ASSERT_EQ(inmates.size(), 2u);
     EXPECT_EQ(inmates[0].InmateId, inmate.InmateId);
@@ -142,8 +140,7 @@ TEST_F(PersonTables, PersonTextsStoreEmptyAsNullAndTheLoginSurvivesUnchanged)
     TPersonRec p = persons.front();
     p.FirstName = QStringLiteral("Ján");
     p.Note = QStringLiteral("   ");
-    TTransaction tx;
-    UpdatePerson(&tx, p);
+    UpdatePerson(TCommitted(), p);
 
     GetPersons(&persons);
     EXPECT_EQ(persons.front().FirstName, QStringLiteral("Ján"));
@@ -176,14 +173,15 @@ TEST_F(PersonTables, SipoRowsPerOwnershipAndTheirRule)
         owners.push_back(s.OwnerId);
     EXPECT_EQ(owners, (std::vector<int32_t>{a.OwnerId, b.OwnerId, a.OwnerId}));
 
-    TTransaction tx;
     TSipoRec twice = first;
-    EXPECT_TRUE(Refusal([&] { InsertSipo(&tx, twice); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
+    EXPECT_TRUE(
+        Refusal([&] { InsertSipo(TCommitted(), twice); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
     first.FromDate = EncodeDate(2011, 5, 1);
-    EXPECT_TRUE(Refusal([&] { UpdateSipo(&tx, first); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
+    EXPECT_TRUE(
+        Refusal([&] { UpdateSipo(TCommitted(), first); }).contains(QStringLiteral("UN_SIPOS_OWNERID_FROMDATE")));
     first.FromDate = EncodeDate(2011, 3, 1); // another ownership's date is free
-    EXPECT_TRUE(Refusal([&] { UpdateSipo(&tx, first); }).isEmpty());
-    DeleteSipo(&tx, first);
+    EXPECT_TRUE(Refusal([&] { UpdateSipo(TCommitted(), first); }).isEmpty());
+    DeleteSipo(TCommitted(), first);
     GetOwnerSipos(a.OwnerId, &sipos);
     EXPECT_EQ(sipos.size(), 1u);
 }
@@ -208,7 +206,7 @@ TEST_F(PersonTables, DeletingAnOwnershipTakesItsSipoRowsAndAccounts)
     GetOwnerBankAccounts(&accounts);
     EXPECT_EQ(accounts.size(), 2u);
 
-    DeleteOwner(&tx, a);
+    DeleteOwner(TCommitted(), a);
     GetOwnerBankAccounts(&accounts);
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_EQ(accounts[0].OwnerBankAccountId, kept.OwnerBankAccountId);
@@ -253,13 +251,11 @@ TEST(PersonTablesDelete, ReferencedOwnershipsKeepTheirRoomAndEntrance)
             AnOwner(APerson(QStringLiteral("Horváth")).PersonId, room.RoomId, EncodeDate(2010, 1, 1));
         db.Exec(c.Reference.arg(QString::fromLatin1(c.Table)).arg(owner.OwnerId));
 
-        TTransaction tx;
         const QString constraint = QString::fromLatin1(c.Constraint);
-        EXPECT_TRUE(Refusal([&] { DeleteOwner(&tx, owner); }).contains(constraint));
-        EXPECT_TRUE(Refusal([&] { DeleteRoom(&tx, room); }).contains(constraint));
-        EXPECT_TRUE(Refusal([&] { DeleteEntry(&tx, entry); }).contains(constraint));
-        EXPECT_TRUE(Refusal([&] { DeleteAllEntries(&tx); }).contains(constraint));
-        EXPECT_FALSE(tx.InTransaction());
+        EXPECT_TRUE(Refusal([&] { DeleteOwner(TCommitted(), owner); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteRoom(TCommitted(), room); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteEntry(TCommitted(), entry); }).contains(constraint));
+        EXPECT_TRUE(Refusal([&] { DeleteAllEntries(TCommitted()); }).contains(constraint));
         std::vector<TOwnerRec> owners;
         GetOwners(&owners);
         std::vector<TRoomRec> rooms;

@@ -83,30 +83,32 @@ TEST(RoomTables, DuplicatesAreRefusedByTheirRuleNames)
     const TRoomRec first = ARoom(entry.EntryId, QStringLiteral("1"));
     TRoomRec second = ARoom(entry.EntryId, QStringLiteral("2"));
 
-    TTransaction tx;
     TEntryRec same;
     same.Name = entry.Name;
-    EXPECT_TRUE(Refusal([&] { InsertEntry(&tx, same); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
+    EXPECT_TRUE(Refusal([&] { InsertEntry(TCommitted(), same); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
     TEntryRec other = AnEntry(QStringLiteral("Hlavná 7"));
     other.Name = entry.Name;
-    EXPECT_TRUE(Refusal([&] { UpdateEntry(&tx, other); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
+    EXPECT_TRUE(Refusal([&] { UpdateEntry(TCommitted(), other); }).contains(QStringLiteral("UN_ENTRIES_NAME")));
     other.Name = QStringLiteral("Hlavná 9");
-    UpdateEntry(&tx, other);
+    UpdateEntry(TCommitted(), other);
     std::vector<TEntryRec> entries;
     GetEntries(&entries);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].Name, QStringLiteral("Hlavná 9"));
 
     TRoomRec copy = first;
-    EXPECT_TRUE(Refusal([&] { InsertRoom(&tx, copy); }).contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")));
+    EXPECT_TRUE(
+        Refusal([&] { InsertRoom(TCommitted(), copy); }).contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")));
     second.Number = first.Number;
-    EXPECT_TRUE(Refusal([&] { UpdateRoom(&tx, second); }).contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")));
+    EXPECT_TRUE(Refusal([&] {
+                    UpdateRoom(TCommitted(), second);
+                }).contains(QStringLiteral("UN_ROOMS_ENTRYID_ROOMTYPE_NUMBER")));
     second.Number = QStringLiteral("2");
     second.RoomType = rtGarage;
     second.Floor = 3;
-    EXPECT_TRUE(Refusal([&] { UpdateRoom(&tx, second); }).isEmpty()); // its own values are no duplicate
+    EXPECT_TRUE(Refusal([&] { UpdateRoom(TCommitted(), second); }).isEmpty()); // its own values are no duplicate
     copy.RoomType = rtGarage;
-    EXPECT_TRUE(Refusal([&] { InsertRoom(&tx, copy); }).isEmpty()); // another type, same number
+    EXPECT_TRUE(Refusal([&] { InsertRoom(TCommitted(), copy); }).isEmpty()); // another type, same number
     EXPECT_EQ(Count(QStringLiteral("Rooms")), 3);
 }
 
@@ -129,19 +131,18 @@ TEST(RoomTables, DeletingEntrancesTakesTheirRoomsAndWhatHangsOnThem)
     value.ReadingDate = EncodeDate(2011, 1, 1);
     Stored(InsertMeasurement, value);
 
-    TTransaction tx;
-    DeleteEntry(&tx, a);
+    DeleteEntry(TCommitted(), a);
     for (const char *table : {"Owners", "Inmates", "Measures", "Measurements"})
         EXPECT_EQ(Count(QString::fromLatin1(table)), 0) << table;
     EXPECT_EQ(Count(QStringLiteral("Persons")), 1);
 
     AnOwner(person.PersonId, roomB.RoomId, EncodeDate(2011, 1, 1));
     TRoomRec gone = roomB;
-    DeleteRoom(&tx, gone);
+    DeleteRoom(TCommitted(), gone);
     EXPECT_EQ(Count(QStringLiteral("Owners")), 0);
     ARoom(b.EntryId, QStringLiteral("7"));
     AnEntry(QStringLiteral("C"));
-    DeleteAllEntries(&tx);
+    DeleteAllEntries(TCommitted());
     EXPECT_EQ(Count(QStringLiteral("Entries")), 0);
     EXPECT_EQ(Count(QStringLiteral("Rooms")), 0);
 }

@@ -69,8 +69,7 @@ protected:
         s.ToDate = to;
         s.Sequence = ++Sequence;
         s.InitialBalance = NullAmount;
-        TTransaction tr;
-        InsertService(&tr, s);
+        InsertService(TCommitted(), s);
         return s;
     }
 
@@ -85,8 +84,7 @@ protected:
                            AddService(QStringLiteral("Teplo"), 3, EncodeDate(2010, 1, 1))};
         s.Early.ServiceGroupId = earlyGroup;
         s.Early.Sequence = 0;
-        TTransaction tx;
-        UpdateService(&tx, s.Early);
+        UpdateService(TCommitted(), s.Early);
         return s;
     }
 
@@ -94,8 +92,7 @@ protected:
     static TServicePricelistRec AddPricelist(TDateTime from)
     {
         TServicePricelistRec list{NullId, from};
-        TTransaction tx;
-        InsertServicePricelist(&tx, list);
+        InsertServicePricelist(TCommitted(), list);
         return list;
     }
 
@@ -240,8 +237,7 @@ TEST_F(ServiceTables, PlanLinesStoreTemplateNullsAndReadThemAsZero)
     EXPECT_EQ(lines[0].EstimatedAmount, 0.0);
 
     TServiceRoomRec member{s.ServiceId, RoomId, 100};
-    TTransaction tr2;
-    InsertServiceRoom(&tr2, member);
+    InsertServiceRoom(TCommitted(), member);
     TServiceAdvanceList templates;
     GetRoomAdvanceServices(RoomId, &templates, EncodeDate(2010, 2, 1));
     ASSERT_EQ(templates.size(), 1u);
@@ -436,11 +432,10 @@ TEST_F(ServiceTables, GroupsAndServicesAreRenamedAndRebalanced)
     fund.AllocMeasureTypeId2 = 3;
     fund.Percentage2 = 30;
     fund.ToDate = EncodeDate(2010, 12, 31);
-    TTransaction tx;
-    UpdateService(&tx, fund);
-    UpdateServiceBalance(&tx, water.ServiceId, 150.25);
-    UpdateServiceGroupName(&tx, 2, QStringLiteral("Fond opráv"));
-    UpdateServiceGroupBalance(&tx, 3, -20.5);
+    UpdateService(TCommitted(), fund);
+    UpdateServiceBalance(TCommitted(), water.ServiceId, 150.25);
+    UpdateServiceGroupName(TCommitted(), 2, QStringLiteral("Fond opráv"));
+    UpdateServiceGroupBalance(TCommitted(), 3, -20.5);
 
     TServiceList services;
     GetServices(&services);
@@ -458,7 +453,7 @@ TEST_F(ServiceTables, GroupsAndServicesAreRenamedAndRebalanced)
     EXPECT_DOUBLE_EQ(groups[0].InitialBalance, 0);
 
     TServiceRec twin = water;
-    EXPECT_TRUE(Refusal([&] { InsertService(&tx, twin); }).contains(QStringLiteral("UN_SERVICES_NAME")));
+    EXPECT_TRUE(Refusal([&] { InsertService(TCommitted(), twin); }).contains(QStringLiteral("UN_SERVICES_NAME")));
 }
 
 TEST_F(ServiceTables, PeriodsPartsAndRoomsBelongToTheirService)
@@ -503,18 +498,20 @@ TEST_F(ServiceTables, PeriodsPartsAndRoomsBelongToTheirService)
     EXPECT_EQ(rooms[0].Coefficient, 50);
 
     TServicePartRec twin = partA;
-    EXPECT_TRUE(
-        Refusal([&] { InsertServicePart(&tx, twin); }).contains(QStringLiteral("UN_SERVICEPARTS_SERVICEID_NAME")));
+    EXPECT_TRUE(Refusal([&] {
+                    InsertServicePart(TCommitted(), twin);
+                }).contains(QStringLiteral("UN_SERVICEPARTS_SERVICEID_NAME")));
     TServicePartRec renamed = partA;
     renamed.Name = QStringLiteral("Studená");
-    UpdateServicePart(&tx, renamed);
+    UpdateServicePart(TCommitted(), renamed);
     renamed.ServiceId = b.ServiceId;
     renamed.Name = QStringLiteral("Ohrev");
-    EXPECT_TRUE(
-        Refusal([&] { UpdateServicePart(&tx, renamed); }).contains(QStringLiteral("UN_SERVICEPARTS_SERVICEID_NAME")));
-    DeleteServicePart(&tx, partB);
-    DeleteAllocPeriods(&tx, a);
-    DeleteServiceRooms(&tx, a);
+    EXPECT_TRUE(Refusal([&] {
+                    UpdateServicePart(TCommitted(), renamed);
+                }).contains(QStringLiteral("UN_SERVICEPARTS_SERVICEID_NAME")));
+    DeleteServicePart(TCommitted(), partB);
+    DeleteAllocPeriods(TCommitted(), a);
+    DeleteServiceRooms(TCommitted(), a);
     GetServiceParts(&parts);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[1].Name, QStringLiteral("Studená"));
@@ -557,11 +554,12 @@ TEST_F(ServiceTables, PricesFollowTheServicesSequenceAloneAndKeepThreeDecimals)
 
     TServicePricelistRec moved = january;
     moved.FromDate = april.FromDate;
-    EXPECT_TRUE(
-        Refusal([&] { UpdateServicePricelist(&tx, moved); }).contains(QStringLiteral("UN_SERVICEPRICELISTS_FROMDATE")));
+    EXPECT_TRUE(Refusal([&] {
+                    UpdateServicePricelist(TCommitted(), moved);
+                }).contains(QStringLiteral("UN_SERVICEPRICELISTS_FROMDATE")));
     moved.FromDate = EncodeDate(2010, 7, 1);
-    UpdateServicePricelist(&tx, moved);
-    DeleteServicePrices(&tx, april);
+    UpdateServicePricelist(TCommitted(), moved);
+    DeleteServicePrices(TCommitted(), april);
     GetServicePrices(april.ServicePricelistId, &prices);
     EXPECT_TRUE(prices.empty());
     GetServicePrices(january.ServicePricelistId, &prices);
@@ -582,15 +580,14 @@ TEST_F(ServiceTables, LineTemplatesTakeTheirUnitByCriterion)
     };
     TServiceRec heat = AddService(QStringLiteral("Teplo"), 4, EncodeDate(2010, 1, 1), NullDate, QStringLiteral("GJ"));
     heat.DecimalPlaces = 3;
-    TTransaction tx;
-    UpdateService(&tx, heat);
+    UpdateService(TCommitted(), heat);
     const TServiceRec lift = AddService(QStringLiteral("Výťah"), 3, EncodeDate(2010, 1, 1));
     const TServiceRec fund = AddService(QStringLiteral("Fond"), 1, EncodeDate(2010, 1, 1));
     const TServiceRec ended = AddService(QStringLiteral("Končí"), 1, EncodeDate(2010, 1, 1), EncodeDate(2010, 3, 16));
     const TServiceRec none = AddService(QStringLiteral("Bez záloh"), 0, EncodeDate(2010, 1, 1));
     AddService(QStringLiteral("Nečlenská"), 3, EncodeDate(2010, 1, 1)); // the room takes no part
     for (const TServiceRec &s : {heat, lift, fund, ended, none})
-        InsertServiceRoom(&tx, TServiceRoomRec{s.ServiceId, RoomId, 100});
+        InsertServiceRoom(TCommitted(), TServiceRoomRec{s.ServiceId, RoomId, 100});
 
     TServiceAdvanceList lines;
     GetRoomAdvanceServices(RoomId, &lines, EncodeDate(2010, 3, 1)); // reference 16.3.
@@ -664,11 +661,11 @@ TEST_F(ServiceTables, PlansOfOneMonthGoTogetherWithTheirLines)
     TAdvancePlanRec changed = plans[2];
     changed.Payment = NullAmount;
     changed.FromDate = EncodeDate(2010, 2, 1);
-    UpdateAdvancePlan(&tx, changed);
-    DeleteServiceAdvances(&tx, changed);
+    UpdateAdvancePlan(TCommitted(), changed);
+    DeleteServiceAdvances(TCommitted(), changed);
     GetServiceAdvances(changed.AdvancePlanId, &lines);
     EXPECT_TRUE(lines.empty());
-    DeleteAdvancePlansOfDate(&tx, EncodeDate(2010, 3, 1));
+    DeleteAdvancePlansOfDate(TCommitted(), EncodeDate(2010, 3, 1));
     GetAdvancePlans(&all);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].FromDate, EncodeDate(2010, 2, 1));
@@ -697,12 +694,13 @@ TEST_F(ServiceTables, MaturityRulesOnePerMonth)
     EXPECT_FALSE(rules[1].InMonth);
 
     TAdvPlanMaturityRec twin{NullId, first.FromDate, 10, true};
-    EXPECT_TRUE(
-        Refusal([&] { InsertAdvPlanMaturity(&tx, twin); }).contains(QStringLiteral("UN_ADVPLANMATURITIES_FROMDATE")));
+    EXPECT_TRUE(Refusal([&] {
+                    InsertAdvPlanMaturity(TCommitted(), twin);
+                }).contains(QStringLiteral("UN_ADVPLANMATURITIES_FROMDATE")));
     later.InMonth = true;
     later.MaturityDay = 10;
-    UpdateAdvPlanMaturity(&tx, later);
-    DeleteAdvPlanMaturity(&tx, first);
+    UpdateAdvPlanMaturity(TCommitted(), later);
+    DeleteAdvPlanMaturity(TCommitted(), first);
     GetAdvPlanMaturities(&rules);
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_TRUE(rules[0].InMonth);
@@ -762,7 +760,7 @@ TEST_F(ServiceTables, CostsReadInTheRunsTransactionWithTheirTotalsAtZero)
     keyless.AllocMeasureTypeId = NullId;
     keyless.Percentage = NullInt;
     keyless.Cost = NullAmount;
-    InsertCost(&tx, keyless);
+    InsertCost(TCommitted(), keyless);
     EXPECT_EQ(CountOf(QStringLiteral("select count(*) from Costs where AllocMeasureTypeId is null and Percentage is "
                                      "null and Cost is null")),
               1);
@@ -777,13 +775,12 @@ TEST_F(ServiceTables, CostsReadInTheRunsTransactionWithTheirTotalsAtZero)
 TEST_F(ServiceTables, ANewConsumptionRowHoldsOnlyTheAgendaYear)
 {
     const TServiceRec s = AddService(QStringLiteral("Voda"), 3, EncodeDate(2010, 1, 1));
-    TTransaction tx;
-    AddConsumption0(&tx, s.ServiceId, OwnerId, 0);
+    AddConsumption0(TCommitted(), s.ServiceId, OwnerId, 0);
     EXPECT_EQ(CountOf(QStringLiteral("select count(*) from Consumptions where Consumption0 = 0 and Consumption1 is "
                                      "null and Consumption2 is null and Consumption3 is null")),
               1);
     TConsumptionRec twin{s.ServiceId, OwnerId, 1, 2, 3, 4};
-    EXPECT_FALSE(Refusal([&] { InsertConsumption(&tx, twin); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { InsertConsumption(TCommitted(), twin); }).isEmpty());
 }
 
 TEST_F(ServiceTables, StatementsComeInTheOrderOfTheOwnersRooms)
@@ -837,8 +834,8 @@ TEST_F(ServiceTables, StatementsComeInTheOrderOfTheOwnersRooms)
     TStatementRec settled = statements[0];
     settled.Difference = -12.35;
     settled.FromToPeriod = QStringLiteral("03-12");
-    UpdateStatement(&tx, settled);
-    DeleteStatement(&tx, statements[1]);
+    UpdateStatement(TCommitted(), settled);
+    DeleteStatement(TCommitted(), statements[1]);
     GetStatements(&read);
     ASSERT_EQ(read.size(), 4u);
     EXPECT_DOUBLE_EQ(read.back().Difference, -12.35);
@@ -882,7 +879,7 @@ TEST_F(ServiceTables, ClosingUpsertSkipsOnlyTheNullMarker)
                                      "and Advance is null")),
               1);
 
-    DeleteServiceClosings(&tx, 2010);
+    DeleteServiceClosings(TCommitted(), 2010);
     EXPECT_FALSE(ServiceClosingsExist(2010));
     GetServiceClosings(&closings, 2011);
     ASSERT_EQ(closings.size(), 1u);
@@ -919,12 +916,12 @@ TEST_F(ServiceTables, ProtocolsAreKeptApartByCategory)
 
     TMessageRec empty;
     empty.Category = AllocationProtocol;
-    EXPECT_FALSE(Refusal([&] { InsertMessage(&tx, empty); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { InsertMessage(TCommitted(), empty); }).isEmpty());
 
     ReopenYear(2010); // no closings: the year-closing protocol goes all the same
     EXPECT_EQ(GetMaxMessageRanking(YearClosingProtocol), -1);
     EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), 3);
-    DeleteMessages(&tx, AllocationProtocol);
+    DeleteMessages(TCommitted(), AllocationProtocol);
     EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), -1);
 }
 
@@ -988,10 +985,9 @@ TEST(ServiceTablesDelete, ReferencedServicesAndPartsStay)
         TServiceRec service;
         service.ServiceId = 1;
         TServicePartRec part{1, 1, QStringLiteral("Ohrev"), 1};
-        TTransaction tx;
         const QString constraint = QString::fromLatin1(c.Constraint);
-        EXPECT_TRUE(Refusal([&] { DeleteService(&tx, service); }).contains(constraint));
-        EXPECT_EQ(Refusal([&] { DeleteServicePart(&tx, part); }).contains(constraint), c.PartReferenced);
+        EXPECT_TRUE(Refusal([&] { DeleteService(TCommitted(), service); }).contains(constraint));
+        EXPECT_EQ(Refusal([&] { DeleteServicePart(TCommitted(), part); }).contains(constraint), c.PartReferenced);
         TServiceList services;
         GetServices(&services);
         EXPECT_EQ(services.size(), 1u);

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "db/DbError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,13 +86,12 @@ TEST_F(TableAccess, ReaderWithoutListDoesNothingAndRefillingReplaces)
     GetItemsTx(&none, nullptr);
     EXPECT_FALSE(none.InTransaction());
 
-    TTransaction tr;
     TItemRec a = Item(QStringLiteral("a")), b = Item(QStringLiteral("b"));
-    InsertRecord(&tr, kItems, a);
+    InsertRecord(TCommitted(), kItems, a);
     std::vector<TItemRec> list;
     GetItems(&list);
     ASSERT_EQ(list.size(), 1u);
-    InsertRecord(&tr, kItems, b);
+    InsertRecord(TCommitted(), kItems, b);
     GetItems(&list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Name, QStringLiteral("a"));
@@ -126,7 +126,7 @@ TEST_F(TableAccess, MarkersAndBlankTextsAreWrittenAsNullAndReadBackUnchanged)
     r.Amount = NullAmount;
     r.Day = NullDate;
     r.RefId = NullId;
-    InsertRecord(&tr, kItems, r);
+    InsertRecord(TCommitted(), kItems, r);
     tr.StartTransaction();
     EXPECT_EQ(SelectValue(tr, QStringLiteral("select count(*) from Items where Name is null and Cnt is null and "
                                              "Amount is null and DayDate is null and RefId is null"))
@@ -149,7 +149,7 @@ TEST_F(TableAccess, MarkersAndBlankTextsAreWrittenAsNullAndReadBackUnchanged)
     list[0].RefId = 0;
     list[0].Day = EncodeDate(2009, 12, 31);
     list[0].Flag = true;
-    UpdateRecord(&tr, kItems, list[0]);
+    UpdateRecord(TCommitted(), kItems, list[0]);
     GetItems(&list);
     EXPECT_EQ(list[0].Name, QStringLiteral("Žilin"));
     EXPECT_DOUBLE_EQ(list[0].Amount, 0.3);
@@ -158,7 +158,7 @@ TEST_F(TableAccess, MarkersAndBlankTextsAreWrittenAsNullAndReadBackUnchanged)
     EXPECT_EQ(list[0].Day, EncodeDate(2009, 12, 31));
     EXPECT_TRUE(list[0].Flag);
 
-    DeleteRecord(&tr, kItems, list[0]);
+    DeleteRecord(TCommitted(), kItems, list[0]);
     EXPECT_EQ(CountItems(), 0);
 }
 
@@ -183,38 +183,56 @@ TEST_F(TableAccess, InsertInsideCallersTransactionGivesKeyAndLeavesItPending)
     EXPECT_EQ(CountItems(), 0);
 }
 
-TEST_F(TableAccess, FailedInsertInSelfStartedTransactionRollsBackAndRaises)
+TEST_F(TableAccess, WritersRefuseATransactionThatIsNotActiveAndWriteNothing)
+{
+    FDb->Exec(QStringLiteral("insert into Items (ItemId, Name) values (1, 'a')"));
+    TItemRec added = Item(QStringLiteral("b"));
+    TItemRec renamed = Item(QStringLiteral("c"));
+    renamed.ItemId = 1;
+    const struct {
+        const char *Writer;
+        std::function<void(TTransaction *)> Write;
+    } writers[] = {
+        {"InsertRecord", [&](TTransaction *tx) { InsertRecord(tx, kItems, added); }},
+        {"UpdateRecord", [&](TTransaction *tx) { UpdateRecord(tx, kItems, renamed); }},
+        {"DeleteRecordById", [&](TTransaction *tx) { DeleteRecordById(tx, kItems.Table, kItems.KeyColumn, 1); }},
+        {"ExecInTx", [&](TTransaction *tx) { ExecInTx(tx, QStringLiteral("delete from Items")); }},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.Writer);
+        TTransaction tr;
+        try {
+            w.Write(&tr);
+            FAIL() << "written in a unit of work of its own";
+        } catch (const TDbError &e) {
+            EXPECT_EQ(e.Text(), QString::fromUtf8(KInactiveWriteText));
+        }
+        EXPECT_FALSE(tr.InTransaction());
+        std::vector<TItemRec> list;
+        GetItems(&list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].Name, QStringLiteral("a"));
+    }
+    EXPECT_EQ(added.ItemId, NullId); // no key was taken
+}
+
+TEST_F(TableAccess, AUnitOfWorkWhoseLaterStatementFailsLeavesNothing)
 {
     TTransaction tr;
-    TItemRec a = Item(QStringLiteral("a"));
-    InsertRecord(&tr, kItems, a);
-
-    TItemRec dup = Item(QStringLiteral("a"));
-    dup.ItemId = 55;
-    try {
-        InsertRecord(&tr, kItems, dup);
-        FAIL() << "a duplicate name was accepted";
-    } catch (const TDbError &e) {
-        EXPECT_TRUE(e.Mentions(QStringLiteral("UN_ITEMS_NAME"))) << e.Text().toStdString();
-    }
-    EXPECT_EQ(dup.ItemId, 55); // the key is left alone
-    EXPECT_FALSE(tr.InTransaction());
-
-    // A writer with two statements: the first is undone with the second.
     EXPECT_THROW(InTransaction(&tr,
                                [&] {
                                    TItemRec b = Item(QStringLiteral("b"));
                                    InsertRecord(&tr, kItems, b);
-                                   TItemRec again = Item(QStringLiteral("a"));
+                                   TItemRec again = Item(QStringLiteral("b"));
                                    InsertRecord(&tr, kItems, again);
                                }),
                  TDbError);
     EXPECT_FALSE(tr.InTransaction());
-    EXPECT_EQ(CountItems(), 1);
+    EXPECT_EQ(CountItems(), 0);
     // The connection is usable afterwards.
     TItemRec c = Item(QStringLiteral("c"));
-    InsertRecord(&tr, kItems, c);
-    EXPECT_EQ(CountItems(), 2);
+    InsertRecord(TCommitted(), kItems, c);
+    EXPECT_EQ(CountItems(), 1);
 }
 
 TEST_F(TableAccess, FailedInsertInCallersTransactionRaisesAndCallerRollsBackAll)
@@ -272,10 +290,9 @@ TEST_F(TableAccess, WriterWithoutTransactionIsAProgrammingError)
 
 TEST_F(TableAccess, DeleteByIdOfAMissingRowChangesNothing)
 {
-    TTransaction tr;
     TItemRec a = Item(QStringLiteral("a"));
-    InsertRecord(&tr, kItems, a);
-    DeleteRecordById(&tr, kItems.Table, kItems.KeyColumn, a.ItemId + 100);
+    InsertRecord(TCommitted(), kItems, a);
+    DeleteRecordById(TCommitted(), kItems.Table, kItems.KeyColumn, a.ItemId + 100);
     EXPECT_EQ(CountItems(), 1);
 }
 

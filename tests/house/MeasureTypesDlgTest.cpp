@@ -139,8 +139,7 @@ TEST_F(MeasureTypesDialog, RefusalsLeaveTheTypesAsTheyWere)
     service.AllocMeasureTypeId2 = -1;
     service.FromDate = EncodeDate(2011, 1, 1);
     {
-        TTransaction tx;
-        InsertService(&tx, service);
+        InsertService(TCommitted(), service);
     }
     Open();
     QApplication::setActiveWindow(Dlg.get());

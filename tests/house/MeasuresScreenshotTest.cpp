@@ -37,8 +37,7 @@ TEST_F(MeasuresScreenshot, MetersTabAndItsDialogsAreSavedAsPictures)
             if (n == 2 && type.MeasureTypeId == cold.MeasureTypeId) {
                 meter.ScaleCoeff = 1.025;
                 meter.Note = QStringLiteral("Vymenený v marci, plomba č. 4411");
-                TTransaction tx;
-                UpdateMeasure(&tx, meter);
+                UpdateMeasure(TCommitted(), meter);
                 shown = meter;
             }
         }

@@ -87,8 +87,7 @@ TEST_F(MeterRules, MeterTypesNeedANameAndAUnitAndKeepTheirVerificationInYears)
     stored.IsMonthlyTotalized = true;
     stored.RoomType = 2;
     {
-        TTransaction tx;
-        UpdateMeasureType(&tx, stored);
+        UpdateMeasureType(TCommitted(), stored);
     }
     stored.Name = QStringLiteral("Merač ÚK");
     {

@@ -201,8 +201,7 @@ TEST_F(OwnersCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
         {"a number of two rooms",
          [this] {
              TRoomRec flat1 = ARoom(rtFlat, QStringLiteral("1"), 0);
-             TTransaction tx;
-             InsertRoom(&tx, flat1);
+             InsertRoom(TCommitted(), flat1);
          },
          {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")},
          QStringLiteral("Riadok 3, Room: Vo vchode Lipová 12 je viac priestorov s číslom 1: Garáž 1, Byt 1.")},

@@ -254,8 +254,7 @@ TEST_F(OwnersTab, AnOwnerWithBookEntriesIsNotDeleted)
     entry.LiabilityId = NullId;
     entry.ReceivableId = NullId;
     entry.Payment = 50;
-    TTransaction tx;
-    InsertBookEntry(&tx, entry);
+    InsertBookEntry(TCommitted(), entry);
 
     Messages.clear();
     Tab->actnDelete->trigger();

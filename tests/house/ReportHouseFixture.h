@@ -73,8 +73,7 @@ protected:
             TOwnerRec owner = AnOwnerNamed(flat2.RoomId, QStringLiteral("Kováč"));
             owner.OwnerId = -1;
             owner.RoomId = flat3.RoomId;
-            TTransaction tx;
-            InsertOwner(&tx, owner);
+            InsertOwner(TCommitted(), owner);
         }
         AnOwnerNamed(sold.RoomId, QStringLiteral("Horváth"), jan, EncodeDate(2011, 3, 15));
         AnOwnerNamed(sold.RoomId, QStringLiteral("Tóth"), EncodeDate(2011, 3, 16));

@@ -130,10 +130,7 @@ TEST_F(RoomParamValues, AValueWithMoreDecimalsThanItsTypeIsRefused)
     TMeasureRec carrier = Carrier;
     carrier.MeasureId = -1;
     carrier.MeasureTypeId = persons.MeasureTypeId;
-    {
-        TTransaction tx;
-        InsertMeasure(&tx, carrier);
-    }
+    InsertMeasure(TCommitted(), carrier);
     TdlgRoomParam dialog(persons, carrier);
     dialog.show();
     dialog.Activate();

@@ -77,8 +77,7 @@ protected:
     static TEntryRec AnEntry(const QString &name)
     {
         TEntryRec entry{-1, name};
-        TTransaction tx;
-        InsertEntry(&tx, entry);
+        InsertEntry(TCommitted(), entry);
         return entry;
     }
     static TRoomRec AFlat(int32_t entryId, const QString &number)
@@ -88,8 +87,7 @@ protected:
         room.EntryId = entryId;
         room.Number = number;
         room.FromDate = EncodeDate(2011, 1, 1);
-        TTransaction tx;
-        InsertRoom(&tx, room);
+        InsertRoom(TCommitted(), room);
         return room;
     }
     static TMeasureTypeRec AType(const QString &name, int category)
@@ -100,8 +98,7 @@ protected:
         type.MeasuringUnit = QStringLiteral("m3");
         type.DecimalPlaces = 3;
         type.Category = category;
-        TTransaction tx;
-        InsertMeasureType(&tx, type);
+        InsertMeasureType(TCommitted(), type);
         return type;
     }
 };

@@ -275,8 +275,7 @@ TEST_F(RoomsTab, NewRoomNeedsEveryParameterAndStoresTheFirstValues)
     for (TMeasurementRec &value : stored)
         if (value.Reading > 60) {
             value.Reading = 12345.67;
-            TTransaction tx;
-            UpdateMeasurement(&tx, value);
+            UpdateMeasurement(TCommitted(), value);
         }
     Tab->Activate();
     EXPECT_EQ(Tab->edRoomParam[0]->text(), FormatAmountF(2, 12345.67));

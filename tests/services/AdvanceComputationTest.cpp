@@ -245,8 +245,7 @@ TEST_F(AdvanceComputation, MeterTypeCriterionGivesNoAmount)
     meter.MeasuringUnit = QStringLiteral("m3");
     meter.Category = mcMeter;
     {
-        TTransaction tx;
-        InsertMeasureType(&tx, meter);
+        InsertMeasureType(TCommitted(), meter);
         Db->Exec(QStringLiteral("update Services set AdvanceMeasTypeId = %1 where ServiceId = %2")
                      .arg(meter.MeasureTypeId)
                      .arg(Heating));

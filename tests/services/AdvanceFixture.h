@@ -173,8 +173,7 @@ protected:
         c.OwnerId = owner.OwnerId;
         c.Consumption0 = consumption0;
         c.Consumption1 = consumption1;
-        TTransaction tx;
-        InsertConsumption(&tx, c);
+        InsertConsumption(TCommitted(), c);
     }
 
     // The room's lines for the month computed as the plans tab or the

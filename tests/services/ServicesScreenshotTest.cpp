@@ -28,17 +28,11 @@ TEST_F(ServicesScreenshot, TheTabAndItsDialogsAreSavedAsPictures)
     water.Percentage2 = 70;
     water.MeasuringUnit = QStringLiteral("m3");
     water.DecimalPlaces = 3;
-    {
-        TTransaction tx;
-        UpdateService(&tx, water);
-    }
+    UpdateService(TCommitted(), water);
     AService(sgHousing, QStringLiteral("Výťah"), 1);
     TServiceRec ended = AService(sgHousing, QStringLiteral("Kábelová televízia"), 3);
     ended.ToDate = EncodeDate(2011, 6, 30);
-    {
-        TTransaction tx;
-        UpdateService(&tx, ended);
-    }
+    UpdateService(TCommitted(), ended);
     AService(sgRepairFund, QStringLiteral("Fond opráv"), 1);
     AService(sgAdministration, QStringLiteral("Správa domu"), 1);
     AServicePart(water.ServiceId, QStringLiteral("Ohrev vody"), 1);

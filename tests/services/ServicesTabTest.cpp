@@ -210,8 +210,7 @@ TEST_F(ServicesTab, ServicesAreEditedMovedBetweenAndWithinGroupsAndDeleted)
         water.Percentage2 = 50;
         water.MeasuringUnit = QStringLiteral("m3");
         water.DecimalPlaces = 2;
-        TTransaction tx;
-        UpdateService(&tx, water);
+        UpdateService(TCommitted(), water);
     }
     const TServiceRec lift = AService(sgHousing, QStringLiteral("Výťah"), 2);
     const TServiceRec cleaning = AService(sgHousing, QStringLiteral("Upratovanie"), 3);
@@ -267,9 +266,8 @@ TEST_F(ServicesTab, ServicesAreEditedMovedBetweenAndWithinGroupsAndDeleted)
     // Deleting a service nothing uses takes its parts and periods with it;
     // the next service is selected.
     {
-        TTransaction tx;
         TAllocPeriodRec period{-1, water.ServiceId, 1, 6};
-        InsertAllocPeriod(&tx, period);
+        InsertAllocPeriod(TCommitted(), period);
     }
     SelectRow(nkService, water.ServiceId);
     Answer = TMsgResult::Yes;
@@ -418,10 +416,7 @@ TEST_F(ServicesTab, StoredValuesAsWideAsTheirColumnsSurviveShowingAndOK)
     service.MeasuringUnit = QStringLiteral("kWh/m2");
     service.DecimalPlaces = 4;
     service.InitialBalance = 123.45;
-    {
-        TTransaction tx;
-        UpdateService(&tx, service);
-    }
+    UpdateService(TCommitted(), service);
     Open();
     SelectRow(nkService, service.ServiceId);
     EXPECT_EQ(Tab->edName->text(), service.Name);

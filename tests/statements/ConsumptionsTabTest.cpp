@@ -179,8 +179,8 @@ TEST_F(ConsumptionsTab, ALockedYearShowsTheValuesAndChangesNothing)
     SelectService(Heating);
     EXPECT_TRUE(Tab->grpbxConsumptions->isVisible());
     EXPECT_FALSE(Tab->grpbxConsumptions->isEnabled());
-    for (QAction *action : {Tab->actnEdit, Tab->actnEditConsumptions, Tab->actnRecalcConsumptions,
-                            Tab->actnJoinConsumptions})
+    for (QAction *action :
+         {Tab->actnEdit, Tab->actnEditConsumptions, Tab->actnRecalcConsumptions, Tab->actnJoinConsumptions})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     EXPECT_FALSE(Tab->tbtnFunctions->isEnabled());
 }

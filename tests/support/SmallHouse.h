@@ -7,6 +7,7 @@
 // rooms and the advance plans join here as the tests of their agendas need
 // them.
 
+#include "tests/support/TestDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
@@ -19,8 +20,7 @@
 
 template <class Rec> Rec Stored(void (*insert)(TTransaction *, Rec &), Rec rec)
 {
-    TTransaction tx;
-    insert(&tx, rec);
+    insert(TCommitted(), rec);
     return rec;
 }
 

@@ -3,9 +3,11 @@
 // folder, connected as the open database of dmDBGlobal.
 
 #include "db/DBGlobal.h"
+#include "db/Transaction.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <exception>
 #include <memory>
 
 class TTestDatabase {
@@ -30,4 +32,29 @@ private:
     QTemporaryDir FDir;
     QString FPath;
     std::unique_ptr<TdmDBGlobal> FOwned;
+};
+
+// A unit of work of one statement of a test: started when made, passed to a
+// writer (as the writer's transaction) and committed at the end of the
+// statement, or rolled back when the writer throws. The way tests store
+// their records one by one:
+//
+//   InsertEntry(TCommitted(), entry);
+class TCommitted {
+public:
+    explicit TCommitted(TDatabase *database = nullptr) : FTx(database) { FTx.StartTransaction(); }
+    ~TCommitted() noexcept(false)
+    {
+        if (FTx.InTransaction() && std::uncaught_exceptions() == FExceptions)
+            FTx.Commit();
+    }
+    TCommitted(const TCommitted &) = delete;
+    TCommitted &operator=(const TCommitted &) = delete;
+
+    operator TTransaction *() { return &FTx; }
+    operator TTransaction &() { return FTx; }
+
+private:
+    TTransaction FTx;
+    int FExceptions = std::uncaught_exceptions();
 };

@@ -1,5 +1,6 @@
 #include "core/shell/backup/dlgRestore.h"
 
+#include "core/base/FlagScope.h"
 #include "core/rules/backup/Restore.h"
 #include "core/rules/backup/Retention.h"
 #include "core/shell/backup/BackupDialogParts.h"
@@ -128,10 +129,11 @@ bool TdlgRestore::eventFilter(QObject *watched, QEvent *event)
 
 void TdlgRestore::showEvent(QShowEvent *event)
 {
-    FFilling = true;
-    (FSettings.UseArchive ? rbtnIntoArchive : rbtnIntoBackupDir)->setChecked(true);
-    edBackupDir->setText(FSettings.BackupDir);
-    FFilling = false;
+    {
+        const TFlagScope filling(FFilling);
+        (FSettings.UseArchive ? rbtnIntoArchive : rbtnIntoBackupDir)->setChecked(true);
+        edBackupDir->setText(FSettings.BackupDir);
+    }
     rbtnIntoArchive->setToolTip(FolderHint(FInstallation.ArchiveDir()));
     lbCurrentDatabase->setText(FCurrent.Name + QStringLiteral(" - ") + QString::number(FCurrent.Year));
     FillTree();

@@ -1,5 +1,6 @@
 #include "core/ui/images/dlgImage.h"
 
+#include "core/base/FlagScope.h"
 #include "core/state/OpenedDatabase.h"
 
 #include "core/base/AmountFormat.h"
@@ -230,7 +231,7 @@ void TdlgImage::SizeChanged(bool widthEdited)
 {
     if (FUpdating)
         return;
-    FUpdating = true;
+    const TFlagScope updating(FUpdating);
     const double pixelWidth = FPicture ? FPicture->Image.width() : 0;
     const double pixelHeight = FPicture ? FPicture->Image.height() : 0;
     TEditAlign *other = widthEdited ? edHeight : edWidth;
@@ -245,7 +246,6 @@ void TdlgImage::SizeChanged(bool widthEdited)
     const double dpi = pixelWidth / width * 2.54;
     edDpi->setText(width > 0 ? SizeText(dpi, 0) : QString());
     RefreshState();
-    FUpdating = false;
 }
 
 bool TdlgImage::LoadFile(const QString &fileName)

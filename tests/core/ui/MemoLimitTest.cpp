@@ -42,7 +42,7 @@ TEST(MemoLimit, AStoredLongerNoteSurvivesAndMayOnlyShrink)
     binding.ShowValue(stored);
     EXPECT_EQ(memo.toPlainText(), stored);
     QString read;
-    binding.ReadValue(read, TFieldRef());
+    EXPECT_FALSE(binding.ReadValue(read, TFieldRef()));
     EXPECT_EQ(read, stored);
 
     memo.moveCursor(QTextCursor::End);
@@ -55,6 +55,6 @@ TEST(MemoLimit, AStoredLongerNoteSurvivesAndMayOnlyShrink)
 
     // A longer text than the stored width is read cut to it.
     binding.ShowValue(QStringLiteral("Trinásť znakov"));
-    binding.ReadValue(read, TFieldRef());
+    EXPECT_FALSE(binding.ReadValue(read, TFieldRef()));
     EXPECT_EQ(read, QStringLiteral("Trinásť znak"));
 }

@@ -73,7 +73,7 @@ public:
     void ShowRecord() override {}
     bool SaveRecord() override { return false; }
     void DeleteRecord() override {}
-    using TfrmTab::Refuse;
+    using TfrmTab::ReadForm;
 };
 
 TFlatRec AFlat()
@@ -119,7 +119,7 @@ TEST_F(RecordForm, ShowsAndReadsBackEveryFieldUnchanged)
     // Unticking the end clears it; a month start is stored as the first day.
     Tab.chkbxTo->setChecked(false);
     Tab.dtFrom->SetDate(EncodeDate(2011, 4, 1));
-    Tab.Form.Read(read);
+    EXPECT_FALSE(Tab.Form.Read(read));
     EXPECT_EQ(read.To, NullDate);
     EXPECT_FALSE(Tab.dtTo->isVisible());
     EXPECT_EQ(read.From, EncodeDate(2011, 4, 1));
@@ -167,7 +167,7 @@ TEST_F(RecordForm, ANumberThatIsNoneOrTooLargeIsRefusedOnItsField)
         const TCheckResult refusal = Tab.Form.Read(read);
         ASSERT_TRUE(refusal.has_value());
         EXPECT_EQ(refusal->Field, TFieldRef(&TFlatRec::Area));
-        EXPECT_FALSE(Tab.Refuse(*refusal));
+        EXPECT_FALSE(Tab.ReadForm(Tab.Form, read)); // the save stops with the field refused
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Zápis zamietnutý"));
         EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("<Plocha>")));
@@ -175,8 +175,10 @@ TEST_F(RecordForm, ANumberThatIsNoneOrTooLargeIsRefusedOnItsField)
         EXPECT_EQ(Tab.edArea->selectedText(), Tab.edArea->text()); // the field is focused and selected
     }
     Tab.edArea->setText(QStringLiteral("  "));
+    Boxes.clear();
     TFlatRec read;
-    EXPECT_FALSE(Tab.Form.Read(read).has_value());
+    EXPECT_TRUE(Tab.ReadForm(Tab.Form, read));
+    EXPECT_TRUE(Boxes.empty());
     EXPECT_EQ(read.Area, NullAmount);
 }
 
@@ -194,7 +196,7 @@ TEST(RecordFormCombo, AnIdNoItemCarriesShowsTheFirstItemOrNoneAsBound)
     EXPECT_EQ(tab.cboxKind->currentText(), QStringLiteral("Byt"));
     EXPECT_EQ(criterion->currentIndex(), -1);
     TFlatRec read;
-    form.Read(read);
+    EXPECT_FALSE(form.Read(read));
     EXPECT_EQ(read.Kind, 0);
     EXPECT_EQ(read.Floor, -1);
     flat.Floor = 3;
