@@ -1,10 +1,12 @@
 #include "core/ui/ActionBars.h"
 
 #include "core/ui/Tab.h"
+#include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolBar>
@@ -75,4 +77,19 @@ QToolButton *FunctionsButton(QWidget *parent, QMenu *menu)
     button->setPopupMode(QToolButton::InstantPopup);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { PreparePopupMenu(menu); });
     return button;
+}
+
+void RunOnEnterAndDoubleClick(TTreeList *tree, QAction *action)
+{
+    QObject::connect(tree, &QAbstractItemView::doubleClicked, action, [action] {
+        if (action->isEnabled())
+            action->trigger();
+    });
+    tree->OnKeyDown = [action](QKeyEvent *event) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || event->modifiers() != Qt::NoModifier || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    };
 }

@@ -1,6 +1,7 @@
 #include "core/ui/TreeHelpers.h"
 
 #include "core/rules/OwnerNames.h"
+#include "core/ui/Colors.h"
 #include "core/ui/SearchBar.h"
 
 #include <QTimer>
@@ -183,4 +184,11 @@ void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searc
     matchCount = TreeSearchByName(
         tree, kind, searchText, prefixMode,
         [&](const TNodeData &row) { return OwnerNamesOfRow(row, ownerships, persons); }, wanted);
+}
+
+void BoldGroupRowLook(TCellLook &look)
+{
+    look.Bold = true;
+    look.TextColor = GroupRowTextColor;
+    look.Background = GroupRowColor;
 }

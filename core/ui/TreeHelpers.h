@@ -54,3 +54,6 @@ int TreeSearchByName(TTreeList *tree, TNodeKind kind, QString searchText, bool p
 void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searchText, bool prefixMode,
                            const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships,
                            int &matchCount, int wanted);
+
+// The look of a group row: bold navy on cream.
+void BoldGroupRowLook(TCellLook &look);
