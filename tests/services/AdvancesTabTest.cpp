@@ -188,6 +188,18 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
                                       : price.ServiceId == HotWater.ServiceId ? 2.5
                                                                               : -1);
 
+    // A second list of January is prefilled from the first, refused, and stays new.
+    Lists()->actnNew->trigger();
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    Lists()->btnOK->click();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Cenník služieb s rovnakou platnosťou už existuje.")));
+    EXPECT_EQ(Lists()->Pricelist.ServicePricelistId, NullId);
+    EXPECT_TRUE(Lists()->Modified);
+    Lists()->btnCancel->click();
+    GetServicePricelists(&lists);
+    EXPECT_EQ(lists.size(), 1u);
+
     // A plan of Novák: the lift computed, the insurance and the hot water left to him.
     ShowPlans();
     TTreeList *tree = Plans()->vst;
@@ -225,8 +237,9 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
     EXPECT_EQ(LineCell(HotWater, 3), QStringLiteral("8,75 € "));
     const TTreeNode total = Plans()->vstServiceAdvances->FindNode(nkTotal, 0);
     EXPECT_EQ(Plans()->vstServiceAdvances->Text(total, 3), QStringLiteral("41,10 € "));
+    const size_t planMessages = Messages.size();
     Plans()->btnOK->click();
-    EXPECT_EQ(Messages.size(), messages);
+    EXPECT_EQ(Messages.size(), planMessages);
     TAdvancePlanList plans = StoredPlans();
     ASSERT_EQ(plans.size(), 2u);
     const TAdvancePlanRec january = plans[0].OwnerId == Owners.Flat.OwnerId ? plans[0] : plans[1];
