@@ -18,6 +18,7 @@
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
+#include "core/ui/house/LastNameSearch.h"
 #include "core/ui/house/RecordedMonths.h"
 #include "db/Transaction.h"
 #include "house/ExportSipoAdvancesDlg.h"
@@ -102,17 +103,7 @@ void TfrmOwners::BuildTreeSide()
 
     SearchBar = MakeSearchBar(pnlForm);
     Search = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar, nkOwner);
-    // Space on an owner row, before anything is typed, looks for everyone of
-    // that owner's last name.
-    vst->OnKeyDown = [this, searchKeys = vst->OnKeyDown](QKeyEvent *event) {
-        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && Search->State.Text.isEmpty() &&
-            SelectedKey.Kind == nkOwner && CurrentKind == nkOwner) {
-            if (const TPersonRec *person = FPersonsById.Find(Owners[SelectedKey.Index].PersonId))
-                Search->SetText(person->LastName);
-            return true;
-        }
-        return searchKeys(event);
-    };
+    SearchLastNameOnSpace(this, vst, Search, Owners, Persons);
 }
 
 void TfrmOwners::BuildEditor()

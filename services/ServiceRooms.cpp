@@ -8,6 +8,7 @@
 #include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TabLayout.h"
+#include "core/ui/TreeEditAction.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/house/HouseTree.h"
 #include "db/Transaction.h"
@@ -84,17 +85,7 @@ void TfrmServiceRooms::BuildRoomTree()
     connect(vstServRooms, &TTreeList::NodeChecked, this, &TfrmServiceRooms::vstServRoomsChecked);
     connect(vstServRooms, &TTreeList::NodeChanged, this, [this] { UpdateControls(); });
     // Enter and a double click on a ticked room edit its coefficient.
-    connect(vstServRooms, &QAbstractItemView::doubleClicked, this, [this] {
-        if (actnEditCoefficient->isEnabled())
-            actnEditCoefficient->trigger();
-    });
-    vstServRooms->OnKeyDown = [this](QKeyEvent *event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!enter || event->modifiers() != Qt::NoModifier || !actnEditCoefficient->isEnabled())
-            return false;
-        actnEditCoefficient->trigger();
-        return true;
-    };
+    EditRowsWith(vstServRooms, actnEditCoefficient);
     auto *layout = new QVBoxLayout(grpbxServiceRooms);
     layout->addWidget(lbService);
     layout->addWidget(vstServRooms, 1);

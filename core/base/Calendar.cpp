@@ -24,6 +24,11 @@ TDateTime StartOfMonth(TDateTime date)
     return Moved(date, [](QDate d) { return QDate(d.year(), d.month(), 1); });
 }
 
+TDateTime StartOfNextMonth(TDateTime date)
+{
+    return Moved(date, [](QDate d) { return QDate(d.year(), d.month(), 1).addMonths(1); });
+}
+
 TDateTime StartOfYear(TDateTime date)
 {
     return Moved(date, [](QDate d) { return QDate(d.year(), 1, 1); });

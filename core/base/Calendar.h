@@ -8,6 +8,7 @@
 TDateTime EndOfMonth(TDateTime date);
 TDateTime Day28OfMonth(TDateTime date); // the day the month pickers store
 TDateTime StartOfMonth(TDateTime date);
+TDateTime StartOfNextMonth(TDateTime date);
 TDateTime StartOfYear(TDateTime date);
 TDateTime EndOfYear(TDateTime date);
 int DaysInMonth(int year, int month);

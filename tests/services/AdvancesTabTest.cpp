@@ -1,0 +1,385 @@
+// The advances module as a user works in it: a price list made and priced,
+// a plan of an owner computed, its consumption line and its individual
+// price edited, a second plan of the month refused and stored for another
+// month, all plans of a month deleted; the database after each step; the
+// locked year; and the two dialogs of a price and of a line.
+
+#include "ServiceFixture.h"
+#include "core/ui/ClickLabel.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
+#include "core/ui/PageControl.h"
+#include "services/AdvancePlans.h"
+#include "services/AdvancePlansRules.h"
+#include "services/AdvancesPnl.h"
+#include "services/ServiceAdvanceDlg.h"
+#include "services/ServicePriceDlg.h"
+#include "services/ServicePricelists.h"
+#include "services/ServiceRules.h"
+#include "tests/support/ModalDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class AdvancesTab : public TServiceTest {
+protected:
+    std::unique_ptr<TSmallHouse> House; // written once the database is open
+    TSmallHouse::TOwners Owners;
+    TServiceRec Lift, Insurance, HotWater;
+    std::unique_ptr<TfrmAdvancesPnl> Panel;
+
+    // The flat takes the lift (per room), the insurance (an individual
+    // price) and the hot water (an estimated consumption in m3).
+    void SetUp() override
+    {
+        TServiceTest::SetUp();
+        House = std::make_unique<TSmallHouse>();
+        Owners = House->AddOwners();
+        Lift = AService(sgHousing, QStringLiteral("Výťah"), 1);
+        Insurance = AService(sgAdministration, QStringLiteral("Poistenie"), 1);
+        HotWater = AService(sgHousing, QStringLiteral("Teplá voda"), 2);
+        Insurance.AdvanceMeasTypeId = 2;
+        HotWater.AdvanceMeasTypeId = 4;
+        HotWater.MeasuringUnit = QStringLiteral("m3");
+        HotWater.DecimalPlaces = 2;
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateService(&tx, Insurance);
+        UpdateService(&tx, HotWater);
+        for (const TServiceRec &service : {Lift, Insurance, HotWater})
+            InsertServiceRoom(&tx, TServiceRoomRec{service.ServiceId, House->Flat.RoomId, 100});
+        tx.Commit();
+    }
+    void TearDown() override
+    {
+        Panel.reset();
+        TServiceTest::TearDown();
+    }
+
+    void Open()
+    {
+        Panel = std::make_unique<TfrmAdvancesPnl>();
+        Panel->resize(1100, 700);
+        Panel->show();
+        QApplication::setActiveWindow(Panel.get());
+        Panel->ShowModule();
+    }
+    TfrmServicePricelists *Lists() const { return Panel->frmServicePricelists; }
+    TfrmAdvancePlans *Plans() const { return Panel->frmAdvancePlans; }
+    void ShowPlans() { Panel->pgcPages->SetActivePageIndex(1); }
+
+    TTreeNode PriceRow(const TServiceRec &service) const
+    {
+        return Lists()->vstServicePrices->FindNode(nkServicePrice, service.ServiceId);
+    }
+    TTreeNode LineRow(const TServiceRec &service) const
+    {
+        return Plans()->vstServiceAdvances->FindNode(nkServiceAdvance, service.ServiceId);
+    }
+    QString LineCell(const TServiceRec &service, int column) const
+    {
+        return Plans()->vstServiceAdvances->Text(LineRow(service), column);
+    }
+    // The price typed into the price dialog that the action opens.
+    void EditPrice(const TServiceRec &service, const QString &text)
+    {
+        Lists()->vstServicePrices->Select(PriceRow(service));
+        ASSERT_TRUE(Lists()->actnEditServicePrice->isEnabled());
+        OnNextModal([text](QDialog *dialog) {
+            auto *price = qobject_cast<TdlgServicePrice *>(dialog);
+            ASSERT_NE(price, nullptr);
+            price->edPrice->setText(text);
+            price->btnOK->click();
+        });
+        Lists()->actnEditServicePrice->trigger();
+    }
+    // A line's dialog: the edit set to text, then OK.
+    void EditLine(const TServiceRec &service, std::function<void(TdlgServiceAdvance *)> steps)
+    {
+        Plans()->vstServiceAdvances->Select(LineRow(service));
+        ASSERT_TRUE(Plans()->actnEditServiceAdvance->isEnabled());
+        OnNextModal([steps](QDialog *dialog) {
+            auto *line = qobject_cast<TdlgServiceAdvance *>(dialog);
+            ASSERT_NE(line, nullptr);
+            steps(line);
+            line->btnOK->click();
+        });
+        Plans()->actnEditServiceAdvance->trigger();
+    }
+
+    static TAdvancePlanList StoredPlans()
+    {
+        TAdvancePlanList plans;
+        GetAdvancePlans(&plans);
+        return plans;
+    }
+    static TServiceAdvanceRec StoredLine(int32_t planId, int32_t serviceId)
+    {
+        TServiceAdvanceList lines;
+        GetServiceAdvances(planId, &lines);
+        for (const TServiceAdvanceRec &line : lines)
+            if (line.ServiceId == serviceId)
+                return line;
+        ADD_FAILURE() << "no stored line of the service " << serviceId;
+        return {};
+    }
+};
+
+TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
+{
+    // The garage's owner has a plan of 01 / 2011 too, without lines.
+    TAdvancePlanRec garagePlan = NewAdvancePlan(Owners.Garage, EncodeDate(2011, 1, 1));
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, garagePlan, {});
+        tx.Commit();
+    }
+    Open();
+    EXPECT_EQ(Panel->pgcPages->ActivePage()->objectName(), QStringLiteral("tabshtServicePricelists"));
+    EXPECT_FALSE(Panel->imgIsDualView->isVisible()); // only in 2008 and 2009
+
+    // A new price list: 01 / 2011 (next month lies past the picker's limit),
+    // the first list, so only the insurance has its "Individ".
+    ASSERT_TRUE(Lists()->actnNew->isEnabled());
+    Lists()->actnNew->trigger();
+    EXPECT_TRUE(Lists()->Modified);
+    EXPECT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 1, 1));
+    TTreeList *prices = Lists()->vstServicePrices;
+    EXPECT_EQ(prices->Text(PriceRow(Insurance), 1), QStringLiteral("Individ"));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("0,000"));
+    const TCellLook missing = prices->Model()->LookOf(PriceRow(Lift), 1);
+    EXPECT_EQ(missing.TextColor, QColor(244, 49, 0));
+    EXPECT_EQ(missing.Hint, QStringLiteral("Zadajte cenu tejto služby."));
+    EXPECT_EQ(prices->Text(PriceRow(HotWater), 2), QStringLiteral("€/m3"));
+    Lists()->btnOK->click();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Zadajte cenu pre všetky služby.   "));
+    TServicePricelistList lists;
+    GetServicePricelists(&lists);
+    EXPECT_TRUE(lists.empty());
+
+    // The insurance's price cannot be opened; the others are typed.
+    prices->Select(PriceRow(Insurance));
+    EXPECT_FALSE(Lists()->actnEditServicePrice->isEnabled());
+    EditPrice(Lift, QStringLiteral("12,3456"));
+    EditPrice(HotWater, QStringLiteral("2,5"));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    SaveScreenshot(*Lists()->pnlForm, QStringLiteral("advances-pricelists-tab.png"));
+    const size_t messages = Messages.size();
+    Lists()->btnOK->click();
+    EXPECT_EQ(Messages.size(), messages);
+    EXPECT_FALSE(Lists()->Modified);
+    GetServicePricelists(&lists);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].FromDate, EncodeDate(2011, 1, 1));
+    EXPECT_EQ(Lists()->vst->Text(Lists()->vst->First(), 0), QStringLiteral("Cenník služieb - 01 / 2011"));
+    TServicePriceList stored;
+    GetServicePrices(lists[0].ServicePricelistId, &stored);
+    ASSERT_EQ(stored.size(), 3u);
+    for (const TServicePriceRec &price : stored)
+        EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId        ? 12.346
+                                      : price.ServiceId == HotWater.ServiceId ? 2.5
+                                                                              : -1);
+
+    // A second list of January is prefilled from the first, refused, and stays new.
+    Lists()->actnNew->trigger();
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    Lists()->btnOK->click();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Cenník služieb s rovnakou platnosťou už existuje.")));
+    EXPECT_EQ(Lists()->Pricelist.ServicePricelistId, NullId);
+    EXPECT_TRUE(Lists()->Modified);
+    Lists()->btnCancel->click();
+    GetServicePricelists(&lists);
+    EXPECT_EQ(lists.size(), 1u);
+
+    // A plan of Novák: the lift computed, the insurance and the hot water left to him.
+    ShowPlans();
+    TTreeList *tree = Plans()->vst;
+    tree->Select(tree->FindNode(nkRoom, House->Flat.RoomId));
+    EXPECT_FALSE(Plans()->actnNew->isEnabled());
+    tree->Select(tree->FindNode(nkOwner, Owners.Flat.OwnerId));
+    ASSERT_TRUE(Plans()->actnNew->isEnabled());
+    Plans()->actnNew->trigger();
+    EXPECT_EQ(Plans()->dtFromDate->Date(), EncodeDate(2011, 1, 1));
+    EXPECT_EQ(Plans()->lbOwner->text(), QStringLiteral(" Ing. Ján Novák "));
+    EXPECT_FALSE(Plans()->pnlInvalidInputData->isVisible());
+    EXPECT_EQ(LineCell(Lift, 1), QStringLiteral("12,346"));
+    EXPECT_EQ(LineCell(Lift, 3), QStringLiteral("12,35 € "));
+    EXPECT_EQ(LineCell(Insurance, 1), QStringLiteral("Individ"));
+    EXPECT_EQ(Plans()->vstServiceAdvances->Model()->LookOf(LineRow(HotWater), 2).Hint,
+              QStringLiteral("Zadajte odhadovanú spotrebu\r\nalebo požadovanú zálohu."));
+    Plans()->vstServiceAdvances->Select(LineRow(Lift));
+    EXPECT_FALSE(Plans()->actnEditServiceAdvance->isEnabled()); // a computed line
+
+    // The hot water: 3,5 m3 a month at 2,500 € makes 8,75 €; the insurance 20 €.
+    EditLine(HotWater, [](TdlgServiceAdvance *dialog) {
+        EXPECT_TRUE(dialog->edPrice->isReadOnly());
+        dialog->edAmount->setText(QStringLiteral("3,5"));
+        EXPECT_EQ(dialog->edPayment->text(), QStringLiteral("8,75"));
+        EXPECT_EQ(dialog->edAmountYear->text(), QStringLiteral("42,00"));
+        EXPECT_EQ(dialog->edPaymentYear->text(), QStringLiteral("105,00"));
+        SaveScreenshot(*dialog, QStringLiteral("advances-service-advance-dialog.png"));
+    });
+    EditLine(Insurance, [](TdlgServiceAdvance *dialog) {
+        EXPECT_EQ(dialog->edPrice->text(), QString());
+        EXPECT_TRUE(dialog->edAmount->isReadOnly());
+        dialog->edPrice->setText(QStringLiteral("20"));
+    });
+    EXPECT_EQ(LineCell(HotWater, 2), QStringLiteral("3,50 m3"));
+    EXPECT_EQ(LineCell(HotWater, 3), QStringLiteral("8,75 € "));
+    const TTreeNode total = Plans()->vstServiceAdvances->FindNode(nkTotal, 0);
+    EXPECT_EQ(Plans()->vstServiceAdvances->Text(total, 3), QStringLiteral("41,10 € "));
+    const size_t planMessages = Messages.size();
+    Plans()->btnOK->click();
+    EXPECT_EQ(Messages.size(), planMessages);
+    TAdvancePlanList plans = StoredPlans();
+    ASSERT_EQ(plans.size(), 2u);
+    const TAdvancePlanRec january = plans[0].OwnerId == Owners.Flat.OwnerId ? plans[0] : plans[1];
+    EXPECT_DOUBLE_EQ(january.Payment, 41.10);
+    EXPECT_DOUBLE_EQ(StoredLine(january.AdvancePlanId, HotWater.ServiceId).EstimatedAmount, 3.5);
+    EXPECT_DOUBLE_EQ(StoredLine(january.AdvancePlanId, HotWater.ServiceId).Payment, 8.75);
+    EXPECT_DOUBLE_EQ(StoredLine(january.AdvancePlanId, Insurance.ServiceId).Price, 20);
+    EXPECT_EQ(Plans()->SelectedKey.Kind, nkAdvancePlan);
+    EXPECT_EQ(tree->Text(tree->Selected(), 0), QStringLiteral("Predpis záloh - 01 / 2011"));
+    EXPECT_EQ(tree->Text(tree->Selected(), 1), QStringLiteral("41,10 €   "));
+    SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plans-tab.png"));
+
+    // A second plan of January is refused and stays new; moved to February it is stored.
+    Plans()->actnNew->trigger();
+    Plans()->btnOK->click();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Predpis záloh s rovnakou platnosťou už existuje.")));
+    EXPECT_EQ(Plans()->Plan.AdvancePlanId, NullId);
+    EXPECT_TRUE(Plans()->Modified);
+    Plans()->dtFromDate->SetDate(EncodeDate(2011, 2, 1));
+    EXPECT_EQ(LineCell(Insurance, 1), QStringLiteral("20,000")); // the previous plan's price
+    Plans()->btnOK->click();
+    EXPECT_FALSE(Plans()->Modified);
+    EXPECT_EQ(StoredPlans().size(), 3u);
+
+    // Deleting all plans of 01 / 2011 leaves February.
+    tree->Select(tree->FindNode(nkAdvancePlan, january.AdvancePlanId));
+    EXPECT_EQ(Plans()->actnDeleteAllByDate->text(), QStringLiteral("Vymazať predpisy platné od 01 / 2011"));
+    ASSERT_TRUE(Plans()->actnDeleteAllByDate->isEnabled());
+    Plans()->actnDeleteAllByDate->trigger();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Platné od 01 / 2011")));
+    plans = StoredPlans();
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0].FromDate, EncodeDate(2011, 2, 1));
+    EXPECT_EQ(tree->FindNode(nkAdvancePlan, january.AdvancePlanId), NoNode);
+    EXPECT_EQ(tree->FindNode(nkAdvancePlan, garagePlan.AdvancePlanId), NoNode);
+}
+
+TEST_F(AdvancesTab, ALockedYearLeavesOnlyPreviewAndPrint)
+{
+    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, plan, {});
+        tx.Commit();
+    }
+    IsLockedYear = true;
+    Open();
+    EXPECT_FALSE(Lists()->actnNew->isEnabled());
+    ShowPlans();
+    Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+    ASSERT_EQ(Plans()->CurrentKind, nkAdvancePlan);
+    for (QAction *action : {Plans()->actnNew, Plans()->actnEdit, Plans()->actnDelete, Plans()->actnDeleteAllByDate,
+                            Plans()->actnAdvancePlansWizz, Plans()->actnAdvPlanMaturity})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(Plans()->grpbxAdvancePlan->isEnabled());
+    EXPECT_FALSE(Plans()->tbtnFunctions->isEnabled());
+    EXPECT_TRUE(Plans()->actnPreview->isEnabled());
+    EXPECT_TRUE(Plans()->actnPrint->isEnabled());
+
+    IsLockedYear = false;
+    Plans()->UpdateControls();
+    for (QAction *action : {Plans()->actnNew, Plans()->actnEdit, Plans()->actnDelete, Plans()->actnDeleteAllByDate,
+                            Plans()->actnAdvancePlansWizz, Plans()->actnAdvPlanMaturity})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST_F(AdvancesTab, ThePriceDialogRoundsByTheListsDateAndRefusesANegativePrice)
+{
+    struct TCase {
+        const char *Text;
+        TDateTime ListDate;
+        double Price; // NullAmount: refused
+        const char *Dual;
+    } cases[] = {
+        {"12,3456", EncodeDate(2009, 1, 1), 12.346, "371,92"},
+        {"12,3456", EncodeDate(2008, 12, 1), 12.35, "0,410"},
+        {"0", EncodeDate(2011, 1, 1), 0, ""},
+        {"-1", EncodeDate(2011, 1, 1), NullAmount, ""},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ResetOpenedDatabaseValues(YearOf(c.ListDate));
+        TdlgServicePrice dialog(TServicePriceRec{-1, Lift.ServiceId, NullAmount, 1, QStringLiteral("m2")}, c.ListDate,
+                                QStringLiteral("Výťah"), QStringLiteral("m2"));
+        dialog.show();
+        dialog.edPrice->setText(QString::fromUtf8(c.Text));
+        EXPECT_EQ(dialog.lbPaymentDual->text(), QString::fromUtf8(c.Dual));
+        if (c.ListDate == EncodeDate(2008, 12, 1))
+            SaveScreenshot(dialog, QStringLiteral("advances-price-dialog.png"));
+        const size_t before = Messages.size();
+        dialog.btnOKClick();
+        if (c.Price == NullAmount) {
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+            ASSERT_EQ(Messages.size(), before + 1);
+            EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte kladné číslo alebo nulu.")));
+            EXPECT_EQ(dialog.Price.Price, NullAmount);
+        } else {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_DOUBLE_EQ(dialog.Price.Price, c.Price);
+        }
+    }
+}
+
+TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
+{
+    ResetOpenedDatabaseValues(2008);
+    TServiceAdvanceRec line;
+    line.ServiceId = HotWater.ServiceId;
+    line.Price = 25.4;
+    line.EstimatedAmount = 3.5;
+    line.Payment = 89;
+    line.AdvanceMeasTypeId = 4;
+    line.MeasuringUnit = QStringLiteral("m3");
+    line.DecimalPlaces = 0;
+    TdlgServiceAdvance crowns(line, EncodeDate(2008, 3, 1), QStringLiteral("Teplá voda"), true, false);
+    crowns.show();
+    EXPECT_EQ(crowns.edPayment->text(), QStringLiteral("89"));
+    EXPECT_EQ(crowns.edPaymentYear->text(), QStringLiteral("1068"));
+    EXPECT_EQ(crowns.lbCurrency1->text(), QStringLiteral("Sk"));
+    EXPECT_EQ(crowns.lbPaymentDual->text(), QStringLiteral("2,95")); // 89 / 30.126
+    EXPECT_EQ(crowns.lbCurrencyDual->text(), QStringLiteral("€"));
+    // The price is read-only here: its calculator does not open.
+    crowns.lbPriceDualClick();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    crowns.edAmount->clear();
+    EXPECT_EQ(crowns.edPayment->text(), QString());
+    EXPECT_EQ(crowns.edAmountYear->text(), QString());
+    crowns.btnOKClick();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Množstvo")));
+    EXPECT_DOUBLE_EQ(crowns.Line.EstimatedAmount, 3.5); // unchanged
+
+    ResetOpenedDatabaseValues(2010);
+    line.Price = 0.8;
+    TdlgServiceAdvance euro(line, EncodeDate(2010, 3, 1), QStringLiteral("Teplá voda"), true, false);
+    euro.show();
+    EXPECT_EQ(euro.lbPaymentDual->text(), QString());
+    EXPECT_EQ(euro.lbCurrencyUnit->text(), QStringLiteral("€/m3"));
+}
+
+} // namespace
