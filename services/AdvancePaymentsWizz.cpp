@@ -11,6 +11,7 @@
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/PickerValues.h"
@@ -103,15 +104,7 @@ TdlgAdvancePaymentsWizz::TdlgAdvancePaymentsWizz(QWidget *parent, TDateTime entr
     ownersLayout->addWidget(vst, 1);
     ownersLayout->addLayout(totals);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Zrušiť"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout *buttons = OkCancelRow(&btnOK, &btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(data);
     layout->addWidget(owners, 1);
@@ -126,6 +119,7 @@ TdlgAdvancePaymentsWizz::TdlgAdvancePaymentsWizz(QWidget *parent, TDateTime entr
     FillBankAccountCombo(cboxBankAccount, FLists.BankAccounts, -1);
     Rebuild();
 
+    PressOnCtrlEnter(this, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &TdlgAdvancePaymentsWizz::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(dtEntryDate, &QDateTimeEdit::dateChanged, this, &TdlgAdvancePaymentsWizz::EntryDateChanged);

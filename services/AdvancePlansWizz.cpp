@@ -5,6 +5,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/UpDownBox.h"
@@ -124,15 +125,7 @@ TdlgAdvancePlansWizz::TdlgAdvancePlansWizz(QWidget *parent, TDateTime month) : Q
     pricesLayout->addWidget(rbtnPrevAdvPlanIndivPrice);
     rbtnPrevAdvPlanIndivPrice->setChecked(true);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Zrušiť"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout *buttons = OkCancelRow(&btnOK, &btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // the dialog shrinks with the hidden panel
     layout->addWidget(plan);
@@ -140,6 +133,7 @@ TdlgAdvancePlansWizz::TdlgAdvancePlansWizz(QWidget *parent, TDateTime month) : Q
     layout->addWidget(pnlIndivPrice);
     layout->addLayout(buttons);
 
+    PressOnCtrlEnter(this, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &TdlgAdvancePlansWizz::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbtnLastYearAmount, &QRadioButton::clicked, this, &TdlgAdvancePlansWizz::UpdateWizardControls);

@@ -14,7 +14,6 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -22,10 +21,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     ResetOpenedDatabaseValues(2011);
-    QElapsedTimer building;
-    building.start();
     AdvanceBench::BuildHouse();
-    std::printf("house built in %lld ms\n", static_cast<long long>(building.elapsed()));
 
     TAdvancePlansWizzInput input;
     input.Month = EncodeDate(2011, 4, 1);

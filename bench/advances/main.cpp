@@ -79,10 +79,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     ResetOpenedDatabaseValues(2011);
-    QElapsedTimer building;
-    building.start();
     BuildHouse();
-    std::printf("house built in %lld ms\n", static_cast<long long>(building.elapsed()));
 
     std::vector<TOwnerRec> owners;
     GetOwners(&owners);

@@ -20,6 +20,8 @@
 #include "db/tables/Services.h"
 #include "services/AdvanceComputation.h"
 
+#include <QElapsedTimer>
+#include <cstdio>
 #include <vector>
 
 namespace AdvanceBench {
@@ -54,7 +56,7 @@ inline int32_t AddParamType(TTransaction &tx, const QString &name, const QString
     return type.MeasureTypeId;
 }
 
-inline void BuildHouse()
+inline void BuildHouseRows()
 {
     TTransaction tx;
     tx.StartTransaction();
@@ -164,6 +166,15 @@ inline void BuildHouse()
         }
     }
     tx.Commit();
+}
+
+// Builds the house in the open test database and prints how long it took.
+inline void BuildHouse()
+{
+    QElapsedTimer building;
+    building.start();
+    BuildHouseRows();
+    std::printf("house built in %lld ms\n", static_cast<long long>(building.elapsed()));
 }
 
 } // namespace AdvanceBench

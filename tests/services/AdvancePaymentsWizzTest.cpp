@@ -10,10 +10,10 @@
 #include "core/base/AddressTexts.h"
 #include "core/rules/HouseLookups.h"
 #include "core/ui/DatePicker.h"
-#include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 #include "services/AdvancePaymentSplit.h"
 #include "services/AdvancePaymentsWizzRules.h"
+#include "tests/support/CaughtMessages.h"
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -342,23 +342,9 @@ TEST_F(AdvancePaymentsWizz, AnOwnerWithoutThePlanOfAnEarlierMonthStopsTheRun)
 
 class AdvancePaymentsWizzDialog : public AdvancePaymentsWizz {
 protected:
-    std::vector<TMessageRequest> Messages;
-    TMsgResult Answer = TMsgResult::Yes;
-    std::unique_ptr<TScopedMessageHook> Hook;
-
-    void SetUp() override
-    {
-        AdvancePaymentsWizz::SetUp();
-        Hook = std::make_unique<TScopedMessageHook>([this](const TMessageRequest &request) {
-            Messages.push_back(request);
-            return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : Answer;
-        });
-    }
-    void TearDown() override
-    {
-        Hook.reset();
-        AdvancePaymentsWizz::TearDown();
-    }
+    TCaughtMessages Caught;
+    std::vector<TMessageRequest> &Messages = Caught.Messages;
+    TMsgResult &Answer = Caught.Answer;
 
     void Press(TdlgAdvancePaymentsWizz &dialog)
     {

@@ -7,10 +7,10 @@
 #include "services/AdvancePlansWizz.h"
 #include "AdvanceFixture.h"
 #include "core/ui/DatePicker.h"
-#include "core/ui/MessageBox.h"
 #include "db/DbError.h"
 #include "services/AdvancePlansWizzRules.h"
 #include "services/AdvanceSnapshot.h"
+#include "tests/support/CaughtMessages.h"
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Screenshot.h"
 
@@ -39,14 +39,7 @@ protected:
     {
         TAdvanceTest::SetUp();
         CurrentDatabase.Name = QStringLiteral("SVB Lipová");
-        std::vector<TMeasureRec> carriers;
-        GetRoomParamMeasures(&carriers);
-        TTransaction tx;
-        tx.StartTransaction();
-        for (const TMeasureRec &carrier : carriers)
-            if (carrier.RoomId == Owner2.RoomId)
-                AddParamValue(tx, carrier.MeasureId, EncodeDate(2008, 3, 20), 50); // counts from April
-        tx.Commit();
+        AddAreaValue(Owner2.RoomId, EncodeDate(2008, 3, 20), 50); // counts from April
         AddPricelist(EncodeDate(2008, 1, 1),
                      {{Management, 150}, {Insurance, 350}, {Waste, 45.50}, {Heating, 12.40}, {HotWater, 18}});
         AddConsumption(HotWater, Owner1, 90, 120);
@@ -273,23 +266,9 @@ TEST(AdvancePlansWizzTexts, TheQuestionCountsThePlans)
 
 class AdvancePlansWizzDialog : public AdvancePlansWizz {
 protected:
-    std::vector<TMessageRequest> Messages;
-    TMsgResult Answer = TMsgResult::Yes;
-    std::unique_ptr<TScopedMessageHook> Hook;
-
-    void SetUp() override
-    {
-        AdvancePlansWizz::SetUp();
-        Hook = std::make_unique<TScopedMessageHook>([this](const TMessageRequest &request) {
-            Messages.push_back(request);
-            return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : Answer;
-        });
-    }
-    void TearDown() override
-    {
-        Hook.reset();
-        AdvancePlansWizz::TearDown();
-    }
+    TCaughtMessages Caught;
+    std::vector<TMessageRequest> &Messages = Caught.Messages;
+    TMsgResult &Answer = Caught.Answer;
 
     void Press(TdlgAdvancePlansWizz &dialog)
     {
