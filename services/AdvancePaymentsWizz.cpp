@@ -4,7 +4,9 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
+#include "core/base/MessageTexts.h"
 #include "core/base/RoomKinds.h"
+#include "core/base/StringTable.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -252,6 +254,11 @@ void TdlgAdvancePaymentsWizz::CellLook(const TNodeData &d, int column, TCellLook
 
 void TdlgAdvancePaymentsWizz::btnOKClick()
 {
+    if (ComboSelectedId(cboxBankAccount) <= 0) {
+        cboxBankAccount->setFocus();
+        ShowWriteRefused(InvalidValueMessage(QStringLiteral("Bankový účet"), SEnterSomeValue), this);
+        return;
+    }
     if (const std::optional<QString> refusal = CheckAdvancePaymentsWizz(Totals())) {
         ShowNotice(*refusal, QString(), this);
         return;

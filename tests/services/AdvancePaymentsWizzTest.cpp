@@ -426,4 +426,24 @@ TEST_F(AdvancePaymentsWizzDialog, TheUserTicksTheOwnersAndBooksTheirAdvances)
     EXPECT_DOUBLE_EQ(entries[0].Payment + entries[1].Payment, 117.5);
 }
 
+TEST_F(AdvancePaymentsWizzDialog, WithoutABankAccountNothingIsBooked)
+{
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteBankAccount(&tx, Current);
+        DeleteBankAccount(&tx, Fund);
+        tx.Commit();
+    }
+    TdlgAdvancePaymentsWizz dialog(nullptr, EntryDate());
+    dialog.show();
+    EXPECT_EQ(dialog.cboxBankAccount->count(), 0);
+    Press(dialog);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Bankový účet")));
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 } // namespace
