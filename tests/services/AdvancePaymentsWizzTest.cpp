@@ -9,6 +9,7 @@
 #include "PaymentFixture.h"
 #include "core/base/AddressTexts.h"
 #include "core/rules/HouseLookups.h"
+#include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
 #include "services/AdvancePaymentSplit.h"
@@ -142,7 +143,10 @@ protected:
         account.IsRenewalFund = fund;
         TTransaction tx;
         tx.StartTransaction();
-        InsertBankAccount(&tx, account);
+        if (DbSettings.IsSingleEntry)
+            InsertBankAccount(&tx, account);
+        else
+            InsertDBankAccount(&tx, account);
         tx.Commit();
         return account;
     }
@@ -174,7 +178,10 @@ protected:
     static std::vector<TBookEntryRec> Entries()
     {
         std::vector<TBookEntryRec> entries;
-        GetBookEntries(&entries);
+        if (DbSettings.IsSingleEntry)
+            GetBookEntries(&entries);
+        else
+            GetDBookEntries(&entries);
         return entries;
     }
 
@@ -338,6 +345,41 @@ TEST_F(AdvancePaymentsWizz, AnOwnerWithoutThePlanOfAnEarlierMonthStopsTheRun)
               QStringLiteral("Vlastník nemá na niektorý mesiac vytvorený predpis:   \r\n\n    2 - Byt 5    ") +
                   PersonFullName(QStringLiteral("Malý"), QStringLiteral("Ján"), QStringLiteral("Ing.")));
     EXPECT_TRUE(Entries().empty());
+}
+
+// The same house in a double-entry database.
+class AdvancePaymentsWizzDoubleEntry : public AdvancePaymentsWizz {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+    void SetUp() override
+    {
+        DbSettings.IsSingleEntry = false;
+        AdvancePaymentsWizz::SetUp();
+    }
+    void TearDown() override
+    {
+        AdvancePaymentsWizz::TearDown();
+        DbSettings.IsSingleEntry = true;
+    }
+};
+
+TEST_F(AdvancePaymentsWizzDoubleEntry, TheVouchersAndTheirSplitsGoToTheDoubleEntryTables)
+{
+    TAdvancePaymentsWizzLists lists;
+    lists.Read();
+    const TAdvancePaymentsWizzResult result = Run(MarchInput(lists, Current.BankAccountId), lists, true);
+    ASSERT_EQ(result.EntryIds.size(), 3u);
+    const std::vector<TBookEntryRec> vouchers = Entries();
+    ASSERT_EQ(vouchers.size(), 3u);
+    for (const TBookEntryRec &v : vouchers) {
+        EXPECT_EQ(v.VoucherTypeId, 1);
+        EXPECT_NE(v.VoucherNr, 0);
+        ExpectSameSplit(CalculatedSplit(v, lists), StoredSplit(v.BookEntryId));
+    }
+    EXPECT_DOUBLE_EQ(SumAmounts(StoredSplit(vouchers[0].BookEntryId)), 110);
+    std::vector<TBookEntryRec> single;
+    GetBookEntries(&single);
+    EXPECT_TRUE(single.empty());
 }
 
 class AdvancePaymentsWizzDialog : public AdvancePaymentsWizz {
