@@ -9,6 +9,7 @@
 // (the plans wizard's way) and, once, with every input read from the
 // database per plan (the plans tab's way, one plan at a time).
 
+#include "bench/support/AdvanceBenchHouse.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
@@ -35,147 +36,7 @@
 
 namespace {
 
-constexpr int KEntries = 10;
-constexpr int KRoomsPerEntry = 100;
-constexpr int KServices = 20;
-
-// The criterion of the n-th service (0 to 19).
-int32_t CriterionOf(int n, int32_t area, int32_t radiators)
-{
-    if (n < 6)
-        return acPerRoom;
-    if (n < 8)
-        return acIndividualPrice;
-    if (n < 12)
-        return acPersons;
-    if (n < 16)
-        return acConsumption;
-    return n < 18 ? area : radiators;
-}
-
-int32_t AddParamType(TTransaction &tx, const QString &name, const QString &unit)
-{
-    TMeasureTypeRec type;
-    type.MeasureTypeId = -1;
-    type.Name = name;
-    type.MeasuringUnit = unit;
-    type.DecimalPlaces = 2;
-    type.Category = mcRoomParameter;
-    InsertMeasureType(&tx, type);
-    return type.MeasureTypeId;
-}
-
-void BuildHouse()
-{
-    TTransaction tx;
-    tx.StartTransaction();
-    const int32_t area = AddParamType(tx, QStringLiteral("Plocha"), QStringLiteral("m2"));
-    const int32_t radiators = AddParamType(tx, QStringLiteral("Radiátory"), QStringLiteral("ks"));
-    std::vector<TServiceRec> services;
-    for (int n = 0; n < KServices; ++n) {
-        TServiceRec s;
-        s.ServiceId = -1;
-        s.ServiceGroupId = 1 + n % 3;
-        s.Name = QStringLiteral("Služba %1").arg(n + 1);
-        s.IsAllocable = true;
-        s.AdvanceMeasTypeId = CriterionOf(n, area, radiators);
-        s.AllocMeasureTypeId1 = s.AllocMeasureTypeId2 = NullId;
-        s.Percentage1 = s.Percentage2 = NullInt;
-        s.MeasuringUnit = QStringLiteral("m3");
-        s.DecimalPlaces = 2;
-        s.FromDate = EncodeDate(2010, 1, 1);
-        s.Sequence = n + 1;
-        s.InitialBalance = NullAmount;
-        InsertService(&tx, s);
-        services.push_back(s);
-    }
-    // The readers below see only what is committed.
-    tx.Commit();
-    tx.StartTransaction();
-    TServicePricelistRec pricelist{-1, EncodeDate(2011, 1, 1)};
-    InsertServicePricelist(&tx, pricelist);
-    TServicePriceList templates;
-    GetServicesWithAdvanceMeasType(&templates, pricelist.FromDate);
-    for (TServicePriceRec price : templates) {
-        price.ServicePricelistId = pricelist.ServicePricelistId;
-        price.Price = price.AdvanceMeasTypeId == acIndividualPrice ? -1 : 0.5 + price.ServiceId % 7;
-        InsertServicePrice(&tx, price);
-    }
-    for (int e = 1; e <= KEntries; ++e) {
-        TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-        InsertEntry(&tx, entry);
-        for (int n = 1; n <= KRoomsPerEntry; ++n) {
-            TRoomRec room;
-            room.RoomId = -1;
-            room.EntryId = entry.EntryId;
-            room.Number = QString::number(n);
-            room.Floor = (n - 1) / 10;
-            room.FromDate = EncodeDate(2010, 1, 1);
-            InsertRoom(&tx, room);
-            TPersonRec person;
-            person.PersonId = -1;
-            person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
-            InsertPerson(&tx, person);
-            TOwnerRec owner;
-            owner.OwnerId = -1;
-            owner.PersonId = person.PersonId;
-            owner.RoomId = room.RoomId;
-            owner.FromDate = room.FromDate;
-            InsertOwner(&tx, owner);
-            for (int i = 0; i < 2; ++i) {
-                TInmateRec inmate;
-                inmate.InmateId = -1;
-                inmate.PersonId = person.PersonId;
-                inmate.RoomId = room.RoomId;
-                inmate.FromDate = room.FromDate;
-                InsertInmate(&tx, inmate);
-            }
-            for (const int32_t type : {area, radiators}) {
-                TMeasureRec carrier;
-                carrier.MeasureId = -1;
-                carrier.RoomId = room.RoomId;
-                carrier.MeasureTypeId = type;
-                carrier.FromDate = room.FromDate;
-                InsertMeasure(&tx, carrier);
-                TMeasurementRec value;
-                value.MeasurementId = -1;
-                value.MeasureId = carrier.MeasureId;
-                value.ReadingDate = room.FromDate;
-                value.Reading = type == area ? 40 + n % 50 : 1 + n % 6;
-                value.ReadingType = rtInitial;
-                InsertMeasurement(&tx, value);
-            }
-            for (const TServiceRec &s : services)
-                InsertServiceRoom(&tx, TServiceRoomRec{s.ServiceId, room.RoomId, 100});
-        }
-    }
-    tx.Commit();
-    // January's plan of every ownership, and last year's consumptions.
-    std::vector<TOwnerRec> owners;
-    GetOwners(&owners);
-    tx.StartTransaction();
-    for (const TOwnerRec &owner : owners) {
-        TAdvancePlanRec plan{-1, owner.OwnerId, EncodeDate(2011, 1, 1), 0};
-        InsertAdvancePlan(&tx, plan);
-        TServiceAdvanceList lines;
-        GetRoomAdvanceServices(owner.RoomId, &lines, plan.FromDate);
-        for (TServiceAdvanceRec &line : lines) {
-            line.AdvancePlanId = plan.AdvancePlanId;
-            line.Price = 2;
-            line.EstimatedAmount = 3;
-            line.Payment = 6;
-            InsertServiceAdvance(&tx, line);
-            if (line.AdvanceMeasTypeId == acConsumption) {
-                TConsumptionRec c;
-                c.ServiceId = line.ServiceId;
-                c.OwnerId = owner.OwnerId;
-                c.Consumption1 = 60 + owner.OwnerId % 12;
-                InsertConsumption(&tx, c);
-            }
-        }
-    }
-    tx.Commit();
-}
+using AdvanceBench::BuildHouse;
 
 struct TRound {
     qint64 Ms;
@@ -218,10 +79,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     ResetOpenedDatabaseValues(2011);
-    QElapsedTimer building;
-    building.start();
     BuildHouse();
-    std::printf("house built in %lld ms\n", static_cast<long long>(building.elapsed()));
 
     std::vector<TOwnerRec> owners;
     GetOwners(&owners);

@@ -156,6 +156,11 @@ void GetDBookEntriesInIdOrder(std::vector<R> *list)
 {
     ReadEntries(true, list, QStringLiteral("order by BookEntryId"));
 }
+void GetModeBookEntriesTx(TTransaction *tx, std::vector<R> *list)
+{
+    const auto &def = Def(DoubleMode());
+    ReadRecordsTx(tx, list, SelectSql(def, QStringLiteral("order by SequenceNr")), KeyAndColumns(def));
+}
 
 void GetBookEntry(int32_t bookEntryId, R &entry)
 {

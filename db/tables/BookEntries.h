@@ -50,6 +50,9 @@ void GetBookEntries(std::vector<TBookEntryRec> *list);
 void GetBookEntriesInIdOrder(std::vector<TBookEntryRec> *list);
 void GetDBookEntries(std::vector<TBookEntryRec> *list);
 void GetDBookEntriesInIdOrder(std::vector<TBookEntryRec> *list);
+// In tx: the entries of the open database's mode, by SequenceNr (a unit of
+// work that renumbers what it has just written).
+void GetModeBookEntriesTx(TTransaction *tx, std::vector<TBookEntryRec> *list);
 // The entry with the id; without one the record is cleared with BookEntryId -1.
 void GetBookEntry(int32_t bookEntryId, TBookEntryRec &entry);
 // The voucher with the id; without one the record is left as it was.

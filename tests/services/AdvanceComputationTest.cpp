@@ -156,16 +156,7 @@ TEST_F(AdvanceComputation, PaymentSetByHandAcrossTheChangeover)
 TEST_F(AdvanceComputation, RoomParameterWithoutAValue)
 {
     AddPricelist(EncodeDate(2008, 1, 1), {{Heating, 12.40}, {HotWater, 18}});
-    {
-        std::vector<TMeasureRec> carriers;
-        GetRoomParamMeasures(&carriers);
-        TTransaction tx;
-        tx.StartTransaction();
-        for (const TMeasureRec &carrier : carriers)
-            if (carrier.RoomId == Owner2.RoomId)
-                AddParamValue(tx, carrier.MeasureId, EncodeDate(2008, 3, 20), 50); // counts from April
-        tx.Commit();
-    }
+    AddAreaValue(Owner2.RoomId, EncodeDate(2008, 3, 20), 50); // counts from April
     struct TCase {
         int32_t Coefficient;
         double AprilAmount, AprilPayment;

@@ -212,6 +212,19 @@ protected:
         return carrier.MeasureId;
     }
 
+    // A value of the room's area from the date.
+    void AddAreaValue(int32_t roomId, TDateTime date, double value) const
+    {
+        std::vector<TMeasureRec> carriers;
+        GetRoomParamMeasures(&carriers);
+        TTransaction tx;
+        tx.StartTransaction();
+        for (const TMeasureRec &carrier : carriers)
+            if (carrier.RoomId == roomId && carrier.MeasureTypeId == Area)
+                AddParamValue(tx, carrier.MeasureId, date, value);
+        tx.Commit();
+    }
+
     static void AddParamValue(TTransaction &tx, int32_t carrierId, TDateTime date, double value)
     {
         TMeasurementRec m;

@@ -73,10 +73,11 @@ protected:
     std::vector<TOwnerRec> Owners;
 
     virtual int Year() const { return 2011; }
+    virtual TTestDatabase::Schema DbSchema() const { return TTestDatabase::Schema::SingleEntry; }
 
     void SetUp() override
     {
-        Db = std::make_unique<TTestDatabase>(TTestDatabase::Schema::SingleEntry);
+        Db = std::make_unique<TTestDatabase>(DbSchema());
         ResetOpenedDatabaseValues(Year());
         CurrentDatabase.Name = QStringLiteral("SVB Lipová");
         for (const TServiceRec &s : FiveServices())
