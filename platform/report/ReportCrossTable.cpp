@@ -9,6 +9,8 @@ namespace {
 using TLine = TReportCrossTable::TLine;
 using TLineKind = TReportCrossTable::TLineKind;
 
+constexpr double KOuterHeight = 4; // mm of the column groups' titles
+
 // The lines of one direction: the items of each outer group, its subtotal,
 // and the grand total.
 std::vector<TLine> LinesOf(const std::vector<TCrossKey> &keys, const QString &totalTitle)
@@ -110,7 +112,6 @@ void TReportCrossTable::AddPart(TReport &report, const QString &name, size_t fir
     TReportBand &header = report.AddDataHeader(band, name + QStringLiteral("Header"), FLook.headerHeight);
     header.startNewPage = !first;
     header.reprintOnNewPage = FLook.repeatHeaders;
-    const double half = FLook.headerHeight / 2;
     header.AddText(QStringLiteral("CornerTitle"), {0, 0, FLook.rowTitleWidth, FLook.headerHeight}, FLook.cornerTitle)
         .Bold()
         .expressions = false;
@@ -122,24 +123,25 @@ void TReportCrossTable::AddPart(TReport &report, const QString &name, size_t fir
     for (size_t c = 0; c < columns; ++c) {
         const TLine &column = FColumnLines[firstColumn + c];
         const double left = FLook.rowTitleWidth + static_cast<double>(c) * FLook.cellWidth;
-        // The outer title above the first item of its group.
+        // The outer title above the items of its group (within this part).
         const bool item = column.kind == TLineKind::Item;
+        const size_t index = firstColumn + c;
         QString outer;
-        if (item) {
-            const TCrossKey &key = FData.Columns()[column.keys.front()];
-            const size_t index = firstColumn + c;
-            const bool startsGroup = c == 0 || FColumnLines[index - 1].kind != TLineKind::Item;
-            if (startsGroup)
-                outer = key.outer;
+        size_t span = 0;
+        if (item && (c == 0 || FColumnLines[index - 1].kind != TLineKind::Item)) {
+            outer = FData.Columns()[column.keys.front()].outer;
+            while (c + span < columns && FColumnLines[index + span].kind == TLineKind::Item)
+                ++span;
         }
-        auto &outerText = header.AddText(QStringLiteral("ColumnGroup%1").arg(c), {left, 0, FLook.cellWidth, half}, outer);
-        outerText.FontSize(7).Bold();
+        auto &outerText = header.AddText(QStringLiteral("ColumnGroup%1").arg(c),
+                                         {left, 0, FLook.cellWidth * static_cast<double>(span), KOuterHeight}, outer);
+        outerText.FontSize(7).Bold().Align(Qt::AlignHCenter | Qt::AlignVCenter);
         outerText.wordWrap = false;
         outerText.expressions = false;
         outerText.visible = !outer.isEmpty();
+        const double top = item ? KOuterHeight : 0;
         auto &head = header.AddText(QStringLiteral("ColumnTitle%1").arg(c),
-                                    {left, item ? half : 0, FLook.cellWidth, item ? half : FLook.headerHeight},
-                                    column.title);
+                                    {left, top, FLook.cellWidth, FLook.headerHeight - top}, column.title);
         head.FontSize(7).Align(Qt::AlignHCenter | Qt::AlignBottom).Bold(!item);
         head.expressions = false;
         auto &cell = band.AddText(QStringLiteral("Cell%1").arg(c), {left, 0, FLook.cellWidth, FLook.rowHeight},

@@ -51,7 +51,7 @@ struct TCrossTableLook {
     QString totalTitle = QStringLiteral("Spolu");   // the grand total row and column
     QString cornerTitle;                            // above the row titles
     bool repeatHeaders = false;                     // the column titles on every page
-    double rowTitleWidth = 50, cellWidth = 20, rowHeight = 5, headerHeight = 10; // mm
+    double rowTitleWidth = 50, cellWidth = 20, rowHeight = 5, headerHeight = 13; // mm
     double totalFrameWidth = 0.3;                                                // mm
 };
 
