@@ -11,28 +11,27 @@
 #include "db/Transaction.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
+#include "db/tables/Services.h"
 #include "services/AdvPlanMaturityRules.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 namespace {
 
-const QString KLinesSql = QStringLiteral(
-    "select A.AdvancePlanId, A.FromDate, A.OwnerId, O.RoomId, G.Name as ServiceGroup, S.ServiceGroupId, "
-    "SA.ServiceId, S.Name as Service, SA.Price, SA.EstimatedAmount, SA.Payment, SA.AdvanceMeasTypeId, "
-    "SA.MeasuringUnit, SA.DecimalPlaces, E.Name as EntryName, R.RoomType, R.Number, O.VarSymbol, "
-    "P.LastName, P.FirstName, P.Title, P.Proxy, P.Street, P.StreetNr, P.City, P.ZIP "
-    "from ServiceAdvances SA "
-    "join AdvancePlans A on A.AdvancePlanId = SA.AdvancePlanId "
-    "join Services S on S.ServiceId = SA.ServiceId "
-    "join ServiceGroups G on G.ServiceGroupId = S.ServiceGroupId "
+// The plans chosen with their owners; their lines are read in one pass over
+// the lines table (a join into it scans it once for every plan).
+const QString KPlansSql = QStringLiteral(
+    "select A.AdvancePlanId, A.FromDate, A.OwnerId, O.RoomId, E.Name as EntryName, R.RoomType, R.Number, "
+    "O.VarSymbol, P.LastName, P.FirstName, P.Title, P.Proxy, P.Street, P.StreetNr, P.City, P.ZIP "
+    "from AdvancePlans A "
     "join Owners O on O.OwnerId = A.OwnerId "
     "join Rooms R on R.RoomId = O.RoomId "
     "left join Entries E on E.EntryId = R.EntryId "
     "left join Persons P on P.PersonId = O.PersonId "
     "where %1 "
-    "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate, A.AdvancePlanId, S.ServiceGroupId, S.Sequence");
+    "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate, A.AdvancePlanId");
 
 const QString KParamsSql = QStringLiteral(
     "select M.RoomId, M.MeasureTypeId, T.Name, T.MeasuringUnit, T.DecimalPlaces "
@@ -66,26 +65,46 @@ TPlanPrint PlanOf(const TSqlQuery &q, const TPlanPrintFoc &foc)
     return plan;
 }
 
-TPlanPrintLine LineOf(const TSqlQuery &q, const std::vector<TMeasureTypeRec> &measureTypes)
+TPlanPrintLine LineOf(const TServiceAdvanceRec &rec, const TServiceRec &service, const QString &group,
+                      const std::vector<TMeasureTypeRec> &measureTypes)
 {
     TPlanPrintLine line;
-    line.ServiceGroup = q.AsStr(QStringLiteral("ServiceGroup"));
-    line.ServiceGroupId = q.AsId(QStringLiteral("ServiceGroupId"));
-    line.ServiceId = q.AsId(QStringLiteral("ServiceId"));
-    line.Service = q.AsStr(QStringLiteral("Service"));
-    line.Price = q.AsAmount(QStringLiteral("Price"));
-    line.EstimatedAmount = q.AsAmount(QStringLiteral("EstimatedAmount"));
-    line.Payment = q.AsAmount(QStringLiteral("Payment"));
-    if (line.Payment == NullAmount)
-        line.Payment = 0;
-    line.AdvanceMeasTypeId = q.AsId(QStringLiteral("AdvanceMeasTypeId"));
-    line.MeasuringUnit = q.AsStr(QStringLiteral("MeasuringUnit"));
-    line.DecimalPlaces = q.AsInt(QStringLiteral("DecimalPlaces"));
+    line.ServiceGroup = group;
+    line.ServiceGroupId = service.ServiceGroupId;
+    line.ServiceId = rec.ServiceId;
+    line.Service = service.Name;
+    line.Price = rec.Price;
+    line.EstimatedAmount = rec.EstimatedAmount;
+    line.Payment = rec.Payment == NullAmount ? 0 : rec.Payment;
+    line.AdvanceMeasTypeId = rec.AdvanceMeasTypeId;
+    line.MeasuringUnit = rec.MeasuringUnit;
+    line.DecimalPlaces = rec.DecimalPlaces;
     line.AmountText = line.EstimatedAmount == NullAmount
                           ? QString()
                           : FormatAdvanceAmount(false, line.AdvanceMeasTypeId, line.DecimalPlaces, measureTypes,
                                                 line.MeasuringUnit, line.EstimatedAmount);
     return line;
+}
+
+// The plan's lines by service group and the services' order.
+void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines, const std::map<int32_t, const TServiceRec *> &services,
+              const std::map<int32_t, QString> &groups, const std::vector<TMeasureTypeRec> &measureTypes)
+{
+    std::vector<std::pair<const TServiceRec *, const TServiceAdvanceRec *>> ordered;
+    for (const TServiceAdvanceRec &line : lines)
+        if (const auto found = services.find(line.ServiceId); found != services.end())
+            ordered.emplace_back(found->second, &line);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+        return std::pair(a.first->ServiceGroupId, a.first->Sequence) <
+               std::pair(b.first->ServiceGroupId, b.first->Sequence);
+    });
+    for (const auto &[service, rec] : ordered) {
+        const auto group = groups.find(service->ServiceGroupId);
+        plan.Lines.push_back(LineOf(*rec, *service, group == groups.end() ? QString() : group->second, measureTypes));
+        const TPlanPrintLine &line = plan.Lines.back();
+        (line.ServiceGroupId == KRepairFundGroupId ? plan.FundSum : plan.ServicesSum) += line.Payment;
+        plan.Total += line.Payment;
+    }
 }
 
 } // namespace
@@ -111,24 +130,19 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
     GetMeasureTypes(&measureTypes);
     std::vector<TPlanPrint> plans;
     std::map<int32_t, std::vector<TRoomParamType>> paramsOfRoom;
+    std::map<int32_t, size_t> indexOf;
     {
         TTransaction tx;
         tx.StartTransaction();
+        const bool one = choice.AdvancePlanId >= 0;
+        const QString condition = one ? QStringLiteral("A.AdvancePlanId = :PlanId") : QStringLiteral("A.FromDate = :FromDate");
+        const TParams bound = {one ? std::pair{QStringLiteral("PlanId"), QVariant(choice.AdvancePlanId)}
+                                   : std::pair{QStringLiteral("FromDate"), DateParam(choice.Month)}};
         TSqlQuery q(tx);
-        if (choice.AdvancePlanId >= 0)
-            q.Exec(KLinesSql.arg(QStringLiteral("A.AdvancePlanId = :PlanId")),
-                   {{QStringLiteral("PlanId"), QVariant(choice.AdvancePlanId)}});
-        else
-            q.Exec(KLinesSql.arg(QStringLiteral("A.FromDate = :FromDate")),
-                   {{QStringLiteral("FromDate"), DateParam(choice.Month)}});
+        q.Exec(KPlansSql.arg(condition), bound);
         while (q.Next()) {
-            if (plans.empty() || plans.back().AdvancePlanId != q.AsId(QStringLiteral("AdvancePlanId")))
-                plans.push_back(PlanOf(q, foc));
-            TPlanPrint &plan = plans.back();
-            plan.Lines.push_back(LineOf(q, measureTypes));
-            const TPlanPrintLine &line = plan.Lines.back();
-            (line.ServiceGroupId == KRepairFundGroupId ? plan.FundSum : plan.ServicesSum) += line.Payment;
-            plan.Total += line.Payment;
+            plans.push_back(PlanOf(q, foc));
+            indexOf[plans.back().AdvancePlanId] = plans.size() - 1;
         }
         TSqlQuery params(tx);
         params.Exec(KParamsSql);
@@ -136,6 +150,30 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
             paramsOfRoom[params.AsId(0)].push_back({params.AsId(1), params.AsStr(2), params.AsStr(3), params.AsInt(4)});
         tx.Commit();
     }
+    TServiceList serviceList;
+    GetServices(&serviceList);
+    std::map<int32_t, const TServiceRec *> services;
+    for (const TServiceRec &service : serviceList)
+        services[service.ServiceId] = &service;
+    TServiceGroupList groupList;
+    GetServiceGroups(&groupList);
+    std::map<int32_t, QString> groups;
+    for (const TServiceGroupRec &group : groupList)
+        groups[group.ServiceGroupId] = group.Name;
+    TServiceAdvanceList lines;
+    if (choice.AdvancePlanId >= 0)
+        GetServiceAdvances(choice.AdvancePlanId, &lines);
+    else
+        GetAllServiceAdvances(&lines);
+    std::map<int32_t, TServiceAdvanceList> linesOf;
+    for (TServiceAdvanceRec &line : lines)
+        if (indexOf.count(line.AdvancePlanId))
+            linesOf[line.AdvancePlanId].push_back(std::move(line));
+    for (const auto &[planId, planLines] : linesOf)
+        AddLines(plans[indexOf[planId]], planLines, services, groups, measureTypes);
+    // A plan without lines prints nothing.
+    plans.erase(std::remove_if(plans.begin(), plans.end(), [](const TPlanPrint &p) { return p.Lines.empty(); }),
+                plans.end());
     for (TPlanPrint &plan : plans) {
         plan.Maturity = PlanPrintMaturity(maturities, plan.FromDate);
         for (const TRoomParamType &type : paramsOfRoom[plan.RoomId]) {
