@@ -1,6 +1,7 @@
 // The printed advance plan: its rows read from the database, the report
 // laid out from them and its dialog.
 #include "AdvanceFixture.h"
+#include "ReportTexts.h"
 
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -26,16 +27,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QStringList Texts(const TPreparedReport &out)
-{
-    QStringList texts;
-    for (const TPreparedPage &page : out.pages)
-        for (const TPreparedItem &item : page.items)
-            if (item.kind == TObjectKind::Text && !item.text.isEmpty())
-                texts << item.text;
-    return texts;
-}
 
 const TPreparedItem *Item(const TPreparedReport &out, const QString &text)
 {
@@ -161,7 +152,7 @@ TEST_F(AdvancePlanReport, CommentGetsTheSumsAndTheDueDateFallsBackOnTheDefaultRu
     look.Comment = QStringLiteral("Do fondu opráv platíte <FOND> €, za služby <sluzby> €.");
     look.MaturityVisible = true;
     TAdvancePlanReport report(plans, look);
-    const QStringList texts = Texts(report.Prepare());
+    const QStringList texts = ReportTexts(report.Prepare());
     EXPECT_TRUE(texts.contains(QStringLiteral("Do fondu opráv platíte 10,00 €, za služby 89,59 €.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("do 25. dňa v mesiaci")));
 }
@@ -172,7 +163,7 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
     TAdvancePlanReport report(plans, Look(EncodeDate(2009, 3, 1)));
     report.Report.printDate = QDate(2009, 1, 5);
     const TPreparedReport out = report.Prepare();
-    const QStringList texts = Texts(out);
+    const QStringList texts = ReportTexts(out);
     for (const QString &expected : {QStringLiteral("1,234"), QStringLiteral("2,500"), QStringLiteral("Individ"),
                                     QStringLiteral("79,59 €"), QStringLiteral("99,59 €"),
                                     QStringLiteral("3\u00a0000,25 Sk"), QStringLiteral("Konverzný kurz: 30,1260"),
@@ -185,7 +176,7 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
     // A crown plan of 2008 prints crowns with 2 decimals in prices and no rate.
     const auto december = Load({PlanIdOf(Owner1, EncodeDate(2008, 12, 1)), NullDate});
     TAdvancePlanReport crowns(december, Look(EncodeDate(2008, 12, 1)));
-    const QStringList crownTexts = Texts(crowns.Prepare());
+    const QStringList crownTexts = ReportTexts(crowns.Prepare());
     EXPECT_TRUE(crownTexts.contains(QStringLiteral("100,00")));
     EXPECT_FALSE(crownTexts.contains(QStringLiteral("Konverzný kurz: 30,1260")) &&
                  !IsEuroTransitionDate(EncodeDate(2008, 12, 1)));
@@ -273,7 +264,7 @@ TEST_F(AdvancePlanReport, DialogPrintsTheSelectedPlanOrTheLatestMonthWithItsOutl
     SaveScreenshot(dialog, QStringLiteral("frxAdvancePlan.png"));
     dialog.btnPrint->click();
     ASSERT_EQ(shown.Printed.size(), 1u);
-    EXPECT_TRUE(Texts(shown.Printed[0]).contains(QStringLiteral("Horváth")));
+    EXPECT_TRUE(ReportTexts(shown.Printed[0]).contains(QStringLiteral("Horváth")));
     EXPECT_TRUE(shown.Printed[0].outline.empty());
 }
 
@@ -291,7 +282,7 @@ TEST_F(AdvancePlanReport, ClicksInThePreviewChangeTheTitleAndTheHue)
     EXPECT_TRUE(dialog.PreviewClicked(KPlanTitleTag));
     EXPECT_EQ(DbSettings.AdvPlan_Title, QStringLiteral("Zálohy na rok 2009"));
     EXPECT_EQ(Db->Dm().GetSysString(QStringLiteral("AdvPlan_Title"), QString()), QStringLiteral("Zálohy na rok 2009"));
-    EXPECT_TRUE(Texts(dialog.Prepared()).contains(QStringLiteral("Zálohy na rok 2009")));
+    EXPECT_TRUE(ReportTexts(dialog.Prepared()).contains(QStringLiteral("Zálohy na rok 2009")));
 
     OnNextModal([](QDialog *color) { color->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click(); });
     EXPECT_FALSE(dialog.PreviewClicked(KPlanColorTag));

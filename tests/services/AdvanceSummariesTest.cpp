@@ -2,6 +2,7 @@
 // beside the month before) and "Podrobný sumár predpisov záloh" (what each
 // ownership is prescribed for each service over a period, as a cross table).
 #include "AdvanceFixture.h"
+#include "ReportTexts.h"
 
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
@@ -20,20 +21,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-QStringList Texts(const TPreparedReport &out)
-{
-    QStringList texts;
-    for (const TPreparedPage &page : out.pages)
-        for (const TPreparedItem &item : page.items)
-            if (item.kind == TObjectKind::Text && !item.text.isEmpty())
-                texts << item.text;
-    return texts;
-}
-
-} // namespace
 
 class AdvanceSummaries : public TAdvanceTest {
 protected:
@@ -115,7 +102,7 @@ TEST_F(AdvanceSummaries, PlansSummaryReportAndItsDialog)
     SaveScreenshot(dialog, QStringLiteral("frxAdvancePlans.png"));
     dialog.btnPreview->click();
     ASSERT_EQ(shown.Previewed.size(), 1u);
-    const QStringList texts = Texts(shown.Previewed[0]);
+    const QStringList texts = ReportTexts(shown.Previewed[0]);
     EXPECT_TRUE(texts.contains(QStringLiteral("Bývalý")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Predch. predpis ")));
     EXPECT_TRUE(DbSettings.AdvPlans_PrevAdvPlan);
@@ -175,7 +162,7 @@ TEST_F(AdvanceSummaries, DetailedSummaryPrintsTheCrossTableOfTheChosenView)
     ExpectMatchesGolden(DumpPreparedReport(out), QStringLiteral("services/golden/advances-summary.txt"));
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)), QStringLiteral("services/golden/advances-summary-cells.txt"));
     SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("advances-summary.png"));
-    EXPECT_TRUE(Texts(out).contains(QStringLiteral("2\u00a0390 ")) || Texts(out).contains(QStringLiteral("2390 ")));
+    EXPECT_TRUE(ReportTexts(out).contains(QStringLiteral("2\u00a0390 ")) || ReportTexts(out).contains(QStringLiteral("2390 ")));
 
     CurrentDatabase.Name = QStringLiteral("SVB Lipová");
     DbSettings.Advance_ByOwner = true;
