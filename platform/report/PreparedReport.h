@@ -37,10 +37,19 @@ struct TPreparedPage {
     std::vector<TPreparedItem> items;
 };
 
+// An entry of the outline the preview lists beside the pages: a click shows
+// its page.
+struct TOutlineEntry {
+    QString text;
+    int page = 0;   // 0-based
+    double top = 0; // mm on the page
+};
+
 struct TPreparedReport {
     QString name;
     bool landscape = false;
     QSizeF pageSize; // mm
     std::vector<TPreparedPage> pages;
+    std::vector<TOutlineEntry> outline; // in printing order
     int PageCount() const { return static_cast<int>(pages.size()); }
 };

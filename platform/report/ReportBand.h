@@ -41,6 +41,9 @@ public:
     bool visible = true;
     bool startNewPage = false;     // a forced page break before the band (or new page per group)
     bool reprintOnNewPage = false; // group and data headers: printed again at the top of each further page
+    // An entry of the report's outline where the band prints ("[D.LastName]"
+    // resolved as in texts); empty: none.
+    QString outlineText;
     std::function<void(TReportBand &)> beforePrint;
 
     TReportText &AddText(const QString &name, const QRectF &rect, const QString &text = {});

@@ -21,6 +21,7 @@ TReportDialog::TReportDialog(TReportMode mode, const QString &title, const QStri
     chkbxEntryOnNewPage = new QCheckBox(QStringLiteral("Každý vchod na novú stranu"), this);
     chkbxEntryOnNewPage->setObjectName(QStringLiteral("chkbxEntryOnNewPage"));
     chkbxEntryOnNewPage->setChecked(setting);
+    chkbxEntryOnNewPage->setVisible(!settingKey.isEmpty());
     const auto button = [this](const char *name, const QString &caption) {
         auto *created = new QPushButton(caption, this);
         created->setObjectName(QString::fromLatin1(name));
@@ -39,6 +40,11 @@ TReportDialog::TShowPreview &TReportDialog::ShowPreview()
 {
     static TShowPreview show = [](TPreparedReport report, QWidget *parent) {
         TfrmReportPreview preview(std::move(report), parent);
+        if (auto *dialog = qobject_cast<TReportDialog *>(parent))
+            QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, &preview, [dialog, &preview](const QString &tag) {
+                if (dialog->PreviewClicked(tag))
+                    preview.SetReport(dialog->PrepareReport());
+            });
         preview.exec();
     };
     return show;
@@ -64,11 +70,18 @@ void TReportDialog::FinishLayout()
     layout->addLayout(buttons);
 }
 
+bool TReportDialog::PreviewClicked(const QString &)
+{
+    return false;
+}
+
 void TReportDialog::Run(bool preview)
 {
-    const bool entryOnNewPage = chkbxEntryOnNewPage->isChecked();
-    FSetting = entryOnNewPage;
-    dmDBGlobal->SetSysBoolean(FSettingKey, entryOnNewPage);
+    if (!FSettingKey.isEmpty()) {
+        const bool entryOnNewPage = chkbxEntryOnNewPage->isChecked();
+        FSetting = entryOnNewPage;
+        dmDBGlobal->SetSysBoolean(FSettingKey, entryOnNewPage);
+    }
     TPreparedReport report = PrepareReport();
     if (preview)
         ShowPreview()(std::move(report), this);

@@ -21,7 +21,8 @@ class TReportDialog : public QDialog {
 public:
     // title: the report's ("Zoznam priestorov"), the group box's caption;
     // settingKey and setting: the SysData key and the program-wide value of
-    // "Každý vchod na novú stranu".
+    // "Každý vchod na novú stranu" (an empty key: a report without
+    // entrances, whose dialog hides the box).
     TReportDialog(TReportMode mode, const QString &title, const QString &settingKey, bool &setting,
                   QWidget *parent = nullptr);
 
@@ -36,6 +37,11 @@ public:
     using TPrint = std::function<bool(const TPreparedReport &, QWidget *)>;
     static TShowPreview &ShowPreview();
     static TPrint &Print();
+
+    // A click in the preview on an object tagged tag: true when the dialog
+    // changed what the report shows, which the preview then shows prepared
+    // again.
+    virtual bool PreviewClicked(const QString &tag);
 
 protected:
     // The report as the dialog's choices ask for it.

@@ -290,6 +290,8 @@ bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
         Layout(band, &items, &height); // page numbers may have changed
     }
     TPreparedPage &page = FOut.pages.back();
+    if (!band.outlineText.isEmpty() && !FInPageBands) // not again where it is reprinted
+        FOut.outline.push_back({Resolve(Parse(band.outlineText), TDisplayFormat()), FOut.PageCount() - 1, FY});
     const double left = FReport.page.leftMargin;
     for (TPreparedItem &item : items) {
         item.rect.translate(left, FY);

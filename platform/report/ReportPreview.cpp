@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -70,7 +72,15 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     auto *bar = new QToolBar;
     bar->setObjectName("tlbrPreview");
     layout->addWidget(bar);
-    layout->addWidget(FScroll, 1);
+    FOutline = new QListWidget;
+    FOutline->setObjectName("lstOutline");
+    auto *split = new QSplitter;
+    split->setObjectName("splOutline");
+    split->addWidget(FOutline);
+    split->addWidget(FScroll);
+    split->setStretchFactor(1, 1);
+    split->setSizes({180, 700});
+    layout->addWidget(split, 1);
     layout->addWidget(FStatus);
     BuildActions();
     bar->addActions(actions().mid(0, 3));
@@ -95,6 +105,10 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     connect(FPageEdit, &QSpinBox::valueChanged, this, [this](int page) { ShowPage(page - 1); });
     connect(FFindEdit, &QLineEdit::returnPressed, this, [this] { FindText(FFindEdit->text()); });
     connect(FView, &TReportPageView::TagClicked, this, &TfrmReportPreview::ObjectClicked);
+    connect(FOutline, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(FReport.outline.size()))
+            ShowPage(FReport.outline[static_cast<size_t>(row)].page);
+    });
     Refresh();
 }
 
@@ -157,6 +171,12 @@ void TfrmReportPreview::Refresh()
         FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
     }
     FPageCount->setText(" / " + QString::number(FReport.PageCount()));
+    FOutline->blockSignals(true);
+    FOutline->clear();
+    for (const TOutlineEntry &entry : FReport.outline)
+        FOutline->addItem(entry.text);
+    FOutline->blockSignals(false);
+    FOutline->setVisible(!FReport.outline.empty());
     ShowPage(FPage);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The preview window of a prepared report: pages, zoom, page navigation,
-// find, printing, PDF and spreadsheet export (each says where its file went
+// find, the outline pane, printing, PDF and spreadsheet export (each says where its file went
 // and opens it), and clicks on tagged objects (the report's code answers
 // them, for instance by opening another preview).
 
@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QScrollArea;
 class QSpinBox;
 class TReportPageView;
@@ -47,6 +48,9 @@ public:
     // The report's name with the extension, in the user's documents folder.
     QString DefaultFileName(const QString &extension) const;
     TReportPageView *PageView() const { return FView; }
+    // The outline pane: the report's outline entries (hidden without any);
+    // choosing one shows its page.
+    QListWidget *Outline() const { return FOutline; }
 
     // The exports ask for the file with Qt's save dialog and open the
     // written file in its program; tests replace both.
@@ -72,5 +76,6 @@ private:
     QLabel *FPageCount;
     QLineEdit *FFindEdit;
     QLabel *FStatus;
+    QListWidget *FOutline;
     QAction *FFirst, *FPrior, *FNext, *FLast;
 };

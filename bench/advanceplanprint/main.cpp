@@ -1,0 +1,108 @@
+// Prints the advance plans of a month for a house of 1,000 ownerships in 10
+// entrances, each plan of six services in two groups: the plans are read
+// from the database and the report laid out into its 1,000 pages, as
+// "Náhľad" of "Všetky predpisy" does before the preview opens. Prints the
+// milliseconds of each run and the best.
+
+#include "bench/support/BestOfRounds.h"
+#include "core/state/OpenedDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/AdvancePlans.h"
+#include "db/tables/Entries.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
+#include "db/tables/Services.h"
+#include "platform/report/PreparedReport.h"
+#include "services/reports/AdvancePlanReport.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    ResetOpenedDatabaseValues(2011);
+    const TDateTime month = EncodeDate(2011, 3, 1);
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        std::vector<int32_t> services;
+        const char *names[] = {"Správa domu", "Voda", "Teplo", "Výťah", "Upratovanie", "Fond opráv"};
+        for (int s = 0; s < 6; ++s) {
+            TServiceRec service;
+            service.ServiceId = -1;
+            service.ServiceGroupId = s == 5 ? 2 : 1;
+            service.Name = QString::fromUtf8(names[s]);
+            service.AdvanceMeasTypeId = 1;
+            service.AllocMeasureTypeId1 = NullId;
+            service.Percentage1 = NullInt;
+            service.AllocMeasureTypeId2 = NullId;
+            service.Percentage2 = NullInt;
+            service.FromDate = EncodeDate(2011, 1, 1);
+            service.Sequence = s;
+            service.InitialBalance = NullAmount;
+            InsertService(&tx, service);
+            services.push_back(service.ServiceId);
+        }
+        for (int e = 1; e <= 10; ++e) {
+            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
+            InsertEntry(&tx, entry);
+            for (int n = 1; n <= 100; ++n) {
+                TRoomRec room;
+                room.RoomId = -1;
+                room.EntryId = entry.EntryId;
+                room.Number = QString::number(n);
+                room.Floor = (n - 1) / 10;
+                room.FromDate = EncodeDate(2011, 1, 1);
+                InsertRoom(&tx, room);
+                TPersonRec person;
+                person.PersonId = -1;
+                person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
+                InsertPerson(&tx, person);
+                TOwnerRec owner;
+                owner.OwnerId = -1;
+                owner.PersonId = person.PersonId;
+                owner.RoomId = room.RoomId;
+                owner.FromDate = room.FromDate;
+                InsertOwner(&tx, owner);
+                TAdvancePlanRec plan{-1, owner.OwnerId, month, 0};
+                InsertAdvancePlan(&tx, plan);
+                for (int32_t id : services) {
+                    TServiceAdvanceRec line;
+                    line.AdvancePlanId = plan.AdvancePlanId;
+                    line.ServiceId = id;
+                    line.Price = 12.5 + n;
+                    line.EstimatedAmount = 1;
+                    line.Payment = 12.5 + n;
+                    line.AdvanceMeasTypeId = 1;
+                    InsertServiceAdvance(&tx, line);
+                }
+            }
+        }
+        tx.Commit();
+    }
+    TPlanPrintLook look;
+    look.Title = QStringLiteral("Predpis mesačných záloh");
+    look.ReportDate = month;
+    look.FocName = QStringLiteral("SVB Lipová");
+    look.CommentVisible = true;
+    look.Comment = QStringLiteral("Do fondu opráv platíte <FOND> €, za služby <SLUZBY> €.");
+    look.MaturityVisible = true;
+    BestOfRounds(
+        5, "run", [] {},
+        [&] {
+            QElapsedTimer read;
+            read.start();
+            const auto plans = LoadPlanPrints({-1, month}, {}, {});
+            const qint64 readMs = read.elapsed();
+            TAdvancePlanReport report(plans, look);
+            const TPreparedReport out = report.Prepare();
+            return QStringLiteral("%1 plans read in %2 ms, %3 pages").arg(plans.size()).arg(readMs).arg(out.PageCount());
+        });
+    return 0;
+}
