@@ -32,9 +32,13 @@
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvanceComputation.h"
 #include "services/AdvancePlansRules.h"
+#include "services/AdvancePlansWizz.h"
 #include "services/ServiceAdvanceDlg.h"
 #include "services/ServicePriceGroups.h"
 #include "services/ServiceTree.h"
+#include "services/reports/AdvancePlanReportDlg.h"
+#include "services/reports/AdvancePlansReportDlg.h"
+#include "services/reports/AdvancesReportDlg.h"
 
 #include <QAction>
 #include <QDate>
@@ -182,13 +186,11 @@ void TfrmAdvancePlans::BuildLinesTree()
     vstServiceAdvances = new TTreeList(grpbxAdvancePlan);
     vstServiceAdvances->setObjectName(QStringLiteral("vstServiceAdvances"));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    vstServiceAdvances->SetColumns({TTreeColumn{QStringLiteral("Služba"), 200},
-                                    TTreeColumn{QStringLiteral("Cena"), 80, right},
-                                    TTreeColumn{QStringLiteral("Množstvo"), 95, right},
-                                    TTreeColumn{QStringLiteral("Záloha"), 95, right}});
+    vstServiceAdvances->SetColumns(
+        {TTreeColumn{QStringLiteral("Služba"), 200}, TTreeColumn{QStringLiteral("Cena"), 80, right},
+         TTreeColumn{QStringLiteral("Množstvo"), 95, right}, TTreeColumn{QStringLiteral("Záloha"), 95, right}});
     vstServiceAdvances->SetKeepExpandedKinds({nkServiceGroup});
-    vstServiceAdvances->SetOnGetText(
-        [this](const TNodeData &data, int column) { return LineText(data, column); });
+    vstServiceAdvances->SetOnGetText([this](const TNodeData &data, int column) { return LineText(data, column); });
     vstServiceAdvances->SetOnGetLook(
         [this](const TNodeData &data, int column, TCellLook &look) { LineLook(data, column, look); });
     vstServiceAdvances->setMinimumHeight(300);
@@ -526,14 +528,14 @@ bool TfrmAdvancePlans::SaveRecord()
         return Refuse(*refusal);
     const TServiceAdvanceList lines = RecordsInTreeOrder(vstServiceAdvances, Lines, nkServiceAdvance);
     // The plan takes its id only once the unit of work is committed.
-    const bool written = WriteInTransaction([&](TTransaction &tx) { WriteAdvancePlan(tx, plan, lines); },
-                                            [this](const TDbError &error) {
-                                                if (!error.Text().contains(
-                                                        QStringLiteral("ESTIMATEDAMOUNT, value \"*** null ***\"")))
-                                                    return false;
-                                                Refuse(vstServiceAdvances, PadMessage(CheckAdvancePlan(true)->Reason));
-                                                return true;
-                                            });
+    const bool written =
+        WriteInTransaction([&](TTransaction &tx) { WriteAdvancePlan(tx, plan, lines); },
+                           [this](const TDbError &error) {
+                               if (!error.Text().contains(QStringLiteral("ESTIMATEDAMOUNT, value \"*** null ***\"")))
+                                   return false;
+                               Refuse(vstServiceAdvances, PadMessage(CheckAdvancePlan(true)->Reason));
+                               return true;
+                           });
     if (!written)
         return false;
     Plan = plan;
@@ -586,28 +588,32 @@ void TfrmAdvancePlans::UpdateControls()
     actnAdvancePlansWizz->setEnabled(!locked);
     actnAdvPlanMaturity->setEnabled(!locked);
     const int line = SelectedLine();
-    actnEditServiceAdvance->setEnabled(!locked && plan && !HasMissingInput && line >= 0 &&
-                                       (Lines[line].AdvanceMeasTypeId == acConsumption ||
-                                        Lines[line].AdvanceMeasTypeId == acIndividualPrice));
+    actnEditServiceAdvance->setEnabled(
+        !locked && plan && !HasMissingInput && line >= 0 &&
+        (Lines[line].AdvanceMeasTypeId == acConsumption || Lines[line].AdvanceMeasTypeId == acIndividualPrice));
     ShowTreeSearch(*Search, SearchBar);
 }
 
-void TfrmAdvancePlans::OpenAdvancePlanReport(TReportMode)
+void TfrmAdvancePlans::OpenAdvancePlanReport(TReportMode mode)
 {
-    // opened by the report's dialog
+    const bool planSelected = CurrentKind == nkAdvancePlan;
+    ShowReportDialog<TfrxAdvancePlan>(mode, planSelected ? Plan.AdvancePlanId : -1,
+                                      planSelected ? Plan.FromDate : NullDate, this);
 }
 
-void TfrmAdvancePlans::OpenAdvancePlansReport(TReportMode)
+void TfrmAdvancePlans::OpenAdvancePlansReport(TReportMode mode)
 {
-    // opened by the report's dialog
+    ShowReportDialog<TfrxAdvancePlans>(mode, this);
 }
 
-void TfrmAdvancePlans::OpenAdvancesReport(TReportMode)
+void TfrmAdvancePlans::OpenAdvancesReport(TReportMode mode)
 {
-    // opened by the report's dialog
+    ShowReportDialog<TfrxAdvances>(mode, this);
 }
 
 void TfrmAdvancePlans::actnAdvancePlansWizzExecute()
 {
-    // opened by the wizard's dialog
+    TdlgAdvancePlansWizz wizard(this);
+    if (wizard.exec() == QDialog::Accepted)
+        Reload(-1);
 }

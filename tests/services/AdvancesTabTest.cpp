@@ -11,11 +11,15 @@
 #include "core/ui/PageControl.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancePlansRules.h"
+#include "services/AdvancePlansWizz.h"
 #include "services/AdvancesPnl.h"
 #include "services/ServiceAdvanceDlg.h"
 #include "services/ServicePriceDlg.h"
 #include "services/ServicePricelists.h"
 #include "services/ServiceRules.h"
+#include "services/reports/AdvancePlanReportDlg.h"
+#include "services/reports/AdvancePlansReportDlg.h"
+#include "services/reports/AdvancesReportDlg.h"
 #include "tests/support/ModalDialog.h"
 
 #include <QAction>
@@ -184,7 +188,7 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
     GetServicePrices(lists[0].ServicePricelistId, &stored);
     ASSERT_EQ(stored.size(), 3u);
     for (const TServicePriceRec &price : stored)
-        EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId        ? 12.346
+        EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId       ? 12.346
                                       : price.ServiceId == HotWater.ServiceId ? 2.5
                                                                               : -1);
 
@@ -383,3 +387,42 @@ TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 }
 
 } // namespace
+
+// The wizard and the three reports open from the plans tab; a cancelled
+// wizard leaves the plans as they were.
+TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
+{
+    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, plan, {});
+        tx.Commit();
+    }
+    Open();
+    ShowPlans();
+    Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+    ASSERT_EQ(Plans()->CurrentKind, nkAdvancePlan);
+
+    bool opened = false;
+    OnNextModal([&opened](QDialog *dialog) {
+        opened = qobject_cast<TdlgAdvancePlansWizz *>(dialog) != nullptr;
+        dialog->reject();
+    });
+    Plans()->actnAdvancePlansWizz->trigger();
+    EXPECT_TRUE(opened) << "the plans wizard";
+    EXPECT_EQ(Plans()->vst->Selected(), Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+
+    const auto opens = [&](QAction *action, auto *kind) {
+        bool right = false;
+        OnNextModal([&right](QDialog *dialog) {
+            right = qobject_cast<std::remove_pointer_t<decltype(kind)> *>(dialog) != nullptr;
+            dialog->reject();
+        });
+        action->trigger();
+        return right;
+    };
+    EXPECT_TRUE(opens(Plans()->actnAdvancePlanFrx, static_cast<TfrxAdvancePlan *>(nullptr)));
+    EXPECT_TRUE(opens(Plans()->actnAdvancePlansFrx, static_cast<TfrxAdvancePlans *>(nullptr)));
+    EXPECT_TRUE(opens(Plans()->actnAdvancesFrx, static_cast<TfrxAdvances *>(nullptr)));
+}
