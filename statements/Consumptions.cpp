@@ -10,6 +10,7 @@
 #include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TabLayout.h"
+#include "core/ui/TreeEditAction.h"
 #include "core/ui/TreeHelpers.h"
 #include "db/Transaction.h"
 #include "statements/ConsumptionDlg.h"
@@ -95,7 +96,7 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     });
     vstConsumptions->setMinimumHeight(320);
     connect(vstConsumptions, &TTreeList::NodeChanged, this, [this] { UpdateControls(); });
-    RunOnEnterAndDoubleClick(vstConsumptions, actnEditConsumptions);
+    EditRowsWith(vstConsumptions, actnEditConsumptions);
     TreePopup(this, vstConsumptions, QStringLiteral("popupConsumptions"),
               {actnEditConsumptions, nullptr, actnRecalcConsumptions, actnJoinConsumptions});
     auto *box = new QVBoxLayout(grpbxConsumptions);

@@ -13,6 +13,7 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TabLayout.h"
+#include "core/ui/TreeEditAction.h"
 #include "core/ui/TreeHelpers.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -143,7 +144,7 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     });
     vstMeasurements->setMinimumHeight(320);
     connect(vstMeasurements, &TTreeList::NodeChanged, this, [this] { UpdateControls(); });
-    RunOnEnterAndDoubleClick(vstMeasurements, actnEditMeasurement);
+    EditRowsWith(vstMeasurements, actnEditMeasurement);
     TreePopup(this, vstMeasurements, QStringLiteral("popupMeasurements"), {actnEditMeasurement});
     grid.Layout()->addWidget(vstMeasurements, 2, 0, 1, 3);
     grid.Layout()->setRowStretch(2, 1);

@@ -4,6 +4,7 @@
 // "Náhľad" of "Všetky predpisy" does before the preview opens. Prints the
 // milliseconds of each run and the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -49,41 +50,21 @@ int main(int argc, char **argv)
             InsertService(&tx, service);
             services.push_back(service.ServiceId);
         }
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                TPersonRec person;
-                person.PersonId = -1;
-                person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
-                InsertPerson(&tx, person);
-                TOwnerRec owner;
-                owner.OwnerId = -1;
-                owner.PersonId = person.PersonId;
-                owner.RoomId = room.RoomId;
-                owner.FromDate = room.FromDate;
-                InsertOwner(&tx, owner);
-                TAdvancePlanRec plan{-1, owner.OwnerId, month, 0};
-                InsertAdvancePlan(&tx, plan);
-                for (int32_t id : services) {
-                    TServiceAdvanceRec line;
-                    line.AdvancePlanId = plan.AdvancePlanId;
-                    line.ServiceId = id;
-                    line.Price = 12.5 + n;
-                    line.EstimatedAmount = 1;
-                    line.Payment = 12.5 + n;
-                    line.AdvanceMeasTypeId = 1;
-                    InsertServiceAdvance(&tx, line);
-                }
+        AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
+            const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2").arg(e).arg(n));
+            TAdvancePlanRec plan{-1, owner.OwnerId, month, 0};
+            InsertAdvancePlan(&tx, plan);
+            for (int32_t id : services) {
+                TServiceAdvanceRec line;
+                line.AdvancePlanId = plan.AdvancePlanId;
+                line.ServiceId = id;
+                line.Price = 12.5 + n;
+                line.EstimatedAmount = 1;
+                line.Payment = 12.5 + n;
+                line.AdvanceMeasTypeId = 1;
+                InsertServiceAdvance(&tx, line);
             }
-        }
+        });
         tx.Commit();
     }
     TPlanPrintLook look;
@@ -102,7 +83,10 @@ int main(int argc, char **argv)
             const qint64 readMs = read.elapsed();
             TAdvancePlanReport report(plans, look);
             const TPreparedReport out = report.Prepare();
-            return QStringLiteral("%1 plans read in %2 ms, %3 pages").arg(plans.size()).arg(readMs).arg(out.PageCount());
+            return QStringLiteral("%1 plans read in %2 ms, %3 pages")
+                .arg(plans.size())
+                .arg(readMs)
+                .arg(out.PageCount());
         });
     return 0;
 }

@@ -4,6 +4,7 @@
 // QT_QPA_PLATFORM=offscreen; prints the milliseconds of each opening and
 // the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
@@ -58,45 +59,34 @@ int main(int argc, char **argv)
         const int32_t services[] = {AddService(tx, QStringLiteral("Správa domu"), 1),
                                     AddService(tx, QStringLiteral("Fond opráv"), 2),
                                     AddService(tx, QStringLiteral("Výťah"), 3)};
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                TPersonRec person;
-                person.PersonId = -1;
-                person.LastName = QStringLiteral("Vlastník%1").arg(e * 1000 + n);
-                person.FirstName = QStringLiteral("Ján");
-                InsertPerson(&tx, person);
-                TOwnerRec owner;
-                owner.OwnerId = -1;
-                owner.PersonId = person.PersonId;
-                owner.RoomId = room.RoomId;
-                owner.FromDate = EncodeDate(2011, 1, 1);
-                InsertOwner(&tx, owner);
-                for (int month = 1; month <= 12; ++month) {
-                    TAdvancePlanRec plan{-1, owner.OwnerId, EncodeDate(2011, month, 1), 45};
-                    InsertAdvancePlan(&tx, plan);
-                    for (int32_t serviceId : services) {
-                        TServiceAdvanceRec line;
-                        line.AdvancePlanId = plan.AdvancePlanId;
-                        line.ServiceId = serviceId;
-                        line.Price = 15;
-                        line.EstimatedAmount = 1;
-                        line.Payment = 15;
-                        line.AdvanceMeasTypeId = 1;
-                        InsertServiceAdvance(&tx, line);
-                    }
-                    ++plans;
+        AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
+            TPersonRec person;
+            person.PersonId = -1;
+            person.LastName = QStringLiteral("Vlastník%1").arg(e * 1000 + n);
+            person.FirstName = QStringLiteral("Ján");
+            InsertPerson(&tx, person);
+            TOwnerRec owner;
+            owner.OwnerId = -1;
+            owner.PersonId = person.PersonId;
+            owner.RoomId = room.RoomId;
+            owner.FromDate = EncodeDate(2011, 1, 1);
+            InsertOwner(&tx, owner);
+            for (int month = 1; month <= 12; ++month) {
+                TAdvancePlanRec plan{-1, owner.OwnerId, EncodeDate(2011, month, 1), 45};
+                InsertAdvancePlan(&tx, plan);
+                for (int32_t serviceId : services) {
+                    TServiceAdvanceRec line;
+                    line.AdvancePlanId = plan.AdvancePlanId;
+                    line.ServiceId = serviceId;
+                    line.Price = 15;
+                    line.EstimatedAmount = 1;
+                    line.Payment = 15;
+                    line.AdvanceMeasTypeId = 1;
+                    InsertServiceAdvance(&tx, line);
                 }
+                ++plans;
             }
-        }
+        });
         tx.Commit();
     }
     TfrmAdvancesPnl panel;

@@ -8,6 +8,7 @@
 // month. Prints the milliseconds of each round and the best; fails when the
 // lines of June take 300 ms or more.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -61,30 +62,13 @@ int main(int argc, char **argv)
             massReadings.push_back(massReading);
         }
         const TDateTime from = EncodeDate(2011, 1, 1);
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = from;
-                InsertRoom(&tx, room);
+        AddBenchRooms(
+            tx, 10, 100,
+            [&](int e, int n, const TRoomRec &room) {
                 const bool changed = n % 10 == 0;
                 for (int o = 0; o < (changed ? 2 : 1); ++o) {
-                    TPersonRec person;
-                    person.PersonId = -1;
-                    person.LastName = QStringLiteral("Vlastník %1-%2-%3").arg(e).arg(n).arg(o);
-                    InsertPerson(&tx, person);
-                    TOwnerRec owner;
-                    owner.OwnerId = -1;
-                    owner.PersonId = person.PersonId;
-                    owner.RoomId = room.RoomId;
-                    owner.FromDate = o == 0 ? from : EncodeDate(2011, 5, 1);
-                    owner.ToDate = changed && o == 0 ? MonthEnd(4) : NullDate;
-                    InsertOwner(&tx, owner);
+                    AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2-%3").arg(e).arg(n).arg(o),
+                                  o == 0 ? from : EncodeDate(2011, 5, 1), changed && o == 0 ? MonthEnd(4) : NullDate);
                 }
                 for (int m = 1; m <= 3; ++m) {
                     TMeasureRec meter;
@@ -116,8 +100,8 @@ int main(int argc, char **argv)
                         InsertMeasurement(&tx, reading);
                     }
                 }
-            }
-        }
+            },
+            from);
         tx.Commit();
     }
     TMassReadingLists lists;

@@ -3,6 +3,7 @@
 // house module does when its page is shown. Run with QT_QPA_PLATFORM=
 // offscreen; prints the milliseconds of each opening and the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -43,36 +44,16 @@ int main(int argc, char **argv)
             types[t].Category = mcMeter;
             InsertMeasureType(&tx, types[t]);
         }
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                TPersonRec person;
-                person.PersonId = -1;
-                person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
-                InsertPerson(&tx, person);
-                TOwnerRec owner;
-                owner.OwnerId = -1;
-                owner.PersonId = person.PersonId;
-                owner.RoomId = room.RoomId;
-                owner.FromDate = room.FromDate;
-                InsertOwner(&tx, owner);
-                for (const TMeasureTypeRec &type : types) {
-                    TMeasureRec meter = NewMeter(room.RoomId, room.FromDate);
-                    meter.MeasureTypeId = type.MeasureTypeId;
-                    meter.ProductionNr = QStringLiteral("%1-%2-%3").arg(type.MeasureTypeId).arg(e).arg(n);
-                    meter.InitialReading = 10 + n;
-                    WriteMeter(tx, meter, type.DecimalPlaces);
-                }
+        AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
+            const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2").arg(e).arg(n));
+            for (const TMeasureTypeRec &type : types) {
+                TMeasureRec meter = NewMeter(room.RoomId, room.FromDate);
+                meter.MeasureTypeId = type.MeasureTypeId;
+                meter.ProductionNr = QStringLiteral("%1-%2-%3").arg(type.MeasureTypeId).arg(e).arg(n);
+                meter.InitialReading = 10 + n;
+                WriteMeter(tx, meter, type.DecimalPlaces);
             }
-        }
+        });
         tx.Commit();
     }
     TfrmMeasures tab;

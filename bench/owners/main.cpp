@@ -4,6 +4,7 @@
 // when its page is shown. Run with QT_QPA_PLATFORM=offscreen; prints the
 // milliseconds of each opening and the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
@@ -33,36 +34,25 @@ int main(int argc, char **argv)
     {
         TTransaction tx;
         tx.StartTransaction();
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                const bool changed = n % 2 == 0;
-                for (int k = 0; k < (changed ? 2 : 1); ++k) {
-                    TOwnerEdit edit;
-                    edit.Person.PersonId = -1;
-                    edit.Person.LastName = QStringLiteral("Vlastník%1").arg(ownerships);
-                    edit.Person.FirstName = QStringLiteral("Ján");
-                    edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1));
-                    if (changed && k == 0)
-                        edit.Owner.ToDate = EncodeDate(2011, 5, 31);
-                    else if (changed)
-                        edit.Owner.FromDate = EncodeDate(2011, 6, 1);
-                    edit.Account = {-1, -1, QStringLiteral("%1").arg(100000 + ownerships), QStringLiteral("0900")};
-                    edit.JoinsSipo = true;
-                    edit.SipoFromDate = edit.Owner.FromDate;
-                    WriteOwner(tx, edit);
-                    ++ownerships;
-                }
+        AddBenchRooms(tx, 10, 100, [&](int /*entry*/, int n, const TRoomRec &room) {
+            const bool changed = n % 2 == 0;
+            for (int k = 0; k < (changed ? 2 : 1); ++k) {
+                TOwnerEdit edit;
+                edit.Person.PersonId = -1;
+                edit.Person.LastName = QStringLiteral("Vlastník%1").arg(ownerships);
+                edit.Person.FirstName = QStringLiteral("Ján");
+                edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1));
+                if (changed && k == 0)
+                    edit.Owner.ToDate = EncodeDate(2011, 5, 31);
+                else if (changed)
+                    edit.Owner.FromDate = EncodeDate(2011, 6, 1);
+                edit.Account = {-1, -1, QStringLiteral("%1").arg(100000 + ownerships), QStringLiteral("0900")};
+                edit.JoinsSipo = true;
+                edit.SipoFromDate = edit.Owner.FromDate;
+                WriteOwner(tx, edit);
+                ++ownerships;
             }
-        }
+        });
         tx.Commit();
     }
     TfrmPersonsPnl panel;

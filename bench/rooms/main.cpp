@@ -3,6 +3,7 @@
 // shown. Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each
 // opening and the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -39,25 +40,14 @@ int main(int argc, char **argv)
             type.Category = mcRoomParameter;
             InsertMeasureType(&tx, type);
         }
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                for (const TMeasureTypeRec &type : types) {
-                    TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
-                    InsertMeasure(&tx, carrier);
-                    TMeasurementRec value = FirstRoomParamValue(carrier, 50 + n);
-                    InsertMeasurement(&tx, value);
-                }
+        AddBenchRooms(tx, 10, 100, [&](int /*entry*/, int n, const TRoomRec &room) {
+            for (const TMeasureTypeRec &type : types) {
+                TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
+                InsertMeasure(&tx, carrier);
+                TMeasurementRec value = FirstRoomParamValue(carrier, 50 + n);
+                InsertMeasurement(&tx, value);
             }
-        }
+        });
         tx.Commit();
     }
     TfrmRooms tab;

@@ -4,6 +4,7 @@
 // into pages, as "Náhľad" does before the preview opens. Prints the
 // milliseconds of each run and the best.
 
+#include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -45,35 +46,15 @@ int main(int argc, char **argv)
             InsertMeasureType(&tx, types[t]);
             typeIds.push_back(types[t].MeasureTypeId);
         }
-        for (int e = 1; e <= 10; ++e) {
-            TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-            InsertEntry(&tx, entry);
-            for (int n = 1; n <= 100; ++n) {
-                TRoomRec room;
-                room.RoomId = -1;
-                room.EntryId = entry.EntryId;
-                room.Number = QString::number(n);
-                room.Floor = (n - 1) / 10;
-                room.FromDate = EncodeDate(2011, 1, 1);
-                InsertRoom(&tx, room);
-                TPersonRec person;
-                person.PersonId = -1;
-                person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
-                InsertPerson(&tx, person);
-                TOwnerRec owner;
-                owner.OwnerId = -1;
-                owner.PersonId = person.PersonId;
-                owner.RoomId = room.RoomId;
-                owner.FromDate = room.FromDate;
-                InsertOwner(&tx, owner);
-                for (const TMeasureTypeRec &type : types) {
-                    TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
-                    InsertMeasure(&tx, carrier);
-                    TMeasurementRec value = FirstRoomParamValue(carrier, 40 + n * 0.25);
-                    InsertMeasurement(&tx, value);
-                }
+        AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
+            const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2").arg(e).arg(n));
+            for (const TMeasureTypeRec &type : types) {
+                TMeasureRec carrier = NewRoomParamCarrier(room.RoomId, type.MeasureTypeId, room.FromDate);
+                InsertMeasure(&tx, carrier);
+                TMeasurementRec value = FirstRoomParamValue(carrier, 40 + n * 0.25);
+                InsertMeasurement(&tx, value);
             }
-        }
+        });
         tx.Commit();
     }
     std::vector<TEntryRec> entries;

@@ -5,6 +5,7 @@
 // ownership has January's plan of 20 lines, two inmates, both parameters
 // valued and last year's consumptions; the price list is from January 2011.
 
+#include "bench/support/BenchHouse.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Consumptions.h"
@@ -92,31 +93,14 @@ inline void BuildHouseRows()
         price.Price = price.AdvanceMeasTypeId == acIndividualPrice ? -1 : 0.5 + price.ServiceId % 7;
         InsertServicePrice(&tx, price);
     }
-    for (int e = 1; e <= KEntries; ++e) {
-        TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
-        InsertEntry(&tx, entry);
-        for (int n = 1; n <= KRoomsPerEntry; ++n) {
-            TRoomRec room;
-            room.RoomId = -1;
-            room.EntryId = entry.EntryId;
-            room.Number = QString::number(n);
-            room.Floor = (n - 1) / 10;
-            room.FromDate = EncodeDate(2010, 1, 1);
-            InsertRoom(&tx, room);
-            TPersonRec person;
-            person.PersonId = -1;
-            person.LastName = QStringLiteral("Vlastník %1-%2").arg(e).arg(n);
-            InsertPerson(&tx, person);
-            TOwnerRec owner;
-            owner.OwnerId = -1;
-            owner.PersonId = person.PersonId;
-            owner.RoomId = room.RoomId;
-            owner.FromDate = room.FromDate;
-            InsertOwner(&tx, owner);
+    AddBenchRooms(
+        tx, KEntries, KRoomsPerEntry,
+        [&](int e, int n, const TRoomRec &room) {
+            const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2").arg(e).arg(n));
             for (int i = 0; i < 2; ++i) {
                 TInmateRec inmate;
                 inmate.InmateId = -1;
-                inmate.PersonId = person.PersonId;
+                inmate.PersonId = owner.PersonId;
                 inmate.RoomId = room.RoomId;
                 inmate.FromDate = room.FromDate;
                 InsertInmate(&tx, inmate);
@@ -138,8 +122,8 @@ inline void BuildHouseRows()
             }
             for (const TServiceRec &s : services)
                 InsertServiceRoom(&tx, TServiceRoomRec{s.ServiceId, room.RoomId, 100});
-        }
-    }
+        },
+        EncodeDate(2010, 1, 1));
     tx.Commit();
     // January's plan of every ownership, and last year's consumptions.
     std::vector<TOwnerRec> owners;

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolBar>
@@ -79,17 +78,3 @@ QToolButton *FunctionsButton(QWidget *parent, QMenu *menu)
     return button;
 }
 
-void RunOnEnterAndDoubleClick(TTreeList *tree, QAction *action)
-{
-    QObject::connect(tree, &QAbstractItemView::doubleClicked, action, [action] {
-        if (action->isEnabled())
-            action->trigger();
-    });
-    tree->OnKeyDown = [action](QKeyEvent *event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (!enter || event->modifiers() != Qt::NoModifier || !action->isEnabled())
-            return false;
-        action->trigger();
-        return true;
-    };
-}

@@ -35,6 +35,3 @@ TReportActions NewReportActions(QWidget *form);
 // below itself, showing only the menu's enabled items.
 QToolButton *FunctionsButton(QWidget *parent, QMenu *menu);
 
-// Enter (without modifiers) and a double click on a row of the tree run the
-// action when it is enabled: the edit of a tab's second grid.
-void RunOnEnterAndDoubleClick(TTreeList *tree, QAction *action);

@@ -9,22 +9,26 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
+#include "platform/report/ReportXlsx.h"
 #include "services/reports/AdvancePlanReport.h"
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -172,6 +176,14 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
     ExpectMatchesGolden(DumpPreparedReport(out), QStringLiteral("services/golden/advance-plan.txt"));
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)), QStringLiteral("services/golden/advance-plan-cells.txt"));
     SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("advance-plan.png"));
+    const QString pdf = PdfTextOf(out);
+    for (const QString &expected : {QStringLiteral("Konverzný kurz: 30,1260"), QStringLiteral("99,59 €"),
+                                    QStringLiteral("Individ")})
+        EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString();
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("predpis.xlsx"));
+    ASSERT_TRUE(ExportReportXlsx(out, sheet));
+    EXPECT_GT(QFileInfo(sheet).size(), 0);
 
     // A crown plan of 2008 prints crowns with 2 decimals in prices and no rate.
     const auto december = Load({PlanIdOf(Owner1, EncodeDate(2008, 12, 1)), NullDate});

@@ -1,0 +1,53 @@
+#pragma once
+// The house of the benchmarks: entrances "Lipová 1" … of rooms numbered
+// from 1, ten to a floor, valid from 1 January 2011 (or the day given),
+// written in the caller's unit of work. Each room is handed to the
+// benchmark, which adds its owners, meters or plans.
+
+#include "db/Transaction.h"
+#include "db/tables/Entries.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
+
+#include <QString>
+
+// perRoom(entry number, room number, the stored room)
+template <class PerRoom>
+void AddBenchRooms(TTransaction &tx, int entries, int roomsPerEntry, PerRoom &&perRoom,
+                   TDateTime from = EncodeDate(2011, 1, 1))
+{
+    for (int e = 1; e <= entries; ++e) {
+        TEntryRec entry{-1, QStringLiteral("Lipová %1").arg(e)};
+        InsertEntry(&tx, entry);
+        for (int n = 1; n <= roomsPerEntry; ++n) {
+            TRoomRec room;
+            room.RoomId = -1;
+            room.EntryId = entry.EntryId;
+            room.Number = QString::number(n);
+            room.Floor = (n - 1) / 10;
+            room.FromDate = from;
+            InsertRoom(&tx, room);
+            perRoom(e, n, room);
+        }
+    }
+}
+
+// An owner of the room from the given day (the room's first by default)
+// to the given one (open by default), a person of that last name.
+inline TOwnerRec AddBenchOwner(TTransaction &tx, const TRoomRec &room, const QString &lastName,
+                               TDateTime from = NullDate, TDateTime to = NullDate)
+{
+    TPersonRec person;
+    person.PersonId = -1;
+    person.LastName = lastName;
+    InsertPerson(&tx, person);
+    TOwnerRec owner;
+    owner.OwnerId = -1;
+    owner.PersonId = person.PersonId;
+    owner.RoomId = room.RoomId;
+    owner.FromDate = from == NullDate ? room.FromDate : from;
+    owner.ToDate = to;
+    InsertOwner(&tx, owner);
+    return owner;
+}
