@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
