@@ -8,6 +8,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/CarriedSelection.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
@@ -99,9 +100,7 @@ void TfrmInmates::BuildEditor()
     TFormGrid grid(grpbxInmate);
     auto *heading = new QLabel(QStringLiteral("Osobné údaje "), grpbxInmate);
     heading->setObjectName(QStringLiteral("lbPersonHeading"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    MakeBold(heading);
     grid.Place(heading, 0, 0, 4);
     edLastName = grid.Edit("edLastName", QStringLiteral("Priezvisko"), 1, 0, 3);
     edFirstName = grid.Edit("edFirstName", QStringLiteral("Meno"), 2);

@@ -10,6 +10,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/CarriedSelection.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
@@ -175,9 +176,7 @@ void TfrmMeasures::BuildEditor()
     grid.Place(edPositionCoeff, 7, 1);
     lbOtherData = new QLabel(QStringLiteral("Ďalšie údaje "), grpbxMeasure);
     lbOtherData->setObjectName(QStringLiteral("lbOtherData"));
-    QFont bold = lbOtherData->font();
-    bold.setBold(true);
-    lbOtherData->setFont(bold);
+    MakeBold(lbOtherData);
     grid.Place(lbOtherData, 8, 0, 4);
     dtVerificationDate =
         grid.Date("dtVerificationDate", QStringLiteral("Dátum overenia"), QStringLiteral("dd.MM.yyyy"), 9);

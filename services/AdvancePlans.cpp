@@ -13,6 +13,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/CarriedSelection.h"
 #include "core/ui/Colors.h"
 #include "core/ui/CurrencyColors.h"
@@ -149,9 +150,7 @@ void TfrmAdvancePlans::BuildEditor()
     TFormGrid grid(grpbxAdvancePlan);
     lbOwner = new QLabel(grpbxAdvancePlan);
     lbOwner->setObjectName(QStringLiteral("lbOwner"));
-    QFont bold = lbOwner->font();
-    bold.setBold(true);
-    lbOwner->setFont(bold);
+    MakeBold(lbOwner);
     grid.Place(lbOwner, 0, 0, 3);
     dtFromDate = grid.Date("dtFromDate", QStringLiteral("Platný"), KFromMonthFormat, 1);
     lbFromDate = grid.LabelOf(dtFromDate);
@@ -164,7 +163,7 @@ void TfrmAdvancePlans::BuildEditor()
     invalid->setContentsMargins(0, 0, 0, 0);
     auto *fix = new QLabel(QStringLiteral("Najprv opravte:"), pnlInvalidInputData);
     auto *marks = new QLabel(KMissing, pnlInvalidInputData);
-    marks->setFont(bold);
+    MakeBold(marks);
     marks->setStyleSheet(QStringLiteral("color: %1;").arg(AlertColor.name()));
     invalid->addWidget(fix);
     invalid->addWidget(marks);

@@ -1,5 +1,6 @@
 #include "services/ServiceRoomDlg.h"
 
+#include "core/ui/BoldFont.h"
 #include "core/ui/DialogButtons.h"
 #include "services/ServiceRoomRules.h"
 
@@ -42,9 +43,7 @@ TdlgServiceRoom::TdlgServiceRoom(const TServiceRoomRec &serviceRoom, const QStri
     grpbxServiceRoom->setObjectName(QStringLiteral("grpbxServiceRoom"));
     lbRoom = new QLabel(QLatin1Char(' ') + roomText + QLatin1Char(' '));
     lbRoom->setObjectName(QStringLiteral("lbRoom"));
-    QFont bold = lbRoom->font();
-    bold.setBold(true);
-    lbRoom->setFont(bold);
+    MakeBold(lbRoom);
     lbCoefficient = new QLabel(QStringLiteral("Koeficient"));
     lbCoefficient->setObjectName(QStringLiteral("lbCoefficient"));
     udCoefficient = new TCoefficientUpDown;

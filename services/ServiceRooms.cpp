@@ -6,6 +6,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeEditAction.h"
@@ -68,9 +69,7 @@ void TfrmServiceRooms::BuildRoomTree()
     grpbxServiceRooms->setObjectName(QStringLiteral("grpbxServiceRooms"));
     lbService = new QLabel(grpbxServiceRooms);
     lbService->setObjectName(QStringLiteral("lbService"));
-    QFont bold = lbService->font();
-    bold.setBold(true);
-    lbService->setFont(bold);
+    MakeBold(lbService);
     vstServRooms = new TTreeList(grpbxServiceRooms);
     vstServRooms->setObjectName(QStringLiteral("vstServRooms"));
     vstServRooms->SetColumns(CountColumns(250));

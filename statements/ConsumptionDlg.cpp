@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/StringTable.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
@@ -28,9 +29,7 @@ TdlgConsumption::TdlgConsumption(const TConsumptionRec &line, const QString &ser
     auto *grid = new QGridLayout(grpbxConsumption);
     lbOwner = new QLabel(QLatin1Char(' ') + ownerLabel + QLatin1Char(' '), grpbxConsumption);
     lbOwner->setObjectName(QStringLiteral("lbOwner"));
-    QFont bold = lbOwner->font();
-    bold.setBold(true);
-    lbOwner->setFont(bold);
+    MakeBold(lbOwner);
     grid->addWidget(lbOwner, 0, 0, 1, 3);
     const int openedYear = YearOf(YearStart);
     // The oldest year first, as the edits are checked.

@@ -8,6 +8,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TabLayout.h"
 #include "core/ui/TreeEditAction.h"
@@ -74,9 +75,7 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     grpbxConsumptions->setObjectName(QStringLiteral("grpbxConsumptions"));
     lbService = new QLabel(grpbxConsumptions);
     lbService->setObjectName(QStringLiteral("lbService"));
-    QFont bold = lbService->font();
-    bold.setBold(true);
-    lbService->setFont(bold);
+    MakeBold(lbService);
     vstConsumptions = new TTreeList(grpbxConsumptions);
     vstConsumptions->setObjectName(QStringLiteral("vstConsumptions"));
     vstConsumptions->SetColumns(LineColumns());

@@ -7,6 +7,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
+#include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
@@ -93,9 +94,7 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     TFormGrid grid(grpbxMassReading);
     lbMeasureType = new QLabel(grpbxMassReading);
     lbMeasureType->setObjectName(QStringLiteral("lbMeasureType"));
-    QFont bold = lbMeasureType->font();
-    bold.setBold(true);
-    lbMeasureType->setFont(bold);
+    MakeBold(lbMeasureType);
     grid.Place(lbMeasureType, 0, 0, 3);
     dtReadingDate =
         grid.Date("dtReadingDate", QStringLiteral("Vykonaný"), QStringLiteral("'ku koncu' MM / yyyy"), 1, 0);
