@@ -49,15 +49,18 @@ void AddConsumption0(TTransaction *tx, int32_t serviceId, int32_t ownerId, doubl
     RequireActive(tx);
     {
         const TParams key{{QStringLiteral("S"), serviceId}, {QStringLiteral("O"), ownerId}};
+        // A run adds thousands of these: in a transaction that keeps
+        // statements prepared, each of the three is prepared once.
         TSqlQuery q(*tx);
-        q.Exec(QStringLiteral("select ServiceId, Consumption0 from Consumptions "
-                              "where (ServiceId = :S) and (OwnerId = :O)"),
-               key);
+        q.KeepPrepared().Exec(QStringLiteral("select ServiceId, Consumption0 from Consumptions "
+                                             "where (ServiceId = :S) and (OwnerId = :O)"),
+                              key);
         const bool exists = q.Next();
         const double current = exists ? NullAmountToZero(q.AsAmount(1)) : 0.0;
         TParams values = key;
         values.emplace_back(QStringLiteral("V"), AmountParam(current + amount));
         TSqlQuery w(*tx);
+        w.KeepPrepared();
         if (exists)
             w.Exec(QStringLiteral("update Consumptions set Consumption0 = :V "
                                   "where (ServiceId = :S) and (OwnerId = :O)"),
@@ -74,4 +77,7 @@ void DeleteConsumptionsOfService(TTransaction *tx, const TServiceRec &service)
              {{QStringLiteral("S"), service.ServiceId}});
 }
 
-void ClearConsumption0(TTransaction *tx) { ExecInTx(tx, QStringLiteral("update Consumptions set Consumption0 = null")); }
+void ClearConsumption0(TTransaction *tx)
+{
+    ExecInTx(tx, QStringLiteral("update Consumptions set Consumption0 = null"));
+}
