@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class TTransaction;
+struct TMessageRec;
 
 // Inserts one protocol line in the caller's transaction, the texts cut to
 // their columns (section 20, subject 50, msgText 100, difference 20).
@@ -15,3 +16,7 @@ class TTransaction;
 void AddCheckProtocolLine(TTransaction *tx, int32_t category, int32_t ranking, int32_t hintCode,
                           const QString &difference, const QString &msgText, const QString &subject,
                           const QString &section);
+// The same for a line given whole (Category, Ranking, the four texts and
+// HintCode; MessageId is ignored): the writer of the runs that build their
+// lines as records.
+void AddProtocolLine(TTransaction *tx, const TMessageRec &line);

@@ -1,6 +1,8 @@
 #include "db/tables/Messages.h"
 
+#include "db/SqlQuery.h"
 #include "db/TableAccess.h"
+#include "db/Transaction.h"
 
 namespace {
 const TTableDef<TMessageRec> &MessageDef()
@@ -33,6 +35,14 @@ void InsertMessage(TTransaction *tx, TMessageRec &message)
 void DeleteMessages(TTransaction *tx, int32_t category)
 {
     ExecInTx(tx, QStringLiteral("delete from Messages where Category = :C"), {{QStringLiteral("C"), category}});
+}
+
+int32_t GetMaxMessageRankingTx(TTransaction *tx, int32_t category)
+{
+    RequireActive(tx);
+    const QVariant v = SelectValue(*tx, QStringLiteral("select max(Ranking) from Messages where Category = :C"),
+                                   {{QStringLiteral("C"), category}});
+    return v.isNull() ? -1 : v.toInt();
 }
 
 int32_t GetMaxMessageRanking(int32_t category)

@@ -30,3 +30,5 @@ void InsertMessage(TTransaction *tx, TMessageRec &message);
 void DeleteMessages(TTransaction *tx, int32_t category);
 // The highest ranking of a protocol; -1 when it has no lines.
 int32_t GetMaxMessageRanking(int32_t category);
+// The same in tx, which sees the lines that tx has written.
+int32_t GetMaxMessageRankingTx(TTransaction *tx, int32_t category);
