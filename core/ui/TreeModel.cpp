@@ -266,6 +266,10 @@ QVariant TTreeModel::data(const QModelIndex &index, int role) const
         font.setItalic(look.Italic);
         return font;
     }
+    case Qt::DecorationRole: {
+        const QIcon icon = LookOf(node, column).Icon;
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     case Qt::ToolTipRole: {
         const QString hint = LookOf(node, column).Hint;
         return hint.isEmpty() ? QVariant() : QVariant(hint);

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -30,6 +31,8 @@ struct TCellLook {
     bool Bold = false;
     bool Italic = false;
     QString Hint;
+    // A picture before the cell's text; none when null.
+    QIcon Icon;
     // A selected row keeps this tint instead of the selection colour.
     QColor SelectedBackground;
     // Grid lines drawn in LineColor at the right edge and under the cell.

@@ -1,0 +1,145 @@
+#include "statements/ProtocolDlg.h"
+
+#include "core/ui/Colors.h"
+#include "core/ui/TreeList.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+// The text of a heading starts in the "Sekcia" column and runs on over the
+// empty "Objekt" column: both cells draw it, each its own part.
+class THeadingTextDelegate : public QStyledItemDelegate {
+public:
+    THeadingTextDelegate(TTreeList *tree, const std::vector<TProtocolRow> &rows)
+        : QStyledItemDelegate(tree), FTree(tree), FRows(rows)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const TTreeNode node = FTree->Model()->NodeOf(index);
+        const int32_t at = node == NoNode ? -1 : FTree->Data(node).Index;
+        if (at < 0 || at >= int32_t(FRows.size()) || !FRows[at].IsHeading) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget *view = cell.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+        QRect textRect = option.rect.adjusted(4, 0, 0, 0);
+        if (index.column() == pcSubject)
+            textRect.setLeft(textRect.left() - FTree->columnWidth(pcSection));
+        textRect.setRight(textRect.left() + FTree->columnWidth(pcSection) + FTree->columnWidth(pcSubject));
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(cell.font);
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, FRows[at].Texts[pcSection]);
+        painter->restore();
+    }
+
+private:
+    TTreeList *FTree;
+    const std::vector<TProtocolRow> &FRows;
+};
+
+} // namespace
+
+TdlgProtocol::TdlgProtocol(int32_t category, QWidget *parent) : QDialog(parent), FCategory(category)
+{
+    setObjectName(QStringLiteral("dlgProtocol"));
+    setWindowTitle(QStringLiteral("Protokol"));
+    setSizeGripEnabled(true);
+    setMinimumSize(650, 200);
+    resize(900, 420);
+
+    vst = new TTreeList(this);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetReadOnly(true);
+    vst->SetHeaderShown(true);
+    vst->setRootIsDecorated(false);
+    vst->SetColumns({{QString(), 28},
+                     {QStringLiteral("Sekcia"), 140},
+                     {QStringLiteral("Objekt"), 190},
+                     {QStringLiteral("Hlásenie"), 360},
+                     {QStringLiteral("Rozdiel"), 90, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->header()->setStretchLastSection(false);
+    vst->header()->setSectionResizeMode(pcText, QHeaderView::Stretch);
+    auto *headingText = new THeadingTextDelegate(vst, FRows);
+    vst->setItemDelegateForColumn(pcSection, headingText);
+    vst->setItemDelegateForColumn(pcSubject, headingText);
+    vst->SetOnGetText([this](const TNodeData &data, int column) {
+        return data.Index >= 0 && data.Index < int32_t(FRows.size()) ? FRows[data.Index].Texts[column] : QString();
+    });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
+        if (data.Index < 0 || data.Index >= int32_t(FRows.size()))
+            return;
+        const TProtocolRow &row = FRows[data.Index];
+        if (row.IsHeading) {
+            look.Bold = true;
+            look.TextColor = GroupRowTextColor;
+            if (row.IsFirst)
+                look.Background = GroupRowColor;
+        }
+        if (column == row.IconColumn && row.IconRanking > 0)
+            look.Icon = RankingIcon(row.IconRanking);
+    });
+
+    btnClose = new QPushButton(QStringLiteral("OK"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(vst);
+    layout->addLayout(buttons);
+}
+
+QIcon TdlgProtocol::RankingIcon(int32_t ranking)
+{
+    // Made once, so that every row shows the same picture.
+    static const QIcon icons[] = {QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                  QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                  QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical)};
+    return ranking >= 1 && ranking <= 3 ? icons[ranking - 1] : QIcon();
+}
+
+void TdlgProtocol::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setWindowTitle(ProtocolCaption(FCategory));
+    LoadRows();
+    vst->setFocus();
+}
+
+void TdlgProtocol::LoadRows()
+{
+    FLines.clear();
+    GetMessages(FCategory, &FLines);
+    FRows = ProtocolRows(FLines);
+    vst->BeginUpdate();
+    vst->Clear();
+    for (std::size_t i = 0; i < FLines.size(); ++i)
+        vst->AddChild(NoNode, {nkMessage, FLines[i].MessageId, int32_t(i)});
+    vst->EndUpdate();
+    if (vst->First() != NoNode)
+        vst->Select(vst->First());
+}
