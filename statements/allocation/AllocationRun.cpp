@@ -19,6 +19,7 @@
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostUnits.h"
 #include "statements/allocation/HouseCosts.h"
+#include "statements/allocation/StatementComputation.h"
 
 namespace {
 
@@ -87,17 +88,8 @@ public:
         FRules.Heating.UseNewUrsoHeatingCoeffIn2010 = UseNewUrsoHeatingCoeffIn2010;
     }
 
-    void AllocateServices()
+    void AllocateServices(const TLiabilityList &liabilities, const std::vector<TBookEntryRec> &entries)
     {
-        TLiabilityList liabilities;
-        std::vector<TBookEntryRec> entries;
-        if (DbSettings.IsSingleEntry) {
-            GetLiabilities(&liabilities);
-            GetBookEntries(&entries);
-        } else {
-            GetDLiabilities(&liabilities);
-            GetDBookEntries(&entries);
-        }
         std::vector<TServicePaymentRec> splits;
         GetServicePayments(&splits);
         const TEntrySplits byEntry = SplitsByEntry(splits);
@@ -203,12 +195,33 @@ TAllocationRunResult RunCostAllocation(const TAllocationInputs &inputs, TAllocat
         CheckLiabilitiesReceivablesPaid(&tx, AllocationProtocol, inputs.Services);
         result.Warning = CheckBalances(&tx, AllocationProtocol);
 
-        TAllocationRun(tx, inputs, progressScope).AllocateServices();
+        TLiabilityList liabilities;
+        std::vector<TBookEntryRec> entries;
+        if (DbSettings.IsSingleEntry) {
+            GetLiabilities(&liabilities);
+            GetBookEntries(&entries);
+        } else {
+            GetDLiabilities(&liabilities);
+            GetDBookEntries(&entries);
+        }
+        TAllocationRun(tx, inputs, progressScope).AllocateServices(liabilities, entries);
 
         GetCostsTx(&tx, &result.Costs);
         GetAllocationsTx(&tx, &result.Allocations);
         UpdateAllocationUnits(tx, inputs, result.Costs, result.Allocations);
         GetCostsTx(&tx, &result.Costs);
+
+        TStatementInputs statements;
+        statements.YearStart = YearStart;
+        statements.YearEnd = YearEnd;
+        statements.Owners = &inputs.Owners;
+        statements.Services = &inputs.Services;
+        statements.AdvancePlans = &inputs.AdvancePlans;
+        statements.BookEntries = &entries;
+        statements.Costs = &result.Costs;
+        statements.Allocations = &result.Allocations;
+        statements.RoundingStep = DbSettings.StatementRoundingPrecision;
+        ComputeStatements(tx, statements);
 
         DeleteMessages(&tx, YearClosingProtocol);
         DeleteServiceClosings(&tx, YearOf(YearStart));

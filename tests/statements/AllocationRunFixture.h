@@ -53,6 +53,7 @@ protected:
         UseUrsoHeatingCoeff = false;
         UseNewUrsoHeatingCoeffIn2010 = false;
         IsClosedYear = false;
+        DbSettings.StatementRoundingPrecision = 1;
         BuildHouse();
         BuildServices();
         BuildMeters();
@@ -62,6 +63,7 @@ protected:
     void TearDown() override
     {
         IsClosedYear = false;
+        DbSettings.StatementRoundingPrecision = TDbSettings{}.StatementRoundingPrecision;
         TAgendaTest::TearDown();
     }
 

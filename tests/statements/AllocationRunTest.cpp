@@ -10,8 +10,10 @@
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Statements.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -325,4 +327,62 @@ TEST_F(TAllocationRunTest, ADatabaseErrorInTheMiddleLeavesThePreviousRunUntouche
     EXPECT_FALSE(IsLockedYear);
     EXPECT_FALSE(IsClosedYear);
     EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), true));
+}
+
+// The statements of the run: the advances paid by the periods they pay
+// against the allocated costs, the difference rounded to the step of 0,01
+// and then of 1,00.
+TEST_F(TAllocationRunTest, StatementsOfTheOwnersWithTheirRoundingSteps)
+{
+    struct TExpectedStatement {
+        const TOwnerRec *Owner;
+        const char *Period;
+        double ByCent, ByWhole;
+    };
+    // Novák paid 120 + 780 + 270 = 1 170,00 against 100 + 350 + 225 +
+    // 124,14 = 799,14; Horváth (January to June) 60 + 360 + 120 = 540,00
+    // against 100 + 336 + 112,50 + 62,07 = 610,57; Kováč (from July)
+    // 60 + 420 + 150 = 630,00 against 100 + 224 + 112,50 + 103,45 = 539,95;
+    // Tóth 1 170,00 against 200 + 490 + 225 + 124,14 = 1 039,14; Varga
+    // 120 + 600 + 270 = 990,00 against 200 + 700 + 225 + 186,21 = 1 311,21.
+    // The former owner Bielik has nothing and gets no statement.
+    const TExpectedStatement expected[] = {
+        {&Novak, "", 370.86, 371}, {&Horvath, "01-06", -70.57, -71}, {&Kovac, "07-12", 90.05, 90},
+        {&Toth, "", 130.86, 131},  {&Varga, "", -321.21, -321},
+    };
+    for (const int32_t step : {1, 100}) {
+        SCOPED_TRACE(step);
+        DbSettings.StatementRoundingPrecision = step;
+        IsLockedYear = false;
+        ASSERT_TRUE(Run().Committed);
+        TStatementList statements;
+        GetStatements(&statements);
+        ASSERT_EQ(statements.size(), std::size(expected));
+        for (const TExpectedStatement &e : expected) {
+            const auto found = std::find_if(statements.begin(), statements.end(),
+                                            [&](const TStatementRec &s) { return s.OwnerId == e.Owner->OwnerId; });
+            ASSERT_NE(found, statements.end()) << e.Owner->OwnerId;
+            EXPECT_EQ(found->FromToPeriod, QString::fromUtf8(e.Period));
+            EXPECT_DOUBLE_EQ(found->Difference, step == 1 ? e.ByCent : e.ByWhole);
+        }
+    }
+    // Novák's lines keep their unrounded amounts.
+    TStatementList statements;
+    GetStatements(&statements);
+    const auto novak = std::find_if(statements.begin(), statements.end(),
+                                    [&](const TStatementRec &s) { return s.OwnerId == Novak.OwnerId; });
+    ASSERT_NE(novak, statements.end());
+    TServiceStatementList lines;
+    GetServiceStatementsOfStatement(novak->StatementId, &lines);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::map<int32_t, std::tuple<double, double, double>> byService = {{Lift.ServiceId, {120, 0, 100}},
+                                                                             {Heating.ServiceId, {780, 30.67, 575}},
+                                                                             {Water.ServiceId, {270, 31.03, 124.14}}};
+    for (const TServiceStatementRec &line : lines) {
+        SCOPED_TRACE(line.ServiceId);
+        const auto &[advance, consumption, cost] = byService.at(line.ServiceId);
+        EXPECT_DOUBLE_EQ(line.Advance, advance);
+        EXPECT_NEAR(line.Consumption, consumption, 1e-9);
+        EXPECT_NEAR(line.Cost, cost, 1e-9);
+    }
 }
