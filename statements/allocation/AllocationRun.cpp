@@ -1,7 +1,6 @@
 #include "statements/allocation/AllocationRun.h"
 
 #include "core/base/Money.h"
-#include "core/base/Rounding.h"
 #include "core/rules/RunProtocol.h"
 #include "core/rules/closing/BalanceChecks.h"
 #include "core/rules/closing/YearChecks.h"
@@ -124,13 +123,8 @@ private:
         }
         const int costDecimals = IsEuroYear() ? 2 : 1;
         for (const TOwnershipUnits &ownership : units.Ownerships) {
-            TAllocationRec allocation;
-            allocation.AllocationId = -1;
-            allocation.CostId = row.CostId;
-            allocation.OwnerId = ownership.OwnerId;
-            allocation.Amount = ownership.Units;
-            allocation.Consumption = RoundAmount(row.ConsumDecPlaces, row.Consumption / units.Total * ownership.Units);
-            allocation.Cost = RoundAmount(costDecimals, row.Cost / units.Total * ownership.Units);
+            TAllocationRec allocation =
+                AllocationOfUnits(row, units.Total, ownership.OwnerId, ownership.Units, costDecimals);
             InsertAllocation(&FTx, allocation);
             if (!service.MeasuringUnit.isEmpty())
                 AddConsumption0(&FTx, service.ServiceId, ownership.OwnerId, allocation.Consumption);

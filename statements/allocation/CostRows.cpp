@@ -74,6 +74,18 @@ QString PerRoomUnitText(int32_t costId, const TAllocationList &allocations, cons
                          alone(byKind[rtNonResidential]));
 }
 
+TAllocationRec AllocationOfUnits(const TCostRec &row, double total, int32_t ownerId, double units, int costDecimals)
+{
+    TAllocationRec allocation;
+    allocation.AllocationId = -1;
+    allocation.CostId = row.CostId;
+    allocation.OwnerId = ownerId;
+    allocation.Amount = units;
+    allocation.Consumption = RoundAmount(row.ConsumDecPlaces, row.Consumption / total * units);
+    allocation.Cost = RoundAmount(costDecimals, row.Cost / total * units);
+    return allocation;
+}
+
 void SumAllocationsIntoCosts(TCostList &costs, const TAllocationList &allocations)
 {
     std::unordered_map<int32_t, TCostRec *> byId;

@@ -37,6 +37,12 @@ QString AllocationUnitOf(const TMeasureTypeRec &key);
 QString PerRoomUnitText(int32_t costId, const TAllocationList &allocations, const std::vector<TOwnerRec> &owners,
                         const std::vector<TRoomRec> &rooms);
 
+// The allocation of an ownership's units of a cost row whose units total
+// total (not zero): the units unrounded, the share of the row's consumption
+// rounded to its decimals, of its cost to costDecimals (2 in a euro year,
+// 1 in a crown year).
+TAllocationRec AllocationOfUnits(const TCostRec &row, double total, int32_t ownerId, double units, int costDecimals);
+
 // Adds every allocation's Amount, Consumption and Cost to the sums of its
 // cost row.
 void SumAllocationsIntoCosts(TCostList &costs, const TAllocationList &allocations);

@@ -91,21 +91,8 @@ private:
     static TServiceRec Allocable(const QString &name, int32_t sequence, int32_t key1, int32_t share1,
                                  int32_t key2 = NullId, int32_t share2 = NullInt, const QString &unit = QString())
     {
-        TServiceRec s;
-        s.ServiceId = -1;
-        s.ServiceGroupId = 1;
-        s.Name = name;
-        s.IsAllocable = true;
-        s.AdvanceMeasTypeId = 1;
-        s.AllocMeasureTypeId1 = key1;
-        s.Percentage1 = share1;
-        s.AllocMeasureTypeId2 = key2;
-        s.Percentage2 = share2;
-        s.MeasuringUnit = unit;
-        s.DecimalPlaces = 2;
-        s.FromDate = D(2005, 1, 1);
+        TServiceRec s = AllocableService(name, key1, share1, key2, share2, unit);
         s.Sequence = sequence;
-        s.InitialBalance = NullAmount;
         return Stored(InsertService, s);
     }
 

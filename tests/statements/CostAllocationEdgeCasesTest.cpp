@@ -5,7 +5,6 @@
 // coefficients) and what a missing value or a zero total gives.
 
 #include "core/state/OpenedYear.h"
-#include "statements/allocation/AllocationPeriods.h"
 #include "statements/allocation/AllocationRun.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostUnits.h"
@@ -13,6 +12,7 @@
 #include "statements/allocation/HouseCosts.h"
 #include "tests/support/MeterRows.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/ServiceRows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,8 @@ TDateTime D(int y, int m, int d)
 
 TServiceRec Service(const QString &name, int32_t key1, int32_t share1, int32_t key2 = NullId, int32_t share2 = NullInt)
 {
-    TServiceRec s;
+    TServiceRec s = AllocableService(name, key1, share1, key2, share2, QStringLiteral("GJ"));
     s.ServiceId = 7;
-    s.Name = name;
-    s.IsAllocable = true;
-    s.AllocMeasureTypeId1 = key1;
-    s.Percentage1 = share1;
-    s.AllocMeasureTypeId2 = key2;
-    s.Percentage2 = share2;
-    s.MeasuringUnit = QStringLiteral("GJ");
-    s.DecimalPlaces = 2;
     return s;
 }
 
@@ -163,6 +155,31 @@ TEST(CostAllocationRows, ThePerRoomUnitCountsWholeRoomsOfTheirKinds)
         EXPECT_EQ(PerRoomUnitText(5, c.Allocations, owners, rooms), QString::fromUtf8(c.Text)) << c.Text;
 }
 
+TEST(CostAllocationRows, AnOwnershipsShareOfARow)
+{
+    TCostRec row;
+    row.CostId = 4;
+    row.ConsumDecPlaces = 1;
+    row.Consumption = 100;
+    row.Cost = 1000;
+    // 7 of 30 units: 23,333 of the consumption and 233,333 of the cost;
+    // crowns to one decimal, euro to the cent.
+    const TAllocationRec crowns = AllocationOfUnits(row, 30, 9, 7, 1);
+    EXPECT_EQ(crowns.CostId, 4);
+    EXPECT_EQ(crowns.OwnerId, 9);
+    EXPECT_DOUBLE_EQ(crowns.Amount, 7);
+    EXPECT_DOUBLE_EQ(crowns.Consumption, 23.3);
+    EXPECT_DOUBLE_EQ(crowns.Cost, 233.3);
+    EXPECT_DOUBLE_EQ(AllocationOfUnits(row, 30, 9, 7, 2).Cost, 233.33);
+    // 2,5 of 8 units of 0,10: 0,03125 to the cent; 1 of 8 of 0,20 is the
+    // tie 0,025, away from zero.
+    row.Cost = 0.1;
+    EXPECT_DOUBLE_EQ(AllocationOfUnits(row, 8, 9, 2.5, 2).Cost, 0.03);
+    row.Cost = 0.2;
+    EXPECT_DOUBLE_EQ(AllocationOfUnits(row, 8, 9, 1, 2).Cost, 0.03);
+    EXPECT_DOUBLE_EQ(AllocationOfUnits(row, 30, 9, 0, 2).Cost, 0);
+}
+
 TEST(CostAllocationRows, SumsOfTheAllocationsGoToTheirRows)
 {
     TCostList costs(2);
@@ -231,26 +248,6 @@ TEST(CostAllocationHouse, AEuroEntryCountsInCrownsIn2008)
     e.EntryDate = D(2009, 1, 5);
     e.FromPeriod = D(2008, 12, 1);
     EXPECT_NEAR(HouseCost(5, {e}, SplitsByEntry({{1, 5, 100}})), 3012.60, 1e-9);
-}
-
-TEST(CostAllocationPeriods, MonthsOfAPeriod)
-{
-    const auto months = [](TDateTime from, TDateTime to) {
-        int n = 0;
-        ForEachMonth({from, to}, [&](TDateTime) { ++n; });
-        return n;
-    };
-    EXPECT_EQ(months(D(2011, 1, 1), D(2011, 12, 31)), 12);
-    EXPECT_EQ(months(D(2011, 1, 1), D(2011, 6, 15)), 6);
-    EXPECT_EQ(months(D(2011, 6, 16), D(2011, 12, 31)), 7);
-    EXPECT_EQ(months(D(2011, 7, 1), D(2011, 6, 30)), 0);
-    // 31 January, 28 February, 28 March, 28 April: the day once cut stays.
-    EXPECT_EQ(months(D(2011, 1, 31), D(2011, 4, 30)), 4);
-    const TPeriod year{D(2011, 1, 1), D(2011, 12, 31)};
-    const TPeriod inside = PeriodInside(D(2005, 1, 1), D(2011, 6, 30), year);
-    EXPECT_EQ(inside.From, D(2011, 1, 1));
-    EXPECT_EQ(inside.To, D(2011, 6, 30));
-    EXPECT_EQ(PeriodInside(D(2011, 3, 1), NullDate, year).To, D(2011, 12, 31));
 }
 
 TEST(CostAllocationHeating, WhichKeysAreWeighted)

@@ -28,6 +28,29 @@ inline TServiceRec AService(int32_t groupId, const QString &name, int32_t sequen
     return Stored(InsertService, service);
 }
 
+// An allocable service of group 1 by its one or two allocation keys
+// (MeasureTypes ids with their shares in per cent; NullId: no second key),
+// valid from January 2005 without an end; not stored.
+inline TServiceRec AllocableService(const QString &name, int32_t key1, int32_t share1, int32_t key2 = NullId,
+                                    int32_t share2 = NullInt, const QString &unit = QString())
+{
+    TServiceRec s;
+    s.ServiceId = -1;
+    s.ServiceGroupId = 1;
+    s.Name = name;
+    s.IsAllocable = true;
+    s.AdvanceMeasTypeId = 1;
+    s.AllocMeasureTypeId1 = key1;
+    s.Percentage1 = share1;
+    s.AllocMeasureTypeId2 = key2;
+    s.Percentage2 = share2;
+    s.MeasuringUnit = unit;
+    s.DecimalPlaces = 2;
+    s.FromDate = EncodeDate(2005, 1, 1);
+    s.InitialBalance = NullAmount;
+    return s;
+}
+
 inline TServicePartRec AServicePart(int32_t serviceId, const QString &name, int32_t sequence)
 {
     return Stored(InsertServicePart, TServicePartRec{-1, serviceId, name, sequence});
