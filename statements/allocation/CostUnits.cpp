@@ -1,8 +1,8 @@
 #include "statements/allocation/CostUnits.h"
 
-#include "core/base/Periods.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
+#include "statements/allocation/AllocationPeriods.h"
 #include "statements/allocation/CostRows.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ public:
     {
     }
 
-    double OwnershipUnits(const TRoomRec &room, const TDatePeriod &period, double l)
+    double OwnershipUnits(const TRoomRec &room, const TPeriod &period, double l)
     {
         switch (FKey.Category) {
         case mcFixedCriterion:
@@ -56,22 +56,22 @@ private:
         return RoomKindShortNameWithNumber(room.RoomType, room.Number) + QStringLiteral(" - ") + FKey.Name;
     }
 
-    double FixedUnits(const TRoomRec &room, const TDatePeriod &period, double l) const
+    double FixedUnits(const TRoomRec &room, const TPeriod &period, double l) const
     {
         double m = 0;
-        for (const TDateTime h : MonthWalk(period)) {
+        ForEachMonth(period, [&](TDateTime h) {
             if (FKey.MeasureTypeId == KPerRoomKey)
                 m += l / 12;
             else if (FKey.MeasureTypeId == KPersonsKey)
                 m += l * FValues.InmateCount(room.RoomId, h);
-        }
+        });
         return m;
     }
 
-    double ParameterUnits(const TRoomRec &room, const TDatePeriod &period, double l)
+    double ParameterUnits(const TRoomRec &room, const TPeriod &period, double l)
     {
         double m = 0;
-        for (const TDateTime h : MonthWalk(period)) {
+        ForEachMonth(period, [&](TDateTime h) {
             double v = FValues.RoomParamValue(room.RoomId, FKey.MeasureTypeId, h);
             if (v == NullAmount) {
                 FOut.Findings.push_back(
@@ -85,16 +85,16 @@ private:
                 m += v * l;
             else
                 m += v / 12 * l;
-        }
+        });
         return m;
     }
 
-    double MeterUnits(const TRoomRec &room, const TDatePeriod &period)
+    double MeterUnits(const TRoomRec &room, const TPeriod &period)
     {
         double m = 0;
         for (const TMeasureRec *meterOfRoom : FValues.MetersOf(room.RoomId, FKey.MeasureTypeId)) {
             const TMeasureRec &meter = *meterOfRoom;
-            const TDatePeriod used = PeriodInside(meter.FromDate, meter.ToDate, period);
+            const TPeriod used = PeriodInside(meter.FromDate, meter.ToDate, period);
             if (!(used.From < used.To))
                 continue;
             double r0 = FValues.ReadingAt(meter.MeasureId, used.From - 1);
@@ -147,12 +147,12 @@ TCostUnits ComputeCostUnits(const TServiceRec &service, const TMeasureTypeRec &k
 {
     TCostUnits out;
     TUnitWalk walk(service, key, values, rules, out);
-    const TDatePeriod servicePeriod = PeriodInside(service.FromDate, service.ToDate, {rules.YearStart, rules.YearEnd});
+    const TPeriod servicePeriod = PeriodInside(service.FromDate, service.ToDate, {rules.YearStart, rules.YearEnd});
     const std::vector<TServiceRoomRec> points = ConsumptionPoints(service.ServiceId, inputs);
     out.HasConsumptionPoints = !points.empty();
     for (const TServiceRoomRec &point : points) {
         const TRoomRec room = values.Room(point.RoomId);
-        const TDatePeriod roomPeriod = PeriodInside(room.FromDate, room.ToDate, servicePeriod);
+        const TPeriod roomPeriod = PeriodInside(room.FromDate, room.ToDate, servicePeriod);
         const double l = point.Coefficient / 100.0;
         for (const TOwnerRec *ownerOfRoom : values.OwnersOf(point.RoomId)) {
             const TOwnerRec &owner = *ownerOfRoom;

@@ -291,6 +291,9 @@ TEST_F(TAllocationRunTest, ADatabaseErrorInTheMiddleLeavesThePreviousRunUntouche
     Db->Dm().SetSysBoolean(QStringLiteral("IsClosedYear"), false);
     IsLockedYear = IsClosedYear = false;
     const auto c0Before = Consumption0ByServiceAndOwner();
+    TStatementList statementsBefore;
+    GetStatements(&statementsBefore);
+    ASSERT_EQ(statementsBefore.size(), 5u);
     TMessageList protocolBefore;
     GetMessages(AllocationProtocol, &protocolBefore);
 
@@ -320,6 +323,13 @@ TEST_F(TAllocationRunTest, ADatabaseErrorInTheMiddleLeavesThePreviousRunUntouche
     ASSERT_EQ(allocations.size(), first.Allocations.size());
     EXPECT_EQ(allocations.front().AllocationId, first.Allocations.front().AllocationId);
     EXPECT_EQ(Consumption0ByServiceAndOwner(), c0Before);
+    TStatementList statements;
+    GetStatements(&statements);
+    ASSERT_EQ(statements.size(), statementsBefore.size());
+    for (size_t i = 0; i < statements.size(); ++i) {
+        EXPECT_EQ(statements[i].StatementId, statementsBefore[i].StatementId);
+        EXPECT_DOUBLE_EQ(statements[i].Difference, statementsBefore[i].Difference);
+    }
     TMessageList protocol;
     GetMessages(AllocationProtocol, &protocol);
     ASSERT_EQ(protocol.size(), protocolBefore.size());

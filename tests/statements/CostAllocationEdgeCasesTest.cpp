@@ -5,6 +5,7 @@
 // coefficients) and what a missing value or a zero total gives.
 
 #include "core/state/OpenedYear.h"
+#include "statements/allocation/AllocationPeriods.h"
 #include "statements/allocation/AllocationRun.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostUnits.h"
@@ -248,6 +249,26 @@ TEST(CostAllocationHouse, AEuroEntryCountsInCrownsIn2008)
     e.EntryDate = D(2009, 1, 5);
     e.FromPeriod = D(2008, 12, 1);
     EXPECT_NEAR(HouseCost(5, {e}, SplitsByEntry({{1, 5, 100}})), 3012.60, 1e-9);
+}
+
+TEST(CostAllocationPeriods, MonthsOfAPeriod)
+{
+    const auto months = [](TDateTime from, TDateTime to) {
+        int n = 0;
+        ForEachMonth({from, to}, [&](TDateTime) { ++n; });
+        return n;
+    };
+    EXPECT_EQ(months(D(2011, 1, 1), D(2011, 12, 31)), 12);
+    EXPECT_EQ(months(D(2011, 1, 1), D(2011, 6, 15)), 6);
+    EXPECT_EQ(months(D(2011, 6, 16), D(2011, 12, 31)), 7);
+    EXPECT_EQ(months(D(2011, 7, 1), D(2011, 6, 30)), 0);
+    // 31 January, 28 February, 28 March, 28 April: the day once cut stays.
+    EXPECT_EQ(months(D(2011, 1, 31), D(2011, 4, 30)), 4);
+    const TPeriod year{D(2011, 1, 1), D(2011, 12, 31)};
+    const TPeriod inside = PeriodInside(D(2005, 1, 1), D(2011, 6, 30), year);
+    EXPECT_EQ(inside.From, D(2011, 1, 1));
+    EXPECT_EQ(inside.To, D(2011, 6, 30));
+    EXPECT_EQ(PeriodInside(D(2011, 3, 1), NullDate, year).To, D(2011, 12, 31));
 }
 
 TEST(CostAllocationHeating, WhichKeysAreWeighted)
