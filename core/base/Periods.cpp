@@ -4,8 +4,6 @@
 #include "core/base/Calendar.h"
 #include "core/base/Money.h"
 
-#include <algorithm>
-
 namespace {
 QString TwoDigits(int value)
 {
@@ -49,24 +47,6 @@ TDateTime ClampPeriodEnd(TDateTime toDate, TDateTime fromDate, TDateTime limit)
         return fromDate;
     const TDateTime end = EndOfMonth(toDate > 0 ? toDate : fromDate);
     return end > limit ? limit : end;
-}
-
-TDatePeriod PeriodInside(TDateTime from, TDateTime to, const TDatePeriod &enclosing)
-{
-    const TDateTime start = std::max(from, enclosing.From);
-    return {start, to == NullDate ? enclosing.To : std::min(to, enclosing.To)};
-}
-
-std::vector<TDateTime> MonthWalk(const TDatePeriod &period)
-{
-    std::vector<TDateTime> months;
-    QDate date = QDateFromDate(period.From);
-    const QDate end = QDateFromDate(period.To);
-    while (date.isValid() && end.isValid() && date < end) {
-        months.push_back(DateFromQDate(date));
-        date = date.addMonths(1);
-    }
-    return months;
 }
 
 QString DateRangeText(bool isShort, TDateTime toDate, TDateTime fromDate)

@@ -6,7 +6,6 @@
 #include "db/Nulls.h"
 
 #include <QString>
-#include <vector>
 
 // fromDate <= date and (no toDate or date <= toDate).
 bool IsDateInRange(TDateTime date, TDateTime toDate, TDateTime fromDate);
@@ -16,26 +15,6 @@ bool IsDateBetween(TDateTime toDate, TDateTime fromDate, TDateTime date);
 // (of fromDate's when toDate is not set), at most limit; fromDate itself
 // when fromDate lies after limit.
 TDateTime ClampPeriodEnd(TDateTime toDate, TDateTime fromDate, TDateTime limit);
-
-// A stretch of days from From to To, both included; empty when From is not
-// before To.
-struct TDatePeriod {
-    TDateTime From = NullDate;
-    TDateTime To = NullDate;
-};
-
-// The period of a thing registered from `from` to `to` (NullDate: still
-// open) inside the enclosing period: [max(from, start), end] while open,
-// else [max(from, start), min(to, end)].
-TDatePeriod PeriodInside(TDateTime from, TDateTime to, const TDatePeriod &enclosing);
-
-// The month walk over a period: From, From + 1 month, From + 2 months, ...
-// while the date is before To. Adding a month keeps the day, clamped to the
-// month's length, and the walk goes on from the clamped day (31 January,
-// the last day of February, the same day of March ...). A whole year gives
-// 12 dates; a period that starts or ends in the middle of a month counts
-// that month fully.
-std::vector<TDateTime> MonthWalk(const TDatePeriod &period);
 
 // "03-05/09" (short) or "03 - 05 / 2009"; without toDate "03/09" or
 // "03 / 2009".

@@ -1,6 +1,5 @@
 #include "statements/allocation/StatementComputation.h"
 
-#include "core/base/Periods.h"
 #include "core/base/Rounding.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
@@ -127,22 +126,21 @@ private:
 };
 
 // Every monthly advance of the owner's plans over the months of the period.
-void AddPrescribedAdvances(const TStatementSources &s, int32_t ownerId, const TDatePeriod &period,
-                           TStatementLines &lines)
+void AddPrescribedAdvances(const TStatementSources &s, int32_t ownerId, const TPeriod &period, TStatementLines &lines)
 {
     const std::vector<TAdvancePlanRec> &plans = ListOf(s.PlansOfOwner, ownerId);
     if (plans.empty())
         return;
-    for (const TDateTime month : MonthWalk(period)) {
+    ForEachMonth(period, [&](TDateTime month) {
         const int32_t planId = FindAdvancePlanIdAtDate(ownerId, plans, month);
         if (planId == -1)
-            continue;
+            return;
         for (const TServiceAdvanceRec &line : ListOf(s.LinesOfPlan, planId)) {
             const auto allocable = s.IsAllocable.find(line.ServiceId);
             lines.AddAdvance(line.ServiceId, allocable != s.IsAllocable.end() && allocable->second,
                              OrZero(line.Payment));
         }
-    }
+    });
 }
 
 // The owner's advance payments by the period they pay, in the year's currency.
@@ -164,7 +162,7 @@ void AddAllocations(const TStatementSources &s, int32_t ownerId, TStatementLines
 
 } // namespace
 
-QString StatementPeriodText(const TDatePeriod &period)
+QString StatementPeriodText(const TPeriod &period)
 {
     const auto twoDigits = [](TDateTime date) {
         return QStringLiteral("%1").arg(MonthOf(date), 2, 10, QLatin1Char('0'));
@@ -183,10 +181,12 @@ double RoundStatementDifference(int32_t roundingStep, double difference)
 
 void ComputeStatements(TTransaction &tx, const TStatementInputs &in)
 {
+    // The same two inserts for every ownership: prepared once.
+    tx.KeepStatementsPrepared(true);
     const TStatementSources sources = IndexSources(in);
-    const TDatePeriod year{in.YearStart, in.YearEnd};
+    const TPeriod year{in.YearStart, in.YearEnd};
     for (const TOwnerRec &owner : *in.Owners) {
-        const TDatePeriod period = PeriodInside(owner.FromDate, owner.ToDate, year);
+        const TPeriod period = PeriodInside(owner.FromDate, owner.ToDate, year);
         TStatementLines lines;
         AddPrescribedAdvances(sources, owner.OwnerId, period, lines);
         AddPaidAdvances(sources, owner.OwnerId, lines);

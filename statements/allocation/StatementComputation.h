@@ -6,13 +6,13 @@
 // statements' step. The last step of the cost allocation run, written in the
 // run's unit of work.
 
-#include "core/base/Periods.h"
 #include "db/Nulls.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Costs.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Services.h"
+#include "statements/allocation/AllocationPeriods.h"
 
 #include <QString>
 #include <cstdint>
@@ -54,7 +54,7 @@ void ComputeStatements(TTransaction &tx, const TStatementInputs &in);
 // The months of an ownership's period within the year as a statement keeps
 // them: "06-12" for June to December; empty (stored as NULL) for the whole
 // year.
-QString StatementPeriodText(const TDatePeriod &period);
+QString StatementPeriodText(const TPeriod &period);
 
 // The difference rounded, half away from zero, to the step given in
 // hundredths (a step not above 0 counts as 1).

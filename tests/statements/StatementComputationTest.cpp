@@ -87,9 +87,8 @@ protected:
         return id;
     }
 
-    // The computation over what the database holds, in a unit of work of its
-    // own, as the run calls it; then every ownership's statement.
-    std::map<int32_t, TWritten> Compute(int32_t roundingStep)
+    // The inputs as the run hands them over: the lists the database holds.
+    TStatementInputs Inputs(int32_t roundingStep)
     {
         Owners.clear();
         GetOwners(&Owners);
@@ -106,6 +105,13 @@ protected:
         in.Costs = &Costs;
         in.Allocations = &Allocations;
         in.RoundingStep = roundingStep;
+        return in;
+    }
+    // The computation in a unit of work of its own, as the run calls it;
+    // then every ownership's statement.
+    std::map<int32_t, TWritten> Compute(int32_t roundingStep)
+    {
+        const TStatementInputs in = Inputs(roundingStep);
         TTransaction tx;
         tx.StartTransaction();
         ComputeStatements(tx, in);
@@ -255,6 +261,15 @@ TEST_F(Statements, SameInputsSameStatements)
     EXPECT_DOUBLE_EQ(first.at(1).Difference, 0);
     EXPECT_DOUBLE_EQ(second.at(1).Difference, 0);
     ExpectLines(first.at(1).Lines, second.at(1));
+}
+
+// A unit of work that was not started is refused before anything is written.
+TEST_F(Statements, NothingIsWrittenOutsideAStartedUnitOfWork)
+{
+    AddAdvance(1, D(2011, 1, 12), D(2011, 1, 1), {{Vytah, 60}});
+    TTransaction notStarted;
+    EXPECT_ANY_THROW(ComputeStatements(notStarted, Inputs(1)));
+    EXPECT_TRUE(Written().empty());
 }
 
 namespace {

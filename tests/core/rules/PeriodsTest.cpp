@@ -160,37 +160,3 @@ TEST(FileNameYears, SuffixesAndExtensions)
     EXPECT_THROW(YearFromExtension(QStringLiteral(".dxy")), TConvertError);
     EXPECT_THROW(YearFromExtension(QStringLiteral(".d9")), TConvertError);
 }
-
-TEST(Periods, PeriodInsideAnEnclosingOne)
-{
-    const TDatePeriod year{D(2011, 1, 1), D(2011, 12, 31)};
-    struct Case {
-        TDateTime from, to, wantFrom, wantTo;
-    };
-    const Case cases[] = {
-        {D(2005, 3, 1), NullDate, D(2011, 1, 1), D(2011, 12, 31)},      // open, from an earlier year
-        {D(2011, 6, 16), NullDate, D(2011, 6, 16), D(2011, 12, 31)},    // bought in June
-        {D(2005, 3, 1), D(2011, 6, 15), D(2011, 1, 1), D(2011, 6, 15)}, // sold in June
-        {D(2005, 3, 1), D(2010, 5, 31), D(2011, 1, 1), D(2010, 5, 31)}, // ended before: empty
-        {D(2011, 2, 1), D(2013, 1, 31), D(2011, 2, 1), D(2011, 12, 31)},
-    };
-    for (const Case &c : cases) {
-        const TDatePeriod p = PeriodInside(c.from, c.to, year);
-        EXPECT_EQ(p.From, c.wantFrom);
-        EXPECT_EQ(p.To, c.wantTo);
-    }
-}
-
-TEST(Periods, MonthWalkCountsStartedMonthsAndClampsTheDay)
-{
-    EXPECT_EQ(MonthWalk({D(2011, 1, 1), D(2011, 12, 31)}).size(), 12u);
-    EXPECT_EQ(MonthWalk({D(2011, 6, 16), D(2011, 12, 31)}).size(), 7u);
-    EXPECT_EQ(MonthWalk({D(2011, 1, 1), D(2011, 6, 15)}).size(), 6u);
-    EXPECT_EQ(MonthWalk({D(2011, 7, 1), D(2011, 12, 31)}).size(), 6u);
-    EXPECT_TRUE(MonthWalk({D(2011, 1, 1), D(2010, 5, 31)}).empty());
-    EXPECT_TRUE(MonthWalk({D(2011, 3, 1), D(2011, 3, 1)}).empty());
-    EXPECT_TRUE(MonthWalk({NullDate, D(2011, 3, 1)}).empty());
-
-    const std::vector<TDateTime> want = {D(2012, 1, 31), D(2012, 2, 29), D(2012, 3, 29), D(2012, 4, 29)};
-    EXPECT_EQ(MonthWalk({D(2012, 1, 31), D(2012, 5, 1)}), want);
-}
