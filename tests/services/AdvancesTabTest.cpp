@@ -13,6 +13,7 @@
 #include "services/AdvancePlansRules.h"
 #include "services/AdvancePlansWizz.h"
 #include "services/AdvancesPnl.h"
+#include "services/DualPaymentDlg.h"
 #include "services/ServiceAdvanceDlg.h"
 #include "services/ServicePriceDlg.h"
 #include "services/ServicePricelists.h"
@@ -24,10 +25,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -425,4 +430,231 @@ TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
     EXPECT_TRUE(opens(Plans()->actnAdvancePlanFrx, static_cast<TfrxAdvancePlan *>(nullptr)));
     EXPECT_TRUE(opens(Plans()->actnAdvancePlansFrx, static_cast<TfrxAdvancePlans *>(nullptr)));
     EXPECT_TRUE(opens(Plans()->actnAdvancesFrx, static_cast<TfrxAdvances *>(nullptr)));
+}
+
+namespace {
+
+// The widgets that Tab visits from the focused one, in order, once each.
+QStringList TabStops()
+{
+    QStringList names;
+    std::vector<QWidget *> visited;
+    QWidget *widget = QApplication::focusWidget();
+    for (int i = 0; widget && i < 40; ++i) {
+        if (std::find(visited.begin(), visited.end(), widget) != visited.end())
+            break;
+        visited.push_back(widget);
+        names << widget->objectName();
+        QTest::keyClick(widget, Qt::Key_Tab);
+        // A date picker's Tab walks its sections before it leaves.
+        for (int section = 0; section < 3 && QApplication::focusWidget() == widget; ++section)
+            QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+    }
+    return names;
+}
+
+// The key pressed on the focused widget opens the calculator; it is cancelled.
+bool KeyOpensCalculator(Qt::Key key)
+{
+    bool opened = false;
+    OnNextModal([&opened](QDialog *dialog) {
+        opened = qobject_cast<TdlgDualPayment *>(dialog) != nullptr;
+        dialog->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+    return opened;
+}
+
+} // namespace
+
+// In 2008 and 2009 Tab stops at the calculator of each edit that can change
+// and Space or Enter opens it; Enter elsewhere presses OK, Escape cancels.
+TEST_F(AdvancesTab, TheDialogsAreWorkedByKeyboard)
+{
+    ResetOpenedDatabaseValues(2008);
+    const TDateTime month = EncodeDate(2008, 11, 1);
+    {
+        TdlgServicePrice dialog(TServicePriceRec{-1, Lift.ServiceId, 25, 1, QStringLiteral("m2")}, month,
+                                QStringLiteral("Výťah"), QStringLiteral("m2"));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_EQ(TabStops(), (QStringList{"edPrice", "lbPaymentDual", "btnOK", "btnCancel"}));
+        dialog.lbPaymentDual->setFocus();
+        EXPECT_TRUE(KeyOpensCalculator(Qt::Key_Space));
+        EXPECT_TRUE(dialog.isVisible());
+        QApplication::setActiveWindow(&dialog); // not given back by the test platform
+        EXPECT_TRUE(dialog.lbPaymentDual->hasFocus());
+        SaveScreenshot(dialog, QStringLiteral("advances-price-dialog-calculator-focused.png"));
+        dialog.edPrice->setFocus();
+        QTest::keyClick(dialog.edPrice, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Price.Price, 25);
+    }
+    TServiceAdvanceRec line;
+    line.ServiceId = HotWater.ServiceId;
+    line.Price = 25.4;
+    line.EstimatedAmount = 3.5;
+    line.Payment = 89;
+    line.AdvanceMeasTypeId = 4;
+    line.MeasuringUnit = QStringLiteral("m3");
+    line.DecimalPlaces = 2;
+    {
+        TdlgServiceAdvance consumption(line, month, QStringLiteral("Teplá voda"), true, false);
+        consumption.show();
+        QApplication::setActiveWindow(&consumption);
+        EXPECT_EQ(TabStops(),
+                  (QStringList{"edAmount", "edPayment", "lbPaymentDual", "edAmountYear", "btnOK", "btnCancel"}));
+        consumption.lbPaymentDual->setFocus();
+        EXPECT_TRUE(KeyOpensCalculator(Qt::Key_Return));
+        EXPECT_TRUE(consumption.isVisible());
+        consumption.edAmount->setFocus();
+        QTest::keyClick(consumption.edAmount, Qt::Key_Escape);
+        EXPECT_EQ(consumption.result(), QDialog::Rejected);
+        EXPECT_FALSE(consumption.isVisible());
+    }
+    {
+        line.AdvanceMeasTypeId = 2;
+        TdlgServiceAdvance individual(line, month, QStringLiteral("Poistenie"), false, true);
+        individual.show();
+        QApplication::setActiveWindow(&individual);
+        EXPECT_EQ(TabStops(), (QStringList{"edPrice", "lbPriceDual", "btnOK", "btnCancel"}));
+    }
+    // Past the changeover there is nothing to convert: Tab passes the labels.
+    ResetOpenedDatabaseValues(2011);
+    TdlgServicePrice euro(TServicePriceRec{-1, Lift.ServiceId, 2.5, 1, QStringLiteral("m2")}, EncodeDate(2011, 1, 1),
+                          QStringLiteral("Výťah"), QStringLiteral("m2"));
+    euro.show();
+    QApplication::setActiveWindow(&euro);
+    EXPECT_EQ(TabStops(), (QStringList{"edPrice", "btnOK", "btnCancel"}));
+}
+
+// Every action of the plans tab is reached without the mouse: Insert, Enter
+// and Delete on the tree, Ctrl+Enter and Alt+Z in the editor, the context
+// menu key for the rest, Tab to the tool buttons and Ctrl+P to the reports.
+TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
+{
+    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, plan, {});
+        tx.Commit();
+    }
+    Open();
+    ShowPlans();
+    TTreeList *tree = Plans()->vst;
+    tree->Select(tree->FindNode(nkOwner, Owners.Flat.OwnerId));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Insert);
+    ASSERT_TRUE(Plans()->Modified);
+    EXPECT_EQ(QApplication::focusWidget(), Plans()->dtFromDate);
+    // No price list: the new plan lacks its prices and is refused.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
+    EXPECT_EQ(QApplication::focusWidget(), Plans()->vstServiceAdvances);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250); // a mnemonic clicks its button after a short flash
+    EXPECT_FALSE(Plans()->Modified);
+
+    tree->Select(tree->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(Plans()->Modified);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250);
+    ASSERT_FALSE(Plans()->Modified);
+
+    tree->setFocus();
+    Answer = TMsgResult::No;
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(LastMessage().Text,
+              QStringLiteral("Naozaj chcete vymazať tento predpis záloh?   \r\n\n    Predpis záloh - 03 / 2011   "));
+    EXPECT_EQ(StoredPlans().size(), 1u);
+
+    // The context menu key (the platform sends it as a keyboard context menu).
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+        QWidget *popup = QApplication::activePopupWidget();
+        menuShown = popup && popup->objectName() == QStringLiteral("popupVst");
+        if (popup)
+            popup->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              tree->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(tree->viewport(), &menuKey);
+    QTest::qWait(50);
+    EXPECT_TRUE(menuShown);
+    QApplication::setActiveWindow(Panel.get()); // not given back by the test platform
+    EXPECT_TRUE(Plans()->popupVst->actions().contains(Plans()->actnDeleteAllByDate));
+
+    tree->setFocus();
+    const QStringList stops = TabStops();
+    EXPECT_TRUE(stops.contains(QStringLiteral("tbtnFunctions"))) << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("vstServiceAdvances")));
+
+    bool reportsShown = false;
+    QTimer::singleShot(0, [&reportsShown] {
+        QWidget *popup = QApplication::activePopupWidget();
+        reportsShown = popup && popup->objectName() == QStringLiteral("popupPrint");
+        if (popup)
+            popup->close();
+    });
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_TRUE(reportsShown) << (QApplication::activeWindow()
+                                      ? QApplication::activeWindow()->objectName().toStdString()
+                                      : "none");
+}
+
+// In 2008 and 2009 the switch in the title shows the amounts in the other
+// currency; it is reached by Tab and switched by Space like a button.
+TEST_F(AdvancesTab, TheDualViewSwitchOfTheChangeoverYears)
+{
+    const struct {
+        int Year;
+        const char *On, *Off, *Payment, *Converted;
+    } cases[] = {
+        {2008, "Zapnúť zobrazenie Sk v Eur", "Vypnúť zobrazenie Sk v Eur", "1\u00a0000 Sk   ", "33,19 €   "},
+        {2009, "Zapnúť zobrazenie Eur v Sk", "Vypnúť zobrazenie Eur v Sk", "33,19 €   ", "1\u00a0000 Sk   "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        ResetOpenedDatabaseValues(c.Year);
+        IsDualView = false;
+        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(c.Year, 2, 1));
+        {
+            TTransaction tx;
+            tx.StartTransaction();
+            WriteAdvancePlan(tx, plan, {});
+            plan.Payment = c.Year == 2008 ? 1000 : 33.19;
+            UpdateAdvancePlan(&tx, plan);
+            tx.Commit();
+        }
+        Open();
+        ShowPlans();
+        const TTreeNode row = Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId);
+        EXPECT_TRUE(Panel->imgIsDualView->isVisible());
+        EXPECT_EQ(Panel->imgIsDualView->toolTip(), QString::fromUtf8(c.On));
+        EXPECT_EQ(Plans()->vst->Text(row, 1), QString::fromUtf8(c.Payment));
+        Panel->imgIsDualView->setFocus();
+        ASSERT_TRUE(Panel->imgIsDualView->hasFocus());
+        QTest::keyClick(Panel->imgIsDualView, Qt::Key_Space);
+        EXPECT_TRUE(IsDualView);
+        EXPECT_EQ(Panel->imgIsDualView->toolTip(), QString::fromUtf8(c.Off));
+        EXPECT_EQ(Plans()->vst->Text(row, 1), QString::fromUtf8(c.Converted));
+        if (c.Year == 2008)
+            SaveScreenshot(*Panel, QStringLiteral("advances-dual-view-2008.png"));
+        QTest::keyClick(Panel->imgIsDualView, Qt::Key_Space);
+        EXPECT_FALSE(IsDualView);
+        Panel.reset();
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteAdvancePlan(&tx, plan);
+        tx.Commit();
+    }
 }
