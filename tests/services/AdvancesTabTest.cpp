@@ -658,3 +658,55 @@ TEST_F(AdvancesTab, TheDualViewSwitchOfTheChangeoverYears)
         tx.Commit();
     }
 }
+
+// A stored value longer than its edit allows is shown whole and comes back
+// from OK unchanged, in euro and in crowns.
+TEST_F(AdvancesTab, AValueLongerThanItsEditSurvivesShowAndOk)
+{
+    const struct {
+        int Year;
+        double Price;
+    } prices[] = {{2011, 123456789.125}, {2008, 12345678901.25}};
+    for (const auto &c : prices) {
+        SCOPED_TRACE(c.Year);
+        ResetOpenedDatabaseValues(c.Year);
+        TdlgServicePrice dialog(TServicePriceRec{-1, Lift.ServiceId, c.Price, 1, QStringLiteral("m2")},
+                                EncodeDate(c.Year, 11, 1), QStringLiteral("Výťah"), QStringLiteral("m2"));
+        dialog.show();
+        EXPECT_GT(dialog.edPrice->text().size(), 10);
+        dialog.btnOKClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Price.Price, c.Price);
+    }
+    const struct {
+        int Year;
+        bool Consumption;
+        double Price, Amount, Payment;
+    } lines[] = {
+        {2011, true, 1234.567, 1234567890.12, 9876543210.99},
+        {2011, false, 987654321.125, 1, 987654321.13},
+        {2008, true, 12345.25, 1234567890.12, 98765432109},
+        {2008, false, 123456789012.5, 1, 123456789013},
+    };
+    for (const auto &c : lines) {
+        SCOPED_TRACE(testing::Message() << c.Year << (c.Consumption ? " consumption" : " individual price"));
+        ResetOpenedDatabaseValues(c.Year);
+        TServiceAdvanceRec line;
+        line.ServiceId = c.Consumption ? HotWater.ServiceId : Insurance.ServiceId;
+        line.AdvanceMeasTypeId = c.Consumption ? 4 : 2;
+        line.Price = c.Price;
+        line.EstimatedAmount = c.Amount;
+        line.Payment = c.Payment;
+        line.MeasuringUnit = QStringLiteral("m3");
+        line.DecimalPlaces = c.Consumption ? 2 : 0;
+        TdlgServiceAdvance dialog(line, EncodeDate(c.Year, 11, 1), QStringLiteral("Služba"), c.Consumption,
+                                  !c.Consumption);
+        dialog.show();
+        EXPECT_GT((c.Consumption ? dialog.edAmount : dialog.edPrice)->text().size(), 12);
+        dialog.btnOKClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Line.Price, c.Price);
+        EXPECT_DOUBLE_EQ(dialog.Line.EstimatedAmount, c.Amount);
+        EXPECT_DOUBLE_EQ(dialog.Line.Payment, c.Payment);
+    }
+}
