@@ -710,3 +710,123 @@ TEST_F(AdvancesTab, AValueLongerThanItsEditSurvivesShowAndOk)
         EXPECT_DOUBLE_EQ(dialog.Line.Payment, c.Payment);
     }
 }
+
+// The price lists without the mouse: Insert makes a list, Enter on a price
+// opens its dialog (not on "Individ"), Ctrl+Enter stores, Delete asks;
+// leaving the page while a list is edited asks first.
+TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
+{
+    Open();
+    TTreeList *lists = Lists()->vst;
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Insert);
+    ASSERT_TRUE(Lists()->Modified);
+    EXPECT_EQ(QApplication::focusWidget(), Lists()->dtFromDate);
+    TTreeList *prices = Lists()->vstServicePrices;
+    const auto typePrice = [&](const TServiceRec &service, const QString &text) {
+        prices->Select(PriceRow(service));
+        prices->setFocus();
+        bool opened = false;
+        OnNextModal([&](QDialog *dialog) {
+            auto *price = qobject_cast<TdlgServicePrice *>(dialog);
+            opened = price != nullptr;
+            if (!price) {
+                dialog->reject();
+                return;
+            }
+            EXPECT_EQ(price->focusWidget(), price->edPrice);
+            QTest::keyClicks(price->edPrice, text);
+            QTest::keyClick(price->edPrice, Qt::Key_Return);
+        });
+        QTest::keyClick(prices, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(Panel.get()); // not given back by the test platform
+        return opened;
+    };
+    EXPECT_TRUE(typePrice(Lift, QStringLiteral("12,3456")));
+    EXPECT_TRUE(typePrice(HotWater, QStringLiteral("2,5")));
+    prices->Select(PriceRow(Insurance));
+    QTest::keyClick(prices, Qt::Key_Return); // "Individ": nothing opens
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+
+    // Leaving the page asks; Cancel stays, Yes stores.
+    Answer = TMsgResult::Cancel;
+    ShowPlans();
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Uložiť zmeny?"));
+    EXPECT_EQ(Panel->pgcPages->ActivePage()->objectName(), QStringLiteral("tabshtServicePricelists"));
+    EXPECT_TRUE(Lists()->Modified);
+    QTest::keyClick(prices, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_FALSE(Lists()->Modified);
+    TServicePricelistList stored;
+    GetServicePricelists(&stored);
+    ASSERT_EQ(stored.size(), 1u);
+
+    Answer = TMsgResult::No;
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Naozaj chcete vymazať tento cenník služieb?   \r\n\n    "
+                                                 "Cenník služieb - 01 / 2011   "));
+    GetServicePricelists(&stored);
+    EXPECT_EQ(stored.size(), 1u);
+    Answer = TMsgResult::Yes;
+    QTest::keyClick(lists, Qt::Key_Delete);
+    GetServicePricelists(&stored);
+    EXPECT_TRUE(stored.empty());
+}
+
+// Either side of 1 January 2009 in a 2008 database: the lines in the
+// currency of their month and the total also in the other currency; a
+// database of 2011 shows no second total.
+TEST_F(AdvancesTab, APlanShowsItsTotalInBothCurrenciesOnlyInTheChangeoverYears)
+{
+    const struct {
+        int Year;
+        TDateTime Month;
+        double Price, Payment;
+        const char *PriceText, *PaymentText, *Total, *DualTotal; // nullptr: no second total
+    } cases[] = {
+        {2008, EncodeDate(2008, 12, 1), 25, 100, "25,00", "100 Sk ", "100 Sk ", "3,32 € "},
+        {2008, EncodeDate(2009, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", "100,02 Sk "},
+        {2009, EncodeDate(2009, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", "100,02 Sk "},
+        {2011, EncodeDate(2011, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Year << " " << QDateFromDate(c.Month).toString().toStdString());
+        ResetOpenedDatabaseValues(c.Year);
+        TServiceAdvanceRec line;
+        line.ServiceId = Lift.ServiceId;
+        line.Price = c.Price;
+        line.EstimatedAmount = 4;
+        line.Payment = c.Payment;
+        line.AdvanceMeasTypeId = 1;
+        line.MeasuringUnit = QStringLiteral("m2");
+        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, c.Month);
+        {
+            TTransaction tx;
+            tx.StartTransaction();
+            WriteAdvancePlan(tx, plan, {line});
+            tx.Commit();
+        }
+        Open();
+        ShowPlans();
+        Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+        TTreeList *lines = Plans()->vstServiceAdvances;
+        EXPECT_EQ(LineCell(Lift, 1), QString::fromUtf8(c.PriceText));
+        EXPECT_EQ(LineCell(Lift, 3), QString::fromUtf8(c.PaymentText));
+        EXPECT_EQ(lines->Text(lines->FindNode(nkTotal, 0), 3), QString::fromUtf8(c.Total));
+        const TTreeNode dual = lines->FindNode(nkDualTotal, 0);
+        if (c.DualTotal)
+            EXPECT_EQ(lines->Text(dual, 3), QString::fromUtf8(c.DualTotal));
+        else
+            EXPECT_EQ(dual, NoNode);
+        if (c.Year == 2008 && c.Price < 1)
+            SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plan-changeover.png"));
+        Panel.reset();
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteAdvancePlan(&tx, plan);
+        tx.Commit();
+    }
+}
