@@ -762,6 +762,21 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     GetServicePricelists(&stored);
     ASSERT_EQ(stored.size(), 1u);
 
+    // A new month made by keyboard lays the rows out again from the list
+    // valid then: the price typed is gone.
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Return);
+    ASSERT_TRUE(Lists()->Modified);
+    EXPECT_TRUE(typePrice(Lift, QStringLiteral("99")));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("99,000"));
+    Lists()->dtFromDate->setFocus();
+    QTest::keyClick(Lists()->dtFromDate, Qt::Key_Up);
+    EXPECT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    QTest::keyClick(Lists()->dtFromDate, Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250); // a mnemonic clicks its button after a short flash
+    EXPECT_FALSE(Lists()->Modified);
+
     Answer = TMsgResult::No;
     lists->setFocus();
     QTest::keyClick(lists, Qt::Key_Delete);
