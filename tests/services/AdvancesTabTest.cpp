@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -120,6 +121,36 @@ protected:
             line->btnOK->click();
         });
         Plans()->actnEditServiceAdvance->trigger();
+    }
+
+    // The flat's plan of the month, stored with its lines.
+    TAdvancePlanRec StorePlan(TDateTime month, const TServiceAdvanceList &lines = {}) const
+    {
+        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, month);
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, plan, lines);
+        tx.Commit();
+        return plan;
+    }
+    static void DeletePlan(const TAdvancePlanRec &plan)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteAdvancePlan(&tx, plan);
+        tx.Commit();
+    }
+    // A line of the hot water: 3,5 m3 at 25,40 Sk make 89 Sk.
+    TServiceAdvanceRec HotWaterLine() const
+    {
+        TServiceAdvanceRec line;
+        line.ServiceId = HotWater.ServiceId;
+        line.Price = 25.4;
+        line.EstimatedAmount = 3.5;
+        line.Payment = 89;
+        line.AdvanceMeasTypeId = 4;
+        line.MeasuringUnit = QStringLiteral("m3");
+        return line;
     }
 
     static TAdvancePlanList StoredPlans()
@@ -290,13 +321,7 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
 
 TEST_F(AdvancesTab, ALockedYearLeavesOnlyPreviewAndPrint)
 {
-    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteAdvancePlan(tx, plan, {});
-        tx.Commit();
-    }
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
     IsLockedYear = true;
     Open();
     EXPECT_FALSE(Lists()->actnNew->isEnabled());
@@ -358,14 +383,7 @@ TEST_F(AdvancesTab, ThePriceDialogRoundsByTheListsDateAndRefusesANegativePrice)
 TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 {
     ResetOpenedDatabaseValues(2008);
-    TServiceAdvanceRec line;
-    line.ServiceId = HotWater.ServiceId;
-    line.Price = 25.4;
-    line.EstimatedAmount = 3.5;
-    line.Payment = 89;
-    line.AdvanceMeasTypeId = 4;
-    line.MeasuringUnit = QStringLiteral("m3");
-    line.DecimalPlaces = 0;
+    TServiceAdvanceRec line = HotWaterLine();
     TdlgServiceAdvance crowns(line, EncodeDate(2008, 3, 1), QStringLiteral("Teplá voda"), true, false);
     crowns.show();
     EXPECT_EQ(crowns.edPayment->text(), QStringLiteral("89"));
@@ -397,13 +415,7 @@ TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 // wizard leaves the plans as they were.
 TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
 {
-    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteAdvancePlan(tx, plan, {});
-        tx.Commit();
-    }
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
     Open();
     ShowPlans();
     Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
@@ -492,13 +504,7 @@ TEST_F(AdvancesTab, TheDialogsAreWorkedByKeyboard)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_DOUBLE_EQ(dialog.Price.Price, 25);
     }
-    TServiceAdvanceRec line;
-    line.ServiceId = HotWater.ServiceId;
-    line.Price = 25.4;
-    line.EstimatedAmount = 3.5;
-    line.Payment = 89;
-    line.AdvanceMeasTypeId = 4;
-    line.MeasuringUnit = QStringLiteral("m3");
+    TServiceAdvanceRec line = HotWaterLine();
     line.DecimalPlaces = 2;
     {
         TdlgServiceAdvance consumption(line, month, QStringLiteral("Teplá voda"), true, false);
@@ -535,13 +541,7 @@ TEST_F(AdvancesTab, TheDialogsAreWorkedByKeyboard)
 // menu key for the rest, Tab to the tool buttons and Ctrl+P to the reports.
 TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
 {
-    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteAdvancePlan(tx, plan, {});
-        tx.Commit();
-    }
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
     Open();
     ShowPlans();
     TTreeList *tree = Plans()->vst;
@@ -596,6 +596,15 @@ TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
     EXPECT_TRUE(stops.contains(QStringLiteral("tbtnFunctions"))) << stops.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(stops.contains(QStringLiteral("vstServiceAdvances")));
 
+    // Typing searches the owners by name; Escape ends the search.
+    tree->setFocus();
+    QTest::keyClicks(tree, QStringLiteral("no"));
+    EXPECT_EQ(tree->Selected(), tree->FindNode(nkOwner, Owners.Flat.OwnerId));
+    EXPECT_EQ(Plans()->SearchBar.lbSearchCount->text(), QStringLiteral("1 z 1"));
+    EXPECT_FALSE(Plans()->SearchBar.shpSearch->isHidden());
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_TRUE(Plans()->SearchBar.shpSearch->isHidden());
+
     bool reportsShown = false;
     QTimer::singleShot(0, [&reportsShown] {
         QWidget *popup = QApplication::activePopupWidget();
@@ -626,12 +635,11 @@ TEST_F(AdvancesTab, TheDualViewSwitchOfTheChangeoverYears)
         SCOPED_TRACE(c.Year);
         ResetOpenedDatabaseValues(c.Year);
         IsDualView = false;
-        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(c.Year, 2, 1));
+        TAdvancePlanRec plan = StorePlan(EncodeDate(c.Year, 2, 1));
         {
+            plan.Payment = c.Year == 2008 ? 1000 : 33.19;
             TTransaction tx;
             tx.StartTransaction();
-            WriteAdvancePlan(tx, plan, {});
-            plan.Payment = c.Year == 2008 ? 1000 : 33.19;
             UpdateAdvancePlan(&tx, plan);
             tx.Commit();
         }
@@ -652,10 +660,7 @@ TEST_F(AdvancesTab, TheDualViewSwitchOfTheChangeoverYears)
         QTest::keyClick(Panel->imgIsDualView, Qt::Key_Space);
         EXPECT_FALSE(IsDualView);
         Panel.reset();
-        TTransaction tx;
-        tx.StartTransaction();
-        DeleteAdvancePlan(&tx, plan);
-        tx.Commit();
+        DeletePlan(plan);
     }
 }
 
@@ -817,13 +822,7 @@ TEST_F(AdvancesTab, APlanShowsItsTotalInBothCurrenciesOnlyInTheChangeoverYears)
         line.Payment = c.Payment;
         line.AdvanceMeasTypeId = 1;
         line.MeasuringUnit = QStringLiteral("m2");
-        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, c.Month);
-        {
-            TTransaction tx;
-            tx.StartTransaction();
-            WriteAdvancePlan(tx, plan, {line});
-            tx.Commit();
-        }
+        const TAdvancePlanRec plan = StorePlan(c.Month, {line});
         Open();
         ShowPlans();
         Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
@@ -839,9 +838,6 @@ TEST_F(AdvancesTab, APlanShowsItsTotalInBothCurrenciesOnlyInTheChangeoverYears)
         if (c.Year == 2008 && c.Price < 1)
             SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plan-changeover.png"));
         Panel.reset();
-        TTransaction tx;
-        tx.StartTransaction();
-        DeleteAdvancePlan(&tx, plan);
-        tx.Commit();
+        DeletePlan(plan);
     }
 }
