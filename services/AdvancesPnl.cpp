@@ -56,6 +56,7 @@ TfrmAdvancesPnl::TfrmAdvancesPnl(QWidget *parent) : TfrmPanel(QStringLiteral("Pr
     imgIsDualView->setObjectName(QStringLiteral("imgIsDualView"));
     imgIsDualView->setCursor(Qt::PointingHandCursor);
     imgIsDualView->setVisible(false);
+    imgIsDualView->SetKeyboardReach(true); // Space or Enter switches it too
     if (auto *titleRow = qobject_cast<QHBoxLayout *>(pnlTitleIn->layout()))
         titleRow->insertWidget(titleRow->indexOf(imgIsLocked), imgIsDualView);
     connect(imgIsDualView, &TClickLabel::Clicked, this, &TfrmAdvancesPnl::imgIsDualViewMouseDown);

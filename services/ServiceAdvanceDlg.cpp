@@ -134,6 +134,10 @@ TdlgServiceAdvance::TdlgServiceAdvance(const TServiceAdvanceRec &line, TDateTime
                             static_cast<QLineEdit *>(edPayment)})
         SetEditReadOnly(edit, !FIsConsumption);
     SetEditReadOnly(edPaymentYear, true);
+    // Tab walks the edits from the top, each followed by its calculator.
+    QWidget *const order[] = {edPrice, lbPriceDual, edAmount, edPayment, lbPaymentDual, edAmountYear, edPaymentYear};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 TServiceAdvanceTexts TdlgServiceAdvance::Texts() const
@@ -186,6 +190,9 @@ void TdlgServiceAdvance::UpdateCurrencyLabels()
     lbCurrencyUnit->setText(UnitPriceCaptionForDate(Line.MeasuringUnit, FDate));
     lbCurrency1->setText(CurrencySymbolForDate(FDate));
     lbCurrency2->setText(CurrencySymbolForDate(FDate));
+    // The calculator of an edit that can change is reached by Tab too.
+    lbPriceDual->SetKeyboardReach(IsEuroTransitionDate(FDate) && !edPrice->isReadOnly());
+    lbPaymentDual->SetKeyboardReach(IsEuroTransitionDate(FDate) && !edPayment->isReadOnly());
     if (!IsEuroTransitionDate(FDate)) {
         for (QLabel *label : {lbPriceDual, lbCurrencyUnitDual, lbPaymentDual, lbCurrencyDual})
             label->clear();

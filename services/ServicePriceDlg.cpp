@@ -84,6 +84,7 @@ void TdlgServicePrice::showEvent(QShowEvent *event)
 void TdlgServicePrice::UpdateCaptions()
 {
     lbCurrencyUnit->setText(UnitPriceCaptionForDate(FUnit, FListDate));
+    lbPaymentDual->SetKeyboardReach(IsEuroTransitionDate(FListDate));
     if (!IsEuroTransitionDate(FListDate)) {
         lbPaymentDual->clear();
         lbCurrencyUnitDual->clear();

@@ -10,6 +10,7 @@
 #include "core/base/AddressTexts.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
 #include "services/AdvancePaymentSplit.h"
@@ -18,9 +19,11 @@
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -53,9 +56,45 @@ TEST(AdvancePaymentsWizzRules, ThePaidMonthByTheDueDateRuleOfTheEntryDate)
         {"the rule valid at the date", {ARule(D(2011, 1, 1), false), ARule(D(2011, 3, 1), true)}, EntryDate(), March()},
         {"a rule of a later month does not count", {ARule(D(2011, 4, 1), false)}, EntryDate(), March()},
         {"December pays January", {ARule(D(2011, 1, 1), false)}, D(2011, 12, 31), D(2012, 1, 1)},
+        {"December due in the month", {ARule(D(2011, 1, 1), true)}, D(2011, 12, 31), D(2011, 12, 1)},
+        {"31 January pays February", {ARule(D(2011, 1, 1), false)}, D(2011, 1, 31), D(2011, 2, 1)},
+        {"28 February of a common year", {ARule(D(2011, 1, 1), false)}, D(2011, 2, 28), D(2011, 3, 1)},
+        {"29 February of a leap year", {ARule(D(2011, 1, 1), false)}, D(2012, 2, 29), D(2012, 3, 1)},
+        {"30 April", {ARule(D(2011, 1, 1), false)}, D(2011, 4, 30), D(2011, 5, 1)},
+        {"31 December 2008 pays the first euro month", {ARule(D(2008, 1, 1), false)}, D(2008, 12, 31), D(2009, 1, 1)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PaidMonthOfEntry(c.EntryDate, c.Rules), c.Month) << c.What;
+}
+
+// Across the changeover the plan's total is taken in the currency of the
+// entry date; nothing is converted in a euro year.
+TEST(AdvancePaymentsWizzRules, TheAdvanceIsInTheCurrencyOfTheEntryDate)
+{
+    TAdvancePaymentsWizzLists lists;
+    TOwnerRec owner;
+    owner.OwnerId = 5;
+    owner.FromDate = D(2000, 1, 1);
+    lists.Owners = {owner};
+    lists.Plans = {TAdvancePlanRec{1, 5, D(2008, 12, 1), 1000}, TAdvancePlanRec{2, 5, D(2009, 1, 1), 33.19}};
+    const struct {
+        const char *What;
+        int Year;
+        TDateTime Month, EntryDate;
+        double Advance;
+    } cases[] = {
+        {"crowns paid in January 2009", 2008, D(2008, 12, 1), D(2009, 1, 10), 33.19},
+        {"crowns paid in December", 2008, D(2008, 12, 1), D(2008, 12, 31), 1000},
+        {"euro paid on 31 December 2008", 2008, D(2009, 1, 1), D(2008, 12, 31), 999.88},
+        {"euro paid in February 2009", 2008, D(2009, 1, 1), D(2009, 2, 28), 33.19},
+        {"a euro year converts nothing", 2009, D(2008, 12, 1), D(2009, 1, 10), 1000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ResetOpenedDatabaseValues(c.Year);
+        EXPECT_NEAR(EstimatedAdvance(owner, c.Month, c.EntryDate, TFundOfAccount{}, lists), c.Advance, 1e-9);
+    }
+    ResetOpenedDatabaseValues(2011);
 }
 
 TEST(AdvancePaymentsWizzRules, TotalsRefusalsDescriptionsAndTheQuestion)
@@ -489,3 +528,30 @@ TEST_F(AdvancePaymentsWizzDialog, WithoutABankAccountNothingIsBooked)
 }
 
 } // namespace
+
+// Without the mouse: Space ticks an owner or, on the house row, everybody;
+// Escape closes the wizard and nothing is booked.
+TEST_F(AdvancePaymentsWizzDialog, TheOwnersAreTickedByKeyboard)
+{
+    TdlgAdvancePaymentsWizz dialog(nullptr, EntryDate());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.cboxBankAccount->setCurrentIndex(dialog.cboxBankAccount->findData(Current.BankAccountId));
+    ASSERT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("3"));
+    const TTreeNode flat3 = dialog.vst->FindNode(nkOwner, 3);
+    ASSERT_NE(flat3, NoNode);
+    dialog.vst->Select(flat3);
+    dialog.vst->setFocus();
+    QTest::keyClick(dialog.vst, Qt::Key_Space);
+    EXPECT_EQ(dialog.vst->CheckState(flat3), Qt::Unchecked);
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("2"));
+    QTest::keyClick(dialog.vst, Qt::Key_Space);
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("3"));
+    dialog.vst->Select(dialog.vst->First());
+    QTest::keyClick(dialog.vst, Qt::Key_Space);
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("0"));
+    QTest::keyClick(dialog.vst, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Entries().empty());
+}

@@ -14,12 +14,14 @@
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -388,3 +390,55 @@ TEST_F(AdvancePlansWizzDialog, TheMonthsPlansStayUnlessDeletedAndConfirmed)
 }
 
 } // namespace
+
+// Without the mouse: the arrows choose the way of filling (and with it
+// enable the increase), Space ticks, Up and Down step the increase by 5 %
+// within 5 to 30 %, the month is typed; Escape leaves without a run.
+TEST_F(AdvancePlansWizzDialog, TheWizardIsWorkedByKeyboard)
+{
+    AddPricelist(EncodeDate(2008, 6, 1),
+                 {{Management, 150}, {Insurance, -1}, {Waste, 45.50}, {Heating, 12.40}, {HotWater, 18}});
+    TdlgAdvancePlansWizz dialog(nullptr, EncodeDate(2008, 4, 20));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.dtFromDate);
+    QTest::keyClick(dialog.dtFromDate, Qt::Key_Up); // the month section: May
+    QTest::keyClick(dialog.dtFromDate, Qt::Key_Up); // June, whose list has an individual price
+    EXPECT_EQ(dialog.dtFromDate->Date(), EncodeDate(2008, 6, 1));
+    EXPECT_TRUE(dialog.pnlIndivPrice->isVisible());
+
+    dialog.rbtnPrevAdvPlanAmount->setFocus();
+    QTest::keyClick(dialog.rbtnPrevAdvPlanAmount, Qt::Key_Down);
+    EXPECT_TRUE(dialog.rbtnLastYearAmount->isChecked());
+    ASSERT_TRUE(dialog.chkbxIncreaseAmount->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.chkbxIncreaseAmount);
+    QTest::keyClick(dialog.chkbxIncreaseAmount, Qt::Key_Space);
+    ASSERT_TRUE(dialog.udIncreaseAmount->isEnabled());
+    EXPECT_EQ(dialog.edIncreaseAmount->text(), QStringLiteral("o 5%"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.udIncreaseAmount);
+    QTest::keyClick(dialog.udIncreaseAmount, Qt::Key_Up);
+    EXPECT_EQ(dialog.edIncreaseAmount->text(), QStringLiteral("o 10%"));
+    EXPECT_EQ(dialog.Input().IncreasePercent, 10);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(dialog.udIncreaseAmount, Qt::Key_Up);
+    EXPECT_EQ(dialog.Input().IncreasePercent, 30);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(dialog.udIncreaseAmount, Qt::Key_Down);
+    EXPECT_EQ(dialog.Input().IncreasePercent, 5);
+    QTest::keyClicks(dialog.udIncreaseAmount, QStringLiteral("7"));
+    EXPECT_EQ(dialog.Input().IncreasePercent, 5); // the box is not typed into
+
+    // Another way of filling clears the increase.
+    dialog.rbtnLastYearAmount->setFocus();
+    QTest::keyClick(dialog.rbtnLastYearAmount, Qt::Key_Down);
+    EXPECT_TRUE(dialog.rbtnEmptyAmount->isChecked());
+    EXPECT_FALSE(dialog.chkbxIncreaseAmount->isChecked());
+    EXPECT_FALSE(dialog.chkbxIncreaseAmount->isEnabled());
+    EXPECT_EQ(dialog.Input().IncreasePercent, 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(PlansOf(EncodeDate(2008, 6, 1)).empty());
+}

@@ -13,6 +13,7 @@
 #include "services/AdvancePlansRules.h"
 #include "services/AdvancePlansWizz.h"
 #include "services/AdvancesPnl.h"
+#include "services/DualPaymentDlg.h"
 #include "services/ServiceAdvanceDlg.h"
 #include "services/ServicePriceDlg.h"
 #include "services/ServicePricelists.h"
@@ -24,10 +25,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +121,36 @@ protected:
             line->btnOK->click();
         });
         Plans()->actnEditServiceAdvance->trigger();
+    }
+
+    // The flat's plan of the month, stored with its lines.
+    TAdvancePlanRec StorePlan(TDateTime month, const TServiceAdvanceList &lines = {}) const
+    {
+        TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, month);
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvancePlan(tx, plan, lines);
+        tx.Commit();
+        return plan;
+    }
+    static void DeletePlan(const TAdvancePlanRec &plan)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteAdvancePlan(&tx, plan);
+        tx.Commit();
+    }
+    // A line of the hot water: 3,5 m3 at 25,40 Sk make 89 Sk.
+    TServiceAdvanceRec HotWaterLine() const
+    {
+        TServiceAdvanceRec line;
+        line.ServiceId = HotWater.ServiceId;
+        line.Price = 25.4;
+        line.EstimatedAmount = 3.5;
+        line.Payment = 89;
+        line.AdvanceMeasTypeId = 4;
+        line.MeasuringUnit = QStringLiteral("m3");
+        return line;
     }
 
     static TAdvancePlanList StoredPlans()
@@ -285,13 +321,7 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
 
 TEST_F(AdvancesTab, ALockedYearLeavesOnlyPreviewAndPrint)
 {
-    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteAdvancePlan(tx, plan, {});
-        tx.Commit();
-    }
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
     IsLockedYear = true;
     Open();
     EXPECT_FALSE(Lists()->actnNew->isEnabled());
@@ -353,14 +383,7 @@ TEST_F(AdvancesTab, ThePriceDialogRoundsByTheListsDateAndRefusesANegativePrice)
 TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 {
     ResetOpenedDatabaseValues(2008);
-    TServiceAdvanceRec line;
-    line.ServiceId = HotWater.ServiceId;
-    line.Price = 25.4;
-    line.EstimatedAmount = 3.5;
-    line.Payment = 89;
-    line.AdvanceMeasTypeId = 4;
-    line.MeasuringUnit = QStringLiteral("m3");
-    line.DecimalPlaces = 0;
+    TServiceAdvanceRec line = HotWaterLine();
     TdlgServiceAdvance crowns(line, EncodeDate(2008, 3, 1), QStringLiteral("Teplá voda"), true, false);
     crowns.show();
     EXPECT_EQ(crowns.edPayment->text(), QStringLiteral("89"));
@@ -392,13 +415,7 @@ TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 // wizard leaves the plans as they were.
 TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
 {
-    TAdvancePlanRec plan = NewAdvancePlan(Owners.Flat, EncodeDate(2011, 3, 1));
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteAdvancePlan(tx, plan, {});
-        tx.Commit();
-    }
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
     Open();
     ShowPlans();
     Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
@@ -425,4 +442,402 @@ TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
     EXPECT_TRUE(opens(Plans()->actnAdvancePlanFrx, static_cast<TfrxAdvancePlan *>(nullptr)));
     EXPECT_TRUE(opens(Plans()->actnAdvancePlansFrx, static_cast<TfrxAdvancePlans *>(nullptr)));
     EXPECT_TRUE(opens(Plans()->actnAdvancesFrx, static_cast<TfrxAdvances *>(nullptr)));
+}
+
+namespace {
+
+// The widgets that Tab visits from the focused one, in order, once each.
+QStringList TabStops()
+{
+    QStringList names;
+    std::vector<QWidget *> visited;
+    QWidget *widget = QApplication::focusWidget();
+    for (int i = 0; widget && i < 40; ++i) {
+        if (std::find(visited.begin(), visited.end(), widget) != visited.end())
+            break;
+        visited.push_back(widget);
+        names << widget->objectName();
+        QTest::keyClick(widget, Qt::Key_Tab);
+        // A date picker's Tab walks its sections before it leaves.
+        for (int section = 0; section < 3 && QApplication::focusWidget() == widget; ++section)
+            QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+    }
+    return names;
+}
+
+// The key pressed on the focused widget opens the calculator; it is cancelled.
+bool KeyOpensCalculator(Qt::Key key)
+{
+    bool opened = false;
+    OnNextModal([&opened](QDialog *dialog) {
+        opened = qobject_cast<TdlgDualPayment *>(dialog) != nullptr;
+        dialog->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+    return opened;
+}
+
+} // namespace
+
+// In 2008 and 2009 Tab stops at the calculator of each edit that can change
+// and Space or Enter opens it; Enter elsewhere presses OK, Escape cancels.
+TEST_F(AdvancesTab, TheDialogsAreWorkedByKeyboard)
+{
+    ResetOpenedDatabaseValues(2008);
+    const TDateTime month = EncodeDate(2008, 11, 1);
+    {
+        TdlgServicePrice dialog(TServicePriceRec{-1, Lift.ServiceId, 25, 1, QStringLiteral("m2")}, month,
+                                QStringLiteral("Výťah"), QStringLiteral("m2"));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_EQ(TabStops(), (QStringList{"edPrice", "lbPaymentDual", "btnOK", "btnCancel"}));
+        dialog.lbPaymentDual->setFocus();
+        EXPECT_TRUE(KeyOpensCalculator(Qt::Key_Space));
+        EXPECT_TRUE(dialog.isVisible());
+        QApplication::setActiveWindow(&dialog); // not given back by the test platform
+        EXPECT_TRUE(dialog.lbPaymentDual->hasFocus());
+        SaveScreenshot(dialog, QStringLiteral("advances-price-dialog-calculator-focused.png"));
+        dialog.edPrice->setFocus();
+        QTest::keyClick(dialog.edPrice, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Price.Price, 25);
+    }
+    TServiceAdvanceRec line = HotWaterLine();
+    line.DecimalPlaces = 2;
+    {
+        TdlgServiceAdvance consumption(line, month, QStringLiteral("Teplá voda"), true, false);
+        consumption.show();
+        QApplication::setActiveWindow(&consumption);
+        EXPECT_EQ(TabStops(),
+                  (QStringList{"edAmount", "edPayment", "lbPaymentDual", "edAmountYear", "btnOK", "btnCancel"}));
+        consumption.lbPaymentDual->setFocus();
+        EXPECT_TRUE(KeyOpensCalculator(Qt::Key_Return));
+        EXPECT_TRUE(consumption.isVisible());
+        consumption.edAmount->setFocus();
+        QTest::keyClick(consumption.edAmount, Qt::Key_Escape);
+        EXPECT_EQ(consumption.result(), QDialog::Rejected);
+        EXPECT_FALSE(consumption.isVisible());
+    }
+    {
+        line.AdvanceMeasTypeId = 2;
+        TdlgServiceAdvance individual(line, month, QStringLiteral("Poistenie"), false, true);
+        individual.show();
+        QApplication::setActiveWindow(&individual);
+        EXPECT_EQ(TabStops(), (QStringList{"edPrice", "lbPriceDual", "btnOK", "btnCancel"}));
+    }
+    // Past the changeover there is nothing to convert: Tab passes the labels.
+    ResetOpenedDatabaseValues(2011);
+    TdlgServicePrice euro(TServicePriceRec{-1, Lift.ServiceId, 2.5, 1, QStringLiteral("m2")}, EncodeDate(2011, 1, 1),
+                          QStringLiteral("Výťah"), QStringLiteral("m2"));
+    euro.show();
+    QApplication::setActiveWindow(&euro);
+    EXPECT_EQ(TabStops(), (QStringList{"edPrice", "btnOK", "btnCancel"}));
+}
+
+// Every action of the plans tab is reached without the mouse: Insert, Enter
+// and Delete on the tree, Ctrl+Enter and Alt+Z in the editor, the context
+// menu key for the rest, Tab to the tool buttons and Ctrl+P to the reports.
+TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
+{
+    const TAdvancePlanRec plan = StorePlan(EncodeDate(2011, 3, 1));
+    Open();
+    ShowPlans();
+    TTreeList *tree = Plans()->vst;
+    tree->Select(tree->FindNode(nkOwner, Owners.Flat.OwnerId));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Insert);
+    ASSERT_TRUE(Plans()->Modified);
+    EXPECT_EQ(QApplication::focusWidget(), Plans()->dtFromDate);
+    // No price list: the new plan lacks its prices and is refused.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
+    EXPECT_EQ(QApplication::focusWidget(), Plans()->vstServiceAdvances);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250); // a mnemonic clicks its button after a short flash
+    EXPECT_FALSE(Plans()->Modified);
+
+    tree->Select(tree->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(Plans()->Modified);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250);
+    ASSERT_FALSE(Plans()->Modified);
+
+    tree->setFocus();
+    Answer = TMsgResult::No;
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(LastMessage().Text,
+              QStringLiteral("Naozaj chcete vymazať tento predpis záloh?   \r\n\n    Predpis záloh - 03 / 2011   "));
+    EXPECT_EQ(StoredPlans().size(), 1u);
+
+    // The context menu key (the platform sends it as a keyboard context menu).
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+        QWidget *popup = QApplication::activePopupWidget();
+        menuShown = popup && popup->objectName() == QStringLiteral("popupVst");
+        if (popup)
+            popup->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              tree->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(tree->viewport(), &menuKey);
+    QTest::qWait(50);
+    EXPECT_TRUE(menuShown);
+    QApplication::setActiveWindow(Panel.get()); // not given back by the test platform
+    EXPECT_TRUE(Plans()->popupVst->actions().contains(Plans()->actnDeleteAllByDate));
+
+    tree->setFocus();
+    const QStringList stops = TabStops();
+    EXPECT_TRUE(stops.contains(QStringLiteral("tbtnFunctions"))) << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("vstServiceAdvances")));
+
+    // Typing searches the owners by name; Escape ends the search.
+    tree->setFocus();
+    QTest::keyClicks(tree, QStringLiteral("no"));
+    EXPECT_EQ(tree->Selected(), tree->FindNode(nkOwner, Owners.Flat.OwnerId));
+    EXPECT_EQ(Plans()->SearchBar.lbSearchCount->text(), QStringLiteral("1 z 1"));
+    EXPECT_FALSE(Plans()->SearchBar.shpSearch->isHidden());
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_TRUE(Plans()->SearchBar.shpSearch->isHidden());
+
+    bool reportsShown = false;
+    QTimer::singleShot(0, [&reportsShown] {
+        QWidget *popup = QApplication::activePopupWidget();
+        reportsShown = popup && popup->objectName() == QStringLiteral("popupPrint");
+        if (popup)
+            popup->close();
+    });
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_TRUE(reportsShown) << (QApplication::activeWindow()
+                                      ? QApplication::activeWindow()->objectName().toStdString()
+                                      : "none");
+}
+
+// In 2008 and 2009 the switch in the title shows the amounts in the other
+// currency; it is reached by Tab and switched by Space like a button.
+TEST_F(AdvancesTab, TheDualViewSwitchOfTheChangeoverYears)
+{
+    const struct {
+        int Year;
+        const char *On, *Off, *Payment, *Converted;
+    } cases[] = {
+        {2008, "Zapnúť zobrazenie Sk v Eur", "Vypnúť zobrazenie Sk v Eur", "1\u00a0000 Sk   ", "33,19 €   "},
+        {2009, "Zapnúť zobrazenie Eur v Sk", "Vypnúť zobrazenie Eur v Sk", "33,19 €   ", "1\u00a0000 Sk   "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        ResetOpenedDatabaseValues(c.Year);
+        IsDualView = false;
+        TAdvancePlanRec plan = StorePlan(EncodeDate(c.Year, 2, 1));
+        {
+            plan.Payment = c.Year == 2008 ? 1000 : 33.19;
+            TTransaction tx;
+            tx.StartTransaction();
+            UpdateAdvancePlan(&tx, plan);
+            tx.Commit();
+        }
+        Open();
+        ShowPlans();
+        const TTreeNode row = Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId);
+        EXPECT_TRUE(Panel->imgIsDualView->isVisible());
+        EXPECT_EQ(Panel->imgIsDualView->toolTip(), QString::fromUtf8(c.On));
+        EXPECT_EQ(Plans()->vst->Text(row, 1), QString::fromUtf8(c.Payment));
+        Panel->imgIsDualView->setFocus();
+        ASSERT_TRUE(Panel->imgIsDualView->hasFocus());
+        QTest::keyClick(Panel->imgIsDualView, Qt::Key_Space);
+        EXPECT_TRUE(IsDualView);
+        EXPECT_EQ(Panel->imgIsDualView->toolTip(), QString::fromUtf8(c.Off));
+        EXPECT_EQ(Plans()->vst->Text(row, 1), QString::fromUtf8(c.Converted));
+        if (c.Year == 2008)
+            SaveScreenshot(*Panel, QStringLiteral("advances-dual-view-2008.png"));
+        QTest::keyClick(Panel->imgIsDualView, Qt::Key_Space);
+        EXPECT_FALSE(IsDualView);
+        Panel.reset();
+        DeletePlan(plan);
+    }
+}
+
+// A stored value longer than its edit allows is shown whole and comes back
+// from OK unchanged, in euro and in crowns.
+TEST_F(AdvancesTab, AValueLongerThanItsEditSurvivesShowAndOk)
+{
+    const struct {
+        int Year;
+        double Price;
+    } prices[] = {{2011, 123456789.125}, {2008, 12345678901.25}};
+    for (const auto &c : prices) {
+        SCOPED_TRACE(c.Year);
+        ResetOpenedDatabaseValues(c.Year);
+        TdlgServicePrice dialog(TServicePriceRec{-1, Lift.ServiceId, c.Price, 1, QStringLiteral("m2")},
+                                EncodeDate(c.Year, 11, 1), QStringLiteral("Výťah"), QStringLiteral("m2"));
+        dialog.show();
+        EXPECT_GT(dialog.edPrice->text().size(), 10);
+        dialog.btnOKClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Price.Price, c.Price);
+    }
+    const struct {
+        int Year;
+        bool Consumption;
+        double Price, Amount, Payment;
+    } lines[] = {
+        {2011, true, 1234.567, 1234567890.12, 9876543210.99},
+        {2011, false, 987654321.125, 1, 987654321.13},
+        {2008, true, 12345.25, 1234567890.12, 98765432109},
+        {2008, false, 123456789012.5, 1, 123456789013},
+    };
+    for (const auto &c : lines) {
+        SCOPED_TRACE(testing::Message() << c.Year << (c.Consumption ? " consumption" : " individual price"));
+        ResetOpenedDatabaseValues(c.Year);
+        TServiceAdvanceRec line;
+        line.ServiceId = c.Consumption ? HotWater.ServiceId : Insurance.ServiceId;
+        line.AdvanceMeasTypeId = c.Consumption ? 4 : 2;
+        line.Price = c.Price;
+        line.EstimatedAmount = c.Amount;
+        line.Payment = c.Payment;
+        line.MeasuringUnit = QStringLiteral("m3");
+        line.DecimalPlaces = c.Consumption ? 2 : 0;
+        TdlgServiceAdvance dialog(line, EncodeDate(c.Year, 11, 1), QStringLiteral("Služba"), c.Consumption,
+                                  !c.Consumption);
+        dialog.show();
+        EXPECT_GT((c.Consumption ? dialog.edAmount : dialog.edPrice)->text().size(), 12);
+        dialog.btnOKClick();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog.Line.Price, c.Price);
+        EXPECT_DOUBLE_EQ(dialog.Line.EstimatedAmount, c.Amount);
+        EXPECT_DOUBLE_EQ(dialog.Line.Payment, c.Payment);
+    }
+}
+
+// The price lists without the mouse: Insert makes a list, Enter on a price
+// opens its dialog (not on "Individ"), Ctrl+Enter stores, Delete asks;
+// leaving the page while a list is edited asks first.
+TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
+{
+    Open();
+    TTreeList *lists = Lists()->vst;
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Insert);
+    ASSERT_TRUE(Lists()->Modified);
+    EXPECT_EQ(QApplication::focusWidget(), Lists()->dtFromDate);
+    TTreeList *prices = Lists()->vstServicePrices;
+    const auto typePrice = [&](const TServiceRec &service, const QString &text) {
+        prices->Select(PriceRow(service));
+        prices->setFocus();
+        bool opened = false;
+        OnNextModal([&](QDialog *dialog) {
+            auto *price = qobject_cast<TdlgServicePrice *>(dialog);
+            opened = price != nullptr;
+            if (!price) {
+                dialog->reject();
+                return;
+            }
+            EXPECT_EQ(price->focusWidget(), price->edPrice);
+            QTest::keyClicks(price->edPrice, text);
+            QTest::keyClick(price->edPrice, Qt::Key_Return);
+        });
+        QTest::keyClick(prices, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(Panel.get()); // not given back by the test platform
+        return opened;
+    };
+    EXPECT_TRUE(typePrice(Lift, QStringLiteral("12,3456")));
+    EXPECT_TRUE(typePrice(HotWater, QStringLiteral("2,5")));
+    prices->Select(PriceRow(Insurance));
+    QTest::keyClick(prices, Qt::Key_Return); // "Individ": nothing opens
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+
+    // Leaving the page asks; Cancel stays, Yes stores.
+    Answer = TMsgResult::Cancel;
+    ShowPlans();
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Uložiť zmeny?"));
+    EXPECT_EQ(Panel->pgcPages->ActivePage()->objectName(), QStringLiteral("tabshtServicePricelists"));
+    EXPECT_TRUE(Lists()->Modified);
+    QTest::keyClick(prices, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_FALSE(Lists()->Modified);
+    TServicePricelistList stored;
+    GetServicePricelists(&stored);
+    ASSERT_EQ(stored.size(), 1u);
+
+    // A new month made by keyboard lays the rows out again from the list
+    // valid then: the price typed is gone.
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Return);
+    ASSERT_TRUE(Lists()->Modified);
+    EXPECT_TRUE(typePrice(Lift, QStringLiteral("99")));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("99,000"));
+    Lists()->dtFromDate->setFocus();
+    QTest::keyClick(Lists()->dtFromDate, Qt::Key_Up);
+    EXPECT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    QTest::keyClick(Lists()->dtFromDate, Qt::Key_Z, Qt::AltModifier);
+    QTest::qWait(250); // a mnemonic clicks its button after a short flash
+    EXPECT_FALSE(Lists()->Modified);
+
+    Answer = TMsgResult::No;
+    lists->setFocus();
+    QTest::keyClick(lists, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("Naozaj chcete vymazať tento cenník služieb?   \r\n\n    "
+                                                 "Cenník služieb - 01 / 2011   "));
+    GetServicePricelists(&stored);
+    EXPECT_EQ(stored.size(), 1u);
+    Answer = TMsgResult::Yes;
+    QTest::keyClick(lists, Qt::Key_Delete);
+    GetServicePricelists(&stored);
+    EXPECT_TRUE(stored.empty());
+}
+
+// Either side of 1 January 2009 in a 2008 database: the lines in the
+// currency of their month and the total also in the other currency; a
+// database of 2011 shows no second total.
+TEST_F(AdvancesTab, APlanShowsItsTotalInBothCurrenciesOnlyInTheChangeoverYears)
+{
+    const struct {
+        int Year;
+        TDateTime Month;
+        double Price, Payment;
+        const char *PriceText, *PaymentText, *Total, *DualTotal; // nullptr: no second total
+    } cases[] = {
+        {2008, EncodeDate(2008, 12, 1), 25, 100, "25,00", "100 Sk ", "100 Sk ", "3,32 € "},
+        {2008, EncodeDate(2009, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", "100,02 Sk "},
+        {2009, EncodeDate(2009, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", "100,02 Sk "},
+        {2011, EncodeDate(2011, 1, 1), 0.83, 3.32, "0,830", "3,32 € ", "3,32 € ", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Year << " " << QDateFromDate(c.Month).toString().toStdString());
+        ResetOpenedDatabaseValues(c.Year);
+        TServiceAdvanceRec line;
+        line.ServiceId = Lift.ServiceId;
+        line.Price = c.Price;
+        line.EstimatedAmount = 4;
+        line.Payment = c.Payment;
+        line.AdvanceMeasTypeId = 1;
+        line.MeasuringUnit = QStringLiteral("m2");
+        const TAdvancePlanRec plan = StorePlan(c.Month, {line});
+        Open();
+        ShowPlans();
+        Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+        TTreeList *lines = Plans()->vstServiceAdvances;
+        EXPECT_EQ(LineCell(Lift, 1), QString::fromUtf8(c.PriceText));
+        EXPECT_EQ(LineCell(Lift, 3), QString::fromUtf8(c.PaymentText));
+        EXPECT_EQ(lines->Text(lines->FindNode(nkTotal, 0), 3), QString::fromUtf8(c.Total));
+        const TTreeNode dual = lines->FindNode(nkDualTotal, 0);
+        if (c.DualTotal)
+            EXPECT_EQ(lines->Text(dual, 3), QString::fromUtf8(c.DualTotal));
+        else
+            EXPECT_EQ(dual, NoNode);
+        if (c.Year == 2008 && c.Price < 1)
+            SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plan-changeover.png"));
+        Panel.reset();
+        DeletePlan(plan);
+    }
 }
