@@ -33,11 +33,9 @@ set(HABITRA_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
 set(HABITRA_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 
 # habitra_test_code(TARGET): the options of test code (test programs, their
-# support and mains). Qt's test library names the build folder in a
-# definition; one folder for all keeps their precompiled header shareable.
+# support and mains).
 function(habitra_test_code target)
   target_compile_options(${target} PRIVATE ${HABITRA_TEST_OPTIONS})
-  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR})
 endfunction()
 
 # The Qt level of a target from what it links: the highest of the Qt
@@ -61,7 +59,11 @@ function(habitra_qt_level out)
 endfunction()
 
 # habitra_precompile(TARGET LEVEL [TESTS|BENCH]): the target reuses the
-# precompiled header of its kind, made by the first target of that kind.
+# precompiled header of its kind, made by the first target of that kind. The
+# compiler takes a header only when every definition it was made with is the
+# same: Qt's test library defines the source folder of the target that links
+# it, so the test programs are declared in one folder (the top one), and the
+# benchmarks do without that library.
 function(habitra_precompile target level)
   set(flavour "${ARGN}")
   set(kind ${level})
@@ -69,11 +71,14 @@ function(habitra_precompile target level)
   set(libs ${HABITRA_PCH_LIBS_${level}})
   if(flavour STREQUAL "TESTS" OR flavour STREQUAL "BENCH")
     list(APPEND headers ${HABITRA_PCH_tests})
-    list(APPEND libs Qt6::Test GTest::gtest)
+    list(APPEND libs GTest::gtest)
+    string(TOLOWER "${level}_${flavour}" kind)
+  endif()
+  if(flavour STREQUAL "TESTS")
+    list(APPEND libs Qt6::Test)
     if(level STREQUAL "widgets")
       list(APPEND headers ${HABITRA_PCH_widgets_tests})
     endif()
-    string(TOLOWER "${level}_${flavour}" kind)
   endif()
   set(maker habitra_pch_${kind})
   if(NOT TARGET ${maker})
@@ -88,8 +93,6 @@ function(habitra_precompile target level)
     target_compile_options(${maker} PRIVATE ${HABITRA_PCH_WARNINGS})
     if(flavour STREQUAL "TESTS")
       habitra_test_code(${maker})
-    elseif(flavour STREQUAL "BENCH")
-      set_target_properties(${maker} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR})
     endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${maker})
@@ -169,7 +172,7 @@ function(habitra_tests name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport Qt6::Test GTest::gtest)
   if(ARG_MAIN)
     target_link_libraries(${target} PRIVATE ${ARG_MAIN})
   elseif(ARG_WIDGETS)
