@@ -2,11 +2,15 @@
 
 set(HABITRA_WARNINGS -Wall -Wextra -Werror)
 
-# Precompiled headers: each library and test program compiles the headers of
-# Qt (and GoogleTest) it uses once instead of in every source. The set
-# follows the Qt modules a target links (HABITRA_QT: core, sql or widgets,
-# taken over from the libraries below). A precompiled header that the
-# compiler cannot use is reported, not fatal: it only costs time.
+# Precompiled headers: the headers of Qt (and GoogleTest) every source uses
+# are compiled once per kind of target, not once per target nor per source.
+# A kind is the Qt level (core, sql or widgets, from the Qt modules a target
+# links, taken over from the libraries below) and the flavour: the program's
+# libraries, the test programs (optimised less, see HABITRA_TEST_OPTIONS) or
+# the benchmarks. One small target per kind makes the header (habitra_pch_*);
+# every library, test program and benchmark of that kind reuses it. A
+# precompiled header that the compiler cannot use is reported, not fatal: it
+# only costs time.
 set(HABITRA_PCH_core <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap>
     <QObject> <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>
     <algorithm> <functional> <map> <memory> <optional> <set> <vector>)
@@ -14,8 +18,25 @@ set(HABITRA_PCH_sql ${HABITRA_PCH_core} <QSqlDatabase> <QSqlError> <QSqlQuery> <
 set(HABITRA_PCH_widgets ${HABITRA_PCH_sql} <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog>
     <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit> <QMainWindow> <QPainter>
     <QPushButton> <QTabWidget> <QTableWidget> <QToolBar> <QTreeWidget> <QVBoxLayout> <QWidget>)
-set(HABITRA_PCH_tests <QTemporaryDir> <QTest> <gtest/gtest.h>)
+# Only the tests with widgets drive them with QTest; its header is large.
+set(HABITRA_PCH_tests <QTemporaryDir> <gtest/gtest.h>)
+set(HABITRA_PCH_widgets_tests <QTest>)
 set(HABITRA_PCH_WARNINGS -Winvalid-pch -Wno-error=invalid-pch)
+# The Qt modules whose compile definitions each level's header is made with.
+set(HABITRA_PCH_LIBS_core Qt6::Core)
+set(HABITRA_PCH_LIBS_sql Qt6::Core Qt6::Gui Qt6::Sql)
+set(HABITRA_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
+
+# Test code is compiled with less optimisation than the program: most of its
+# time goes into the expansions of the test macros, and it runs briefly. The
+# libraries it tests keep the program's own optimisation.
+set(HABITRA_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+
+# habitra_test_code(TARGET): the options of test code (test programs, their
+# support and mains).
+function(habitra_test_code target)
+  target_compile_options(${target} PRIVATE ${HABITRA_TEST_OPTIONS})
+endfunction()
 
 # The Qt level of a target from what it links: the highest of the Qt
 # modules and own libraries among deps.
@@ -37,14 +58,58 @@ function(habitra_qt_level out)
   set(${out} ${level} PARENT_SCOPE)
 endfunction()
 
-# habitra_precompile(TARGET LEVEL [TESTS]): the target's precompiled header.
+# habitra_precompile(TARGET LEVEL [TESTS|BENCH]): the target reuses the
+# precompiled header of its kind, made by the first target of that kind. The
+# compiler takes a header only when every definition it was made with is the
+# same: Qt's test library defines the source folder of the target that links
+# it, so the test programs are declared in one folder (the top one), and the
+# benchmarks do without that library.
 function(habitra_precompile target level)
+  set(flavour "${ARGN}")
+  set(kind ${level})
   set(headers ${HABITRA_PCH_${level}})
-  if(ARGN STREQUAL "TESTS")
+  set(libs ${HABITRA_PCH_LIBS_${level}})
+  if(flavour STREQUAL "TESTS" OR flavour STREQUAL "BENCH")
     list(APPEND headers ${HABITRA_PCH_tests})
+    list(APPEND libs GTest::gtest)
+    string(TOLOWER "${level}_${flavour}" kind)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(flavour STREQUAL "TESTS")
+    list(APPEND libs Qt6::Test)
+    if(level STREQUAL "widgets")
+      list(APPEND headers ${HABITRA_PCH_widgets_tests})
+    endif()
+  endif()
+  set(maker habitra_pch_${kind})
+  if(NOT TARGET ${maker})
+    set(source ${CMAKE_BINARY_DIR}/habitra_pch.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// The precompiled headers are made with this empty source.\n")
+    endif()
+    add_library(${maker} OBJECT ${source})
+    set_target_properties(${maker} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${maker} PRIVATE ${libs})
+    target_precompile_headers(${maker} PRIVATE ${headers})
+    target_compile_options(${maker} PRIVATE ${HABITRA_PCH_WARNINGS})
+    if(flavour STREQUAL "TESTS")
+      habitra_test_code(${maker})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${maker})
   target_compile_options(${target} PRIVATE ${HABITRA_PCH_WARNINGS})
+endfunction()
+
+# habitra_precompile_program(TARGET FLAVOUR): the precompiled header of a
+# program of the kind its linked libraries give (the test support counts as
+# the test headers).
+function(habitra_precompile_program target flavour)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  habitra_qt_level(level ${libs})
+  if(flavour STREQUAL "BENCH" AND NOT "testsupport" IN_LIST libs)
+    habitra_precompile(${target} ${level})
+  else()
+    habitra_precompile(${target} ${level} ${flavour})
+  endif()
 endfunction()
 
 # The libraries of the program with their folders and the libraries they
@@ -107,7 +172,7 @@ function(habitra_tests name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport Qt6::Test GTest::gtest)
   if(ARG_MAIN)
     target_link_libraries(${target} PRIVATE ${ARG_MAIN})
   elseif(ARG_WIDGETS)
@@ -116,6 +181,7 @@ function(habitra_tests name)
     target_link_libraries(${target} PRIVATE testmain_core)
   endif()
   target_compile_options(${target} PRIVATE ${HABITRA_WARNINGS})
+  habitra_test_code(${target})
   if(ARG_WIDGETS)
     habitra_precompile(${target} widgets TESTS)
   else()
