@@ -210,11 +210,7 @@ TEST(DeviceFile, RefusesFilesThatAreNotOfTheFormat)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        const TReaderResult read = Read(c.Lines);
-        EXPECT_FALSE(read.Ok);
-        EXPECT_EQ(read.Reason, c.Reason);
-        EXPECT_TRUE(read.File.Readings.empty());
-        EXPECT_TRUE(read.File.Unmatched.isEmpty());
+        ExpectRefusedWith(ReadDeviceBytes, c.Lines, c.Reason);
     }
 }
 

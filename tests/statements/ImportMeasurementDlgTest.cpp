@@ -132,7 +132,7 @@ TEST_F(ImportMeasurementCsvDialog, TheFileIsImportedAfterYesAndTheSecondTimeNoth
                                             "    Spolu:            3 stavy\r\n\n"
                                             "    (V súbore sa našiel 1 neznámy merač:    \r\n"
                                             "     X-99)"));
-    EXPECT_TRUE(this->Stored().isEmpty());
+    EXPECT_TRUE(Stored().isEmpty());
     EXPECT_TRUE(Dialog->isVisible());
     // The choices are kept whatever the answer.
     EXPECT_EQ(DbSettings.ImportMeasureType, Heat.MeasureTypeId);
@@ -146,7 +146,7 @@ TEST_F(ImportMeasurementCsvDialog, TheFileIsImportedAfterYesAndTheSecondTimeNoth
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(this->Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
+    EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
                                            Row(GarageMeter, 2011, 1, 31, 17)}));
 
     // The next time the type is chosen already; the same file again.
@@ -176,7 +176,7 @@ TEST_F(ImportMeasurementCsvDialog, AStoredReadingIsReplacedOnlyAfterYes)
     EXPECT_EQ(shown[0].DefaultButton, TMsgResult::No);
     EXPECT_TRUE(shown[0].Text.startsWith(QStringLiteral("Pre toto obdobie je už zaevidovaný iný stav merača.")));
     EXPECT_EQ(shown[1].Caption, QStringLiteral("Potvrdenie"));
-    EXPECT_EQ(this->Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
+    EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
                                            Row(GarageMeter, 2011, 1, 31, 17)}));
 }
 
@@ -275,7 +275,7 @@ TEST_F(ImportMeasurementYzamerDialog, TheDeviceFileIsImportedAfterYes)
                                             "    (V súbore sa našiel 1 neznámy merač:    \r\n"
                                             "     X-999999)"));
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(this->Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234), Row(FlatMeter, 2011, 2, 28, 1300),
+    EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234), Row(FlatMeter, 2011, 2, 28, 1300),
                                            Row(GarageMeter, 2010, 12, 31, 0), Row(GarageMeter, 2011, 1, 31, 17)}));
     SaveScreenshot(*Dialog, QStringLiteral("import-measurement-yzamer.png"));
 }
@@ -347,7 +347,7 @@ TEST_F(ImportMeasurementCsvDialog, TheMassReadingsTabOpensBothImportsUnlessTheYe
         dlg->btnImport->click();
     });
     tab.actnImportMeasurementCSV->trigger();
-    EXPECT_EQ(this->Stored().size(), 3);
+    EXPECT_EQ(Stored().size(), 3);
     OnNextModal([](QDialog *dialog) {
         EXPECT_TRUE(qobject_cast<TdlgImportMeasurementYzamer *>(dialog));
         dialog->reject();

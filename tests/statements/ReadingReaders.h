@@ -6,6 +6,7 @@
 #include "DamagedFiles.h"
 #include "statements/readings/ImportedReadings.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 inline const std::vector<TMeasureRec> &ReaderMeters()
@@ -36,4 +37,14 @@ template <class TReader> TReaderResult ReadLinesWith(TReader read, const QString
     TReaderResult result;
     result.Ok = read(CsvFileOf(lines), TSerialMatcher(ReaderMeters()), 2011, result.File, result.Reason);
     return result;
+}
+
+// The lines are refused whole with the reason: no reading, no serial kept.
+template <class TReader> void ExpectRefusedWith(TReader read, const QStringList &lines, const QString &reason)
+{
+    const TReaderResult result = ReadLinesWith(read, lines);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, reason);
+    EXPECT_TRUE(result.File.Readings.empty());
+    EXPECT_TRUE(result.File.Unmatched.isEmpty());
 }

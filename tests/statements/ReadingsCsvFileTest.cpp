@@ -113,11 +113,7 @@ TEST(ReadingsCsvFile, RefusesMalformedFilesWithTheirReasons)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        const TReaderResult read = Read(c.Lines);
-        EXPECT_FALSE(read.Ok);
-        EXPECT_EQ(read.Reason, c.Reason);
-        EXPECT_TRUE(read.File.Readings.empty());
-        EXPECT_TRUE(read.File.Unmatched.isEmpty());
+        ExpectRefusedWith(ReadReadingsCsv, c.Lines, c.Reason);
     }
 }
 
