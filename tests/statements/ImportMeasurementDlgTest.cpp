@@ -331,8 +331,10 @@ TEST_F(ImportMeasurementYzamerDialog, DamagedFilesAreImportedWholeOrRefused)
 TEST_F(ImportMeasurementCsvDialog, TheMassReadingsTabOpensBothImportsUnlessTheYearIsLocked)
 {
     TfrmMassReadings tab;
+    tab.resize(900, 400);
     tab.show();
     tab.Activate();
+    SaveScreenshot(tab, QStringLiteral("mass-readings-imports.png"));
     EXPECT_EQ(tab.actnImportMeasurementCSV->text(), QStringLiteral("Import stavov meračov z CSV..."));
     EXPECT_EQ(tab.actnImportMeasurementYzamer->text(), QStringLiteral("Import stavov meračov YZAMER..."));
     ASSERT_TRUE(tab.actnImportMeasurementCSV->isEnabled());
