@@ -18,6 +18,8 @@
 #include "core/ui/TreeHelpers.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "statements/ImportMeasurementCsvDlg.h"
+#include "statements/ImportMeasurementYzamerDlg.h"
 #include "statements/MeasurementDlg.h"
 
 #include <QAction>
@@ -25,7 +27,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,7 +91,21 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
         if (data.Kind == nkMeasureType)
             BoldGroupRowLook(look);
     });
-    TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete});
+    actnImportMeasurementCSV =
+        NewAction(pnlForm, "actnImportMeasurementCSV", QStringLiteral("Import stavov meračov z CSV..."));
+    actnImportMeasurementYzamer =
+        NewAction(pnlForm, "actnImportMeasurementYzamer", QStringLiteral("Import stavov meračov YZAMER..."));
+    connect(actnImportMeasurementCSV, &QAction::triggered, this,
+            [this] { ImportMeasurements<TdlgImportMeasurementCSV>(); });
+    connect(actnImportMeasurementYzamer, &QAction::triggered, this,
+            [this] { ImportMeasurements<TdlgImportMeasurementYzamer>(); });
+    auto *popupFunctions = new QMenu(pnlForm);
+    popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
+    popupFunctions->addAction(actnImportMeasurementCSV);
+    popupFunctions->addAction(actnImportMeasurementYzamer);
+    tbtnFunctions = FunctionsButton(pnlForm, popupFunctions);
+    TreePopup(this, vst, QStringLiteral("popupVst"),
+              {actnNew, actnEdit, actnDelete, nullptr, actnImportMeasurementCSV, actnImportMeasurementYzamer});
 
     grpbxMassReading = new QGroupBox(QStringLiteral("Odpočet meračov"), pnlForm);
     grpbxMassReading->setObjectName(QStringLiteral("grpbxMassReading"));
@@ -149,6 +167,8 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     grid.Layout()->setRowStretch(2, 1);
 
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarMassReadings"), {actnNew, actnEdit, actnDelete});
+    toolBar->addWidget(tbtnFunctions);
+    tbtnFunctions->setAutoRaise(false);
     LayOutTab(this, toolBar, {vst}, {grpbxMassReading}, 1, 3);
     WatchTree(vst);
     EditorFor(nkMassReading, {grpbxMassReading});
@@ -436,6 +456,14 @@ void TfrmMassReadings::actnEditMeasurementExecute()
     edChange();
 }
 
+template <class TDialog> void TfrmMassReadings::ImportMeasurements()
+{
+    if (!actnImportMeasurementCSV->isEnabled())
+        return;
+    TDialog dialog(this);
+    dialog.exec();
+}
+
 bool TfrmMassReadings::SaveRecord()
 {
     if (CurrentKind != nkMassReading)
@@ -484,6 +512,9 @@ void TfrmMassReadings::UpdateControls()
     actnNew->setEnabled(free && typeOrReading);
     actnEdit->setEnabled(free && CurrentKind == nkMassReading);
     actnDelete->setEnabled(free && CurrentKind == nkMassReading);
+    actnImportMeasurementCSV->setEnabled(!IsLockedYear);
+    actnImportMeasurementYzamer->setEnabled(!IsLockedYear);
+    tbtnFunctions->setEnabled(!IsLockedYear);
     const TMeasurementRec *line = SelectedLine();
     actnEditMeasurement->setEnabled(!IsLockedYear && CurrentKind == nkMassReading && line &&
                                     line->ReadingType == rtMassReading && !HasMissingInput);

@@ -18,6 +18,7 @@
 
 class QGroupBox;
 class QLabel;
+class QToolButton;
 class TDatePicker;
 
 class TfrmMassReadings : public TfrmTab {
@@ -27,6 +28,9 @@ public:
 
     TTreeList *vst; // meter types and their mass readings
     QAction *actnEditMeasurement;
+    // The reading imports, offered by "Funkcie" and the tree's menu.
+    QAction *actnImportMeasurementCSV, *actnImportMeasurementYzamer;
+    QToolButton *tbtnFunctions;
     QGroupBox *grpbxMassReading;
     QLabel *lbMeasureType, *lbReadingDate;
     TDatePicker *dtReadingDate;
@@ -55,6 +59,9 @@ public:
     void UpdateControls() override;
 
     void actnEditMeasurementExecute();
+    // Opens the import; the imported readings show when a mass reading is
+    // next loaded.
+    template <class TDialog> void ImportMeasurements();
     // The texts of a meter line's cells and their looks.
     QString LineText(int32_t index, int column) const;
     void LineLook(int32_t index, int column, TCellLook &look) const;

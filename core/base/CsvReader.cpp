@@ -105,20 +105,24 @@ bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &
     return true;
 }
 
+bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    bytes.clear();
+    reason = QStringLiteral("Súbor sa nepodarilo prečítať.");
+    return false;
+}
+
 bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason)
 {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("Súbor sa nepodarilo prečítať.");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = QStringLiteral("Súbor sa nepodarilo prečítať.");
-        return false;
-    }
-    return CsvLinesOf(bytes, lines, reason);
+    QByteArray bytes;
+    return ImportFileBytes(path, bytes, reason) && CsvLinesOf(bytes, lines, reason);
 }
 
 bool TCsvFields::Next(QString &field)

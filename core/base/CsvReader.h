@@ -40,6 +40,8 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes);
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
 // The same for a file; a file that cannot be read is refused.
 bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason);
+// The bytes of an import file; false with the reason when it cannot be read.
+bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason);
 
 // Cuts the fields off the front of a line one by one.
 class TCsvFields {

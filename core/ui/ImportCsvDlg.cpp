@@ -34,13 +34,15 @@ TImportCsvDlg::TImportCsvDlg(const QString &caption, const QString &fileGroup, c
         box = new QGroupBox(fileGroup, this);
         box->setObjectName(QStringLiteral("grpbxFile"));
     }
-    TFormGrid grid(box);
-    edFileName = grid.Edit("edFileName", QStringLiteral("Súbor na importovanie"), 0);
+    // Row 0 stays for a dialog's choice (AddChoiceCombo); empty, it takes no room.
+    FGrid = std::make_unique<TFormGrid>(box);
+    TFormGrid &grid = *FGrid;
+    edFileName = grid.Edit("edFileName", QStringLiteral("Súbor na importovanie"), 1);
     lbFileName = grid.LabelOf(edFileName);
-    btnSelectFile = grid.Button("btnSelectFile", QStringLiteral("..."), 0, 2);
+    btnSelectFile = grid.Button("btnSelectFile", QStringLiteral("..."), 1, 2);
     btnSelectFile->setToolTip(QStringLiteral("Vybrať súbor (Alt+Dole)"));
     btnSelectFile->setFixedWidth(btnSelectFile->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cboxFormat = grid.Combo("cboxFormat", QStringLiteral("Formát súboru"), 1);
+    cboxFormat = grid.Combo("cboxFormat", QStringLiteral("Formát súboru"), 2);
     cboxFormat->addItem(QStringLiteral("CSV"));
     grid.Layout()->setColumnStretch(1, 1);
     edFileName->setMinimumWidth(edFileName->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
@@ -63,7 +65,25 @@ TImportCsvDlg::TImportCsvDlg(const QString &caption, const QString &fileGroup, c
     connect(btnSelectFile, &QPushButton::clicked, this, &TImportCsvDlg::btnSelectFileClick);
     connect(btnImport, &QPushButton::clicked, this, &TImportCsvDlg::btnImportClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    edFileName->setText(dmDBGlobal->GetSysString(FFileNameKey, QString()));
+    if (!FFileNameKey.isEmpty())
+        edFileName->setText(dmDBGlobal->GetSysString(FFileNameKey, QString()));
+}
+
+TImportCsvDlg::~TImportCsvDlg() = default;
+
+QComboBox *TImportCsvDlg::AddChoiceCombo(const char *name, const QString &caption)
+{
+    return FGrid->Combo(name, caption, 0);
+}
+
+QLabel *TImportCsvDlg::LabelOf(const QWidget *field) const
+{
+    return FGrid->LabelOf(field);
+}
+
+QString TImportCsvDlg::SelectFolder() const
+{
+    return QFileInfo(TrimSql(edFileName->text())).path();
 }
 
 void TImportCsvDlg::showEvent(QShowEvent *event)
@@ -89,7 +109,7 @@ bool TImportCsvDlg::eventFilter(QObject *watched, QEvent *event)
 
 void TImportCsvDlg::btnSelectFileClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(TrimSql(edFileName->text())).path(),
+    const QString path = QFileDialog::getOpenFileName(this, QString(), SelectFolder(),
                                                       QStringLiteral("Súbory CSV (*.csv);;Všetky súbory (*.*)"));
     if (!path.isEmpty())
         edFileName->setText(QDir::toNativeSeparators(path));
@@ -104,6 +124,8 @@ void TImportCsvDlg::FileRefused(const QString &reason)
 
 void TImportCsvDlg::btnImportClick()
 {
+    if (!CheckChoices())
+        return;
     const QString path = TrimSql(edFileName->text());
     if (path.isEmpty())
         return FileRefused(SEnterSomeValue);
@@ -113,9 +135,11 @@ void TImportCsvDlg::btnImportClick()
         return;
     // The file is offered again next time; a path the settings cannot hold
     // is simply not remembered.
-    try {
-        dmDBGlobal->SetSysString(FFileNameKey, path);
-    } catch (const TDbError &) {
+    if (!FFileNameKey.isEmpty()) {
+        try {
+            dmDBGlobal->SetSysString(FFileNameKey, path);
+        } catch (const TDbError &) {
+        }
     }
     accept();
 }
@@ -144,6 +168,7 @@ bool TImportCsvDlg::ImportFile(const QString &path)
 {
     THourglass hourglass;
     QString reason;
+    FEndMessage.clear();
     TTransaction tx;
     bool read = false;
     try {
@@ -162,7 +187,12 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     }
     hourglass.Restore();
     if (!read) {
-        ShowFormatRefused(reason);
+        if (tx.InTransaction())
+            tx.Rollback();
+        if (FEndMessage.isEmpty())
+            ShowFormatRefused(reason);
+        else
+            ShowImportEnded(FEndMessage);
         return false;
     }
     if (const QString nothing = NothingImported(); !nothing.isEmpty()) {

@@ -6,14 +6,19 @@
 // asks the question of the counts and commits on Yes: the dialog then
 // closes with OK and offers the same file next time. A refused file, a
 // database error or No leaves the database as it was and the dialog open.
+// A dialog may ask for a choice above the file (AddChoiceCombo), check it
+// first (CheckChoices) and end an import with a message of its own
+// (EndImport).
 
 #include <QDialog>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDbError;
+class TFormGrid;
 class TTransaction;
 
 class TImportCsvDlg : public QDialog {
@@ -31,8 +36,22 @@ public:
 protected:
     // caption: the dialog's; fileGroup: the caption of a group box around
     // the file's fields (none when empty); fileNameKey: the setting that
-    // keeps the file of the last committed import.
+    // keeps the file of the last committed import (none when empty).
     TImportCsvDlg(const QString &caption, const QString &fileGroup, const QString &fileNameKey, QWidget *parent);
+    ~TImportCsvDlg() override;
+
+    // A labelled combo box in the row above the file's name.
+    QComboBox *AddChoiceCombo(const char *name, const QString &caption);
+    QLabel *LabelOf(const QWidget *field) const;
+    // The choices above the file, checked before the file's name; false
+    // when the dialog refused them (it told the user).
+    virtual bool CheckChoices() { return true; }
+    // The folder in which the file chooser opens: the typed file's.
+    virtual QString SelectFolder() const;
+    // Ends the running import with the message (under "Import ukončený",
+    // in place of the format refusal): ReadFile or WriteFile then returns
+    // false, and nothing is written.
+    void EndImport(const QString &message) { FEndMessage = message; }
 
     // The file read into records; false with the reason.
     virtual bool ReadFile(const QString &path, QString &reason) = 0;
@@ -59,5 +78,7 @@ private:
     bool ImportFile(const QString &path);
     void FileRefused(const QString &reason);
     QString FFileNameKey;
+    QString FEndMessage;
+    std::unique_ptr<TFormGrid> FGrid;
     bool FShown = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Damaged copies of a good import file, for the tests that every copy is
 // read whole or refused, never half and never with a crash: cut short at
-// every third byte, 150 single bytes changed, each line doubled, a huge
+// every third byte (every cutStep-th of a long file), 150 single bytes changed, each line doubled, a huge
 // line and a huge field after each line, one line and the whole file in
 // another encoding, a byte-order mark in front, each separator lost.
 //
@@ -37,7 +37,7 @@ inline const TFileForm KWin1250Form{CsvFileOf, [](const QString &line) { return 
 inline const TFileForm KUtf8Form{Utf8FileOf, [](const QString &line) { return EncodeWin1250(line); }, ';'};
 
 inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned randomStart,
-                                             const TFileForm &form = KWin1250Form)
+                                             const TFileForm &form = KWin1250Form, qsizetype cutStep = 3)
 {
     const QByteArray good = form.FileOf(lines);
     const auto misencoded = [&form](const QStringList &some) {
@@ -47,7 +47,7 @@ inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned 
         return bytes;
     };
     std::vector<QByteArray> damaged;
-    for (qsizetype size = 0; size < good.size(); size += 3)
+    for (qsizetype size = 0; size < good.size(); size += cutStep)
         damaged.push_back(good.left(size));
     std::mt19937 random(randomStart);
     for (int i = 0; i < 150; ++i) {

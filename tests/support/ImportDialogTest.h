@@ -5,11 +5,24 @@
 
 #include "core/ui/MessageBox.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// The bytes written as the file of that name in the folder; its path.
+inline QString WrittenImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+}
 
 template <class TFixture, class TDialog> class TImportDialogTest : public TFixture {
 protected:

@@ -1,0 +1,130 @@
+// The readings file read without the database: the readings of the
+// matched meters in the year's window, the unmatched and the ambiguous
+// serials, and the malformed files with their reasons.
+#include "statements/readings/ReadingsCsvFile.h"
+#include "ReadingReaders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TReaderResult Read(const QStringList &lines)
+{
+    return ReadLinesWith(ReadReadingsCsv, lines);
+}
+
+} // namespace
+
+TEST(ReadingsCsvFile, ReadsTheReadingsOfMatchedMetersAsControlReadings)
+{
+    const TReaderResult read =
+        Read({QStringLiteral("11111111;31.01.2011;1 234,5"), QStringLiteral("22222222;28.02.2011;17"),
+              QStringLiteral("\"11111111\";\"31.12.2010\";\"0,25\";a note;more")});
+    ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
+    ASSERT_EQ(read.File.Readings.size(), 3u);
+    const TMeasurementRec &first = read.File.Readings[0].Reading;
+    EXPECT_EQ(first.MeasurementId, NullId);
+    EXPECT_EQ(first.MeasureId, 1);
+    EXPECT_EQ(first.MassReadingId, NullId);
+    EXPECT_EQ(first.ReadingDate, EncodeDate(2011, 1, 31));
+    EXPECT_DOUBLE_EQ(first.Reading, 1234.5);
+    EXPECT_EQ(first.ReadingType, rtControl);
+    EXPECT_FALSE(first.IsEstimated);
+    EXPECT_EQ(read.File.Readings[0].Serial, QStringLiteral("11111111"));
+    EXPECT_EQ(read.File.Readings[0].LineNumber, 1);
+    EXPECT_EQ(read.File.Readings[1].Reading.MeasureId, 2);
+    EXPECT_DOUBLE_EQ(read.File.Readings[1].Reading.Reading, 17);
+    EXPECT_EQ(read.File.Readings[2].Reading.ReadingDate, EncodeDate(2010, 12, 31));
+    EXPECT_DOUBLE_EQ(read.File.Readings[2].Reading.Reading, 0.25);
+    EXPECT_TRUE(read.File.Unmatched.isEmpty());
+    EXPECT_FALSE(read.File.Ambiguous);
+}
+
+TEST(ReadingsCsvFile, PassesOverReadingsOffTheMonthEndOrOutsideTheYearsWindow)
+{
+    const TReaderResult read = Read({QStringLiteral("11111111;30.01.2011;1"), QStringLiteral("11111111;30.11.2010;2"),
+                                     QStringLiteral("11111111;31.01.2012;3"), QStringLiteral("11111111;31.12.2011;4"),
+                                     QStringLiteral("11111111;31.12.2010;5")});
+    ASSERT_TRUE(read.Ok);
+    ASSERT_EQ(read.File.Readings.size(), 2u);
+    EXPECT_DOUBLE_EQ(read.File.Readings[0].Reading.Reading, 4);
+    EXPECT_DOUBLE_EQ(read.File.Readings[1].Reading.Reading, 5);
+}
+
+TEST(ReadingsCsvFile, KeepsUnmatchedSerialsSortedOnceAndStopsAtAnAmbiguousOne)
+{
+    const TReaderResult read = Read({QStringLiteral("Serial;Date;Reading"), QStringLiteral("ZZZ;not a date;x"),
+                                     QStringLiteral("AAA;31.01.2011;1"), QStringLiteral("ZZZ;31.01.2011;1"),
+                                     QStringLiteral("twin0001;31.01.2011;1"), QStringLiteral("11111111 ;31.01.2011;1"),
+                                     QStringLiteral("11111111;31.01.2011;7"), QStringLiteral("TWIN0001;31.01.2011;1"),
+                                     QStringLiteral("22222222;31.01.2011;not read any more")});
+    ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
+    EXPECT_EQ(read.File.Unmatched,
+              QStringList({QStringLiteral("11111111 "), QStringLiteral("AAA"), QStringLiteral("Serial"),
+                           QStringLiteral("ZZZ"), QStringLiteral("twin0001")}));
+    ASSERT_EQ(read.File.Readings.size(), 1u);
+    ASSERT_TRUE(read.File.Ambiguous);
+    EXPECT_EQ(read.File.Ambiguous->Serial, QStringLiteral("TWIN0001"));
+    EXPECT_EQ(read.File.Ambiguous->FirstMeterId, 3);
+    EXPECT_EQ(read.File.Ambiguous->SecondMeterId, 4);
+}
+
+// Each malformed file is refused whole with the reason naming its line.
+TEST(ReadingsCsvFile, RefusesMalformedFilesWithTheirReasons)
+{
+    const struct {
+        const char *What;
+        QStringList Lines;
+        QString Reason;
+    } cases[] = {
+        {"an empty line",
+         {QStringLiteral("11111111;31.01.2011;1"), QString(), QStringLiteral("22222222;31.01.2011;1")},
+         QStringLiteral("Riadok 2, výrobné číslo: Zadajte výrobné číslo merača.")},
+        {"an empty serial",
+         {QStringLiteral(";31.01.2011;1")},
+         QStringLiteral("Riadok 1, výrobné číslo: Zadajte výrobné číslo merača.")},
+        {"a decimal point",
+         {QStringLiteral("11111111;31.01.2011;1234.5")},
+         QStringLiteral("Riadok 1, stav: Zadajte číslo s desatinnou čiarkou.")},
+        {"no reading",
+         {QStringLiteral("11111111;31.01.2011")},
+         QStringLiteral("Riadok 1, stav: Zadajte číslo s desatinnou čiarkou.")},
+        {"letters in the reading",
+         {QStringLiteral("11111111;31.01.2011;12a")},
+         QStringLiteral("Riadok 1, stav: Zadajte číslo s desatinnou čiarkou.")},
+        {"too many digits",
+         {QStringLiteral("11111111;31.01.2011;1 234 567")},
+         QStringLiteral("Riadok 1, stav: Zadajte číslo s najviac 6 číslicami pred desatinnou čiarkou.")},
+        {"too many decimals",
+         {QStringLiteral("11111111;31.01.2011;1,23456")},
+         QStringLiteral("Riadok 1, stav: Zadajte číslo s najviac 4 desatinnými miestami.")},
+        {"a short date",
+         {QStringLiteral("11111111;31.1.2011;1")},
+         QStringLiteral("Riadok 1, dátum: Zadajte dátum v tvare DD.MM.RRRR.")},
+        {"a day that does not exist",
+         {QStringLiteral("11111111;31.02.2011;1")},
+         QStringLiteral("Riadok 1, dátum: Dátum 31.02.2011 neexistuje.")},
+        {"an open quote",
+         {QStringLiteral("\"11111111;31.01.2011;1")},
+         QStringLiteral("Riadok 1: Pole v úvodzovkách nemá koncové úvodzovky.")},
+        {"a tab in a line",
+         {QStringLiteral("11111111;31.01.2011;1\t")},
+         QStringLiteral("Riadok 1, 3. pole: Pole obsahuje riadiaci znak s kódom 9.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ExpectRefusedWith(ReadReadingsCsv, c.Lines, c.Reason);
+    }
+}
+
+TEST(ReadingsCsvFile, RefusesAFileInUtf8AndOneThatCannotBeRead)
+{
+    TImportedReadings file;
+    QString reason;
+    EXPECT_FALSE(ReadReadingsCsv(QStringLiteral("Čí;31.01.2011;1\r\n").toUtf8(), TSerialMatcher(ReaderMeters()), 2011,
+                                 file, reason));
+    EXPECT_EQ(reason, QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."));
+    EXPECT_FALSE(ReadReadingsCsvFile(QStringLiteral("/nonexistent/readings.csv"), TSerialMatcher(ReaderMeters()), 2011,
+                                     file, reason));
+    EXPECT_EQ(reason, QStringLiteral("Súbor sa nepodarilo prečítať."));
+}
