@@ -8,6 +8,7 @@
 #include "core/ui/PaintBox.h"
 #include "core/ui/printsetup/dlgChangeTitle.h"
 #include "core/ui/printsetup/dlgColorSetup.h"
+#include "tests/support/Screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ TEST(ColorSetupDialog, RingSetsTheHueAndOkStoresIt)
     EXPECT_FALSE(reset->isEnabled());
     ring->SetSelectedColor(ColorFromHls(30, 161, 161));
     EXPECT_EQ(dialog.Hue(), 30);
+    SaveScreenshot(dialog, "dlgColorSetup.png");
 
     // The preview runs from the light band colour to the dark one.
     const QImage gradient = Child<TPaintBox>(dialog, "pntbxGradient1")->grab().toImage();
@@ -115,6 +117,33 @@ TEST(ChangeTitleDialog, RefusesBlankTitlesAndTrimsTheRest)
     Child<QPushButton>(dialog, "btnOK")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Title(), "Záloha na rok 2026");
+}
+
+// The title goes into the database's settings: a character the database
+// cannot hold is refused with the dialog open, not left to fail the store.
+TEST(ChangeTitleDialog, RefusesACharacterTheDatabaseCannotHold)
+{
+    TShownMessages messages;
+    TdlgChangeTitle dialog;
+    dialog.SetDefaultTitle("Predpis mesačných záloh");
+    dialog.SetTitle("Predpis mesačných záloh");
+    dialog.show();
+    auto *name = Child<QLineEdit>(dialog, "edName");
+    SaveScreenshot(dialog, "dlgChangeTitle.png");
+    name->setText(QStringLiteral("Predpis ☺ záloh"));
+    Child<QPushButton>(dialog, "btnOK")->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].Caption, "Zápis zamietnutý");
+    EXPECT_TRUE(messages.shown[0].Text.contains("Názov"));
+    EXPECT_TRUE(messages.shown[0].Text.contains(
+        QStringLiteral("Text obsahuje znak „☺“, ktorý nie je možné uložiť do databázy.")));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Predpis ☺ záloh"));
+
+    name->setText(QStringLiteral("Predpis záloh – € a č"));
+    Child<QPushButton>(dialog, "btnOK")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Title(), QStringLiteral("Predpis záloh – € a č"));
 }
 
 TEST(ChangeTitleDialog, ResetPutsTheDefaultTitleBack)
