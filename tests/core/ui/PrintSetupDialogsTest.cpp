@@ -77,6 +77,37 @@ TEST(ColorSetupDialog, RingSetsTheHueAndOkStoresIt)
     EXPECT_FALSE(db.Dm().SysDataExists("AdvPlan_Hue"));
 }
 
+// The ring is in the focus chain and turns with the keys.
+TEST(ColorSetupDialog, KeysTurnTheRingOnceItHasTheFocus)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    DbSettings.AdvPlan_Hue = 141;
+    TdlgColorSetup dialog(THueTarget::AdvancePlan);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *ring = Child<THRingPicker>(dialog, "HRingPicker");
+    EXPECT_TRUE(ring->focusPolicy() & Qt::TabFocus);
+    ring->setFocus();
+    QTest::keyClick(ring, Qt::Key_Right);
+    EXPECT_NEAR(dialog.Hue(), 142, 1);
+    EXPECT_NE(dialog.Hue(), 141);
+    EXPECT_TRUE(Child<QPushButton>(dialog, "btnReset")->isEnabled());
+    QTest::keyClick(ring, Qt::Key_PageDown);
+    EXPECT_NEAR(dialog.Hue(), 132, 2);
+    ring->SetSelectedColor(ColorFromHls(0, 161, 161));
+    QTest::keyClick(ring, Qt::Key_Left);
+    EXPECT_NEAR(dialog.Hue(), 239, 1); // round the ring
+    const int hue = dialog.Hue();
+    QTest::keyClick(ring, Qt::Key_Up);
+    EXPECT_NE(dialog.Hue(), hue);
+    QTest::keyClick(ring, Qt::Key_Down);
+    EXPECT_EQ(dialog.Hue(), hue);
+    Child<QPushButton>(dialog, "btnOK")->click();
+    EXPECT_EQ(DbSettings.AdvPlan_Hue, hue);
+    DbSettings.AdvPlan_Hue = 141;
+}
+
 TEST(ColorSetupDialog, ResetAndCancelStoreNothing)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
