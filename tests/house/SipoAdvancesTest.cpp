@@ -289,9 +289,9 @@ TEST(SipoCollectionMonth, ProposedIsTheMonthAfterTodaysUpToTheLatest)
         QDate Today;
         TDateTime Proposed;
     } cases[] = {
-        {QDate(2010, 4, 20), EncodeDate(2010, 5, 1)},  {QDate(2010, 1, 31), EncodeDate(2010, 2, 1)},
-        {QDate(2012, 1, 31), EncodeDate(2012, 2, 1)},  {QDate(2010, 3, 31), EncodeDate(2010, 4, 1)},
-        {QDate(2010, 8, 31), EncodeDate(2010, 9, 1)},  {QDate(2010, 12, 31), EncodeDate(2011, 1, 1)},
+        {QDate(2010, 4, 20), EncodeDate(2010, 5, 1)},   {QDate(2010, 1, 31), EncodeDate(2010, 2, 1)},
+        {QDate(2012, 1, 31), EncodeDate(2012, 2, 1)},   {QDate(2010, 3, 31), EncodeDate(2010, 4, 1)},
+        {QDate(2010, 8, 31), EncodeDate(2010, 9, 1)},   {QDate(2010, 12, 31), EncodeDate(2011, 1, 1)},
         {QDate(2012, 11, 30), EncodeDate(2012, 12, 1)}, {QDate(2012, 12, 31), latest},
     };
     for (const auto &c : cases)
