@@ -170,14 +170,29 @@ void TdmDBGlobal::WriteSysTx(TTransaction &tx, const QString &key, const QVarian
            {{QStringLiteral("K"), k}, {QStringLiteral("D"), value}});
 }
 
+static QVariant SysIntegerData(int value)
+{
+    return value == NullInt ? StrParam(QString()) : QVariant(QString::number(value));
+}
+
 void TdmDBGlobal::SetSysInteger(const QString &key, int value)
 {
-    WriteSys(key, value == NullInt ? StrParam(QString()) : QVariant(QString::number(value)));
+    WriteSys(key, SysIntegerData(value));
+}
+
+void TdmDBGlobal::SetSysIntegerTx(TTransaction &tx, const QString &key, int value)
+{
+    WriteSysTx(tx, key, SysIntegerData(value));
 }
 
 void TdmDBGlobal::SetSysString(const QString &key, const QString &value)
 {
     WriteSys(key, StrParam(value));
+}
+
+void TdmDBGlobal::SetSysStringTx(TTransaction &tx, const QString &key, const QString &value)
+{
+    WriteSysTx(tx, key, StrParam(value));
 }
 
 static QVariant SysBooleanData(bool value)

@@ -59,6 +59,8 @@ public:
     void SetSysBoolean(const QString &key, bool value);
     // The same inside the caller's unit of work.
     void SetSysBooleanTx(TTransaction &tx, const QString &key, bool value);
+    void SetSysIntegerTx(TTransaction &tx, const QString &key, int value);
+    void SetSysStringTx(TTransaction &tx, const QString &key, const QString &value);
 
 private:
     int ReadSysInteger(TDatabase &db, const QString &key, int defaultValue);

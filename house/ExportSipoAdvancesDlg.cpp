@@ -43,14 +43,6 @@ void ShowTotals(const TSipoGroupLabels &labels, const std::optional<TSipoGroupTo
         labels.PreviousSum->setText(CentsText(totals->PreviousCents));
 }
 
-// The first allowed month: the month after today's, or the last allowed one
-// when that is earlier.
-TDateTime FirstProposedMonth(TDateTime last)
-{
-    const TDateTime next = DateFromQDate(QDate::currentDate().addMonths(1).addDays(1 - QDate::currentDate().day()));
-    return next > last ? last : next;
-}
-
 } // namespace
 
 TdlgExportSipoAdvances::TdlgExportSipoAdvances(const std::vector<TEntryRec> &entries,
@@ -101,7 +93,7 @@ TdlgExportSipoAdvances::TdlgExportSipoAdvances(const std::vector<TEntryRec> &ent
     const TDateTime last = LastPickableMonth();
     dtCalcToDate->SetMinDate(YearStart);
     dtCalcToDate->SetMaxDate(EndOfYear(last));
-    dtCalcToDate->SetDate(FirstProposedMonth(last));
+    dtCalcToDate->SetDate(ProposedCollectionMonth(QDate::currentDate(), last));
 
     connect(dtCalcToDate, &TDatePicker::dateChanged, this, &TdlgExportSipoAdvances::dtCalcToDateChange);
     connect(chkbxChangeAll, &QCheckBox::clicked, this, &TdlgExportSipoAdvances::ClassifyOwners);

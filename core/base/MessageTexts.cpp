@@ -17,6 +17,11 @@ QString InvalidValueMessage(const QString &fieldCaption, const QString &reason)
            KTail;
 }
 
+QString UnstorableCharReason(QChar bad)
+{
+    return QStringLiteral("Text obsahuje znak „%1“, ktorý nie je možné uložiť do databázy.").arg(bad);
+}
+
 QString PadMessage(const QString &text)
 {
     return text + KTail;

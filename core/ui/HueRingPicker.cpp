@@ -3,6 +3,7 @@
 #include "core/ui/HlsColor.h"
 
 #include <QConicalGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,7 @@ THRingPicker::THRingPicker(QWidget *parent) : QWidget(parent)
 {
     FColor = ColorFromHls(0, PickedLuminance, PickedSaturation);
     setMinimumSize(100, 100);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 double THRingPicker::OuterRadius() const
@@ -78,6 +80,11 @@ void THRingPicker::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(FColor);
     painter.drawEllipse(marker, 5, 5);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(marker, 8, 8);
+    }
 }
 
 void THRingPicker::Pick(const QPointF &pos, bool onRingOnly)
@@ -99,4 +106,42 @@ void THRingPicker::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton)
         Pick(event->position(), false);
+}
+
+void THRingPicker::Turn(int steps)
+{
+    const int hue = HueOfColor(FColor);
+    // The colour of a hue may read back as its neighbour: turn on until the
+    // hue read back moves.
+    for (int step = steps; std::abs(step) <= std::abs(steps) + 2; step += steps < 0 ? -1 : 1) {
+        const QColor color = ColorFromHls(((hue + step) % HlsMax + HlsMax) % HlsMax, PickedLuminance, PickedSaturation);
+        if (HueOfColor(color) != hue) {
+            SetSelectedColor(color);
+            return;
+        }
+    }
+}
+
+void THRingPicker::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        Turn(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        Turn(-1);
+        break;
+    case Qt::Key_PageUp:
+        Turn(10);
+        break;
+    case Qt::Key_PageDown:
+        Turn(-10);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A ring of all hues from which the user picks one by clicking or dragging;
-// the chosen colour is the hue at luminance and saturation 161 (0..240 scale).
+// A ring of all hues from which the user picks one by clicking or dragging,
+// or with the keys once it has the focus (Right and Up turn to the next hue,
+// Left and Down to the previous one, Page Up and Page Down by ten); the
+// chosen colour is the hue at luminance and saturation 161 (0..240 scale).
 
 #include <QColor>
 #include <QWidget>
@@ -26,9 +28,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Pick(const QPointF &pos, bool onRingOnly);
+    // Turns the marker by steps hues (negative: back), wrapping round.
+    void Turn(int steps);
     int HueOfDirection(const QPointF &pos) const;
     double OuterRadius() const;
     double InnerRadius() const { return OuterRadius() * 0.72; }

@@ -6,6 +6,8 @@
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
 
+#include <QDate>
+
 namespace {
 
 const QString KExportImpossible = QStringLiteral("Export nie je možné vykonať.");
@@ -144,6 +146,12 @@ private:
 };
 
 } // namespace
+
+TDateTime ProposedCollectionMonth(const QDate &today, TDateTime latest)
+{
+    const TDateTime next = DateFromQDate(QDate(today.year(), today.month(), 1).addMonths(1));
+    return next > latest ? latest : next;
+}
 
 TSipoClassification ClassifySipoOwners(TSipoAdvanceLists &lists, const TSipoAdvanceChoices &choices)
 {

@@ -50,6 +50,10 @@ struct TSipoClassification {
     QString Stop; // the message that stopped it; empty when complete
 };
 
+// The collection month the export proposes on the day today: the month after
+// today's (its first day), or the latest allowed month when that is earlier.
+TDateTime ProposedCollectionMonth(const QDate &today, TDateTime latest);
+
 TSipoClassification ClassifySipoOwners(TSipoAdvanceLists &lists, const TSipoAdvanceChoices &choices);
 
 // The file of the ownerships that have a kind: "IP", then "IS", then "IZ"

@@ -10,6 +10,7 @@
 #include "core/ui/MessageBox.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/Transaction.h"
 #include "db/Win1250.h"
 #include "db/tables/AdvancePlans.h"
 #include "services/AdvPlanMaturityDlg.h"
@@ -54,6 +55,7 @@ TdlgAdvancePlanSetup::TdlgAdvancePlanSetup(TDateTime reportDate, QWidget *parent
     memoComment->setObjectName(QStringLiteral("memoComment"));
     memoComment->setFixedHeight(memoComment->fontMetrics().lineSpacing() * 5 + 12);
     SetMemoInputLimit(memoComment, KPlanCommentLimit);
+    memoComment->setTabChangesFocus(true); // a tab would be printed in the comment
     grid.Place(memoComment, 3, 0, 3);
     chkbxScalePage = grid.Check("chkbxScalePage", QStringLiteral("Upraviť mierku zobrazenia"), 4, 0);
     edScalePage = new QSpinBox(grpbxShow);
@@ -129,17 +131,20 @@ void TdlgAdvancePlanSetup::btnOKClick()
                                                {memoComment, chkbxComment->text(), comment}}) {
         QChar bad;
         if (!FitsWin1250(text, &bad))
-            return refuse(field, caption,
-                          QStringLiteral("Text obsahuje znak „%1“, ktorý nie je možné uložiť do databázy.").arg(bad));
+            return refuse(field, caption, UnstorableCharReason(bad));
     }
     const int scale = chkbxScalePage->isChecked() ? edScalePage->value() : 100;
+    // The look is stored whole or not at all.
     try {
-        dmDBGlobal->SetSysBoolean(QStringLiteral("AdvPlan_AccountNrVisible"), chkbxAccountNr->isChecked());
-        dmDBGlobal->SetSysString(QStringLiteral("AdvPlan_AccountNr"), edAccountNr->text());
-        dmDBGlobal->SetSysBoolean(QStringLiteral("AdvPlan_MaturityVisible"), chkbxMaturity->isChecked());
-        dmDBGlobal->SetSysBoolean(QStringLiteral("AdvPlan_CommentVisible"), chkbxComment->isChecked());
-        dmDBGlobal->SetSysString(QStringLiteral("AdvPlan_Comment"), comment);
-        dmDBGlobal->SetSysInteger(QStringLiteral("AdvPlan_ScalePage"), scale);
+        TTransaction tx;
+        tx.StartTransaction();
+        dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("AdvPlan_AccountNrVisible"), chkbxAccountNr->isChecked());
+        dmDBGlobal->SetSysStringTx(tx, QStringLiteral("AdvPlan_AccountNr"), edAccountNr->text());
+        dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("AdvPlan_MaturityVisible"), chkbxMaturity->isChecked());
+        dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("AdvPlan_CommentVisible"), chkbxComment->isChecked());
+        dmDBGlobal->SetSysStringTx(tx, QStringLiteral("AdvPlan_Comment"), comment);
+        dmDBGlobal->SetSysIntegerTx(tx, QStringLiteral("AdvPlan_ScalePage"), scale);
+        tx.Commit();
     } catch (const TDbError &error) {
         ShowDbError(error);
         return;

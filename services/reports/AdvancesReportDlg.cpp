@@ -47,6 +47,7 @@ TfrxAdvances::TfrxAdvances(TReportMode mode, QWidget *parent)
 
     dtFromPeriod->SetDate(YearStart);
     chkbxToPeriod->setChecked(true);
+    dtToPeriod->setVisible(true);
     dtToPeriod->SetDate(EncodeDate(QDateFromDate(YearStart).year(), 12, 28));
     (DbSettings.Advance_ByOwner ? rbtnByOwners : rbtnByServices)->setChecked(true);
     chkbxRepeatHeaders->setChecked(DbSettings.Advance_RepeatHeaders);

@@ -279,3 +279,21 @@ TEST_F(SipoAdvances, FileIsWindows1250)
     EXPECT_TRUE(bytes.contains(QByteArray("\"Kr\xE1\xBE\"")));
     EXPECT_EQ(DecodeWin1250(bytes), FileText());
 }
+
+// The export proposes the month after today's, also on the last days of a
+// month whose next month is shorter, and at most the latest allowed month.
+TEST(SipoCollectionMonth, ProposedIsTheMonthAfterTodaysUpToTheLatest)
+{
+    const TDateTime latest = EncodeDate(2012, 12, 1);
+    const struct {
+        QDate Today;
+        TDateTime Proposed;
+    } cases[] = {
+        {QDate(2010, 4, 20), EncodeDate(2010, 5, 1)},   {QDate(2010, 1, 31), EncodeDate(2010, 2, 1)},
+        {QDate(2012, 1, 31), EncodeDate(2012, 2, 1)},   {QDate(2010, 3, 31), EncodeDate(2010, 4, 1)},
+        {QDate(2010, 8, 31), EncodeDate(2010, 9, 1)},   {QDate(2010, 12, 31), EncodeDate(2011, 1, 1)},
+        {QDate(2012, 11, 30), EncodeDate(2012, 12, 1)}, {QDate(2012, 12, 31), latest},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProposedCollectionMonth(c.Today, latest), c.Proposed) << c.Today.toString().toStdString();
+}

@@ -13,6 +13,7 @@
 #include "services/reports/AdvancePlanReport.h"
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
+#include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -332,4 +334,60 @@ TEST_F(AdvancePlanReport, SetupStoresTheLookAndRefusesNothingWithTheDefaultDueDa
     again.chkbxScalePage->setChecked(false);
     again.btnOKClick();
     EXPECT_EQ(DbSettings.AdvPlan_ScalePage, 100);
+}
+
+// The look is one unit of work: when the database refuses one of the
+// settings (here a planted refusal of the comment), none of them changes.
+TEST_F(AdvancePlanReport, SetupThatTheDatabaseRefusesStoresNothing)
+{
+    Db->Exec({QStringLiteral("create exception EX_TEST_REFUSED 'refused'"),
+              QStringLiteral("create trigger TEST_REFUSE_COMMENT for SysData active before insert as begin "
+                             "if (new.KeyName = 'AdvPlan_Comment') then exception EX_TEST_REFUSED; end")});
+    TCaughtMessages messages;
+    TdlgAdvancePlanSetup setup(EncodeDate(2009, 3, 1));
+    setup.chkbxAccountNr->setChecked(true);
+    setup.edAccountNr->setText(QStringLiteral("1234567890/0200"));
+    setup.chkbxComment->setChecked(true);
+    setup.memoComment->setPlainText(QStringLiteral("Nová poznámka"));
+    setup.btnOKClick();
+    EXPECT_NE(setup.result(), QDialog::Accepted);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("AdvPlan_AccountNrVisible"), false));
+    EXPECT_NE(Db->Dm().GetSysString(QStringLiteral("AdvPlan_AccountNr"), QString()), QStringLiteral("1234567890/0200"));
+}
+
+// An account number stored longer than the edit lets one type (an IBAN with
+// blanks and a bank name) is shown whole and stored back unchanged.
+TEST_F(AdvancePlanReport, AStoredAccountNumberLongerThanItsEditSurvivesShowAndOK)
+{
+    const QString account = QStringLiteral("SK31 1200 0000 1987 4263 7541 – Tatra banka, a.s.");
+    Db->Dm().SetSysString(QStringLiteral("AdvPlan_AccountNr"), account);
+    DbSettings.AdvPlan_AccountNr = account;
+    DbSettings.AdvPlan_AccountNrVisible = true;
+    TdlgAdvancePlanSetup setup(EncodeDate(2009, 3, 1));
+    setup.show();
+    EXPECT_EQ(setup.edAccountNr->text(), account);
+    setup.btnOKClick();
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_EQ(DbSettings.AdvPlan_AccountNr, account);
+    EXPECT_EQ(Db->Dm().GetSysString(QStringLiteral("AdvPlan_AccountNr"), QString()), account);
+    DbSettings.AdvPlan_AccountNr.clear();
+    DbSettings.AdvPlan_AccountNrVisible = false;
+}
+
+// The comment is a memo within the dialog's focus chain: Tab goes on to the
+// next control instead of typing a tab character into the printed comment.
+TEST_F(AdvancePlanReport, TabLeavesTheCommentForTheNextControl)
+{
+    TdlgAdvancePlanSetup setup(EncodeDate(2009, 3, 1));
+    setup.chkbxComment->setChecked(true);
+    setup.memoComment->setPlainText(QStringLiteral("Fond <FOND>"));
+    setup.show();
+    setup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    setup.memoComment->setFocus();
+    ASSERT_TRUE(setup.memoComment->hasFocus());
+    QTest::keyClick(setup.memoComment, Qt::Key_Tab);
+    EXPECT_EQ(setup.memoComment->toPlainText(), QStringLiteral("Fond <FOND>"));
+    EXPECT_TRUE(setup.chkbxScalePage->hasFocus());
 }

@@ -170,6 +170,7 @@ TEST_F(AdvanceSummaries, DetailedSummaryPrintsTheCrossTableOfTheChosenView)
     TfrxAdvances dialog(TReportMode::Print);
     EXPECT_TRUE(dialog.rbtnByOwners->isChecked());
     EXPECT_TRUE(dialog.chkbxToPeriod->isChecked());
+    EXPECT_TRUE(dialog.dtToPeriod->isVisibleTo(&dialog)); // the ticked box shows its month
     EXPECT_EQ(dialog.dtToPeriod->Date(), EncodeDate(2008, 12, 28));
     dialog.dtFromPeriod->SetDate(EncodeDate(2009, 1, 1));
     dialog.rbtnByServices->setChecked(true);

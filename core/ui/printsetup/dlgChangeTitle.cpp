@@ -6,6 +6,7 @@
 #include "core/ui/DialogButtons.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetMessages.h"
+#include "db/Win1250.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,12 +60,18 @@ void TdlgChangeTitle::UpdateReset()
 
 void TdlgChangeTitle::Ok()
 {
-    if (!IsNotBlank(edName->text())) {
+    const QString title = edName->text().trimmed();
+    QChar bad;
+    // The title is stored among the database's settings: a character that
+    // the database cannot hold is refused here, with the dialog still open.
+    const QString reason =
+        !IsNotBlank(title) ? SEnterSomeValue : (FitsWin1250(title, &bad) ? QString() : UnstorableCharReason(bad));
+    if (!reason.isEmpty()) {
         edName->setFocus();
         edName->selectAll();
-        ShowWriteRefused(InvalidValueMessageForLabel(lbName, SEnterSomeValue), this);
+        ShowWriteRefused(InvalidValueMessageForLabel(lbName, reason), this);
         return;
     }
-    FTitle = edName->text().trimmed();
+    FTitle = title;
     accept();
 }

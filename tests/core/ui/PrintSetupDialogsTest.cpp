@@ -8,6 +8,7 @@
 #include "core/ui/PaintBox.h"
 #include "core/ui/printsetup/dlgChangeTitle.h"
 #include "core/ui/printsetup/dlgColorSetup.h"
+#include "tests/support/Screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ TEST(ColorSetupDialog, RingSetsTheHueAndOkStoresIt)
     EXPECT_FALSE(reset->isEnabled());
     ring->SetSelectedColor(ColorFromHls(30, 161, 161));
     EXPECT_EQ(dialog.Hue(), 30);
+    SaveScreenshot(dialog, "dlgColorSetup.png");
 
     // The preview runs from the light band colour to the dark one.
     const QImage gradient = Child<TPaintBox>(dialog, "pntbxGradient1")->grab().toImage();
@@ -73,6 +75,37 @@ TEST(ColorSetupDialog, RingSetsTheHueAndOkStoresIt)
     EXPECT_EQ(db.Dm().GetSysInteger("Statmnt_Hue", 0), 30);
     EXPECT_EQ(DbSettings.AdvPlan_Hue, 50);
     EXPECT_FALSE(db.Dm().SysDataExists("AdvPlan_Hue"));
+}
+
+// The ring is in the focus chain and turns with the keys.
+TEST(ColorSetupDialog, KeysTurnTheRingOnceItHasTheFocus)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    DbSettings.AdvPlan_Hue = 141;
+    TdlgColorSetup dialog(THueTarget::AdvancePlan);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *ring = Child<THRingPicker>(dialog, "HRingPicker");
+    EXPECT_TRUE(ring->focusPolicy() & Qt::TabFocus);
+    ring->setFocus();
+    QTest::keyClick(ring, Qt::Key_Right);
+    EXPECT_NEAR(dialog.Hue(), 142, 1);
+    EXPECT_NE(dialog.Hue(), 141);
+    EXPECT_TRUE(Child<QPushButton>(dialog, "btnReset")->isEnabled());
+    QTest::keyClick(ring, Qt::Key_PageDown);
+    EXPECT_NEAR(dialog.Hue(), 132, 2);
+    ring->SetSelectedColor(ColorFromHls(0, 161, 161));
+    QTest::keyClick(ring, Qt::Key_Left);
+    EXPECT_NEAR(dialog.Hue(), 239, 1); // round the ring
+    const int hue = dialog.Hue();
+    QTest::keyClick(ring, Qt::Key_Up);
+    EXPECT_NE(dialog.Hue(), hue);
+    QTest::keyClick(ring, Qt::Key_Down);
+    EXPECT_EQ(dialog.Hue(), hue);
+    Child<QPushButton>(dialog, "btnOK")->click();
+    EXPECT_EQ(DbSettings.AdvPlan_Hue, hue);
+    DbSettings.AdvPlan_Hue = 141;
 }
 
 TEST(ColorSetupDialog, ResetAndCancelStoreNothing)
@@ -115,6 +148,33 @@ TEST(ChangeTitleDialog, RefusesBlankTitlesAndTrimsTheRest)
     Child<QPushButton>(dialog, "btnOK")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Title(), "Záloha na rok 2026");
+}
+
+// The title goes into the database's settings: a character the database
+// cannot hold is refused with the dialog open, not left to fail the store.
+TEST(ChangeTitleDialog, RefusesACharacterTheDatabaseCannotHold)
+{
+    TShownMessages messages;
+    TdlgChangeTitle dialog;
+    dialog.SetDefaultTitle("Predpis mesačných záloh");
+    dialog.SetTitle("Predpis mesačných záloh");
+    dialog.show();
+    auto *name = Child<QLineEdit>(dialog, "edName");
+    SaveScreenshot(dialog, "dlgChangeTitle.png");
+    name->setText(QStringLiteral("Predpis ☺ záloh"));
+    Child<QPushButton>(dialog, "btnOK")->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].Caption, "Zápis zamietnutý");
+    EXPECT_TRUE(messages.shown[0].Text.contains("Názov"));
+    EXPECT_TRUE(messages.shown[0].Text.contains(
+        QStringLiteral("Text obsahuje znak „☺“, ktorý nie je možné uložiť do databázy.")));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Predpis ☺ záloh"));
+
+    name->setText(QStringLiteral("Predpis záloh – € a č"));
+    Child<QPushButton>(dialog, "btnOK")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Title(), QStringLiteral("Predpis záloh – € a č"));
 }
 
 TEST(ChangeTitleDialog, ResetPutsTheDefaultTitleBack)
