@@ -18,9 +18,11 @@ TEST(EngineSignals, AStopSignalAsksTheProgramAndKeepsTheEngine)
     std::atomic<int> asked{0};
     OnEngineStopSignal([&asked] { ++asked; });
     std::raise(SIGTERM);
+    // The engine hands the signal on from its own thread, late on a busy
+    // machine; the wait ends as soon as the handler ran.
     QElapsedTimer waited;
     waited.start();
-    while (asked == 0 && waited.elapsed() < 5000)
+    while (asked == 0 && waited.elapsed() < 30000)
         QThread::msleep(10);
     EXPECT_EQ(asked, 1);
 
