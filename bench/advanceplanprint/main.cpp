@@ -35,20 +35,7 @@ int main(int argc, char **argv)
         std::vector<int32_t> services;
         const char *names[] = {"Správa domu", "Voda", "Teplo", "Výťah", "Upratovanie", "Fond opráv"};
         for (int s = 0; s < 6; ++s) {
-            TServiceRec service;
-            service.ServiceId = -1;
-            service.ServiceGroupId = s == 5 ? 2 : 1;
-            service.Name = QString::fromUtf8(names[s]);
-            service.AdvanceMeasTypeId = 1;
-            service.AllocMeasureTypeId1 = NullId;
-            service.Percentage1 = NullInt;
-            service.AllocMeasureTypeId2 = NullId;
-            service.Percentage2 = NullInt;
-            service.FromDate = EncodeDate(2011, 1, 1);
-            service.Sequence = s;
-            service.InitialBalance = NullAmount;
-            InsertService(&tx, service);
-            services.push_back(service.ServiceId);
+            services.push_back(AddBenchService(tx, BenchService(s == 5 ? 2 : 1, QString::fromUtf8(names[s]), s)));
         }
         AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
             const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník %1-%2").arg(e).arg(n));

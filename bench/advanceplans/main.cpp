@@ -25,20 +25,7 @@ namespace {
 
 int32_t AddService(TTransaction &tx, const QString &name, int32_t sequence)
 {
-    TServiceRec service;
-    service.ServiceId = -1;
-    service.ServiceGroupId = 1;
-    service.Name = name;
-    service.AdvanceMeasTypeId = 1;
-    service.AllocMeasureTypeId1 = NullId;
-    service.Percentage1 = NullInt;
-    service.AllocMeasureTypeId2 = NullId;
-    service.Percentage2 = NullInt;
-    service.FromDate = EncodeDate(2011, 1, 1);
-    service.Sequence = sequence;
-    service.InitialBalance = NullAmount;
-    InsertService(&tx, service);
-    return service.ServiceId;
+    return AddBenchService(tx, BenchService(1, name, sequence));
 }
 
 } // namespace

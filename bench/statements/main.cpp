@@ -27,21 +27,11 @@ constexpr int KServices = 20;
 
 int32_t AddService(TTransaction &tx, int n)
 {
-    TServiceRec service;
-    service.ServiceId = -1;
-    service.ServiceGroupId = 1;
-    service.Name = QStringLiteral("Služba %1").arg(n);
+    TServiceRec service = BenchService(1, QStringLiteral("Služba %1").arg(n), n);
     service.IsAllocable = n % 2 == 0;
-    service.AdvanceMeasTypeId = 1;
     service.AllocMeasureTypeId1 = service.IsAllocable ? 1 : NullId;
     service.Percentage1 = service.IsAllocable ? 100 : NullInt;
-    service.AllocMeasureTypeId2 = NullId;
-    service.Percentage2 = NullInt;
-    service.FromDate = EncodeDate(2011, 1, 1);
-    service.Sequence = n;
-    service.InitialBalance = NullAmount;
-    InsertService(&tx, service);
-    return service.ServiceId;
+    return AddBenchService(tx, service);
 }
 
 void AddPlan(TTransaction &tx, int32_t ownerId, TDateTime from, const std::vector<int32_t> &services, double price)

@@ -9,6 +9,7 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
+#include "db/tables/Services.h"
 
 #include <QString>
 
@@ -50,4 +51,29 @@ inline TOwnerRec AddBenchOwner(TTransaction &tx, const TRoomRec &room, const QSt
     owner.ToDate = to;
     InsertOwner(&tx, owner);
     return owner;
+}
+
+// A service of the group with advances per room (criterion 1), not
+// allocated, from 1 January 2011 without an end; stored in tx.
+inline TServiceRec BenchService(int32_t groupId, const QString &name, int32_t sequence)
+{
+    TServiceRec service;
+    service.ServiceId = -1;
+    service.ServiceGroupId = groupId;
+    service.Name = name;
+    service.AdvanceMeasTypeId = 1;
+    service.AllocMeasureTypeId1 = NullId;
+    service.Percentage1 = NullInt;
+    service.AllocMeasureTypeId2 = NullId;
+    service.Percentage2 = NullInt;
+    service.FromDate = EncodeDate(2011, 1, 1);
+    service.Sequence = sequence;
+    service.InitialBalance = NullAmount;
+    return service;
+}
+
+inline int32_t AddBenchService(TTransaction &tx, TServiceRec service)
+{
+    InsertService(&tx, service);
+    return service.ServiceId;
 }
