@@ -7,9 +7,14 @@ TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date)
     return maxDate > 0 && maxDate < date ? YearStart : date;
 }
 
+TDateTime UpperDateBound()
+{
+    return YearEnd;
+}
+
 TDateTime LastPickableMonth()
 {
-    return StartOfMonth(DateFromQDate(QDateFromDate(YearEnd).addYears(1)));
+    return StartOfMonth(DateFromQDate(QDateFromDate(UpperDateBound()).addYears(1)));
 }
 
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)

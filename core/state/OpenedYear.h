@@ -28,8 +28,11 @@ TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
 // in the year, else the year's first day (date before it) or the first day
 // of its last month (date after it).
 TDateTime ClampToOpenedYear(TDateTime date);
-// The last month a month picker reaches: December of the year after the
-// opened one (its first day).
+// The latest date that date pickers and checks accept: the last day of the
+// opened year.
+TDateTime UpperDateBound();
+// The last month a month picker reaches: the month one year after
+// UpperDateBound (its first day; December of the year after the opened one).
 TDateTime LastPickableMonth();
 // Dates inside the opened year.
 bool IsDateInOpenedYear(TDateTime date);          // YearStart <= date <= YearEnd

@@ -1,0 +1,211 @@
+// The penalization setup driven as the user does: methods and units
+// switched, a minimum and a tolerance set, a refused tolerance, the
+// interest rates opened from it, and the settings table after each OK.
+
+#include "core/base/StringTable.h"
+#include "core/state/DbSettings.h"
+#include "core/ui/SlovakLook.h"
+#include "core/ui/TabDialog.h"
+#include "receivables/InterestRatesDlg.h"
+#include "receivables/PenalizationSetupDlg.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+class PenalizationSetupDialog : public TAgendaTest {
+protected:
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        LoadDbSettings(Db->Dm(), DbSettings, true);
+    }
+    void TearDown() override
+    {
+        DbSettings = TDbSettings{};
+        TAgendaTest::TearDown();
+    }
+    static int Stored(const char *key) { return dmDBGlobal->GetSysInteger(QLatin1String(key), -99); }
+    static void Choose(QComboBox *combo, const QString &text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+    }
+    static QStringList Items(const QComboBox *combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+};
+
+TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    {
+        // The defaults: no method, the options of advances disabled. OK
+        // writes all nineteen keys.
+        TdlgPenalizationSetup dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus check below needs it
+        EXPECT_EQ(dialog.Adv.Method->currentText(), QStringLiteral("Žiadna"));
+        EXPECT_FALSE(dialog.Adv.Rate->isVisible());
+        EXPECT_FALSE(dialog.Adv.Rates->isVisible());
+        EXPECT_FALSE(dialog.Adv.MinPenalty->isEnabled());
+        EXPECT_FALSE(dialog.chkbxAdvPenalizeUntil->isEnabled());
+        EXPECT_EQ(dialog.chkbxAdvPenalizeUntil->text(),
+                  QStringLiteral("Predpisy roku 2011 penalizovať len do 31.12.2011"));
+        EXPECT_EQ(dialog.chkbxAdvDontPenalizeNextYear->text(), QStringLiteral("Nepenalizovať predpisy roku 2012"));
+        EXPECT_FALSE(dialog.edToleratedDays->isVisible());
+        EXPECT_TRUE(dialog.btnOK->hasFocus());
+        dialog.chkbxAdvPenalizeUntil->setChecked(true); // disabled: not taken
+        dialog.btnOK->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(Stored("Penal_AdvPenaltyMethod"), 0);
+        EXPECT_EQ(Stored("Penal_AdvPenalizeUntil"), 5);
+        EXPECT_EQ(Stored("Penal_AdvPeriodicity"), 1);
+        EXPECT_EQ(Stored("Penal_AdvMinPeriodicity"), 30);
+        EXPECT_EQ(Stored("Penal_AdvPayForOldest"), 1);
+        EXPECT_EQ(Stored("Penal_MinDebt"), 0);
+    }
+    {
+        TdlgPenalizationSetup dialog;
+        dialog.show();
+        // A fine: the currency first, then "%"; each unit rounds the rate.
+        Choose(dialog.Adv.Method, QStringLiteral("Zmluvná pokuta"));
+        EXPECT_EQ(Items(dialog.Adv.Unit), (QStringList{QStringLiteral("€"), QStringLiteral("%")}));
+        EXPECT_EQ(dialog.Adv.Unit->currentText(), QStringLiteral("€"));
+        EXPECT_TRUE(dialog.Adv.Rate->isVisible());
+        EXPECT_TRUE(dialog.Adv.Periodicity->isVisible());
+        EXPECT_TRUE(dialog.chkbxAdvPenalizeUntil->isEnabled());
+        EXPECT_EQ(dialog.Adv.Rate->maxLength(), 5);
+        dialog.Adv.Rate->setText(QStringLiteral("2,345"));
+        Choose(dialog.Adv.Unit, QStringLiteral("%"));
+        EXPECT_EQ(dialog.Adv.Rate->text(), QStringLiteral("2,345"));
+        Choose(dialog.Adv.Unit, QStringLiteral("€"));
+        EXPECT_EQ(dialog.Adv.Rate->text(), QStringLiteral("2,35"));
+        Choose(dialog.Adv.Periodicity, QStringLiteral("mesačne"));
+        // A minimum, shown once ticked.
+        EXPECT_FALSE(dialog.Adv.MinRate->isVisible());
+        dialog.Adv.MinPenalty->setChecked(true);
+        EXPECT_TRUE(dialog.Adv.MinRate->isVisible());
+        EXPECT_EQ(Items(dialog.Adv.MinUnit), QStringList{QStringLiteral("€")});
+        dialog.Adv.MinRate->setText(QStringLiteral("2,5"));
+        // The tolerance: shown for its shift, "0" refused.
+        Choose(dialog.cboxAdvMaturityShift, QStringLiteral("po uplynutí tolerancie"));
+        EXPECT_TRUE(dialog.edToleratedDays->isVisible());
+        EXPECT_EQ(dialog.edToleratedDays->maxLength(), 2);
+        dialog.edToleratedDays->setText(QStringLiteral("0"));
+        dialog.chkbxAdvPenalizeUntil->setChecked(true);
+        // Receivables: interest in "%" only.
+        Choose(dialog.Rec.Method, QStringLiteral("Úrok z omeškania"));
+        EXPECT_EQ(Items(dialog.Rec.Unit), QStringList{QStringLiteral("%")});
+        dialog.Rec.Rate->setText(QStringLiteral("0,05"));
+        dialog.edMinPenalty->setText(QStringLiteral("3"));
+        dialog.btnOK->click();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].Caption, SCaptionWriteRefused);
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("dní")));
+        EXPECT_TRUE(Messages[0].Text.contains(SEnterPositiveInteger));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Stored("Penal_AdvPenaltyMethod"), 0);
+        dialog.edToleratedDays->setText(QStringLiteral("15"));
+        SaveScreenshot(dialog, QStringLiteral("penalization-setup.png"));
+        dialog.btnOK->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    struct TKey {
+        const char *Key;
+        int Value;
+    } expected[] = {
+        {"Penal_AdvPenaltyMethod", 1},  {"Penal_AdvRate", 2350},        {"Penal_AdvPeriodicity", 30},
+        {"Penal_AdvMinPenalty", 1},     {"Penal_AdvMinRate", 2500},     {"Penal_AdvMaturityShift", 2},
+        {"Penal_AdvToleratedDays", 15}, {"Penal_AdvPenalizeUntil", 12}, {"Penal_RecPenaltyMethod", 3},
+        {"Penal_RecRate", 50},          {"Penal_MinPenalty", 3},        {"Penal_MinDebt", 0},
+    };
+    for (const TKey &key : expected)
+        EXPECT_EQ(Stored(key.Key), key.Value) << key.Key;
+    EXPECT_EQ(DbSettings.Penal_AdvRate, 2350);
+    EXPECT_EQ(DbSettings.Penal_RecPenaltyMethod, 3);
+    EXPECT_EQ(DbSettings.Penal_AdvToleratedDays, 15);
+
+    {
+        // Shown again as stored; the rate table hides the rate and offers
+        // "Sadzby...", where a rate is added; the setup is then cancelled.
+        TdlgPenalizationSetup dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.Adv.Method->currentText(), QStringLiteral("Zmluvná pokuta"));
+        EXPECT_EQ(dialog.Adv.Unit->currentText(), QStringLiteral("€"));
+        EXPECT_EQ(dialog.Adv.Rate->text(), QStringLiteral("2,35"));
+        EXPECT_EQ(dialog.edToleratedDays->text(), QStringLiteral("15"));
+        EXPECT_EQ(dialog.Rec.Rate->text(), QStringLiteral("0,050"));
+        Choose(dialog.Adv.Method, QStringLiteral("Úrok z omeškania OZ"));
+        EXPECT_FALSE(dialog.Adv.Rate->isVisible());
+        EXPECT_FALSE(dialog.Adv.Periodicity->isVisible());
+        EXPECT_FALSE(dialog.Adv.MinPenalty->isEnabled());
+        ASSERT_TRUE(dialog.Adv.Rates->isVisible());
+        OnNextModal([](QDialog *rates) {
+            auto *tab = rates->findChild<TdlgInterestRates *>();
+            ASSERT_NE(tab, nullptr);
+            tab->actnNew->trigger();
+            tab->edBaseRate->setText(QStringLiteral("3"));
+            tab->edInterestRate->setText(QStringLiteral("11"));
+            tab->btnOK->click();
+            rates->reject();
+        });
+        dialog.Adv.Rates->click();
+        EXPECT_TRUE(dialog.RatesChanged);
+        dialog.btnCancel->click();
+    }
+    EXPECT_EQ(Stored("Penal_AdvPenaltyMethod"), 1);
+    std::vector<TInterestRateRec> rates;
+    GetInterestRates(&rates);
+    EXPECT_TRUE(std::any_of(rates.begin(), rates.end(), [](const TInterestRateRec &r) { return r.IsEditable; }));
+
+    {
+        // The rate table stored: the hidden rate rewritten to 2 decimals,
+        // the periodicity kept.
+        TdlgPenalizationSetup dialog;
+        dialog.show();
+        Choose(dialog.Adv.Unit, QStringLiteral("%"));
+        dialog.Adv.Rate->setText(QStringLiteral("1,234"));
+        Choose(dialog.Adv.Method, QStringLiteral("Úrok z omeškania OZ"));
+        dialog.btnOK->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Stored("Penal_AdvPenaltyMethod"), 4);
+    EXPECT_EQ(Stored("Penal_AdvRate"), 1230);
+    EXPECT_EQ(Stored("Penal_AdvPeriodicity"), 30);
+    EXPECT_EQ(Stored("Penal_AdvMinRate"), 2500);
+}
+
+TEST_F(PenalizationSetupDialog, LockedYearOnlyShows)
+{
+    IsLockedYear = true;
+    TdlgPenalizationSetup dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(dialog.btnOK->isEnabled());
+    EXPECT_TRUE(dialog.btnCancel->hasFocus());
+    dialog.btnOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dmDBGlobal->SysDataExists(QStringLiteral("Penal_AdvPenaltyMethod")));
+}
+
+} // namespace
