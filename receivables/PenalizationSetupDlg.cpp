@@ -193,10 +193,10 @@ void TdlgPenalizationSetup::ShowGroup(TPenalGroupControls &group, const TPenalGr
         MethodChanged(group, storedMethod);
         ComboSelectId(group.Unit, form.Unit, true);
     }
-    group.Rate->setText(form.Rate);
+    ShowLimitedText(group.Rate, form.Rate);
     ComboSelectId(group.Periodicity, form.Periodicity, true);
     group.MinPenalty->setChecked(form.MinTicked);
-    group.MinRate->setText(form.MinRate);
+    ShowLimitedText(group.MinRate, form.MinRate);
     group.MinUnit->clear();
     ComboAddItem(group.MinUnit, GetCurrencySymbol(), KUnitCurrency);
     group.MinUnit->setCurrentIndex(0);
@@ -209,11 +209,11 @@ void TdlgPenalizationSetup::ShowForm(const TPenalSetupForm &form)
     ShowGroup(Rec, form.Rec, FKeys.RecPenaltyMethod);
     chkbxAdvPayForOldest->setChecked(form.PayForOldest);
     ComboSelectId(cboxAdvMaturityShift, form.MaturityShift, true);
-    edToleratedDays->setText(form.ToleratedDays);
+    ShowLimitedText(edToleratedDays, form.ToleratedDays);
     chkbxAdvPenalizeUntil->setChecked(form.PenalizeUntilYearEnd);
     chkbxAdvDontPenalizeNextYear->setChecked(form.DontPenalizeNextYear);
-    edMinPenalty->setText(form.MinPenalty);
-    edMinDebt->setText(form.MinDebt);
+    ShowLimitedText(edMinPenalty, form.MinPenalty);
+    ShowLimitedText(edMinDebt, form.MinDebt);
     UpdateLook();
 }
 
@@ -258,7 +258,7 @@ void TdlgPenalizationSetup::MethodChanged(TPenalGroupControls &group, int stored
 
 void TdlgPenalizationSetup::UnitChanged(TPenalGroupControls &group)
 {
-    group.Rate->setText(RateTextForUnit(group.Rate->text(), ComboSelectedId(group.Unit)));
+    ShowLimitedText(group.Rate, RateTextForUnit(group.Rate->text(), ComboSelectedId(group.Unit)));
     UpdateLook();
 }
 

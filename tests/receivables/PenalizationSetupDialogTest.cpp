@@ -194,6 +194,53 @@ TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
     EXPECT_EQ(Stored("Penal_AdvMinRate"), 2500);
 }
 
+// The settings are one unit of work: when the database refuses the last of
+// them, none is stored, the program's copy stays and the dialog stays open
+// with the database's text.
+TEST_F(PenalizationSetupDialog, SetupThatTheDatabaseRefusesStoresNothing)
+{
+    Db->Exec({QStringLiteral("create exception EX_TEST_REFUSED 'Nastavenie odmietnuté'"),
+              QStringLiteral("create trigger TEST_REFUSE_MIN_DEBT for SysData active before insert as begin "
+                             "if (new.KeyName = 'Penal_MinDebt') then exception EX_TEST_REFUSED; end")});
+    TdlgPenalizationSetup dialog;
+    dialog.show();
+    Choose(dialog.Adv.Method, QStringLiteral("Úrok z omeškania"));
+    dialog.Adv.Rate->setText(QStringLiteral("0,05"));
+    dialog.edMinDebt->setText(QStringLiteral("20"));
+    dialog.btnOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Nastavenie odmietnuté")));
+    EXPECT_FALSE(dmDBGlobal->SysDataExists(QStringLiteral("Penal_AdvPenaltyMethod")));
+    EXPECT_EQ(DbSettings.Penal_AdvPenaltyMethod, 0);
+    EXPECT_EQ(DbSettings.Penal_MinDebt, 0);
+}
+
+// Values stored longer than their edits let one type are shown whole and
+// stored back unchanged.
+TEST_F(PenalizationSetupDialog, LongStoredValuesSurviveShowAndOk)
+{
+    for (const auto &[key, value] : {std::pair{"Penal_AdvPenaltyMethod", 3},
+                                     {"Penal_AdvRate", 12345678},
+                                     {"Penal_RecPenaltyMethod", 1},
+                                     {"Penal_RecRate", 1234560},
+                                     {"Penal_MinDebt", 123456},
+                                     {"Penal_MinPenalty", 654321}})
+        Db->Dm().SetSysInteger(QLatin1String(key), value);
+    LoadDbSettings(Db->Dm(), DbSettings, true);
+    TdlgPenalizationSetup dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.Adv.Rate->text(), QStringLiteral("12345,678"));
+    EXPECT_EQ(dialog.Rec.Rate->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(dialog.edMinDebt->text(), QStringLiteral("123456"));
+    dialog.btnOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored("Penal_AdvRate"), 12345678);
+    EXPECT_EQ(Stored("Penal_RecRate"), 1234560);
+    EXPECT_EQ(Stored("Penal_MinDebt"), 123456);
+    EXPECT_EQ(Stored("Penal_MinPenalty"), 654321);
+}
+
 TEST_F(PenalizationSetupDialog, LockedYearOnlyShows)
 {
     IsLockedYear = true;
