@@ -8,7 +8,7 @@
 #include "core/ui/TabDialog.h"
 #include "receivables/InterestRatesDlg.h"
 #include "receivables/PenalizationSetupDlg.h"
-#include "tests/support/AgendaFixture.h"
+#include "tests/receivables/PenalizationSetupFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -25,19 +25,8 @@
 
 namespace {
 
-class PenalizationSetupDialog : public TAgendaTest {
+class PenalizationSetupDialog : public TSettingsDialogTest {
 protected:
-    void SetUp() override
-    {
-        TAgendaTest::SetUp();
-        LoadDbSettings(Db->Dm(), DbSettings, true);
-    }
-    void TearDown() override
-    {
-        DbSettings = TDbSettings{};
-        TAgendaTest::TearDown();
-    }
-    static int Stored(const char *key) { return dmDBGlobal->GetSysInteger(QLatin1String(key), -99); }
     static void Choose(QComboBox *combo, const QString &text)
     {
         const int index = combo->findText(text);

@@ -7,7 +7,7 @@
 #include "db/tables/Accounts.h"
 #include "receivables/PenaltyAccountingDlg.h"
 #include "receivables/PenaltyAccountingRules.h"
-#include "tests/support/AgendaFixture.h"
+#include "tests/receivables/PenalizationSetupFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 
@@ -89,18 +89,8 @@ TEST(PenaltyAccountingRules, StoredPostingUsableInEitherMode)
         EXPECT_EQ(IsPostingSet(c.SingleEntry, c.Posting, lists), c.Set) << c.What;
 }
 
-class PenaltyAccountingDialog : public TAgendaTest {
+class PenaltyAccountingDialog : public TSettingsDialogTest {
 protected:
-    void SetUp() override
-    {
-        TAgendaTest::SetUp();
-        LoadDbSettings(Db->Dm(), DbSettings, true);
-    }
-    void TearDown() override
-    {
-        DbSettings = TDbSettings{};
-        TAgendaTest::TearDown();
-    }
     void UseDoubleEntry()
     {
         Db.reset();
@@ -108,7 +98,6 @@ protected:
         LoadDbSettings(Db->Dm(), DbSettings, true);
         ASSERT_FALSE(DbSettings.IsSingleEntry);
     }
-    static int Stored(const char *key) { return dmDBGlobal->GetSysInteger(QLatin1String(key), -99); }
 };
 
 TEST_F(PenaltyAccountingDialog, SingleEntryServiceChosenAndStored)
