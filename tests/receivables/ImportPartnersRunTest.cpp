@@ -9,6 +9,7 @@
 #include "tests/receivables/PartnerFixture.h"
 
 #include <QFile>
+#include <random>
 
 namespace {
 
@@ -214,6 +215,72 @@ TEST_F(ImportPartnersRun, ALiabilityNamingAReplacedPartnerShowsTheImportedData)
     EXPECT_EQ(named.Name, QStringLiteral("Beta"));
     EXPECT_EQ(named.ICO, QStringLiteral("2"));
     EXPECT_EQ(named.City, QStringLiteral("Martin"));
+}
+
+// Damaged copies of a good source (cut short, bytes changed, in its header
+// pages too): each is read whole, or refused with a message; the open
+// database never changes and the import connection is always closed.
+TEST_F(ImportPartnersRun, DamagedSourcesAreReadWholeOrRefused)
+{
+    StorePartner(APartnerRec(QStringLiteral("Alfa"), QStringLiteral("1")));
+    const QString good =
+        SourceDatabase(QStringLiteral("dobra.d25"), {APartnerRec(QStringLiteral("Beta"), QStringLiteral("2")),
+                                                     APartnerRec(QStringLiteral("Gama"), QStringLiteral("3"))});
+    QByteArray bytes;
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    // Each damage as the bytes it leaves: a size to cut the file to, or one
+    // byte changed in place (put back after the run).
+    struct TDamage {
+        qsizetype Size = -1;
+        qsizetype At = -1;
+        char Byte = 0;
+    };
+    constexpr qsizetype KPage = 4096;
+    std::vector<TDamage> damages;
+    for (const qsizetype size :
+         {qsizetype(0), qsizetype(100), KPage, 3 * KPage, bytes.size() / 2, bytes.size() - KPage})
+        damages.push_back({size});
+    std::mt19937 random(20110301);
+    for (int i = 0; i < 160; ++i) {
+        // Every fourth in the header and allocation pages, the rest anywhere.
+        const qsizetype range = i % 4 == 0 ? 4 * KPage : bytes.size();
+        const auto at = static_cast<qsizetype>(random() % range);
+        damages.push_back({-1, at, static_cast<char>(random() % 256)});
+    }
+    ConfirmAnswer = false; // a whole read is seen in the question; nothing is written
+    int whole = 0;
+    for (size_t i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TDamage &damage = damages[i];
+        const QString damaged = QDir(Db->Folder()).filePath(QStringLiteral("poskodena.d25"));
+        const auto write = [&](qsizetype at, const QByteArray &part, bool truncate) {
+            QFile file(damaged);
+            ASSERT_TRUE(file.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite));
+            file.seek(at);
+            file.write(part);
+        };
+        if (damage.Size >= 0)
+            write(0, bytes.left(damage.Size), true);
+        else if (i == 0 || damages[i - 1].Size >= 0)
+            write(0, bytes, true);
+        if (damage.At >= 0)
+            write(damage.At, QByteArray(1, damage.Byte), false);
+        const TPartnerImportOutcome outcome = Import(damaged, TDuplicatePolicy::Replace);
+        if (outcome.End == E::Declined) {
+            ++whole;
+            EXPECT_EQ(outcome.Created + outcome.Replaced, 2);
+        } else {
+            EXPECT_FALSE(outcome.Text.isEmpty());
+        }
+        EXPECT_EQ(Stored(), QStringList{"Alfa:1:"});
+        if (damage.At >= 0)
+            write(damage.At, bytes.mid(damage.At, 1), false);
+    }
+    EXPECT_GT(whole, 100); // most bytes of the file are free space
 }
 
 TEST_F(ImportPartnersRun, TheSourcesAreTheOtherDatabasesOfTheFolder)

@@ -197,6 +197,22 @@ TEST_F(PartnerRegister, AUserAddsEditsAndDeletesPartners)
     EXPECT_FALSE(Dlg->actnDelete->isEnabled());
 }
 
+// The account number's box takes sixteen characters; twenty stored ones
+// survive an edit of another field.
+TEST_F(PartnerRegister, AStoredValueLongerThanItsBoxSurvivesAnEdit)
+{
+    TPartnerRec partner = APartnerRec(QStringLiteral("Banka"));
+    partner.AccountNr = QStringLiteral("12345678901234567890");
+    partner = StorePartner(partner);
+    Open();
+    EXPECT_EQ(Dlg->edAccountNr->text(), partner.AccountNr);
+    QTest::keyClicks(Dlg->edMobile, QStringLiteral("0905"));
+    Dlg->btnOK->click();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(StoredPartners()[0].Mobile, QStringLiteral("0905"));
+    EXPECT_EQ(StoredPartners()[0].AccountNr, partner.AccountNr);
+}
+
 TEST_F(PartnerRegister, APartnerOfADoubleEntryReceivableStays)
 {
     Db.reset();
