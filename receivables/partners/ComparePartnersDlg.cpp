@@ -32,9 +32,9 @@ QPlainTextEdit *PartnerMemo(QWidget *parent, const char *name, const TPartnerRec
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setPlainText(PartnerComparisonLines(partner).join(QLatin1Char('\n')));
     const int lines = static_cast<int>(RowLabels().size());
-    memo->setMinimumSize(memo->fontMetrics().averageCharWidth() * 34,
-                         memo->fontMetrics().lineSpacing() * lines + 2 * memo->frameWidth() +
-                             static_cast<int>(2 * memo->document()->documentMargin()) + 4);
+    memo->setMinimumWidth(memo->fontMetrics().averageCharWidth() * 34);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines + 2 * memo->frameWidth() +
+                         static_cast<int>(2 * memo->document()->documentMargin()) + 4);
     return memo;
 }
 

@@ -3,19 +3,14 @@
 #include "core/base/CodeValidators.h"
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
+#include "core/rules/ConstraintTexts.h"
 #include "db/DbError.h"
 
 namespace {
 // Stored widths of the town and the postcode.
 constexpr int KCityWidth = 20;
 constexpr int KZipWidth = 5;
-
-struct TPartnerReference {
-    const char *Name;
-    const QString &Place;
-};
-const QString KLiabilities = QStringLiteral("Záväzky");
-const QString KReceivables = QStringLiteral("Pohľadávky");
+const QString KPartnerSubject = QStringLiteral("Tento partner");
 } // namespace
 
 TPartnerRec NewPartner(const QString &city, const QString &zip)
@@ -57,13 +52,10 @@ const std::vector<TConstraintField> &PartnerConstraintFields()
 
 QString PartnerInUseMessage(const TDbError &error)
 {
-    static const TPartnerReference references[] = {
-        {"FK_PARTNERS_BOOKENTRIES", SSingleEntryBook}, {"FK_PARTNERS_DBOOKENTRIES", SSingleEntryBook},
-        {"FK_PARTNERS_LIABILITIES", KLiabilities},     {"FK_PARTNERS_DLIABILITIES", KLiabilities},
-        {"FK_PARTNERS_RECEIVABLES", KReceivables},     {"FK_PARTNERS_DRECEIVABLES", KReceivables},
-    };
-    for (const TPartnerReference &reference : references)
-        if (error.Mentions(QLatin1String(reference.Name)))
-            return InUseMessage(QStringLiteral("Tento partner"), reference.Place);
-    return QString();
+    const TConstraintText *entry = FindConstraintText(error);
+    if (!entry || entry->Kind != TConstraintKind::InUse || entry->Subject != KPartnerSubject)
+        return QString();
+    // The journal of either bookkeeping mode is named as the single-entry one.
+    const bool journal = entry->Name.endsWith(QLatin1String("BOOKENTRIES"));
+    return InUseMessage(KPartnerSubject, journal ? SSingleEntryBook : entry->Text);
 }
