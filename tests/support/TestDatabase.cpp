@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "SchemaFile.h"
 
 #include "db/CreateDatabase.h"
 #include "db/schema/Schema.h"
@@ -70,13 +71,24 @@ QString SchemaTemplate(bool doubleEntry)
 }
 } // namespace
 
+void CopySchemaDatabase(TTestDatabase::Schema schema, const QString &path)
+{
+    if (schema == TTestDatabase::Schema::None) {
+        CreateDatabaseFile(path);
+        SetForcedWrites(path, false);
+        return;
+    }
+    if (!QFile::copy(SchemaTemplate(schema == TTestDatabase::Schema::DoubleEntry), path))
+        throw std::runtime_error("cannot copy the schema template");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TTestDatabase::TTestDatabase(const QString &fileName)
 {
     if (!FDir.isValid())
         throw std::runtime_error("no temporary folder");
     FPath = FDir.filePath(fileName);
-    CreateDatabaseFile(FPath);
-    SetForcedWrites(FPath, false);
+    CopySchemaDatabase(Schema::None, FPath);
     Attach(FOwned, FPath);
 }
 
@@ -85,14 +97,7 @@ TTestDatabase::TTestDatabase(Schema schema, const QString &fileName)
     if (!FDir.isValid())
         throw std::runtime_error("no temporary folder");
     FPath = FDir.filePath(fileName);
-    if (schema == Schema::None) {
-        CreateDatabaseFile(FPath);
-        SetForcedWrites(FPath, false);
-    } else {
-        if (!QFile::copy(SchemaTemplate(schema == Schema::DoubleEntry), FPath))
-            throw std::runtime_error("cannot copy the schema template");
-        QFile::setPermissions(FPath, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    CopySchemaDatabase(schema, FPath);
     Attach(FOwned, FPath);
     dmDBGlobal->SetSingleEntry(schema != Schema::DoubleEntry);
 }
