@@ -70,7 +70,7 @@ TdlgAccounts::TdlgAccounts(QWidget *parent) : TfrmTab(parent)
 
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns({{QStringLiteral("Účet"), 70},
+    vst->SetColumns({{QStringLiteral("Účet"), 95},
                      {QStringLiteral("Názov"), 260},
                      {QStringLiteral("Typ"), 50, Qt::AlignCenter},
                      {QStringLiteral("Prevod"), 70}});

@@ -4,6 +4,7 @@
 #include "core/base/CodeValidators.h"
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
+#include "core/rules/MoneyLookups.h"
 #include "db/tables/Accounts.h"
 
 #include <algorithm>
@@ -103,12 +104,8 @@ void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAcc
                       const std::vector<TBankAccountRec> &listed)
 {
     const bool isNew = account.BankAccountId == -1;
-    if (isNew) {
-        int32_t highest = 0;
-        for (const TBankAccountRec &other : listed)
-            highest = std::max(highest, other.Sequence);
-        account.Sequence = highest + 1;
-    }
+    if (isNew)
+        account.Sequence = MaxBankAccountSequence(listed) + 1;
     if (!doubleEntry) {
         if (isNew)
             InsertBankAccount(&tx, account);

@@ -66,7 +66,7 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     edAccountTag->setMaximumWidth(60);
     edAccountNr = grid.Edit("edAccountNr", QStringLiteral("Číslo účtu"), 2);
     lbAccountNr = grid.LabelOf(edAccountNr);
-    edBankCode = grid.Edit("edBankCode", QStringLiteral("/"), 2, 1);
+    edBankCode = grid.Edit("edBankCode", QStringLiteral("/"), 2, 2);
     lbBankCode = grid.LabelOf(edBankCode);
     edBankCode->setMaximumWidth(60);
     edBankName = grid.Edit("edBankName", QStringLiteral("Názov banky"), 3, 0, 3);
@@ -109,7 +109,7 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     TrackEditor(edInitialBalance);
     TrackEditor(edAccountId);
 
-    pnlForm->setMinimumWidth(toolBar->sizeHint().width() + 20);
+    vst->setMinimumWidth(toolBar->sizeHint().width());
     auto *side = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(toolBar);

@@ -38,7 +38,7 @@ TdlgChartAccounts::TdlgChartAccounts(QWidget *parent) : TfrmTab(parent)
     setObjectName(QStringLiteral("dlgChartAccounts"));
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns({{QStringLiteral("Účet"), 70}, {QStringLiteral("Názov"), 330}, {QStringLiteral("Typ"), 40}});
+    vst->SetColumns({{QStringLiteral("Účet"), 90}, {QStringLiteral("Názov"), 330}, {QStringLiteral("Typ"), 40}});
     vst->SetHeaderShown(true);
     vst->SetKeepExpandedKinds({nkAccountClass, nkChartGroup});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });

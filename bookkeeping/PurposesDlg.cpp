@@ -5,6 +5,7 @@
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
 #include "core/rules/BookNames.h"
+#include "core/rules/MoneyLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -267,8 +268,7 @@ QString TdlgPurposes::RowText(const TNodeData &data, int column) const
             return PurposeRowText(purpose);
         if (column == 1)
             return JournalSummaryText(PlansOf(purpose.PurposeId), row.Group);
-        const QString transfer = TransferPurposeText(row.Group, purpose.PurposeId);
-        return transfer.isEmpty() ? purpose.Name : transfer;
+        return TransferPurposeText(purpose.Name, purpose.PurposeId, row.Group);
     }
     }
 }
@@ -353,9 +353,7 @@ void TdlgPurposes::ShowRecord()
     FillGroupCombo();
     FForm.Show(Purpose);
     if (Mode == TBookkeeping::DoubleEntry) {
-        const QString transfer = TransferPurposeText(RowGroup, Purpose.PurposeId);
-        if (!transfer.isEmpty())
-            edName->setText(transfer);
+        edName->setText(TransferPurposeText(Purpose.Name, Purpose.PurposeId, RowGroup));
         Plans = PlansOf(Purpose.PurposeId);
         RebuildPlans(0);
     }
@@ -526,10 +524,8 @@ void TdlgPurposes::BuildPlansUi()
         const TAccountPlanRec &plan = Plans[data.Index];
         const int32_t type = ComboSelectedId(cboxGroup);
         switch (column) {
-        case 0: {
-            const QString transfer = TransferPurposeText(type, plan.PurposeId);
-            return transfer.isEmpty() ? plan.Name : transfer;
-        }
+        case 0:
+            return TransferPurposeText(plan.Name, plan.PurposeId, type);
         case 1:
             return PlanAccountText(plan.DebitAccId, type);
         default:

@@ -3,6 +3,7 @@
 #include "core/base/MessageTexts.h"
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
+#include "core/rules/MoneyLookups.h"
 #include "db/Nulls.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ const QString KUnbrokenPartName = QStringLiteral("(Nečlenené)");
 bool HasAdvances(const TServiceRec &service)
 {
     return service.AdvanceMeasTypeId != 0 && service.AdvanceMeasTypeId != NullId;
-}
-
-bool SameGroup(const TPurposeRec &a, int32_t group, TBookkeeping mode)
-{
-    return PurposeGroupOf(a, mode) == group;
 }
 
 QString UsedServiceText(const TServicePaymentRec &split, int32_t partId, const TPurposeUsage &usage)
@@ -102,19 +98,6 @@ const std::vector<int32_t> &CommonPurposesOf(int32_t voucherTypeId)
     default:
         return none;
     }
-}
-
-QString TransferPurposeText(int32_t voucherTypeId, int32_t purposeId)
-{
-    if (voucherTypeId == 1 && purposeId == 4)
-        return QStringLiteral("Prevod z pokladne (z iného účtu)");
-    if (voucherTypeId == 2 && purposeId == 5)
-        return QStringLiteral("Prevod do pokladne (na iný účet)");
-    if (voucherTypeId == 3 && purposeId == 4)
-        return QStringLiteral("Prevod z bankového účtu");
-    if (voucherTypeId == 4 && purposeId == 5)
-        return QStringLiteral("Prevod na bankový účet");
-    return QString();
 }
 
 QColor VoucherTypeRowColor(int32_t voucherTypeId, bool typeRow)
@@ -211,13 +194,10 @@ void WritePurpose(TTransaction &tx, TPurposeRec &purpose, int32_t storedGroup, T
     const int32_t group = PurposeGroupOf(purpose, mode);
     if (purpose.PurposeId != -1 && group != storedGroup)
         purpose.Sequence = -1;
-    if (purpose.Sequence == -1) {
-        int32_t highest = 0;
-        for (const TPurposeRec &other : listed)
-            if (SameGroup(other, group, mode) && other.PurposeId != purpose.PurposeId)
-                highest = std::max(highest, other.Sequence);
-        purpose.Sequence = highest + 1;
-    }
+    if (purpose.Sequence == -1)
+        purpose.Sequence = (mode == TBookkeeping::SingleEntry ? MaxPurposeSequence(group, listed)
+                                                              : MaxDPurposeSequence(group, listed)) +
+                           1;
     if (purpose.PurposeId == -1) {
         if (mode == TBookkeeping::SingleEntry)
             InsertPurpose(&tx, purpose);

@@ -37,10 +37,9 @@ QColor AccountGroupRowColor(bool isIncome, bool groupRow);
 inline const QColor FixedPurposeTextColor(96, 96, 96);
 
 // Double entry: the common purposes a voucher type serves (1 and 3: 2, 3,
-// 4; 5: 2, 3, 7 to 10; 2 and 4: 5; 10: 6), and the name of a transfer
-// purpose under the type (empty for any other).
+// 4; 5: 2, 3, 7 to 10; 2 and 4: 5; 10: 6); their names under a type are
+// TransferPurposeText's (core/rules/MoneyLookups.h).
 const std::vector<int32_t> &CommonPurposesOf(int32_t voucherTypeId);
-QString TransferPurposeText(int32_t voucherTypeId, int32_t purposeId);
 // Row backgrounds by pairs of voucher types (1-2, 3-4, 5-6, 7-8, 9-10).
 QColor VoucherTypeRowColor(int32_t voucherTypeId, bool typeRow);
 

@@ -84,13 +84,7 @@ void TServiceTicks::ShowLinks(const std::vector<TPurposeServiceRec> &links, int3
                                       [this](int child) { return FRows[child].State == TTick::Ticked; });
         row.State = some ? TTick::Mixed : TTick::Unticked;
     }
-    for (TTickRow &row : FRows)
-        if (row.Kind == nkServiceGroup) {
-            std::vector<TTick> states;
-            for (int child : row.Children)
-                states.push_back(FRows[child].State);
-            row.State = Summary(states);
-        }
+    SummarizeGroups();
 }
 
 void TServiceTicks::ShowComputed(const std::function<bool(int32_t serviceId)> &serviceTicked,
@@ -103,6 +97,11 @@ void TServiceTicks::ShowComputed(const std::function<bool(int32_t serviceId)> &s
         if ((row.Kind == nkUnbrokenPart || row.Kind == nkServicePart) && partTicked(row.ServiceId, row.Id))
             row.State = TTick::Ticked;
     }
+    SummarizeGroups();
+}
+
+void TServiceTicks::SummarizeGroups()
+{
     for (TTickRow &row : FRows)
         if (row.Kind == nkServiceGroup) {
             std::vector<TTick> states;
@@ -137,30 +136,27 @@ void TServiceTicks::Click(int row, bool tick)
     UpdateParents(row);
 }
 
-std::vector<TPurposeServiceRec> TServiceTicks::LinksToStore(int32_t purposeId) const
+std::vector<TPurposeServiceRec> TServiceTicks::Links(int32_t purposeId, bool partsOfMixedOnly) const
 {
     std::vector<TPurposeServiceRec> links;
     for (const TTickRow &row : FRows) {
         if (row.Kind == nkService && row.State == TTick::Ticked)
             links.push_back({-1, purposeId, row.ServiceId, -1});
         const bool partRow = row.Kind == nkUnbrokenPart || row.Kind == nkServicePart;
-        if (partRow && row.State == TTick::Ticked && FRows[row.Parent].State == TTick::Mixed)
+        if (partRow && row.State == TTick::Ticked && (!partsOfMixedOnly || FRows[row.Parent].State == TTick::Mixed))
             links.push_back({-1, purposeId, row.ServiceId, row.Id});
     }
     return links;
 }
 
+std::vector<TPurposeServiceRec> TServiceTicks::LinksToStore(int32_t purposeId) const
+{
+    return Links(purposeId, true);
+}
+
 std::vector<TPurposeServiceRec> TServiceTicks::LinksOffered(int32_t purposeId) const
 {
-    std::vector<TPurposeServiceRec> links;
-    for (const TTickRow &row : FRows) {
-        if (row.Kind == nkService && row.State == TTick::Ticked)
-            links.push_back({-1, purposeId, row.ServiceId, -1});
-        const bool partRow = row.Kind == nkUnbrokenPart || row.Kind == nkServicePart;
-        if (partRow && row.State == TTick::Ticked)
-            links.push_back({-1, purposeId, row.ServiceId, row.Id});
-    }
-    return links;
+    return Links(purposeId, false);
 }
 
 bool TServiceTicks::AnyTicked() const

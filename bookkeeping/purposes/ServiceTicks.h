@@ -61,6 +61,8 @@ public:
     bool AnyTicked() const;
 
 private:
+    std::vector<TPurposeServiceRec> Links(int32_t purposeId, bool partsOfMixedOnly) const;
+    void SummarizeGroups();
     void SetSubtree(int row, TTick state);
     void UpdateParents(int row);
     static TTick Summary(const std::vector<TTick> &states);

@@ -5,6 +5,7 @@
 
 #include "bookkeeping/AccountsDlg.h"
 #include "bookkeeping/AccountPlanDlg.h"
+#include "bookkeeping/ChartAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
 #include "db/TableAccess.h"
 #include "tests/support/AgendaFixture.h"
@@ -212,6 +213,61 @@ TEST_F(DoubleEntryDialogs, PurposeIsSavedWithTwoPostingRules)
     EXPECT_EQ(std::count_if(plans.begin(), plans.end(),
                             [&](const TAccountPlanRec &p) { return p.PurposeId == rent->PurposeId; }),
               2);
+}
+
+TEST_F(DoubleEntryDialogs, AccountTakenFromTheChartCannotBeABankAccount)
+{
+    // The start row: the chart account, else its group, else its class.
+    const std::vector<TAccountClassRec> classes{{200, QStringLiteral("Finančné účty")}};
+    const std::vector<TAccountRec> chart{{220, QStringLiteral("Účty v bankách"), 0, false, 0, 0},
+                                         {221, QStringLiteral("Bankové účty"), 1, false, 0, 0}};
+    EXPECT_EQ(ChartStartRow(221, classes, chart), (TNodeData{nkAccount, 221, 0}));
+    EXPECT_EQ(ChartStartRow(225, classes, chart), (TNodeData{nkChartGroup, 220, 0}));
+    EXPECT_EQ(ChartStartRow(231, classes, chart), (TNodeData{nkAccountClass, 200, 0}));
+    EXPECT_EQ(ChartStartRow(931, classes, chart).Kind, nkNone);
+
+    TdlgAccounts dlg;
+    Show(dlg, 900, 520);
+    dlg.actnNew->trigger();
+    dlg.edAccountId->setText(QStringLiteral("221"));
+    OnNextModal([](QDialog *d) {
+        auto *chartDlg = d->findChild<TdlgChartAccounts *>();
+        ASSERT_NE(chartDlg, nullptr);
+        EXPECT_EQ(chartDlg->vst->Data(chartDlg->vst->Selected()).Id, 221);
+        chartDlg->btnChoose->click();
+    });
+    dlg.btnChartAccounts->click();
+    EXPECT_EQ(dlg.edAccountId->text(), QStringLiteral("221000"));
+    EXPECT_EQ(dlg.cboxAccountType->currentText(), QStringLiteral("Aktívny  (Súvahový)"));
+    dlg.btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.")));
+    EXPECT_TRUE(dlg.Modified);
+}
+
+TEST_F(DoubleEntryDialogs, PlanAccountIsPickedFromTheChartPreselectedByTheTypedDigits)
+{
+    TdlgAccountPlan plan({-1, 7, QStringLiteral("Storno"), -1, -1}, false, 7);
+    plan.edDebitAccId->setText(QStringLiteral("315"));
+    OnNextModal([](QDialog *d) {
+        auto *accounts = d->findChild<TdlgAccounts *>();
+        ASSERT_NE(accounts, nullptr);
+        EXPECT_TRUE(accounts->btnChoose->isVisibleTo(d));
+        // The first account from 315000 on.
+        EXPECT_EQ(accounts->SelectedKey.Id, 315100);
+        accounts->btnChoose->click();
+    });
+    plan.PickAccount(plan.edDebitAccId);
+    EXPECT_EQ(plan.edDebitAccId->text(), QStringLiteral("315100"));
+
+    // A refused account: focused, with the chart's message.
+    plan.edCreditAccId->setText(QStringLiteral("221000"));
+    plan.btnOKClick();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Chybná hodnota v políčku:  <Dal>   \r\n\n"
+                                               "Tento účet nie je v účtovom rozvrhu.   \r\n\n"
+                                               "Vytvorte si ho alebo zadajte iný.   "));
+    EXPECT_EQ(plan.result(), 0);
 }
 
 } // namespace

@@ -110,6 +110,18 @@ TEST_F(BankAccountsDialog, AccountsAreCreatedMovedAndKeptWhileUsed)
     EXPECT_EQ(stored[1].Sequence, 2);
     EXPECT_EQ(Dlg->SelectedKey.Id, stored[1].BankAccountId);
 
+    // A repeated name is refused with the name's message.
+    Dlg->actnNew->trigger();
+    Fill(QStringLiteral("Fond opráv"), QStringLiteral("FO2"), QStringLiteral("0900"));
+    Dlg->btnOK->click();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1].Text, QStringLiteral("Chybná hodnota v políčku:  <Názov účtu>   \r\n\n"
+                                               "Bankový účet s rovnakým názvom už existuje.   "));
+    EXPECT_TRUE(Dlg->edAccountName->hasFocus());
+    Dlg->btnCancel->click();
+    Messages.clear();
+    EXPECT_EQ(Stored().size(), 2u);
+
     // Moved up: the two exchange their places.
     EXPECT_FALSE(Dlg->actnMoveDown->isEnabled());
     Dlg->actnMoveUp->trigger();
@@ -137,10 +149,10 @@ TEST_F(BankAccountsDialog, AccountsAreCreatedMovedAndKeptWhileUsed)
     Dlg->UpdateControls();
     ASSERT_TRUE(Dlg->actnDelete->isEnabled());
     Dlg->actnDelete->trigger();
-    ASSERT_EQ(Messages.size(), 3u);
-    EXPECT_EQ(Messages[1].Text, QStringLiteral("Naozaj chcete vymazať tento bankový účet?   \r\n\n    Fond opráv   "));
-    EXPECT_EQ(Messages[2].Caption, QStringLiteral("Vymazanie zamietnuté"));
-    EXPECT_EQ(Messages[2].Text, QStringLiteral("Tento bankový účet sa používa:   \r\n\n    Peňažný denník"));
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Naozaj chcete vymazať tento bankový účet?   \r\n\n    Fond opráv   "));
+    EXPECT_EQ(Messages[1].Caption, QStringLiteral("Vymazanie zamietnuté"));
+    EXPECT_EQ(Messages[1].Text, QStringLiteral("Tento bankový účet sa používa:   \r\n\n    Peňažný denník"));
     EXPECT_EQ(Stored().size(), 2u);
 
     // A number longer than the edit takes survives Show + OK.
@@ -148,7 +160,7 @@ TEST_F(BankAccountsDialog, AccountsAreCreatedMovedAndKeptWhileUsed)
     Dlg->Reload(stored[1].BankAccountId);
     Dlg->actnEdit->trigger();
     Dlg->btnOK->click();
-    EXPECT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Messages.size(), 2u);
     EXPECT_EQ(Stored()[1].AccountNr, QStringLiteral("12345678901234567890"));
 
     // A locked year: nothing can be added, edited or moved.

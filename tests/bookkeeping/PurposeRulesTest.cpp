@@ -158,6 +158,8 @@ TEST(PurposeRules, UsageOfStoredEntriesRefusesLinksTheyNeed)
         SCOPED_TRACE(c.What);
         EXPECT_EQ(PurposeUsageRefusal(7, c.Links, usage).value_or(QString()), c.Message);
     }
+    // A purpose without entries loses any link.
+    EXPECT_FALSE(PurposeUsageRefusal(9, {}, usage).has_value());
     // A service without parts is named alone; an entry of a part names the part.
     EXPECT_EQ(PurposeUsageRefusal(8, {}, usage).value_or(QString()),
               QStringLiteral("Služba \"Teplo\" sa používa:   \r\n\n    Peňažný denník"));
@@ -197,9 +199,6 @@ TEST(PurposeRules, GroupsTextsAndCommonPurposes)
     } served[] = {{1, {2, 3, 4}}, {3, {2, 3, 4}}, {5, {2, 3, 7, 8, 9, 10}}, {2, {5}}, {4, {5}}, {10, {6}}, {7, {}}};
     for (const auto &s : served)
         EXPECT_EQ(CommonPurposesOf(s.Type), s.Common) << s.Type;
-    EXPECT_EQ(TransferPurposeText(3, 4), QStringLiteral("Prevod z bankového účtu"));
-    EXPECT_EQ(TransferPurposeText(2, 5), QStringLiteral("Prevod do pokladne (na iný účet)"));
-    EXPECT_TRUE(TransferPurposeText(5, 4).isEmpty());
 }
 
 TEST(PurposeRules, WritesPlaceNewAndMovedPurposesLastAndReplaceTheLinks)
