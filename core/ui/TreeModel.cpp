@@ -161,6 +161,14 @@ void TTreeModel::UpdateParentStates(TTreeNode node)
     }
 }
 
+void TTreeModel::ShowCheckState(TTreeNode node, Qt::CheckState state)
+{
+    if (node == NoNode || FNodes[node].CheckType == TCheckType::None || FNodes[node].Check == state)
+        return;
+    FNodes[node].Check = state;
+    NotifyCheck(node);
+}
+
 void TTreeModel::SetCheckState(TTreeNode node, Qt::CheckState state)
 {
     if (node == NoNode || FNodes[node].CheckType == TCheckType::None)
@@ -284,6 +292,10 @@ bool TTreeModel::setData(const QModelIndex &index, const QVariant &value, int ro
     const TTreeNode node = NodeOf(index);
     if (node == NoNode || role != Qt::CheckStateRole || ReadOnly)
         return false;
+    if (OnCheckClicked) {
+        OnCheckClicked(node, static_cast<Qt::CheckState>(value.toInt()));
+        return true;
+    }
     SetCheckState(node, static_cast<Qt::CheckState>(value.toInt()));
     return true;
 }

@@ -78,6 +78,12 @@ public:
     TCheckType CheckTypeOf(TTreeNode node) const { return FNodes[node].CheckType; }
     Qt::CheckState CheckStateOf(TTreeNode node) const { return FNodes[node].Check; }
     void SetCheckState(TTreeNode node, Qt::CheckState state);
+    // Ticks that follow rules of their owner: while set, a click on a box
+    // calls it (the row and the state clicked) instead of ticking the
+    // branch, and the owner shows each row's state with ShowCheckState.
+    std::function<void(TTreeNode, Qt::CheckState)> OnCheckClicked;
+    // The row's state as given; no other row changes, nothing is emitted.
+    void ShowCheckState(TTreeNode node, Qt::CheckState state);
 
     // Columns.
     void SetColumns(std::vector<TTreeColumn> columns);

@@ -125,7 +125,18 @@ void InsertAccount(TTransaction *tx, const TAccountRec &account)
 
 void UpdateAccount(TTransaction *tx, int32_t oldAccountId, const TAccountRec &account)
 {
-    UpdateRecord(tx, AccountsDef(), account, oldAccountId);
+    if (oldAccountId == account.AccountId) {
+        UpdateRecord(tx, AccountsDef(), account, oldAccountId);
+        return;
+    }
+    InsertAccount(tx, account);
+    const TParams params{{QStringLiteral("NewId"), account.AccountId}, {QStringLiteral("OldId"), oldAccountId}};
+    for (const char *sql : {"update AccountPlans set DebitAccId = :NewId where DebitAccId = :OldId",
+                            "update AccountPlans set CreditAccId = :NewId where CreditAccId = :OldId",
+                            "update Accounts set TransferAccId = :NewId where TransferAccId = :OldId",
+                            "update DBankAccounts set AccountId = :NewId where AccountId = :OldId"})
+        ExecInTx(tx, QString::fromLatin1(sql), params);
+    DeleteRecordById(tx, AccountsDef().Table, QStringLiteral("AccountId"), oldAccountId);
 }
 
 void DeleteAccount(TTransaction *tx, const TAccountRec &account)

@@ -54,8 +54,12 @@ void GetAccountPlans(std::vector<TAccountPlanRec> *list);
 
 // The account's number is its key, given by the caller.
 void InsertAccount(TTransaction *tx, const TAccountRec &account);
-// Rewrites the account oldAccountId, its number included (references that
-// follow a renumbering cascade).
+// Rewrites the account oldAccountId, its number included. A new number is
+// carried into every row that names the account (the debit and credit of
+// the posting rules, the transfer accounts, the double-entry bank
+// accounts), whether or not the database's keys cascade: the account is
+// written under its new number, the references repointed, the old row
+// deleted. A number that another account has is refused by the key.
 void UpdateAccount(TTransaction *tx, int32_t oldAccountId, const TAccountRec &account);
 void DeleteAccount(TTransaction *tx, const TAccountRec &account);
 // The opening balance of the account and of every double-entry bank account

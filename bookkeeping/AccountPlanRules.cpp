@@ -1,0 +1,108 @@
+#include "bookkeeping/AccountPlanRules.h"
+
+#include "bookkeeping/AccountRules.h"
+#include "core/base/CodeValidators.h"
+#include "core/base/NumberValidators.h"
+#include "core/base/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+using R = TAccountPlanRec;
+
+QString NotAllowed(const char *prefix)
+{
+    return QStringLiteral("Nie je tu povolené použiť účet '") + QString::fromLatin1(prefix) + QStringLiteral("'.");
+}
+} // namespace
+
+TPlanSide FixedPlanSide(int32_t voucherTypeId, bool firstPlan)
+{
+    if (!firstPlan)
+        return TPlanSide::None;
+    switch (voucherTypeId) {
+    case 1:
+    case 3:
+        return TPlanSide::Debit;
+    case 2:
+    case 4:
+        return TPlanSide::Credit;
+    default:
+        return TPlanSide::None;
+    }
+}
+
+QString PlanAccountText(int32_t accountId, int32_t voucherTypeId)
+{
+    return AccountNumberText(accountId, voucherTypeId, 0);
+}
+
+QString JournalSummaryText(const std::vector<TAccountPlanRec> &plans, int32_t voucherTypeId)
+{
+    if (plans.empty())
+        return QString();
+    QString text = PlanAccountText(plans[0].DebitAccId, voucherTypeId) + QStringLiteral("   ") +
+                   PlanAccountText(plans[0].CreditAccId, voucherTypeId);
+    if (plans.size() > 1)
+        text += QStringLiteral(" ~");
+    return text;
+}
+
+std::optional<QString> PlanAccountRefusal(const QString &text, const std::vector<TAccountRec> &accounts,
+                                          int32_t voucherTypeId, bool chart2008)
+{
+    const QString number = text.trimmed();
+    if (!IsValidAccountId(number))
+        return SEnter6DigitNumber;
+    const int32_t id = number.toInt();
+    if (std::none_of(accounts.begin(), accounts.end(), [&](const TAccountRec &a) { return a.AccountId == id; }))
+        return QStringLiteral("Tento účet nie je v účtovom rozvrhu.   \r\n\nVytvorte si ho alebo zadajte iný.");
+    if (number.startsWith(QLatin1String("211")))
+        return NotAllowed("211xxx");
+    if (number.startsWith(QLatin1String("221")))
+        return NotAllowed("221xxx");
+    if ((voucherTypeId < 1 || voucherTypeId > 4) && number.startsWith(QLatin1String("261")))
+        return NotAllowed("261xxx");
+    if (chart2008) {
+        if (number.startsWith(QLatin1String("70")))
+            return NotAllowed("70xxxx");
+        if (number.startsWith(QLatin1String("71")))
+            return NotAllowed("71xxxx");
+    } else if (number.startsWith(QLatin1String("96"))) {
+        return NotAllowed("96xxxx");
+    }
+    return std::nullopt;
+}
+
+TCheckResult CheckAccountPlan(const TPlanInput &input, TAccountPlanRec &plan, int32_t voucherTypeId, bool firstPlan,
+                              const std::vector<TAccountRec> &accounts, bool chart2008)
+{
+    if (!IsNotBlank(input.Name))
+        return TRefusal{&R::Name, SEnterSomeValue};
+    const TPlanSide fixed = FixedPlanSide(voucherTypeId, firstPlan);
+    if (fixed != TPlanSide::Debit)
+        if (const auto refusal = PlanAccountRefusal(input.Debit, accounts, voucherTypeId, chart2008))
+            return TRefusal{&R::DebitAccId, *refusal};
+    if (fixed != TPlanSide::Credit)
+        if (const auto refusal = PlanAccountRefusal(input.Credit, accounts, voucherTypeId, chart2008))
+            return TRefusal{&R::CreditAccId, *refusal};
+    plan.Name = input.Name.left(35);
+    plan.DebitAccId = fixed == TPlanSide::Debit ? -1 : input.Debit.trimmed().toInt();
+    plan.CreditAccId = fixed == TPlanSide::Credit ? -1 : input.Credit.trimmed().toInt();
+    return std::nullopt;
+}
+
+TCheckResult CheckPurposePlans(int32_t voucherTypeId, bool anyServiceTicked, size_t planCount)
+{
+    if (voucherTypeId != 5 && voucherTypeId != 6 && !anyServiceTicked)
+        return TRefusal{KServicesField,
+                        QStringLiteral("K tejto účtovnej položke musí byť priradená aspoň jedna služba.")};
+    if (planCount == 0)
+        return TRefusal{KAccountPlansField, QStringLiteral("K účtovnej položke treba zadať predkontáciu.")};
+    return std::nullopt;
+}
+
+bool CanDeletePlan(size_t index, size_t planCount)
+{
+    return index < planCount && (index > 0 || planCount == 1);
+}

@@ -1,0 +1,193 @@
+#include "bookkeeping/AccountRules.h"
+
+#include "core/base/CodeValidators.h"
+#include "core/base/NumberValidators.h"
+#include "core/base/StringTable.h"
+#include "db/DbError.h"
+
+#include <algorithm>
+
+namespace {
+using R = TAccountRec;
+
+bool AllDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool Exists(const std::vector<TAccountRec> &accounts, int32_t accountId)
+{
+    return std::any_of(accounts.begin(), accounts.end(),
+                       [&](const TAccountRec &account) { return account.AccountId == accountId; });
+}
+} // namespace
+
+QString ActivityName(bool isTaxable)
+{
+    return isTaxable ? QStringLiteral("Podnikateľská zdaňovaná") : QStringLiteral("Hlavná nezdaňovaná");
+}
+
+bool IsProtectedAccount(int32_t accountId, bool chart2008)
+{
+    const int32_t synthetic = accountId / 1000;
+    const int32_t group = accountId / 10000;
+    if (synthetic == 211 || synthetic == 221 || synthetic == 261 || synthetic == 395)
+        return true;
+    for (int32_t fixed : {315100, 315110, 315200, 315300, 324000, 324300, 326000, 647000})
+        if (accountId == fixed)
+            return true;
+    if (group == 38 || group == 70 || group == 71 || group == 96)
+        return true;
+    return accountId == (chart2008 ? 412000 : 911000);
+}
+
+std::optional<QString> CreationRefusal(const QString &number, bool chart2008)
+{
+    struct TRule {
+        const char *Prefix;
+        const char *Text;
+        int Chart; // 0 both, 1 the chart of 2008, 2 the older one
+    };
+    static const TRule rules[] = {
+        {"211", "Nie je povolené vytvárať účty '211xxx'.", 0},
+        {"221", "Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.", 0},
+        {"261", "Nie je povolené vytvárať účty '261xxx'.", 0},
+        {"326", "Nie je povolené vytvárať účty '326xxx'.", 0},
+        {"38", "Nie je povolené vytvárať účty '38xxxx'.", 0},
+        {"395", "Nie je povolené vytvárať účty '395xxx'.", 0},
+        {"70", "Nie je povolené vytvárať účty '70xxxx'.", 1},
+        {"71", "Nie je povolené vytvárať účty '71xxxx'.", 1},
+        {"96", "Nie je povolené vytvárať účty '96xxxx'.", 2},
+    };
+    for (const TRule &rule : rules) {
+        if ((rule.Chart == 1 && !chart2008) || (rule.Chart == 2 && chart2008))
+            continue;
+        if (number.startsWith(QLatin1String(rule.Prefix)))
+            return QString::fromUtf8(rule.Text);
+    }
+    return std::nullopt;
+}
+
+std::vector<int32_t> OfferedAccountTypes(const QString &number, bool chart2008)
+{
+    const QString digits = number.trimmed().left(2).leftJustified(2, QLatin1Char('0'));
+    if (!AllDigits(number.trimmed()) || !AllDigits(digits))
+        return {};
+    const int first = digits.toInt();
+    const std::vector<int32_t> balance{1, 2};
+    if (first <= 49)
+        return balance;
+    if (first <= 59)
+        return {3};
+    if (first <= 69)
+        return {4};
+    if (chart2008) {
+        if (first <= 71)
+            return {5};
+        if (first >= 77 && first <= 79)
+            return {6};
+        return {};
+    }
+    if (first >= 90 && first <= 95)
+        return balance;
+    if (first == 96)
+        return {5};
+    if (first >= 97)
+        return {6};
+    return {};
+}
+
+bool ShowsActivity(const QString &number)
+{
+    const QString digits = number.trimmed().left(2).leftJustified(2, QLatin1Char('0'));
+    if (!AllDigits(number.trimmed()))
+        return false;
+    const int first = digits.toInt();
+    return first >= 50 && first <= 69;
+}
+
+TCheckResult CheckAccount(const TAccountInput &input, int32_t oldAccountId, const std::vector<TAccountRec> &accounts,
+                          bool chart2008)
+{
+    const QString number = input.Number.trimmed();
+    if (!IsValidAccountId(number))
+        return TRefusal{&R::AccountId, SEnter6DigitNumber};
+    const int32_t accountId = number.toInt();
+    if (accountId != oldAccountId) {
+        if (const std::optional<QString> refusal = CreationRefusal(number, chart2008))
+            return TRefusal{&R::AccountId, *refusal};
+        if (Exists(accounts, accountId))
+            return TRefusal{&R::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
+    }
+    if (!IsNotBlank(input.Account.Name))
+        return TRefusal{&R::Name, SEnterSomeValue};
+    if (input.Account.AccountType < 1)
+        return TRefusal{&R::AccountType, SEnterSomeValue};
+    return std::nullopt;
+}
+
+QString RenumberQuestion(int32_t oldAccountId, int32_t newAccountId)
+{
+    return QStringLiteral("Chystáte sa zmeniť číslo účtu:    ") + FormatAccountId(oldAccountId) +
+           QStringLiteral("  =>  ") + FormatAccountId(newAccountId) +
+           QStringLiteral("\r\n\nÚčet bude zmenený vo všetkých dokladoch, kde bol použitý.    \r\n\n"
+                          "Naozaj chcete zmeniť číslo tohto účtu?    ");
+}
+
+TCheckResult CheckTransfer(const TAccountInput &input, const std::vector<TAccountRec> &accounts)
+{
+    if (!input.Transfer)
+        return std::nullopt;
+    const QString transfer = input.TransferNumber.trimmed();
+    if (!IsValidAccountId(transfer))
+        return TRefusal{&R::TransferAccId, SEnter6DigitNumber};
+    if (!Exists(accounts, transfer.toInt()) && transfer != input.Number.trimmed())
+        return TRefusal{&R::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
+    if (transfer.left(3) != input.Number.trimmed().left(3))
+        return TRefusal{&R::TransferAccId, QStringLiteral("Prevod možno urobiť len na rovnaký syntetický účet.")};
+    return std::nullopt;
+}
+
+TAccountRec AccountToWrite(const TAccountInput &input)
+{
+    TAccountRec account = input.Account;
+    account.AccountId = input.Number.trimmed().toInt();
+    const int32_t transfer = input.TransferNumber.trimmed().toInt();
+    account.TransferAccId = input.Transfer && transfer != account.AccountId ? transfer : -1;
+    return account;
+}
+
+void WriteAccount(TTransaction &tx, int32_t oldAccountId, const TAccountRec &account)
+{
+    if (oldAccountId == -1)
+        InsertAccount(&tx, account);
+    else
+        UpdateAccount(&tx, oldAccountId, account);
+}
+
+std::optional<TRefusal> AccountWriteRefusal(const TDbError &error)
+{
+    if (error.Mentions(QStringLiteral("UN_ACCOUNTS_ACCOUNTID")))
+        return TRefusal{&R::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
+    if (error.Mentions(QStringLiteral("FK_ACCOUNTS_ACCOUNTS")))
+        return TRefusal{&R::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
+    return std::nullopt;
+}
+
+int32_t PaddedAccountId(const QString &text)
+{
+    const QString padded = text.trimmed().leftJustified(6, QLatin1Char('0'));
+    return AllDigits(padded) && padded.size() == 6 ? padded.toInt() : -1;
+}
+
+TAccountRec AccountFromChart(const TAccountRec &chartAccount)
+{
+    TAccountRec account;
+    account.AccountId = chartAccount.AccountId * 1000;
+    account.Name = chartAccount.Name.left(50);
+    account.AccountType = chartAccount.AccountType;
+    account.IsTaxable = false;
+    account.InitialBalance = 0;
+    account.TransferAccId = -1;
+    return account;
+}

@@ -1,0 +1,273 @@
+// The chart of accounts and the double-entry purposes as a user drives
+// them: an account created, renumbered after the question and deleted; a
+// purpose saved with two posting rules; the database checked after each
+// step.
+
+#include "bookkeeping/AccountsDlg.h"
+#include "bookkeeping/AccountPlanDlg.h"
+#include "bookkeeping/ChartAccountsDlg.h"
+#include "bookkeeping/PurposesDlg.h"
+#include "db/TableAccess.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ServiceRows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class DoubleEntryDialogs : public TAgendaTest {
+protected:
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        Db.reset();
+        Db = std::make_unique<TTestDatabase>(TTestDatabase::Schema::DoubleEntry);
+        AccountsUpdatedTo2008 = true;
+    }
+    void TearDown() override
+    {
+        AccountsUpdatedTo2008 = false;
+        TAgendaTest::TearDown();
+    }
+
+    static const TAccountRec *Find(const std::vector<TAccountRec> &accounts, int32_t id)
+    {
+        for (const TAccountRec &account : accounts)
+            if (account.AccountId == id)
+                return &account;
+        return nullptr;
+    }
+    static std::vector<TAccountRec> StoredAccounts()
+    {
+        std::vector<TAccountRec> accounts;
+        GetAccounts(&accounts);
+        return accounts;
+    }
+    template <class TDlg> static void Show(TDlg &dlg, int width, int height)
+    {
+        dlg.resize(width, height);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.Activate();
+    }
+};
+
+TEST_F(DoubleEntryDialogs, AccountIsCreatedRenumberedAndDeleted)
+{
+    TdlgAccounts dlg;
+    Show(dlg, 900, 520);
+    const TTreeNode cash = dlg.vst->FindNode(nkProtectedAccount, 211000);
+    ASSERT_NE(cash, NoNode);
+    dlg.vst->Select(cash);
+    EXPECT_FALSE(dlg.actnEdit->isEnabled());
+
+    // A new cost account: the only type offered is chosen, the activity shown.
+    dlg.actnNew->trigger();
+    dlg.edAccountId->setText(QStringLiteral("5"));
+    EXPECT_EQ(dlg.cboxAccountType->count(), 1);
+    EXPECT_EQ(dlg.cboxAccountType->currentText(), QStringLiteral("Nákladový  (Výsledkový)"));
+    EXPECT_TRUE(dlg.cboxIsTaxable->isVisibleTo(dlg.pnlForm));
+    dlg.edAccountId->setText(QStringLiteral("221500"));
+    dlg.edName->setText(QStringLiteral("Iná banka"));
+    dlg.cboxAccountType->setCurrentIndex(0);
+    dlg.btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Chybná hodnota v políčku:  <Číslo>   \r\n\n"
+                                               "Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.   "));
+    dlg.edAccountId->setText(QStringLiteral("518000"));
+    dlg.edName->setText(QStringLiteral("Ostatné služby"));
+    dlg.btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    ASSERT_NE(Find(StoredAccounts(), 518000), nullptr);
+    EXPECT_EQ(Find(StoredAccounts(), 518000)->AccountType, 3);
+    EXPECT_EQ(dlg.vst->Text(dlg.vst->FindNode(nkAccount, 518000), 2), QStringLiteral("N"));
+    TAccountPlanRec plan{NullId, 7, QStringLiteral("Služby"), 518000, 324300};
+    InsertAccountPlan(TCommitted(), plan);
+
+    // Renumbered: No keeps the editor, Yes moves the posting rule along.
+    dlg.actnEdit->trigger();
+    dlg.edAccountId->setText(QStringLiteral("518100"));
+    Answer = TMsgResult::No;
+    dlg.btnOK->click();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1].Caption, QStringLiteral("Varovanie"));
+    EXPECT_EQ(Messages[1].DefaultButton, TMsgResult::No);
+    EXPECT_TRUE(dlg.Modified);
+    EXPECT_TRUE(dlg.edAccountId->hasFocus());
+    EXPECT_NE(Find(StoredAccounts(), 518000), nullptr);
+    Answer = TMsgResult::Yes;
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.Modified);
+    EXPECT_EQ(Find(StoredAccounts(), 518000), nullptr);
+    ASSERT_NE(Find(StoredAccounts(), 518100), nullptr);
+    EXPECT_EQ(ReadValue(QStringLiteral("select DebitAccId from AccountPlans where AccountPlanId = :Id"),
+                        {{QStringLiteral("Id"), plan.AccountPlanId}})
+                  .toInt(),
+              518100);
+    SaveScreenshot(dlg, "accounts.png");
+
+    // Used by the posting rule: kept; unused: deleted.
+    dlg.vst->setFocus();
+    dlg.UpdateControls();
+    ASSERT_TRUE(dlg.actnDelete->isEnabled());
+    dlg.actnDelete->trigger();
+    ASSERT_EQ(Messages.size(), 5u);
+    EXPECT_EQ(Messages[3].Text,
+              QStringLiteral("Naozaj chcete vymazať tento účet?   \r\n\n    518100  -  Ostatné služby   "));
+    EXPECT_EQ(Messages[4].Text, QStringLiteral("Tento účet sa používa:   \r\n\n    Účtovné položky"));
+    EXPECT_NE(Find(StoredAccounts(), 518100), nullptr);
+    ExecInTx(TCommitted(), QStringLiteral("delete from AccountPlans where AccountPlanId = :Id"),
+             {{QStringLiteral("Id"), plan.AccountPlanId}});
+    dlg.vst->setFocus();
+    dlg.actnDelete->trigger();
+    EXPECT_EQ(Find(StoredAccounts(), 518100), nullptr);
+}
+
+TEST_F(DoubleEntryDialogs, PurposeIsSavedWithTwoPostingRules)
+{
+    const TServiceRec water = AService(1, QStringLiteral("Voda"), 1);
+    InsertAccount(TCommitted(), {648000, QStringLiteral("Iné výnosy"), 4, false, 0, -1});
+    TdlgPurposes dlg(TBookkeeping::DoubleEntry);
+    Show(dlg, 900, 620);
+
+    // The internal income lists the common purposes it serves, read-only.
+    const TTreeNode internal = dlg.vst->FindNode(nkVoucherType, 5);
+    ASSERT_NE(internal, NoNode);
+    std::vector<int32_t> common;
+    for (TTreeNode child : dlg.vst->Children(internal)) {
+        EXPECT_EQ(dlg.vst->Data(child).Kind, nkFixedPurpose);
+        common.push_back(dlg.vst->Data(child).Id);
+    }
+    EXPECT_EQ(common, (std::vector<int32_t>{2, 3, 7, 8, 9, 10}));
+    const TTreeNode cashIncome = dlg.vst->FindNode(nkVoucherType, 3);
+    EXPECT_EQ(dlg.vst->Text(dlg.vst->Children(cashIncome).back(), 0), QStringLiteral("Prevod z bankového účtu"));
+
+    // A cash income purpose: the first plan's debit is the cash desk.
+    dlg.vst->Select(cashIncome);
+    dlg.actnNew->trigger();
+    EXPECT_EQ(dlg.cboxGroup->currentText(), QStringLiteral("Pokladničný doklad - príjem"));
+    dlg.edName->setText(QStringLiteral("Nájom"));
+    TTreeModel *services = dlg.vstServices->Model();
+    services->setData(services->IndexOf(dlg.vstServices->FindNode(nkService, water.ServiceId)), Qt::Checked,
+                      Qt::CheckStateRole);
+    OnNextModal([](QDialog *d) {
+        auto *plan = qobject_cast<TdlgAccountPlan *>(d);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->edName->text(), QStringLiteral("Nájom"));
+        EXPECT_EQ(plan->edDebitAccId->text(), QStringLiteral("211000"));
+        EXPECT_TRUE(plan->edDebitAccId->isReadOnly());
+        plan->edCreditAccId->setText(QStringLiteral("648000"));
+        plan->btnOK->click();
+    });
+    dlg.actnNewAccountPlan->trigger();
+    OnNextModal([](QDialog *d) {
+        auto *plan = qobject_cast<TdlgAccountPlan *>(d);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_FALSE(plan->edDebitAccId->isReadOnly());
+        plan->edName->setText(QStringLiteral("Zálohy"));
+        plan->edDebitAccId->setText(QStringLiteral("315100"));
+        plan->edCreditAccId->setText(QStringLiteral("648000"));
+        plan->btnOK->click();
+    });
+    dlg.actnNewAccountPlan->trigger();
+    EXPECT_EQ(dlg.Plans.size(), 2u);
+    SaveScreenshot(dlg, "dpurposes.png");
+    dlg.btnOK->click();
+    EXPECT_TRUE(Messages.empty());
+
+    std::vector<TPurposeRec> purposes;
+    GetDPurposes(&purposes);
+    const TPurposeRec *rent = nullptr;
+    for (const TPurposeRec &p : purposes)
+        if (p.Name == QStringLiteral("Nájom"))
+            rent = &p;
+    ASSERT_NE(rent, nullptr);
+    EXPECT_EQ(rent->VoucherTypeId, 3);
+    std::vector<TAccountPlanRec> plans;
+    GetAccountPlans(&plans);
+    std::vector<std::pair<int32_t, int32_t>> stored;
+    for (const TAccountPlanRec &p : plans)
+        if (p.PurposeId == rent->PurposeId)
+            stored.emplace_back(p.DebitAccId, p.CreditAccId);
+    EXPECT_EQ(stored, (std::vector<std::pair<int32_t, int32_t>>{{-1, 648000}, {315100, 648000}}));
+    EXPECT_EQ(dlg.vst->Text(dlg.vst->FindNode(nkPurpose, rent->PurposeId), 1), QStringLiteral("211000   648000 ~"));
+
+    // Cancel drops every change of the plans.
+    dlg.actnEdit->trigger();
+    QApplication::setActiveWindow(&dlg);
+    dlg.vstAccountPlans->setFocus();
+    dlg.vstAccountPlans->Select(dlg.vstAccountPlans->FindNodeByIndex(nkAccountPlan, 1));
+    dlg.UpdateControls();
+    ASSERT_TRUE(dlg.actnDeleteAccountPlan->isEnabled());
+    dlg.actnDeleteAccountPlan->trigger();
+    EXPECT_EQ(dlg.Plans.size(), 1u);
+    dlg.btnCancel->click();
+    GetAccountPlans(&plans);
+    EXPECT_EQ(std::count_if(plans.begin(), plans.end(),
+                            [&](const TAccountPlanRec &p) { return p.PurposeId == rent->PurposeId; }),
+              2);
+}
+
+TEST_F(DoubleEntryDialogs, AccountTakenFromTheChartCannotBeABankAccount)
+{
+    // The start row: the chart account, else its group, else its class.
+    const std::vector<TAccountClassRec> classes{{200, QStringLiteral("Finančné účty")}};
+    const std::vector<TAccountRec> chart{{220, QStringLiteral("Účty v bankách"), 0, false, 0, 0},
+                                         {221, QStringLiteral("Bankové účty"), 1, false, 0, 0}};
+    EXPECT_EQ(ChartStartRow(221, classes, chart), (TNodeData{nkAccount, 221, 0}));
+    EXPECT_EQ(ChartStartRow(225, classes, chart), (TNodeData{nkChartGroup, 220, 0}));
+    EXPECT_EQ(ChartStartRow(231, classes, chart), (TNodeData{nkAccountClass, 200, 0}));
+    EXPECT_EQ(ChartStartRow(931, classes, chart).Kind, nkNone);
+
+    TdlgAccounts dlg;
+    Show(dlg, 900, 520);
+    dlg.actnNew->trigger();
+    dlg.edAccountId->setText(QStringLiteral("221"));
+    OnNextModal([](QDialog *d) {
+        auto *chartDlg = d->findChild<TdlgChartAccounts *>();
+        ASSERT_NE(chartDlg, nullptr);
+        EXPECT_EQ(chartDlg->vst->Data(chartDlg->vst->Selected()).Id, 221);
+        chartDlg->btnChoose->click();
+    });
+    dlg.btnChartAccounts->click();
+    EXPECT_EQ(dlg.edAccountId->text(), QStringLiteral("221000"));
+    EXPECT_EQ(dlg.cboxAccountType->currentText(), QStringLiteral("Aktívny  (Súvahový)"));
+    dlg.btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.")));
+    EXPECT_TRUE(dlg.Modified);
+}
+
+TEST_F(DoubleEntryDialogs, PlanAccountIsPickedFromTheChartPreselectedByTheTypedDigits)
+{
+    TdlgAccountPlan plan({-1, 7, QStringLiteral("Storno"), -1, -1}, false, 7);
+    plan.edDebitAccId->setText(QStringLiteral("315"));
+    OnNextModal([](QDialog *d) {
+        auto *accounts = d->findChild<TdlgAccounts *>();
+        ASSERT_NE(accounts, nullptr);
+        EXPECT_TRUE(accounts->btnChoose->isVisibleTo(d));
+        // The first account from 315000 on.
+        EXPECT_EQ(accounts->SelectedKey.Id, 315100);
+        accounts->btnChoose->click();
+    });
+    plan.PickAccount(plan.edDebitAccId);
+    EXPECT_EQ(plan.edDebitAccId->text(), QStringLiteral("315100"));
+
+    // A refused account: focused, with the chart's message.
+    plan.edCreditAccId->setText(QStringLiteral("221000"));
+    plan.btnOKClick();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Chybná hodnota v políčku:  <Dal>   \r\n\n"
+                                               "Tento účet nie je v účtovom rozvrhu.   \r\n\n"
+                                               "Vytvorte si ho alebo zadajte iný.   "));
+    EXPECT_EQ(plan.result(), 0);
+}
+
+} // namespace
