@@ -6,7 +6,6 @@
 // fixture may move the whole house into another year (Year) or keep its
 // money in double entry (DbSchema: cash vouchers and received invoices).
 //
-//
 // - "Výťah": per flat (key 1) 100 %, flat 1 at 50 %; cost 700,00.
 // - "Teplo na vykurovanie" (GJ): 70 % by the heated area (50, 80, 70 and
 //   100 m2), 30 % per flat; cost 3 000,00, 160 GJ invoiced.
