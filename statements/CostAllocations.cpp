@@ -4,6 +4,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
 #include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/MessageBox.h"
@@ -11,17 +12,20 @@
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Messages.h"
+#include "platform/report/ReportActions.h"
 #include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocSetupRules.h"
 #include "statements/ProtocolStatus.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostTreeTexts.h"
+#include "statements/reports/CostAllocationReportDlg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +93,12 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     connect(btnSetup, &QPushButton::clicked, this, &TfrmCostAllocations::btnSetupClick);
     connect(btnLock, &QPushButton::clicked, this, &TfrmCostAllocations::LockClicked);
 
+    const TReportActions reports = NewReportActions(
+        pnlForm, [this](TReportMode mode) { ShowReportDialog<TfrxCostAllocations>(mode, Costs, this); });
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint});
+
     auto *commands = new QHBoxLayout;
     commands->addWidget(pnlProtocol);
     commands->addStretch();
@@ -96,6 +106,7 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     commands->addWidget(btnReallocate);
     commands->addWidget(btnLock);
     auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(ActionToolBar(pnlForm, QStringLiteral("tbarCostAllocations"), {actnPreview, actnPrint}));
     layout->addWidget(lbCostAllocation);
     layout->addWidget(vst, 1);
     layout->addLayout(commands);

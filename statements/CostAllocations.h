@@ -27,6 +27,8 @@ public:
     QPushButton *btnLock;
     QPushButton *btnSetup;
     QPushButton *btnYearClosing; // hidden
+    // "Rozúčtovanie nákladov" of the cost rows shown.
+    QAction *actnPreview, *actnPrint;
 
     TServiceGroupList ServiceGroups;
     TAllocationInputs Inputs; // the lists the run reads, loaded on activation

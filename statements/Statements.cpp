@@ -16,8 +16,10 @@
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
 #include "core/ui/house/LastNameSearch.h"
+#include "platform/report/ReportActions.h"
 #include "statements/ExportSipoOverpaymentsDlg.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/reports/StatementsReportDlg.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -56,7 +58,11 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { RowLook(data, column, look); });
-    TreePopup(this, vst, QStringLiteral("popupVst"), {actnExportSipoOverpayments});
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnStatementsFrx = NewAction(pnlForm, "actnStatementsFrx", QStringLiteral("Sumár vyúčtovaní"));
+    TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint, nullptr, actnExportSipoOverpayments});
     SearchBar = MakeSearchBar(grpbxStatements);
     FSearch = AttachRoomOwnerSearch(this, vst, Owners, Persons, SearchBar, nkOwner);
     SearchLastNameOnSpace(this, vst, FSearch, Owners, Persons);
@@ -86,7 +92,10 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     statementBox->addWidget(lbOwner);
     statementBox->addWidget(vstStatement, 1);
 
-    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarStatements"), {actnExportSipoOverpayments});
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarStatements"), {actnPreview, actnPrint, actnExportSipoOverpayments});
+    AddReportMenus(toolBar, reports,
+                   {{actnStatementsFrx, [this](TReportMode mode) { ShowReportDialog<TfrxStatements>(mode, this); }}});
     LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 2, 3);
     pnlOkCancel->hide(); // nothing is edited here
     tmrRepaint = NewRepaintTimer(this, {grpbxStatement});
@@ -281,6 +290,8 @@ void TfrmStatements::UpdateControls()
     TfrmTab::UpdateControls();
     grpbxStatement->setVisible(CurrentKind == nkOwner);
     actnExportSipoOverpayments->setEnabled(IsSipoUsed);
+    for (QAction *action : {actnPreview, actnPrint, actnStatementsFrx})
+        action->setEnabled(!Modified && !Statements.empty());
     vst->setEnabled(!Modified);
     ShowTreeSearch(*FSearch, SearchBar);
 }

@@ -37,6 +37,8 @@ public:
     QLabel *lbOwner;
     TTreeList *vstStatement; // the selected owner's statement
     QAction *actnExportSipoOverpayments;
+    // "Náhľad" and "Tlač" drop down the printed statements.
+    QAction *actnPreview, *actnPrint, *actnStatementsFrx;
     QTimer *tmrRepaint;
 
     std::vector<TEntryRec> Entries;

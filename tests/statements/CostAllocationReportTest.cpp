@@ -2,6 +2,7 @@
 // cost allocation run, the prepared report against its reference files,
 // its PDF and spreadsheet, and the dialog with its print date.
 
+#include "statements/CostAllocations.h"
 #include "statements/reports/CostAllocationReport.h"
 #include "AllocationRunFixture.h"
 #include "core/ui/DatePicker.h"
@@ -11,11 +12,13 @@
 #include "platform/report/ReportXlsx.h"
 #include "statements/reports/CostAllocationReportDlg.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
+#include <QAction>
 #include <QPushButton>
 
 namespace {
@@ -115,6 +118,34 @@ TEST_F(CostAllocationReport, TheDialogPrintsWithItsDate)
     const QString text = PdfTextOf(shown.Previewed[0]).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Dňa 3.2.2012")));
     EXPECT_TRUE(text.contains(QStringLiteral("Studená voda")));
+}
+
+// The cost allocation tab's "Náhľad" and "Tlač" open the report over the
+// cost rows it shows.
+TEST_F(CostAllocationReport, TheCostAllocationTabOpensItOverItsRows)
+{
+    TfrmCostAllocations tab;
+    tab.show();
+    tab.Activate();
+    ASSERT_EQ(tab.Costs.size(), 4u);
+    for (QAction *action : {tab.actnPreview, tab.actnPrint}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_TRUE(action->isEnabled());
+        QString caption;
+        size_t costs = 0;
+        OnNextModal([&](QDialog *opened) {
+            auto *report = qobject_cast<TfrxCostAllocations *>(opened);
+            ASSERT_NE(report, nullptr);
+            caption = report->windowTitle();
+            TShownReports shown;
+            report->btnPreview->click();
+            ASSERT_EQ(shown.Previewed.size(), 1u);
+            costs = static_cast<size_t>(PdfTextOf(shown.Previewed[0]).count(QStringLiteral("% => ")));
+        });
+        action->trigger();
+        EXPECT_EQ(caption, action == tab.actnPreview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));
+        EXPECT_EQ(costs, 4u);
+    }
 }
 
 } // namespace

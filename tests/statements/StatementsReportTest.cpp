@@ -2,6 +2,7 @@
 // owners' open receivables, the prepared report of the cost allocation's
 // house against its reference files, its PDF, and the dialog.
 
+#include "statements/Statements.h"
 #include "statements/reports/StatementsReport.h"
 #include "AllocationRunFixture.h"
 #include "core/state/DbSettings.h"
@@ -11,12 +12,15 @@
 #include "platform/report/ReportSheet.h"
 #include "statements/reports/StatementsReportDlg.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -143,6 +147,36 @@ TEST_F(StatementsReport, WithoutStatementsOnlyTheHeadersPrint)
     const QString text = PdfTextOf(out);
     EXPECT_TRUE(text.contains(QStringLiteral("Sumár vyúčtovaní")));
     EXPECT_FALSE(text.contains(QStringLiteral("Lipová 12")));
+}
+
+// The statements tab drops the summary down from "Náhľad" and "Tlač" once
+// there are statements.
+TEST_F(StatementsReport, TheStatementsTabOpensIt)
+{
+    TfrmStatements tab;
+    tab.show();
+    tab.Activate();
+    EXPECT_FALSE(tab.actnPreview->isEnabled());
+    EXPECT_FALSE(tab.actnStatementsFrx->isEnabled());
+    ASSERT_TRUE(Run().Committed);
+    tab.Activate();
+    ASSERT_TRUE(tab.actnStatementsFrx->isEnabled());
+    for (const char *name : {"popupPreview", "popupPrint"}) {
+        SCOPED_TRACE(name);
+        auto *menu = tab.findChild<QMenu *>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr);
+        menu->popup(QPoint(0, 0));
+        QString caption;
+        OnNextModal([&](QDialog *opened) {
+            ASSERT_NE(qobject_cast<TfrxStatements *>(opened), nullptr);
+            caption = opened->windowTitle();
+            opened->reject();
+        });
+        tab.actnStatementsFrx->trigger();
+        menu->hide();
+        EXPECT_EQ(caption, QString::fromLatin1(name) == QStringLiteral("popupPreview") ? QStringLiteral("Náhľad")
+                                                                                       : QStringLiteral("Tlač"));
+    }
 }
 
 } // namespace
