@@ -5,34 +5,34 @@
 
 namespace {
 
-using R = TCostAllocationReportRow;
+using TCostLine = TCostAllocationReportRow;
 
-std::map<QString, TRecordDataset<R>::TGetter> CostFields()
+std::map<QString, TRecordDataset<TCostLine>::TGetter> CostFields()
 {
     return {
-        {QStringLiteral("COSTID"), [](const R &r) { return QVariant(r.CostId); }},
-        {QStringLiteral("SERVICEGROUPID"), [](const R &r) { return QVariant(r.ServiceGroupId); }},
-        {QStringLiteral("SERVICEID"), [](const R &r) { return QVariant(r.ServiceId); }},
-        {QStringLiteral("SERVICEGROUP"), [](const R &r) { return QVariant(r.ServiceGroup); }},
-        {QStringLiteral("SERVICE"), [](const R &r) { return QVariant(r.Service); }},
-        {QStringLiteral("TotalFocConsum"), [](const R &r) { return QVariant(r.TotalFocConsum); }},
-        {QStringLiteral("TotalFocCost"), [](const R &r) { return QVariant(r.TotalFocCost); }},
-        {QStringLiteral("Price"), [](const R &r) { return QVariant(r.Price); }},
-        {QStringLiteral("TotalAllocConsum"), [](const R &r) { return QVariant(r.TotalAllocConsum); }},
-        {QStringLiteral("TotalAllocCost"), [](const R &r) { return QVariant(r.TotalAllocCost); }},
-        {QStringLiteral("TotalCostDifference"), [](const R &r) { return QVariant(r.TotalCostDifference); }},
-        {QStringLiteral("KEY"), [](const R &r) { return QVariant(r.Key); }},
-        {QStringLiteral("CONSUMPTION"), [](const R &r) { return QVariant(r.Consumption); }},
-        {QStringLiteral("COST"), [](const R &r) { return QVariant(r.Cost); }},
-        {QStringLiteral("FocAllocAmount"), [](const R &r) { return QVariant(r.FocAllocAmount); }},
-        {QStringLiteral("AllocConsum"), [](const R &r) { return QVariant(r.AllocConsum); }},
-        {QStringLiteral("AllocCost"), [](const R &r) { return QVariant(r.AllocCost); }},
-        {QStringLiteral("CostDifference"), [](const R &r) { return QVariant(r.CostDifference); }},
+        {QStringLiteral("COSTID"), [](const TCostLine &r) { return QVariant(r.CostId); }},
+        {QStringLiteral("SERVICEGROUPID"), [](const TCostLine &r) { return QVariant(r.ServiceGroupId); }},
+        {QStringLiteral("SERVICEID"), [](const TCostLine &r) { return QVariant(r.ServiceId); }},
+        {QStringLiteral("SERVICEGROUP"), [](const TCostLine &r) { return QVariant(r.ServiceGroup); }},
+        {QStringLiteral("SERVICE"), [](const TCostLine &r) { return QVariant(r.Service); }},
+        {QStringLiteral("TotalFocConsum"), [](const TCostLine &r) { return QVariant(r.TotalFocConsum); }},
+        {QStringLiteral("TotalFocCost"), [](const TCostLine &r) { return QVariant(r.TotalFocCost); }},
+        {QStringLiteral("Price"), [](const TCostLine &r) { return QVariant(r.Price); }},
+        {QStringLiteral("TotalAllocConsum"), [](const TCostLine &r) { return QVariant(r.TotalAllocConsum); }},
+        {QStringLiteral("TotalAllocCost"), [](const TCostLine &r) { return QVariant(r.TotalAllocCost); }},
+        {QStringLiteral("TotalCostDifference"), [](const TCostLine &r) { return QVariant(r.TotalCostDifference); }},
+        {QStringLiteral("KEY"), [](const TCostLine &r) { return QVariant(r.Key); }},
+        {QStringLiteral("CONSUMPTION"), [](const TCostLine &r) { return QVariant(r.Consumption); }},
+        {QStringLiteral("COST"), [](const TCostLine &r) { return QVariant(r.Cost); }},
+        {QStringLiteral("FocAllocAmount"), [](const TCostLine &r) { return QVariant(r.FocAllocAmount); }},
+        {QStringLiteral("AllocConsum"), [](const TCostLine &r) { return QVariant(r.AllocConsum); }},
+        {QStringLiteral("AllocCost"), [](const TCostLine &r) { return QVariant(r.AllocCost); }},
+        {QStringLiteral("CostDifference"), [](const TCostLine &r) { return QVariant(r.CostDifference); }},
     };
 }
 
 // The six figure columns right of the key's, across 190 mm.
-constexpr double KKey = 58, KFigure = 22, KWidth = 190;
+constexpr double KKey = 58, KFigure = 22, KCostWidth = 190;
 
 QRectF FigureAt(int column, double top, double height)
 {
@@ -60,7 +60,7 @@ TCostAllocationReport::TCostAllocationReport(const std::vector<TCostAllocationRe
         title.FontSize(8).Bold().Align(Qt::AlignRight | Qt::AlignVCenter);
         title.expressions = false;
     }
-    columns.AddLine(QStringLiteral("LineColumns"), {0, 10.5, KWidth, 0});
+    columns.AddLine(QStringLiteral("LineColumns"), {0, 10.5, KCostWidth, 0});
 
     auto &md = Report.AddMasterData(QStringLiteral("mdCosts"), 5, FCosts);
     md.AddText(QStringLiteral("MemoKey"), {4, 0, KKey - 4, 5}, QStringLiteral("[CA_Costs.KEY]"));
@@ -78,7 +78,8 @@ TCostAllocationReport::TCostAllocationReport(const std::vector<TCostAllocationRe
     TReportGroup &group =
         Report.AddGroup(md, QStringLiteral("grphdrServiceGroup"), 8, QStringLiteral("SERVICEGROUPID"));
     group.header
-        ->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, KWidth, 6}, QStringLiteral("[CA_Costs.SERVICEGROUP]"))
+        ->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, KCostWidth, 6},
+                  QStringLiteral("[CA_Costs.SERVICEGROUP]"))
         .Bold()
         .FontSize(10)
         .Fill(QColor(240, 244, 250));
@@ -95,10 +96,10 @@ TCostAllocationReport::TCostAllocationReport(const std::vector<TCostAllocationRe
             .FontSize(8)
             .Bold()
             .Align(right);
-    service.header->AddLine(QStringLiteral("LineService"), {0, 0.2, KWidth, 0}).width = 0.1;
+    service.header->AddLine(QStringLiteral("LineService"), {0, 0.2, KCostWidth, 0}).width = 0.1;
 
     auto &footer = Report.AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
-    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, KWidth, 0});
+    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, KCostWidth, 0});
     auto &date = footer.AddText(QStringLiteral("MemoPrinted"), {0, 1, 60, 5},
                                 QStringLiteral("Dňa ") + printed.toString(QStringLiteral("d.M.yyyy")));
     date.expressions = false;

@@ -5,32 +5,32 @@
 
 namespace {
 
-using R = TMassReadingReportRow;
+using TMassLine = TMassReadingReportRow;
 
 QVariant DateOrEmpty(TDateTime date)
 {
     return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
 }
 
-std::map<QString, TRecordDataset<R>::TGetter> LineFields(const TMeasureTypeRec &type)
+std::map<QString, TRecordDataset<TMassLine>::TGetter> LineFields(const TMeasureTypeRec &type)
 {
     return {
-        {QStringLiteral("Entry"), [](const R &r) { return QVariant(r.Entry); }},
-        {QStringLiteral("Room"), [](const R &r) { return QVariant(r.Room); }},
-        {QStringLiteral("Owner"), [](const R &r) { return QVariant(r.Owner); }},
-        {QStringLiteral("MeasureType"), [type](const R &) { return QVariant(type.Name); }},
-        {QStringLiteral("MeasuringUnit"), [type](const R &) { return QVariant(type.MeasuringUnit); }},
-        {QStringLiteral("ProductionNr"), [](const R &r) { return QVariant(r.ProductionNr); }},
-        {QStringLiteral("Period"), [](const R &r) { return QVariant(r.Period); }},
-        {QStringLiteral("ReadingDate"), [](const R &r) { return DateOrEmpty(r.ReadingDate); }},
-        {QStringLiteral("LastReadingDate"), [](const R &r) { return DateOrEmpty(r.LastReadingDate); }},
-        {QStringLiteral("Reading"), [](const R &r) { return QVariant(r.Reading); }},
-        {QStringLiteral("LastReading"), [](const R &r) { return QVariant(r.LastReading); }},
-        {QStringLiteral("Consumption"), [](const R &r) { return QVariant(r.Consumption); }},
-        {QStringLiteral("ScaleCoeff"), [](const R &r) { return QVariant(r.ScaleCoeff); }},
-        {QStringLiteral("PositionCoeff"), [](const R &r) { return QVariant(r.PositionCoeff); }},
-        {QStringLiteral("CoeffConsum"), [](const R &r) { return QVariant(r.CoeffConsum); }},
-        {QStringLiteral("SumConsumption"), [](const R &r) { return QVariant(r.SumConsumption); }},
+        {QStringLiteral("Entry"), [](const TMassLine &r) { return QVariant(r.Entry); }},
+        {QStringLiteral("Room"), [](const TMassLine &r) { return QVariant(r.Room); }},
+        {QStringLiteral("Owner"), [](const TMassLine &r) { return QVariant(r.Owner); }},
+        {QStringLiteral("MeasureType"), [type](const TMassLine &) { return QVariant(type.Name); }},
+        {QStringLiteral("MeasuringUnit"), [type](const TMassLine &) { return QVariant(type.MeasuringUnit); }},
+        {QStringLiteral("ProductionNr"), [](const TMassLine &r) { return QVariant(r.ProductionNr); }},
+        {QStringLiteral("Period"), [](const TMassLine &r) { return QVariant(r.Period); }},
+        {QStringLiteral("ReadingDate"), [](const TMassLine &r) { return DateOrEmpty(r.ReadingDate); }},
+        {QStringLiteral("LastReadingDate"), [](const TMassLine &r) { return DateOrEmpty(r.LastReadingDate); }},
+        {QStringLiteral("Reading"), [](const TMassLine &r) { return QVariant(r.Reading); }},
+        {QStringLiteral("LastReading"), [](const TMassLine &r) { return QVariant(r.LastReading); }},
+        {QStringLiteral("Consumption"), [](const TMassLine &r) { return QVariant(r.Consumption); }},
+        {QStringLiteral("ScaleCoeff"), [](const TMassLine &r) { return QVariant(r.ScaleCoeff); }},
+        {QStringLiteral("PositionCoeff"), [](const TMassLine &r) { return QVariant(r.PositionCoeff); }},
+        {QStringLiteral("CoeffConsum"), [](const TMassLine &r) { return QVariant(r.CoeffConsum); }},
+        {QStringLiteral("SumConsumption"), [](const TMassLine &r) { return QVariant(r.SumConsumption); }},
     };
 }
 
@@ -38,9 +38,9 @@ struct TColumn {
     double Left, Width;
 };
 // Across the printable width of 190 mm.
-constexpr TColumn KRoom{0, 22}, KOwner{22, 24}, KProductionNr{46, 18}, KPeriod{64, 16}, KLast{80, 17}, KReading{97, 17},
-    KDifference{114, 15}, KScale{129, 15}, KPosition{144, 14}, KAdjusted{158, 15}, KTotal{173, 17};
-constexpr double KWidth = 190;
+constexpr TColumn KMassRoom{0, 22}, KOwner{22, 24}, KProductionNr{46, 18}, KPeriod{64, 16}, KLast{80, 17},
+    KReading{97, 17}, KDifference{114, 15}, KScale{129, 15}, KPosition{144, 14}, KAdjusted{158, 15}, KTotal{173, 17};
+constexpr double KMassWidth = 190;
 
 QRectF At(const TColumn &column, double top, double height)
 {
@@ -70,8 +70,8 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
     typeText.expressions = false;
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
-    md.AddText(QStringLiteral("MemoRoom"), At(KRoom, 0, 5), QStringLiteral("[MR_ReportLines.Room]")).suppressRepeated =
-        true;
+    md.AddText(QStringLiteral("MemoRoom"), At(KMassRoom, 0, 5), QStringLiteral("[MR_ReportLines.Room]"))
+        .suppressRepeated = true;
     md.AddText(QStringLiteral("MemoOwner"), At(KOwner, 0, 5), QStringLiteral("[MR_ReportLines.Owner]"));
     md.AddText(QStringLiteral("MemoProductionNr"), At(KProductionNr, 0, 5),
                QStringLiteral("[MR_ReportLines.ProductionNr]"));
@@ -99,23 +99,23 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
                QStringLiteral("[MR_ReportLines.SumConsumption]"))
         .Bold()
         .Align(right);
-    auto &lineOverOwner = md.AddLine(QStringLiteral("LineOverOwner"), {0, 0, KWidth, 0});
+    auto &lineOverOwner = md.AddLine(QStringLiteral("LineOverOwner"), {0, 0, KMassWidth, 0});
     lineOverOwner.width = 0.1;
     md.beforePrint = [this, &scale, &position, &adjusted, &lineOverOwner](TReportBand &) {
-        const R &row = FData.Rows[FLines.Row()];
+        const TMassLine &row = FData.Rows[FLines.Row()];
         scale.visible = row.ScaleCoeff != 1;
         position.visible = row.PositionCoeff != 1;
         adjusted.visible = scale.visible || position.visible;
         lineOverOwner.visible = row.LineOverOwner;
         const double left = row.LineOverRoom ? 0 : KOwner.Left;
-        lineOverOwner.rect = QRectF(left, 0, KWidth - left, 0);
+        lineOverOwner.rect = QRectF(left, 0, KMassWidth - left, 0);
     };
 
     TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 16, QStringLiteral("Entry"),
                                           QStringLiteral("grpftrEntry"), 8);
     entry.header->reprintOnNewPage = true;
     entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KWidth, 13});
+    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMassWidth, 13});
     frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
     frame.fill = QColor(240, 244, 250);
     entry.header
@@ -147,7 +147,7 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
     Report.AddSum(QStringLiteral("SumEntry"), md, QStringLiteral("CoeffConsum"), &entry);
     Report.AddSum(QStringLiteral("SumHouse"), md, QStringLiteral("CoeffConsum"));
     const auto addTotal = [&](TReportBand &band, const QString &sum) {
-        band.AddLine(QStringLiteral("LineTotal"), {0, 0.5, KWidth, 0});
+        band.AddLine(QStringLiteral("LineTotal"), {0, 0.5, KMassWidth, 0});
         band.AddText(QStringLiteral("MemoTotalTitle"), {KDifference.Left, 1.5, KAdjusted.Left - KDifference.Left, 5},
                      QStringLiteral("SPOLU"))
             .Bold();
@@ -156,7 +156,7 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
             .Format(number)
             .Bold()
             .Align(right);
-        auto &unit = band.AddText(QStringLiteral("MemoTotalUnit"), {KWidth - 10, 1.5, 10, 5}, type.MeasuringUnit);
+        auto &unit = band.AddText(QStringLiteral("MemoTotalUnit"), {KMassWidth - 10, 1.5, 10, 5}, type.MeasuringUnit);
         unit.Bold().expressions = false;
     };
     addTotal(*entry.footer, QStringLiteral("SumEntry"));

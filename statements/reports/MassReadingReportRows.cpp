@@ -10,7 +10,7 @@
 
 namespace {
 
-QString MonthText(TDateTime date, const QString &pattern)
+QString ReportMonthText(TDateTime date, const QString &pattern)
 {
     return QDateFromDate(date).toString(pattern);
 }
@@ -19,7 +19,7 @@ QString MissingReadingMessage(const TMeasurementRec &line, const TRoomRec &room,
 {
     const TDateTime month = line.PrevReading == NullAmount ? line.PrevReadingDate : line.ReadingDate;
     return QStringLiteral("Zostavu nie je možné vytvoriť.\n\nChýbajúci stav merača ku koncu ") +
-           MonthText(month, QStringLiteral("MM / yyyy")) + QStringLiteral(":    \n\n    ") +
+           ReportMonthText(month, QStringLiteral("MM / yyyy")) + QStringLiteral(":    \n\n    ") +
            RoomKindShortNameWithNumber(room.RoomType, room.Number) + QStringLiteral(" - ") + type.Name;
 }
 
@@ -96,8 +96,8 @@ TMassReadingReportResult BuildMassReadingReport(const TMassReadingReportSource &
         }
         row.ProductionNr = meter.ProductionNr;
         if (!(line.PrevReadingDate + 1 == from && line.ReadingDate == to))
-            row.Period = MonthText(line.PrevReadingDate + 1, QStringLiteral("MM-")) +
-                         MonthText(line.ReadingDate, QStringLiteral("MM/yyyy"));
+            row.Period = ReportMonthText(line.PrevReadingDate + 1, QStringLiteral("MM-")) +
+                         ReportMonthText(line.ReadingDate, QStringLiteral("MM/yyyy"));
         row.LastReadingDate = line.PrevReadingDate;
         row.ReadingDate = line.ReadingDate;
         row.LastReading = FormatAmountF(decimals, line.PrevReading);

@@ -5,19 +5,19 @@
 
 namespace {
 
-using R = TReadingCollectionRow;
+using TSheetRow = TReadingCollectionRow;
 
-std::map<QString, TRecordDataset<R>::TGetter> RoomFields()
+std::map<QString, TRecordDataset<TSheetRow>::TGetter> RoomFields()
 {
     return {
-        {QStringLiteral("EntryRoom"), [](const R &r) { return QVariant(r.EntryRoom); }},
-        {QStringLiteral("FullName"), [](const R &r) { return QVariant(r.FullName); }},
-        {QStringLiteral("Outline"), [](const R &r) { return QVariant(r.FullName); }},
-        {QStringLiteral("Page"), [](const R &r) { return QVariant(r.Page); }},
+        {QStringLiteral("EntryRoom"), [](const TSheetRow &r) { return QVariant(r.EntryRoom); }},
+        {QStringLiteral("FullName"), [](const TSheetRow &r) { return QVariant(r.FullName); }},
+        {QStringLiteral("Outline"), [](const TSheetRow &r) { return QVariant(r.FullName); }},
+        {QStringLiteral("Page"), [](const TSheetRow &r) { return QVariant(r.Page); }},
     };
 }
 
-constexpr double KWidth = 190, KHalf = 95;
+constexpr double KSheetWidth = 190, KHalf = 95;
 
 QString MonthTitle(TDateTime date)
 {
@@ -44,13 +44,13 @@ TReadingCollectionReport::TReadingCollectionReport(const TReadingCollection &she
     AddTitledPageHeader(Report, QStringLiteral("Odpočtový list meračov"), texts.FocName, right, 23);
     if (texts.ByOwner && texts.InitCommentVisible) {
         auto &intro = Report.AddBand(TBandKind::ColumnHeader, QStringLiteral("bndInitComment"), 8);
-        auto &text = intro.AddText(QStringLiteral("MemoInitComment"), {0, 1, KWidth, 6}, texts.InitComment);
+        auto &text = intro.AddText(QStringLiteral("MemoInitComment"), {0, 1, KSheetWidth, 6}, texts.InitComment);
         text.Stretch().expressions = false;
     }
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 8, FRooms);
     md.outlineText = QStringLiteral("[RC_ReportLines.Outline]");
-    auto &heading = md.AddText(QStringLiteral("MemoEntryRoom"), {0, 1, KWidth, 7},
+    auto &heading = md.AddText(QStringLiteral("MemoEntryRoom"), {0, 1, KSheetWidth, 7},
                                QStringLiteral(" [RC_ReportLines.EntryRoom]      [RC_ReportLines.FullName]"));
     heading.Bold().Fill(QColor(240, 244, 250)).Framed();
 
@@ -128,23 +128,23 @@ TReadingCollectionReport::TReadingCollectionReport(const TReadingCollection &she
         counts.push_back(&count);
     }
     inmates.beforePrint = [this, counts](TReportBand &) {
-        const R &room = Room();
+        const TSheetRow &room = Room();
         for (int m = 0; m < 12; ++m)
             counts[m]->text = m < room.InmateCounts.size() ? room.InmateCounts[m] : QString();
         counts[12]->text = room.InmateCountSum;
     };
 
     auto &note = addPart("Comment", 8, [visible = texts.CommentVisible] { return visible; });
-    auto &noteText = note.AddText(QStringLiteral("MemoComment"), {0, 1, KWidth, 6}, texts.Comment);
+    auto &noteText = note.AddText(QStringLiteral("MemoComment"), {0, 1, KSheetWidth, 6}, texts.Comment);
     noteText.FontSize(8).Stretch().expressions = false;
 
     addPart("Space", 4, [] { return true; });
     auto &copy = addPart("CopyTitle", 9, [this] { return Room().CopyTitleAfter; });
     auto &copyTitle =
-        copy.AddText(QStringLiteral("MemoCopyTitle"), {0, 1, KWidth, 7},
+        copy.AddText(QStringLiteral("MemoCopyTitle"), {0, 1, KSheetWidth, 7},
                      QStringLiteral("KÓPIA Odpočtový list meračov ku koncu ") + month + QStringLiteral(" KÓPIA"));
     copyTitle.Bold().FontSize(11).Align(Qt::AlignCenter).expressions = false;
-    copy.AddLine(QStringLiteral("LineCut"), {0, 0.5, KWidth, 0}).width = 0.1;
+    copy.AddLine(QStringLiteral("LineCut"), {0, 0.5, KSheetWidth, 0}).width = 0.1;
 
     // A sheet's page starts anew where the rows ask for it.
     TReportGroup &page = Report.AddGroup(md, QStringLiteral("grphdrPage"), 0.1, QStringLiteral("Page"));

@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString KNone = QStringLiteral(".....");
+const QString KNoReading = QStringLiteral(".....");
 
-QString MonthText(TDateTime date)
+QString SheetMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM / yyyy"));
 }
@@ -34,15 +34,15 @@ TCollectionMeterLine MeterLine(const TCollectionMeter &meter, const TMeasureType
     if (options.PrevReadingLast) {
         TDateTime date = NullDate;
         GetLastMeasurementBefore(meter.MeasureId, source.Readings, date, estimated, readingType, reading, readingDate);
-        line.PrevReadingDate = date == NullDate ? KNone : MonthText(date);
+        line.PrevReadingDate = date == NullDate ? KNoReading : SheetMonthText(date);
     } else {
         const TDateTime date = EndOfMonth(options.PrevMonth);
         GetMeasurementAtDate(meter.MeasureId, source.Readings, reading, estimated, readingType, date);
-        line.PrevReadingDate = MonthText(date);
+        line.PrevReadingDate = SheetMonthText(date);
     }
     const QString unit = QLatin1Char(' ') + type.MeasuringUnit;
     if (reading == NullAmount)
-        line.PrevReading = KNone + unit;
+        line.PrevReading = KNoReading + unit;
     else if (estimated)
         line.PrevReading = QLatin1Char('(') + FormatAmountF(type.DecimalPlaces, reading) + QLatin1Char(')') + unit;
     else

@@ -5,24 +5,24 @@
 
 namespace {
 
-using R = TStatementsReportRow;
+using TSummaryLine = TStatementsReportRow;
 
-std::map<QString, TRecordDataset<R>::TGetter> OwnerFields()
+std::map<QString, TRecordDataset<TSummaryLine>::TGetter> OwnerFields()
 {
     return {
-        {QStringLiteral("EntryName"), [](const R &r) { return QVariant(r.EntryName); }},
-        {QStringLiteral("FloorRoomCalc"), [](const R &r) { return QVariant(r.FloorRoom); }},
-        {QStringLiteral("FullNameCalc"), [](const R &r) { return QVariant(r.FullName); }},
-        {QStringLiteral("Difference"), [](const R &r) { return QVariant(r.Difference); }},
-        {QStringLiteral("OverStatementCalc"), [](const R &r) { return QVariant(r.OverStatement); }},
-        {QStringLiteral("UnderStatementCalc"), [](const R &r) { return QVariant(r.UnderStatement); }},
-        {QStringLiteral("ReceivableCalc"), [](const R &r) { return QVariant(r.Receivable); }},
-        {QStringLiteral("OverBalanceCalc"), [](const R &r) { return QVariant(r.OverBalance); }},
-        {QStringLiteral("UnderBalanceCalc"), [](const R &r) { return QVariant(r.UnderBalance); }},
+        {QStringLiteral("EntryName"), [](const TSummaryLine &r) { return QVariant(r.EntryName); }},
+        {QStringLiteral("FloorRoomCalc"), [](const TSummaryLine &r) { return QVariant(r.FloorRoom); }},
+        {QStringLiteral("FullNameCalc"), [](const TSummaryLine &r) { return QVariant(r.FullName); }},
+        {QStringLiteral("Difference"), [](const TSummaryLine &r) { return QVariant(r.Difference); }},
+        {QStringLiteral("OverStatementCalc"), [](const TSummaryLine &r) { return QVariant(r.OverStatement); }},
+        {QStringLiteral("UnderStatementCalc"), [](const TSummaryLine &r) { return QVariant(r.UnderStatement); }},
+        {QStringLiteral("ReceivableCalc"), [](const TSummaryLine &r) { return QVariant(r.Receivable); }},
+        {QStringLiteral("OverBalanceCalc"), [](const TSummaryLine &r) { return QVariant(r.OverBalance); }},
+        {QStringLiteral("UnderBalanceCalc"), [](const TSummaryLine &r) { return QVariant(r.UnderBalance); }},
     };
 }
 
-constexpr double KRoom = 0, KName = 24, KAmounts = 80, KAmount = 22, KWidth = 190;
+constexpr double KSummaryRoom = 0, KName = 24, KAmounts = 80, KAmount = 22, KSummaryWidth = 190;
 
 // The amount columns: the field, the column's title and whether a zero prints.
 struct TAmountColumn {
@@ -59,12 +59,12 @@ TStatementsReport::TStatementsReport(const std::vector<TStatementsReportRow> &ro
     address.expressions = false;
 
     auto &md = Report.AddMasterData(QStringLiteral("mdOwners"), 5, FOwners);
-    md.AddText(QStringLiteral("MemoFloorRoom"), {KRoom, 0, KName - KRoom, 5},
+    md.AddText(QStringLiteral("MemoFloorRoom"), {KSummaryRoom, 0, KName - KSummaryRoom, 5},
                QStringLiteral("[SS_Owners.FloorRoomCalc]"));
     md.AddText(QStringLiteral("MemoFullName"), {KName, 0, KAmounts - KName, 5},
                QStringLiteral("[SS_Owners.FullNameCalc]"));
     auto &summary = Report.AddBand(TBandKind::Summary, QStringLiteral("ReportSummary1"), 8);
-    summary.AddLine(QStringLiteral("LineTotal"), {0, 0.5, KWidth, 0}).width = 0.4;
+    summary.AddLine(QStringLiteral("LineTotal"), {0, 0.5, KSummaryWidth, 0}).width = 0.4;
     summary.AddText(QStringLiteral("MemoTotalTitle"), {KName, 1.5, KAmounts - KName, 5}, QStringLiteral("CELKOM"))
         .Bold();
     for (int c = 0; c < 5; ++c) {
@@ -87,7 +87,8 @@ TStatementsReport::TStatementsReport(const std::vector<TStatementsReportRow> &ro
     entry.header->reprintOnNewPage = true;
     entry.header->startNewPage = entryOnNewPage;
     entry.header
-        ->AddText(QStringLiteral("MemoEntryName"), {KRoom, 8, KAmounts, 6}, QStringLiteral("[SS_Owners.EntryName]"))
+        ->AddText(QStringLiteral("MemoEntryName"), {KSummaryRoom, 8, KAmounts, 6},
+                  QStringLiteral("[SS_Owners.EntryName]"))
         .Bold()
         .FontSize(10);
     const auto title = [&](const QString &name, const QRectF &rect, const QString &text) {
@@ -101,10 +102,10 @@ TStatementsReport::TStatementsReport(const std::vector<TStatementsReportRow> &ro
     for (int c = 0; c < 5; ++c)
         title(QStringLiteral("MemoTitle") + QString::fromLatin1(KColumns[c].Field),
               AmountAt(c, c == 2 ? 2 : 8, c == 2 ? 11 : 5), KColumns[c].Title);
-    entry.footer->AddLine(QStringLiteral("LineEntryEnd"), {0, 1, KWidth, 0});
+    entry.footer->AddLine(QStringLiteral("LineEntryEnd"), {0, 1, KSummaryWidth, 0});
 
     auto &footer = Report.AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
-    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, KWidth, 0});
+    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, KSummaryWidth, 0});
     footer.AddText(QStringLiteral("MemoDate"), {0, 1, 60, 5}, QStringLiteral("Dňa [DATE]"))
         .DateFormat(QStringLiteral("d.m.yyyy"));
 }

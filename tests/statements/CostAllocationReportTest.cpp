@@ -2,7 +2,6 @@
 // cost allocation run, the prepared report against its reference files,
 // its PDF and spreadsheet, and the dialog with its print date.
 
-#include "statements/CostAllocations.h"
 #include "statements/reports/CostAllocationReport.h"
 #include "AllocationRunFixture.h"
 #include "core/ui/DatePicker.h"
@@ -10,6 +9,7 @@
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "platform/report/ReportXlsx.h"
+#include "statements/CostAllocations.h"
 #include "statements/reports/CostAllocationReportDlg.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"

@@ -10,6 +10,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
+#include "platform/report/ReportXlsx.h"
 #include "statements/MassReadings.h"
 #include "statements/reports/MassReadingReportDlg.h"
 #include "tests/support/GoldenFile.h"
@@ -21,8 +22,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -145,6 +148,12 @@ TEST_F(MassReadingReport, PrintsAsItsReferenceWithCoefficientsOnlyWhereUsed)
     EXPECT_TRUE(text.contains(QStringLiteral("SPOLU 10,00 m3")));
     EXPECT_TRUE(text.contains(QStringLiteral("SPOLU 45,50 m3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Za obdobie: 01 - 12 / 2011")));
+
+    // The preview's spreadsheet export writes the cells above.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("sumar.xlsx"));
+    ASSERT_TRUE(ExportReportXlsx(out, file));
+    EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
 TEST_F(MassReadingReport, TheDialogRefusesAMissingReadingAndKeepsItsChoice)

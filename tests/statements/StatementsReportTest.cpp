@@ -2,7 +2,6 @@
 // owners' open receivables, the prepared report of the cost allocation's
 // house against its reference files, its PDF, and the dialog.
 
-#include "statements/Statements.h"
 #include "statements/reports/StatementsReport.h"
 #include "AllocationRunFixture.h"
 #include "core/state/DbSettings.h"
@@ -10,6 +9,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
+#include "statements/Statements.h"
 #include "statements/reports/StatementsReportDlg.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
