@@ -18,9 +18,12 @@
 #include "core/ui/TreeHelpers.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "platform/report/ReportActions.h"
 #include "statements/ImportMeasurementCsvDlg.h"
 #include "statements/ImportMeasurementYzamerDlg.h"
 #include "statements/MeasurementDlg.h"
+#include "statements/reports/MassReadingReportDlg.h"
+#include "statements/reports/ReadingCollectionReportDlg.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -166,7 +169,16 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     grid.Layout()->addWidget(vstMeasurements, 2, 0, 1, 3);
     grid.Layout()->setRowStretch(2, 1);
 
-    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarMassReadings"), {actnNew, actnEdit, actnDelete});
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnReadingCollectionFrx = NewAction(pnlForm, "actnReadingCollectionFrx", QStringLiteral("Odpočtový list meračov"));
+    actnMassReadingFrx = NewAction(pnlForm, "actnMassReadingFrx", QStringLiteral("Sumár nameraných spotrieb"));
+    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarMassReadings"),
+                                      {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
+    AddReportMenus(toolBar, reports,
+                   {{actnReadingCollectionFrx, [this](TReportMode mode) { OpenReadingCollection(mode); }},
+                    {actnMassReadingFrx, [this](TReportMode mode) { OpenMassReadingReport(mode); }}});
     toolBar->addWidget(tbtnFunctions);
     tbtnFunctions->setAutoRaise(false);
     LayOutTab(this, toolBar, {vst}, {grpbxMassReading}, 1, 3);
@@ -440,6 +452,19 @@ void TfrmMassReadings::dtReadingDateChange()
     edChange();
 }
 
+void TfrmMassReadings::OpenReadingCollection(TReportMode mode)
+{
+    ShowReportDialog<TfrxReadingCollection>(
+        mode, TReadingCollectionLists{Entries, Lists.Rooms, Lists.Owners, Persons, MeasureTypes}, this);
+}
+
+void TfrmMassReadings::OpenMassReadingReport(TReportMode mode)
+{
+    ShowReportDialog<TfrxMassReading>(
+        mode, TMassReadingReportSource{Entries, Lists.Rooms, Lists.Owners, Persons, MeasureTypes, Lists.Meters},
+        MeasureType.MeasureTypeId, this);
+}
+
 void TfrmMassReadings::actnEditMeasurementExecute()
 {
     const TMeasurementRec *line = SelectedLine();
@@ -515,6 +540,9 @@ void TfrmMassReadings::UpdateControls()
     actnImportMeasurementCSV->setEnabled(!IsLockedYear);
     actnImportMeasurementYzamer->setEnabled(!IsLockedYear);
     tbtnFunctions->setEnabled(!IsLockedYear);
+    actnPreview->setEnabled(!Modified);
+    actnPrint->setEnabled(!Modified);
+    actnMassReadingFrx->setEnabled(typeOrReading);
     const TMeasurementRec *line = SelectedLine();
     actnEditMeasurement->setEnabled(!IsLockedYear && CurrentKind == nkMassReading && line &&
                                     line->ReadingType == rtMassReading && !HasMissingInput);

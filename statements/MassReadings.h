@@ -11,6 +11,7 @@
 #include "db/tables/MassReadings.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Persons.h"
+#include "platform/report/ReportDialog.h"
 #include "statements/MassReadingRules.h"
 
 #include <unordered_map>
@@ -31,6 +32,8 @@ public:
     // The reading imports, offered by "Funkcie" and the tree's menu.
     QAction *actnImportMeasurementCSV, *actnImportMeasurementYzamer;
     QToolButton *tbtnFunctions;
+    // "Náhľad" and "Tlač" drop down the reports of the readings.
+    QAction *actnPreview, *actnPrint, *actnReadingCollectionFrx, *actnMassReadingFrx;
     QGroupBox *grpbxMassReading;
     QLabel *lbMeasureType, *lbReadingDate;
     TDatePicker *dtReadingDate;
@@ -59,6 +62,10 @@ public:
     void UpdateControls() override;
 
     void actnEditMeasurementExecute();
+    // "Odpočtový list meračov".
+    void OpenReadingCollection(TReportMode mode);
+    // "Sumár nameraných spotrieb" with the type of the selected row.
+    void OpenMassReadingReport(TReportMode mode);
     // Opens the import; the imported readings show when a mass reading is
     // next loaded.
     template <class TDialog> void ImportMeasurements();

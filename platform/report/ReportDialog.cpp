@@ -75,8 +75,15 @@ bool TReportDialog::PreviewClicked(const QString &)
     return false;
 }
 
+bool TReportDialog::ReadyToReport()
+{
+    return true;
+}
+
 void TReportDialog::Run(bool preview)
 {
+    if (!ReadyToReport())
+        return;
     if (!FSettingKey.isEmpty()) {
         const bool entryOnNewPage = chkbxEntryOnNewPage->isChecked();
         FSetting = entryOnNewPage;

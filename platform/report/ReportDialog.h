@@ -44,6 +44,9 @@ public:
     virtual bool PreviewClicked(const QString &tag);
 
 protected:
+    // Asked first by "Náhľad" and "Tlačiť": false keeps the dialog open with
+    // nothing stored or shown (the dialog has told the user why).
+    virtual bool ReadyToReport();
     // The report as the dialog's choices ask for it.
     virtual TPreparedReport PrepareReport() = 0;
     // Lays the group box, the check box and the buttons out; the dialog's

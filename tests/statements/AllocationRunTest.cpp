@@ -62,6 +62,19 @@ public:
     void Finish() override { ++Finished; }
 };
 
+// The same house with its money in either book: the run reads the entries
+// and liabilities of the database's bookkeeping mode (in double entry the
+// cash vouchers and received invoices) and comes to the same figures.
+class TAllocationRunBooksTest : public TAllocationRunTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return GetParam(); }
+};
+
+std::string BookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
+{
+    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
+}
+
 std::map<std::pair<int32_t, int32_t>, double> Consumption0ByServiceAndOwner()
 {
     TConsumptionList rows;
@@ -74,7 +87,11 @@ std::map<std::pair<int32_t, int32_t>, double> Consumption0ByServiceAndOwner()
 
 } // namespace
 
-TEST_F(TAllocationRunTest, CostRowsAllocationsAndConsumptionsOfTheHouse)
+INSTANTIATE_TEST_SUITE_P(Books, TAllocationRunBooksTest,
+                         ::testing::Values(TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry),
+                         BookName);
+
+TEST_P(TAllocationRunBooksTest, CostRowsAllocationsAndConsumptionsOfTheHouse)
 {
     // Last year's consumption stays; a stale figure of this year goes.
     InsertConsumption(TCommitted(), {Water.ServiceId, Novak.OwnerId, 99, 28, NullAmount, NullAmount});
@@ -342,7 +359,7 @@ TEST_F(TAllocationRunTest, ADatabaseErrorInTheMiddleLeavesThePreviousRunUntouche
 // The statements of the run: the advances paid by the periods they pay
 // against the allocated costs, the difference rounded to the step of 0,01
 // and then of 1,00.
-TEST_F(TAllocationRunTest, StatementsOfTheOwnersWithTheirRoundingSteps)
+TEST_P(TAllocationRunBooksTest, StatementsOfTheOwnersWithTheirRoundingSteps)
 {
     struct TExpectedStatement {
         const TOwnerRec *Owner;

@@ -1,0 +1,198 @@
+#include "statements/YearClosing.h"
+
+#include "core/base/RecordLookups.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/BoldFont.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/TreeHelpers.h"
+#include "core/ui/WidgetHelpers.h"
+#include "db/tables/Messages.h"
+#include "db/tables/Statements.h"
+#include "statements/ProtocolStatus.h"
+#include "statements/closing/YearClosing.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QColor KSecondaryText(96, 96, 96);
+
+QColor ColumnTint(int column, bool allocable, bool takesDifferences)
+{
+    switch (column) {
+    case 1:
+    case 2:
+        return {255, 252, 224}; // light yellow
+    case 3:
+    case 4:
+        if (column == 4 && takesDifferences)
+            return {196, 220, 255};
+        return allocable ? QColor(230, 240, 255) : QColor();
+    case 5:
+        return {232, 250, 232}; // light green
+    case 6:
+        return {255, 236, 232}; // light red
+    default:
+        return {};
+    }
+}
+
+std::vector<TTreeColumn> Columns()
+{
+    const TYearClosingCells headers = YearClosingHeaders();
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<TTreeColumn> columns{TTreeColumn{headers[0], 250}};
+    for (int c = 1; c < KYearClosingColumns; ++c)
+        columns.push_back(TTreeColumn{headers[c], c == 2 || c == 4 ? 130 : 110, right});
+    return columns;
+}
+
+} // namespace
+
+TfrmYearClosing::TfrmYearClosing(QWidget *parent) : TfrmTab(parent)
+{
+    setObjectName(QStringLiteral("frmYearClosing"));
+    lbYearClosing = new QLabel(pnlForm);
+    lbYearClosing->setObjectName(QStringLiteral("lbYearClosing"));
+    MakeBold(lbYearClosing);
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->SetColumns(Columns());
+    vst->SetHeaderShown(true);
+    vst->header()->setDefaultAlignment(Qt::AlignCenter);
+    vst->SetKeepExpandedKinds({nkServiceGroup});
+    vst->SetReadOnly(true);
+    vst->SetOnGetText([this](const TNodeData &data, int column) {
+        if (data.Kind == nkServiceGroup)
+            return column == 0 ? ServiceGroups[data.Index].Name : QString();
+        const TServiceClosingRec &closing = Closings[data.Index];
+        const TServiceRec *service =
+            FindFirst(Services, [&](const TServiceRec &s) { return s.ServiceId == closing.ServiceId; });
+        return service ? YearClosingCells(*service, closing, data.Kind == nkClosingSecond, Totals)[column] : QString();
+    });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
+
+    pnlProtocol = new TProtocolStatus(YearClosingProtocol, pnlForm);
+    btnConvertYear = new QPushButton(QStringLiteral("Prechod do ďalšieho roku"), pnlForm);
+    btnConvertYear->setObjectName(QStringLiteral("btnConvertYear"));
+    btnConvertYear->setToolTip(QStringLiteral("Prechod do ďalšieho roku zatiaľ program neurobí."));
+    tmrCloseServices = new QTimer(this);
+    tmrCloseServices->setObjectName(QStringLiteral("tmrCloseServices"));
+    tmrCloseServices->setInterval(100);
+    tmrCloseServices->setSingleShot(true);
+    connect(tmrCloseServices, &QTimer::timeout, this, &TfrmYearClosing::RunYearClosing);
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(pnlProtocol);
+    commands->addStretch();
+    commands->addWidget(btnConvertYear);
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(lbYearClosing);
+    layout->addWidget(vst, 1);
+    layout->addLayout(commands);
+    pnlOkCancel->hide(); // nothing is edited here
+    WatchTree(vst);
+}
+
+void TfrmYearClosing::Activate()
+{
+    lbYearClosing->setText(QStringLiteral("UZÁVIERKA ROKU ") + QString::number(YearOf(YearStart)));
+    vst->SetColumns(Columns()); // the rounding column names the year's hundredth
+    pnlProtocol->UpdateStatus();
+    GetServiceGroups(&ServiceGroups);
+    GetServices(&Services);
+    TfrmTab::Activate();
+    if (!ServiceClosingsExist(YearOf(YearStart)))
+        tmrCloseServices->start();
+}
+
+void TfrmYearClosing::RunYearClosing()
+{
+    TYearClosingResult result;
+    {
+        pnlForm->setEnabled(false);
+        THourglass hourglass;
+        pnlProtocol->StartProgress(4);
+        result = ::RunYearClosing(Services, [this] { pnlProtocol->StepProgress(); });
+        pnlProtocol->FinishProgress();
+        pnlForm->setEnabled(true);
+    }
+    if (!result.Committed)
+        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this);
+    Reload(ReloadFirstRow);
+    pnlProtocol->UpdateStatus();
+    UpdateControls();
+}
+
+void TfrmYearClosing::Reload(int SelectId)
+{
+    if (SelectId == ReloadOnActivate)
+        SelectId = ReloadKeepSelection;
+    ReloadTree(SelectId, [this] {
+        TStatementList statements;
+        TServiceStatementList lines;
+        GetStatements(&statements);
+        GetServiceStatements(&lines);
+        GetServiceClosings(&Closings, YearOf(YearStart));
+        Totals = {DbSettings.CostDiffServiceId, StatementRoundingTotal(statements, lines),
+                  CostDifferenceTotal(Closings)};
+        std::vector<size_t> groups(ServiceGroups.size());
+        for (size_t g = 0; g < groups.size(); ++g)
+            groups[g] = g;
+        std::stable_sort(groups.begin(), groups.end(), [this](size_t a, size_t b) {
+            return ServiceGroups[a].ServiceGroupId < ServiceGroups[b].ServiceGroupId;
+        });
+        for (size_t g : groups) {
+            TTreeNode groupRow = NoNode;
+            for (const TServiceRec &service : Services) {
+                if (service.ServiceGroupId != ServiceGroups[g].ServiceGroupId)
+                    continue;
+                for (size_t c = 0; c < Closings.size(); ++c) {
+                    if (Closings[c].ServiceId != service.ServiceId)
+                        continue;
+                    if (groupRow == NoNode)
+                        groupRow = vst->AddChild(
+                            NoNode, {nkServiceGroup, ServiceGroups[g].ServiceGroupId, static_cast<int32_t>(g)});
+                    vst->AddChild(groupRow, {nkClosingFirst, Closings[c].ServiceClosingId, static_cast<int32_t>(c)});
+                    vst->AddChild(groupRow, {nkClosingSecond, Closings[c].ServiceClosingId, static_cast<int32_t>(c)});
+                }
+            }
+        }
+    });
+    vst->FullExpand();
+}
+
+void TfrmYearClosing::CellLook(const TNodeData &data, int column, TCellLook &look) const
+{
+    look.LineColor = QColor(192, 192, 192);
+    if (data.Kind == nkServiceGroup) {
+        BoldGroupRowLook(look);
+        look.LineBelow = true;
+        return;
+    }
+    const TServiceClosingRec &closing = Closings[data.Index];
+    const TServiceRec *service =
+        FindFirst(Services, [&](const TServiceRec &s) { return s.ServiceId == closing.ServiceId; });
+    const bool allocable = service && service->IsAllocable;
+    const bool takesDifferences = closing.ServiceId == Totals.CostDiffServiceId;
+    look.Background = ColumnTint(column, allocable, takesDifferences);
+    if (takesDifferences && data.Kind == nkClosingFirst && (column == 2 || column == 4))
+        look.TextColor = QColor(221, 106, 30); // orange
+    else if (data.Kind == nkClosingSecond && column > 0)
+        look.TextColor = KSecondaryText;
+    look.LineBelow = data.Kind == nkClosingSecond;
+}
+
+void TfrmYearClosing::UpdateControls()
+{
+    TfrmTab::UpdateControls();
+    btnConvertYear->setEnabled(IsClosedYear && pnlProtocol->Ranking() >= 0 && pnlProtocol->Ranking() <= 2);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The year closing of the statements, non-visual: per service of the opened
+// year the money that came into and went out of its fund, the advances and
+// costs of the owners' statements, the house cost and the rounding
+// difference of the cost allocation (table ServiceClosings), and the final
+// balances of the money accounts in the closing's protocol (Messages of
+// category 2). The year closing tab starts it and shows the rows with the
+// figures computed below.
+
+#include "db/tables/ServiceClosings.h"
+#include "db/tables/Services.h"
+#include "db/tables/Statements.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class TTransaction;
+
+// In tx: the final balance of every money account of the bookkeeping mode
+// (the cash desk, money in transit and internal vouchers included) as a
+// protocol line, and the Income and Expense of every service from the
+// splits of the entries dated within the opened year.
+void CloseBalances(TTransaction &tx, const TServiceList &services);
+// In tx: the Advance and Cost of every service summed over the lines of
+// the owners' statements.
+void CloseStatementAdvances(TTransaction &tx, const TServiceList &services);
+// In tx: the house cost of every service (its cost rows) and its cost
+// difference (the house cost less the costs allocated to the owners).
+void CloseRoundingDifferences(TTransaction &tx, const TServiceList &services);
+
+struct TYearClosingResult {
+    bool Committed = false;
+    // The database's text of the error that rolled the run back.
+    QString ErrorText;
+};
+
+// The whole closing in one unit of work: the closing's protocol and the
+// year's closing rows replaced. step is called once after the start and
+// once after each of the three parts; now is the moment of the protocol's
+// first line. A database error rolls everything back.
+TYearClosingResult RunYearClosing(const TServiceList &services, const std::function<void()> &step = {},
+                                  const QDateTime &now = QDateTime::currentDateTime());
+
+// The final balance of the service's fund: its initial balance plus the
+// income less the expense; NullAmount for a service without an initial
+// balance.
+double ServiceFinalBalance(const TServiceRec &service, const TServiceClosingRec &closing);
+// What rounding the statements added up to: over every statement its
+// Difference less the sum of Advance - Cost of its lines.
+double StatementRoundingTotal(const TStatementList &statements, const TServiceStatementList &lines);
+// Minus the sum of the cost differences of every closing row.
+double CostDifferenceTotal(const TServiceClosingList &closings);

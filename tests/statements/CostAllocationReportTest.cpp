@@ -1,0 +1,151 @@
+// The report "Rozúčtovanie nákladov": its rows from the cost rows of a
+// cost allocation run, the prepared report against its reference files,
+// its PDF and spreadsheet, and the dialog with its print date.
+
+#include "statements/reports/CostAllocationReport.h"
+#include "AllocationRunFixture.h"
+#include "core/ui/DatePicker.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportDump.h"
+#include "platform/report/ReportSheet.h"
+#include "platform/report/ReportXlsx.h"
+#include "statements/CostAllocations.h"
+#include "statements/reports/CostAllocationReportDlg.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ShownReports.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+class CostAllocationReport : public TAllocationRunTest {
+protected:
+    TCostList Costs;
+    std::vector<TServiceRec> Services;
+    std::vector<TServiceGroupRec> Groups;
+    std::vector<TMeasureTypeRec> Types;
+
+    void SetUp() override
+    {
+        TAllocationRunTest::SetUp();
+        const TAllocationRunResult result = Run();
+        ASSERT_TRUE(result.Committed) << result.ErrorText.toStdString();
+        Costs = result.Costs;
+        GetServices(&Services);
+        GetServiceGroups(&Groups);
+        GetMeasureTypes(&Types);
+    }
+
+    std::vector<TCostAllocationReportRow> Rows(const TCostList &costs) const
+    {
+        return BuildCostAllocationReport({costs, Services, Groups, Types}, QStringLiteral("€"));
+    }
+};
+
+// One line per cost row under its service; the heating's two keys under one
+// header whose totals cover both.
+TEST_F(CostAllocationReport, RowsOfTheRunsCostRows)
+{
+    const std::vector<TCostAllocationReportRow> rows = Rows(Costs);
+    QStringList lines;
+    for (const TCostAllocationReportRow &r : rows)
+        lines << QStringList{r.Service,        r.Key,         r.Consumption, QString::number(r.Cost, 'f', 2),
+                             r.FocAllocAmount, r.AllocConsum, r.AllocCost,   r.CostDifference}
+                     .join(QStringLiteral(" | "))
+                     .replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_EQ(lines, (QStringList{
+                         "Výťah | 100% => Koeficient odberu |  | 700.00 | 3,5 4 byty |   | 700,00 € | 0,00 €",
+                         "Teplo na vykurovanie | 70% => Vykurovaná plocha | 112,00 GJ | 2100.00 | 300,00 m2 | "
+                         "112,00 GJ | 2 100,00 € | 0,00 €",
+                         "Teplo na vykurovanie | 30% => Koeficient odberu | 48,00 GJ | 900.00 | 4 4 byty | 48,00 GJ | "
+                         "900,00 € | 0,00 €",
+                         // The metered water: the house's m3 converted to the rooms'.
+                         "Studená voda | 100% => Vodomer SV | 150,00 m3 | 600.00 | 145,000 m3 | k = 1,034 | "
+                         "600,01 € | -0,01 €",
+                     }))
+        << lines.join('\n').toStdString();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].Service, rows[2].Service);
+    EXPECT_EQ(rows[1].TotalFocCost, rows[2].TotalFocCost);
+    EXPECT_EQ(rows[1].TotalFocCost, QStringLiteral("3\u00A0000,00 €"));
+}
+
+TEST_F(CostAllocationReport, PrintsAsItsReferenceAndExportsItsCells)
+{
+    const std::vector<TCostAllocationReportRow> rows = Rows(Costs);
+    TCostAllocationReport report(rows, QStringLiteral("SVB Lipová"), 2011, QStringLiteral("€"), QDate(2012, 1, 20));
+    const TPreparedReport out = report.Prepare();
+    ExpectMatchesGolden(DumpPreparedReport(out), QStringLiteral("statements/golden/cost-allocation-report.txt"));
+    ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)),
+                        QStringLiteral("statements/golden/cost-allocation-report-cells.txt"));
+    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("cost-allocation-report.png"));
+    const QString text = PdfTextOf(out).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Za rok: 2011")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dňa 20.1.2012")));
+    EXPECT_EQ(text.count(QStringLiteral("Teplo na vykurovanie")), 1) << text.toStdString();
+
+    // No cost row: the page header and the column titles only.
+    const std::vector<TCostAllocationReportRow> none = Rows({});
+    EXPECT_TRUE(none.empty());
+    TCostAllocationReport empty(none, QStringLiteral("SVB Lipová"), 2011, QStringLiteral("€"), QDate(2012, 1, 20));
+    const TPreparedReport emptyOut = empty.Prepare();
+    ASSERT_EQ(emptyOut.PageCount(), 1);
+    const QString emptyText = PdfTextOf(emptyOut).simplified();
+    EXPECT_TRUE(emptyText.contains(QStringLiteral("Prepočet"))) << emptyText.toStdString();
+    EXPECT_FALSE(emptyText.contains(QStringLiteral("Výťah")));
+}
+
+TEST_F(CostAllocationReport, TheDialogPrintsWithItsDate)
+{
+    TShownReports shown;
+    {
+        TfrxCostAllocations dialog(TReportMode::Preview, Costs);
+        dialog.show();
+        SaveScreenshot(dialog, QStringLiteral("cost-allocation-dialog.png"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Náhľad"));
+        EXPECT_TRUE(dialog.btnPreview->isDefault());
+        EXPECT_EQ(dialog.dtPrintDate->Date(), DateFromQDate(QDate::currentDate()));
+        EXPECT_FALSE(dialog.chkbxEntryOnNewPage->isVisible());
+        dialog.dtPrintDate->SetDate(EncodeDate(2012, 2, 3));
+        dialog.btnPreview->click();
+    }
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QString text = PdfTextOf(shown.Previewed[0]).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dňa 3.2.2012")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Studená voda")));
+}
+
+// The cost allocation tab's "Náhľad" and "Tlač" open the report over the
+// cost rows it shows.
+TEST_F(CostAllocationReport, TheCostAllocationTabOpensItOverItsRows)
+{
+    TfrmCostAllocations tab;
+    tab.show();
+    tab.Activate();
+    ASSERT_EQ(tab.Costs.size(), 4u);
+    for (QAction *action : {tab.actnPreview, tab.actnPrint}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_TRUE(action->isEnabled());
+        QString caption;
+        size_t costs = 0;
+        OnNextModal([&](QDialog *opened) {
+            auto *report = qobject_cast<TfrxCostAllocations *>(opened);
+            ASSERT_NE(report, nullptr);
+            caption = report->windowTitle();
+            TShownReports shown;
+            report->btnPreview->click();
+            ASSERT_EQ(shown.Previewed.size(), 1u);
+            costs = static_cast<size_t>(PdfTextOf(shown.Previewed[0]).count(QStringLiteral("% => ")));
+        });
+        action->trigger();
+        EXPECT_EQ(caption, action == tab.actnPreview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));
+        EXPECT_EQ(costs, 4u);
+    }
+}
+
+} // namespace

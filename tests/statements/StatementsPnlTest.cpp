@@ -1,0 +1,249 @@
+// The statements module as a user drives it on the house of
+// AllocationRunFixture.h: the cost allocation run from its tab with the
+// settings asked first, the protocol, the lock, a run with an error, the
+// statements of the owners and the year closing, the database after each
+// step, and the pictures of the three pages.
+
+#include "AllocationRunFixture.h"
+
+#include "core/ui/PageControl.h"
+#include "db/tables/Messages.h"
+#include "db/tables/ServiceClosings.h"
+#include "statements/CostAllocations.h"
+#include "statements/ProtocolStatus.h"
+#include "statements/Statements.h"
+#include "statements/StatementsPnl.h"
+#include "statements/YearClosing.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+constexpr int KCostAllocationsPage = 0, KStatementsPage = 1, KYearClosingPage = 2;
+
+class TStatementsPnlTest : public TAllocationRunTest {
+protected:
+    std::unique_ptr<TfrmStatementsPnl> Panel;
+
+    void SetUp() override
+    {
+        TAllocationRunTest::SetUp();
+        DbSettings.CostDiffServiceId = -1; // not chosen yet
+    }
+    void TearDown() override
+    {
+        Panel.reset();
+        DbSettings.CostDiffServiceId = TDbSettings{}.CostDiffServiceId;
+        TAllocationRunTest::TearDown();
+    }
+
+    void Open()
+    {
+        Panel = std::make_unique<TfrmStatementsPnl>();
+        Panel->resize(1180, 640);
+        Panel->show();
+        QApplication::setActiveWindow(Panel.get());
+        Panel->ShowModule();
+    }
+    TfrmCostAllocations *Allocations() const { return Panel->frmCostAllocations; }
+    bool YearClosingShown() const { return Panel->pgcPages->TabBar()->isTabVisible(KYearClosingPage); }
+
+    // Runs the allocation; the settings open first when no service of the
+    // cent differences is chosen, and take the step of 1,00 €.
+    void Reallocate(bool settingsFirst)
+    {
+        if (settingsFirst)
+            OnNextModal([](QDialog *dialog) {
+                auto *steps = dialog->findChild<QComboBox *>(QStringLiteral("cboxRoundingPrecision"));
+                auto *services = dialog->findChild<QComboBox *>(QStringLiteral("cboxCostDiffService"));
+                ASSERT_NE(steps, nullptr);
+                ASSERT_NE(services, nullptr);
+                EXPECT_EQ(services->currentText(), QStringLiteral("Fond opráv")); // the only candidate
+                steps->setCurrentIndex(steps->findText(QStringLiteral("1,00 €")));
+                dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            });
+        Allocations()->btnReallocate->click();
+    }
+
+    static void WaitFor(const std::function<bool()> &done)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired()) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+
+    QString CostCell(TNodeKind kind, int32_t id, int column) const
+    {
+        const TTreeNode row = Allocations()->vst->FindNode(kind, id);
+        return row == NoNode ? QStringLiteral("(no row)") : Allocations()->vst->Text(row, column);
+    }
+};
+
+TEST_F(TStatementsPnlTest, AllocateLookAtTheProtocolUnlockAndAllocateAgain)
+{
+    Open();
+    EXPECT_EQ(Panel->ActiveTab(), Allocations());
+    EXPECT_EQ(Panel->Tabs().size(), 3u);
+    EXPECT_FALSE(YearClosingShown());
+    EXPECT_FALSE(Allocations()->pnlProtocol->btnProtocol->isEnabled()); // no protocol yet
+    EXPECT_EQ(Allocations()->vst->NodeCount(), 0);
+    ASSERT_TRUE(Allocations()->btnReallocate->isEnabled());
+
+    // The settings ask for the service of the cent differences, then the run goes.
+    Reallocate(true);
+    EXPECT_EQ(DbSettings.CostDiffServiceId, Fund.ServiceId);
+    EXPECT_EQ(DbSettings.StatementRoundingPrecision, 100);
+    EXPECT_EQ(Db->Dm().GetSysInteger(QStringLiteral("CostDiffServiceId"), -1), Fund.ServiceId);
+    EXPECT_EQ(Db->Dm().GetSysInteger(QStringLiteral("StatementRoundingPrecision"), 0), 100);
+    TCostList costs;
+    GetCosts(&costs);
+    ASSERT_EQ(costs.size(), 4u);
+    EXPECT_TRUE(IsLockedYear);
+    EXPECT_TRUE(IsClosedYear);
+    EXPECT_TRUE(Panel->imgIsLocked->isVisibleTo(Panel.get()));
+    EXPECT_TRUE(YearClosingShown());
+    EXPECT_FALSE(Allocations()->btnReallocate->isEnabled());
+    EXPECT_EQ(Allocations()->btnLock->text(), QStringLiteral("Odomknúť databázu"));
+    EXPECT_EQ(Allocations()->pnlProtocol->Ranking(), 0);
+    EXPECT_TRUE(Allocations()->pnlProtocol->btnProtocol->isEnabled());
+
+    // The tree: the water's sums and its key by the meters (150 / 145 m3).
+    EXPECT_EQ(CostCell(nkService, Water.ServiceId, 1), QStringLiteral("150,00 m3"));
+    EXPECT_EQ(CostCell(nkService, Water.ServiceId, 2), QStringLiteral("600,00 €"));
+    EXPECT_EQ(CostCell(nkService, Water.ServiceId, 4), QStringLiteral("149,99 m3"));
+    EXPECT_EQ(CostCell(nkService, Water.ServiceId, 5), QStringLiteral("600,01 €"));
+    EXPECT_EQ(CostCell(nkService, Water.ServiceId, 6), QStringLiteral("-0,01 €"));
+    EXPECT_EQ(CostCell(nkService, Lift.ServiceId, 3), QStringLiteral(" ")); // no consumption, no price
+    EXPECT_EQ(CostCell(nkCost, costs[3].CostId, 0), QStringLiteral("  100% => Vodomer SV"));
+    EXPECT_EQ(CostCell(nkCost, costs[3].CostId, 3), QStringLiteral("145,000 m3"));
+    EXPECT_EQ(CostCell(nkCost, costs[3].CostId, 4), QStringLiteral("k = 1,034"));
+    EXPECT_EQ(CostCell(nkCost, costs[1].CostId, 4), QStringLiteral("112,00 GJ")); // a key of two
+    EXPECT_EQ(Allocations()->vst->FindNode(nkService, Fund.ServiceId), NoNode);   // no cost rows
+    SaveScreenshot(*Panel, "statements-cost-allocations.png");
+
+    OnNextModal([](QDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Protokol - Rozúčtovanie nákladov"));
+        dialog->accept();
+    });
+    Allocations()->pnlProtocol->btnProtocol->click();
+
+    // Unlocking asks (answered Yes) and opens the year again.
+    Messages.clear();
+    Allocations()->btnLock->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Naozaj chcete databázu odomknúť?")));
+    EXPECT_FALSE(IsLockedYear);
+    EXPECT_FALSE(IsClosedYear);
+    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), true));
+    EXPECT_TRUE(Allocations()->btnReallocate->isEnabled());
+    EXPECT_EQ(Allocations()->btnLock->text(), QStringLiteral("Uzamknúť databázu"));
+
+    // The settings chosen stay; a run with an error does not lock and
+    // hides the closing.
+    Db->Exec(QStringLiteral("delete from AdvancePlans where OwnerId = %1").arg(Varga.OwnerId));
+    Allocations()->Activate();
+    Reallocate(false);
+    EXPECT_EQ(Allocations()->pnlProtocol->Ranking(), 3);
+    EXPECT_FALSE(IsLockedYear);
+    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), true));
+    EXPECT_FALSE(YearClosingShown());
+    EXPECT_TRUE(Allocations()->btnReallocate->isEnabled());
+}
+
+TEST_F(TStatementsPnlTest, TheStatementsOfTheOwners)
+{
+    DbSettings.CostDiffServiceId = Fund.ServiceId;
+    DbSettings.StatementRoundingPrecision = 100;
+    ASSERT_TRUE(Run().Committed);
+    Open();
+    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
+    TfrmStatements *tab = Panel->frmStatements;
+    ASSERT_EQ(Panel->ActiveTab(), tab);
+
+    // Every ownership with a statement and its difference; Bielik has none.
+    const std::pair<const TOwnerRec *, const char *> differences[] = {
+        {&Novak, "371,00 "}, {&Horvath, "-71,00 "}, {&Kovac, "90,00 "}, {&Toth, "131,00 "}, {&Varga, "-321,00 "}};
+    for (const auto &[owner, text] : differences) {
+        const TTreeNode row = tab->vst->FindNode(nkOwner, owner->OwnerId);
+        ASSERT_NE(row, NoNode) << owner->OwnerId;
+        EXPECT_EQ(tab->vst->Text(row, 1), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(tab->vst->FindNode(nkOwner, Bielik.OwnerId), NoNode);
+    EXPECT_NE(tab->vst->FindNode(nkRoom, Flat[1].RoomId), NoNode);
+    EXPECT_FALSE(tab->grpbxStatement->isVisible());
+
+    // Novák's statement: his three services, the rounding of 371 - 370,86
+    // and the total.
+    tab->vst->Select(tab->vst->FindNode(nkOwner, Novak.OwnerId));
+    EXPECT_TRUE(tab->grpbxStatement->isVisible());
+    EXPECT_EQ(CurrentOwnerId, -1); // carried only when the tab is left
+    const TTreeNode water = tab->vstStatement->FindNode(nkServiceStatement, Water.ServiceId);
+    ASSERT_NE(water, NoNode);
+    EXPECT_EQ(tab->vstStatement->Text(water, 1), QStringLiteral("270,00"));
+    EXPECT_EQ(tab->vstStatement->Text(water, 2), QStringLiteral("124,14"));
+    EXPECT_EQ(tab->vstStatement->Text(water, 3), QStringLiteral("145,86 "));
+    const TTreeNode rounding = tab->vstStatement->FindNode(nkStatementRounding, tab->Statement.StatementId);
+    ASSERT_NE(rounding, NoNode);
+    EXPECT_EQ(tab->vstStatement->Text(rounding, 1), QStringLiteral("Zaokrúhlenie:"));
+    EXPECT_EQ(tab->vstStatement->Text(rounding, 3), QStringLiteral("0,14 "));
+    const TTreeNode total = tab->vstStatement->FindNode(nkStatementDifference, tab->Statement.StatementId);
+    ASSERT_NE(total, NoNode);
+    EXPECT_EQ(tab->vstStatement->Text(total, 3), QStringLiteral("371,00 "));
+    SaveScreenshot(*Panel, "statements-statements.png");
+
+    // Leaving the tab carries the owner to the other tabs of the house.
+    Panel->pgcPages->SetActivePageIndex(KCostAllocationsPage);
+    EXPECT_EQ(CurrentOwnerId, Novak.OwnerId);
+}
+
+TEST_F(TStatementsPnlTest, TheClosingRunsOnceWhenItsPageIsFirstShown)
+{
+    DbSettings.CostDiffServiceId = Fund.ServiceId;
+    DbSettings.StatementRoundingPrecision = 100;
+    ASSERT_TRUE(Run().Committed);
+    Open();
+    ASSERT_TRUE(YearClosingShown()); // the year is closed
+    Panel->pgcPages->SetActivePageIndex(KYearClosingPage);
+    TfrmYearClosing *tab = Panel->frmYearClosing;
+    WaitFor([] { return ServiceClosingsExist(2011); });
+    ASSERT_TRUE(ServiceClosingsExist(2011));
+    WaitFor([tab] { return tab->vst->NodeCount() > 0; });
+    EXPECT_EQ(tab->pnlProtocol->Ranking(), 1);
+    EXPECT_TRUE(tab->btnConvertYear->isEnabled());
+
+    const auto closing = std::find_if(tab->Closings.begin(), tab->Closings.end(),
+                                      [&](const TServiceClosingRec &c) { return c.ServiceId == Fund.ServiceId; });
+    ASSERT_NE(closing, tab->Closings.end());
+    const TTreeNode fund = tab->vst->FindNode(nkClosingFirst, closing->ServiceClosingId);
+    ASSERT_NE(fund, NoNode);
+    EXPECT_EQ(tab->vst->Text(fund, 0), QStringLiteral("Fond opráv"));
+    EXPECT_EQ(tab->vst->Text(fund, 2), QStringLiteral("Zaokr.:   0,01"));
+    EXPECT_EQ(tab->vst->Text(fund, 4), QStringLiteral("Spolu:   0,01"));
+    SaveScreenshot(*Panel, "statements-year-closing.png");
+
+    // A second activation finds the rows and does not run again.
+    TMessageList before;
+    GetMessages(YearClosingProtocol, &before);
+    ASSERT_FALSE(before.empty());
+    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
+    Panel->pgcPages->SetActivePageIndex(KYearClosingPage);
+    QThread::msleep(150);
+    QApplication::processEvents();
+    TMessageList after;
+    GetMessages(YearClosingProtocol, &after);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front().MessageId, before.front().MessageId);
+}
+
+} // namespace
