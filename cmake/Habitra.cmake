@@ -2,6 +2,21 @@
 
 set(HABITRA_WARNINGS -Wall -Wextra -Werror)
 
+# Unity builds: the sources of a target are compiled a batch at a time, as
+# one translation unit each, so that the precompiled header and the headers
+# the sources share are read once per batch, not once per source (a batch of
+# eight library sources costs about a fifth of their processor time when
+# compiled alone). A name private to a source (anonymous namespace, static,
+# a macro of the source) must therefore be unique in its target:
+# bench/build-time/unity-clashes lists those that are not. A developer
+# hunting a clash configures with -DHABITRA_UNITY=OFF to compile every
+# source alone again; a source that cannot join a batch sets the source
+# property SKIP_UNITY_BUILD_INCLUSION with a comment saying why.
+option(HABITRA_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(HABITRA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+set(CMAKE_UNITY_BUILD ${HABITRA_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${HABITRA_UNITY_BATCH})
+
 # Precompiled headers: the headers of Qt (and GoogleTest) every source uses
 # are compiled once per kind of target, not once per target nor per source.
 # A kind is the Qt level (core, sql or widgets, from the Qt modules a target
@@ -31,6 +46,13 @@ set(HABITRA_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
 # time goes into the expansions of the test macros, and it runs briefly. The
 # libraries it tests keep the program's own optimisation.
 set(HABITRA_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+# In a batch every source counts as a header of the batch's source: a test
+# whose fixture lives in an anonymous namespace then reads as a header type
+# with a base of internal linkage. The warning guards headers shared by
+# several translation units; a build with unity OFF still gives it.
+if(HABITRA_UNITY)
+  list(APPEND HABITRA_TEST_OPTIONS -Wno-subobject-linkage)
+endif()
 
 # habitra_test_code(TARGET): the options of test code (test programs, their
 # support and mains).

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr double KWidth = 190; // A4 portrait within margins of 10 mm
+constexpr double KInmateReportWidth = 190; // A4 portrait within margins of 10 mm
 constexpr double KRowHeight = 5;
 
 // A column of the lines: its memo, its field and where it stands; a title
 // over it in the entrance's frame when it has one.
-struct TColumn {
+struct TInmateColumn {
     const char *Memo;
     const char *Field;
     double Left, Width;
@@ -19,14 +19,14 @@ struct TColumn {
     const char *Title;
 };
 
-const TColumn KListColumns[] = {
+const TInmateColumn KListColumns[] = {
     {"MemoFloorRoom", "FloorRoom", 0, 32, nullptr, nullptr},
     {"MemoOwnerName", "OwnerName", 32, 50, nullptr, nullptr},
     {"MemoInmateName", "InmateName", 82, 55, "MemoInmateTitle", "Užívateľ "},
     {"MemoRelationship", "Relationship", 137, 31, "MemoRelationshipTitle", "Vzťah "},
     {"MemoInmateCount", "InmateCount", 168, 22, "MemoInmateCountTitle", "Počet osôb"},
 };
-const TColumn KSummaryColumns[] = {
+const TInmateColumn KSummaryColumns[] = {
     {"MemoFloorRoom", "FloorRoom", 0, 40, nullptr, nullptr},
     {"MemoOwnerName", "OwnerName", 40, 120, nullptr, nullptr},
     {"MemoInmateCount", "InmateCount", 160, 30, "MemoInmateCountTitle", "Počet osôb"},
@@ -37,7 +37,7 @@ QString Reference(const QString &dataset, const char *field)
     return QLatin1Char('[') + dataset + QLatin1Char('.') + QLatin1String(field) + QLatin1Char(']');
 }
 
-std::map<QString, TRecordDataset<TInmateReportLine>::TGetter> LineFields()
+std::map<QString, TRecordDataset<TInmateReportLine>::TGetter> InmateLineFields()
 {
     using L = TInmateReportLine;
     return {{"EntryName", [](const L &l) { return QVariant(l.EntryName); }},
@@ -54,36 +54,36 @@ std::map<QString, TRecordDataset<TInmateReportLine>::TGetter> LineFields()
 TInmatesReport::TInmatesReport(std::vector<TInmateReportLine> reportLines, const TInmateReportSettings &settings)
     : FLines(std::move(reportLines)),
       FDataset(settings.Summary ? QStringLiteral("IS_ReportLines") : QStringLiteral("I_ReportLines"), FLines,
-               LineFields()),
+               InmateLineFields()),
       report(settings.Summary ? QStringLiteral("Sumár užívateľov") : QStringLiteral("Zoznam užívateľov"))
 {
     report.printDate = settings.PrintDate;
     report.SetVariable(QStringLiteral("TotalInmateCount"), TotalInmateCount(FLines));
 
     auto &header = report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 21);
-    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KWidth, 8}, QColor(255, 255, 255),
+    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KInmateReportWidth, 8}, QColor(255, 255, 255),
                        QColor(120, 150, 210));
-    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KWidth, 8}, report.name)
+    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KInmateReportWidth, 8}, report.name)
         .Bold()
         .FontSize(12)
         .Align(Qt::AlignCenter);
     header.AddText(QStringLiteral("MemoFocName"), {0, 10, 120, 5}, settings.AssociationName).Bold();
     header
-        .AddText(QStringLiteral("MemoPeriod"), {120, 10, KWidth - 120, 5},
+        .AddText(QStringLiteral("MemoPeriod"), {120, 10, KInmateReportWidth - 120, 5},
                  QStringLiteral("Za obdobie:  ") +
                      QDateFromDate(settings.Period).toString(QStringLiteral("MM' / 'yyyy")))
         .Align(Qt::AlignRight | Qt::AlignVCenter);
     header
-        .AddText(QStringLiteral("MemoPage"), {120, 15, KWidth - 120, 5},
+        .AddText(QStringLiteral("MemoPage"), {120, 15, KInmateReportWidth - 120, 5},
                  QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]"))
         .Align(Qt::AlignRight | Qt::AlignVCenter);
 
-    const std::vector<TColumn> columns =
-        settings.Summary ? std::vector<TColumn>(std::begin(KSummaryColumns), std::end(KSummaryColumns))
-                         : std::vector<TColumn>(std::begin(KListColumns), std::end(KListColumns));
+    const std::vector<TInmateColumn> columns =
+        settings.Summary ? std::vector<TInmateColumn>(std::begin(KSummaryColumns), std::end(KSummaryColumns))
+                         : std::vector<TInmateColumn>(std::begin(KListColumns), std::end(KListColumns));
     const QString dataset = FDataset.Name();
     TDataBand &lines = report.AddMasterData(QStringLiteral("mdReportLines"), KRowHeight, FDataset);
-    for (const TColumn &column : columns) {
+    for (const TInmateColumn &column : columns) {
         TReportText &text = lines.AddText(QLatin1String(column.Memo), {column.Left, 0, column.Width, KRowHeight},
                                           Reference(dataset, column.Field));
         text.wordWrap = false;
@@ -94,7 +94,7 @@ TInmatesReport::TInmatesReport(std::vector<TInmateReportLine> reportLines, const
     }
     if (!settings.Summary) {
         // A line over a room's first line, thin lines between the columns.
-        lines.AddLine(QStringLiteral("LineNewRoom"), {0, 0, KWidth, 0});
+        lines.AddLine(QStringLiteral("LineNewRoom"), {0, 0, KInmateReportWidth, 0});
         for (size_t i = 1; i < columns.size(); ++i)
             lines.AddLine(QStringLiteral("LineColumn%1").arg(i), {columns[i].Left, 0, 0, KRowHeight}).width = 0.1;
         lines.beforePrint = [this](TReportBand &band) {
@@ -113,7 +113,7 @@ TInmatesReport::TInmatesReport(std::vector<TInmateReportLine> reportLines, const
     entry.header->AddText(QStringLiteral("MemoEntryName"), {0, 2, titlesLeft, 7}, Reference(dataset, "EntryName"))
         .Bold()
         .Framed(0.2);
-    for (const TColumn &column : columns) {
+    for (const TInmateColumn &column : columns) {
         if (!column.Title)
             continue;
         TReportText &title = entry.header->AddText(QLatin1String(column.TitleMemo), {column.Left, 2, column.Width, 7},
@@ -126,9 +126,9 @@ TInmatesReport::TInmatesReport(std::vector<TInmateReportLine> reportLines, const
     }
     entry.header->beforePrint = [this](TReportBand &) { FInEntry = true; };
     report.AddSum(QStringLiteral("SumInmateCount"), lines, QStringLiteral("InmateCount"), &entry);
-    entry.footer->AddLine(QStringLiteral("LineEntryTotal"), {0, 0, KWidth, 0});
+    entry.footer->AddLine(QStringLiteral("LineEntryTotal"), {0, 0, KInmateReportWidth, 0});
     entry.footer->AddText(QStringLiteral("MemoEntryTotalTitle"), {0, 1, titlesLeft, 6}, QStringLiteral("SPOLU")).Bold();
-    const TColumn &count = columns.back();
+    const TInmateColumn &count = columns.back();
     entry.footer
         ->AddText(QStringLiteral("MemoEntryTotal"), {count.Left, 1, count.Width, 6}, QStringLiteral("[SumInmateCount]"))
         .Format(QStringLiteral("%d"))
@@ -138,13 +138,13 @@ TInmatesReport::TInmatesReport(std::vector<TInmateReportLine> reportLines, const
 
     // A line at the foot of a page that breaks inside an entrance.
     auto &columnFooter = report.AddBand(TBandKind::ColumnFooter, QStringLiteral("ColumnFooter1"), 1);
-    columnFooter.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KWidth, 0});
+    columnFooter.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KInmateReportWidth, 0});
     columnFooter.beforePrint = [this](TReportBand &band) {
         band.Find(QStringLiteral("LineColumnFooter"))->visible = FInEntry;
     };
 
     auto &total = report.AddBand(TBandKind::Summary, QStringLiteral("ReportSummary1"), 9);
-    total.AddLine(QStringLiteral("LineTotal"), {0, 1, KWidth, 0}).width = 0.4;
+    total.AddLine(QStringLiteral("LineTotal"), {0, 1, KInmateReportWidth, 0}).width = 0.4;
     total.AddText(QStringLiteral("MemoTotalTitle"), {0, 2, titlesLeft, 6}, QStringLiteral("CELKOM")).Bold();
     total.AddText(QStringLiteral("MemoTotal"), {count.Left, 2, count.Width, 6}, QStringLiteral("[TotalInmateCount]"))
         .Format(QStringLiteral("%d"))

@@ -31,7 +31,7 @@ namespace {
 
 // A reading: at most ten characters, four more decimals fit than any type
 // has, six digits before the comma (the column's precision).
-TAmountInput ReadingInput(int decimals)
+TAmountInput MeasurementReadingInput(int decimals)
 {
     TAmountInput input;
     input.Decimals = decimals;
@@ -88,7 +88,7 @@ TdlgMeasurements::TdlgMeasurements(const TMeasureTypeRec &type, const TMeasureRe
     TrackEditor(cboxReadingType);
     BindField(&TMeasurementRec::ReadingType, cboxReadingType, [this] { return lbReadingType->text(); });
     FForm.Month(dtReadingDate, lbReadingDate, &TMeasurementRec::ReadingDate)
-        .Amount(edReading, lbReading, &TMeasurementRec::Reading, ReadingInput(MeasureType.DecimalPlaces))
+        .Amount(edReading, lbReading, &TMeasurementRec::Reading, MeasurementReadingInput(MeasureType.DecimalPlaces))
         .Check(chkbxIsEstimated, &TMeasurementRec::IsEstimated);
 
     pnlForm->setMinimumWidth(toolBar->sizeHint().width() + 20);

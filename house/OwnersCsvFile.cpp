@@ -9,7 +9,7 @@ const QString SOwnersCsvHeaderFormat =
 
 namespace {
 
-enum TColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
+enum TOwnersCsvColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
 
 // The person's columns in the file's order with the width each keeps.
 struct TPersonColumn {

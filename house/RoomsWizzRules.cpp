@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int KEntryNameWidth = 20;
-constexpr int KRoomNumberWidth = 5;
+constexpr int KWizzEntryNameWidth = 20;
+constexpr int KWizzRoomNumberWidth = 5;
 
 QString PrefixOf(const TRoomsWizzInput &input)
 {
@@ -61,7 +61,7 @@ TRoomsPlan PlanRoomsStructure(const TRoomsWizzInput &input)
     for (int e = 0; e < input.EntryCount; ++e) {
         TPlannedEntry planned;
         const QString entryNumber = input.EntryCount == 1 ? TrimSql(input.EntryFrom) : QString::number(from + step * e);
-        planned.Entry = {-1, TrimSql((prefix + entryNumber).left(KEntryNameWidth))};
+        planned.Entry = {-1, TrimSql((prefix + entryNumber).left(KWizzEntryNameWidth))};
         if (input.StartRoomNrInEachEntry)
             number = input.StartRoomNrFrom;
         for (int floor = input.FloorFrom; floor <= input.FloorTo; ++floor) {
@@ -71,7 +71,7 @@ TRoomsPlan PlanRoomsStructure(const TRoomsWizzInput &input)
                 TRoomRec room;
                 room.RoomId = -1;
                 room.RoomType = rtFlat;
-                room.Number = QString::number(number).left(KRoomNumberWidth);
+                room.Number = QString::number(number).left(KWizzRoomNumberWidth);
                 room.Floor = floor;
                 room.FromDate = StartOfMonth(input.FromDate);
                 room.ToDate = NullDate;

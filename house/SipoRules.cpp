@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString KMonthPattern = QStringLiteral("MM'/'yyyy");
+const QString KSipoMonthPattern = QStringLiteral("MM'/'yyyy");
 const QString KEnterPeriodTo = QStringLiteral("Zadajte obdobie do ");
 const QString KSameMonthExists = QStringLiteral("Hodnota s rovnakou platnosťou už existuje.");
 
 QString MonthText(TDateTime date)
 {
-    return QDateFromDate(date).toString(KMonthPattern);
+    return QDateFromDate(date).toString(KSipoMonthPattern);
 }
 
 TDateTime AddMonths(TDateTime date, int months)

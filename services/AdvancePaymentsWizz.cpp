@@ -34,7 +34,7 @@
 
 namespace {
 
-enum TColumn { colRoom, colOwner, colAdvance };
+enum TPaymentColumn { colRoom, colOwner, colAdvance };
 
 const QString KUnknownAmount = QStringLiteral("? ? ?");
 

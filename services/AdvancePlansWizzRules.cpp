@@ -16,20 +16,20 @@
 
 namespace {
 
-const QString KBreak = QStringLiteral("\r\n\n");
-const QString KIndent = QStringLiteral("    ");
+const QString KPlanBreak = QStringLiteral("\r\n\n");
+const QString KPlanIndent = QStringLiteral("    ");
 
 QString MissingHeading(TDateTime month)
 {
     return QStringLiteral("Chýbajúce údaje k ") + QDateFromDate(month).toString(QStringLiteral("MM '/' yyyy")) +
-           QLatin1Char(':') + KBreak + KIndent;
+           QLatin1Char(':') + KPlanBreak + KPlanIndent;
 }
 
 TWizzMessage MissingPrice(TDateTime month, const TServiceAdvanceRec &line, const TServiceList &services)
 {
     TServiceRec service;
     FindServiceById(line.ServiceId, services, service);
-    return {PadMessage(MissingHeading(month) + service.Name + KBreak +
+    return {PadMessage(MissingHeading(month) + service.Name + KPlanBreak +
                        QStringLiteral("Zadajte cenu tejto služby v Cenníku služieb.")),
             true};
 }
@@ -46,8 +46,8 @@ TWizzMessage MissingAmount(TDateTime month, const TOwnerRec &owner, const TServi
     TEntryRec entry;
     FindEntryById(room.EntryId, lists.Entries, entry);
     const QString roomLabel = RoomLabelWithEntrance(room.Floor, room.RoomType, room.Number, entry.Name);
-    return {PadMessage(MissingHeading(month) + PadMessage(roomLabel) + KBreak + QStringLiteral("Zadajte parameter \"") +
-                       type.Name + QStringLiteral("\" v Priestoroch.")),
+    return {PadMessage(MissingHeading(month) + PadMessage(roomLabel) + KPlanBreak +
+                       QStringLiteral("Zadajte parameter \"") + type.Name + QStringLiteral("\" v Priestoroch.")),
             true};
 }
 
@@ -153,10 +153,10 @@ TAdvancePlansWizzResult RunAdvancePlansWizz(TTransaction &tx, const TAdvancePlan
 
 QString AdvancePlansWizzQuestion(int created)
 {
-    return QStringLiteral("Súhlasíte s tým, aby Pomocník vytvoril:") + KIndent + KBreak + KIndent +
+    return QStringLiteral("Súhlasíte s tým, aby Pomocník vytvoril:") + KPlanIndent + KPlanBreak + KPlanIndent +
            PluralText(created, QStringLiteral("predpis záloh"), QStringLiteral("predpisy záloh"),
                       QStringLiteral("predpisov záloh"), true) +
-           KIndent;
+           KPlanIndent;
 }
 
 QString NoAdvancePlanCreatedText()

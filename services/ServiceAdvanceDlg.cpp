@@ -43,7 +43,7 @@ template <class TLabel> TLabel *NamedLabel(const char *name, const QString &text
 }
 
 // The text as a number, or none.
-std::optional<double> NumberOf(const QString &text)
+std::optional<double> EnteredNumber(const QString &text)
 {
     double value = 0;
     return TryStrToAmount(text, value) ? std::optional<double>(value) : std::nullopt;
@@ -198,7 +198,7 @@ void TdlgServiceAdvance::UpdateCurrencyLabels()
             label->clear();
         return;
     }
-    const std::optional<double> price = NumberOf(edPrice->text()), payment = NumberOf(edPayment->text());
+    const std::optional<double> price = EnteredNumber(edPrice->text()), payment = EnteredNumber(edPayment->text());
     QString priceText;
     if (price)
         priceText = FIsIndividualPrice ? FormatAmountN(2, SecondCurrencyAmountForDate(FDate, *price))

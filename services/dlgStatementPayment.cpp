@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 namespace {
-const QColor KLightGreen(226, 244, 226);
-const QColor KLightRed(250, 228, 228);
+const QColor KStatementLightGreen(226, 244, 226);
+const QColor KStatementLightRed(250, 228, 228);
 const QColor KLightYellow(252, 248, 214);
-const QColor KLightBlue(226, 236, 250);
+const QColor KStatementLightBlue(226, 236, 250);
 } // namespace
 
 TdlgStatementPayment::TdlgStatementPayment(QWidget *parent)
@@ -65,10 +65,11 @@ void TdlgStatementPayment::showEvent(QShowEvent *event)
 void TdlgStatementPayment::FormShow()
 {
     // A payout shows the statement's amounts as credits (green), a payment as dues (red).
-    SetAmountColumns({TAmountColumn{QStringLiteral("Vyúčtovanie"), IsNegativeAmount(Payment) ? KLightGreen : KLightRed},
+    SetAmountColumns({TAmountColumn{QStringLiteral("Vyúčtovanie"),
+                                    IsNegativeAmount(Payment) ? KStatementLightGreen : KStatementLightRed},
                       TAmountColumn{QStringLiteral("Uhradené"), KLightYellow},
                       TAmountColumn{QStringLiteral("Platba"), {}},
-                      TAmountColumn{QStringLiteral("Zostatok"), KLightBlue}});
+                      TAmountColumn{QStringLiteral("Zostatok"), KStatementLightBlue}});
     {
         const TFlagScope loading(Loading);
         ShowInputs(Calc.EntryDate, Calc.FromPeriod, Calc.ToPeriod, Calc.HasRenewalFund, Calc.PaymentToAllServices);

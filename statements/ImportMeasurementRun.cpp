@@ -17,7 +17,7 @@ namespace {
 const QString KCrLf = QStringLiteral("\r\n");
 const QString KCrLfLf = QStringLiteral("\r\n\n");
 
-QString MonthText(TDateTime date)
+QString ImportMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM / yyyy"));
 }
@@ -70,7 +70,7 @@ QString TwiceInFileMessage(const TImportedReading &first, const TImportedReading
 {
     return QStringLiteral("Stav merača je v súbore dvakrát za to isté obdobie:    ") + KCrLfLf +
            QStringLiteral("          Výrob.číslo:      ") + second.Serial + KCrLf +
-           QStringLiteral("          Stav za:            ") + MonthText(second.Reading.ReadingDate) + KCrLf +
+           QStringLiteral("          Stav za:            ") + ImportMonthText(second.Reading.ReadingDate) + KCrLf +
            QStringLiteral("          Riadky:             %1, %2").arg(first.LineNumber).arg(second.LineNumber) +
            KCrLfLf + QStringLiteral("Opravte súbor a import opakujte.");
 }
@@ -80,9 +80,9 @@ QString OutOfPeriodMessage(const TMeasurementRec &reading, const TMeasureRec &me
     return QStringLiteral("Našiel sa stav merača mimo doby jeho platnosti:    ") + KCrLfLf +
            QStringLiteral("          Priestor:            ") + meters.RoomText(meter) + QStringLiteral("    ") + KCrLf +
            QStringLiteral("          Merač:              ") + meter.ProductionNr + KCrLf +
-           QStringLiteral("          Evidovaný:       ") + MonthText(meter.FromDate) + QStringLiteral(" - ") +
-           (meter.ToDate == NullDate ? QStringLiteral(" ...") : MonthText(meter.ToDate)) + KCrLfLf +
-           QStringLiteral("          Stav za:            ") + MonthText(reading.ReadingDate) + KCrLfLf +
+           QStringLiteral("          Evidovaný:       ") + ImportMonthText(meter.FromDate) + QStringLiteral(" - ") +
+           (meter.ToDate == NullDate ? QStringLiteral(" ...") : ImportMonthText(meter.ToDate)) + KCrLfLf +
+           QStringLiteral("          Stav za:            ") + ImportMonthText(reading.ReadingDate) + KCrLfLf +
            QStringLiteral("Opravte obdobie, v ktorom je merač evidovaný.");
 }
 
@@ -210,7 +210,7 @@ QString NothingImportedMessage(const TImportedReadings &file, const TReadingsImp
 QString ReadingsImportQuestion(const TImportedReadings &file, const TReadingsImportCounts &counts)
 {
     const QString period = MonthOf(counts.From) == MonthOf(counts.To) && YearOf(counts.From) == YearOf(counts.To)
-                               ? MonthText(counts.To)
+                               ? ImportMonthText(counts.To)
                                : DateRangeText(false, counts.To, counts.From);
     return QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    ") + KCrLfLf +
            QStringLiteral("    Stavy pre:     ") +

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString MonthText(TDateTime date)
+QString MassRuleMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM / yyyy"));
 }
@@ -100,7 +100,7 @@ std::optional<QString> LineConflictMessage(const TDbError &error, const QString 
     if (!error.Mentions(QStringLiteral("UN_MEASUREMENTS_MEASUREID_READINGDATE")))
         return std::nullopt;
     return PadMessage(
-        QStringLiteral("Merač %1 už má ku koncu %2 uložený iný stav.").arg(productionNr, MonthText(date)));
+        QStringLiteral("Merač %1 už má ku koncu %2 uložený iný stav.").arg(productionNr, MassRuleMonthText(date)));
 }
 
 std::optional<QString> CheckMassReadingDelete(const TMassReadingRec &massReading)
@@ -118,7 +118,7 @@ void DeleteMassReadingWithReadings(TTransaction &tx, const TMassReadingRec &mass
 
 QString MassReadingRowText(const TMassReadingRec &massReading)
 {
-    return QStringLiteral("Odpočet - ") + MonthText(massReading.ReadingDate);
+    return QStringLiteral("Odpočet - ") + MassRuleMonthText(massReading.ReadingDate);
 }
 
 QString MassReadingTypeName(int readingType)

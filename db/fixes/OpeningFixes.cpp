@@ -14,7 +14,7 @@ struct TSplitRec {
     double Payment = 0;
 };
 
-const TColumns<TSplitRec> &SplitColumns()
+const TColumns<TSplitRec> &OpeningSplitColumns()
 {
     static const TColumns<TSplitRec> cols{IdCol(QStringLiteral("ReceivableId"), &TSplitRec::ReceivableId),
                                           PlainAmountCol(QStringLiteral("Payment"), &TSplitRec::Payment)};
@@ -75,11 +75,11 @@ bool VerifyStatementReceivables(bool *bad)
         ReadRecords(&splits,
                     QStringLiteral("select ReceivableId, Payment from %1")
                         .arg(single ? QStringLiteral("ReceivablePayments") : QStringLiteral("DReceivablePayments")),
-                    SplitColumns());
+                    OpeningSplitColumns());
         ReadRecords(&receivables,
                     QStringLiteral("select ReceivableId, Payment from %1 where IsStatement = 1")
                         .arg(single ? QStringLiteral("Receivables") : QStringLiteral("DReceivables")),
-                    SplitColumns());
+                    OpeningSplitColumns());
     } catch (...) {
         return false;
     }
@@ -141,7 +141,7 @@ QString FindNameById(int32_t id, const std::vector<TAccountRec> *list)
 
 namespace {
 // Runs fix when due and not done; sets the key when it reports Done.
-TFixResult RunGuarded(const QString &key, bool due, const std::function<TFixResult()> &fix)
+TFixResult RunFixOnce(const QString &key, bool due, const std::function<TFixResult()> &fix)
 {
     if (!due || KeyDone(key))
         return {};
@@ -159,7 +159,7 @@ TFixResult FromSuccess(bool ok)
 
 TFixResult RunStatementReceivablesCheck(const TFixConditions &conditions)
 {
-    return RunGuarded(KStatReceivVerifiedKey, conditions.IsFirstYear && conditions.Year == 2007, [] {
+    return RunFixOnce(KStatReceivVerifiedKey, conditions.IsFirstYear && conditions.Year == 2007, [] {
         bool bad = false;
         if (!VerifyStatementReceivables(&bad))
             return TFixResult{TFixStatus::Failed, QString()};
@@ -169,13 +169,13 @@ TFixResult RunStatementReceivablesCheck(const TFixConditions &conditions)
 
 TFixResult RunAccountGroupsUpdate2007(const TFixConditions &conditions)
 {
-    return RunGuarded(KAccGroupsUpdatedTo2007Key, conditions.IsSingleEntry && conditions.Year >= 2007,
+    return RunFixOnce(KAccGroupsUpdatedTo2007Key, conditions.IsSingleEntry && conditions.Year >= 2007,
                       [] { return FromSuccess(UpdateAccountGroupsTo2007()); });
 }
 
 TFixResult RunChartOfAccountsUpdate2008(const TFixConditions &conditions)
 {
-    return RunGuarded(KAccountsUpdatedTo2008Key, !conditions.IsSingleEntry && conditions.Year >= 2008, [] {
+    return RunFixOnce(KAccountsUpdatedTo2008Key, !conditions.IsSingleEntry && conditions.Year >= 2008, [] {
         TFixResult result;
         result.Status = UpdateChartOfAccountsTo2008(&result.Message) ? TFixStatus::Done : TFixStatus::Failed;
         return result;
@@ -184,6 +184,6 @@ TFixResult RunChartOfAccountsUpdate2008(const TFixConditions &conditions)
 
 TFixResult RunCostDiffPurposesUpdate2009(const TFixConditions &conditions)
 {
-    return RunGuarded(KCostDiffPurposeUpdtedTo2009Key, !conditions.IsSingleEntry && conditions.Year >= 2009,
+    return RunFixOnce(KCostDiffPurposeUpdtedTo2009Key, !conditions.IsSingleEntry && conditions.Year >= 2009,
                       [] { return FromSuccess(UpdateCostDiffPurposesTo2009()); });
 }

@@ -6,58 +6,63 @@
 #include <QStringList>
 
 namespace {
-using R = TBookEntryRec;
+using RBookEntry = TBookEntryRec;
 
 // A missing service part is the undivided part 0 (the column takes no NULL).
-TColumn<R> ServicePartCol()
+TColumn<RBookEntry> ServicePartCol()
 {
-    TColumn<R> c = IdCol(QStringLiteral("ServicePartId"), &R::ServicePartId);
-    c.Param = [](const R &r) { return IdParam(r.ServicePartId == NullId ? 0 : r.ServicePartId); };
+    TColumn<RBookEntry> c = IdCol(QStringLiteral("ServicePartId"), &RBookEntry::ServicePartId);
+    c.Param = [](const RBookEntry &r) { return IdParam(r.ServicePartId == NullId ? 0 : r.ServicePartId); };
     return c;
 }
 
-TTableDef<R> MakeDef(bool doubleEntry)
+TTableDef<RBookEntry> MakeBookEntryDef(bool doubleEntry)
 {
-    TTableDef<R> def{
-        doubleEntry ? QStringLiteral("DBookEntries") : QStringLiteral("BookEntries"),
-        QStringLiteral("BookEntryId"),
-        &R::BookEntryId,
-        {IdCol(QStringLiteral("BankAccountId"), &R::BankAccountId), BoolCol(QStringLiteral("IsIncome"), &R::IsIncome),
-         PlainIntCol(QStringLiteral("SequenceNr"), &R::SequenceNr), DateCol(QStringLiteral("EntryDate"), &R::EntryDate),
-         PlainIntCol(QStringLiteral("VoucherNr"), &R::VoucherNr),
-         PlainIdCol(QStringLiteral("PurposeId"), &R::PurposeId), IdCol(QStringLiteral("PartnerId"), &R::PartnerId),
-         IdCol(QStringLiteral("OwnerId"), &R::OwnerId), ServicePartCol(),
-         DateCol(QStringLiteral("FromPeriod"), &R::FromPeriod), DateCol(QStringLiteral("ToPeriod"), &R::ToPeriod),
-         IdCol(QStringLiteral("LiabilityId"), &R::LiabilityId), IdCol(QStringLiteral("ReceivableId"), &R::ReceivableId),
-         PlainAmountCol(QStringLiteral("Payment"), &R::Payment),
-         StrCol(QStringLiteral("Description"), &R::Description, 60), BoolCol(QStringLiteral("IsLocked"), &R::IsLocked),
-         BoolCol(QStringLiteral("IsMarked"), &R::IsMarked)}};
+    TTableDef<RBookEntry> def{doubleEntry ? QStringLiteral("DBookEntries") : QStringLiteral("BookEntries"),
+                              QStringLiteral("BookEntryId"),
+                              &RBookEntry::BookEntryId,
+                              {IdCol(QStringLiteral("BankAccountId"), &RBookEntry::BankAccountId),
+                               BoolCol(QStringLiteral("IsIncome"), &RBookEntry::IsIncome),
+                               PlainIntCol(QStringLiteral("SequenceNr"), &RBookEntry::SequenceNr),
+                               DateCol(QStringLiteral("EntryDate"), &RBookEntry::EntryDate),
+                               PlainIntCol(QStringLiteral("VoucherNr"), &RBookEntry::VoucherNr),
+                               PlainIdCol(QStringLiteral("PurposeId"), &RBookEntry::PurposeId),
+                               IdCol(QStringLiteral("PartnerId"), &RBookEntry::PartnerId),
+                               IdCol(QStringLiteral("OwnerId"), &RBookEntry::OwnerId), ServicePartCol(),
+                               DateCol(QStringLiteral("FromPeriod"), &RBookEntry::FromPeriod),
+                               DateCol(QStringLiteral("ToPeriod"), &RBookEntry::ToPeriod),
+                               IdCol(QStringLiteral("LiabilityId"), &RBookEntry::LiabilityId),
+                               IdCol(QStringLiteral("ReceivableId"), &RBookEntry::ReceivableId),
+                               PlainAmountCol(QStringLiteral("Payment"), &RBookEntry::Payment),
+                               StrCol(QStringLiteral("Description"), &RBookEntry::Description, 60),
+                               BoolCol(QStringLiteral("IsLocked"), &RBookEntry::IsLocked),
+                               BoolCol(QStringLiteral("IsMarked"), &RBookEntry::IsMarked)}};
     if (doubleEntry)
-        def.Columns.insert(def.Columns.begin() + 1, IdCol(QStringLiteral("VoucherTypeId"), &R::VoucherTypeId));
+        def.Columns.insert(def.Columns.begin() + 1, IdCol(QStringLiteral("VoucherTypeId"), &RBookEntry::VoucherTypeId));
     return def;
 }
 
 // The full update leaves the book and the number alone.
-TTableDef<R> MakeUpdateDef(bool doubleEntry)
+TTableDef<RBookEntry> MakeUpdateDef(bool doubleEntry)
 {
-    TTableDef<R> def = MakeDef(doubleEntry);
+    TTableDef<RBookEntry> def = MakeBookEntryDef(doubleEntry);
     for (auto &c : def.Columns)
         if (c.Name == QLatin1String("BankAccountId") || c.Name == QLatin1String("SequenceNr"))
             c.Written = false;
     return def;
 }
 
-const TTableDef<R> &Def(bool doubleEntry)
+const TTableDef<RBookEntry> &BookEntryDef(bool doubleEntry)
 {
-    static const TTableDef<R> single = MakeDef(false);
-    static const TTableDef<R> twin = MakeDef(true);
+    static const TTableDef<RBookEntry> single = MakeBookEntryDef(false);
+    static const TTableDef<RBookEntry> twin = MakeBookEntryDef(true);
     return doubleEntry ? twin : single;
 }
 
-const TTableDef<R> &UpdateDef(bool doubleEntry)
+const TTableDef<RBookEntry> &UpdateDef(bool doubleEntry)
 {
-    static const TTableDef<R> single = MakeUpdateDef(false);
-    static const TTableDef<R> twin = MakeUpdateDef(true);
+    static const TTableDef<RBookEntry> single = MakeUpdateDef(false);
+    static const TTableDef<RBookEntry> twin = MakeUpdateDef(true);
     return doubleEntry ? twin : single;
 }
 
@@ -68,7 +73,7 @@ bool DoubleMode()
 
 QString EntriesTable()
 {
-    return Def(DoubleMode()).Table;
+    return BookEntryDef(DoubleMode()).Table;
 }
 
 QString SplitsTable()
@@ -76,21 +81,21 @@ QString SplitsTable()
     return DoubleMode() ? QStringLiteral("DServicePayments") : QStringLiteral("ServicePayments");
 }
 
-void ReadEntries(bool doubleEntry, std::vector<R> *list, const QString &tail, const TParams &params = {})
+void ReadEntries(bool doubleEntry, std::vector<RBookEntry> *list, const QString &tail, const TParams &params = {})
 {
-    const auto &def = Def(doubleEntry);
+    const auto &def = BookEntryDef(doubleEntry);
     ReadRecords(list, SelectSql(def, tail), KeyAndColumns(def), params);
 }
 
 // The entries that pay a document of the given column, with only the
 // columns of a payment.
-void ReadPaymentEntries(const QString &documentColumn, std::vector<R> *list)
+void ReadPaymentEntries(const QString &documentColumn, std::vector<RBookEntry> *list)
 {
     static const QStringList wanted{QStringLiteral("BankAccountId"), QStringLiteral("IsIncome"),
                                     QStringLiteral("EntryDate"), QStringLiteral("VoucherNr"),
                                     QStringLiteral("Payment")};
-    const auto &def = Def(DoubleMode());
-    TColumns<R> cols{KeyAndColumns(def).front()};
+    const auto &def = BookEntryDef(DoubleMode());
+    TColumns<RBookEntry> cols{KeyAndColumns(def).front()};
     for (const auto &c : def.Columns)
         if (wanted.contains(c.Name) || c.Name == documentColumn)
             cols.push_back(c);
@@ -112,11 +117,11 @@ const TColumns<TServicePaymentRec> &SplitColumns()
     return cols;
 }
 
-int32_t Insert(bool doubleEntry, TTransaction *tx, R &entry)
+int32_t Insert(bool doubleEntry, TTransaction *tx, RBookEntry &entry)
 {
-    const auto &def = Def(doubleEntry);
+    const auto &def = BookEntryDef(doubleEntry);
     const QDate day = QDateFromDate(entry.EntryDate);
-    R row = entry;
+    RBookEntry row = entry;
     RequireActive(tx);
     {
         const QVariant highest = SelectValue(
@@ -140,51 +145,51 @@ void UpdateDescriptionBy(TTransaction *tx, const QString &documentColumn, int32_
 }
 } // namespace
 
-void GetBookEntries(std::vector<R> *list)
+void GetBookEntries(std::vector<RBookEntry> *list)
 {
     ReadEntries(false, list, QStringLiteral("order by SequenceNr"));
 }
-void GetBookEntriesInIdOrder(std::vector<R> *list)
+void GetBookEntriesInIdOrder(std::vector<RBookEntry> *list)
 {
     ReadEntries(false, list, QStringLiteral("order by BookEntryId"));
 }
-void GetDBookEntries(std::vector<R> *list)
+void GetDBookEntries(std::vector<RBookEntry> *list)
 {
     ReadEntries(true, list, QStringLiteral("order by SequenceNr"));
 }
-void GetDBookEntriesInIdOrder(std::vector<R> *list)
+void GetDBookEntriesInIdOrder(std::vector<RBookEntry> *list)
 {
     ReadEntries(true, list, QStringLiteral("order by BookEntryId"));
 }
-void GetModeBookEntriesTx(TTransaction *tx, std::vector<R> *list)
+void GetModeBookEntriesTx(TTransaction *tx, std::vector<RBookEntry> *list)
 {
-    const auto &def = Def(DoubleMode());
+    const auto &def = BookEntryDef(DoubleMode());
     ReadRecordsTx(tx, list, SelectSql(def, QStringLiteral("order by SequenceNr")), KeyAndColumns(def));
 }
 
-void GetBookEntry(int32_t bookEntryId, R &entry)
+void GetBookEntry(int32_t bookEntryId, RBookEntry &entry)
 {
-    entry = R{};
+    entry = RBookEntry{};
     entry.BookEntryId = NullId;
-    std::vector<R> found;
+    std::vector<RBookEntry> found;
     ReadEntries(false, &found, QStringLiteral("where BookEntryId = :Id"), {{QStringLiteral("Id"), bookEntryId}});
     if (!found.empty())
         entry = found.front();
 }
 
-void GetDBookEntry(int32_t bookEntryId, R &entry)
+void GetDBookEntry(int32_t bookEntryId, RBookEntry &entry)
 {
-    std::vector<R> found;
+    std::vector<RBookEntry> found;
     ReadEntries(true, &found, QStringLiteral("where BookEntryId = :Id"), {{QStringLiteral("Id"), bookEntryId}});
     if (!found.empty())
         entry = found.front();
 }
 
-void GetLiabilityPaymentEntries(std::vector<R> *list)
+void GetLiabilityPaymentEntries(std::vector<RBookEntry> *list)
 {
     ReadPaymentEntries(QStringLiteral("LiabilityId"), list);
 }
-void GetReceivablePaymentEntries(std::vector<R> *list)
+void GetReceivablePaymentEntries(std::vector<RBookEntry> *list)
 {
     ReadPaymentEntries(QStringLiteral("ReceivableId"), list);
 }
@@ -277,24 +282,24 @@ void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_
     });
 }
 
-int32_t InsertBookEntry(TTransaction *tx, R &entry)
+int32_t InsertBookEntry(TTransaction *tx, RBookEntry &entry)
 {
     return Insert(false, tx, entry);
 }
-int32_t InsertDBookEntry(TTransaction *tx, R &entry)
+int32_t InsertDBookEntry(TTransaction *tx, RBookEntry &entry)
 {
     return Insert(true, tx, entry);
 }
-void UpdateBookEntry(TTransaction *tx, const R &entry)
+void UpdateBookEntry(TTransaction *tx, const RBookEntry &entry)
 {
     UpdateRecord(tx, UpdateDef(false), entry);
 }
-void UpdateDBookEntry(TTransaction *tx, const R &entry)
+void UpdateDBookEntry(TTransaction *tx, const RBookEntry &entry)
 {
     UpdateRecord(tx, UpdateDef(true), entry);
 }
 
-void DeleteBookEntry(TTransaction *tx, const R &entry)
+void DeleteBookEntry(TTransaction *tx, const RBookEntry &entry)
 {
     DeleteRecordById(tx, EntriesTable(), QStringLiteral("BookEntryId"), entry.BookEntryId);
 }
@@ -345,7 +350,7 @@ void InsertServicePayment(TTransaction *tx, const TServicePaymentRec &split)
               {QStringLiteral("Payment"), AmountParam(split.Payment)}});
 }
 
-void DeleteServicePayments(TTransaction *tx, const R &entry)
+void DeleteServicePayments(TTransaction *tx, const RBookEntry &entry)
 {
     DeleteRecordById(tx, SplitsTable(), QStringLiteral("BookEntryId"), entry.BookEntryId);
 }

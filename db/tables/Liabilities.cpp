@@ -4,71 +4,75 @@
 #include "db/TableAccess.h"
 
 namespace {
-using R = TLiabilityRec;
+using RLiability = TLiabilityRec;
 
-TTableDef<R> MakeDef(bool doubleEntry)
+TTableDef<RLiability> MakeLiabilityDef(bool doubleEntry)
 {
-    TTableDef<R> def{
-        doubleEntry ? QStringLiteral("DLiabilities") : QStringLiteral("Liabilities"),
-        QStringLiteral("LiabilityId"),
-        &R::LiabilityId,
-        {IdCol(QStringLiteral("PartnerId"), &R::PartnerId), StrCol(QStringLiteral("InvoiceNr"), &R::InvoiceNr, 15),
-         PlainIntCol(QStringLiteral("VoucherNr"), &R::VoucherNr), DateCol(QStringLiteral("IssueDate"), &R::IssueDate),
-         DateCol(QStringLiteral("MaturityDate"), &R::MaturityDate), IdCol(QStringLiteral("ServiceId"), &R::ServiceId),
-         DateCol(QStringLiteral("FromPeriod"), &R::FromPeriod), DateCol(QStringLiteral("ToPeriod"), &R::ToPeriod),
-         PlainAmountCol(QStringLiteral("Payment"), &R::Payment), AmountCol(QStringLiteral("Amount"), &R::Amount),
-         StrCol(QStringLiteral("Description"), &R::Description, 40)}};
+    TTableDef<RLiability> def{doubleEntry ? QStringLiteral("DLiabilities") : QStringLiteral("Liabilities"),
+                              QStringLiteral("LiabilityId"),
+                              &RLiability::LiabilityId,
+                              {IdCol(QStringLiteral("PartnerId"), &RLiability::PartnerId),
+                               StrCol(QStringLiteral("InvoiceNr"), &RLiability::InvoiceNr, 15),
+                               PlainIntCol(QStringLiteral("VoucherNr"), &RLiability::VoucherNr),
+                               DateCol(QStringLiteral("IssueDate"), &RLiability::IssueDate),
+                               DateCol(QStringLiteral("MaturityDate"), &RLiability::MaturityDate),
+                               IdCol(QStringLiteral("ServiceId"), &RLiability::ServiceId),
+                               DateCol(QStringLiteral("FromPeriod"), &RLiability::FromPeriod),
+                               DateCol(QStringLiteral("ToPeriod"), &RLiability::ToPeriod),
+                               PlainAmountCol(QStringLiteral("Payment"), &RLiability::Payment),
+                               AmountCol(QStringLiteral("Amount"), &RLiability::Amount),
+                               StrCol(QStringLiteral("Description"), &RLiability::Description, 40)}};
     if (doubleEntry) {
-        def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &R::VoucherTypeId));
+        def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &RLiability::VoucherTypeId));
         // the item comes before the service
-        def.Columns.insert(def.Columns.begin() + 6, IdCol(QStringLiteral("PurposeId"), &R::PurposeId));
+        def.Columns.insert(def.Columns.begin() + 6, IdCol(QStringLiteral("PurposeId"), &RLiability::PurposeId));
     }
     return def;
 }
 
-const TTableDef<R> &Def(bool doubleEntry)
+const TTableDef<RLiability> &LiabilityDef(bool doubleEntry)
 {
-    static const TTableDef<R> single = MakeDef(false);
-    static const TTableDef<R> twin = MakeDef(true);
+    static const TTableDef<RLiability> single = MakeLiabilityDef(false);
+    static const TTableDef<RLiability> twin = MakeLiabilityDef(true);
     return doubleEntry ? twin : single;
 }
 
-const TTableDef<R> &ModeDef()
+const TTableDef<RLiability> &ModeDef()
 {
-    return Def(!dmDBGlobal->IsSingleEntry());
+    return LiabilityDef(!dmDBGlobal->IsSingleEntry());
 }
 } // namespace
 
 void GetLiabilities(TLiabilityList *list)
 {
-    ReadRecords(list, SelectSql(Def(false), QStringLiteral("order by VoucherNr, LiabilityId")),
-                KeyAndColumns(Def(false)));
+    ReadRecords(list, SelectSql(LiabilityDef(false), QStringLiteral("order by VoucherNr, LiabilityId")),
+                KeyAndColumns(LiabilityDef(false)));
 }
 
 void GetDLiabilities(TLiabilityList *list)
 {
-    ReadRecords(list, SelectSql(Def(true), QStringLiteral("order by VoucherTypeId, VoucherNr, LiabilityId")),
-                KeyAndColumns(Def(true)));
+    ReadRecords(list, SelectSql(LiabilityDef(true), QStringLiteral("order by VoucherTypeId, VoucherNr, LiabilityId")),
+                KeyAndColumns(LiabilityDef(true)));
 }
 
 void InsertLiability(TTransaction *tx, TLiabilityRec &liability)
 {
-    InsertRecord(tx, Def(false), liability);
+    InsertRecord(tx, LiabilityDef(false), liability);
 }
 
 void InsertDLiability(TTransaction *tx, TLiabilityRec &liability)
 {
-    InsertRecord(tx, Def(true), liability);
+    InsertRecord(tx, LiabilityDef(true), liability);
 }
 
 void UpdateLiability(TTransaction *tx, const TLiabilityRec &liability)
 {
-    UpdateRecord(tx, Def(false), liability);
+    UpdateRecord(tx, LiabilityDef(false), liability);
 }
 
 void UpdateDLiability(TTransaction *tx, const TLiabilityRec &liability)
 {
-    UpdateRecord(tx, Def(true), liability);
+    UpdateRecord(tx, LiabilityDef(true), liability);
 }
 
 void DeleteLiability(TTransaction *tx, const TLiabilityRec &liability)

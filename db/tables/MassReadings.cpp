@@ -3,27 +3,27 @@
 #include "db/TableAccess.h"
 
 namespace {
-using R = TMassReadingRec;
+using RMassReading = TMassReadingRec;
 
-TColumns<R> DataColumns()
+TColumns<RMassReading> DataColumns()
 {
-    return {IdCol(QStringLiteral("MeasureTypeId"), &R::MeasureTypeId),
-            DateCol(QStringLiteral("ReadingDate"), &R::ReadingDate)};
+    return {IdCol(QStringLiteral("MeasureTypeId"), &RMassReading::MeasureTypeId),
+            DateCol(QStringLiteral("ReadingDate"), &RMassReading::ReadingDate)};
 }
 
-const TTableDef<R> &MassReadingsDef()
+const TTableDef<RMassReading> &MassReadingsDef()
 {
-    static const TTableDef<R> def{QStringLiteral("MassReadings"), QStringLiteral("MassReadingId"), &R::MassReadingId,
-                                  DataColumns()};
+    static const TTableDef<RMassReading> def{QStringLiteral("MassReadings"), QStringLiteral("MassReadingId"),
+                                             &RMassReading::MassReadingId, DataColumns()};
     return def;
 }
 
 // The insert of a record that carries its key writes the key column as well.
-const TTableDef<R> &MassReadingsInsertDef()
+const TTableDef<RMassReading> &MassReadingsInsertDef()
 {
-    static const TTableDef<R> def = [] {
-        TTableDef<R> d = MassReadingsDef();
-        d.Columns.insert(d.Columns.begin(), IdCol(QStringLiteral("MassReadingId"), &R::MassReadingId));
+    static const TTableDef<RMassReading> def = [] {
+        TTableDef<RMassReading> d = MassReadingsDef();
+        d.Columns.insert(d.Columns.begin(), IdCol(QStringLiteral("MassReadingId"), &RMassReading::MassReadingId));
         return d;
     }();
     return def;

@@ -4,23 +4,23 @@
 #include "db/tables/Measures.h"
 
 namespace {
-using R = TMeasurementRec;
+using RMeasurement = TMeasurementRec;
 
-const TTableDef<R> &MeasurementsDef()
+const TTableDef<RMeasurement> &MeasurementsDef()
 {
-    static const TTableDef<R> def{QStringLiteral("Measurements"),
-                                  QStringLiteral("MeasurementId"),
-                                  &R::MeasurementId,
-                                  {IdCol(QStringLiteral("MeasureId"), &R::MeasureId),
-                                   IdCol(QStringLiteral("MassReadingId"), &R::MassReadingId),
-                                   DateCol(QStringLiteral("ReadingDate"), &R::ReadingDate),
-                                   PlainAmountCol(QStringLiteral("Reading"), &R::Reading),
-                                   PlainIntCol(QStringLiteral("ReadingType"), &R::ReadingType),
-                                   BoolCol(QStringLiteral("IsEstimated"), &R::IsEstimated)}};
+    static const TTableDef<RMeasurement> def{QStringLiteral("Measurements"),
+                                             QStringLiteral("MeasurementId"),
+                                             &RMeasurement::MeasurementId,
+                                             {IdCol(QStringLiteral("MeasureId"), &RMeasurement::MeasureId),
+                                              IdCol(QStringLiteral("MassReadingId"), &RMeasurement::MassReadingId),
+                                              DateCol(QStringLiteral("ReadingDate"), &RMeasurement::ReadingDate),
+                                              PlainAmountCol(QStringLiteral("Reading"), &RMeasurement::Reading),
+                                              PlainIntCol(QStringLiteral("ReadingType"), &RMeasurement::ReadingType),
+                                              BoolCol(QStringLiteral("IsEstimated"), &RMeasurement::IsEstimated)}};
     return def;
 }
 
-void ReadMeasurements(std::vector<R> *list, const QString &sql, const TParams &params = {})
+void ReadMeasurements(std::vector<RMeasurement> *list, const QString &sql, const TParams &params = {})
 {
     ReadRecords(list, sql, KeyAndColumns(MeasurementsDef()), params);
 }

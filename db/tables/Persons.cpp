@@ -5,14 +5,14 @@
 #include "db/Win1250.h"
 
 namespace {
-using R = TPersonRec;
+using RPerson = TPersonRec;
 
 // The password goes in untouched (not trimmed), and a refusal never repeats
 // it.
-TColumn<R> SecretCol(const QString &name, QString R::*m, int width)
+TColumn<RPerson> SecretCol(const QString &name, QString RPerson::*m, int width)
 {
-    TColumn<R> col = StrCol(name, m, width);
-    col.Param = [m](const R &r) {
+    TColumn<RPerson> col = StrCol(name, m, width);
+    col.Param = [m](const RPerson &r) {
         const QString &text = r.*m;
         if (text.isEmpty())
             return QVariant(QMetaType::fromType<QString>());
@@ -23,20 +23,22 @@ TColumn<R> SecretCol(const QString &name, QString R::*m, int width)
     return col;
 }
 
-const TTableDef<R> &PersonsDef()
+const TTableDef<RPerson> &PersonsDef()
 {
-    static const TTableDef<R> def{
+    static const TTableDef<RPerson> def{
         QStringLiteral("Persons"),
         QStringLiteral("PersonId"),
-        &R::PersonId,
-        {StrCol(QStringLiteral("LastName"), &R::LastName, 30), StrCol(QStringLiteral("FirstName"), &R::FirstName, 15),
-         StrCol(QStringLiteral("Title"), &R::Title, 10), StrCol(QStringLiteral("Phone"), &R::Phone, 15),
-         StrCol(QStringLiteral("Mobile"), &R::Mobile, 15), StrCol(QStringLiteral("Proxy"), &R::Proxy, 30),
-         StrCol(QStringLiteral("Street"), &R::Street, 30), StrCol(QStringLiteral("StreetNr"), &R::StreetNr, 8),
-         StrCol(QStringLiteral("City"), &R::City, 20), StrCol(QStringLiteral("ZIP"), &R::ZIP, 5),
-         StrCol(QStringLiteral("Note"), &R::Note, 100), StrCol(QStringLiteral("Email"), &R::Email, 40),
-         StrCol(QStringLiteral("UserName"), &R::UserName, 20),
-         SecretCol(QStringLiteral("GenPassword"), &R::GenPassword, 20)}};
+        &RPerson::PersonId,
+        {StrCol(QStringLiteral("LastName"), &RPerson::LastName, 30),
+         StrCol(QStringLiteral("FirstName"), &RPerson::FirstName, 15),
+         StrCol(QStringLiteral("Title"), &RPerson::Title, 10), StrCol(QStringLiteral("Phone"), &RPerson::Phone, 15),
+         StrCol(QStringLiteral("Mobile"), &RPerson::Mobile, 15), StrCol(QStringLiteral("Proxy"), &RPerson::Proxy, 30),
+         StrCol(QStringLiteral("Street"), &RPerson::Street, 30),
+         StrCol(QStringLiteral("StreetNr"), &RPerson::StreetNr, 8), StrCol(QStringLiteral("City"), &RPerson::City, 20),
+         StrCol(QStringLiteral("ZIP"), &RPerson::ZIP, 5), StrCol(QStringLiteral("Note"), &RPerson::Note, 100),
+         StrCol(QStringLiteral("Email"), &RPerson::Email, 40),
+         StrCol(QStringLiteral("UserName"), &RPerson::UserName, 20),
+         SecretCol(QStringLiteral("GenPassword"), &RPerson::GenPassword, 20)}};
     return def;
 }
 } // namespace

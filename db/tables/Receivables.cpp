@@ -5,37 +5,40 @@
 #include "db/tables/BookEntries.h"
 
 namespace {
-using R = TReceivableRec;
+using RReceivable = TReceivableRec;
 
-TTableDef<R> MakeDef(bool doubleEntry)
+TTableDef<RReceivable> MakeReceivableDef(bool doubleEntry)
 {
-    TTableDef<R> def{
-        doubleEntry ? QStringLiteral("DReceivables") : QStringLiteral("Receivables"),
-        QStringLiteral("ReceivableId"),
-        &R::ReceivableId,
-        {IdCol(QStringLiteral("PartnerId"), &R::PartnerId), IdCol(QStringLiteral("OwnerId"), &R::OwnerId),
-         StrCol(QStringLiteral("InvoiceNr"), &R::InvoiceNr, 15),
-         PlainIntCol(QStringLiteral("VoucherNr"), &R::VoucherNr), DateCol(QStringLiteral("IssueDate"), &R::IssueDate),
-         DateCol(QStringLiteral("MaturityDate"), &R::MaturityDate),
-         DateCol(QStringLiteral("FromPeriod"), &R::FromPeriod), DateCol(QStringLiteral("ToPeriod"), &R::ToPeriod),
-         PlainAmountCol(QStringLiteral("Payment"), &R::Payment),
-         StrCol(QStringLiteral("Description"), &R::Description, 40),
-         BoolCol(QStringLiteral("IsStatement"), &R::IsStatement),
-         BoolCol(QStringLiteral("IsPenalizable"), &R::IsPenalizable),
-         BoolCol(QStringLiteral("IsPenaltyStop"), &R::IsPenaltyStop),
-         IdCol(QStringLiteral("ReminderId"), &R::ReminderId), IdCol(QStringLiteral("PenaltyId"), &R::PenaltyId)}};
+    TTableDef<RReceivable> def{doubleEntry ? QStringLiteral("DReceivables") : QStringLiteral("Receivables"),
+                               QStringLiteral("ReceivableId"),
+                               &RReceivable::ReceivableId,
+                               {IdCol(QStringLiteral("PartnerId"), &RReceivable::PartnerId),
+                                IdCol(QStringLiteral("OwnerId"), &RReceivable::OwnerId),
+                                StrCol(QStringLiteral("InvoiceNr"), &RReceivable::InvoiceNr, 15),
+                                PlainIntCol(QStringLiteral("VoucherNr"), &RReceivable::VoucherNr),
+                                DateCol(QStringLiteral("IssueDate"), &RReceivable::IssueDate),
+                                DateCol(QStringLiteral("MaturityDate"), &RReceivable::MaturityDate),
+                                DateCol(QStringLiteral("FromPeriod"), &RReceivable::FromPeriod),
+                                DateCol(QStringLiteral("ToPeriod"), &RReceivable::ToPeriod),
+                                PlainAmountCol(QStringLiteral("Payment"), &RReceivable::Payment),
+                                StrCol(QStringLiteral("Description"), &RReceivable::Description, 40),
+                                BoolCol(QStringLiteral("IsStatement"), &RReceivable::IsStatement),
+                                BoolCol(QStringLiteral("IsPenalizable"), &RReceivable::IsPenalizable),
+                                BoolCol(QStringLiteral("IsPenaltyStop"), &RReceivable::IsPenaltyStop),
+                                IdCol(QStringLiteral("ReminderId"), &RReceivable::ReminderId),
+                                IdCol(QStringLiteral("PenaltyId"), &RReceivable::PenaltyId)}};
     if (doubleEntry) {
-        def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &R::VoucherTypeId));
+        def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &RReceivable::VoucherTypeId));
         // the item comes after MaturityDate
-        def.Columns.insert(def.Columns.begin() + 7, IdCol(QStringLiteral("PurposeId"), &R::PurposeId));
+        def.Columns.insert(def.Columns.begin() + 7, IdCol(QStringLiteral("PurposeId"), &RReceivable::PurposeId));
     }
     return def;
 }
 
-const TTableDef<R> &Def(bool doubleEntry)
+const TTableDef<RReceivable> &ReceivableDef(bool doubleEntry)
 {
-    static const TTableDef<R> single = MakeDef(false);
-    static const TTableDef<R> twin = MakeDef(true);
+    static const TTableDef<RReceivable> single = MakeReceivableDef(false);
+    static const TTableDef<RReceivable> twin = MakeReceivableDef(true);
     return doubleEntry ? twin : single;
 }
 
@@ -46,14 +49,16 @@ bool DoubleEntry()
 
 QString ListSql(bool doubleEntry)
 {
-    return SelectSql(Def(doubleEntry), doubleEntry ? QStringLiteral("order by VoucherTypeId, VoucherNr, ReceivableId")
-                                                   : QStringLiteral("order by VoucherNr, ReceivableId"));
+    return SelectSql(ReceivableDef(doubleEntry), doubleEntry
+                                                     ? QStringLiteral("order by VoucherTypeId, VoucherNr, ReceivableId")
+                                                     : QStringLiteral("order by VoucherNr, ReceivableId"));
 }
 
 void SetColumn(TTransaction *tx, int32_t receivableId, const QString &column, const QVariant &value)
 {
     ExecInTx(tx,
-             QStringLiteral("update %1 set %2 = :Value where ReceivableId = :Id").arg(Def(DoubleEntry()).Table, column),
+             QStringLiteral("update %1 set %2 = :Value where ReceivableId = :Id")
+                 .arg(ReceivableDef(DoubleEntry()).Table, column),
              {{QStringLiteral("Value"), value}, {QStringLiteral("Id"), IdParam(receivableId)}});
 }
 
@@ -74,47 +79,47 @@ const TColumns<TServicePaymentRec> &PaymentColumns()
 
 void GetReceivables(TReceivableList *list)
 {
-    ReadRecords(list, ListSql(false), KeyAndColumns(Def(false)));
+    ReadRecords(list, ListSql(false), KeyAndColumns(ReceivableDef(false)));
 }
 
 void GetReceivablesTx(TTransaction *tx, TReceivableList *list)
 {
-    ReadRecordsTx(tx, list, ListSql(false), KeyAndColumns(Def(false)));
+    ReadRecordsTx(tx, list, ListSql(false), KeyAndColumns(ReceivableDef(false)));
 }
 
 void GetDReceivables(TReceivableList *list)
 {
-    ReadRecords(list, ListSql(true), KeyAndColumns(Def(true)));
+    ReadRecords(list, ListSql(true), KeyAndColumns(ReceivableDef(true)));
 }
 
 void GetDReceivablesTx(TTransaction *tx, TReceivableList *list)
 {
-    ReadRecordsTx(tx, list, ListSql(true), KeyAndColumns(Def(true)));
+    ReadRecordsTx(tx, list, ListSql(true), KeyAndColumns(ReceivableDef(true)));
 }
 
 void InsertReceivable(TTransaction *tx, TReceivableRec &receivable)
 {
-    InsertRecord(tx, Def(false), receivable);
+    InsertRecord(tx, ReceivableDef(false), receivable);
 }
 
 void InsertDReceivable(TTransaction *tx, TReceivableRec &receivable)
 {
-    InsertRecord(tx, Def(true), receivable);
+    InsertRecord(tx, ReceivableDef(true), receivable);
 }
 
 void UpdateReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    UpdateRecord(tx, Def(false), receivable);
+    UpdateRecord(tx, ReceivableDef(false), receivable);
 }
 
 void UpdateDReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    UpdateRecord(tx, Def(true), receivable);
+    UpdateRecord(tx, ReceivableDef(true), receivable);
 }
 
 void DeleteReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    DeleteRecord(tx, Def(DoubleEntry()), receivable);
+    DeleteRecord(tx, ReceivableDef(DoubleEntry()), receivable);
 }
 
 void UpdateReceivableVoucherNr(TTransaction *tx, int32_t receivableId, int32_t voucherNr)

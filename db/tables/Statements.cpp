@@ -15,7 +15,7 @@ const TTableDef<TStatementRec> &StatementDef()
     return def;
 }
 
-const TTableDef<TServiceStatementRec> &LineDef()
+const TTableDef<TServiceStatementRec> &StatementLineDef()
 {
     using R = TServiceStatementRec;
     static const TTableDef<R> def{QStringLiteral("ServiceStatements"),
@@ -60,20 +60,20 @@ void DeleteAllStatements(TTransaction *tx)
 
 void GetServiceStatements(TServiceStatementList *list)
 {
-    ReadRecords(list, SelectSql(LineDef()), LineDef().Columns);
+    ReadRecords(list, SelectSql(StatementLineDef()), StatementLineDef().Columns);
 }
 
 void GetServiceStatementsOfStatement(int32_t statementId, TServiceStatementList *list)
 {
     ReadRecords(list,
-                SelectSqlAs(LineDef(), QStringLiteral("SS"),
+                SelectSqlAs(StatementLineDef(), QStringLiteral("SS"),
                             QStringLiteral("left join Services S on SS.ServiceId = S.ServiceId "
                                            "where SS.StatementId = :S order by S.Sequence")),
-                LineDef().Columns, {{QStringLiteral("S"), statementId}});
+                StatementLineDef().Columns, {{QStringLiteral("S"), statementId}});
 }
 
 void InsertServiceStatement(TTransaction *tx, const TServiceStatementRec &line)
 {
     TServiceStatementRec copy = line;
-    InsertRecord(tx, LineDef(), copy);
+    InsertRecord(tx, StatementLineDef(), copy);
 }

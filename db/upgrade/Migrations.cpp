@@ -19,7 +19,7 @@ void SetPurposeSequence(TdmDBGlobal &dm, int32_t purposeId, int32_t sequence)
                    .arg(IntToSql(sequence), IdToSql(purposeId)));
 }
 
-void InsertPurposeService(TdmDBGlobal &dm, int32_t purposeId, int32_t serviceId)
+void InsertPurposeServiceLink(TdmDBGlobal &dm, int32_t purposeId, int32_t serviceId)
 {
     dm.ExecSQL(QStringLiteral("INSERT INTO PurposeServices (PurposeId, ServiceId, ServicePartId) values (%1,%2,null)")
                    .arg(IdToSql(purposeId), IdToSql(serviceId)));
@@ -116,7 +116,7 @@ bool FindPurposeService(int32_t purposeId, int32_t serviceId, const TPurposeServ
 void InsertPurposeServicePairs(TdmDBGlobal &dm, const TPurposeServicePairs &list)
 {
     for (const TPurposeServicePair &p : list)
-        InsertPurposeService(dm, p.PurposeId, p.ServiceId);
+        InsertPurposeServiceLink(dm, p.PurposeId, p.ServiceId);
 }
 
 void RebuildPurposes(TdmDBGlobal &dm)
@@ -169,7 +169,7 @@ void RebuildPurposeServices(TdmDBGlobal &dm)
     GetOldServicePayments(dm, &payments);
 
     for (const TPurposeServicePair &p : MissingPurposeServices(entries, payments, pairs))
-        InsertPurposeService(dm, p.PurposeId, p.ServiceId);
+        InsertPurposeServiceLink(dm, p.PurposeId, p.ServiceId);
 }
 
 TPurposeServicePairs MissingPurposeServices(const std::vector<TOldBookEntryRec> &entries,

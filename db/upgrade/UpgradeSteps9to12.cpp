@@ -81,7 +81,7 @@ struct TFixedAccount {
     int32_t Transfer; // -1: none
 };
 
-std::set<int32_t> GetAccountsForUpgrade(TdmDBGlobal &dm)
+std::set<int32_t> AccountIdsToUpgrade(TdmDBGlobal &dm)
 {
     std::set<int32_t> ids;
     ForEachRow(dm, QStringLiteral("select AccountId from Accounts"),
@@ -122,7 +122,7 @@ bool UpgradeTo11Accounts(TdmDBGlobal &dm, QString &errorText)
                  QStringLiteral("update Accounts set TransferAccId = null;"),
                  QStringLiteral("ALTER TABLE Accounts ADD CONSTRAINT fk_Accounts_Accounts FOREIGN KEY (TransferAccId) "
                                 "REFERENCES Accounts (AccountId) on update cascade on delete no action;")});
-        std::set<int32_t> ids = GetAccountsForUpgrade(dm);
+        std::set<int32_t> ids = AccountIdsToUpgrade(dm);
 
         if (ids.count(315110)) {
             int32_t free = 315111;

@@ -30,21 +30,21 @@ std::map<QString, TRecordDataset<R>::TGetter> LineFields(const TMeasureTypeRec &
 }
 
 // The columns across the printable width of 190 mm: left edge and width.
-struct TColumn {
+struct TMeasuresColumn {
     double Left, Width;
 };
 // A date and the coefficients' titles fit their columns whole.
-constexpr TColumn KRoom{0, 24}, KOwner{24, 30}, KProductionNr{54, 24}, KFromDate{78, 20}, KInitial{98, 20},
+constexpr TMeasuresColumn KRoom{0, 24}, KOwner{24, 30}, KProductionNr{54, 24}, KFromDate{78, 20}, KInitial{98, 20},
     KToDate{118, 20}, KFinal{138, 20}, KScale{158, 16}, KPosition{174, 16};
-constexpr double KWidth = 190;
+constexpr double KMeasuresReportWidth = 190;
 
-QRectF At(const TColumn &column, double top, double height)
+QRectF At(const TMeasuresColumn &column, double top, double height)
 {
     return {column.Left, top, column.Width, height};
 }
 
 // A number right-aligned a little off the line at the column's right edge.
-QRectF NumberAt(const TColumn &column, double top, double height)
+QRectF NumberAt(const TMeasuresColumn &column, double top, double height)
 {
     return {column.Left, top, column.Width - 1.5, height};
 }
@@ -57,9 +57,9 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto &header = Report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 28);
-    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KWidth, 9}, QColor(255, 255, 255),
+    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KMeasuresReportWidth, 9}, QColor(255, 255, 255),
                        QColor(153, 180, 209));
-    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KWidth, 9}, QStringLiteral("Zoznam meračov"))
+    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KMeasuresReportWidth, 9}, QStringLiteral("Zoznam meračov"))
         .Bold()
         .FontSize(14)
         .Align(Qt::AlignCenter);
@@ -107,7 +107,7 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
     // Thin lines between the reading columns.
     for (double x : {KFromDate.Left, KInitial.Left, KToDate.Left, KFinal.Left, KScale.Left})
         md.AddLine(QStringLiteral("LineColumn%1").arg(x), {x, 0, 0, 5}).width = 0.1;
-    auto &lineOverOwner = md.AddLine(QStringLiteral("LineOverOwner"), {0, 0, KWidth, 0});
+    auto &lineOverOwner = md.AddLine(QStringLiteral("LineOverOwner"), {0, 0, KMeasuresReportWidth, 0});
     lineOverOwner.width = 0.1;
     md.beforePrint = [this, &scale, &position, &lineOverOwner](TReportBand &) {
         const TMeasureReportRow &row = FData.Rows[FLines.Row()];
@@ -115,14 +115,14 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
         position.visible = row.PositionCoeff != 1;
         lineOverOwner.visible = row.LineOverOwner;
         const double left = row.LineOverRoom ? 0 : KOwner.Left;
-        lineOverOwner.rect = QRectF(left, 0, KWidth - left, 0);
+        lineOverOwner.rect = QRectF(left, 0, KMeasuresReportWidth - left, 0);
     };
 
     TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 17, QStringLiteral("Entry"),
                                           QStringLiteral("grpftrEntry"), 3);
     entry.header->reprintOnNewPage = true;
     entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KWidth, 14});
+    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMeasuresReportWidth, 14});
     frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
     frame.fill = QColor(240, 244, 250);
     entry.header
@@ -132,7 +132,7 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
         .FontSize(10);
     const struct {
         const char *Name;
-        TColumn Column;
+        TMeasuresColumn Column;
         QString Title;
     } titles[] = {
         {"MemoTitleProductionNr", KProductionNr, QStringLiteral("Výrob. číslo")},
@@ -150,11 +150,11 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
     entry.header->FindAs<TReportText>(QStringLiteral("MemoTitleScaleCoeff"))->visible = data.HasScaleCoeff;
     entry.header->FindAs<TReportText>(QStringLiteral("MemoTitlePositionCoeff"))->visible = data.HasPositionCoeff;
     entry.header->beforePrint = [this](TReportBand &) { FInEntry = true; };
-    entry.footer->AddLine(QStringLiteral("LineEntryEnd"), {0, 0.5, KWidth, 0});
+    entry.footer->AddLine(QStringLiteral("LineEntryEnd"), {0, 0.5, KMeasuresReportWidth, 0});
     entry.footer->beforePrint = [this](TReportBand &) { FInEntry = false; };
 
     auto &columnFooter = Report.AddBand(TBandKind::ColumnFooter, QStringLiteral("ColumnFooter1"), 1);
-    columnFooter.AddLine(QStringLiteral("LineBreak"), {0, 0.5, KWidth, 0});
+    columnFooter.AddLine(QStringLiteral("LineBreak"), {0, 0.5, KMeasuresReportWidth, 0});
     columnFooter.beforePrint = [this](TReportBand &band) { band.visible = FInEntry; };
 }
 

@@ -4,38 +4,38 @@
 
 namespace {
 
-using R = TOwnersReportRow;
+using ROwnersRow = TOwnersReportRow;
 
 constexpr double KWidth = 190; // A4 portrait within margins of 10 mm
 
 // The columns of a row: left edge and width; the name is narrower where the
 // signature takes the right part.
-struct TColumn {
+struct TOwnersColumn {
     double Left, Width;
 };
-constexpr TColumn KFloorRoom{0, 45}, KPeriod{45, 28}, KName{73, 117}, KSignedName{73, 67}, KSignature{140, 50};
+constexpr TOwnersColumn KFloorRoom{0, 45}, KPeriod{45, 28}, KName{73, 117}, KSignedName{73, 67}, KSignature{140, 50};
 
-QVariant DateOrEmpty(TDateTime date)
+QVariant OwnerDateOrEmpty(TDateTime date)
 {
     return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
 }
 
-std::map<QString, TRecordDataset<R>::TGetter> Fields()
+std::map<QString, TRecordDataset<ROwnersRow>::TGetter> Fields()
 {
     return {
-        {QStringLiteral("ENTRYNAME"), [](const R &r) { return QVariant(r.Owner.EntryName); }},
-        {QStringLiteral("FLOOR"), [](const R &r) { return QVariant(r.Owner.Floor); }},
-        {QStringLiteral("ROOMTYPE"), [](const R &r) { return QVariant(r.Owner.RoomType); }},
-        {QStringLiteral("NUMBER"), [](const R &r) { return QVariant(r.Owner.Number); }},
-        {QStringLiteral("OWNERID"), [](const R &r) { return QVariant(r.Owner.OwnerId); }},
-        {QStringLiteral("FROMDATE"), [](const R &r) { return DateOrEmpty(r.Owner.FromDate); }},
-        {QStringLiteral("TODATE"), [](const R &r) { return DateOrEmpty(r.Owner.ToDate); }},
-        {QStringLiteral("LASTNAME"), [](const R &r) { return QVariant(r.Owner.LastName); }},
-        {QStringLiteral("FIRSTNAME"), [](const R &r) { return QVariant(r.Owner.FirstName); }},
-        {QStringLiteral("TITLE"), [](const R &r) { return QVariant(r.Owner.Title); }},
-        {QStringLiteral("FloorRoomCalc"), [](const R &r) { return QVariant(r.FloorRoomCalc); }},
-        {QStringLiteral("FullNameCalc"), [](const R &r) { return QVariant(r.FullNameCalc); }},
-        {QStringLiteral("PeriodCalc"), [](const R &r) { return QVariant(r.PeriodCalc); }},
+        {QStringLiteral("ENTRYNAME"), [](const ROwnersRow &r) { return QVariant(r.Owner.EntryName); }},
+        {QStringLiteral("FLOOR"), [](const ROwnersRow &r) { return QVariant(r.Owner.Floor); }},
+        {QStringLiteral("ROOMTYPE"), [](const ROwnersRow &r) { return QVariant(r.Owner.RoomType); }},
+        {QStringLiteral("NUMBER"), [](const ROwnersRow &r) { return QVariant(r.Owner.Number); }},
+        {QStringLiteral("OWNERID"), [](const ROwnersRow &r) { return QVariant(r.Owner.OwnerId); }},
+        {QStringLiteral("FROMDATE"), [](const ROwnersRow &r) { return OwnerDateOrEmpty(r.Owner.FromDate); }},
+        {QStringLiteral("TODATE"), [](const ROwnersRow &r) { return OwnerDateOrEmpty(r.Owner.ToDate); }},
+        {QStringLiteral("LASTNAME"), [](const ROwnersRow &r) { return QVariant(r.Owner.LastName); }},
+        {QStringLiteral("FIRSTNAME"), [](const ROwnersRow &r) { return QVariant(r.Owner.FirstName); }},
+        {QStringLiteral("TITLE"), [](const ROwnersRow &r) { return QVariant(r.Owner.Title); }},
+        {QStringLiteral("FloorRoomCalc"), [](const ROwnersRow &r) { return QVariant(r.FloorRoomCalc); }},
+        {QStringLiteral("FullNameCalc"), [](const ROwnersRow &r) { return QVariant(r.FullNameCalc); }},
+        {QStringLiteral("PeriodCalc"), [](const ROwnersRow &r) { return QVariant(r.PeriodCalc); }},
     };
 }
 
@@ -95,7 +95,7 @@ TOwnersReport::TOwnersReport(const std::vector<TOwnersReportRow> &rows, const TO
                QStringLiteral("[O_Owners.PeriodCalc]"))
         .Align(Qt::AlignCenter)
         .wordWrap = false;
-    const TColumn name = signature ? KSignedName : KName;
+    const TOwnersColumn name = signature ? KSignedName : KName;
     md.AddText(QStringLiteral("MemoFullName"), {name.Left, 0, name.Width, textHeight},
                QStringLiteral("[O_Owners.FullNameCalc]"))
         .wordWrap = false;

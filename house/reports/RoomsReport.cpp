@@ -5,17 +5,17 @@
 
 namespace {
 
-using R = TRoomReportRow;
+using RRoomRow = TRoomReportRow;
 
-std::map<QString, TRecordDataset<R>::TGetter> LineFields()
+std::map<QString, TRecordDataset<RRoomRow>::TGetter> RoomLineFields()
 {
-    std::map<QString, TRecordDataset<R>::TGetter> fields = {
-        {QStringLiteral("Entry"), [](const R &r) { return QVariant(r.Entry); }},
-        {QStringLiteral("Room"), [](const R &r) { return QVariant(r.Room); }},
-        {QStringLiteral("Owner"), [](const R &r) { return QVariant(r.Owner); }},
+    std::map<QString, TRecordDataset<RRoomRow>::TGetter> fields = {
+        {QStringLiteral("Entry"), [](const RRoomRow &r) { return QVariant(r.Entry); }},
+        {QStringLiteral("Room"), [](const RRoomRow &r) { return QVariant(r.Room); }},
+        {QStringLiteral("Owner"), [](const RRoomRow &r) { return QVariant(r.Owner); }},
     };
     for (int c = 0; c < KRoomReportColumns; ++c)
-        fields[QStringLiteral("RoomParam%1").arg(c + 1)] = [c](const R &r) { return QVariant(r.Params[c]); };
+        fields[QStringLiteral("RoomParam%1").arg(c + 1)] = [c](const RRoomRow &r) { return QVariant(r.Params[c]); };
     return fields;
 }
 
@@ -23,7 +23,7 @@ std::map<QString, TRecordDataset<R>::TGetter> LineFields()
 constexpr double KRoomLeft = 0, KRoomWidth = 32;
 constexpr double KOwnerLeft = 32, KOwnerWidth = 44;
 constexpr double KParamLeft = 76, KParamWidth = 19;
-constexpr double KWidth = 190;
+constexpr double KRoomsReportWidth = 190;
 
 QRectF ParamRect(int c, double top, double height)
 {
@@ -34,13 +34,13 @@ QRectF ParamRect(int c, double top, double height)
 
 TRoomsReport::TRoomsReport(const TRoomReportData &data, const QString &focName, TDateTime monthDate,
                            bool entryOnNewPage)
-    : FData(data), FLines(QStringLiteral("R_ReportLines"), data.Rows, LineFields())
+    : FData(data), FLines(QStringLiteral("R_ReportLines"), data.Rows, RoomLineFields())
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto &header = Report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 22);
-    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KWidth, 9}, QColor(255, 255, 255),
+    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KRoomsReportWidth, 9}, QColor(255, 255, 255),
                        QColor(153, 180, 209));
-    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KWidth, 9}, QStringLiteral("Zoznam priestorov"))
+    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KRoomsReportWidth, 9}, QStringLiteral("Zoznam priestorov"))
         .Bold()
         .FontSize(14)
         .Align(Qt::AlignCenter);
@@ -67,19 +67,19 @@ TRoomsReport::TRoomsReport(const TRoomReportData &data, const QString &focName, 
                   QStringLiteral("[R_ReportLines.Entry]"))
         .Bold()
         .FontSize(10);
-    entry.header->AddLine(QStringLiteral("LineEntry"), {0, 12.5, KWidth, 0});
+    entry.header->AddLine(QStringLiteral("LineEntry"), {0, 12.5, KRoomsReportWidth, 0});
     entry.header->beforePrint = [this](TReportBand &) { FInEntry = true; };
-    entry.footer->AddLine(QStringLiteral("LineSum"), {0, 0.5, KWidth, 0});
+    entry.footer->AddLine(QStringLiteral("LineSum"), {0, 0.5, KRoomsReportWidth, 0});
     entry.footer->AddText(QStringLiteral("MemoSumTitle"), {0, 1, KOwnerLeft + KOwnerWidth, 5}, QStringLiteral("SPOLU"))
         .Bold();
     entry.footer->beforePrint = [this](TReportBand &) { FInEntry = false; };
 
     auto &columnFooter = Report.AddBand(TBandKind::ColumnFooter, QStringLiteral("ColumnFooter1"), 1);
-    columnFooter.AddLine(QStringLiteral("LineBreak"), {0, 0.5, KWidth, 0});
+    columnFooter.AddLine(QStringLiteral("LineBreak"), {0, 0.5, KRoomsReportWidth, 0});
     columnFooter.beforePrint = [this](TReportBand &band) { band.visible = FInEntry; };
 
     auto &footer = Report.AddDataFooter(md, QStringLiteral("Footer1"), 9);
-    footer.AddLine(QStringLiteral("LineTotal"), {0, 1, KWidth, 0}).width = 0.5;
+    footer.AddLine(QStringLiteral("LineTotal"), {0, 1, KRoomsReportWidth, 0}).width = 0.5;
     footer.AddText(QStringLiteral("MemoTotalTitle"), {0, 2, KOwnerLeft + KOwnerWidth, 6}, QStringLiteral("CELKOM"))
         .Bold()
         .FontSize(10);

@@ -24,14 +24,14 @@ std::map<QString, TRecordDataset<R>::TGetter> Fields()
     };
 }
 
-struct TColumn {
+struct TPlanColumn {
     const char *field, *title, *sum;
     double left, width;
     bool previous; // shown with the previous month only
     bool dual;     // a second-currency text
 };
 
-constexpr TColumn KColumns[] = {
+constexpr TPlanColumn KColumns[] = {
     {"PrevEstAdvanceCalc", "Predch. predpis ", "SumPrev", 78, 22, true, false},
     {"PrevEstAdvanceDual", nullptr, nullptr, 100, 26, true, true},
     {"EstAdvanceCalc", "Predpis ", "SumEst", 126, 22, false, false},
@@ -68,7 +68,7 @@ TAdvancePlansReport::TAdvancePlansReport(const std::vector<TPlansSummaryRow> &ro
     summary.AddLine(QStringLiteral("LineTotal"), {0, 1, 190, 0}).width = 0.5;
     summary.AddText(QStringLiteral("MemoTotalTitle"), {0, 2, 78, 6}, QStringLiteral("CELKOM")).Bold().FontSize(10);
 
-    for (const TColumn &c : KColumns) {
+    for (const TPlanColumn &c : KColumns) {
         const bool visible = (!c.previous || settings.WithPrevious) && (!c.dual || dual);
         const QString field = QString::fromLatin1(c.field);
         auto &cell = md.AddText(QStringLiteral("Memo") + field, {c.left, 0, c.width, 5},

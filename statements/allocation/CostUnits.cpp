@@ -21,7 +21,7 @@ TMessageRec Finding(int32_t ranking, const QString &section, const QString &subj
     return line;
 }
 
-QString MonthText(TDateTime date)
+QString CostMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM '/' yyyy"));
 }
@@ -76,7 +76,7 @@ private:
             if (v == NullAmount) {
                 FOut.Findings.push_back(
                     Finding(3, QStringLiteral("Priestory"), RoomSubject(room),
-                            QStringLiteral("Chýbajúca hodnota parametra pre obdobie ") + MonthText(h)));
+                            QStringLiteral("Chýbajúca hodnota parametra pre obdobie ") + CostMonthText(h)));
                 v = 0;
             }
             if (FWeighted)
@@ -105,7 +105,7 @@ private:
             if (missing != NullDate) {
                 FOut.Findings.push_back(
                     Finding(3, QStringLiteral("Merače / Odpočty"), RoomSubject(room),
-                            QStringLiteral("Chýbajúci stav merača ku koncu ") + MonthText(missing)));
+                            QStringLiteral("Chýbajúci stav merača ku koncu ") + CostMonthText(missing)));
                 continue;
             }
             m += (r1 - r0) * MultiplyCoefficients(meter.ScaleCoeff, meter.PositionCoeff);

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int KSerialLength = 8;
+constexpr int KImportedSerialLength = 8;
 
 } // namespace
 
 TSerialMatcher::TSerialMatcher(const std::vector<TMeasureRec> &meters)
 {
     for (const TMeasureRec &meter : meters) {
-        std::vector<int32_t> &ids = FMeters[meter.ProductionNr.left(KSerialLength)];
+        std::vector<int32_t> &ids = FMeters[meter.ProductionNr.left(KImportedSerialLength)];
         if (ids.size() < 2)
             ids.push_back(meter.MeasureId);
     }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TBankAccountRec Account(const QString &name, const QString &tag, int sequence)
+TBankAccountRec ABankAccount(const QString &name, const QString &tag, int sequence)
 {
     TBankAccountRec a;
     a.BankAccountId = NullId;
@@ -37,8 +37,8 @@ std::vector<TBankAccountRec> Read(bool doubleEntry)
 TEST(BankAccounts, SystemBooksComeFirstThenTheAccountsBySequence)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TBankAccountRec second = Account(QStringLiteral("Fond opráv"), QStringLiteral("B-2"), 2);
-    TBankAccountRec first = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
+    TBankAccountRec second = ABankAccount(QStringLiteral("Fond opráv"), QStringLiteral("B-2"), 2);
+    TBankAccountRec first = ABankAccount(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
     InsertBankAccount(TCommitted(), second);
     InsertBankAccount(TCommitted(), first);
     EXPECT_GT(first.BankAccountId, second.BankAccountId);
@@ -64,7 +64,7 @@ TEST(BankAccounts, EmptyTextsAreNullAndTheTwinKeepsItsAccount)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
     TTransaction tr;
-    TBankAccountRec a = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
+    TBankAccountRec a = ABankAccount(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
     a.BankName.clear();
     a.City = QStringLiteral("  ");
     a.AccountNr.clear();
@@ -105,7 +105,7 @@ TEST(BankAccounts, EmptyTextsAreNullAndTheTwinKeepsItsAccount)
 TEST(BankAccounts, BalanceOfOneAccountAndRefusals)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    TBankAccountRec a = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
+    TBankAccountRec a = ABankAccount(QStringLiteral("Bežný účet"), QStringLiteral("B-1"), 1);
     InsertBankAccount(TCommitted(), a);
     UpdateBankAccountBalance(TCommitted(), a.BankAccountId, 99.99);
     UpdateBankAccountBalance(TCommitted(), 4711, 5.0); // no such account: nothing, no error
@@ -114,14 +114,14 @@ TEST(BankAccounts, BalanceOfOneAccountAndRefusals)
     EXPECT_EQ(list[3].AccountName, QStringLiteral("Bežný účet"));
     EXPECT_DOUBLE_EQ(list[0].InitialBalance, 0.0);
 
-    TBankAccountRec sameTag = Account(QStringLiteral("Iný"), QStringLiteral("B-1"), 2);
+    TBankAccountRec sameTag = ABankAccount(QStringLiteral("Iný"), QStringLiteral("B-1"), 2);
     try {
         InsertBankAccount(TCommitted(), sameTag);
         FAIL();
     } catch (const TDbError &e) {
         EXPECT_TRUE(e.Mentions(QStringLiteral("UN_BANKACCOUNTS_ACCOUNTTAG"))) << e.Text().toStdString();
     }
-    TBankAccountRec sameName = Account(QStringLiteral("Bežný účet"), QStringLiteral("B-2"), 2);
+    TBankAccountRec sameName = ABankAccount(QStringLiteral("Bežný účet"), QStringLiteral("B-2"), 2);
     try {
         InsertBankAccount(TCommitted(), sameName);
         FAIL();

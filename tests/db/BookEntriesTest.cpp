@@ -5,6 +5,7 @@
 #include "db/SqlQuery.h"
 #include "db/TableAccess.h"
 #include "db/Transaction.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ TBookEntryRec Entry(int32_t book, TDateTime date, double payment = 100.0)
     e.Payment = payment;
     e.Description = QStringLiteral("Úhrada");
     return e;
-}
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
 }
 
 // Two owners of two flats, for entries that name an owner.

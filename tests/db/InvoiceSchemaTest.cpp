@@ -20,7 +20,7 @@ int Count(const QString &sql)
 }
 
 // The engine's refusal of a statement, or an empty text when it ran.
-QString Refusal(TTestDatabase &db, const QString &sql)
+QString EngineRefusal(TTestDatabase &db, const QString &sql)
 {
     try {
         db.Exec(sql);
@@ -66,9 +66,10 @@ TEST(InvoiceSchema, InterestRatesComeWithTheDatabaseAndNewOnesFollowThem)
     db.Exec(QStringLiteral("insert into InterestRates (FromDate, BaseRate, InterestRate, IsEditable) "
                            "values ('1.1.2026', 2.15, 7.15, 1)"));
     EXPECT_EQ(Count(QStringLiteral("select InterestRateId from InterestRates where FromDate = '1.1.2026'")), 27);
-    EXPECT_TRUE(Refusal(db, QStringLiteral("insert into InterestRates (FromDate, BaseRate, InterestRate, IsEditable) "
-                                           "values ('13.5.2009', 1, 1, 1)"))
-                    .contains(QStringLiteral("UN_INTERESTRATES_FROMDATE")));
+    EXPECT_TRUE(
+        EngineRefusal(db, QStringLiteral("insert into InterestRates (FromDate, BaseRate, InterestRate, IsEditable) "
+                                         "values ('13.5.2009', 1, 1, 1)"))
+            .contains(QStringLiteral("UN_INTERESTRATES_FROMDATE")));
 }
 
 TEST(InvoiceSchema, ChargedNoticesStayAndLinesGoWithTheirOwner)
@@ -76,16 +77,16 @@ TEST(InvoiceSchema, ChargedNoticesStayAndLinesGoWithTheirOwner)
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     AddReceivable(db);
     // A reminder or penalty notice that a receivable charges cannot go.
-    EXPECT_TRUE(Refusal(db, QStringLiteral("delete from Reminders where ReminderId = 1"))
+    EXPECT_TRUE(EngineRefusal(db, QStringLiteral("delete from Reminders where ReminderId = 1"))
                     .contains(QStringLiteral("FK_REMINDERS_RECEIVABLES")));
-    EXPECT_TRUE(Refusal(db, QStringLiteral("delete from Penalties where PenaltyId = 1"))
+    EXPECT_TRUE(EngineRefusal(db, QStringLiteral("delete from Penalties where PenaltyId = 1"))
                     .contains(QStringLiteral("FK_PENALTIES_RECEIVABLES")));
     // Nor a service that splits a receivable.
-    EXPECT_TRUE(Refusal(db, QStringLiteral("delete from Services where ServiceId = 1"))
+    EXPECT_TRUE(EngineRefusal(db, QStringLiteral("delete from Services where ServiceId = 1"))
                     .contains(QStringLiteral("FK_SERVICES_RECEIVABLEPAYMENTS")));
     // The split goes with its receivable, the lines with their notice.
-    EXPECT_TRUE(Refusal(db, QStringLiteral("delete from Receivables where ReceivableId = 1")).isEmpty());
+    EXPECT_TRUE(EngineRefusal(db, QStringLiteral("delete from Receivables where ReceivableId = 1")).isEmpty());
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ReceivablePayments")), 0);
-    EXPECT_TRUE(Refusal(db, QStringLiteral("delete from Penalties where PenaltyId = 1")).isEmpty());
+    EXPECT_TRUE(EngineRefusal(db, QStringLiteral("delete from Penalties where PenaltyId = 1")).isEmpty());
     EXPECT_EQ(Count(QStringLiteral("select count(*) from PenaltyLines")), 0);
 }

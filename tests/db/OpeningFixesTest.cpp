@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-int CountRows(const QString &sql)
+int CountFixedRows(const QString &sql)
 {
     return ReadValue(sql).toInt();
 }
@@ -111,9 +111,11 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
          QStringLiteral("update AccountPlans set Name = replace(Name, 'Centové', 'Halierové') where PurposeId = 10")});
     EXPECT_EQ(RunCostDiffPurposesUpdate2009({2008, false, false}).Status, TFixStatus::NotDue);
     EXPECT_EQ(RunCostDiffPurposesUpdate2009(DoubleEntry2009).Status, TFixStatus::Done);
-    EXPECT_EQ(
-        CountRows(QStringLiteral("select count(*) from DPurposes where Name = 'Vyúčtovanie - centové vyrovnanie'")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountPlans where Name starting with 'Centové'")), 3);
+    EXPECT_EQ(CountFixedRows(
+                  QStringLiteral("select count(*) from DPurposes where Name = 'Vyúčtovanie - centové vyrovnanie'")),
+              1);
+    EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from AccountPlans where Name starting with 'Centové'")),
+              3);
     EXPECT_TRUE(db.Dm().GetSysBoolean(KCostDiffPurposeUpdtedTo2009Key, false));
 }
 
@@ -154,10 +156,10 @@ protected:
         EXPECT_EQ(result.Status, TFixStatus::Failed);
         EXPECT_EQ(result.Message, message);
         EXPECT_FALSE(Db.Dm().GetSysBoolean(KAccountsUpdatedTo2008Key, false));
-        EXPECT_EQ(CountRows(QStringLiteral("select count(*) from ChartAccounts")), 4);
-        EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountClasses")), 1);
+        EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from ChartAccounts")), 4);
+        EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from AccountClasses")), 1);
         EXPECT_EQ(AccountName(911000), QStringLiteral("Fondy"));
-        EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId = 556000")), 0);
+        EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from Accounts where AccountId = 556000")), 0);
     }
 
     TTestDatabase Db{TTestDatabase::Schema::DoubleEntry};
@@ -177,7 +179,7 @@ TEST_F(ChartOfAccounts2008, MovesTheAccountsIntoTheChartOf2008)
     GetChartAccounts(&chart);
     EXPECT_EQ(chart.size(), 265u);
     EXPECT_EQ(std::count_if(chart.begin(), chart.end(), [](const TAccountRec &a) { return a.AccountId == 710; }), 2);
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountClasses")), 10);
+    EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from AccountClasses")), 10);
 
     // The synthetic name follows the move; an own name stays.
     EXPECT_EQ(AccountName(412000), QStringLiteral("Peňažné fondy tvorené podľa osobitného predpisu"));
@@ -185,13 +187,13 @@ TEST_F(ChartOfAccounts2008, MovesTheAccountsIntoTheChartOf2008)
     // 411 -> 811, which the chart of 2008 lacks: the account keeps its name.
     EXPECT_EQ(AccountName(811000), QStringLiteral("Imanie"));
     EXPECT_EQ(AccountName(257000), QStringLiteral("Ostatné realizovateľné cenné papiere"));
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId in (911000, 411000, 253000)")),
-              0);
+    EXPECT_EQ(
+        CountFixedRows(QStringLiteral("select count(*) from Accounts where AccountId in (911000, 411000, 253000)")), 0);
     EXPECT_EQ(AccountName(556000), QStringLiteral("Tvorba fondov"));
     EXPECT_EQ(AccountName(656000), QStringLiteral("Výnosy z použitia fondu"));
     // The rule between other costs and a fund books the creation of the fund.
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from AccountPlans where DebitAccId = 556000 "
-                                       "and CreditAccId = 412001")),
+    EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from AccountPlans where DebitAccId = 556000 "
+                                            "and CreditAccId = 412001")),
               1);
     EXPECT_EQ(RunChartOfAccountsUpdate2008(DoubleEntry2009).Status, TFixStatus::NotDue);
 }
@@ -201,7 +203,7 @@ TEST_F(ChartOfAccounts2008, AnAccountWithABalanceStopsTheUpdateAndNothingRemains
     Db.Exec(Account(388000, "Dohadné účty", "0.01"));
     ExpectRefused(QStringLiteral("Nepodarilo sa zrušiť účet:   388000\r\n\n"
                                  "Má začiatočný zostatok alebo je použitý v účtovných položkách.   "));
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId = 388000")), 1);
+    EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from Accounts where AccountId = 388000")), 1);
 }
 
 TEST_F(ChartOfAccounts2008, AnAccountThatAPostingRuleUsesIsNotDeleted)
@@ -216,7 +218,7 @@ TEST_F(ChartOfAccounts2008, AnAccountThatAPostingRuleUsesIsNotDeleted)
     Db.Exec(QStringLiteral("update Accounts set InitialBalance = 0 where AccountId = 388000"));
     ExpectRefused(QStringLiteral("Nepodarilo sa zrušiť účet:   389000\r\n\n"
                                  "Má začiatočný zostatok alebo je použitý v účtovných položkách.   "));
-    EXPECT_EQ(CountRows(QStringLiteral("select count(*) from Accounts where AccountId in (388000, 389000)")), 2);
+    EXPECT_EQ(CountFixedRows(QStringLiteral("select count(*) from Accounts where AccountId in (388000, 389000)")), 2);
 }
 
 TEST_F(ChartOfAccounts2008, AMoveOntoAnExistingAccountNamesBothNumbers)

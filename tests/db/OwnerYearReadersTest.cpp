@@ -7,15 +7,11 @@
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 // Services 1, 2 and 4; owners 1 and 2.
 class OwnerYearReaders : public ::testing::Test {

@@ -17,7 +17,7 @@ QStringList Numbers(const std::vector<TRoomRec> &rooms)
     return out;
 }
 
-int Count(const QString &table)
+int CountTableRows(const QString &table)
 {
     TTransaction tr;
     tr.StartTransaction();
@@ -109,7 +109,7 @@ TEST(RoomTables, DuplicatesAreRefusedByTheirRuleNames)
     EXPECT_TRUE(Refusal([&] { UpdateRoom(TCommitted(), second); }).isEmpty()); // its own values are no duplicate
     copy.RoomType = rtGarage;
     EXPECT_TRUE(Refusal([&] { InsertRoom(TCommitted(), copy); }).isEmpty()); // another type, same number
-    EXPECT_EQ(Count(QStringLiteral("Rooms")), 3);
+    EXPECT_EQ(CountTableRows(QStringLiteral("Rooms")), 3);
 }
 
 TEST(RoomTables, DeletingEntrancesTakesTheirRoomsAndWhatHangsOnThem)
@@ -133,16 +133,16 @@ TEST(RoomTables, DeletingEntrancesTakesTheirRoomsAndWhatHangsOnThem)
 
     DeleteEntry(TCommitted(), a);
     for (const char *table : {"Owners", "Inmates", "Measures", "Measurements"})
-        EXPECT_EQ(Count(QString::fromLatin1(table)), 0) << table;
-    EXPECT_EQ(Count(QStringLiteral("Persons")), 1);
+        EXPECT_EQ(CountTableRows(QString::fromLatin1(table)), 0) << table;
+    EXPECT_EQ(CountTableRows(QStringLiteral("Persons")), 1);
 
     AnOwner(person.PersonId, roomB.RoomId, EncodeDate(2011, 1, 1));
     TRoomRec gone = roomB;
     DeleteRoom(TCommitted(), gone);
-    EXPECT_EQ(Count(QStringLiteral("Owners")), 0);
+    EXPECT_EQ(CountTableRows(QStringLiteral("Owners")), 0);
     ARoom(b.EntryId, QStringLiteral("7"));
     AnEntry(QStringLiteral("C"));
     DeleteAllEntries(TCommitted());
-    EXPECT_EQ(Count(QStringLiteral("Entries")), 0);
-    EXPECT_EQ(Count(QStringLiteral("Rooms")), 0);
+    EXPECT_EQ(CountTableRows(QStringLiteral("Entries")), 0);
+    EXPECT_EQ(CountTableRows(QStringLiteral("Rooms")), 0);
 }

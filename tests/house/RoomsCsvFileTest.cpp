@@ -9,12 +9,12 @@
 
 namespace {
 
-QByteArray FileOf(const QStringList &lines)
+QByteArray RoomsFileOf(const QStringList &lines)
 {
     return EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-const QString KHeader = QStringLiteral("EntryName;RoomType;Number;Floor;FromDate");
+const QString KRoomsHeader = QStringLiteral("EntryName;RoomType;Number;Floor;FromDate");
 
 } // namespace
 
@@ -23,9 +23,9 @@ TEST(RoomsCsvFile, TheSampleFileReadsAsTwoEntrancesOfTwoRooms)
     TRoomsCsvFile file;
     QString reason;
     ASSERT_TRUE(ReadRoomsCsv(
-        FileOf({KHeader + QStringLiteral(";Celková plocha [m2] 2"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"),
-                QStringLiteral("Vchod 1;1;1;-1;01.01.2008;"), QStringLiteral("Vchod 2;0;2;0;01.01.2008;58,10"),
-                QStringLiteral("Vchod 2;0;3;1;01.03.2008;71")}),
+        RoomsFileOf({KRoomsHeader + QStringLiteral(";Celková plocha [m2] 2"),
+                     QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"), QStringLiteral("Vchod 1;1;1;-1;01.01.2008;"),
+                     QStringLiteral("Vchod 2;0;2;0;01.01.2008;58,10"), QStringLiteral("Vchod 2;0;3;1;01.03.2008;71")}),
         file, reason))
         << reason.toStdString();
     ASSERT_EQ(file.Params.size(), 1u);
@@ -54,17 +54,18 @@ TEST(RoomsCsvFile, HeadersAndFieldsAsTheFormatAllows)
     TRoomsCsvFile file;
     QString reason;
     // No parameters, with or without a final ";"; only the header.
-    for (const QString &header : {KHeader, KHeader + QStringLiteral(";")}) {
-        ASSERT_TRUE(ReadRoomsCsv(FileOf({header}), file, reason));
+    for (const QString &header : {KRoomsHeader, KRoomsHeader + QStringLiteral(";")}) {
+        ASSERT_TRUE(ReadRoomsCsv(RoomsFileOf({header}), file, reason));
         EXPECT_TRUE(file.Params.empty());
         EXPECT_TRUE(file.Rooms.empty());
     }
     // Decimals clamped to 0..4 (leading blanks allowed), the unit as written
     // and cut to six, the name trimmed and cut to twenty, a quoted definition.
-    ASSERT_TRUE(ReadRoomsCsv(FileOf({KHeader + QStringLiteral(";Plocha [m2]  7;Osoby[] -1;\"Dlhý názov parametra "
-                                                              "domu [ m3 kubík] 3\";Teplo [kWh] 0"),
-                                     QStringLiteral("\"Hlavná; 12\";3;123456;25;01/02/2008;1,5;2;;0")}),
-                             file, reason))
+    ASSERT_TRUE(
+        ReadRoomsCsv(RoomsFileOf({KRoomsHeader + QStringLiteral(";Plocha [m2]  7;Osoby[] -1;\"Dlhý názov parametra "
+                                                                "domu [ m3 kubík] 3\";Teplo [kWh] 0"),
+                                  QStringLiteral("\"Hlavná; 12\";3;123456;25;01/02/2008;1,5;2;;0")}),
+                     file, reason))
         << reason.toStdString();
     ASSERT_EQ(file.Params.size(), 4u);
     EXPECT_EQ(file.Params[0].Decimals, 4);
@@ -85,15 +86,15 @@ TEST(RoomsCsvFile, HeadersAndFieldsAsTheFormatAllows)
     EXPECT_DOUBLE_EQ(room.Values[3], 0);
 
     // Fields missing at the end of a line are empty values.
-    ASSERT_TRUE(ReadRoomsCsv(
-        FileOf({KHeader + QStringLiteral(";A [m2] 2;B [ks] 0"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40")}),
-        file, reason));
+    ASSERT_TRUE(ReadRoomsCsv(RoomsFileOf({KRoomsHeader + QStringLiteral(";A [m2] 2;B [ks] 0"),
+                                          QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40")}),
+                             file, reason));
     EXPECT_EQ(file.Rooms[0].Values[1], NullAmount);
 }
 
 TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
 {
-    const QString header = KHeader + QStringLiteral(";Plocha [m2] 2");
+    const QString header = KRoomsHeader + QStringLiteral(";Plocha [m2] 2");
     const QString room = QStringLiteral("Vchod 1;0;1;0;01.01.2008;");
     const QString paramFormat =
         QStringLiteral("Nekorektná definícia parametra priestoru:   Parameter [MJ] PočetDesMiest");
@@ -108,21 +109,21 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"no header", {room}, headerFormat},
         {"header in other case", {QStringLiteral("entryname;RoomType;Number;Floor;FromDate")}, headerFormat},
         {"header short", {QStringLiteral("EntryName;RoomType;Number;Floor")}, headerFormat},
-        {"text after FromDate", {KHeader + QStringLiteral("X")}, paramFormat},
-        {"empty definition", {KHeader + QStringLiteral(";;")}, paramFormat},
-        {"no bracket", {KHeader + QStringLiteral(";Plocha m2 2")}, paramFormat},
-        {"no closing bracket", {KHeader + QStringLiteral(";Plocha [m2 2")}, paramFormat},
-        {"no decimals", {KHeader + QStringLiteral(";Plocha [m2]")}, paramFormat},
-        {"decimals not whole", {KHeader + QStringLiteral(";Plocha [m2] 1,5")}, paramFormat},
-        {"no name", {KHeader + QStringLiteral("; [m2] 2")}, paramFormat},
+        {"text after FromDate", {KRoomsHeader + QStringLiteral("X")}, paramFormat},
+        {"empty definition", {KRoomsHeader + QStringLiteral(";;")}, paramFormat},
+        {"no bracket", {KRoomsHeader + QStringLiteral(";Plocha m2 2")}, paramFormat},
+        {"no closing bracket", {KRoomsHeader + QStringLiteral(";Plocha [m2 2")}, paramFormat},
+        {"no decimals", {KRoomsHeader + QStringLiteral(";Plocha [m2]")}, paramFormat},
+        {"decimals not whole", {KRoomsHeader + QStringLiteral(";Plocha [m2] 1,5")}, paramFormat},
+        {"no name", {KRoomsHeader + QStringLiteral("; [m2] 2")}, paramFormat},
         {"ten parameters",
-         {KHeader + QStringLiteral(";A [] 0;B [] 0;C [] 0;D [] 0;E [] 0;F [] 0;G [] 0;H [] 0;I [] 0;J [] 0")},
+         {KRoomsHeader + QStringLiteral(";A [] 0;B [] 0;C [] 0;D [] 0;E [] 0;F [] 0;G [] 0;H [] 0;I [] 0;J [] 0")},
          QStringLiteral("Hlavička súboru môže obsahovať najviac 9 parametrov priestoru.")},
         {"parameter twice",
-         {KHeader + QStringLiteral(";Plocha [m2] 2;Plocha [m2] 1")},
+         {KRoomsHeader + QStringLiteral(";Plocha [m2] 2;Plocha [m2] 1")},
          QStringLiteral("Parameter priestoru \"Plocha\" je v hlavičke súboru viackrát.")},
         {"unclosed quote in header",
-         {KHeader + QStringLiteral(";\"Plocha [m2] 2")},
+         {KRoomsHeader + QStringLiteral(";\"Plocha [m2] 2")},
          QStringLiteral("Riadok 1: Pole v úvodzovkách nemá koncové úvodzovky.")},
         {"room type 4",
          {header, QStringLiteral("Vchod 1;4;1;0;01.01.2008;")},
@@ -168,7 +169,7 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
          {header, QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,405")},
          QStringLiteral("Riadok 2, Plocha: Zadajte číslo s najviac 2 desatinnými miestami.")},
         {"decimals of a whole parameter",
-         {KHeader + QStringLiteral(";Osoby [os] 0"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;65,5")},
+         {KRoomsHeader + QStringLiteral(";Osoby [os] 0"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;65,5")},
          QStringLiteral("Riadok 2, Osoby: Zadajte celé číslo, bez desatinných miest.")},
         {"text after a quoted field",
          {header, QStringLiteral("\"Vchod\" 1;0;1;0;01.01.2008;")},
@@ -178,7 +179,7 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
         SCOPED_TRACE(c.What);
         TRoomsCsvFile file;
         QString reason;
-        EXPECT_FALSE(ReadRoomsCsv(FileOf(c.Lines), file, reason));
+        EXPECT_FALSE(ReadRoomsCsv(RoomsFileOf(c.Lines), file, reason));
         EXPECT_EQ(reason, c.Reason);
         EXPECT_TRUE(file.Rooms.empty());
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString KHeader = QStringLiteral("\"ECF001\";20.04.2010\r\n");
+const QString KSipoHeader = QStringLiteral("\"ECF001\";20.04.2010\r\n");
 const QString KTail = QStringLiteral(";\"\";\"\";\"\";\"\";\"\"\r\n");
 
 // The house "Lipová 12" (and the one-word entrance "Záhradná") in Žilina:
@@ -129,7 +129,7 @@ TEST_F(SipoAdvances, MayOf2010WithTheDefaultRuleReportsMayAdvances)
     EXPECT_EQ(result.NewPayers->Cents, 4550);
     EXPECT_EQ(result.EndedPayers->Count, 1);
     EXPECT_EQ(result.EndedPayers->Cents, 3000);
-    EXPECT_EQ(FileText(), KHeader +
+    EXPECT_EQ(FileText(), KSipoHeader +
                               QStringLiteral("\"IP\";\"ABCDE12345\";\"\";\"0510\";\"Novák\";\"Ján\";\"\";\"\";"
                                              "\"Žilina\";\"Lipová\";\"12\";\"\";\"1\";\"01001\";;45,50") +
                               KTail +
@@ -192,7 +192,7 @@ TEST_F(SipoAdvances, UnchangedAdvanceIsLeftOutUnlessAskedFor)
     EXPECT_EQ(result.ChangedPayers->Cents, 2730);
     EXPECT_EQ(result.ChangedPayers->PreviousCents, 2500);
     EXPECT_EQ(FileText(),
-              KHeader +
+              KSipoHeader +
                   QStringLiteral("\"IS\";\"ABCDE12345\";\"3333333333\";\"0510\";\"Zmenený\";\"Ján\";\"\";\"\";"
                                  "\"Žilina\";\"Lipová\";\"12\";\"\";\"2\";\"01001\";;27,30") +
                   KTail + QStringLiteral("1;27,30\r\n"));
@@ -245,7 +245,7 @@ TEST_F(SipoAdvances, NobodyReportedGivesHeaderAndZeroTrailer)
 {
     Staying(QStringLiteral("Stály"), QStringLiteral("2222222222"), 25);
     EXPECT_EQ(Classify().Stop, QString());
-    EXPECT_EQ(FileText(), KHeader + QStringLiteral("0;0,00\r\n"));
+    EXPECT_EQ(FileText(), KSipoHeader + QStringLiteral("0;0,00\r\n"));
 }
 
 TEST_F(SipoAdvances, LinesFollowKindThenEntranceThenRoomAndOneWordEntranceHasNoNumber)

@@ -47,16 +47,16 @@ QByteArray ZipEntry(const QString &archive, const char *entry)
     return data;
 }
 
-struct TSheetCell {
+struct TXmlSheetCell {
     int row;
     QString column;
     bool number;
     QString value;
 };
 
-std::vector<TSheetCell> SheetCells(const QByteArray &xml)
+std::vector<TXmlSheetCell> SheetCells(const QByteArray &xml)
 {
-    std::vector<TSheetCell> cells;
+    std::vector<TXmlSheetCell> cells;
     static const QRegularExpression cell("<c r=\"([A-Z]+)(\\d+)\"([^>]*)>(?:<v>([^<]*)</v>)?</c>");
     auto it = cell.globalMatch(QString::fromUtf8(xml));
     while (it.hasNext()) {
@@ -135,7 +135,7 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
 
     std::vector<double> numbers;
     std::set<int> rows;
-    for (const TSheetCell &c : cells) {
+    for (const TXmlSheetCell &c : cells) {
         rows.insert(c.row);
         if (c.number)
             numbers.push_back(c.value.toDouble());

@@ -5,17 +5,13 @@
 
 #include "receivables/penalization/Penalization.h"
 #include "tests/support/CoreFixtures.h"
+#include "tests/support/Dates.h"
 #include "tests/support/OpenedYearScope.h"
 
 #include <QDate>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 inline QString DateText(TDateTime date)
 {

@@ -2,7 +2,7 @@
 // database, crowns): which ownerships get a plan, the ways of filling the
 // consumptions, the month's existing plans, the inputs that stop a run; then
 // the dialog driven as a user drives it, the database checked after each
-// run. The flat 2's area counts from April, so March lacks it.
+// run. The flat 2's area counts from April, so PlanMarch lacks it.
 
 #include "services/AdvancePlansWizz.h"
 #include "AdvanceFixture.h"
@@ -26,7 +26,7 @@
 namespace {
 
 // The months are made when asked for: the date epoch is not set up before main.
-TDateTime March()
+TDateTime PlanMarch()
 {
     return EncodeDate(2008, 3, 1);
 }
@@ -210,7 +210,7 @@ TEST_F(AdvancePlansWizz, AMonthWithAPlanFailsAsAWholeUnlessItsPlansAreDeleted)
 
 TEST_F(AdvancePlansWizz, AMissingInputStopsTheRunBeforeAnythingIsWritten)
 {
-    AddPlan(Owner1, March(), {{Management, 150, 0.5, 75}});
+    AddPlan(Owner1, PlanMarch(), {{Management, 150, 0.5, 75}});
     const auto expectMissing = [](TDateTime month, const QString &text, bool isWarning) {
         const TAdvancePlansWizzResult result = Run(AnInput(month, amLeftToUser, 0, true), true);
         EXPECT_EQ(result.Created, 0);
@@ -218,12 +218,12 @@ TEST_F(AdvancePlansWizz, AMissingInputStopsTheRunBeforeAnythingIsWritten)
         EXPECT_EQ(result.Missing->Text, text);
         EXPECT_EQ(result.Missing->IsWarning, isWarning);
     };
-    // Flat 2 without its area in March; March's plan is not deleted.
-    expectMissing(March(),
+    // Flat 2 without its area in PlanMarch; PlanMarch's plan is not deleted.
+    expectMissing(PlanMarch(),
                   QStringLiteral("Chýbajúce údaje k 03 / 2008:\r\n\n    P - Byt 2  (Lipová 12)   \r\n\n"
                                  "Zadajte parameter \"Plocha\" v Priestoroch.   "),
                   true);
-    EXPECT_EQ(PlansOf(March()).size(), 1u);
+    EXPECT_EQ(PlansOf(PlanMarch()).size(), 1u);
 
     // A price list without the hot water from July.
     AddPricelist(EncodeDate(2008, 7, 1), {{Management, 150}, {Insurance, 350}, {Waste, 45.50}, {Heating, 12.40}});
@@ -318,14 +318,14 @@ TEST_F(AdvancePlansWizzDialog, TheUserChoosesTheWayOfFillingAndCreatesTheMonthsP
     EXPECT_EQ(dialog.edIncreaseAmount->text(), QStringLiteral("o 10%"));
     SaveScreenshot(dialog, QStringLiteral("advance-plans-wizard.png"));
 
-    // March lacks the area of flat 2: a warning, nothing written.
-    dialog.dtFromDate->SetDate(March());
+    // PlanMarch lacks the area of flat 2: a warning, nothing written.
+    dialog.dtFromDate->SetDate(PlanMarch());
     EXPECT_FALSE(dialog.pnlIndivPrice->isVisible());
     Press(dialog);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Caption, QStringLiteral("Upozornenie"));
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("\"Plocha\"")));
-    EXPECT_TRUE(PlansOf(March()).empty());
+    EXPECT_TRUE(PlansOf(PlanMarch()).empty());
 
     // Before any ownership: nothing to create.
     dialog.dtFromDate->SetDate(EncodeDate(2006, 5, 1));

@@ -25,7 +25,7 @@
 
 namespace {
 
-TServicePaymentList Lines(const TAmounts &amounts)
+TServicePaymentList DialogLines(const TAmounts &amounts)
 {
     TServicePaymentList lines;
     for (const auto &[serviceId, amount] : amounts)
@@ -90,7 +90,7 @@ TEST_F(PaymentDialogs, AdvancePaymentShowsTheStoredSplitAndSplitsAnewOnAChangeOf
     dlg.Calc.ServiceList = &Services;
     dlg.OwnerName = QStringLiteral("1 - byt 1    Horváth");
     dlg.Payment = entry.Payment;
-    dlg.EntrySplit = Lines(stored);
+    dlg.EntrySplit = DialogLines(stored);
     dlg.show();
 
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Členenie zálohy od vlastníka"));
@@ -195,7 +195,7 @@ TEST_F(PaymentDialogs, StatementPaymentShowsTheStoredSplitAndSplitsAnewForAllSer
     dlg.Calc.BookEntryList = &entries;
     dlg.OwnerName = QStringLiteral("1 - byt 1    Horváth");
     dlg.Payment = entry.Payment;
-    dlg.EntrySplit = Lines(stored);
+    dlg.EntrySplit = DialogLines(stored);
     dlg.show();
 
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Členenie pohľadávky z Vyúčtovania"));

@@ -16,6 +16,7 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/support/Dates.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@
 #include <vector>
 
 using TAmounts = std::vector<std::pair<int32_t, double>>; // service id, amount
-
-inline TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 // The amounts of the lines, in their order.
 template <class TLines> TAmounts AmountsOf(const TLines &lines)

@@ -6,7 +6,7 @@
 
 namespace {
 
-TServicePaymentList Lines(const TAmounts &amounts)
+TServicePaymentList StatementLines(const TAmounts &amounts)
 {
     TServicePaymentList lines;
     for (const auto &[serviceId, amount] : amounts)
@@ -47,7 +47,7 @@ TEST_P(StatementDistribution, NetsTheCreditsThenCoversTheOwedServices)
     const TStatementCase &c = GetParam();
     TStatementPaymentSplit split;
     split.ServiceList = &services;
-    const TServicePaymentList outstanding = Lines(c.Outstanding);
+    const TServicePaymentList outstanding = StatementLines(c.Outstanding);
     TServicePaymentList target{{7, 99, 1.0}}; // replaced
     EXPECT_EQ(split.DistributePayment(outstanding, target, c.Amount), c.Result);
     ExpectAmounts(c.Split, AmountsOf(target));

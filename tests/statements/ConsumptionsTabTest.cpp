@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double N = NullAmount;
+constexpr double NTab = NullAmount;
 
 class ConsumptionsTab : public TAgendaTest {
 protected:
@@ -123,8 +123,8 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
     EXPECT_FALSE(Tab->actnRecalcConsumptions->isEnabled());
     Tab->btnOK->click();
     EXPECT_FALSE(Tab->Modified);
-    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Flat.OwnerId), (std::vector<double>{N, 10, N, N}));
-    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{N, N, N, N}));
+    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Flat.OwnerId), (std::vector<double>{NTab, 10, NTab, NTab}));
+    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{NTab, NTab, NTab, NTab}));
     EXPECT_EQ(StoredCount(Heating.ServiceId), 2u); // the empty line too
 
     // GJ => kWh for 2010: empties stay empty.
@@ -145,14 +145,14 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
     EXPECT_TRUE(Tab->Modified);
     Tab->btnOK->click();
     EXPECT_NEAR(Stored(Heating.ServiceId, Owners.Flat.OwnerId)[1], 2777.777, 1e-4);
-    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Flat.OwnerId)[0], N);
-    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId)[1], N);
+    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Flat.OwnerId)[0], NTab);
+    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId)[1], NTab);
 
     // Joined with the heating of hot water (the only other service in GJ).
     {
         TTransaction tx;
         InTransaction(&tx, [&] {
-            InsertConsumption(&tx, {HotWaterHeat.ServiceId, Owners.Garage.OwnerId, 3, 4, N, 0});
+            InsertConsumption(&tx, {HotWaterHeat.ServiceId, Owners.Garage.OwnerId, 3, 4, NTab, 0});
         });
     }
     OnNextModal([&](QDialog *dialog) {
@@ -168,8 +168,8 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
     Tab->actnJoinConsumptions->trigger();
     SaveScreenshot(*Tab, "consumptions-tab.png");
     Tab->btnOK->click();
-    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{3, 4, N, N}));
-    EXPECT_EQ(Stored(HotWaterHeat.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{3, 4, N, 0}));
+    EXPECT_EQ(Stored(Heating.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{3, 4, NTab, NTab}));
+    EXPECT_EQ(Stored(HotWaterHeat.ServiceId, Owners.Garage.OwnerId), (std::vector<double>{3, 4, NTab, 0}));
 }
 
 TEST_F(ConsumptionsTab, ALockedYearShowsTheValuesAndChangesNothing)
@@ -200,7 +200,7 @@ TEST_F(ConsumptionsTab, CancelDropsTheChangedLines)
     EXPECT_TRUE(Tab->Modified);
     Tab->btnCancel->click();
     EXPECT_FALSE(Tab->Modified);
-    EXPECT_EQ(Tab->Lines[1].Consumption0, N);
+    EXPECT_EQ(Tab->Lines[1].Consumption0, NTab);
     EXPECT_EQ(StoredCount(Water.ServiceId), 0u);
 }
 

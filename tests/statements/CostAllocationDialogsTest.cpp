@@ -23,8 +23,8 @@
 
 namespace {
 
-TMessageRec Line(int32_t ranking, const QString &section, const QString &subject, const QString &text,
-                 const QString &difference = QString())
+TMessageRec MessageLine(int32_t ranking, const QString &section, const QString &subject, const QString &text,
+                        const QString &difference = QString())
 {
     TMessageRec m;
     m.Category = AllocationProtocol;
@@ -40,18 +40,18 @@ TMessageRec Line(int32_t ranking, const QString &section, const QString &subject
 // row with a warning and an error, and a cost row without lines.
 TMessageList RunProtocol()
 {
-    return {Line(0, {}, QStringLiteral("15.01.2012  10:30"), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")),
-            Line(0, {}, QStringLiteral("Kontrola"), QStringLiteral("Kontrola zaúčtovania")),
-            Line(1, QStringLiteral("Pokladňa"), QStringLiteral("Doklad 12"), QStringLiteral("Poznámka"),
-                 QStringLiteral("12,50")),
-            Line(0, {}, QStringLiteral("70% => Vykurovaná plocha"),
-                 QStringLiteral("Rozúčtovanie nákladov:  Teplo na vykurovanie")),
-            Line(2, QStringLiteral("Priestory"), QStringLiteral("Byt 3 - Vykurovaná plocha"),
-                 QStringLiteral("Upozornenie")),
-            Line(3, QStringLiteral("Priestory"), QStringLiteral("Byt 12 - Vykurovaná plocha"),
-                 QStringLiteral("Chýbajúca hodnota parametra pre obdobie 03 / 2011")),
-            Line(0, {}, QStringLiteral("30% => Počet osôb"),
-                 QStringLiteral("Rozúčtovanie nákladov:  Teplo na vykurovanie"))};
+    return {MessageLine(0, {}, QStringLiteral("15.01.2012  10:30"), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")),
+            MessageLine(0, {}, QStringLiteral("Kontrola"), QStringLiteral("Kontrola zaúčtovania")),
+            MessageLine(1, QStringLiteral("Pokladňa"), QStringLiteral("Doklad 12"), QStringLiteral("Poznámka"),
+                        QStringLiteral("12,50")),
+            MessageLine(0, {}, QStringLiteral("70% => Vykurovaná plocha"),
+                        QStringLiteral("Rozúčtovanie nákladov:  Teplo na vykurovanie")),
+            MessageLine(2, QStringLiteral("Priestory"), QStringLiteral("Byt 3 - Vykurovaná plocha"),
+                        QStringLiteral("Upozornenie")),
+            MessageLine(3, QStringLiteral("Priestory"), QStringLiteral("Byt 12 - Vykurovaná plocha"),
+                        QStringLiteral("Chýbajúca hodnota parametra pre obdobie 03 / 2011")),
+            MessageLine(0, {}, QStringLiteral("30% => Počet osôb"),
+                        QStringLiteral("Rozúčtovanie nákladov:  Teplo na vykurovanie"))};
 }
 
 } // namespace
@@ -104,7 +104,7 @@ TEST_F(ProtocolDialog, ShowsTheLinesOfItsCategoryWithTheirIcons)
 {
     for (TMessageRec line : RunProtocol())
         InsertMessage(TCommitted(), line);
-    TMessageRec closing = Line(0, {}, QStringLiteral("16.01.2012  08:00"), QStringLiteral("ROČNÁ UZÁVIERKA"));
+    TMessageRec closing = MessageLine(0, {}, QStringLiteral("16.01.2012  08:00"), QStringLiteral("ROČNÁ UZÁVIERKA"));
     closing.Category = YearClosingProtocol;
     InsertMessage(TCommitted(), closing);
 

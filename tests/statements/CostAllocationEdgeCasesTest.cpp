@@ -11,6 +11,7 @@
 #include "statements/allocation/CostUnits.h"
 #include "statements/allocation/HeatingWeights.h"
 #include "statements/allocation/HouseCosts.h"
+#include "tests/support/Dates.h"
 #include "tests/support/MeterRows.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/ServiceRows.h"
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 TServiceRec Service(const QString &name, int32_t key1, int32_t share1, int32_t key2 = NullId, int32_t share2 = NullInt)
 {

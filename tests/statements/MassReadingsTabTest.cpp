@@ -21,9 +21,9 @@
 
 namespace {
 
-// The end of June 2011, the month of most mass readings here (a function:
+// The end of TabJune 2011, the month of most mass readings here (a function:
 // dates are not made before the program starts).
-TDateTime June()
+TDateTime TabJune()
 {
     return EncodeDate(2011, 6, 30);
 }
@@ -81,14 +81,14 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     EXPECT_FALSE(Tab->grpbxMassReading->isVisible());
     ASSERT_TRUE(Tab->actnNew->isEnabled());
 
-    // New: the lines of December of the opened year; the user picks June.
+    // New: the lines of December of the opened year; the user picks TabJune.
     Tab->actnNew->trigger();
     EXPECT_TRUE(Tab->Modified);
     EXPECT_EQ(Tab->lbMeasureType->text(), QStringLiteral("Merač TÚV  [m3]"));
     EXPECT_EQ(YearOf(Tab->dtReadingDate->Date()), 2011);
     Tab->dtReadingDate->SetDate(EncodeDate(2011, 6, 28));
     ASSERT_EQ(Tab->Lines.size(), 2u);
-    EXPECT_EQ(Tab->Lines[0].ReadingDate, June());
+    EXPECT_EQ(Tab->Lines[0].ReadingDate, TabJune());
     EXPECT_FALSE(Tab->pnlInvalidInputData->isVisible());
     EXPECT_EQ(Cell(FlatMeter.MeasureId, 0), QStringLiteral("P - Byt 007"));
     EXPECT_EQ(Cell(FlatMeter.MeasureId, 1), QStringLiteral("Novák"));
@@ -127,13 +127,13 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     EXPECT_FALSE(Tab->Modified);
     ASSERT_EQ(StoredMassReadings().size(), 1u);
     const TMassReadingRec june = StoredMassReadings()[0];
-    EXPECT_EQ(june.ReadingDate, June());
+    EXPECT_EQ(june.ReadingDate, TabJune());
     EXPECT_EQ(june.MeasureTypeId, HotWater.MeasureTypeId);
-    ASSERT_TRUE(StoredAt(FlatMeter.MeasureId, June()));
-    EXPECT_NEAR(StoredAt(FlatMeter.MeasureId, June())->Reading, 14.26, 1e-9);
-    EXPECT_TRUE(StoredAt(FlatMeter.MeasureId, June())->IsEstimated);
-    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, June())->Reading, 20);
-    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, June())->MassReadingId, june.MassReadingId);
+    ASSERT_TRUE(StoredAt(FlatMeter.MeasureId, TabJune()));
+    EXPECT_NEAR(StoredAt(FlatMeter.MeasureId, TabJune())->Reading, 14.26, 1e-9);
+    EXPECT_TRUE(StoredAt(FlatMeter.MeasureId, TabJune())->IsEstimated);
+    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, TabJune())->Reading, 20);
+    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, TabJune())->MassReadingId, june.MassReadingId);
     const TTreeNode juneRow = Tab->vst->FindNode(nkMassReading, june.MassReadingId);
     ASSERT_NE(juneRow, NoNode);
     EXPECT_EQ(Tab->vst->Text(juneRow, 0), QStringLiteral("Odpočet - 06 / 2011"));
@@ -145,11 +145,11 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     TypeReading(GarageMeter.MeasureId, QStringLiteral("23,5"));
     Tab->btnOK->click();
     EXPECT_FALSE(Tab->Modified);
-    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, June())->Reading, 23.5);
-    EXPECT_NEAR(StoredAt(FlatMeter.MeasureId, June())->Reading, 14.26, 1e-9);
+    EXPECT_EQ(StoredAt(GarageMeter.MeasureId, TabJune())->Reading, 23.5);
+    EXPECT_NEAR(StoredAt(FlatMeter.MeasureId, TabJune())->Reading, 14.26, 1e-9);
     EXPECT_EQ(StoredReadings().size(), 4u);
 
-    // A second mass reading of the type in June is refused on its date.
+    // A second mass reading of the type in TabJune is refused on its date.
     Messages.clear();
     Tab->actnNew->trigger();
     Tab->dtReadingDate->SetDate(EncodeDate(2011, 6, 28));
@@ -168,8 +168,8 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     Tab->actnDelete->trigger();
     EXPECT_TRUE(LastMessage().Text.startsWith(QStringLiteral("Naozaj chcete vymazať tento odpočet meračov?")));
     EXPECT_TRUE(StoredMassReadings().empty());
-    EXPECT_FALSE(StoredAt(FlatMeter.MeasureId, June()));
-    EXPECT_FALSE(StoredAt(GarageMeter.MeasureId, June()));
+    EXPECT_FALSE(StoredAt(FlatMeter.MeasureId, TabJune()));
+    EXPECT_FALSE(StoredAt(GarageMeter.MeasureId, TabJune()));
     EXPECT_EQ(Tab->vst->FindNode(nkMassReading, june.MassReadingId), NoNode);
 }
 
@@ -211,10 +211,10 @@ TEST_F(MassReadingsTab, MissingInputIsMarkedAndBlocksTyping)
 
 TEST_F(MassReadingsTab, ALockedYearShowsTheMassReadingsAndChangesNothing)
 {
-    TMeterLines lines = LoadMeterLines(HotWater, NullId, June(), Lists());
+    TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
     for (TMeasurementRec &line : lines.Lines)
         line.Reading = 30;
-    TMassReadingRec june{NullId, HotWater.MeasureTypeId, June()};
+    TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
     {
         TTransaction tx;
         InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });

@@ -3,6 +3,7 @@
 // the restart of a meter at the new year and the missing input.
 
 #include "statements/consumption/MeterLines.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ namespace {
 constexpr int32_t KType = 10;
 constexpr int32_t KRoom = 1;
 constexpr int32_t KMeter = 200;
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 TOwnerRec Owner(int32_t id, TDateTime from, TDateTime to = NullDate)
 {
@@ -86,13 +82,13 @@ void PrintTo(const TCase &c, std::ostream *out)
     *out << c.Name;
 }
 
-// The end of June 2011, the month of most mass readings here (a function:
+// The end of MeterJune 2011, the month of most mass readings here (a function:
 // dates are not made before the program starts).
-TDateTime June()
+TDateTime MeterJune()
 {
     return D(2011, 6, 30);
 }
-constexpr double N = NullAmount;
+constexpr double NMeter = NullAmount;
 
 std::vector<TCase> Cases()
 {
@@ -103,7 +99,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 12, 31), 5, rtInitial)},
          NullDate,
          false,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
          false},
         {"an owner change inside the period gives two lines",
          {Owner(100, D(2011, 1, 1), D(2011, 3, 31)), Owner(101, D(2011, 4, 1))},
@@ -113,7 +109,7 @@ std::vector<TCase> Cases()
          NullDate,
          false,
          {{100, D(2011, 3, 31), 8, rtOwnerChange, D(2010, 12, 31), 5, rtInitial},
-          {101, June(), 11, rtMassReading, D(2011, 3, 31), 8, rtOwnerChange}},
+          {101, MeterJune(), 11, rtMassReading, D(2011, 3, 31), 8, rtOwnerChange}},
          false},
         {"a meter installed inside the period starts at its initial reading",
          {Owner(100, D(2011, 1, 1))},
@@ -121,7 +117,7 @@ std::vector<TCase> Cases()
          {Reading(D(2011, 2, 28), 0, rtInitial)},
          NullDate,
          false,
-         {{100, June(), N, rtMassReading, D(2011, 2, 28), 0, rtInitial}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2011, 2, 28), 0, rtInitial}},
          false},
         {"a meter removed inside the period ends at its final reading",
          {Owner(100, D(2011, 1, 1))},
@@ -137,7 +133,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 12, 31), 5, rtInitial), Reading(D(2011, 3, 31), 9, rtMassReading)},
          D(2011, 3, 31),
          false,
-         {{100, June(), N, rtMassReading, D(2011, 3, 31), 9, rtMassReading}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2011, 3, 31), 9, rtMassReading}},
          false},
         {"a mass reading of an earlier year does not start the period",
          {Owner(100, D(2010, 1, 1))},
@@ -145,7 +141,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 11, 30), 3, rtMassReading), Reading(D(2010, 12, 31), 5, rtMassReading)},
          D(2010, 11, 30),
          false,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), 5, rtMassReading}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), 5, rtMassReading}},
          false},
         {"a meter reset at the new year shows the previous reading 0",
          {Owner(100, D(2010, 1, 1))},
@@ -153,7 +149,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 12, 31), 50, rtMassReading)},
          D(2010, 12, 31),
          true,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), 0, rtMassReading}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), 0, rtMassReading}},
          false},
         {"ownerships and meters outside the period and meters of other types give no line",
          {Owner(99, D(2010, 1, 1), D(2010, 12, 31)), Owner(100, D(2011, 1, 1)), Owner(102, D(2011, 7, 1))},
@@ -162,7 +158,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 12, 31), 5, rtInitial)},
          NullDate,
          false,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
          false},
         {"a missing previous reading is missing input",
          {Owner(100, D(2011, 1, 1))},
@@ -170,7 +166,7 @@ std::vector<TCase> Cases()
          {},
          NullDate,
          false,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), N, -1}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), NMeter, -1}},
          true},
         {"a meter without its production number is missing input",
          {Owner(100, D(2011, 1, 1))},
@@ -178,7 +174,7 @@ std::vector<TCase> Cases()
          {Reading(D(2010, 12, 31), 5, rtInitial)},
          NullDate,
          false,
-         {{100, June(), N, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
+         {{100, MeterJune(), NMeter, rtMassReading, D(2010, 12, 31), 5, rtInitial}},
          true},
     };
 }
@@ -214,7 +210,7 @@ TEST_P(MeterLinesOfCase, AreBuiltForTheOwnershipsAndMetersOfThePeriod)
     }
     EXPECT_EQ(lines, c.Expected);
     EXPECT_EQ(out.HasMissingInput, c.MissingInput);
-    EXPECT_EQ(out.CurDate, June());
+    EXPECT_EQ(out.CurDate, MeterJune());
 }
 
 INSTANTIATE_TEST_SUITE_P(MeterLines, MeterLinesOfCase, ::testing::ValuesIn(Cases()),

@@ -8,7 +8,7 @@
 
 namespace {
 
-TReaderResult Read(const QStringList &lines)
+TReaderResult ReadCsv(const QStringList &lines)
 {
     return ReadLinesWith(ReadReadingsCsv, lines);
 }
@@ -18,8 +18,8 @@ TReaderResult Read(const QStringList &lines)
 TEST(ReadingsCsvFile, ReadsTheReadingsOfMatchedMetersAsControlReadings)
 {
     const TReaderResult read =
-        Read({QStringLiteral("11111111;31.01.2011;1 234,5"), QStringLiteral("22222222;28.02.2011;17"),
-              QStringLiteral("\"11111111\";\"31.12.2010\";\"0,25\";a note;more")});
+        ReadCsv({QStringLiteral("11111111;31.01.2011;1 234,5"), QStringLiteral("22222222;28.02.2011;17"),
+                 QStringLiteral("\"11111111\";\"31.12.2010\";\"0,25\";a note;more")});
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     ASSERT_EQ(read.File.Readings.size(), 3u);
     const TMeasurementRec &first = read.File.Readings[0].Reading;
@@ -42,9 +42,10 @@ TEST(ReadingsCsvFile, ReadsTheReadingsOfMatchedMetersAsControlReadings)
 
 TEST(ReadingsCsvFile, PassesOverReadingsOffTheMonthEndOrOutsideTheYearsWindow)
 {
-    const TReaderResult read = Read({QStringLiteral("11111111;30.01.2011;1"), QStringLiteral("11111111;30.11.2010;2"),
-                                     QStringLiteral("11111111;31.01.2012;3"), QStringLiteral("11111111;31.12.2011;4"),
-                                     QStringLiteral("11111111;31.12.2010;5")});
+    const TReaderResult read =
+        ReadCsv({QStringLiteral("11111111;30.01.2011;1"), QStringLiteral("11111111;30.11.2010;2"),
+                 QStringLiteral("11111111;31.01.2012;3"), QStringLiteral("11111111;31.12.2011;4"),
+                 QStringLiteral("11111111;31.12.2010;5")});
     ASSERT_TRUE(read.Ok);
     ASSERT_EQ(read.File.Readings.size(), 2u);
     EXPECT_DOUBLE_EQ(read.File.Readings[0].Reading.Reading, 4);
@@ -53,11 +54,11 @@ TEST(ReadingsCsvFile, PassesOverReadingsOffTheMonthEndOrOutsideTheYearsWindow)
 
 TEST(ReadingsCsvFile, KeepsUnmatchedSerialsSortedOnceAndStopsAtAnAmbiguousOne)
 {
-    const TReaderResult read = Read({QStringLiteral("Serial;Date;Reading"), QStringLiteral("ZZZ;not a date;x"),
-                                     QStringLiteral("AAA;31.01.2011;1"), QStringLiteral("ZZZ;31.01.2011;1"),
-                                     QStringLiteral("twin0001;31.01.2011;1"), QStringLiteral("11111111 ;31.01.2011;1"),
-                                     QStringLiteral("11111111;31.01.2011;7"), QStringLiteral("TWIN0001;31.01.2011;1"),
-                                     QStringLiteral("22222222;31.01.2011;not read any more")});
+    const TReaderResult read = ReadCsv(
+        {QStringLiteral("Serial;Date;Reading"), QStringLiteral("ZZZ;not a date;x"), QStringLiteral("AAA;31.01.2011;1"),
+         QStringLiteral("ZZZ;31.01.2011;1"), QStringLiteral("twin0001;31.01.2011;1"),
+         QStringLiteral("11111111 ;31.01.2011;1"), QStringLiteral("11111111;31.01.2011;7"),
+         QStringLiteral("TWIN0001;31.01.2011;1"), QStringLiteral("22222222;31.01.2011;not read any more")});
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
     EXPECT_EQ(read.File.Unmatched,
               QStringList({QStringLiteral("11111111 "), QStringLiteral("AAA"), QStringLiteral("Serial"),

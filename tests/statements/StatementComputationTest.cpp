@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t Teplo = 1, Vytah = 2, FondOprav = 3, Voda = 5; // services of the fixture
 
-struct TLine {
+struct TStatementLine {
     int32_t ServiceId;
     double Advance, Consumption, Cost;
 };
@@ -27,7 +27,7 @@ struct TWritten {
     bool Exists = false;
     double Difference = 0;
     QString FromToPeriod;
-    std::vector<TLine> Lines;
+    std::vector<TStatementLine> Lines;
 };
 
 // Ownership 1 (flat 1, from 2000) and ownership 2 (flat 2, from 10 March
@@ -134,11 +134,11 @@ protected:
             for (const TServiceStatementRec &l : lines)
                 w.Lines.push_back({l.ServiceId, l.Advance, l.Consumption, l.Cost});
             std::sort(w.Lines.begin(), w.Lines.end(),
-                      [](const TLine &a, const TLine &b) { return a.ServiceId < b.ServiceId; });
+                      [](const TStatementLine &a, const TStatementLine &b) { return a.ServiceId < b.ServiceId; });
         }
         return out;
     }
-    static void ExpectLines(const std::vector<TLine> &want, const TWritten &got)
+    static void ExpectLines(const std::vector<TStatementLine> &want, const TWritten &got)
     {
         ASSERT_EQ(want.size(), got.Lines.size());
         for (std::size_t i = 0; i < want.size(); ++i) {

@@ -36,7 +36,7 @@ void AddTitle(TTransaction *tx, int32_t category, const QString &title)
     AddLine(tx, category, 0, QString(), QString(), title);
 }
 
-QString MonthText(TDateTime date)
+QString CheckMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM '/' yyyy"));
 }
@@ -103,7 +103,7 @@ void CheckOwnersInRooms(TTransaction *tx, int32_t category, const std::vector<TR
             const QString verb = count >= 2 && count <= 4 ? QStringLiteral("sú") : QStringLiteral("je");
             AddLine(tx, category, KError, QStringLiteral("Vlastníci"),
                     QStringLiteral("Priestor: ") + RoomKindFullNameWithNumber(room.RoomType, room.Number),
-                    QStringLiteral("V mesiaci ") + MonthText(m) + QLatin1Char(' ') + verb +
+                    QStringLiteral("V mesiaci ") + CheckMonthText(m) + QLatin1Char(' ') + verb +
                         QStringLiteral(" v tomto priestore ") +
                         PluralText(count, QStringLiteral("vlastník"), QStringLiteral("vlastníci"),
                                    QStringLiteral("vlastníkov"), true) +
@@ -134,7 +134,7 @@ void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRo
         AddLine(tx, category, KError, section,
                 QStringLiteral("Vlastník: ") + RoomKindAbbrevWithNumber(room.RoomType, room.Number) +
                     QStringLiteral(" - ") + person.LastName,
-                QStringLiteral("Na mesiac ") + MonthText(m) + QStringLiteral(" nemá vlastník predpis záloh."));
+                QStringLiteral("Na mesiac ") + CheckMonthText(m) + QStringLiteral(" nemá vlastník predpis záloh."));
     }
     if (advancePlans.empty())
         return;
@@ -143,7 +143,8 @@ void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRo
     FindAdvPlanMaturityAtDate(maturityRules, rule, d);
     if (rule.AdvPlanMaturityId == -1)
         AddLine(tx, category, KError, section, QStringLiteral("Splatnosť predpisov"),
-                QStringLiteral("Predpisy platné od ") + MonthText(d) + QStringLiteral(" nemajú zadanú splatnosť."));
+                QStringLiteral("Predpisy platné od ") + CheckMonthText(d) +
+                    QStringLiteral(" nemajú zadanú splatnosť."));
 }
 
 void CheckBookEntriesPosted(TTransaction *tx, int32_t category)

@@ -26,7 +26,7 @@
 #include <cmath>
 
 namespace {
-const QString KCrLf = QStringLiteral("\r\n");
+const QString KJournalCrLf = QStringLiteral("\r\n");
 constexpr int32_t KOpeningBalanceType = -3;
 constexpr int32_t KInternalType = -2;
 constexpr int32_t KAdvancePurpose = 2;
@@ -38,7 +38,7 @@ QString Amount(double amount)
     return FormatAmountF(2, amount);
 }
 
-QString Posting(const QString &debit, const QString &credit)
+QString JournalPosting(const QString &debit, const QString &credit)
 {
     return QStringLiteral("D ") + debit + QStringLiteral(" C ") + credit;
 }
@@ -46,7 +46,7 @@ QString Posting(const QString &debit, const QString &credit)
 void AppendPosting(TJournalData &line, const QString &posting, const QString &name, double amount)
 {
     AppendEllipsis(line.DebitCredit, posting);
-    AppendWithSeparator(line.AccountingName, KCrLf, name);
+    AppendWithSeparator(line.AccountingName, KJournalCrLf, name);
     AppendEllipsis(line.Payment, Amount(amount));
 }
 
@@ -66,8 +66,8 @@ void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &
         line.VoucherTypeId = KOpeningBalanceType;
         line.Description = QStringLiteral("Začiatočný stav účtu");
         const QString number = FormatAccountId(account.AccountId);
-        line.DebitCredit =
-            account.AccountType == 1 ? Posting(number, OpeningAccountNr) : Posting(OpeningAccountNr, number);
+        line.DebitCredit = account.AccountType == 1 ? JournalPosting(number, OpeningAccountNr)
+                                                    : JournalPosting(OpeningAccountNr, number);
         line.Payment = Amount(account.InitialBalance);
         line.SortNr = account.AccountId;
         lines.push_back(line);
@@ -83,7 +83,7 @@ void AppendRoundingPostings(TJournalData &line, int32_t bookEntryId, const TServ
     const QString groups[3] = {QStringLiteral("Služby"), QStringLiteral("FOÚ"), QStringLiteral("Správa")};
     for (int g = 0; g < 3; ++g)
         if (totals[g] != NullAmount)
-            AppendPosting(line, Posting(QStringLiteral("395000"), credits[g]), cent + groups[g], totals[g]);
+            AppendPosting(line, JournalPosting(QStringLiteral("395000"), credits[g]), cent + groups[g], totals[g]);
 }
 
 void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
@@ -198,7 +198,7 @@ void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccoun
                                       QStringLiteral("Vyúčtovanie - Správa")};
             for (int g = 0; g < 3; ++g)
                 if (totals[g] != NullAmount)
-                    AppendPosting(line, Posting(QStringLiteral("315300"), credits[g]), names[g], totals[g]);
+                    AppendPosting(line, JournalPosting(QStringLiteral("315300"), credits[g]), names[g], totals[g]);
         } else {
             line.DebitCredit =
                 JournalEntryText(r.PurposeId, r.VoucherTypeId, 0, accountPlans, r.FromPeriod, r.IssueDate);
@@ -210,7 +210,7 @@ void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccoun
     }
 }
 
-QString MonthText(TDateTime date)
+QString JournalMonthText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM'/'yy"));
 }
@@ -227,8 +227,8 @@ TJournalData PrescriptionLine(TDateTime date, int32_t voucherTypeId, TDateTime m
     TJournalData line;
     line.EntryDate = date;
     line.VoucherTypeId = voucherTypeId;
-    line.VoucherNr = QStringLiteral("PMZ-") + MonthText(month);
-    line.Description = QStringLiteral("Predpis mesačných záloh za ") + MonthText(month);
+    line.VoucherNr = QStringLiteral("PMZ-") + JournalMonthText(month);
+    line.Description = QStringLiteral("Predpis mesačných záloh za ") + JournalMonthText(month);
     return line;
 }
 
@@ -239,7 +239,7 @@ void AppendGroupPostings(TJournalData &line, const QString &debit, const QString
     const QString names[3] = {QStringLiteral("Predpis záloh za služby"), QStringLiteral("Predpis záloh do FOÚ"),
                               QStringLiteral("Predpis záloh za správu")};
     for (int g = 0; g < 3; ++g)
-        AppendPosting(line, Posting(debit, credits[g]), names[g] + nameSuffix, totals[g]);
+        AppendPosting(line, JournalPosting(debit, credits[g]), names[g] + nameSuffix, totals[g]);
 }
 
 void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvPlanMaturityList &rules)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString KCrLf = QStringLiteral("\r\n");
+const QString KIpzCrLf = QStringLiteral("\r\n");
 const QChar KSeparator = u';';
 
 QString Quoted(const QString &text)
@@ -123,10 +123,10 @@ int64_t IpzCollectedCents(const TIpzFile &file)
 
 QString IpzFileText(const TIpzFile &file)
 {
-    QString text = Quoted(file.Ecf) + KSeparator + file.Written.toString(QStringLiteral("dd.MM.yyyy")) + KCrLf;
+    QString text = Quoted(file.Ecf) + KSeparator + file.Written.toString(QStringLiteral("dd.MM.yyyy")) + KIpzCrLf;
     for (const TIpzLine &line : file.Lines)
-        text += LineText(line) + KCrLf;
-    text += QString::number(file.Lines.size()) + KSeparator + FormatCents(IpzCollectedCents(file)) + KCrLf;
+        text += LineText(line) + KIpzCrLf;
+    text += QString::number(file.Lines.size()) + KSeparator + FormatCents(IpzCollectedCents(file)) + KIpzCrLf;
     return text;
 }
 

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor KGrey(128, 128, 128);
+const QColor KRestoreGrey(128, 128, 128);
 }
 
 TdlgRestore::TdlgRestore(const TInstallation &installation, TIniSettings &settings, const TDatabaseInfo &current,
@@ -58,7 +58,7 @@ TdlgRestore::TdlgRestore(const TInstallation &installation, TIniSettings &settin
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         const TBackupData &backup = FBackups[static_cast<size_t>(data.Index)];
         if (column == 2 && !backup.IsUserBackup && backup.Comment == KAutomaticBackupComment)
-            look.TextColor = KGrey;
+            look.TextColor = KRestoreGrey;
     });
 
     auto *where = new QButtonGroup(this);

@@ -3,6 +3,7 @@
 #include "core/rules/DocNumbering.h"
 #include "core/state/DbSettings.h"
 #include "db/DbError.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,6 @@ struct TPenal {
     bool IsPenalizable = true;
     bool IsPenaltyStop = false;
 };
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 // Keeps the numbering settings of a test to itself.
 struct TDigits {

@@ -1,13 +1,9 @@
 #include "core/rules/HouseLookups.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 TOwnerRec Owner(int32_t id, int32_t person, int32_t room, TDateTime from, TDateTime to = NullDate)
 {

@@ -13,18 +13,14 @@
 #include "db/Transaction.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Receivables.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
-
-TAccountPlanRec Rule(int32_t purposeId, const QString &name, int32_t debit, int32_t credit)
+TAccountPlanRec PlanRule(int32_t purposeId, const QString &name, int32_t debit, int32_t credit)
 {
     TAccountPlanRec r;
     r.PurposeId = purposeId;
@@ -96,9 +92,9 @@ TEST(PostingRules, EntryTextByDocumentAndPeriod)
 {
     TOpenedYear year(2010);
     TTimeTransferScope flag(true);
-    const TAccountPlanList plans = {Rule(2, "Zálohy", -1, 324000), Rule(30, "Faktúra", 518000, 321000),
-                                    Rule(30, "DPH", 343000, 321000), Rule(31, "Záväzok", 518000, 325100),
-                                    Rule(32, "Iné", 518000, 325100)};
+    const TAccountPlanList plans = {PlanRule(2, "Zálohy", -1, 324000), PlanRule(30, "Faktúra", 518000, 321000),
+                                    PlanRule(30, "DPH", 343000, 321000), PlanRule(31, "Záväzok", 518000, 325100),
+                                    PlanRule(32, "Iné", 518000, 325100)};
     struct TCase {
         int32_t purpose, type;
         TDateTime period, doc;
@@ -130,8 +126,8 @@ TEST(PostingRules, EntryTextByDocumentAndPeriod)
 TEST(PostingRules, AccountingNamesAndHints)
 {
     TOpenedYear year(2010);
-    const TAccountPlanList plans = {Rule(2, "Zálohy", -1, 324000), Rule(30, "Faktúra", 518000, 321000),
-                                    Rule(30, "DPH", 343000, 321000)};
+    const TAccountPlanList plans = {PlanRule(2, "Zálohy", -1, 324000), PlanRule(30, "Faktúra", 518000, 321000),
+                                    PlanRule(30, "DPH", 343000, 321000)};
     EXPECT_EQ(JournalAccountingName(2, 1, plans, D(2011, 1, 1), D(2010, 12, 20)), "Zálohy (2011)");
     EXPECT_EQ(JournalAccountingName(2, 1, plans, D(2010, 12, 1), D(2011, 1, 5)), "Zálohy (z 2011)");
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2009, 12, 1), D(2010, 1, 10)), "Faktúra (2009)");
@@ -140,7 +136,7 @@ TEST(PostingRules, AccountingNamesAndHints)
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2011, 1, 1), D(2010, 12, 10)), "Faktúra (2011)");
     EXPECT_EQ(JournalAccountingName(30, 7, plans, D(2010, 1, 1), D(2009, 12, 10)), "Faktúra (z 2009)\r\nDPH");
     // A transfer takes the text of its direction, the last rule's name otherwise.
-    const TAccountPlanList transfers = {Rule(4, "Prevod", -1, 261000), Rule(4, "Prevod ďalší", -1, 261000)};
+    const TAccountPlanList transfers = {PlanRule(4, "Prevod", -1, 261000), PlanRule(4, "Prevod ďalší", -1, 261000)};
     EXPECT_EQ(JournalAccountingName(4, 3, transfers, D(2010, 4, 1), D(2010, 4, 10)), "Prevod z bankového účtu");
     EXPECT_EQ(JournalAccountingName(4, 5, transfers, D(2010, 4, 1), D(2010, 4, 10)), "Prevod ďalší");
 
@@ -166,8 +162,8 @@ protected:
         Account(211000, 1), Account(221005, 1, 100), Account(315100, 1),       Account(315110, 1), Account(324000, 2),
         Account(384000, 2), Account(315200, 1),      Account(412000, 2, 40),   Account(647000, 4), Account(701000, 5),
         Account(602000, 4), Account(518000, 3),      Account(321000, 2, 1e-10)};
-    TAccountPlanList Plans = {Rule(2, "Zálohy vlastníkov", -1, 324000), Rule(20, "Výnos", -1, 602000),
-                              Rule(30, "Faktúra", 518000, 321000)};
+    TAccountPlanList Plans = {PlanRule(2, "Zálohy vlastníkov", -1, 324000), PlanRule(20, "Výnos", -1, 602000),
+                              PlanRule(30, "Faktúra", 518000, 321000)};
     std::vector<TBankAccountRec> Banks;
     std::vector<TBookEntryRec> Entries;
 
@@ -346,7 +342,7 @@ TEST_F(JournalBuilder, AccountMissingFromTheChartWarnsOnce)
 {
     // An invoice rule without a debit account on a voucher of type 7: its
     // debit place is no number.
-    Plans.push_back(Rule(40, "Bez účtu", -1, 321000));
+    Plans.push_back(PlanRule(40, "Bez účtu", -1, 321000));
     Entries = {Entry(5, 7, D(2010, 5, 2), 40, 7, 10, D(2010, 5, 1)),
                Entry(6, 1, D(2010, 5, 3), 30, 8, 10, D(2010, 5, 1))};
     Accounts.erase(

@@ -2,6 +2,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/ServiceTexts.h"
 #include "core/state/OpenedYear.h"
+#include "tests/support/Dates.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ struct TCost {
     int32_t CostId = 0;
     int32_t ServiceId = 0;
 };
-struct TBank {
+struct TLookupBank {
     int32_t BankAccountId = 0;
     QString AccountNr;
     QString BankCode;
@@ -71,14 +72,14 @@ struct TBank {
     int32_t AccountId = 0;
     int32_t Sequence = 0;
 };
-struct TEntry {
+struct TLookupEntry {
     int32_t BookEntryId = 0;
     TDateTime EntryDate = NullDate;
     int32_t LiabilityId = -1;
     int32_t ReceivableId = -1;
     double Payment = 0;
 };
-struct TSplit {
+struct TLookupSplit {
     int32_t DocumentId = 0;
     int32_t ServiceId = 0;
     double Payment = 0;
@@ -112,7 +113,7 @@ struct TPartner {
     int32_t PartnerId = 0;
     QString Name;
 };
-struct TDoc {
+struct TLookupDoc {
     int32_t LiabilityId = 0;
     int32_t ReceivableId = 0;
     int32_t VoucherTypeId = 0;
@@ -139,11 +140,6 @@ struct TRate {
     double InterestRate = 0;
 };
 
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
-
 } // namespace
 
 // Every lookup asked for something that is not there, in one table: the value
@@ -159,16 +155,16 @@ TEST(Lookups, NotFoundResults)
     const std::vector<TConsumption> consumptions = {{5, 3, 1, 2, 3, 4}};
     const std::vector<TStatement> statements = {{9, 3}};
     const std::vector<TCost> costs = {{11, 5}};
-    const std::vector<TBank> banks = {{1, "123", "0900", 0, false, 221001, 1}};
-    const std::vector<TEntry> entries = {{12, D(2009, 1, 1)}};
-    const std::vector<TSplit> splits = {{12, 5, 30}};
+    const std::vector<TLookupBank> banks = {{1, "123", "0900", 0, false, 221001, 1}};
+    const std::vector<TLookupEntry> entries = {{12, D(2009, 1, 1)}};
+    const std::vector<TLookupSplit> splits = {{12, 5, 30}};
     const std::vector<TPurpose> purposes = {{13, 6, 0, false, false, 1}};
     const std::vector<TLink> links = {{13, 5, -1}};
     const std::vector<TGroup> accountGroups = {{6, true}};
     const std::vector<TAccount> accounts = {{315100, 1, 0}};
     const std::vector<TVoucherType> voucherTypes = {{1}};
     const std::vector<TPartner> partners = {{14, "Voda a.s."}};
-    const std::vector<TDoc> docs = {{15, 16, 0, 14, -1, 90001, D(2009, 1, 1), "", 17, 18}};
+    const std::vector<TLookupDoc> docs = {{15, 16, 0, 14, -1, 90001, D(2009, 1, 1), "", 17, 18}};
     const std::vector<TReminder> reminders = {{17, 3, D(2009, 6, 30)}};
     const std::vector<TPenalty> penalties = {{18, 3}};
     const std::vector<TRate> rates = {{D(2009, 1, 1), 8}};
@@ -197,17 +193,17 @@ TEST(Lookups, NotFoundResults)
         {"GetConsumptionOfYear", [&] { return GetConsumptionOfYear(5, 99, consumptions, D(2010, 5, 5)); }, NullAmount},
         {"FindStatementOfOwner", [&] { TStatement r; FindStatementOfOwner(99, statements, r); return r.StatementId; }, 0},
         {"FindCostById", [&] { TCost r; FindCostById(99, costs, r); return r.CostId; }, 0},
-        {"FindBankAccountById", [&] { TBank r; FindBankAccountById(99, banks, r); return r.BankAccountId; }, 0},
+        {"FindBankAccountById", [&] { TLookupBank r; FindBankAccountById(99, banks, r); return r.BankAccountId; }, 0},
         {"GetBankAccountAccountId", [&] { return GetBankAccountAccountId(99, banks); }, 0},
         {"HasRenewalFundAccount", [&] { return HasRenewalFundAccount(banks); }, false},
-        {"MaxBankAccountSequence", [&] { return MaxBankAccountSequence(std::vector<TBank>{}); }, 0},
+        {"MaxBankAccountSequence", [&] { return MaxBankAccountSequence(std::vector<TLookupBank>{}); }, 0},
         {"FindBankAccountIdByNumber", [&] { return FindBankAccountIdByNumber("124", "0900", banks); }, -1},
-        {"FindBookEntryById", [&] { TEntry r; FindBookEntryById(99, entries, r); return r.BookEntryId; }, 0},
+        {"FindBookEntryById", [&] { TLookupEntry r; FindBookEntryById(99, entries, r); return r.BookEntryId; }, 0},
         {"GetSplitPayment", [&] { return GetSplitPayment(12, 99, splits); }, 0},
         {"GetServicePaymentAmount", [&] { return GetServicePaymentAmount(99, splits); }, 0},
         {"GetReceivablePaymentAmount", [&] { return GetReceivablePaymentAmount(99, splits); }, 0},
-        {"FirstServiceIdOfSplits", [&] { return FirstServiceIdOfSplits(std::vector<TSplit>{}); }, -1},
-        {"FirstServiceIdOfReceivableSplits", [&] { return FirstServiceIdOfReceivableSplits(std::vector<TSplit>{}); }, -1},
+        {"FirstServiceIdOfSplits", [&] { return FirstServiceIdOfSplits(std::vector<TLookupSplit>{}); }, -1},
+        {"FirstServiceIdOfReceivableSplits", [&] { return FirstServiceIdOfReceivableSplits(std::vector<TLookupSplit>{}); }, -1},
         {"GetEntryServiceId", [&] { return GetEntryServiceId(99, 13, splits); }, -1},
         {"FindPurposeById", [&] { TPurpose r; FindPurposeById(99, purposes, r); return r.PurposeId; }, -1},
         {"MaxPurposeSequence", [&] { return MaxPurposeSequence(99, purposes); }, 0},
@@ -224,10 +220,10 @@ TEST(Lookups, NotFoundResults)
         {"FindVoucherTypeById", [&] { TVoucherType r; FindVoucherTypeById(99, voucherTypes, r); return r.VoucherTypeId; }, 0},
         {"FindPartnerById", [&] { TPartner r; FindPartnerById(99, partners, r); return r.PartnerId; }, 0},
         {"FindPartnerByName", [&] { TPartner r; FindPartnerByName("voda a.s.", partners, r); return r.PartnerId; }, -1},
-        {"FindLiabilityById", [&] { TDoc r; FindLiabilityById(99, docs, r); return r.LiabilityId; }, 0},
-        {"FindReceivableById", [&] { TDoc r; FindReceivableById(99, docs, r); return r.ReceivableId; }, 0},
-        {"FindReceivableByReminder", [&] { TDoc r; FindReceivableByReminder(99, docs, r); return r.ReceivableId; }, -1},
-        {"FindReceivableByPenalty", [&] { TDoc r; FindReceivableByPenalty(99, docs, r); return r.ReceivableId; }, -1},
+        {"FindLiabilityById", [&] { TLookupDoc r; FindLiabilityById(99, docs, r); return r.LiabilityId; }, 0},
+        {"FindReceivableById", [&] { TLookupDoc r; FindReceivableById(99, docs, r); return r.ReceivableId; }, 0},
+        {"FindReceivableByReminder", [&] { TLookupDoc r; FindReceivableByReminder(99, docs, r); return r.ReceivableId; }, -1},
+        {"FindReceivableByPenalty", [&] { TLookupDoc r; FindReceivableByPenalty(99, docs, r); return r.ReceivableId; }, -1},
         {"FindLastReminderOfOwner", [&] { TReminder r; FindLastReminderOfOwner(3, reminders, r, D(2009, 6, 29)); return r.ReminderId; }, -1},
         {"FindLastPenaltyOfOwner", [&] { TPenalty r; FindLastPenaltyOfOwner(99, penalties, r); return r.PenaltyId; }, -1},
         {"GetInterestRateAtDate", [&] { return GetInterestRateAtDate(rates, D(2008, 12, 31)); }, 0},
@@ -275,7 +271,7 @@ TEST(Lookups, AdvancePlansAndConsumptions)
     for (const auto &[year, value] : years)
         EXPECT_EQ(GetConsumptionOfYear(5, 3, consumptions, D(year, 6, 1)), value) << year;
 
-    std::vector<TSplit> items = {{1, 5, 1}, {1, 6, 2}, {1, 7, 3}};
+    std::vector<TLookupSplit> items = {{1, 5, 1}, {1, 6, 2}, {1, 7, 3}};
     FilterItemsByFund(items, services, true, true, false);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].ServiceId, 6);
@@ -301,7 +297,7 @@ TEST(Lookups, PurposesOfServices)
     EXPECT_EQ(TransferPurposeText("Iné", 5, 4), "Prevod na bankový účet");
     EXPECT_EQ(TransferPurposeText("Iné", 4, 2), "Iné");
 
-    const std::vector<TSplit> splits = {{30, 5, 10}, {31, 6, 20}};
+    const std::vector<TLookupSplit> splits = {{30, 5, 10}, {31, 6, 20}};
     const TDbSettings saved = DbSettings;
     DbSettings.IsSingleEntry = true;
     EXPECT_EQ(GetEntryServiceId(31, 7, splits), 6);
@@ -314,7 +310,7 @@ TEST(Lookups, PurposesOfServices)
 
 TEST(Lookups, MoneyAccountsAndBalances)
 {
-    const std::vector<TBank> banks = {
+    const std::vector<TLookupBank> banks = {
         {0, "0012345678", "0900", 100},
         {-1, "", "", 5},
         {-2, "", "", 1000},
@@ -341,7 +337,7 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
     DbSettings.LiabDigits = 2;
     DbSettings.ReceivDigits = 2;
     const std::vector<TPartner> partners = {{14, "Voda a.s."}};
-    TDoc liability{1, 0, 0, 14, -1, 90001, D(2009, 1, 5), "Vodné", -1, -1, 0};
+    TLookupDoc liability{1, 0, 0, 14, -1, 90001, D(2009, 1, 5), "Vodné", -1, -1, 0};
     EXPECT_EQ(LiabilityText(liability, partners), "DF09-01 - Vodné (Voda a.s.)");
     liability.PartnerId = 99;
     EXPECT_EQ(LiabilityText(liability, partners), "DF09-01 - Vodné ()");
@@ -359,7 +355,7 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
     TPersonRec person;
     person.PersonId = 6;
     person.LastName = "Novák";
-    TDoc receivable{0, 2, 10, -1, 3, 90002, D(2009, 1, 5), "Upomienka", -1, -1, 0};
+    TLookupDoc receivable{0, 2, 10, -1, 3, 90002, D(2009, 1, 5), "Upomienka", -1, -1, 0};
     EXPECT_EQ(ReceivableText(receivable, partners, {room}, {owner}, {person}), "PH09-02 - Upomienka (12 Novák)");
     DbSettings.IsSingleEntry = true;
     receivable.OwnerId = -1;
@@ -371,17 +367,17 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
 
     // A 2008 database: a December liability paid by 100 euro in January 2009.
     YearStart = D(2008, 1, 1);
-    std::vector<TDoc> liabilities = {{1, 0, 0, 14, -1, 80001, D(2008, 12, 10)},
-                                     {2, 0, 0, 14, -1, 80002, D(2008, 12, 11)},
-                                     {3, 0, 0, 14, -1, 80003, D(2008, 12, 12)}};
-    const std::vector<TEntry> entries = {
+    std::vector<TLookupDoc> liabilities = {{1, 0, 0, 14, -1, 80001, D(2008, 12, 10)},
+                                           {2, 0, 0, 14, -1, 80002, D(2008, 12, 11)},
+                                           {3, 0, 0, 14, -1, 80003, D(2008, 12, 12)}};
+    const std::vector<TLookupEntry> entries = {
         {1, D(2009, 1, 20), 1, -1, 100}, {2, D(2008, 12, 20), 3, -1, 0}, {3, D(2008, 12, 21), -1, 2, 30}};
     SetLiabilityPaidAmounts(liabilities, entries);
     EXPECT_NEAR(liabilities[0].PaidAmount, 3012.60, 1e-9);
     EXPECT_EQ(liabilities[1].PaidAmount, NullAmount);
     EXPECT_EQ(liabilities[2].PaidAmount, 0);
 
-    std::vector<TDoc> receivables = {{0, 2, 0, 14, -1, 80001, D(2008, 12, 1)}};
+    std::vector<TLookupDoc> receivables = {{0, 2, 0, 14, -1, 80001, D(2008, 12, 1)}};
     SetReceivablePaidAmounts(receivables, entries);
     EXPECT_DOUBLE_EQ(receivables[0].PaidAmount, 30);
     SetReceivablePaidAmountsAtDate(receivables, entries, D(2008, 12, 20));

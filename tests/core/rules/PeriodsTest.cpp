@@ -7,16 +7,10 @@
 #include "core/rules/BookNames.h"
 #include "core/rules/OwnerPeriodText.h"
 #include "core/state/DbSettings.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 #include <vector>
-
-namespace {
-TDateTime D(int year, int month, int day)
-{
-    return EncodeDate(year, month, day);
-}
-} // namespace
 
 TEST(Periods, OpenedYearAndValidityIntervals)
 {

@@ -49,7 +49,7 @@ TServicePaymentRec Split(int serviceId, double payment)
     return {1, serviceId, payment};
 }
 
-TBookEntryRec Entry(TDateTime date, int sequenceNr)
+TBookEntryRec OrderEntry(TDateTime date, int sequenceNr)
 {
     TBookEntryRec e;
     e.EntryDate = date;
@@ -117,10 +117,10 @@ TEST(RecordOrders, ThreeWayOrdersWithTiesAndMissingValues)
                                      });
     ExpectOrders<TBookEntryRec>(CompareBookEntriesByDate,
                                 {
-                                    {"earlier date first", Entry(46000, 9), Entry(46001, 1), -1},
-                                    {"same date: by number", Entry(46000, 260002), Entry(46000, 260001), 1},
-                                    {"no date first", Entry(NullDate, 5), Entry(46000, 1), -1},
-                                    {"full tie", Entry(46000, 3), Entry(46000, 3), 0},
+                                    {"earlier date first", OrderEntry(46000, 9), OrderEntry(46001, 1), -1},
+                                    {"same date: by number", OrderEntry(46000, 260002), OrderEntry(46000, 260001), 1},
+                                    {"no date first", OrderEntry(NullDate, 5), OrderEntry(46000, 1), -1},
+                                    {"full tie", OrderEntry(46000, 3), OrderEntry(46000, 3), 0},
                                 });
     ExpectOrders<TLiabilityRec>(CompareLiabilitiesByIssueDate,
                                 {
@@ -182,7 +182,8 @@ TEST(RecordOrders, SortingKeepsEqualRecordsInTheirOrder)
         order << b.DatabaseFileName;
     EXPECT_EQ(order, (QStringList{"byt.d26", "Byt.d26", "Dom.d26", "dom.d26"}));
 
-    std::vector<TBookEntryRec> entries = {Entry(46001, 1), Entry(46000, 2), Entry(NullDate, 3), Entry(46000, 1)};
+    std::vector<TBookEntryRec> entries = {OrderEntry(46001, 1), OrderEntry(46000, 2), OrderEntry(NullDate, 3),
+                                          OrderEntry(46000, 1)};
     SortRecords(entries, CompareBookEntriesByDate);
     std::vector<std::pair<double, int>> keys;
     for (const TBookEntryRec &e : entries)

@@ -11,6 +11,7 @@
 #include "core/state/DbSettings.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@
 #include <map>
 
 namespace {
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
-
 // The settings the numbering reads, put back afterwards.
 class TNumberingSettings {
 public:

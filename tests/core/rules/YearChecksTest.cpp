@@ -14,16 +14,12 @@
 #include "db/tables/Liabilities.h"
 #include "db/tables/Messages.h"
 #include "db/tables/Receivables.h"
+#include "tests/support/Dates.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr int32_t KCategory = 1;
-
-TDateTime D(int y, int m, int d)
-{
-    return EncodeDate(y, m, d);
-}
 
 TRoomRec Room(int32_t id, const QString &number)
 {
@@ -35,7 +31,7 @@ TRoomRec Room(int32_t id, const QString &number)
     return r;
 }
 
-TOwnerRec Owner(int32_t id, int32_t roomId, TDateTime from, TDateTime to = NullDate)
+TOwnerRec RoomOwner(int32_t id, int32_t roomId, TDateTime from, TDateTime to = NullDate)
 {
     TOwnerRec o;
     o.OwnerId = id;
@@ -126,7 +122,7 @@ TEST_F(YearChecks, OwnersInRooms)
 {
     // A change of owner in the middle of a month with no gap on the first.
     const std::vector<TRoomRec> clean = {Room(1, "1")};
-    std::vector<TOwnerRec> owners = {Owner(1, 1, D(2005, 1, 1), D(2010, 6, 14)), Owner(2, 1, D(2010, 6, 15))};
+    std::vector<TOwnerRec> owners = {RoomOwner(1, 1, D(2005, 1, 1), D(2010, 6, 14)), RoomOwner(2, 1, D(2010, 6, 15))};
     ExpectTitleOnly(Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, clean, owners); }),
                     "Kontrola počtu vlastníkov v priestoroch");
 
@@ -135,12 +131,12 @@ TEST_F(YearChecks, OwnersInRooms)
     // 31 March ...), where its owners leave a gap at the end of March.
     std::vector<TRoomRec> rooms = {Room(1, "1"), Room(2, "2"), Room(3, "3"), Room(4, "4")};
     rooms[3].FromDate = D(2010, 1, 31);
-    owners.push_back(Owner(3, 2, D(2005, 1, 1)));
-    owners.push_back(Owner(4, 2, D(2010, 3, 1)));
-    owners.push_back(Owner(5, 3, D(2005, 1, 1), D(2010, 4, 30)));
-    owners.push_back(Owner(6, 3, D(2010, 6, 1)));
-    owners.push_back(Owner(7, 4, D(2010, 1, 31), D(2010, 3, 29)));
-    owners.push_back(Owner(8, 4, D(2010, 4, 1)));
+    owners.push_back(RoomOwner(3, 2, D(2005, 1, 1)));
+    owners.push_back(RoomOwner(4, 2, D(2010, 3, 1)));
+    owners.push_back(RoomOwner(5, 3, D(2005, 1, 1), D(2010, 4, 30)));
+    owners.push_back(RoomOwner(6, 3, D(2010, 6, 1)));
+    owners.push_back(RoomOwner(7, 4, D(2010, 1, 31), D(2010, 3, 29)));
+    owners.push_back(RoomOwner(8, 4, D(2010, 4, 1)));
     Db.Exec("delete from Messages");
     const TMessageList lines = Run([&](TTransaction *tx) { CheckOwnersInRooms(tx, KCategory, rooms, owners); });
     ASSERT_EQ(lines.size(), 4u);
@@ -164,14 +160,14 @@ TEST_F(YearChecks, AdvancePlans)
     rules[0].FromDate = D(2009, 1, 1);
     rules[0].InMonth = true;
     // The ownership that ended last year needs no plan.
-    std::vector<TOwnerRec> owners = {Owner(1, 1, D(2005, 1, 1), D(2009, 12, 31)), Owner(2, 1, D(2010, 1, 1))};
+    std::vector<TOwnerRec> owners = {RoomOwner(1, 1, D(2005, 1, 1), D(2009, 12, 31)), RoomOwner(2, 1, D(2010, 1, 1))};
     TAdvancePlanList plans = {Plan(1, 2, D(2009, 1, 1))};
     ExpectTitleOnly(
         Run([&](TTransaction *tx) { CheckAdvancePlans(tx, KCategory, rooms, owners, persons, plans, rules); }),
         "Kontrola predpisov záloh a ich splatnosti");
 
     // An owner from 15 July without a plan, and plans without a due-date rule.
-    owners.push_back(Owner(3, 2, D(2010, 7, 15)));
+    owners.push_back(RoomOwner(3, 2, D(2010, 7, 15)));
     rules.clear();
     Db.Exec("delete from Messages");
     const TMessageList lines =

@@ -3,16 +3,12 @@
 #include "OpenedYearScope.h"
 #include "core/ui/CurrencyColors.h"
 #include "core/ui/DatePicker.h"
+#include "tests/support/Dates.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime D(int year, int month, int day)
-{
-    return EncodeDate(year, month, day);
-}
-
 // A period chosen on a form: from-picker, to-picker and its check box.
 struct TPeriodPickers {
     TDatePicker from{QStringLiteral("MM / yyyy")};
