@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-using R = TAccountRec;
 
 bool AllDigits(const QString &text)
 {
@@ -111,18 +110,18 @@ TCheckResult CheckAccount(const TAccountInput &input, int32_t oldAccountId, cons
 {
     const QString number = input.Number.trimmed();
     if (!IsValidAccountId(number))
-        return TRefusal{&R::AccountId, SEnter6DigitNumber};
+        return TRefusal{&TAccountRec::AccountId, SEnter6DigitNumber};
     const int32_t accountId = number.toInt();
     if (accountId != oldAccountId) {
         if (const std::optional<QString> refusal = CreationRefusal(number, chart2008))
-            return TRefusal{&R::AccountId, *refusal};
+            return TRefusal{&TAccountRec::AccountId, *refusal};
         if (Exists(accounts, accountId))
-            return TRefusal{&R::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
+            return TRefusal{&TAccountRec::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
     }
     if (!IsNotBlank(input.Account.Name))
-        return TRefusal{&R::Name, SEnterSomeValue};
+        return TRefusal{&TAccountRec::Name, SEnterSomeValue};
     if (input.Account.AccountType < 1)
-        return TRefusal{&R::AccountType, SEnterSomeValue};
+        return TRefusal{&TAccountRec::AccountType, SEnterSomeValue};
     return std::nullopt;
 }
 
@@ -140,11 +139,11 @@ TCheckResult CheckTransfer(const TAccountInput &input, const std::vector<TAccoun
         return std::nullopt;
     const QString transfer = input.TransferNumber.trimmed();
     if (!IsValidAccountId(transfer))
-        return TRefusal{&R::TransferAccId, SEnter6DigitNumber};
+        return TRefusal{&TAccountRec::TransferAccId, SEnter6DigitNumber};
     if (!Exists(accounts, transfer.toInt()) && transfer != input.Number.trimmed())
-        return TRefusal{&R::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
+        return TRefusal{&TAccountRec::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
     if (transfer.left(3) != input.Number.trimmed().left(3))
-        return TRefusal{&R::TransferAccId, QStringLiteral("Prevod možno urobiť len na rovnaký syntetický účet.")};
+        return TRefusal{&TAccountRec::TransferAccId, QStringLiteral("Prevod možno urobiť len na rovnaký syntetický účet.")};
     return std::nullopt;
 }
 
@@ -168,9 +167,9 @@ void WriteAccount(TTransaction &tx, int32_t oldAccountId, const TAccountRec &acc
 std::optional<TRefusal> AccountWriteRefusal(const TDbError &error)
 {
     if (error.Mentions(QStringLiteral("UN_ACCOUNTS_ACCOUNTID")))
-        return TRefusal{&R::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
+        return TRefusal{&TAccountRec::AccountId, QStringLiteral("Účet s rovnakým číslom už existuje.")};
     if (error.Mentions(QStringLiteral("FK_ACCOUNTS_ACCOUNTS")))
-        return TRefusal{&R::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
+        return TRefusal{&TAccountRec::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
     return std::nullopt;
 }
 

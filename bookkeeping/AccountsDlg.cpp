@@ -32,7 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using R = TAccountRec;
 
 const QColor KOwnNumberColor(160, 160, 160);
 
@@ -110,10 +109,10 @@ TdlgAccounts::TdlgAccounts(QWidget *parent) : TfrmTab(parent)
     grid.Place(edTransferAccId, 4, 2);
     grid.Layout()->setColumnStretch(3, 1);
 
-    BindField(&R::AccountId, edAccountId, [this] { return lbAccountId->text(); });
-    BindField(&R::Name, edName, [this] { return lbName->text(); });
-    BindField(&R::AccountType, cboxAccountType, [this] { return lbAccountType->text(); });
-    BindField(&R::TransferAccId, edTransferAccId, [this] { return chkbxTransferAccId->text(); });
+    BindField(&TAccountRec::AccountId, edAccountId, [this] { return lbAccountId->text(); });
+    BindField(&TAccountRec::Name, edName, [this] { return lbName->text(); });
+    BindField(&TAccountRec::AccountType, cboxAccountType, [this] { return lbAccountType->text(); });
+    BindField(&TAccountRec::TransferAccId, edTransferAccId, [this] { return chkbxTransferAccId->text(); });
     for (QWidget *editor : std::initializer_list<QWidget *>{edAccountId, edName, cboxAccountType, cboxIsTaxable,
                                                             chkbxTransferAccId, edTransferAccId})
         TrackEditor(editor);

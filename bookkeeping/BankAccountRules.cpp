@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-using R = TBankAccountRec;
 
 const QString KRenewalFundTaken = QStringLiteral("Takýto bankový účet už existuje.");
 
@@ -71,30 +70,30 @@ bool RenewalFundAllowed(size_t listedCount, bool creatingNew)
 TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts &texts, const TBankAccountCheck &check)
 {
     if (!IsNotBlank(account.AccountName))
-        return TRefusal{&R::AccountName, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::AccountName, SEnterSomeValue};
     if (!IsNotBlank(account.AccountTag))
-        return TRefusal{&R::AccountTag, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::AccountTag, SEnterSomeValue};
     if (!IsNotBlank(account.AccountNr))
-        return TRefusal{&R::AccountNr, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::AccountNr, SEnterSomeValue};
     if (!IsValidBankCode(account.BankCode))
-        return TRefusal{&R::BankCode, SEnter4DigitNumber};
+        return TRefusal{&TBankAccountRec::BankCode, SEnter4DigitNumber};
     if (!IsNotBlank(account.BankName))
-        return TRefusal{&R::BankName, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::BankName, SEnterSomeValue};
     if (!IsNotBlank(account.City))
-        return TRefusal{&R::City, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::City, SEnterSomeValue};
     const auto &cycles = StatementCycles();
     if (std::none_of(cycles.begin(), cycles.end(),
                      [&](const auto &cycle) { return cycle.second == account.Frequency; }))
-        return TRefusal{&R::Frequency, SEnterSomeValue};
+        return TRefusal{&TBankAccountRec::Frequency, SEnterSomeValue};
     if (!IsNumber(texts.InitialBalance))
-        return TRefusal{&R::InitialBalance, SEnterNumber};
+        return TRefusal{&TBankAccountRec::InitialBalance, SEnterNumber};
     if (check.DoubleEntry && !IsValidBankAccountId(texts.AccountId.trimmed()))
-        return TRefusal{&R::AccountId, SEnterBankAccountId};
+        return TRefusal{&TBankAccountRec::AccountId, SEnterBankAccountId};
     if (account.IsRenewalFund && !check.WasRenewalFund &&
         std::any_of(check.Listed.begin(), check.Listed.end(), [&](const TBankAccountRec &other) {
             return other.IsRenewalFund && other.BankAccountId != account.BankAccountId;
         }))
-        return TRefusal{&R::IsRenewalFund, KRenewalFundTaken};
+        return TRefusal{&TBankAccountRec::IsRenewalFund, KRenewalFundTaken};
     account.InitialBalance = StrToAmount(texts.InitialBalance);
     account.AccountId = check.DoubleEntry ? texts.AccountId.trimmed().toInt() : 0;
     return std::nullopt;
@@ -142,14 +141,14 @@ void SwapBankAccounts(TTransaction &tx, TBankAccountRec first, TBankAccountRec s
 
 const std::vector<TConstraintField> &BankAccountConstraintFields()
 {
-    static const std::vector<TConstraintField> fields = {{"UN_BANKACCOUNTS_ACCOUNTNAME", &R::AccountName},
-                                                         {"UN_DBANKACCOUNTS_ACCOUNTNAME", &R::AccountName},
-                                                         {"UN_BANKACCOUNTS_ACCOUNTTAG", &R::AccountTag},
-                                                         {"UN_DBANKACCOUNTS_ACCOUNTTAG", &R::AccountTag}};
+    static const std::vector<TConstraintField> fields = {{"UN_BANKACCOUNTS_ACCOUNTNAME", &TBankAccountRec::AccountName},
+                                                         {"UN_DBANKACCOUNTS_ACCOUNTNAME", &TBankAccountRec::AccountName},
+                                                         {"UN_BANKACCOUNTS_ACCOUNTTAG", &TBankAccountRec::AccountTag},
+                                                         {"UN_DBANKACCOUNTS_ACCOUNTTAG", &TBankAccountRec::AccountTag}};
     return fields;
 }
 
 TRefusal AccountIdTakenRefusal()
 {
-    return TRefusal{&R::AccountId, QStringLiteral("Tento účet je už priradený k inému bankovému účtu.")};
+    return TRefusal{&TBankAccountRec::AccountId, QStringLiteral("Tento účet je už priradený k inému bankovému účtu.")};
 }

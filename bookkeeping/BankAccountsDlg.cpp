@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using R = TBankAccountRec;
 } // namespace
 
 TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
@@ -94,18 +93,18 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     lbAccountId->setVisible(DoubleEntry);
     edAccountId->setVisible(DoubleEntry);
 
-    FForm.Text(edAccountName, lbAccountName, &R::AccountName, 20)
-        .Text(edAccountTag, lbAccountTag, &R::AccountTag, 4)
-        .Text(edAccountNr, lbAccountNr, &R::AccountNr, 20, 17);
-    BindField(&R::BankCode, edBankCode, [] { return QStringLiteral("Kód banky"); });
-    FForm.Text(edBankCode, nullptr, &R::BankCode, 4)
-        .Text(edBankName, lbBankName, &R::BankName, 15)
-        .Text(edCity, lbCity, &R::City, 20)
-        .ComboId(cboxFrequency, lbFrequency, &R::Frequency, false)
-        .Check(chkbxIsRenewalFund, &R::IsRenewalFund);
+    FForm.Text(edAccountName, lbAccountName, &TBankAccountRec::AccountName, 20)
+        .Text(edAccountTag, lbAccountTag, &TBankAccountRec::AccountTag, 4)
+        .Text(edAccountNr, lbAccountNr, &TBankAccountRec::AccountNr, 20, 17);
+    BindField(&TBankAccountRec::BankCode, edBankCode, [] { return QStringLiteral("Kód banky"); });
+    FForm.Text(edBankCode, nullptr, &TBankAccountRec::BankCode, 4)
+        .Text(edBankName, lbBankName, &TBankAccountRec::BankName, 15)
+        .Text(edCity, lbCity, &TBankAccountRec::City, 20)
+        .ComboId(cboxFrequency, lbFrequency, &TBankAccountRec::Frequency, false)
+        .Check(chkbxIsRenewalFund, &TBankAccountRec::IsRenewalFund);
     // Read by the rules in the order of their checks.
-    BindField(&R::InitialBalance, edInitialBalance, [this] { return lbInitialBalance->text(); });
-    BindField(&R::AccountId, edAccountId, [this] { return lbAccountId->text(); });
+    BindField(&TBankAccountRec::InitialBalance, edInitialBalance, [this] { return lbInitialBalance->text(); });
+    BindField(&TBankAccountRec::AccountId, edAccountId, [this] { return lbAccountId->text(); });
     TrackEditor(edInitialBalance);
     TrackEditor(edAccountId);
 

@@ -45,10 +45,6 @@ Qt::CheckState CheckStateOf(TTick tick)
     }
 }
 
-bool HasAdvances(const TServiceRec &service)
-{
-    return service.AdvanceMeasTypeId != 0 && service.AdvanceMeasTypeId != -1;
-}
 } // namespace
 
 TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent), Mode(mode)
@@ -383,12 +379,8 @@ void TdlgPurposes::ShowRecord()
             for (const TServiceRec &service : Services) {
                 if (service.ServiceId != serviceId)
                     continue;
-                if (id == 2)
-                    return HasAdvances(service);
-                if (id == 3 || id == 6)
-                    return HasAdvances(service) || service.IsAllocable;
-                if (id == 10)
-                    return service.IsAllocable || service.ServiceId == DbSettings.CostDiffServiceId;
+                if (const std::optional<bool> tick = FixedDPurposeTicksService(id, service, DbSettings.CostDiffServiceId))
+                    return *tick;
             }
             return linked.Rows()[linked.Find(nkService, serviceId)].State == TTick::Ticked;
         };

@@ -11,10 +11,6 @@
 namespace {
 const QString KUnbrokenPartName = QStringLiteral("(Nečlenené)");
 
-bool HasAdvances(const TServiceRec &service)
-{
-    return service.AdvanceMeasTypeId != 0 && service.AdvanceMeasTypeId != NullId;
-}
 
 QString UsedServiceText(const TServicePaymentRec &split, int32_t partId, const TPurposeUsage &usage)
 {
@@ -131,14 +127,30 @@ std::vector<TAccountGroupRec> AccountGroupsOfDirection(const std::vector<TAccoun
     return offered;
 }
 
+bool ServiceHasAdvances(const TServiceRec &service)
+{
+    return service.AdvanceMeasTypeId != 0 && service.AdvanceMeasTypeId != NullId;
+}
+
+std::optional<bool> FixedDPurposeTicksService(int32_t purposeId, const TServiceRec &service, int32_t costDiffServiceId)
+{
+    if (purposeId == 2)
+        return ServiceHasAdvances(service);
+    if (purposeId == 3 || purposeId == 6)
+        return ServiceHasAdvances(service) || service.IsAllocable;
+    if (purposeId == 10)
+        return service.IsAllocable || service.ServiceId == costDiffServiceId;
+    return std::nullopt;
+}
+
 bool FixedPurposeTicksService(const TPurposeRec &purpose, const TServiceRec &service)
 {
     if (service.ServiceGroupId != purpose.ServiceGroupId)
         return false;
     if (purpose.IsAdvancePayment)
-        return HasAdvances(service);
+        return ServiceHasAdvances(service);
     if (purpose.IsStatementPayment)
-        return HasAdvances(service) || service.IsAllocable;
+        return ServiceHasAdvances(service) || service.IsAllocable;
     return false;
 }
 

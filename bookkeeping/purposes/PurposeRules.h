@@ -47,6 +47,14 @@ QColor VoucherTypeRowColor(int32_t voucherTypeId, bool typeRow);
 // direction, never the hidden ones.
 std::vector<TAccountGroupRec> AccountGroupsOfDirection(const std::vector<TAccountGroupRec> &groups, int32_t current);
 
+// Whether a service has advances: an advance measure type other than none.
+bool ServiceHasAdvances(const TServiceRec &service);
+
+// The computed tick of a service under a fixed double-entry purpose: 2 the
+// services with advances, 3 and 6 also the allocable ones, 10 the allocable
+// ones and the service of the cost differences; nothing for the others.
+std::optional<bool> FixedDPurposeTicksService(int32_t purposeId, const TServiceRec &service, int32_t costDiffServiceId);
+
 // The ticks of a fixed single-entry purpose: the services of its service
 // group with advances (an advance-payment purpose), or with advances or
 // allocable (a statement-payment one).

@@ -3,21 +3,20 @@
 #include "platform/report/PreparedReport.h"
 
 namespace {
-using R = TAccountReportRow;
 
-std::map<QString, TRecordDataset<R>::TGetter> LineFields()
+std::map<QString, TRecordDataset<TAccountReportRow>::TGetter> LineFields()
 {
     return {
-        {QStringLiteral("AccountClassId"), [](const R &r) { return QVariant(r.AccountClassId); }},
-        {QStringLiteral("AccountClassName"), [](const R &r) { return QVariant(r.AccountClassName); }},
-        {QStringLiteral("AccountGroupId"), [](const R &r) { return QVariant(r.AccountGroupId); }},
-        {QStringLiteral("AccountGroupName"), [](const R &r) { return QVariant(r.AccountGroupName); }},
-        {QStringLiteral("AccountId"), [](const R &r) { return QVariant(r.AccountId); }},
-        {QStringLiteral("AccountName"), [](const R &r) { return QVariant(r.AccountName); }},
-        {QStringLiteral("AccountType"), [](const R &r) { return QVariant(r.AccountType); }},
-        {QStringLiteral("IsTaxable"), [](const R &r) { return QVariant(r.IsTaxable); }},
-        {QStringLiteral("TransferAccId"), [](const R &r) { return QVariant(r.TransferAccId); }},
-        {QStringLiteral("FirstOfClass"), [](const R &r) { return QVariant(r.FirstOfClass); }},
+        {QStringLiteral("AccountClassId"), [](const TAccountReportRow &r) { return QVariant(r.AccountClassId); }},
+        {QStringLiteral("AccountClassName"), [](const TAccountReportRow &r) { return QVariant(r.AccountClassName); }},
+        {QStringLiteral("AccountGroupId"), [](const TAccountReportRow &r) { return QVariant(r.AccountGroupId); }},
+        {QStringLiteral("AccountGroupName"), [](const TAccountReportRow &r) { return QVariant(r.AccountGroupName); }},
+        {QStringLiteral("AccountId"), [](const TAccountReportRow &r) { return QVariant(r.AccountId); }},
+        {QStringLiteral("AccountName"), [](const TAccountReportRow &r) { return QVariant(r.AccountName); }},
+        {QStringLiteral("AccountType"), [](const TAccountReportRow &r) { return QVariant(r.AccountType); }},
+        {QStringLiteral("IsTaxable"), [](const TAccountReportRow &r) { return QVariant(r.IsTaxable); }},
+        {QStringLiteral("TransferAccId"), [](const TAccountReportRow &r) { return QVariant(r.TransferAccId); }},
+        {QStringLiteral("FirstOfClass"), [](const TAccountReportRow &r) { return QVariant(r.FirstOfClass); }},
     };
 }
 

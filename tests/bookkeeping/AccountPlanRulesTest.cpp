@@ -9,7 +9,7 @@
 namespace {
 using R = TAccountPlanRec;
 
-const std::vector<TAccountRec> KAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
+const std::vector<TAccountRec> KPlanAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
                                          {221100, QStringLiteral("Banka"), 1, false, 0, -1},
                                          {261000, QStringLiteral("Peniaze na ceste"), 1, false, 0, -1},
                                          {315000, QStringLiteral("Pohľadávky"), 1, false, 0, -1},
@@ -22,7 +22,7 @@ TEST(AccountPlanRules, FirstPlanOfACashReceiptHasItsDebitFixed)
 {
     TAccountPlanRec first{-1, 5, QString(), -1, -1};
     ASSERT_FALSE(CheckAccountPlan({QStringLiteral("Nájom"), QStringLiteral("anything"), QStringLiteral("315000")},
-                                  first, 3, true, KAccounts, true));
+                                  first, 3, true, KPlanAccounts, true));
     EXPECT_EQ(first.DebitAccId, -1);
     EXPECT_EQ(first.CreditAccId, 315000);
     EXPECT_EQ(PlanAccountText(first.DebitAccId, 3), QStringLiteral("211000"));
@@ -30,7 +30,7 @@ TEST(AccountPlanRules, FirstPlanOfACashReceiptHasItsDebitFixed)
     // A further plan has both sides free: the debit is checked.
     TAccountPlanRec second{-1, 5, QString(), -1, -1};
     const TCheckResult refused = CheckAccountPlan({QStringLiteral("Druhá"), QString(), QStringLiteral("315000")},
-                                                  second, 3, false, KAccounts, true);
+                                                  second, 3, false, KPlanAccounts, true);
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->Field == TFieldRef(&R::DebitAccId));
     EXPECT_EQ(refused->Reason, QStringLiteral("Zadajte 6-miestne číslo."));
@@ -74,7 +74,7 @@ TEST(AccountPlanRules, AccountsRefusedOnAnEditableSide)
                  {"518000", 7, true, QString()}};
     for (const auto &c : cases)
         EXPECT_EQ(
-            PlanAccountRefusal(QString::fromLatin1(c.Account), KAccounts, c.Type, c.Chart2008).value_or(QString()),
+            PlanAccountRefusal(QString::fromLatin1(c.Account), KPlanAccounts, c.Type, c.Chart2008).value_or(QString()),
             c.Refusal)
             << c.Account << " " << c.Type << " " << c.Chart2008;
 
@@ -87,7 +87,7 @@ TEST(AccountPlanRules, AccountsRefusedOnAnEditableSide)
                  {{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("x")}, &R::DebitAccId},
                  {{QStringLiteral("A"), QStringLiteral("518000"), QStringLiteral("x")}, &R::CreditAccId}};
     for (const auto &o : order) {
-        const TCheckResult result = CheckAccountPlan(o.Input, plan, 7, true, KAccounts, true);
+        const TCheckResult result = CheckAccountPlan(o.Input, plan, 7, true, KPlanAccounts, true);
         ASSERT_TRUE(result.has_value());
         EXPECT_TRUE(result->Field == o.Field);
     }

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-using R = TAccountRec;
 
 TAccountInput Input(const QString &number, const QString &name = QStringLiteral("Služby"), int32_t type = 3)
 {
@@ -94,15 +93,15 @@ TEST(AccountRules, EditorChecksAndTransfers)
         TFieldRef Field; // null: passes
         QString Reason;
     } cases[] = {
-        {"five digits", Input(QStringLiteral("51800")), -1, &R::AccountId, QStringLiteral("Zadajte 6-miestne číslo.")},
-        {"a bank account's number", Input(QStringLiteral("221000")), -1, &R::AccountId,
+        {"five digits", Input(QStringLiteral("51800")), -1, &TAccountRec::AccountId, QStringLiteral("Zadajte 6-miestne číslo.")},
+        {"a bank account's number", Input(QStringLiteral("221000")), -1, &TAccountRec::AccountId,
          QStringLiteral("Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.")},
-        {"a number taken", Input(QStringLiteral("518100")), 518000, &R::AccountId,
+        {"a number taken", Input(QStringLiteral("518100")), 518000, &TAccountRec::AccountId,
          QStringLiteral("Účet s rovnakým číslom už existuje.")},
         {"its own number again", Input(QStringLiteral("518000")), 518000, {}, QString()},
-        {"no name", Input(QStringLiteral("518200"), QStringLiteral(" ")), -1, &R::Name,
+        {"no name", Input(QStringLiteral("518200"), QStringLiteral(" ")), -1, &TAccountRec::Name,
          QStringLiteral("Zadajte nejaký údaj.")},
-        {"no type", Input(QStringLiteral("518200"), QStringLiteral("Opravy"), -1), -1, &R::AccountType,
+        {"no type", Input(QStringLiteral("518200"), QStringLiteral("Opravy"), -1), -1, &TAccountRec::AccountType,
          QStringLiteral("Zadajte nejaký údaj.")},
     };
     for (const auto &c : cases) {

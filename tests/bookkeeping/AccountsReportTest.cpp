@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const std::vector<TAccountRec> KAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
+const std::vector<TAccountRec> KReportAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
                                          {221100, QStringLiteral("Bežný účet"), 1, false, 0, -1},
                                          {315100, QStringLiteral("Predpisy mesačných záloh"), 1, false, 0, 315300},
                                          {315300, QStringLiteral("Pohľadávky z vyúčtovania"), 1, false, 0, -1},
@@ -51,8 +51,8 @@ TPreparedReport Prepared(const std::vector<TAccountReportRow> &rows, bool withCl
 
 TEST(AccountsReport, RowsCarryClassGroupTypeActivityAndTransfer)
 {
-    const std::vector<TAccountReportRow> rows = BuildAccountReportRows(KAccounts, KClasses, KChart);
-    ASSERT_EQ(rows.size(), KAccounts.size());
+    const std::vector<TAccountReportRow> rows = BuildAccountReportRows(KReportAccounts, KClasses, KChart);
+    ASSERT_EQ(rows.size(), KReportAccounts.size());
     QStringList lines;
     for (const TAccountReportRow &r : rows)
         lines << QStringList{QString::number(r.AccountClassId),
@@ -79,7 +79,7 @@ TEST(AccountsReport, RowsCarryClassGroupTypeActivityAndTransfer)
 
 TEST(AccountsReport, PreparedWithAndWithoutClassesMatchTheReference)
 {
-    const std::vector<TAccountReportRow> rows = BuildAccountReportRows(KAccounts, KClasses, KChart);
+    const std::vector<TAccountReportRow> rows = BuildAccountReportRows(KReportAccounts, KClasses, KChart);
     const TPreparedReport plain = Prepared(rows, false);
     ExpectMatchesGolden(DumpPreparedReport(plain), "bookkeeping/golden/accounts.txt");
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(plain)), "bookkeeping/golden/accounts-cells.txt");

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-using R = TBankAccountRec;
 
 TBankAccountRec Filled(const QString &name = QStringLiteral("Bežný účet"), const QString &tag = QStringLiteral("B-1"))
 {
@@ -36,7 +35,7 @@ TBankAccountRec Filled(const QString &name = QStringLiteral("Bežný účet"), c
 
 const TBankAccountTexts KGoodTexts{QStringLiteral("100,50"), QStringLiteral("221100")};
 
-TBankAccountRec Stored(const TBankAccountRec &account)
+TBankAccountRec StoredBankAccount(const TBankAccountRec &account)
 {
     std::vector<TBankAccountRec> all;
     if (dmDBGlobal->IsSingleEntry())
@@ -81,35 +80,35 @@ TEST(BankAccountRules, ChecksRefuseInTheirOrderWithTheirReasons)
     const QString bankAccountId = QStringLiteral("Zadajte účet v tvare 221xxx.");
     const TCase cases[] = {
         {"everything blank: the name first",
-         [](R &a, TBankAccountTexts &t) {
+         [](TBankAccountRec &a, TBankAccountTexts &t) {
              a = TBankAccountRec{};
              t = {};
          },
-         true, &R::AccountName, blank},
-        {"blank tag", [](R &a, TBankAccountTexts &) { a.AccountTag = QStringLiteral("  "); }, false, &R::AccountTag,
+         true, &TBankAccountRec::AccountName, blank},
+        {"blank tag", [](TBankAccountRec &a, TBankAccountTexts &) { a.AccountTag = QStringLiteral("  "); }, false, &TBankAccountRec::AccountTag,
          blank},
-        {"blank number", [](R &a, TBankAccountTexts &) { a.AccountNr.clear(); }, false, &R::AccountNr, blank},
-        {"bank code 0000", [](R &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("0000"); }, false, &R::BankCode,
+        {"blank number", [](TBankAccountRec &a, TBankAccountTexts &) { a.AccountNr.clear(); }, false, &TBankAccountRec::AccountNr, blank},
+        {"bank code 0000", [](TBankAccountRec &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("0000"); }, false, &TBankAccountRec::BankCode,
          fourDigits},
-        {"bank code of three digits", [](R &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("123"); }, false,
-         &R::BankCode, fourDigits},
-        {"bank code with a letter", [](R &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("12a4"); }, false,
-         &R::BankCode, fourDigits},
-        {"blank bank", [](R &a, TBankAccountTexts &) { a.BankName.clear(); }, false, &R::BankName, blank},
-        {"blank branch", [](R &a, TBankAccountTexts &) { a.City.clear(); }, false, &R::City, blank},
-        {"no statement cycle", [](R &a, TBankAccountTexts &) { a.Frequency = 0; }, false, &R::Frequency, blank},
+        {"bank code of three digits", [](TBankAccountRec &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("123"); }, false,
+         &TBankAccountRec::BankCode, fourDigits},
+        {"bank code with a letter", [](TBankAccountRec &a, TBankAccountTexts &) { a.BankCode = QStringLiteral("12a4"); }, false,
+         &TBankAccountRec::BankCode, fourDigits},
+        {"blank bank", [](TBankAccountRec &a, TBankAccountTexts &) { a.BankName.clear(); }, false, &TBankAccountRec::BankName, blank},
+        {"blank branch", [](TBankAccountRec &a, TBankAccountTexts &) { a.City.clear(); }, false, &TBankAccountRec::City, blank},
+        {"no statement cycle", [](TBankAccountRec &a, TBankAccountTexts &) { a.Frequency = 0; }, false, &TBankAccountRec::Frequency, blank},
         {"no statement cycle before a bad balance",
-         [](R &a, TBankAccountTexts &t) {
+         [](TBankAccountRec &a, TBankAccountTexts &t) {
              a.Frequency = -1;
              t.InitialBalance = QStringLiteral("x");
          },
-         false, &R::Frequency, blank},
-        {"balance not a number", [](R &, TBankAccountTexts &t) { t.InitialBalance = QStringLiteral("12a"); }, false,
-         &R::InitialBalance, QStringLiteral("Zadajte číslo.")},
-        {"analytic account 222000", [](R &, TBankAccountTexts &t) { t.AccountId = QStringLiteral("222000"); }, true,
-         &R::AccountId, bankAccountId},
-        {"analytic account of five digits", [](R &, TBankAccountTexts &t) { t.AccountId = QStringLiteral("22100"); },
-         true, &R::AccountId, bankAccountId},
+         false, &TBankAccountRec::Frequency, blank},
+        {"balance not a number", [](TBankAccountRec &, TBankAccountTexts &t) { t.InitialBalance = QStringLiteral("12a"); }, false,
+         &TBankAccountRec::InitialBalance, QStringLiteral("Zadajte číslo.")},
+        {"analytic account 222000", [](TBankAccountRec &, TBankAccountTexts &t) { t.AccountId = QStringLiteral("222000"); }, true,
+         &TBankAccountRec::AccountId, bankAccountId},
+        {"analytic account of five digits", [](TBankAccountRec &, TBankAccountTexts &t) { t.AccountId = QStringLiteral("22100"); },
+         true, &TBankAccountRec::AccountId, bankAccountId},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.What);
@@ -145,7 +144,7 @@ TEST(BankAccountRules, OnlyOneAccountTakesTheRepairFund)
     second.IsRenewalFund = true;
     const TCheckResult refused = CheckBankAccount(second, KGoodTexts, {listed, false, false});
     ASSERT_TRUE(refused.has_value());
-    EXPECT_TRUE(refused->Field == TFieldRef(&R::IsRenewalFund));
+    EXPECT_TRUE(refused->Field == TFieldRef(&TBankAccountRec::IsRenewalFund));
     EXPECT_EQ(refused->Reason, QStringLiteral("Takýto bankový účet už existuje."));
     // The account that has it is saved again.
     EXPECT_FALSE(CheckBankAccount(first, KGoodTexts, {listed, false, true}).has_value());
@@ -182,13 +181,13 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
     TBankAccountRec current = Filled();
     WriteBankAccount(TCommitted(), current, -1, false, {});
     TBankAccountRec fund = Filled(QStringLiteral("Fond opráv"), QStringLiteral("FO"));
-    WriteBankAccount(TCommitted(), fund, -1, false, {Stored(current)});
-    EXPECT_EQ(Stored(current).Sequence, 1);
-    EXPECT_EQ(Stored(fund).Sequence, 2);
+    WriteBankAccount(TCommitted(), fund, -1, false, {StoredBankAccount(current)});
+    EXPECT_EQ(StoredBankAccount(current).Sequence, 1);
+    EXPECT_EQ(StoredBankAccount(fund).Sequence, 2);
 
-    SwapBankAccounts(TCommitted(), Stored(current), Stored(fund), false);
-    EXPECT_EQ(Stored(current).Sequence, 2);
-    EXPECT_EQ(Stored(fund).Sequence, 1);
+    SwapBankAccounts(TCommitted(), StoredBankAccount(current), StoredBankAccount(fund), false);
+    EXPECT_EQ(StoredBankAccount(current).Sequence, 2);
+    EXPECT_EQ(StoredBankAccount(fund).Sequence, 1);
 
     // A repeated name or tag is refused by the database's unique rules.
     const struct {
@@ -210,7 +209,7 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
     // An account that an entry uses stays.
     TBookEntryRec entry;
     entry.BookEntryId = NullId;
-    entry.BankAccountId = Stored(fund).BankAccountId;
+    entry.BankAccountId = StoredBankAccount(fund).BankAccountId;
     entry.IsIncome = true;
     entry.EntryDate = EncodeDate(2011, 3, 1);
     entry.PurposeId = 1;
@@ -221,14 +220,14 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
     entry.Payment = 10;
     InsertBookEntry(TCommitted(), entry);
     try {
-        DeleteBankAccountOfMode(TCommitted(), Stored(fund), false);
+        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(fund), false);
         ADD_FAILURE() << "deleted";
     } catch (const TDbError &error) {
         EXPECT_EQ(ConstraintMessage(error),
                   QStringLiteral("Tento bankový účet sa používa:   \r\n\n    Peňažný denník"));
     }
-    EXPECT_EQ(Stored(fund).BankAccountId, entry.BankAccountId);
-    DeleteBankAccountOfMode(TCommitted(), Stored(current), false);
+    EXPECT_EQ(StoredBankAccount(fund).BankAccountId, entry.BankAccountId);
+    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(current), false);
     std::vector<TBankAccountRec> all;
     GetBankAccounts(&all);
     EXPECT_EQ(ListedBankAccounts(all).size(), 1u);
@@ -248,10 +247,10 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
 
     // Renumbered 221100 -> 221200: the bank account, the account, the
     // posting rule and the transfer account read back the new number.
-    TBankAccountRec renumbered = Stored(bank);
+    TBankAccountRec renumbered = StoredBankAccount(bank);
     ASSERT_FALSE(CheckBankAccount(renumbered, {QStringLiteral("100,50"), QStringLiteral("221200")}, {{}, true, false}));
     WriteBankAccount(TCommitted(), renumbered, 221100, true, {});
-    EXPECT_EQ(Stored(bank).AccountId, 221200);
+    EXPECT_EQ(StoredBankAccount(bank).AccountId, 221200);
     EXPECT_FALSE(HasAccount(221100));
     EXPECT_TRUE(HasAccount(221200));
     EXPECT_EQ(PlanDebit(plan.AccountPlanId), 221200);
@@ -275,18 +274,18 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     // Used by a posting rule: nothing is deleted, and the refusal names the account.
     ExecInTx(TCommitted(), QStringLiteral("delete from Accounts where AccountId = 221500"));
     try {
-        DeleteBankAccountOfMode(TCommitted(), Stored(bank), true);
+        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), true);
         ADD_FAILURE() << "deleted";
     } catch (const TDbError &error) {
         EXPECT_EQ(ConstraintMessage(error), QStringLiteral("Tento účet sa používa:   \r\n\n    Účtovné položky"));
     }
-    EXPECT_EQ(Stored(bank).AccountId, 221200);
+    EXPECT_EQ(StoredBankAccount(bank).AccountId, 221200);
     EXPECT_TRUE(HasAccount(221200));
 
     // Unused: deleted with its account.
     ExecInTx(TCommitted(), QStringLiteral("delete from AccountPlans where AccountPlanId = :Id"),
              {{QStringLiteral("Id"), plan.AccountPlanId}});
-    DeleteBankAccountOfMode(TCommitted(), Stored(bank), true);
+    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), true);
     std::vector<TBankAccountRec> all;
     GetDBankAccounts(&all);
     EXPECT_TRUE(ListedBankAccounts(all).empty());

@@ -65,7 +65,7 @@ protected:
     const QStringList KBefore = {"Alfa:1:Žilina", "Beta:1:Žilina", "Gama:1:Žilina"};
 };
 
-using C = TDuplicateChoice;
+using Choice = TDuplicateChoice;
 using E = TPartnerImportEnd;
 
 TEST_F(ImportPartnersRun, RefusedSourcesLeaveTheDatabaseAsItWas)
@@ -145,7 +145,7 @@ TEST_F(ImportPartnersRun, TheSameDatabaseTwiceWritesNothingTheSecondTime)
 TEST_F(ImportPartnersRun, ReplaceAllOnTheFirstDuplicateAsksNoMore)
 {
     const QString source = TwoDatabases();
-    Script.Answers = {{C::Replace, true}};
+    Script.Answers = {{Choice::Replace, true}};
     const TPartnerImportOutcome outcome = Import(source);
     EXPECT_EQ(outcome.End, E::Committed);
     EXPECT_EQ(Script.Asked, QStringList{"Beta/2"});
@@ -165,9 +165,9 @@ TEST_F(ImportPartnersRun, CancelOrNoLeavesTheDatabaseAsItWas)
         TPartnerImportEnd End;
         QStringList Asked;
     } cases[] = {
-        {"cancel at once", {{C::Cancel, false}}, true, E::Abandoned, {"Beta/2"}},
-        {"replace, then cancel", {{C::Replace, false}, {C::Cancel, false}}, true, E::Abandoned, {"Beta/2", "Gama/5"}},
-        {"answered, then no", {{C::Replace, false}, {C::Keep, false}}, false, E::Declined, {"Beta/2", "Gama/5"}},
+        {"cancel at once", {{Choice::Cancel, false}}, true, E::Abandoned, {"Beta/2"}},
+        {"replace, then cancel", {{Choice::Replace, false}, {Choice::Cancel, false}}, true, E::Abandoned, {"Beta/2", "Gama/5"}},
+        {"answered, then no", {{Choice::Replace, false}, {Choice::Keep, false}}, false, E::Declined, {"Beta/2", "Gama/5"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -181,7 +181,7 @@ TEST_F(ImportPartnersRun, CancelOrNoLeavesTheDatabaseAsItWas)
         EXPECT_EQ(Stored(), KBefore);
     }
     // Then a run answered to the end commits.
-    Script.Answers = {{C::Keep, false}, {C::Replace, false}};
+    Script.Answers = {{Choice::Keep, false}, {Choice::Replace, false}};
     ConfirmAnswer = true;
     EXPECT_EQ(Import(source).End, E::Committed);
     EXPECT_EQ(Stored(),
