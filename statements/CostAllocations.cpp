@@ -4,7 +4,6 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
-#include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
@@ -14,15 +13,13 @@
 #include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocSetupRules.h"
 #include "statements/ProtocolStatus.h"
+#include "statements/RunTabLayout.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostTreeTexts.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,21 +57,7 @@ std::vector<TTreeColumn> Columns()
 TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmCostAllocations"));
-    lbCostAllocation = new QLabel(pnlForm);
-    lbCostAllocation->setObjectName(QStringLiteral("lbCostAllocation"));
-    MakeBold(lbCostAllocation);
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns(Columns());
-    vst->SetHeaderShown(true);
-    vst->header()->setDefaultAlignment(Qt::AlignCenter);
-    vst->SetKeepExpandedKinds({nkServiceGroup});
-    vst->SetReadOnly(true);
-    vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
-    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
-
-    pnlProtocol = new TProtocolStatus(AllocationProtocol, pnlForm);
     btnSetup = new QPushButton(QStringLiteral("Nastavenia..."), pnlForm);
     btnSetup->setObjectName(QStringLiteral("btnSetup"));
     btnReallocate = new QPushButton(QStringLiteral("Aktualizovať"), pnlForm);
@@ -88,20 +71,13 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     connect(btnReallocate, &QPushButton::clicked, this, &TfrmCostAllocations::btnReallocateClick);
     connect(btnSetup, &QPushButton::clicked, this, &TfrmCostAllocations::btnSetupClick);
     connect(btnLock, &QPushButton::clicked, this, &TfrmCostAllocations::LockClicked);
-
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(pnlProtocol);
-    commands->addStretch();
-    commands->addWidget(btnSetup);
-    commands->addWidget(btnReallocate);
-    commands->addWidget(btnLock);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(lbCostAllocation);
-    layout->addWidget(vst, 1);
-    layout->addLayout(commands);
-    layout->addWidget(btnYearClosing);
-    pnlOkCancel->hide(); // nothing is edited here
-    WatchTree(vst);
+    const TRunTabWidgets widgets = LayOutRunTab(this, QStringLiteral("lbCostAllocation"), AllocationProtocol, Columns(),
+                                                {btnSetup, btnReallocate, btnLock, btnYearClosing});
+    lbCostAllocation = widgets.Title;
+    vst = widgets.Tree;
+    pnlProtocol = widgets.Protocol;
+    vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
 }
 
 void TfrmCostAllocations::Activate()
