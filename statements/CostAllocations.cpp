@@ -5,7 +5,6 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
-#include "core/ui/BoldFont.h"
 #include "core/ui/Colors.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
@@ -16,23 +15,21 @@
 #include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocSetupRules.h"
 #include "statements/ProtocolStatus.h"
+#include "statements/RunTabLayout.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostTreeTexts.h"
 #include "statements/reports/CostAllocationReportDlg.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
 // The tints of the column groups: house (reddish), price (yellowish, on
 // service rows), rooms (greenish), difference (bluish).
-QColor ColumnTint(int column, bool serviceRow)
+QColor CostColumnTint(int column, bool serviceRow)
 {
     switch (column) {
     case 1:
@@ -50,7 +47,7 @@ QColor ColumnTint(int column, bool serviceRow)
     }
 }
 
-std::vector<TTreeColumn> Columns()
+std::vector<TTreeColumn> CostColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230}};
@@ -64,21 +61,7 @@ std::vector<TTreeColumn> Columns()
 TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmCostAllocations"));
-    lbCostAllocation = new QLabel(pnlForm);
-    lbCostAllocation->setObjectName(QStringLiteral("lbCostAllocation"));
-    MakeBold(lbCostAllocation);
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns(Columns());
-    vst->SetHeaderShown(true);
-    vst->header()->setDefaultAlignment(Qt::AlignCenter);
-    vst->SetKeepExpandedKinds({nkServiceGroup});
-    vst->SetReadOnly(true);
-    vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
-    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
-
-    pnlProtocol = new TProtocolStatus(AllocationProtocol, pnlForm);
     btnSetup = new QPushButton(QStringLiteral("Nastavenia..."), pnlForm);
     btnSetup->setObjectName(QStringLiteral("btnSetup"));
     btnReallocate = new QPushButton(QStringLiteral("Aktualizovať"), pnlForm);
@@ -92,27 +75,19 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     connect(btnReallocate, &QPushButton::clicked, this, &TfrmCostAllocations::btnReallocateClick);
     connect(btnSetup, &QPushButton::clicked, this, &TfrmCostAllocations::btnSetupClick);
     connect(btnLock, &QPushButton::clicked, this, &TfrmCostAllocations::LockClicked);
-
     const TReportActions reports = NewReportActions(
         pnlForm, [this](TReportMode mode) { ShowReportDialog<TfrxCostAllocations>(mode, Costs, this); });
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarCostAllocations"), {actnPreview, actnPrint});
+    const TRunTabWidgets widgets = LayOutRunTab(this, QStringLiteral("lbCostAllocation"), AllocationProtocol, CostColumns(),
+                                                {btnSetup, btnReallocate, btnLock, btnYearClosing}, toolBar);
+    lbCostAllocation = widgets.Title;
+    vst = widgets.Tree;
+    pnlProtocol = widgets.Protocol;
+    vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
     TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint});
-
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(pnlProtocol);
-    commands->addStretch();
-    commands->addWidget(btnSetup);
-    commands->addWidget(btnReallocate);
-    commands->addWidget(btnLock);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(ActionToolBar(pnlForm, QStringLiteral("tbarCostAllocations"), {actnPreview, actnPrint}));
-    layout->addWidget(lbCostAllocation);
-    layout->addWidget(vst, 1);
-    layout->addLayout(commands);
-    layout->addWidget(btnYearClosing);
-    pnlOkCancel->hide(); // nothing is edited here
-    WatchTree(vst);
 }
 
 void TfrmCostAllocations::Activate()
@@ -202,7 +177,7 @@ void TfrmCostAllocations::CellLook(const TNodeData &data, int column, TCellLook 
         look.TextColor = EndedRowColor;
         look.LineBelow = IsLastCostRowOfService(data.Index);
     }
-    look.Background = ColumnTint(column, data.Kind == nkService);
+    look.Background = CostColumnTint(column, data.Kind == nkService);
     look.LineRight = column == 0 || column == 2 || column == 3 || column == 5;
 }
 

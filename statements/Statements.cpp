@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -216,13 +215,7 @@ void TfrmStatements::ShowRecord()
     vstStatement->Clear();
     if (CurrentKind == nkOwner) {
         lbOwner->setText(QLatin1Char(' ') + PersonName(Owner.PersonId) + QLatin1Char(' '));
-        std::vector<size_t> groups(ServiceGroups.size());
-        for (size_t g = 0; g < groups.size(); ++g)
-            groups[g] = g;
-        std::stable_sort(groups.begin(), groups.end(), [this](size_t a, size_t b) {
-            return ServiceGroups[a].ServiceGroupId < ServiceGroups[b].ServiceGroupId;
-        });
-        for (size_t g : groups) {
+        for (size_t g = 0; g < ServiceGroups.size(); ++g) { // by id
             const TTreeNode groupRow = vstStatement->AddChild(
                 NoNode, {nkServiceGroup, ServiceGroups[g].ServiceGroupId, static_cast<int32_t>(g)});
             for (size_t i = 0; i < Lines.size(); ++i) {

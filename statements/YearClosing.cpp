@@ -4,28 +4,24 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
-#include "core/ui/BoldFont.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/tables/Messages.h"
 #include "db/tables/Statements.h"
 #include "statements/ProtocolStatus.h"
+#include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
 const QColor KSecondaryText(96, 96, 96);
 
-QColor ColumnTint(int column, bool allocable, bool takesDifferences)
+QColor ClosingColumnTint(int column, bool allocable, bool takesDifferences)
 {
     switch (column) {
     case 1:
@@ -45,7 +41,7 @@ QColor ColumnTint(int column, bool allocable, bool takesDifferences)
     }
 }
 
-std::vector<TTreeColumn> Columns()
+std::vector<TTreeColumn> ClosingColumns()
 {
     const TYearClosingCells headers = YearClosingHeaders();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -60,16 +56,14 @@ std::vector<TTreeColumn> Columns()
 TfrmYearClosing::TfrmYearClosing(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmYearClosing"));
-    lbYearClosing = new QLabel(pnlForm);
-    lbYearClosing->setObjectName(QStringLiteral("lbYearClosing"));
-    MakeBold(lbYearClosing);
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns(Columns());
-    vst->SetHeaderShown(true);
-    vst->header()->setDefaultAlignment(Qt::AlignCenter);
-    vst->SetKeepExpandedKinds({nkServiceGroup});
-    vst->SetReadOnly(true);
+    btnConvertYear = new QPushButton(QStringLiteral("Prechod do ďalšieho roku"), pnlForm);
+    btnConvertYear->setObjectName(QStringLiteral("btnConvertYear"));
+    btnConvertYear->setToolTip(QStringLiteral("Prechod do ďalšieho roku zatiaľ program neurobí."));
+    const TRunTabWidgets widgets =
+        LayOutRunTab(this, QStringLiteral("lbYearClosing"), YearClosingProtocol, ClosingColumns(), {btnConvertYear});
+    lbYearClosing = widgets.Title;
+    vst = widgets.Tree;
+    pnlProtocol = widgets.Protocol;
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkServiceGroup)
             return column == 0 ? ServiceGroups[data.Index].Name : QString();
@@ -80,32 +74,17 @@ TfrmYearClosing::TfrmYearClosing(QWidget *parent) : TfrmTab(parent)
     });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
 
-    pnlProtocol = new TProtocolStatus(YearClosingProtocol, pnlForm);
-    btnConvertYear = new QPushButton(QStringLiteral("Prechod do ďalšieho roku"), pnlForm);
-    btnConvertYear->setObjectName(QStringLiteral("btnConvertYear"));
-    btnConvertYear->setToolTip(QStringLiteral("Prechod do ďalšieho roku zatiaľ program neurobí."));
     tmrCloseServices = new QTimer(this);
     tmrCloseServices->setObjectName(QStringLiteral("tmrCloseServices"));
     tmrCloseServices->setInterval(100);
     tmrCloseServices->setSingleShot(true);
     connect(tmrCloseServices, &QTimer::timeout, this, &TfrmYearClosing::RunYearClosing);
-
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(pnlProtocol);
-    commands->addStretch();
-    commands->addWidget(btnConvertYear);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addWidget(lbYearClosing);
-    layout->addWidget(vst, 1);
-    layout->addLayout(commands);
-    pnlOkCancel->hide(); // nothing is edited here
-    WatchTree(vst);
 }
 
 void TfrmYearClosing::Activate()
 {
     lbYearClosing->setText(QStringLiteral("UZÁVIERKA ROKU ") + QString::number(YearOf(YearStart)));
-    vst->SetColumns(Columns()); // the rounding column names the year's hundredth
+    vst->SetColumns(ClosingColumns()); // the rounding column names the year's hundredth
     pnlProtocol->UpdateStatus();
     GetServiceGroups(&ServiceGroups);
     GetServices(&Services);
@@ -144,13 +123,7 @@ void TfrmYearClosing::Reload(int SelectId)
         GetServiceClosings(&Closings, YearOf(YearStart));
         Totals = {DbSettings.CostDiffServiceId, StatementRoundingTotal(statements, lines),
                   CostDifferenceTotal(Closings)};
-        std::vector<size_t> groups(ServiceGroups.size());
-        for (size_t g = 0; g < groups.size(); ++g)
-            groups[g] = g;
-        std::stable_sort(groups.begin(), groups.end(), [this](size_t a, size_t b) {
-            return ServiceGroups[a].ServiceGroupId < ServiceGroups[b].ServiceGroupId;
-        });
-        for (size_t g : groups) {
+        for (size_t g = 0; g < ServiceGroups.size(); ++g) { // by id
             TTreeNode groupRow = NoNode;
             for (const TServiceRec &service : Services) {
                 if (service.ServiceGroupId != ServiceGroups[g].ServiceGroupId)
@@ -183,7 +156,7 @@ void TfrmYearClosing::CellLook(const TNodeData &data, int column, TCellLook &loo
         FindFirst(Services, [&](const TServiceRec &s) { return s.ServiceId == closing.ServiceId; });
     const bool allocable = service && service->IsAllocable;
     const bool takesDifferences = closing.ServiceId == Totals.CostDiffServiceId;
-    look.Background = ColumnTint(column, allocable, takesDifferences);
+    look.Background = ClosingColumnTint(column, allocable, takesDifferences);
     if (takesDifferences && data.Kind == nkClosingFirst && (column == 2 || column == 4))
         look.TextColor = QColor(221, 106, 30); // orange
     else if (data.Kind == nkClosingSecond && column > 0)

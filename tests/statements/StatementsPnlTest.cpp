@@ -161,6 +161,29 @@ TEST_F(TStatementsPnlTest, AllocateLookAtTheProtocolUnlockAndAllocateAgain)
     EXPECT_TRUE(Allocations()->btnReallocate->isEnabled());
 }
 
+// Without a service that may take the cent differences the settings open,
+// refuse the empty choice, and no run starts.
+TEST_F(TStatementsPnlTest, NoRunWithoutAServiceOfTheCentDifferences)
+{
+    Db->Exec(QStringLiteral("update Services set IsAllocable = 1 where ServiceId = %1").arg(Fund.ServiceId));
+    Open();
+    OnNextModal([this](QDialog *dialog) {
+        auto *services = dialog->findChild<QComboBox *>(QStringLiteral("cboxCostDiffService"));
+        ASSERT_NE(services, nullptr);
+        EXPECT_EQ(services->count(), 0);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+        dialog->reject();
+    });
+    Allocations()->btnReallocate->click();
+    TCostList costs;
+    GetCosts(&costs);
+    EXPECT_TRUE(costs.empty());
+    EXPECT_EQ(GetMaxMessageRanking(AllocationProtocol), -1);
+    EXPECT_FALSE(IsLockedYear);
+}
+
 TEST_F(TStatementsPnlTest, TheStatementsOfTheOwners)
 {
     DbSettings.CostDiffServiceId = Fund.ServiceId;
