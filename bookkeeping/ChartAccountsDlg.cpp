@@ -120,6 +120,14 @@ void TdlgChartAccounts::Choose()
         dialog->accept();
 }
 
+void TdlgChartAccounts::CtrlEnter()
+{
+    if (!btnChoose->isEnabled())
+        return;
+    btnChoose->setFocus();
+    btnChoose->click();
+}
+
 bool TdlgChartAccounts::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == vst->viewport() && event->type() == QEvent::MouseButtonDblClick) {

@@ -33,6 +33,7 @@ public:
     void DeleteRecord() override {}
     bool ConfirmDelete() override { return false; }
     void UpdateControls() override;
+    void CtrlEnter() override; // presses "Vybrať"
 
     void Choose();
 

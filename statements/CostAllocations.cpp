@@ -50,9 +50,10 @@ QColor CostColumnTint(int column, bool serviceRow)
 std::vector<TTreeColumn> CostColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230}};
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230, left, 0, Qt::AlignCenter}};
     for (int c = 1; c < KCostTreeColumns; ++c)
-        columns.push_back(TTreeColumn{CostTreeHeader(c), c == 3 ? 125 : 110, right});
+        columns.push_back(TTreeColumn{CostTreeHeader(c), c == 3 ? 125 : 110, right, 0, Qt::AlignCenter});
     return columns;
 }
 
@@ -80,8 +81,9 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarCostAllocations"), {actnPreview, actnPrint});
-    const TRunTabWidgets widgets = LayOutRunTab(this, QStringLiteral("lbCostAllocation"), AllocationProtocol, CostColumns(),
-                                                {btnSetup, btnReallocate, btnLock, btnYearClosing}, toolBar);
+    const TRunTabWidgets widgets =
+        LayOutRunTab(this, QStringLiteral("lbCostAllocation"), AllocationProtocol, CostColumns(),
+                     {btnSetup, btnReallocate, btnLock, btnYearClosing}, toolBar);
     lbCostAllocation = widgets.Title;
     vst = widgets.Tree;
     pnlProtocol = widgets.Protocol;

@@ -5,7 +5,6 @@
 #include "statements/ProtocolStatus.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,7 +20,6 @@ TRunTabWidgets LayOutRunTab(TfrmTab *tab, const QString &titleName, int32_t cate
     tree->setObjectName(QStringLiteral("vst"));
     tree->SetColumns(columns);
     tree->SetHeaderShown(true);
-    tree->header()->setDefaultAlignment(Qt::AlignCenter);
     tree->SetKeepExpandedKinds({nkServiceGroup});
     tree->SetReadOnly(true);
 

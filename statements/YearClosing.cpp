@@ -45,9 +45,10 @@ std::vector<TTreeColumn> ClosingColumns()
 {
     const TYearClosingCells headers = YearClosingHeaders();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    std::vector<TTreeColumn> columns{TTreeColumn{headers[0], 250}};
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    std::vector<TTreeColumn> columns{TTreeColumn{headers[0], 250, left, 0, Qt::AlignCenter}};
     for (int c = 1; c < KYearClosingColumns; ++c)
-        columns.push_back(TTreeColumn{headers[c], c == 2 || c == 4 ? 130 : 110, right});
+        columns.push_back(TTreeColumn{headers[c], c == 2 || c == 4 ? 130 : 110, right, 0, Qt::AlignCenter});
     return columns;
 }
 

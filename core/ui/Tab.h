@@ -110,8 +110,11 @@ public:
     // Reload(-5), not modified, UpdateControls; extend it to read lookup lists first.
     virtual void Activate();
     virtual void Deactivate() { StoreSelection(); }
-    // Ctrl+Enter: focus btnOK and click it when enabled; true when the key was used.
+    // Ctrl+Enter: CtrlEnter; true when the key was used.
     virtual bool FormKeyDown(QKeyEvent *event);
+    // Ctrl+Enter anywhere in the tab: focus btnOK and click it when enabled;
+    // a tab whose default button is another one presses that one instead.
+    virtual void CtrlEnter();
 
     // --- The protocol ---
     void SetModified(bool flag);
@@ -224,7 +227,6 @@ private:
         QString Question;
         int ColumnB;
     };
-    void CtrlEnter();
     bool IsEditedKind(TNodeKind kind) const { return FEditors.count(kind) > 0; }
     TTreeList *FWatchedTree = nullptr;
     QPointer<QWidget> FFormGuard;

@@ -317,7 +317,9 @@ QVariant TTreeModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (role == Qt::DisplayRole)
         return FColumns[section].Caption;
-    if (role == Qt::TextAlignmentRole)
-        return static_cast<int>(FColumns[section].Alignment);
+    if (role == Qt::TextAlignmentRole) {
+        const TTreeColumn &column = FColumns[section];
+        return static_cast<int>(column.HeaderAlignment ? column.HeaderAlignment : column.Alignment);
+    }
     return {};
 }

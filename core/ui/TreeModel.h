@@ -21,7 +21,8 @@ struct TTreeColumn {
     QString Caption;
     int Width = 100;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    int Tag = 0; // free for the tab (e.g. a service id of a generated column)
+    int Tag = 0;                        // free for the tab (e.g. a service id of a generated column)
+    Qt::Alignment HeaderAlignment = {}; // the caption's; none: the column's Alignment
 };
 
 // How one cell is drawn; an invalid colour keeps the default.

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -234,7 +235,11 @@ TEST_F(DoubleEntryDialogs, AccountTakenFromTheChartCannotBeABankAccount)
         auto *chartDlg = d->findChild<TdlgChartAccounts *>();
         ASSERT_NE(chartDlg, nullptr);
         EXPECT_EQ(chartDlg->vst->Data(chartDlg->vst->Selected()).Id, 221);
-        chartDlg->btnChoose->click();
+        // Ctrl+Enter presses "Vybrať", the dialog's default button.
+        QApplication::setActiveWindow(d);
+        chartDlg->vst->setFocus();
+        QTest::keyClick(chartDlg->vst, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
     });
     dlg.btnChartAccounts->click();
     EXPECT_EQ(dlg.edAccountId->text(), QStringLiteral("221000"));

@@ -17,6 +17,8 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemModel>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -130,6 +132,11 @@ TEST_F(TStatementsPnlTest, AllocateLookAtTheProtocolUnlockAndAllocateAgain)
     EXPECT_EQ(CostCell(nkCost, costs[3].CostId, 4), QStringLiteral("k = 1,034"));
     EXPECT_EQ(CostCell(nkCost, costs[1].CostId, 4), QStringLiteral("112,00 GJ")); // a key of two
     EXPECT_EQ(Allocations()->vst->FindNode(nkService, Fund.ServiceId), NoNode);   // no cost rows
+    // The two-line captions stand centred over their right-aligned numbers.
+    const QAbstractItemModel *costModel = Allocations()->vst->model();
+    EXPECT_EQ(costModel->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(costModel->data(costModel->index(0, 2), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
     SaveScreenshot(*Panel, "statements-cost-allocations.png");
 
     OnNextModal([](QDialog *dialog) {
@@ -253,6 +260,7 @@ TEST_F(TStatementsPnlTest, TheClosingRunsOnceWhenItsPageIsFirstShown)
     EXPECT_EQ(tab->vst->Text(fund, 0), QStringLiteral("Fond opráv"));
     EXPECT_EQ(tab->vst->Text(fund, 2), QStringLiteral("Zaokr.:   0,01"));
     EXPECT_EQ(tab->vst->Text(fund, 4), QStringLiteral("Spolu:   0,01"));
+    EXPECT_EQ(tab->vst->model()->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     SaveScreenshot(*Panel, "statements-year-closing.png");
 
     // A second activation finds the rows and does not run again.
