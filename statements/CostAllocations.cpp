@@ -50,8 +50,7 @@ QColor CostColumnTint(int column, bool serviceRow)
 std::vector<TTreeColumn> CostColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230, left, 0, Qt::AlignCenter}};
+    std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230}};
     for (int c = 1; c < KCostTreeColumns; ++c)
         columns.push_back(TTreeColumn{CostTreeHeader(c), c == 3 ? 125 : 110, right, 0, Qt::AlignCenter});
     return columns;

@@ -45,8 +45,7 @@ std::vector<TTreeColumn> ClosingColumns()
 {
     const TYearClosingCells headers = YearClosingHeaders();
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    std::vector<TTreeColumn> columns{TTreeColumn{headers[0], 250, left, 0, Qt::AlignCenter}};
+    std::vector<TTreeColumn> columns{TTreeColumn{headers[0], 250}};
     for (int c = 1; c < KYearClosingColumns; ++c)
         columns.push_back(TTreeColumn{headers[c], c == 2 || c == 4 ? 130 : 110, right, 0, Qt::AlignCenter});
     return columns;

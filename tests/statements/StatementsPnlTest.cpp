@@ -132,8 +132,10 @@ TEST_F(TStatementsPnlTest, AllocateLookAtTheProtocolUnlockAndAllocateAgain)
     EXPECT_EQ(CostCell(nkCost, costs[3].CostId, 4), QStringLiteral("k = 1,034"));
     EXPECT_EQ(CostCell(nkCost, costs[1].CostId, 4), QStringLiteral("112,00 GJ")); // a key of two
     EXPECT_EQ(Allocations()->vst->FindNode(nkService, Fund.ServiceId), NoNode);   // no cost rows
-    // The two-line captions stand centred over their right-aligned numbers.
+    // The two-line captions stand centred over their right-aligned numbers; the first is left-aligned.
     const QAbstractItemModel *costModel = Allocations()->vst->model();
+    EXPECT_EQ(costModel->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(costModel->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_EQ(costModel->data(costModel->index(0, 2), Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignRight | Qt::AlignVCenter));
