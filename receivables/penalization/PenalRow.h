@@ -3,6 +3,7 @@
 // payment, or an event of a debt's time line. The debts, the payments and
 // the time line are lists of these rows.
 
+#include "core/base/Money.h"
 #include "db/Nulls.h"
 
 #include <cstdint>
@@ -25,8 +26,8 @@ inline constexpr uint8_t KOverpaidRest = 4;
 inline constexpr int32_t KAdvancePaymentId = -1;
 inline constexpr int32_t KFirstAdvanceDebtId = -2;
 
-// Amounts closer than this are equal.
-inline constexpr double KAmountTolerance = 1e-9;
+// Amounts closer than this are equal (the amounts' comparisons of core/base/Money.h).
+inline constexpr double KAmountTolerance = AmountEpsilon;
 
 struct TPenalRow {
     int32_t OwnerId = 0;
@@ -53,16 +54,6 @@ struct TPenalRow {
 };
 
 using TPenalRows = std::vector<TPenalRow>;
-
-inline bool IsPositiveAmount(double x)
-{
-    return x > KAmountTolerance;
-}
-
-inline bool IsZeroAmount(double x)
-{
-    return x < KAmountTolerance && x > -KAmountTolerance;
-}
 
 // Rows of advance months have a DebtId below -1.
 inline bool IsAdvanceDebtId(int32_t debtId)
