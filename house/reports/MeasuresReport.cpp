@@ -32,7 +32,7 @@ constexpr double KNumberGap = 1.5; // a number a little off the line at its colu
 
 TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &focName, const QString &periodText,
                                  bool entryOnNewPage)
-    : FData(data), FLines(QStringLiteral("MR_ReportLines"), data.Rows, LineFields(data.MeasureType))
+    : FData(data), FLines(KMeterLinesDataset, data.Rows, LineFields(data.MeasureType))
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto &header = AddTitledPageHeader(
@@ -41,11 +41,7 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
     AddMeterTypeTitle(header, data.MeasureType);
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
-    md.AddText(QStringLiteral("MemoRoom"), KRoom.At(0, 5), QStringLiteral("[MR_ReportLines.Room]")).suppressRepeated =
-        true;
-    md.AddText(QStringLiteral("MemoOwner"), KOwner.At(0, 5), QStringLiteral("[MR_ReportLines.Owner]"));
-    md.AddText(QStringLiteral("MemoProductionNr"), KProductionNr.At(0, 5),
-               QStringLiteral("[MR_ReportLines.ProductionNr]"));
+    AddMeterLineHead(md, KRoom, KOwner, KProductionNr);
     md.AddText(QStringLiteral("MemoFromDate"), KFromDate.At(0, 5), QStringLiteral("[MR_ReportLines.FromDate]"))
         .DateFormat(QStringLiteral("dd.mm.yyyy"))
         .Align(Qt::AlignCenter);
@@ -81,18 +77,7 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
         lineOverOwner.rect = QRectF(left, 0, KMeasuresReportWidth - left, 0);
     };
 
-    TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 17, QStringLiteral("Entry"),
-                                          QStringLiteral("grpftrEntry"), 3);
-    entry.header->reprintOnNewPage = true;
-    entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMeasuresReportWidth, 14});
-    frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
-    frame.fill = QColor(240, 244, 250);
-    entry.header
-        ->AddText(QStringLiteral("MemoEntry"), {1, 3, KProductionNr.Left - 1, 6},
-                  QStringLiteral("[MR_ReportLines.Entry]"))
-        .Bold()
-        .FontSize(10);
+    TReportGroup &entry = AddMeterEntryGroup(Report, md, 17, 3, entryOnNewPage, KProductionNr.Left);
     const struct {
         const char *Name;
         TReportColumn Column;

@@ -6,14 +6,31 @@
 #include "db/tables/MeasureTypes.h"
 #include "platform/report/ReportDataset.h"
 
+class TDataBand;
+class TReport;
 class TReportBand;
 class TReportText;
+struct TReportColumn;
+struct TReportGroup;
+
+// The dataset of a meter list's lines, as the layouts name its fields.
+inline const QString KMeterLinesDataset = QStringLiteral("MR_ReportLines");
 
 // "%2.2f": the display format of a number with the type's decimals.
 QString DecimalsFormat(int decimals);
 
 // "Merač SV  [m3]" centred under the title of the page header.
 TReportText &AddMeterTypeTitle(TReportBand &header, const TMeasureTypeRec &type);
+
+// A line's room (printed once for its meters), owner and production number.
+void AddMeterLineHead(TDataBand &lines, const TReportColumn &room, const TReportColumn &owner,
+                      const TReportColumn &productionNr);
+
+// The entrance's group: reprinted on every page, on a new page when
+// entryOnNewPage; its header framed across the page from 2 mm down to 1 mm
+// above its bottom, the entrance's name at its top left up to nameRight.
+TReportGroup &AddMeterEntryGroup(TReport &report, TDataBand &lines, double headerHeight, double footerHeight,
+                                 bool entryOnNewPage, double nameRight);
 
 // The fields of a line: the entrance, room and owner, the meter type and its
 // unit, the meter's production number and coefficients.

@@ -35,7 +35,7 @@ constexpr double KNumberGap = 1; // a number's distance from its column's right 
 
 TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const QString &focName,
                                        const QString &periodText, bool entryOnNewPage)
-    : FData(data), FLines(QStringLiteral("MR_ReportLines"), data.Rows, LineFields(data.MeasureType))
+    : FData(data), FLines(KMeterLinesDataset, data.Rows, LineFields(data.MeasureType))
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const TMeasureTypeRec &type = data.MeasureType;
@@ -46,11 +46,7 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
     AddMeterTypeTitle(header, type);
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
-    md.AddText(QStringLiteral("MemoRoom"), KMassRoom.At(0, 5), QStringLiteral("[MR_ReportLines.Room]"))
-        .suppressRepeated = true;
-    md.AddText(QStringLiteral("MemoOwner"), KOwner.At(0, 5), QStringLiteral("[MR_ReportLines.Owner]"));
-    md.AddText(QStringLiteral("MemoProductionNr"), KProductionNr.At(0, 5),
-               QStringLiteral("[MR_ReportLines.ProductionNr]"));
+    AddMeterLineHead(md, KMassRoom, KOwner, KProductionNr);
     md.AddText(QStringLiteral("MemoPeriod"), KPeriod.At(0, 5), QStringLiteral("[MR_ReportLines.Period]"))
         .FontSize(7)
         .Align(Qt::AlignCenter);
@@ -89,18 +85,7 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
         lineOverOwner.rect = QRectF(left, 0, KMassWidth - left, 0);
     };
 
-    TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 16, QStringLiteral("Entry"),
-                                          QStringLiteral("grpftrEntry"), 8);
-    entry.header->reprintOnNewPage = true;
-    entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMassWidth, 13});
-    frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
-    frame.fill = QColor(240, 244, 250);
-    entry.header
-        ->AddText(QStringLiteral("MemoEntry"), {1, 3, KProductionNr.Left - 1, 6},
-                  QStringLiteral("[MR_ReportLines.Entry]"))
-        .Bold()
-        .FontSize(10);
+    TReportGroup &entry = AddMeterEntryGroup(Report, md, 16, 8, entryOnNewPage, KProductionNr.Left);
     const struct {
         const char *Name;
         QRectF Rect;
