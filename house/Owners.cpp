@@ -269,12 +269,7 @@ void TfrmOwners::LoadRecord()
 
 void TfrmOwners::StoreSelection()
 {
-    if (CurrentKind == nkRoom)
-        SetCurrentRoomOwner(Room.RoomId, -1, Owners, Persons);
-    else if (CurrentKind == nkOwner && Owner.OwnerId > 0)
-        SetCurrentRoomOwner(Owner.RoomId, Owner.OwnerId, Owners, Persons);
-    else
-        SetCurrentRoomOwner(-1, -1, Owners, Persons);
+    StoreRoomOwnerSelection(CurrentKind, Room, Owner, Owners, Persons);
 }
 
 void TfrmOwners::NewRecord()

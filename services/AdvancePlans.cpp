@@ -427,12 +427,8 @@ void TfrmAdvancePlans::LoadRecord()
 
 void TfrmAdvancePlans::StoreSelection()
 {
-    if (CurrentKind == nkRoom)
-        SetCurrentRoomOwner(Room.RoomId, -1, Owners, Persons);
-    else if ((CurrentKind == nkOwner || CurrentKind == nkAdvancePlan) && Owner.OwnerId > 0)
-        SetCurrentRoomOwner(Owner.RoomId, Owner.OwnerId, Owners, Persons);
-    else
-        SetCurrentRoomOwner(-1, -1, Owners, Persons);
+    // A plan row carries the ownership it belongs to.
+    StoreRoomOwnerSelection(CurrentKind == nkAdvancePlan ? nkOwner : CurrentKind, Room, Owner, Owners, Persons);
 }
 
 void TfrmAdvancePlans::ComputeLines(TDateTime month)

@@ -196,12 +196,7 @@ void TfrmStatements::LoadRecord()
 
 void TfrmStatements::StoreSelection()
 {
-    if (CurrentKind == nkRoom)
-        SetCurrentRoomOwner(Room.RoomId, -1, Owners, Persons);
-    else if (CurrentKind == nkOwner && Owner.OwnerId > 0)
-        SetCurrentRoomOwner(Owner.RoomId, Owner.OwnerId, Owners, Persons);
-    else
-        SetCurrentRoomOwner(-1, -1, Owners, Persons);
+    StoreRoomOwnerSelection(CurrentKind, Room, Owner, Owners, Persons);
 }
 
 bool TfrmStatements::ShowsRounding() const

@@ -1,107 +1,66 @@
 #include "house/reports/MeasuresReport.h"
 
+#include "platform/report/MeterReport.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportColumn.h"
+#include "platform/report/ReportPageHeader.h"
 
 namespace {
 
 using R = TMeasureReportRow;
 
-QVariant DateOrEmpty(TDateTime date)
-{
-    return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
-}
-
 std::map<QString, TRecordDataset<R>::TGetter> LineFields(const TMeasureTypeRec &type)
 {
-    return {
-        {QStringLiteral("Entry"), [](const R &r) { return QVariant(r.Entry); }},
-        {QStringLiteral("Room"), [](const R &r) { return QVariant(r.Room); }},
-        {QStringLiteral("Owner"), [](const R &r) { return QVariant(r.Owner); }},
-        {QStringLiteral("MeasureType"), [type](const R &) { return QVariant(type.Name); }},
-        {QStringLiteral("MeasuringUnit"), [type](const R &) { return QVariant(type.MeasuringUnit); }},
-        {QStringLiteral("ProductionNr"), [](const R &r) { return QVariant(r.ProductionNr); }},
-        {QStringLiteral("FromDate"), [](const R &r) { return DateOrEmpty(r.FromDate); }},
+    auto fields = MeterLineFields<R>(type);
+    fields.insert({
+        {QStringLiteral("FromDate"), [](const R &r) { return ReportDateValue(r.FromDate); }},
         {QStringLiteral("InitialReading"), [](const R &r) { return QVariant(r.InitialReading); }},
-        {QStringLiteral("ToDate"), [](const R &r) { return DateOrEmpty(r.ToDate); }},
+        {QStringLiteral("ToDate"), [](const R &r) { return ReportDateValue(r.ToDate); }},
         {QStringLiteral("FinalReading"), [](const R &r) { return QVariant(r.FinalReading); }},
-        {QStringLiteral("ScaleCoeff"), [](const R &r) { return QVariant(r.ScaleCoeff); }},
-        {QStringLiteral("PositionCoeff"), [](const R &r) { return QVariant(r.PositionCoeff); }},
-    };
+    });
+    return fields;
 }
 
-// The columns across the printable width of 190 mm: left edge and width.
-struct TMeasuresColumn {
-    double Left, Width;
-};
-// A date and the coefficients' titles fit their columns whole.
-constexpr TMeasuresColumn KRoom{0, 24}, KOwner{24, 30}, KProductionNr{54, 24}, KFromDate{78, 20}, KInitial{98, 20},
+// The columns across the printable width of 190 mm; a date and the
+// coefficients' titles fit their columns whole.
+constexpr TReportColumn KRoom{0, 24}, KOwner{24, 30}, KProductionNr{54, 24}, KFromDate{78, 20}, KInitial{98, 20},
     KToDate{118, 20}, KFinal{138, 20}, KScale{158, 16}, KPosition{174, 16};
 constexpr double KMeasuresReportWidth = 190;
-
-QRectF At(const TMeasuresColumn &column, double top, double height)
-{
-    return {column.Left, top, column.Width, height};
-}
-
-// A number right-aligned a little off the line at the column's right edge.
-QRectF NumberAt(const TMeasuresColumn &column, double top, double height)
-{
-    return {column.Left, top, column.Width - 1.5, height};
-}
+constexpr double KNumberGap = 1.5; // a number a little off the line at its column's right edge
 
 } // namespace
 
 TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &focName, const QString &periodText,
                                  bool entryOnNewPage)
-    : FData(data), FLines(QStringLiteral("MR_ReportLines"), data.Rows, LineFields(data.MeasureType))
+    : FData(data), FLines(KMeterLinesDataset, data.Rows, LineFields(data.MeasureType))
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    auto &header = Report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 28);
-    header.AddGradient(QStringLiteral("GradientTitle"), {0, 0, KMeasuresReportWidth, 9}, QColor(255, 255, 255),
-                       QColor(153, 180, 209));
-    header.AddText(QStringLiteral("MemoTitle"), {0, 0, KMeasuresReportWidth, 9}, QStringLiteral("Zoznam meračov"))
-        .Bold()
-        .FontSize(14)
-        .Align(Qt::AlignCenter);
-    header.AddText(QStringLiteral("MemoFocName"), {0, 11, 120, 5}, focName).Bold();
-    header.AddText(QStringLiteral("MemoPeriod"), {120, 11, 70, 5}, QStringLiteral("Za obdobie:  ") + periodText)
-        .Align(right);
-    header.AddText(QStringLiteral("MemoPage"), {120, 16, 70, 5}, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]"))
-        .Align(right);
-    header
-        .AddText(QStringLiteral("MemoMeasureType"), {40, 21, 110, 6},
-                 data.MeasureType.Name + QStringLiteral("  [") + data.MeasureType.MeasuringUnit + QStringLiteral("]"))
-        .Bold()
-        .FontSize(11)
-        .Align(Qt::AlignCenter);
+    auto &header = AddTitledPageHeader(
+        Report, QStringLiteral("Zoznam meračov"), focName,
+        {QStringLiteral("Za obdobie:  ") + periodText, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]")}, 28, 70);
+    AddMeterTypeTitle(header, data.MeasureType);
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
-    md.AddText(QStringLiteral("MemoRoom"), At(KRoom, 0, 5), QStringLiteral("[MR_ReportLines.Room]")).suppressRepeated =
-        true;
-    md.AddText(QStringLiteral("MemoOwner"), At(KOwner, 0, 5), QStringLiteral("[MR_ReportLines.Owner]"));
-    md.AddText(QStringLiteral("MemoProductionNr"), At(KProductionNr, 0, 5),
-               QStringLiteral("[MR_ReportLines.ProductionNr]"));
-    md.AddText(QStringLiteral("MemoFromDate"), At(KFromDate, 0, 5), QStringLiteral("[MR_ReportLines.FromDate]"))
+    AddMeterLineHead(md, KRoom, KOwner, KProductionNr);
+    md.AddText(QStringLiteral("MemoFromDate"), KFromDate.At(0, 5), QStringLiteral("[MR_ReportLines.FromDate]"))
         .DateFormat(QStringLiteral("dd.mm.yyyy"))
         .Align(Qt::AlignCenter);
-    const int decimals = data.MeasureType.DecimalPlaces;
-    const QString readingFormat = QStringLiteral("%") + QString::number(decimals) + QLatin1Char('.') +
-                                  QString::number(decimals) + QLatin1Char('f');
-    md.AddText(QStringLiteral("MemoInitialReading"), NumberAt(KInitial, 0, 5),
+    const QString readingFormat = DecimalsFormat(data.MeasureType.DecimalPlaces);
+    md.AddText(QStringLiteral("MemoInitialReading"), KInitial.NumberAt(0, 5, KNumberGap),
                QStringLiteral("[MR_ReportLines.InitialReading]"))
         .Format(readingFormat)
         .Align(right);
-    md.AddText(QStringLiteral("MemoToDate"), At(KToDate, 0, 5), QStringLiteral("[MR_ReportLines.ToDate]"))
+    md.AddText(QStringLiteral("MemoToDate"), KToDate.At(0, 5), QStringLiteral("[MR_ReportLines.ToDate]"))
         .DateFormat(QStringLiteral("dd.mm.yyyy"))
         .Align(Qt::AlignCenter);
-    md.AddText(QStringLiteral("MemoFinalReading"), NumberAt(KFinal, 0, 5),
+    md.AddText(QStringLiteral("MemoFinalReading"), KFinal.NumberAt(0, 5, KNumberGap),
                QStringLiteral("[MR_ReportLines.FinalReading]"))
         .Format(readingFormat)
         .Align(right);
     auto &scale =
-        md.AddText(QStringLiteral("MemoScaleCoeff"), At(KScale, 0, 5), QStringLiteral("[MR_ReportLines.ScaleCoeff]"));
+        md.AddText(QStringLiteral("MemoScaleCoeff"), KScale.At(0, 5), QStringLiteral("[MR_ReportLines.ScaleCoeff]"));
     scale.Format(QStringLiteral("%1.3f")).Align(Qt::AlignCenter);
-    auto &position = md.AddText(QStringLiteral("MemoPositionCoeff"), At(KPosition, 0, 5),
+    auto &position = md.AddText(QStringLiteral("MemoPositionCoeff"), KPosition.At(0, 5),
                                 QStringLiteral("[MR_ReportLines.PositionCoeff]"));
     position.Format(QStringLiteral("%1.2f")).Align(Qt::AlignCenter);
     // Thin lines between the reading columns.
@@ -118,21 +77,10 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
         lineOverOwner.rect = QRectF(left, 0, KMeasuresReportWidth - left, 0);
     };
 
-    TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 17, QStringLiteral("Entry"),
-                                          QStringLiteral("grpftrEntry"), 3);
-    entry.header->reprintOnNewPage = true;
-    entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMeasuresReportWidth, 14});
-    frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
-    frame.fill = QColor(240, 244, 250);
-    entry.header
-        ->AddText(QStringLiteral("MemoEntry"), {1, 3, KProductionNr.Left - 1, 6},
-                  QStringLiteral("[MR_ReportLines.Entry]"))
-        .Bold()
-        .FontSize(10);
+    TReportGroup &entry = AddMeterEntryGroup(Report, md, 17, 3, entryOnNewPage, KProductionNr.Left);
     const struct {
         const char *Name;
-        TMeasuresColumn Column;
+        TReportColumn Column;
         QString Title;
     } titles[] = {
         {"MemoTitleProductionNr", KProductionNr, QStringLiteral("Výrob. číslo")},
@@ -144,7 +92,7 @@ TMeasuresReport::TMeasuresReport(const TMeasureReportData &data, const QString &
         {"MemoTitlePositionCoeff", KPosition, QStringLiteral("Koeficient\npolohy")},
     };
     for (const auto &title : titles) {
-        auto &text = entry.header->AddText(QString::fromLatin1(title.Name), At(title.Column, 4, 10), title.Title);
+        auto &text = entry.header->AddText(QString::fromLatin1(title.Name), title.Column.At(4, 10), title.Title);
         text.FontSize(7).Bold().Align(Qt::AlignCenter);
     }
     entry.header->FindAs<TReportText>(QStringLiteral("MemoTitleScaleCoeff"))->visible = data.HasScaleCoeff;

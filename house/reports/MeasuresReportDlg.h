@@ -4,15 +4,9 @@
 // whether each entrance starts a new page.
 
 #include "house/reports/MeasuresReportRows.h"
-#include "platform/report/ReportDialog.h"
+#include "platform/report/MeterReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class TDatePicker;
-class TReportPeriod;
-
-class TfrxMeasures : public TReportDialog {
+class TfrxMeasures : public TMeterReportDialog {
     Q_OBJECT
 public:
     // The lists are the meters tab's; they are read, not kept. measureTypeId
@@ -20,16 +14,10 @@ public:
     TfrxMeasures(TReportMode mode, const TMeasuresReportSource &source, int32_t measureTypeId,
                  QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod, *lbMeasureType;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
-    QComboBox *cboxMeasureType;
-
 protected:
     TPreparedReport PrepareReport() override;
 
 private:
-    TReportPeriod *FPeriod;
     TMeasuresReportSource FSource;
     TMeasureReportData FData; // the rows of the last report prepared
 };

@@ -15,11 +15,6 @@ struct TOwnersColumn {
 };
 constexpr TOwnersColumn KFloorRoom{0, 45}, KPeriod{45, 28}, KName{73, 117}, KSignedName{73, 67}, KSignature{140, 50};
 
-QVariant OwnerDateOrEmpty(TDateTime date)
-{
-    return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
-}
-
 std::map<QString, TRecordDataset<ROwnersRow>::TGetter> Fields()
 {
     return {
@@ -28,8 +23,8 @@ std::map<QString, TRecordDataset<ROwnersRow>::TGetter> Fields()
         {QStringLiteral("ROOMTYPE"), [](const ROwnersRow &r) { return QVariant(r.Owner.RoomType); }},
         {QStringLiteral("NUMBER"), [](const ROwnersRow &r) { return QVariant(r.Owner.Number); }},
         {QStringLiteral("OWNERID"), [](const ROwnersRow &r) { return QVariant(r.Owner.OwnerId); }},
-        {QStringLiteral("FROMDATE"), [](const ROwnersRow &r) { return OwnerDateOrEmpty(r.Owner.FromDate); }},
-        {QStringLiteral("TODATE"), [](const ROwnersRow &r) { return OwnerDateOrEmpty(r.Owner.ToDate); }},
+        {QStringLiteral("FROMDATE"), [](const ROwnersRow &r) { return ReportDateValue(r.Owner.FromDate); }},
+        {QStringLiteral("TODATE"), [](const ROwnersRow &r) { return ReportDateValue(r.Owner.ToDate); }},
         {QStringLiteral("LASTNAME"), [](const ROwnersRow &r) { return QVariant(r.Owner.LastName); }},
         {QStringLiteral("FIRSTNAME"), [](const ROwnersRow &r) { return QVariant(r.Owner.FirstName); }},
         {QStringLiteral("TITLE"), [](const ROwnersRow &r) { return QVariant(r.Owner.Title); }},

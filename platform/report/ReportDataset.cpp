@@ -4,6 +4,11 @@
 
 #include <QSqlRecord>
 
+QVariant ReportDateValue(TDateTime date)
+{
+    return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
+}
+
 QVariant TReportDataset::Value(const QString &field)
 {
     if (FHolding) {

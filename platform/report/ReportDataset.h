@@ -72,6 +72,9 @@ private:
     int FRow = 0;
 };
 
+// A date field's value: a date, or none for a date not set.
+QVariant ReportDateValue(TDateTime date);
+
 // A user dataset over a vector of records with one getter per field; the
 // vector is read where it lives, so it must outlive the dataset.
 template <class TRec> class TRecordDataset : public TUserDataset {

@@ -62,6 +62,14 @@ TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObjec
     connect(chkbxToPeriod, &QCheckBox::clicked, this, &TReportPeriod::chkbxToPeriodClick);
 }
 
+void TReportPeriod::SetWholeOpenedYear()
+{
+    dtFromPeriod->SetDate(YearStart);
+    chkbxToPeriod->setChecked(true);
+    dtToPeriod->setVisible(true);
+    dtToPeriod->SetDate(EncodeDate(YearOf(YearStart), 12, 28));
+}
+
 TDateRange TReportPeriod::Range() const
 {
     return ReadDateRangePickers(*dtFromPeriod, *dtToPeriod, *chkbxToPeriod);

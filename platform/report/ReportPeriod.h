@@ -40,6 +40,9 @@ public:
     TDatePicker *dtFromPeriod, *dtToPeriod;
     QCheckBox *chkbxToPeriod;
 
+    // The whole opened year: January and, the box ticked, December.
+    void SetWholeOpenedYear();
+
     // From the first day of the first month to the last day of the last one
     // (of the first one while the box is unticked).
     TDateRange Range() const;

@@ -3,7 +3,6 @@
 #include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
-#include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
@@ -41,14 +40,12 @@ TfrxAdvances::TfrxAdvances(TReportMode mode, QWidget *parent)
     rbtnByServices = new QRadioButton(QStringLiteral("Podľa služieb"), grpbxReport);
     rbtnByServices->setObjectName(QStringLiteral("rbtnByServices"));
     grid.Place(rbtnByServices, 2, 1);
-    chkbxRepeatHeaders = grid.Check("chkbxRepeatHeaders", QStringLiteral("Opakovať záhlavia na každej strane"), 3, 0, 4);
+    chkbxRepeatHeaders =
+        grid.Check("chkbxRepeatHeaders", QStringLiteral("Opakovať záhlavia na každej strane"), 3, 0, 4);
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
 
-    dtFromPeriod->SetDate(YearStart);
-    chkbxToPeriod->setChecked(true);
-    dtToPeriod->setVisible(true);
-    dtToPeriod->SetDate(EncodeDate(QDateFromDate(YearStart).year(), 12, 28));
+    FPeriod->SetWholeOpenedYear();
     (DbSettings.Advance_ByOwner ? rbtnByOwners : rbtnByServices)->setChecked(true);
     chkbxRepeatHeaders->setChecked(DbSettings.Advance_RepeatHeaders);
 }

@@ -1,62 +1,41 @@
 #include "statements/reports/MassReadingReport.h"
 
+#include "platform/report/MeterReport.h"
 #include "platform/report/PreparedReport.h"
-#include "statements/reports/ReportPageHeader.h"
+#include "platform/report/ReportColumn.h"
+#include "platform/report/ReportPageHeader.h"
 
 namespace {
 
 using TMassLine = TMassReadingReportRow;
 
-QVariant DateOrEmpty(TDateTime date)
-{
-    return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
-}
-
 std::map<QString, TRecordDataset<TMassLine>::TGetter> LineFields(const TMeasureTypeRec &type)
 {
-    return {
-        {QStringLiteral("Entry"), [](const TMassLine &r) { return QVariant(r.Entry); }},
-        {QStringLiteral("Room"), [](const TMassLine &r) { return QVariant(r.Room); }},
-        {QStringLiteral("Owner"), [](const TMassLine &r) { return QVariant(r.Owner); }},
-        {QStringLiteral("MeasureType"), [type](const TMassLine &) { return QVariant(type.Name); }},
-        {QStringLiteral("MeasuringUnit"), [type](const TMassLine &) { return QVariant(type.MeasuringUnit); }},
-        {QStringLiteral("ProductionNr"), [](const TMassLine &r) { return QVariant(r.ProductionNr); }},
+    auto fields = MeterLineFields<TMassLine>(type);
+    fields.insert({
         {QStringLiteral("Period"), [](const TMassLine &r) { return QVariant(r.Period); }},
-        {QStringLiteral("ReadingDate"), [](const TMassLine &r) { return DateOrEmpty(r.ReadingDate); }},
-        {QStringLiteral("LastReadingDate"), [](const TMassLine &r) { return DateOrEmpty(r.LastReadingDate); }},
+        {QStringLiteral("ReadingDate"), [](const TMassLine &r) { return ReportDateValue(r.ReadingDate); }},
+        {QStringLiteral("LastReadingDate"), [](const TMassLine &r) { return ReportDateValue(r.LastReadingDate); }},
         {QStringLiteral("Reading"), [](const TMassLine &r) { return QVariant(r.Reading); }},
         {QStringLiteral("LastReading"), [](const TMassLine &r) { return QVariant(r.LastReading); }},
         {QStringLiteral("Consumption"), [](const TMassLine &r) { return QVariant(r.Consumption); }},
-        {QStringLiteral("ScaleCoeff"), [](const TMassLine &r) { return QVariant(r.ScaleCoeff); }},
-        {QStringLiteral("PositionCoeff"), [](const TMassLine &r) { return QVariant(r.PositionCoeff); }},
         {QStringLiteral("CoeffConsum"), [](const TMassLine &r) { return QVariant(r.CoeffConsum); }},
         {QStringLiteral("SumConsumption"), [](const TMassLine &r) { return QVariant(r.SumConsumption); }},
-    };
+    });
+    return fields;
 }
 
-struct TColumn {
-    double Left, Width;
-};
 // Across the printable width of 190 mm.
-constexpr TColumn KMassRoom{0, 22}, KOwner{22, 24}, KProductionNr{46, 18}, KPeriod{64, 16}, KLast{80, 17},
+constexpr TReportColumn KMassRoom{0, 22}, KOwner{22, 24}, KProductionNr{46, 18}, KPeriod{64, 16}, KLast{80, 17},
     KReading{97, 17}, KDifference{114, 15}, KScale{129, 15}, KPosition{144, 14}, KAdjusted{158, 15}, KTotal{173, 17};
 constexpr double KMassWidth = 190;
-
-QRectF At(const TColumn &column, double top, double height)
-{
-    return {column.Left, top, column.Width, height};
-}
-
-QRectF NumberAt(const TColumn &column, double top, double height)
-{
-    return {column.Left, top, column.Width - 1, height};
-}
+constexpr double KNumberGap = 1; // a number's distance from its column's right edge
 
 } // namespace
 
 TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const QString &focName,
                                        const QString &periodText, bool entryOnNewPage)
-    : FData(data), FLines(QStringLiteral("MR_ReportLines"), data.Rows, LineFields(data.MeasureType))
+    : FData(data), FLines(KMeterLinesDataset, data.Rows, LineFields(data.MeasureType))
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const TMeasureTypeRec &type = data.MeasureType;
@@ -64,38 +43,33 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
     auto &header = AddTitledPageHeader(
         Report, QStringLiteral("Sumár nameraných spotrieb"), focName,
         {QStringLiteral("Za obdobie:  ") + periodText, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]")}, 28);
-    auto &typeText = header.AddText(QStringLiteral("MemoMeasureType"), {40, 21, 110, 6},
-                                    type.Name + QStringLiteral("  [") + type.MeasuringUnit + QStringLiteral("]"));
-    typeText.Bold().FontSize(11).Align(Qt::AlignCenter);
-    typeText.expressions = false;
+    AddMeterTypeTitle(header, type);
 
     auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
-    md.AddText(QStringLiteral("MemoRoom"), At(KMassRoom, 0, 5), QStringLiteral("[MR_ReportLines.Room]"))
-        .suppressRepeated = true;
-    md.AddText(QStringLiteral("MemoOwner"), At(KOwner, 0, 5), QStringLiteral("[MR_ReportLines.Owner]"));
-    md.AddText(QStringLiteral("MemoProductionNr"), At(KProductionNr, 0, 5),
-               QStringLiteral("[MR_ReportLines.ProductionNr]"));
-    md.AddText(QStringLiteral("MemoPeriod"), At(KPeriod, 0, 5), QStringLiteral("[MR_ReportLines.Period]"))
+    AddMeterLineHead(md, KMassRoom, KOwner, KProductionNr);
+    md.AddText(QStringLiteral("MemoPeriod"), KPeriod.At(0, 5), QStringLiteral("[MR_ReportLines.Period]"))
         .FontSize(7)
         .Align(Qt::AlignCenter);
-    md.AddText(QStringLiteral("MemoLastReading"), NumberAt(KLast, 0, 5), QStringLiteral("[MR_ReportLines.LastReading]"))
+    md.AddText(QStringLiteral("MemoLastReading"), KLast.NumberAt(0, 5, KNumberGap),
+               QStringLiteral("[MR_ReportLines.LastReading]"))
         .Align(right);
-    md.AddText(QStringLiteral("MemoReading"), NumberAt(KReading, 0, 5), QStringLiteral("[MR_ReportLines.Reading]"))
+    md.AddText(QStringLiteral("MemoReading"), KReading.NumberAt(0, 5, KNumberGap),
+               QStringLiteral("[MR_ReportLines.Reading]"))
         .Align(right);
-    md.AddText(QStringLiteral("MemoConsumption"), NumberAt(KDifference, 0, 5),
+    md.AddText(QStringLiteral("MemoConsumption"), KDifference.NumberAt(0, 5, KNumberGap),
                QStringLiteral("[MR_ReportLines.Consumption]"))
         .Format(number)
         .Align(right);
     auto &scale =
-        md.AddText(QStringLiteral("MemoScaleCoeff"), At(KScale, 0, 5), QStringLiteral("[MR_ReportLines.ScaleCoeff]"));
+        md.AddText(QStringLiteral("MemoScaleCoeff"), KScale.At(0, 5), QStringLiteral("[MR_ReportLines.ScaleCoeff]"));
     scale.Format(QStringLiteral("x %2.3f")).FontSize(8).Align(Qt::AlignCenter);
-    auto &position = md.AddText(QStringLiteral("MemoPositionCoeff"), At(KPosition, 0, 5),
+    auto &position = md.AddText(QStringLiteral("MemoPositionCoeff"), KPosition.At(0, 5),
                                 QStringLiteral("[MR_ReportLines.PositionCoeff]"));
     position.Format(QStringLiteral("x %2.2f")).FontSize(8).Align(Qt::AlignCenter);
-    auto &adjusted = md.AddText(QStringLiteral("MemoCoeffConsum"), NumberAt(KAdjusted, 0, 5),
+    auto &adjusted = md.AddText(QStringLiteral("MemoCoeffConsum"), KAdjusted.NumberAt(0, 5, KNumberGap),
                                 QStringLiteral("[MR_ReportLines.CoeffConsum]"));
     adjusted.Format(number).Align(right);
-    md.AddText(QStringLiteral("MemoSumConsumption"), NumberAt(KTotal, 0, 5),
+    md.AddText(QStringLiteral("MemoSumConsumption"), KTotal.NumberAt(0, 5, KNumberGap),
                QStringLiteral("[MR_ReportLines.SumConsumption]"))
         .Bold()
         .Align(right);
@@ -111,33 +85,22 @@ TMassReadingReport::TMassReadingReport(const TMassReadingReportData &data, const
         lineOverOwner.rect = QRectF(left, 0, KMassWidth - left, 0);
     };
 
-    TReportGroup &entry = Report.AddGroup(md, QStringLiteral("grphdrEntry"), 16, QStringLiteral("Entry"),
-                                          QStringLiteral("grpftrEntry"), 8);
-    entry.header->reprintOnNewPage = true;
-    entry.header->startNewPage = entryOnNewPage;
-    auto &frame = entry.header->AddShape(QStringLiteral("ShapeEntry"), {0, 2, KMassWidth, 13});
-    frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
-    frame.fill = QColor(240, 244, 250);
-    entry.header
-        ->AddText(QStringLiteral("MemoEntry"), {1, 3, KProductionNr.Left - 1, 6},
-                  QStringLiteral("[MR_ReportLines.Entry]"))
-        .Bold()
-        .FontSize(10);
+    TReportGroup &entry = AddMeterEntryGroup(Report, md, 16, 8, entryOnNewPage, KProductionNr.Left);
     const struct {
         const char *Name;
         QRectF Rect;
         QString Title;
         bool Coefficients;
     } titles[] = {
-        {"MemoTitleProductionNr", At(KProductionNr, 9, 5), QStringLiteral("Výr. číslo"), false},
-        {"MemoTitlePeriod", At(KPeriod, 9, 5), QStringLiteral("Obdobie"), false},
-        {"MemoTitleLast", At(KLast, 9, 5), QStringLiteral("Poč.stav "), false},
-        {"MemoTitleReading", At(KReading, 9, 5), QStringLiteral("Kon.stav "), false},
-        {"MemoTitleDifference", At(KDifference, 9, 5), QStringLiteral("Rozdiel "), false},
+        {"MemoTitleProductionNr", KProductionNr.At(9, 5), QStringLiteral("Výr. číslo"), false},
+        {"MemoTitlePeriod", KPeriod.At(9, 5), QStringLiteral("Obdobie"), false},
+        {"MemoTitleLast", KLast.At(9, 5), QStringLiteral("Poč.stav "), false},
+        {"MemoTitleReading", KReading.At(9, 5), QStringLiteral("Kon.stav "), false},
+        {"MemoTitleDifference", KDifference.At(9, 5), QStringLiteral("Rozdiel "), false},
         {"MemoTitleCoefficients", QRectF(KScale.Left, 9, KScale.Width + KPosition.Width, 5),
          QStringLiteral("Koeficienty "), true},
-        {"MemoTitleAdjusted", At(KAdjusted, 9, 5), QStringLiteral("Upravené "), true},
-        {"MemoTitleTotal", At(KTotal, 9, 5), QStringLiteral("Spotreba "), false},
+        {"MemoTitleAdjusted", KAdjusted.At(9, 5), QStringLiteral("Upravené "), true},
+        {"MemoTitleTotal", KTotal.At(9, 5), QStringLiteral("Spotreba "), false},
     };
     for (const auto &title : titles) {
         auto &text = entry.header->AddText(QString::fromLatin1(title.Name), title.Rect, title.Title);

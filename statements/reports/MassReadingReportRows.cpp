@@ -33,12 +33,6 @@ template <class TRec> std::unordered_map<int32_t, const TRec *> ById(const std::
 
 } // namespace
 
-QString DecimalsFormat(int decimals)
-{
-    return QStringLiteral("%") + QString::number(decimals) + QLatin1Char('.') + QString::number(decimals) +
-           QLatin1Char('f');
-}
-
 TMassReadingReportResult BuildMassReadingReport(const TMassReadingReportSource &source, int32_t measureTypeId,
                                                 TDateTime from, TDateTime to,
                                                 const std::vector<TMeasurementRec> &readings)

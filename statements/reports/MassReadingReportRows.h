@@ -63,6 +63,3 @@ struct TMassReadingReportResult {
 TMassReadingReportResult BuildMassReadingReport(const TMassReadingReportSource &source, int32_t measureTypeId,
                                                 TDateTime from, TDateTime to,
                                                 const std::vector<TMeasurementRec> &readings);
-
-// "%2.2f": the display format of a number with the type's decimals.
-QString DecimalsFormat(int decimals);

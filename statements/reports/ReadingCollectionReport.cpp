@@ -1,7 +1,7 @@
 #include "statements/reports/ReadingCollectionReport.h"
 
 #include "platform/report/PreparedReport.h"
-#include "statements/reports/ReportPageHeader.h"
+#include "platform/report/ReportPageHeader.h"
 
 namespace {
 

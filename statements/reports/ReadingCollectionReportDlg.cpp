@@ -4,12 +4,12 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
-#include "core/ui/Colors.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/TreeList.h"
 #include "db/DBGlobal.h"
+#include "platform/report/MeasureTypeChecklist.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPeriod.h"
 #include "statements/reports/ReadingCollectionReport.h"
@@ -68,19 +68,7 @@ TfrxReadingCollection::TfrxReadingCollection(TReportMode mode, const TReadingCol
     grid.Layout()->setColumnStretch(2, 1);
     FinishLayout();
 
-    vstMeasureTypes->SetOnGetText([this](const TNodeData &data, int) { return FLists.MeasureTypes[data.Index].Name; });
-    vstMeasureTypes->SetOnGetLook([this](const TNodeData &data, int, TCellLook &look) {
-        if (vstMeasureTypes->CheckState(vstMeasureTypes->FindNode(data.Kind, data.Id)) != Qt::Checked)
-            look.TextColor = EndedRowColor;
-    });
-    connect(vstMeasureTypes, &TTreeList::NodeChecked, vstMeasureTypes, &TTreeList::Repaint);
-    vstMeasureTypes->BeginUpdate();
-    for (size_t i = 0; i < FLists.MeasureTypes.size(); ++i)
-        if (FLists.MeasureTypes[i].Category == mcMeter)
-            vstMeasureTypes->AddChild(NoNode,
-                                      {nkMeasureType, FLists.MeasureTypes[i].MeasureTypeId, static_cast<int32_t>(i)},
-                                      TCheckType::CheckBox, Qt::Checked);
-    vstMeasureTypes->EndUpdate();
+    FillMeasureTypeChecklist(vstMeasureTypes, FLists.MeasureTypes, mcMeter);
 
     SetUpReportMonth(dtReadingDate);
     dtPrevReadingDate->SetMinDate(StartOfYear(YearStart - 1));
@@ -118,11 +106,8 @@ void TfrxReadingCollection::UpdateControls()
 
 std::set<int32_t> TfrxReadingCollection::TickedTypeIds() const
 {
-    std::set<int32_t> ids;
-    for (TTreeNode node = vstMeasureTypes->First(); node != NoNode; node = vstMeasureTypes->Next(node))
-        if (vstMeasureTypes->CheckState(node) == Qt::Checked)
-            ids.insert(vstMeasureTypes->Data(node).Id);
-    return ids;
+    const std::vector<int32_t> ids = TickedMeasureTypeIds(*vstMeasureTypes);
+    return {ids.begin(), ids.end()};
 }
 
 TPreparedReport TfrxReadingCollection::PrepareReport()

@@ -1,7 +1,7 @@
 #include "statements/reports/StatementsReport.h"
 
 #include "platform/report/PreparedReport.h"
-#include "statements/reports/ReportPageHeader.h"
+#include "platform/report/ReportPageHeader.h"
 
 namespace {
 

@@ -109,3 +109,14 @@ TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vec
         tab, tree, kind, [&owners, &persons](const TNodeData &data) { return OwnerNamesOfRow(data, owners, persons); },
         bar);
 }
+
+void StoreRoomOwnerSelection(TNodeKind kind, const TRoomRec &room, const TOwnerRec &owner,
+                             const std::vector<TOwnerRec> &owners, const std::vector<TPersonRec> &persons)
+{
+    if (kind == nkRoom)
+        SetCurrentRoomOwner(room.RoomId, -1, owners, persons);
+    else if (kind == nkOwner && owner.OwnerId > 0)
+        SetCurrentRoomOwner(owner.RoomId, owner.OwnerId, owners, persons);
+    else
+        SetCurrentRoomOwner(-1, -1, owners, persons);
+}

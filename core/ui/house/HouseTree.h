@@ -72,3 +72,9 @@ QString HouseRowText(const TNodeData &data, const std::vector<TEntryRec> &entrie
 TTreeSearch *AttachRoomOwnerSearch(TfrmTab *tab, TTreeList *tree, const std::vector<TOwnerRec> &owners,
                                    const std::vector<TPersonRec> &persons, const TSearchBarWidgets &bar,
                                    TNodeKind kind = nkRoom);
+
+// The selection a tab of rooms and ownerships carries to the other tabs
+// (SetCurrentRoomOwner): a room row its room, an ownership row its room and
+// ownership (a new one not yet stored: nothing), any other row nothing.
+void StoreRoomOwnerSelection(TNodeKind kind, const TRoomRec &room, const TOwnerRec &owner,
+                             const std::vector<TOwnerRec> &owners, const std::vector<TPersonRec> &persons);

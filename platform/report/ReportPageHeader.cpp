@@ -1,9 +1,9 @@
-#include "statements/reports/ReportPageHeader.h"
+#include "platform/report/ReportPageHeader.h"
 
 #include "platform/report/Report.h"
 
 TReportBand &AddTitledPageHeader(TReport &report, const QString &title, const QString &focName,
-                                 const QStringList &rightLines, double height)
+                                 const QStringList &rightLines, double height, double rightWidth)
 {
     const double width = report.page.PrintableWidth();
     auto &header = report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), height);
@@ -11,11 +11,12 @@ TReportBand &AddTitledPageHeader(TReport &report, const QString &title, const QS
     auto &titleText = header.AddText(QStringLiteral("MemoTitle"), {0, 0, width, 9}, title);
     titleText.Bold().FontSize(14).Align(Qt::AlignCenter);
     titleText.expressions = false;
-    auto &name = header.AddText(QStringLiteral("MemoFocName"), {0, 11, width - 75, 5}, focName);
+    auto &name = header.AddText(QStringLiteral("MemoFocName"), {0, 11, width - rightWidth, 5}, focName);
     name.Bold().expressions = false;
     for (int i = 0; i < rightLines.size(); ++i) {
         const QString &line = rightLines[i];
-        auto &text = header.AddText(QStringLiteral("MemoRight%1").arg(i + 1), {width - 75, 11.0 + 5 * i, 75, 5}, line);
+        auto &text = header.AddText(QStringLiteral("MemoRight%1").arg(i + 1),
+                                    {width - rightWidth, 11.0 + 5 * i, rightWidth, 5}, line);
         text.Align(Qt::AlignRight | Qt::AlignVCenter);
         text.expressions = line.contains(QStringLiteral("[PAGE#]"));
     }
