@@ -4,16 +4,16 @@ set(HABITRA_WARNINGS -Wall -Wextra -Werror)
 
 # Unity builds: the sources of a target are compiled a batch at a time, as
 # one translation unit each, so that the precompiled header and the headers
-# the sources share are read once per batch, not once per source (a batch of
-# eight library sources costs about a fifth of their processor time when
-# compiled alone). A name private to a source (anonymous namespace, static,
+# the sources share are read once per batch, not once per source (sixteen
+# sources a batch: a clean build of everything takes about a quarter of the
+# processor time of its sources compiled alone). A name private to a source (anonymous namespace, static,
 # a macro of the source) must therefore be unique in its target:
 # bench/build-time/unity-clashes lists those that are not. A developer
 # hunting a clash configures with -DHABITRA_UNITY=OFF to compile every
 # source alone again; a source that cannot join a batch sets the source
 # property SKIP_UNITY_BUILD_INCLUSION with a comment saying why.
 option(HABITRA_UNITY "Compile the sources of each target in batches (unity build)" ON)
-set(HABITRA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+set(HABITRA_UNITY_BATCH 16 CACHE STRING "Sources per batch of a unity build")
 set(CMAKE_UNITY_BUILD ${HABITRA_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${HABITRA_UNITY_BATCH})
 
