@@ -8,6 +8,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeSearch.h"
+#include "core/ui/house/HouseTree.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -158,4 +159,37 @@ TEST_F(TOwners, RoomRowsAreFoundByTheirOwners)
     TreeSearchByOwnerName(&tree, nkRoom, QStringLiteral("kov"), true, Persons, Ownerships, count, 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(tree.Data(tree.Selected()).Id, 12);
+}
+
+// What a tab of rooms and ownerships carries to the other tabs: a room row
+// its room with the room's current ownership, a stored ownership row itself,
+// a new ownership or any other row nothing.
+TEST_F(TOwners, TheSelectedRoomOrOwnershipIsCarried)
+{
+    TRoomRec room;
+    room.RoomId = 11;
+    TOwnerRec fresh;
+    fresh.OwnerId = -1;
+    fresh.RoomId = 12;
+    const struct {
+        const char *Name;
+        TNodeKind Kind;
+        TOwnerRec Owner;
+        int32_t Room, OwnerId;
+    } cases[] = {
+        {"room row: its last ownership", nkRoom, TOwnerRec(), 11, 4},
+        {"stored ownership row", nkOwner, Ownerships[0], 10, 1},
+        {"new ownership row", nkOwner, fresh, -1, -1},
+        {"entrance row", nkEntry, Ownerships[0], -1, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentRoomId = 99;
+        CurrentOwnerId = 98;
+        StoreRoomOwnerSelection(c.Kind, room, c.Owner, Ownerships, Persons);
+        EXPECT_EQ(CurrentRoomId, c.Room);
+        EXPECT_EQ(CurrentOwnerId, c.OwnerId);
+    }
+    CurrentRoomId = -1;
+    CurrentOwnerId = -1;
 }
