@@ -6,6 +6,7 @@
 #include "core/base/StringTable.h"
 #include "core/rules/BookNames.h"
 #include "core/rules/MoneyLookups.h"
+#include "core/rules/ServiceLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -356,32 +357,24 @@ void TdlgPurposes::ShowRecord()
     if (!IsFixed()) {
         Ticks.ShowLinks(Links, Purpose.PurposeId);
     } else if (Mode == TBookkeeping::SingleEntry) {
-        Ticks.ShowComputed(
-            [this](int32_t serviceId) {
-                for (const TServiceRec &service : Services)
-                    if (service.ServiceId == serviceId)
-                        return FixedPurposeTicksService(Purpose, service);
-                return false;
-            },
-            [this](int32_t serviceId, int32_t partId) {
-                if (partId != 0)
-                    return false;
-                for (const TServiceRec &service : Services)
-                    if (service.ServiceId == serviceId)
-                        return FixedPurposeTicksService(Purpose, service);
-                return false;
-            });
+        const auto ticked = [this](int32_t serviceId) {
+            TServiceRec service;
+            FindServiceById(serviceId, Services, service);
+            return service.ServiceId != -1 && FixedPurposeTicksService(Purpose, service);
+        };
+        Ticks.ShowComputed(ticked,
+                           [ticked](int32_t serviceId, int32_t partId) { return partId == 0 && ticked(serviceId); });
     } else {
         TServiceTicks linked = Ticks;
         linked.ShowLinks(Links, Purpose.PurposeId);
         const int32_t id = Purpose.PurposeId;
         auto computed = [this, id, &linked](int32_t serviceId) {
-            for (const TServiceRec &service : Services) {
-                if (service.ServiceId != serviceId)
-                    continue;
-                if (const std::optional<bool> tick = FixedDPurposeTicksService(id, service, DbSettings.CostDiffServiceId))
+            TServiceRec service;
+            FindServiceById(serviceId, Services, service);
+            if (service.ServiceId != -1)
+                if (const std::optional<bool> tick =
+                        FixedDPurposeTicksService(id, service, DbSettings.CostDiffServiceId))
                     return *tick;
-            }
             return linked.Rows()[linked.Find(nkService, serviceId)].State == TTick::Ticked;
         };
         Ticks.ShowComputed(computed, [&](int32_t serviceId, int32_t partId) {
