@@ -13,11 +13,12 @@ constexpr int CaptionMargin = 3;
 
 TListHeader::TListHeader(TTreeList *tree, int lines) : QHeaderView(Qt::Horizontal, tree), FLines(qMax(1, lines))
 {
-    setSectionsClickable(true);
     setHighlightSections(false);
     setSortIndicatorShown(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree->setHeader(this);
+    tree->setHeaderHidden(false);
+    setSectionsClickable(true); // after setHeader, which resets it
     connect(this, &QHeaderView::sectionClicked, this, &TListHeader::SortRequested);
 }
 
@@ -100,6 +101,7 @@ void TListHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     const QStringList lines = WrapCaption(caption, metrics, area.width(), qMax(1, area.height() / metrics.height()));
 
     painter->save();
+    painter->setClipRect(rect); // the style's drawing may leave an empty clip
     painter->setPen(logicalIndex == FSortColumn && logicalIndex != 0 ? FSortCaptionColor
                                                                      : palette().color(QPalette::ButtonText));
     const int textHeight = static_cast<int>(lines.size()) * metrics.height();

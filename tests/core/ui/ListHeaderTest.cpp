@@ -13,7 +13,9 @@ TEST(ListHeader, WrapsCaptionsIntoTheLinesItHas)
 {
     const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
     const int wide = metrics.horizontalAdvance(QStringLiteral("Zostáva uhradiť")) + 4;
-    const int narrow = metrics.horizontalAdvance(QStringLiteral("uhradiť")) + 4;
+    const int narrow = qMax(metrics.horizontalAdvance(QStringLiteral("Zostáva")),
+                            metrics.horizontalAdvance(QStringLiteral("uhradiť"))) +
+                       4;
     struct TCase {
         QString Caption;
         int Width;
