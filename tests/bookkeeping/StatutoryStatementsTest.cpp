@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +27,11 @@ struct TYearForms {
     int32_t TaxAssets, TaxLiabilities;             // the rows of 341 to 345
     int32_t ServicesCostRow, ResultBeforeTax;      // profit and loss
 };
+
+void PrintTo(const TYearForms &forms, std::ostream *os)
+{
+    *os << "forms of " << forms.Year;
+}
 
 const TYearForms KForms2007{2007, 60, 99, 69, 44, 85, 8, 73};
 const TYearForms KForms2008{2008, 60, 104, 73, 46, 91, 7, 75};
