@@ -6,6 +6,7 @@
 #include "db/tables/Receivables.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 int GroupOfService(int32_t serviceId, const TServiceList &services)
@@ -94,23 +95,24 @@ void ForEachOwnerAdvanceMonth(TDateTime fromDate, TDateTime limitDate,
 {
     std::vector<TOwnerRec> owners;
     TAdvancePlanList plans;
+    TServiceAdvanceList allLines;
     GetOwners(&owners);
     GetAdvancePlans(&plans);
+    GetAllServiceAdvances(&allLines);
+    // Every plan's lines, read at once: one query instead of one per plan.
+    std::unordered_map<int32_t, TServiceAdvanceList> linesOfPlan;
+    for (const TServiceAdvanceRec &line : allLines)
+        linesOfPlan[line.AdvancePlanId].push_back(line);
+    const TServiceAdvanceList noLines;
     for (const TOwnerRec &owner : owners) {
         const TDateTime start = std::max(owner.FromDate, fromDate);
         const TDateTime end = owner.ToDate == NullDate ? limitDate : std::min(owner.ToDate, limitDate);
-        int32_t loadedPlanId = -1;
-        TServiceAdvanceList lines;
         for (const TDateTime d : MonthSteps(start, end)) {
             const int32_t planId = FindAdvancePlanIdAtDate(owner.OwnerId, plans, d);
             if (planId < 0)
                 continue;
-            if (planId != loadedPlanId) {
-                lines.clear();
-                GetServiceAdvances(planId, &lines);
-                loadedPlanId = planId;
-            }
-            visit(d, lines);
+            const auto lines = linesOfPlan.find(planId);
+            visit(d, lines == linesOfPlan.end() ? noLines : lines->second);
         }
     }
 }

@@ -1,0 +1,42 @@
+#include "bookkeeping/statutory/StatementFormula.h"
+
+#include "core/rules/ListTexts.h"
+
+bool ParseStatementFormula(const QString &text, TStatementFormula &formula)
+{
+    formula = TStatementFormula();
+    if (text.isEmpty() || (text[0] != QLatin1Char('A') && text[0] != QLatin1Char('R')))
+        return false;
+    formula.Kind = text[0];
+    QStringList items;
+    try {
+        formula.Clip = ParseTextList(text, items).Flag;
+    } catch (const TSilentAbort &) {
+        return false;
+    }
+    for (const QString &item : items) {
+        const TSignedText term = ParseSignedNumber(item.trimmed());
+        formula.Terms.push_back({term.Sign, term.Rest});
+    }
+    return true;
+}
+
+QString StatementErrorCaption()
+{
+    return QStringLiteral("Zostava sa nedá vytvoriť");
+}
+
+QString StatementErrorMessage(const QString &offending)
+{
+    return QStringLiteral("Chyba v definícii:  ") + offending + QStringLiteral("   ");
+}
+
+QString MissingFormulaText()
+{
+    return QStringLiteral("Chýbajúci vzorec");
+}
+
+QString CyclicFormulasText()
+{
+    return QStringLiteral("Zacyklené vzorce");
+}

@@ -1,0 +1,11 @@
+#include "bookkeeping/statutory/StatementLine.h"
+
+double AssetNetto(const TLineData &row)
+{
+    return row.Value1 - row.Value2;
+}
+
+double ActivitiesTotal(const TLineData &row)
+{
+    return row.Value1 + row.Value2;
+}

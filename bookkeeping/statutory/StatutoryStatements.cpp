@@ -1,0 +1,39 @@
+#include "bookkeeping/statutory/StatutoryStatements.h"
+
+#include "bookkeeping/statutory/StatementTables.h"
+#include "core/rules/journal/JournalBuilder.h"
+#include "core/state/OpenedYear.h"
+
+namespace {
+
+TAccountTurnovers JournalTurnovers(const TStatementSources &sources, TDateTime from, TDateTime to, QString &warning)
+{
+    TJournalList lines;
+    warning = BuildJournal(lines, sources.Accounts, sources.AccountPlans, from, to, sources.BankAccounts,
+                           sources.BookEntries);
+    return TAccountTurnovers(lines, sources.Accounts);
+}
+
+} // namespace
+
+TBalanceSheet ComputeBalanceSheet(int year, const TStatementSources &sources, TDateTime periodStart,
+                                  TDateTime periodEnd)
+{
+    Q_UNUSED(periodStart);
+    TBalanceSheet sheet;
+    const TAccountTurnovers turnovers = JournalTurnovers(sources, YearStart, periodEnd, sheet.JournalWarning);
+    sheet.Assets = StatementRows(AssetsTableOfYear(year));
+    sheet.Liabilities = StatementRows(LiabilitiesTableOfYear(year));
+    sheet.Evaluation = EvaluateBalanceSheet(sheet.Assets, sheet.Liabilities, turnovers, year >= 2008);
+    return sheet;
+}
+
+TProfitAndLoss ComputeProfitAndLoss(int year, const TStatementSources &sources, TDateTime periodStart,
+                                    TDateTime periodEnd)
+{
+    TProfitAndLoss statement;
+    const TAccountTurnovers turnovers = JournalTurnovers(sources, periodStart, periodEnd, statement.JournalWarning);
+    statement.Rows = StatementRows(ProfitAndLossTableOfYear(year));
+    statement.Evaluation = EvaluateProfitAndLoss(statement.Rows, turnovers);
+    return statement;
+}
