@@ -178,6 +178,8 @@ double TypedOrStoredAmount(const TBookEntryForm &form)
     return TryStrToAmount(form.PaymentText, typed) && typed != NullAmount ? typed : form.Stored.Payment;
 }
 
+} // namespace
+
 const TReceivableRec *LinkedReceivable(const TBookEntryForm &form, const TBookEntryLists &lists)
 {
     if (!form.IsIncome() || form.LinkedId < 0)
@@ -185,26 +187,47 @@ const TReceivableRec *LinkedReceivable(const TBookEntryForm &form, const TBookEn
     return FindFirst(lists.Receivables, [&](const auto &r) { return r.ReceivableId == form.LinkedId; });
 }
 
-} // namespace
+TAdvancePaymentSplit AdvanceSplitOf(const TBookEntryForm &form, const TBookEntryLists &lists)
+{
+    TAdvancePaymentSplit calc;
+    calc.DocumentId = form.Stored.BookEntryId;
+    calc.OwnerId = form.OwnerId;
+    calc.HasRenewalFund = form.HasRenewalFund;
+    calc.IsRenewalFundAccount = form.IsRenewalFundAccount;
+    calc.PaymentToAllServices = form.PaymentToAllServices;
+    calc.EntryDate = form.EntryDate;
+    calc.FromPeriod = form.FromPeriod;
+    calc.ToPeriod = StoredToPeriod(form.ToPeriod, form.ToPeriodTicked);
+    calc.OwnerList = &lists.Owners;
+    calc.ServiceList = &lists.Services;
+    return calc;
+}
+
+TStatementPaymentSplit StatementSplitOf(const TBookEntryForm &form, const TBookEntryLists &lists,
+                                        const std::vector<TBookEntryRec> &bookEntries, const TReceivableRec &receivable)
+{
+    TStatementPaymentSplit calc;
+    calc.DocumentId = form.Stored.BookEntryId;
+    calc.ReceivableId = receivable.ReceivableId;
+    calc.IssueDate = receivable.IssueDate;
+    calc.ServiceList = &lists.Services;
+    calc.BookEntryList = &bookEntries;
+    calc.HasRenewalFund = form.HasRenewalFund;
+    calc.IsRenewalFundAccount = form.IsRenewalFundAccount;
+    calc.PaymentToAllServices = form.PaymentToAllServices;
+    calc.EntryDate = form.EntryDate;
+    calc.FromPeriod = form.FromPeriod;
+    calc.ToPeriod = StoredToPeriod(form.ToPeriod, form.ToPeriodTicked);
+    return calc;
+}
 
 TSplitAmount SplitBookEntryPayment(TBookEntryForm &form, const TBookEntryLists &lists,
                                    const std::vector<TBookEntryRec> &bookEntries, bool autoAmount, TTransaction *tx)
 {
-    const TDateTime toPeriod = StoredToPeriod(form.ToPeriod, form.ToPeriodTicked);
     if (form.PurposeId == fpAdvancePayment && form.FromPeriod >= YearStart) {
         if (form.OwnerId < 0)
             return {TSplitAmount::Cleared};
-        TAdvancePaymentSplit calc;
-        calc.DocumentId = form.Stored.BookEntryId;
-        calc.OwnerId = form.OwnerId;
-        calc.HasRenewalFund = form.HasRenewalFund;
-        calc.IsRenewalFundAccount = form.IsRenewalFundAccount;
-        calc.PaymentToAllServices = form.PaymentToAllServices;
-        calc.EntryDate = form.EntryDate;
-        calc.FromPeriod = form.FromPeriod;
-        calc.ToPeriod = toPeriod;
-        calc.OwnerList = &lists.Owners;
-        calc.ServiceList = &lists.Services;
+        TAdvancePaymentSplit calc = AdvanceSplitOf(form, lists);
         TTransaction ownTx;
         if (!calc.LoadBalances(tx ? tx : &ownTx))
             return {TSplitAmount::Amount, NullAmount};
@@ -218,18 +241,7 @@ TSplitAmount SplitBookEntryPayment(TBookEntryForm &form, const TBookEntryLists &
     if (form.PurposeId == fpStatementPayment && receivable) {
         if (form.OwnerId < 0)
             return {TSplitAmount::Cleared};
-        TStatementPaymentSplit calc;
-        calc.DocumentId = form.Stored.BookEntryId;
-        calc.ReceivableId = receivable->ReceivableId;
-        calc.IssueDate = receivable->IssueDate;
-        calc.ServiceList = &lists.Services;
-        calc.BookEntryList = &bookEntries;
-        calc.HasRenewalFund = form.HasRenewalFund;
-        calc.IsRenewalFundAccount = form.IsRenewalFundAccount;
-        calc.PaymentToAllServices = form.PaymentToAllServices;
-        calc.EntryDate = form.EntryDate;
-        calc.FromPeriod = form.FromPeriod;
-        calc.ToPeriod = toPeriod;
+        TStatementPaymentSplit calc = StatementSplitOf(form, lists, bookEntries, *receivable);
         TServicePaymentList outstanding;
         calc.LoadBalances(outstanding, true);
         const double amount =

@@ -11,7 +11,9 @@
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
+#include "services/AdvancePaymentSplit.h"
 #include "services/PaymentSplitLines.h"
+#include "services/StatementPaymentSplit.h"
 
 #include <QString>
 #include <vector>
@@ -99,6 +101,14 @@ struct TBookEntryCheck {
 };
 // periodConfirmed: the question about a period in a closed year was answered Yes.
 TBookEntryCheck CheckBookEntry(const TBookEntryForm &form, const TBookEntryLists &lists, bool periodConfirmed);
+
+// The receivable the income pays, when it is in the lists.
+const TReceivableRec *LinkedReceivable(const TBookEntryForm &form, const TBookEntryLists &lists);
+// The calculators of the two splits with the form's inputs.
+TAdvancePaymentSplit AdvanceSplitOf(const TBookEntryForm &form, const TBookEntryLists &lists);
+TStatementPaymentSplit StatementSplitOf(const TBookEntryForm &form, const TBookEntryLists &lists,
+                                        const std::vector<TBookEntryRec> &bookEntries,
+                                        const TReceivableRec &receivable);
 
 // The amount a split proposes for the payment box.
 struct TSplitAmount {
