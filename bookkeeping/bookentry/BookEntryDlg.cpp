@@ -115,10 +115,14 @@ void TdlgBookEntry::BuildForm()
     QGridLayout *purpose = panel(&pnlPurpose, "pnlPurpose");
     cboxPurpose = new QComboBox;
     cboxPurpose->setObjectName(QStringLiteral("cboxPurpose"));
-    cboxPurpose->setMinimumWidth(300);
+    cboxPurpose->setMinimumWidth(240);
     lbPurpose = CaptionLabel("lbPurpose", QStringLiteral("Účt. položka"), cboxPurpose);
+    btnLiabOrReceiv = new QPushButton;
+    btnLiabOrReceiv->setObjectName(QStringLiteral("btnLiabOrReceiv"));
     purpose->addWidget(lbPurpose, 0, 0);
     purpose->addWidget(cboxPurpose, 0, 1);
+    purpose->addWidget(btnLiabOrReceiv, 0, 2);
+    purpose->setColumnStretch(1, 1);
 
     QGridLayout *data1 = panel(&pnlLiabReceivData1, "pnlLiabReceivData1");
     cboxService = new QComboBox;
@@ -155,14 +159,11 @@ void TdlgBookEntry::BuildForm()
     chkbxToPeriod->setObjectName(QStringLiteral("chkbxToPeriod"));
     dtToPeriod = new TDatePicker(QStringLiteral("'až' MM / yyyy"));
     dtToPeriod->setObjectName(QStringLiteral("dtToPeriod"));
-    btnLiabOrReceiv = new QPushButton;
-    btnLiabOrReceiv->setObjectName(QStringLiteral("btnLiabOrReceiv"));
     data2->addWidget(lbFromPeriod, 0, 0);
     data2->addWidget(dtFromPeriod, 0, 1);
     data2->addWidget(chkbxToPeriod, 0, 2);
     data2->addWidget(dtToPeriod, 0, 3);
     data2->setColumnStretch(4, 1);
-    data2->addWidget(btnLiabOrReceiv, 0, 5);
 
     QGridLayout *payment = panel(&pnlPayment, "pnlPayment");
     edPayment = new TEditAlign(nullptr, eaRight);
@@ -476,8 +477,6 @@ void TdlgBookEntry::UpdateControls()
         SetDatePickerReadOnly(dtFromPeriod, true);
         SetDatePickerReadOnly(dtToPeriod, true);
         edDescription->setReadOnly(true);
-        pnlLiabReceivData2->setEnabled(true); // the link button stays within reach
-        lbFromPeriod->setEnabled(false);
     }
     if (!CanEditContents()) {
         for (QWidget *w : {pnlPurpose, pnlPayment, pnlLiabReceivData1, pnlLiabReceivData2, pnlLiabReceivData3})

@@ -190,6 +190,45 @@ TEST_F(BookEntryDialog, PickedStatementReceivable)
     EXPECT_EQ(Rows(QStringLiteral("select count(*) from ServicePayments")), QStringList(QStringLiteral("2")));
 }
 
+TEST_F(BookEntryDialog, LongAmountSurvivesShowAndOK)
+{
+    const TBookEntryRec stored =
+        AddEntry(0, false, EncodeDate(2011, 4, 1), 1, RepairsExpense.PurposeId, 123456789.5, QStringLiteral("Výťah"));
+    TdlgBookEntry &dlg = Open(stored);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("123456789,50"));
+    Choose(dlg.cboxService, Lift.ServiceId);
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select Payment from BookEntries")), QStringList(QStringLiteral("123456789.50")));
+}
+
+TEST_F(BookEntryDialog, LockedPairedEntryChangesOnlyItsDate)
+{
+    const TReceivableRec receivable =
+        AddStatementReceivable(Owners.Flat.OwnerId, EncodeDate(2011, 2, 15), {{Heating.ServiceId, 30}});
+    TBookEntryRec paying = NewEntry(0, true, EncodeDate(2011, 3, 1));
+    paying.VoucherNr = 1;
+    paying.PurposeId = fpStatementPayment;
+    paying.OwnerId = Owners.Flat.OwnerId;
+    paying.ReceivableId = receivable.ReceivableId;
+    paying.Payment = 30;
+    paying.Description = QStringLiteral("Vyúčtovanie");
+    paying.IsLocked = true;
+    InsertBookEntry(TCommitted(), paying);
+    Reload();
+    TdlgBookEntry &dlg = Open(paying);
+    EXPECT_FALSE(dlg.pnlPurpose->isEnabled());
+    EXPECT_FALSE(dlg.pnlPayment->isEnabled());
+    EXPECT_TRUE(dlg.edPayment->isReadOnly());
+    EXPECT_TRUE(dlg.dtEntryDate->isEnabled());
+    dlg.dtEntryDate->SetDate(EncodeDate(2011, 3, 4));
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select EntryDate, PurposeId, Payment from BookEntries")),
+              QStringList(QStringLiteral("2011-03-04|3|30.00")));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from ServicePayments")),
+              QStringList(QStringLiteral("%1|30.00").arg(Heating.ServiceId)))
+        << "the split written again";
+}
+
 class BookEntryDialog2009 : public BookEntryDialog {
 protected:
     void SetUp() override
