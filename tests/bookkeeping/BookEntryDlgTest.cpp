@@ -229,6 +229,40 @@ TEST_F(BookEntryDialog, LockedPairedEntryChangesOnlyItsDate)
         << "the split written again";
 }
 
+TEST_F(BookEntryDialog, DatabaseErrorKeepsTheDialogOpenAndTheEntryNew)
+{
+    Db->Exec({QStringLiteral("create exception E_REFUSED 'zápis odmietnutý'"),
+              QStringLiteral("create trigger BI_REFUSE for BookEntries active before insert position 10 as "
+                             "begin exception E_REFUSED; end")});
+    TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2011, 5, 2)));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Choose(dlg.cboxService, Lift.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("12"));
+    EXPECT_FALSE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Entry.BookEntryId, -1);
+    EXPECT_EQ(LastEntryDate, NullDate);
+    EXPECT_TRUE(Rows(QStringLiteral("select BookEntryId from BookEntries")).isEmpty());
+}
+
+TEST_F(BookEntryDialog, FirstYearAsksBeforeSavingAnEarlierPeriod)
+{
+    DbSettings.IsFirstYear = true;
+    TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2010, 12, 20)));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Choose(dlg.cboxService, Lift.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("12"));
+    Answer = TMsgResult::No;
+    EXPECT_FALSE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Upozornenie"));
+    EXPECT_TRUE(LastMessage().Text.endsWith(QStringLiteral("Naozaj chcete uložiť tento doklad?")));
+    Answer = TMsgResult::Yes;
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select EntryDate, FromPeriod from BookEntries")),
+              QStringList(QStringLiteral("2010-12-20|2010-12-01")));
+}
+
 class BookEntryDialog2009 : public BookEntryDialog {
 protected:
     void SetUp() override
