@@ -6,7 +6,9 @@
 #include "core/ui/ClickLabel.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
+#include "services/DualPaymentDlg.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
@@ -281,6 +283,27 @@ TEST_F(BookEntryDialog2009, SecondCurrencyLine)
     EXPECT_EQ(dlg.lbPaymentDual->text().replace(QChar(0xA0), QLatin1Char(' ')), QStringLiteral("3 012,60"));
     EXPECT_EQ(dlg.lbCurrencyDual->text(), QStringLiteral("Sk"));
     SaveScreenshot(dlg, "bookentry-dual-2009.png");
+
+    // The calculator takes an amount in crowns and gives back euro.
+    OnNextModal([](QDialog *calculator) {
+        auto *dual = qobject_cast<TdlgDualPayment *>(calculator);
+        ASSERT_NE(dual, nullptr);
+        dual->edPayment->setText(QStringLiteral("6025,20"));
+        dual->btnOK->click();
+    });
+    QTest::mouseClick(dlg.lbCurrencyDual, Qt::LeftButton);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(dlg.focusWidget(), dlg.edPayment);
+}
+
+TEST_F(BookEntryDialog, LockedYearSavesNothing)
+{
+    IsLockedYear = true;
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 5, 2)));
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+    EXPECT_FALSE(dlg.pnlEntryDate->isEnabled());
+    QTest::keyClick(&dlg, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
 }
 
 } // namespace
