@@ -7,6 +7,7 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "services/DualPaymentDlg.h"
+#include "services/dlgAdvancePayment.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -103,6 +104,18 @@ TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
     EXPECT_TRUE(dlg.btnPayments->isEnabled());
     EXPECT_FALSE(dlg.btnLiabOrReceiv->isEnabled());
     Type(dlg.edPayment, QStringLiteral("100"));
+
+    // The split by hand: the advance split dialog shows the split of 100,00
+    // and its OK hands it back.
+    OnNextModal([&](QDialog *split) {
+        auto *advance = qobject_cast<TdlgAdvancePayment *>(split);
+        ASSERT_NE(advance, nullptr);
+        EXPECT_DOUBLE_EQ(advance->Payment, 100);
+        EXPECT_EQ(advance->Calc.OwnerId, Owners.Flat.OwnerId);
+        advance->btnOK->click();
+    });
+    dlg.btnPayments->click();
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("100,00")) << "split again before, unchanged by the split";
     ASSERT_TRUE(PressOK());
     EXPECT_EQ(Entry(dlg.Entry.BookEntryId), QStringList(QStringLiteral("%1|1|30001|2|%2|-1|100.00|%3")
                                                             .arg(Bank.BankAccountId)
