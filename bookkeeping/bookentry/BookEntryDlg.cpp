@@ -268,7 +268,7 @@ void TdlgBookEntry::FormShow()
                          : Entry.BankAccountId == 0 ? QStringLiteral("Pokladňa")
                                                     : QStringLiteral("Interný doklad");
     setWindowTitle(book + (Entry.IsIncome ? QStringLiteral(" - Príjem") : QStringLiteral(" - Výdavok")) +
-                   (IsNewEntry() ? QString() : QStringLiteral("  (Oprava)")));
+                   (Entry.BookEntryId >= 0 ? QStringLiteral("  (Oprava)") : QString()));
     btnLiabOrReceiv->setText(Entry.IsIncome ? QStringLiteral("&Pohľadávky...") : QStringLiteral("&Záväzky..."));
 
     {
@@ -569,7 +569,7 @@ void TdlgBookEntry::edDescriptionChange()
 void TdlgBookEntry::dtEntryDateChange()
 {
     ReadForm();
-    if (IsNewEntry()) {
+    if (FForm.IsInserted()) {
         RenumberNewEntry(FForm, *BankAccounts, *BookEntries);
         edVoucherNr->setText(FForm.VoucherText);
     }

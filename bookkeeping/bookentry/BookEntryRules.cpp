@@ -48,15 +48,17 @@ TBookEntryForm BookEntryFormOf(const TBookEntryRec &entry, const TBookEntryLists
     form.ToPeriod = entry.ToPeriod != NullDate ? Day28OfMonth(entry.ToPeriod) : NullDate;
     form.LinkedId = entry.IsIncome ? entry.ReceivableId : entry.LiabilityId;
     form.Description = entry.Description;
-    if (form.IsNew()) {
+    if (!form.IsNew()) {
+        form.PaymentText = FormatAmountF(2, entry.Payment);
+        GetServicePaymentsOfEntry(form.SourceId(), &form.Splits);
+        if (entry.ReceivableId >= 0)
+            GetReceivablePayments(entry.ReceivableId, &form.ReceivableSplits);
+    }
+    if (form.IsInserted()) {
         RenumberNewEntry(form, bankAccounts, bookEntries);
     } else {
         form.VoucherNr = entry.VoucherNr;
         form.VoucherText = BookEntryNumberText(entry, entry.VoucherNr, bankAccounts);
-        form.PaymentText = FormatAmountF(2, entry.Payment);
-        GetServicePaymentsOfEntry(entry.BookEntryId, &form.Splits);
-        if (entry.ReceivableId >= 0)
-            GetReceivablePayments(entry.ReceivableId, &form.ReceivableSplits);
     }
     form.PaymentToAllServices =
         SplitsMismatchFundGroup(form.HasRenewalFund, form.IsRenewalFundAccount, lists.Services, form.Splits);
@@ -92,7 +94,7 @@ TBookEntryControls BookEntryControlsOf(const TBookEntryForm &form)
 
 bool CanEditContents(const TBookEntryRec &stored)
 {
-    if (stored.BookEntryId == -1 || DbSettings.IsFirstYear)
+    if (stored.BookEntryId < 0 || DbSettings.IsFirstYear)
         return true;
     if (stored.EntryDate < YearStart)
         return false;
@@ -379,7 +381,7 @@ bool HasSplitWithoutService(const TServicePaymentList &rows)
 
 bool NeedsDifferenceEntry(const TBookEntryRec &stored, const TBookEntryRec &entry)
 {
-    return stored.BookEntryId != -1 && stored.PurposeId == fpUnassigned && !IsPairedBookEntry(stored) &&
+    return stored.BookEntryId >= 0 && stored.PurposeId == fpUnassigned && !IsPairedBookEntry(stored) &&
            !AmountsEqual(RoundAmount(2, stored.Payment), RoundAmount(2, entry.Payment));
 }
 
@@ -420,7 +422,8 @@ void WriteBookEntry(TTransaction &tx, const TBookEntryMode &mode, TBookEntryRec 
                     const TBookEntryRec &stored, bool difference, const std::vector<TBankAccountRec> &bankAccounts)
 {
     RequireActive(tx);
-    if (entry.BookEntryId == -1) {
+    if (entry.BookEntryId < 0) {
+        entry.BookEntryId = -1;
         mode.Insert(tx, entry);
     } else {
         mode.Update(tx, entry);

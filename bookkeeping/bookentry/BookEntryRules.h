@@ -45,12 +45,18 @@ struct TBookEntryForm {
     TServicePaymentList ReceivableSplits; // the per-service amounts of the linked receivable
 
     bool IsNew() const { return Stored.BookEntryId == -1; }
+    // A copy carries -(source id + 1): it is written as a new entry, with
+    // the source's split read through that id.
+    bool IsCopy() const { return Stored.BookEntryId < -1; }
+    bool IsInserted() const { return Stored.BookEntryId < 0; }
+    int32_t SourceId() const { return IsCopy() ? -(Stored.BookEntryId + 1) : Stored.BookEntryId; }
     bool IsIncome() const { return Stored.IsIncome; }
     bool IsCashDesk() const { return Stored.BankAccountId == 0; }
 };
 
-// The form of the record as the dialog opens it: a new entry numbered for
-// its date, the stored split of an existing one, the fund flags.
+// The form of the record as the dialog opens it: a new entry or a copy
+// numbered for its date, the stored split of an existing one or of the
+// copy's source, the fund flags.
 TBookEntryForm BookEntryFormOf(const TBookEntryRec &entry, const TBookEntryLists &lists,
                                const std::vector<TBankAccountRec> &bankAccounts,
                                const std::vector<TBookEntryRec> &bookEntries);
@@ -73,7 +79,7 @@ struct TBookEntryControls {
 TBookEntryControls BookEntryControlsOf(const TBookEntryForm &form);
 
 // The contents (all but the date, partner and part) may be changed: a new
-// entry; any entry in the first year; no entry dated before the year; an
+// entry or a copy; any entry in the first year; no entry dated before the year; an
 // unpaired entry whose period lies in the year; a paired one not locked.
 bool CanEditContents(const TBookEntryRec &stored);
 

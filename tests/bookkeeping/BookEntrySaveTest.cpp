@@ -200,4 +200,34 @@ TEST_F(BookEntrySave, LockedPairedEntryKeepsItsContentsButNotItsDateOrSplit)
               QStringList({Row(Heating.ServiceId, "30.00"), Row(Lift.ServiceId, "10.00")}));
 }
 
+TEST_F(BookEntrySave, CopyIsANewEntryWithTheSourcesSplit)
+{
+    AddPlan(Owners.Flat.OwnerId, EncodeDate(2011, 1, 1), {{Heating.ServiceId, 30}, {Fund.ServiceId, 20}});
+    TBookEntryForm form = FormOf(NewEntry(0, true, EncodeDate(2011, 1, 10)));
+    form.PurposeId = fpAdvancePayment;
+    form.OwnerId = Owners.Flat.OwnerId;
+    form.FromPeriod = EncodeDate(2011, 1, 1);
+    form.PaymentText = QStringLiteral("50");
+    form.Description = QStringLiteral("Zálohy");
+    TBookEntryRec source;
+    ASSERT_TRUE(Save(form, &source));
+
+    TBookEntryRec copy = source;
+    copy.BookEntryId = -(source.BookEntryId + 1);
+    TBookEntryForm copied = FormOf(copy);
+    EXPECT_EQ(copied.VoucherText, QStringLiteral("P-002")) << "numbered as a new entry";
+    EXPECT_EQ(copied.Splits.size(), 2u) << "the source's split";
+    EXPECT_TRUE(CanEditContents(copied.Stored));
+    TBookEntryRec saved;
+    ASSERT_TRUE(Save(copied, &saved));
+    EXPECT_NE(saved.BookEntryId, source.BookEntryId);
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherNr, Payment from BookEntries order by BookEntryId")),
+              QStringList({QStringLiteral("1|50.00"), QStringLiteral("2|50.00")}));
+    EXPECT_EQ(SplitRows(source.BookEntryId).size(), 2) << "the source keeps its split";
+    EXPECT_EQ(
+        Rows(QStringLiteral("select sum(Payment) from ServicePayments where BookEntryId = %1").arg(saved.BookEntryId)),
+        QStringList(QStringLiteral("50.00")))
+        << "the copy split anew for its own amount";
+}
+
 } // namespace
