@@ -20,10 +20,12 @@ int StatementPeriodNumber(int32_t bankAccountId, const TBankAccounts &bankAccoun
     return StatementPeriodOfFrequency(account ? account->Frequency : 0, date);
 }
 
-// The number of a new book entry dated `date` in the book of bankAccountId.
+// The number of a new book entry dated `date` in the book of bankAccountId,
+// the numbering settings left as they are (a dialog that stores the number
+// only later widens InternalDigits with its save).
 template <class TBankAccounts, class TBookEntries>
-int32_t NextVoucherNumber(int32_t bankAccountId, bool isIncome, const TBankAccounts &bankAccounts,
-                          const TBookEntries &bookEntries, TDateTime date)
+int32_t NextVoucherNumberKeepingDigits(int32_t bankAccountId, bool isIncome, const TBankAccounts &bankAccounts,
+                                       const TBookEntries &bookEntries, TDateTime date)
 {
     const int year = YearOf(date);
     const auto highest = [&](auto counts) {
@@ -40,12 +42,21 @@ int32_t NextVoucherNumber(int32_t bankAccountId, bool isIncome, const TBankAccou
     }
     if (IsCashDeskId(bankAccountId))
         return highest([&](const auto &e) { return e.IsIncome == isIncome; }) + 1;
-    if (IsInternalAccountId(bankAccountId)) {
-        const int32_t next = highest([](const auto &) { return true; }) + 1;
-        WidenDigitsSetting(TDigitsSetting::Internal, next);
-        return next;
-    }
+    if (IsInternalAccountId(bankAccountId))
+        return highest([](const auto &) { return true; }) + 1;
     return 0;
+}
+
+// The same, an internal number with more digits than InternalDigits
+// widening the setting at once.
+template <class TBankAccounts, class TBookEntries>
+int32_t NextVoucherNumber(int32_t bankAccountId, bool isIncome, const TBankAccounts &bankAccounts,
+                          const TBookEntries &bookEntries, TDateTime date)
+{
+    const int32_t next = NextVoucherNumberKeepingDigits(bankAccountId, isIncome, bankAccounts, bookEntries, date);
+    if (IsInternalAccountId(bankAccountId))
+        WidenDigitsSetting(TDigitsSetting::Internal, next);
+    return next;
 }
 
 // The shape shared by the four next-number operations of liabilities and

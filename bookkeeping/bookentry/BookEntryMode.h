@@ -1,0 +1,34 @@
+#pragma once
+// What a single-entry book entry and a double-entry voucher do differently
+// in their one dialog: the purposes and documents they read, the purposes
+// they offer, the split row of an ordinary purpose and the tables they
+// write. Everything else (numbering, periods, checks, the split of owners'
+// payments, the difference entry) the rules of the book entry share.
+
+#include "bookkeeping/bookentry/BookEntryLists.h"
+#include "db/tables/BookEntries.h"
+#include "services/PaymentSplitLines.h"
+
+class TTransaction;
+
+class TBookEntryMode {
+public:
+    virtual ~TBookEntryMode() = default;
+
+    // The purposes, their service links, the liabilities and receivables.
+    virtual void ReadLists(TBookEntryLists &lists) const = 0;
+    // The purposes offered for the entry, and those linked to a service.
+    virtual TChoices Purposes(const TBookEntryLists &lists, const TBookEntryRec &entry) const = 0;
+    virtual TChoices PurposesOfService(const TBookEntryLists &lists, const TBookEntryRec &entry,
+                                       int32_t serviceId) const = 0;
+    // The split rows saved with a purpose other than the owners' payments
+    // (2, 3) and the transfers (4, 5): the entry's amount to its service.
+    virtual TServicePaymentList OrdinarySplitRows(const TBookEntryLists &lists, const TBookEntryRec &entry,
+                                                  int32_t serviceId) const = 0;
+    // The writers of the entry row (the split rows are written alike).
+    virtual void Insert(TTransaction &tx, TBookEntryRec &entry) const = 0;
+    virtual void Update(TTransaction &tx, const TBookEntryRec &entry) const = 0;
+};
+
+// The money journal of single entry.
+const TBookEntryMode &SingleEntryBookMode();

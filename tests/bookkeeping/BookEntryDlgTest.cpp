@@ -1,0 +1,322 @@
+// The book entry dialog driven as a user drives it, the journal's lists
+// handed over as the journal tab hands them; the database checked after OK.
+
+#include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/ui/ClickLabel.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
+#include "services/DualPaymentDlg.h"
+#include "services/dlgAdvancePayment.h"
+#include "tests/bookkeeping/BookEntryFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class BookEntryDialog : public TBookEntryTest {
+protected:
+    std::unique_ptr<TdlgBookEntry> Dialog;
+
+    // Opens the dialog for the record as the journal does.
+    TdlgBookEntry &Open(const TBookEntryRec &entry)
+    {
+        Dialog = std::make_unique<TdlgBookEntry>(SingleEntryBookMode());
+        Dialog->Entry = entry;
+        Dialog->BookEntries = &Entries;
+        Dialog->BankAccounts = &BankAccounts;
+        Dialog->HostWidth = 800;
+        Dialog->HostHeight = 600;
+        Dialog->show();
+        QCoreApplication::processEvents();
+        return *Dialog;
+    }
+    static void Choose(QComboBox *combo, int32_t id)
+    {
+        const int index = combo->findData(id);
+        ASSERT_GE(index, 0) << "no item " << id << " in " << combo->objectName().toStdString();
+        combo->setCurrentIndex(index);
+    }
+    static void Type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // OK pressed; true when the dialog closed with OK.
+    bool PressOK()
+    {
+        Dialog->btnOK->click();
+        return Dialog->result() == QDialog::Accepted && !Dialog->isVisible();
+    }
+    QStringList Entry(int32_t id)
+    {
+        return Rows(QStringLiteral("select BankAccountId, IsIncome, VoucherNr, PurposeId, coalesce(OwnerId, -1), "
+                                   "coalesce(PartnerId, -1), "
+                                   "Payment, Description from BookEntries where BookEntryId = %1")
+                        .arg(id));
+    }
+};
+
+TEST_F(BookEntryDialog, CashReceiptFromAPartner)
+{
+    AddEntry(0, true, EncodeDate(2011, 1, 20), 1, HeatingIncome.PurposeId, 5);
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 3, 10)));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Pokladňa - Príjem"));
+    EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("P-002"));
+    EXPECT_TRUE(dlg.pnlPartner->isVisible());
+    EXPECT_EQ(dlg.grpbxPartner->title(), QStringLiteral(" Prijaté od "));
+    Choose(dlg.cboxPurpose, HeatingIncome.PurposeId);
+    EXPECT_EQ(dlg.cboxService->currentData().toInt(), Heating.ServiceId) << "its only service";
+    EXPECT_EQ(dlg.edDescription->text(), HeatingIncome.Name);
+    Type(dlg.edPayment, QStringLiteral("25,50"));
+    Choose(dlg.cboxPartner, Partner.PartnerId);
+    dlg.dtEntryDate->SetDate(EncodeDate(2012, 1, 5));
+    EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("P-001")) << "renumbered for the new date";
+    dlg.dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Entry(dlg.Entry.BookEntryId), QStringList(QStringLiteral("0|1|2|%1|-1|%2|25.50|Platby za teplo")
+                                                            .arg(HeatingIncome.PurposeId)
+                                                            .arg(Partner.PartnerId)));
+    EXPECT_EQ(LastEntryDate, EncodeDate(2011, 3, 10));
+    SaveScreenshot(dlg, "bookentry-cash-receipt.png");
+}
+
+TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
+{
+    AddPlan(Owners.Flat.OwnerId, EncodeDate(2011, 1, 1), {{Heating.ServiceId, 30}, {Fund.ServiceId, 20}});
+    TdlgBookEntry &dlg = Open(NewEntry(Bank.BankAccountId, true, EncodeDate(2011, 3, 15)));
+    EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("BU/03/001"));
+    EXPECT_FALSE(dlg.pnlPartner->isVisible());
+    Choose(dlg.cboxPurpose, fpAdvancePayment);
+    EXPECT_TRUE(dlg.cboxOwner->isVisible());
+    EXPECT_FALSE(dlg.cboxService->isVisible());
+    Choose(dlg.cboxOwner, Owners.Flat.OwnerId);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("150,00")) << "January to March";
+    EXPECT_TRUE(dlg.btnPayments->isEnabled());
+    EXPECT_FALSE(dlg.btnLiabOrReceiv->isEnabled());
+    Type(dlg.edPayment, QStringLiteral("100"));
+
+    // The split by hand: the advance split dialog shows the split of 100,00
+    // and its OK hands it back.
+    OnNextModal([&](QDialog *split) {
+        auto *advance = qobject_cast<TdlgAdvancePayment *>(split);
+        ASSERT_NE(advance, nullptr);
+        EXPECT_DOUBLE_EQ(advance->Payment, 100);
+        EXPECT_EQ(advance->Calc.OwnerId, Owners.Flat.OwnerId);
+        advance->btnOK->click();
+    });
+    dlg.btnPayments->click();
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("100,00")) << "split again before, unchanged by the split";
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Entry(dlg.Entry.BookEntryId), QStringList(QStringLiteral("%1|1|30001|2|%2|-1|100.00|%3")
+                                                            .arg(Bank.BankAccountId)
+                                                            .arg(Owners.Flat.OwnerId)
+                                                            .arg(dlg.Entry.Description)));
+    EXPECT_FALSE(dlg.Entry.Description.isEmpty());
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from ServicePayments order by ServiceId")),
+              QStringList(
+                  {QStringLiteral("%1|40.00").arg(Heating.ServiceId), QStringLiteral("%1|60.00").arg(Fund.ServiceId)}));
+}
+
+TEST_F(BookEntryDialog, MissingAdvancePlanCannotBeSaved)
+{
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 3, 15)));
+    Choose(dlg.cboxPurpose, fpAdvancePayment);
+    Choose(dlg.cboxOwner, Owners.Garage.OwnerId);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("? ? ?"));
+    EXPECT_TRUE(dlg.edPayment->isReadOnly());
+    SaveScreenshot(dlg, "bookentry-missing-plan.png");
+    EXPECT_FALSE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte číslo.")));
+    EXPECT_TRUE(Rows(QStringLiteral("select BookEntryId from BookEntries")).isEmpty());
+}
+
+TEST_F(BookEntryDialog, InternalVoucherWithCtrlEnter)
+{
+    TdlgBookEntry &dlg = Open(NewEntry(-2, false, EncodeDate(2011, 6, 30)));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Interný doklad - Výdavok"));
+    EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("I-01"));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Choose(dlg.cboxService, Fund.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("1000000,5"));
+    Type(dlg.edDescription, QStringLiteral("Oprava strechy"));
+    QTest::keyClick(dlg.edDescription, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Entry(dlg.Entry.BookEntryId),
+              QStringList(QStringLiteral("-2|0|1|%1|-1|-1|1000000.50|Oprava strechy").arg(RepairsExpense.PurposeId)));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from ServicePayments")),
+              QStringList(QStringLiteral("%1|1000000.50").arg(Fund.ServiceId)));
+}
+
+TEST_F(BookEntryDialog, CorrectionOfAnImportedEntry)
+{
+    const TBookEntryRec imported = AddEntry(Bank.BankAccountId, true, EncodeDate(2011, 3, 15), 30001, fpUnassigned, 100,
+                                            QStringLiteral("NOVÁK JÁN  VS:7"));
+    TdlgBookEntry &dlg = Open(imported);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bankový účet - Príjem  (Oprava)"));
+    EXPECT_EQ(dlg.cboxPurpose->currentData().toInt(), fpAdvancePayment) << "the first purpose offered";
+    EXPECT_EQ(dlg.cboxOwner->itemData(0).toInt(), Owners.Flat.OwnerId) << "the owner named in the text on top";
+    EXPECT_EQ(dlg.cboxOwner->itemText(1), QString(53, QLatin1Char('-')));
+    Choose(dlg.cboxPurpose, HeatingIncome.PurposeId);
+    Choose(dlg.cboxService, Heating.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("60"));
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("40,00 €")));
+    EXPECT_EQ(
+        Rows(QStringLiteral("select VoucherNr, PurposeId, Payment from BookEntries order by SequenceNr")),
+        QStringList({QStringLiteral("30001|%1|60.00").arg(HeatingIncome.PurposeId), QStringLiteral("30002|1|40.00")}));
+    EXPECT_EQ(Entries.size(), 2u) << "the journal's list read again";
+}
+
+TEST_F(BookEntryDialog, PickedStatementReceivable)
+{
+    const TReceivableRec receivable = AddStatementReceivable(Owners.Flat.OwnerId, EncodeDate(2011, 2, 15),
+                                                             {{Heating.ServiceId, 30}, {Lift.ServiceId, 20}});
+    TReceivablePicker previous =
+        SetReceivablePicker([&](QWidget *, int32_t linkedId, int width, int height, TReceivableRec &chosen) {
+            EXPECT_EQ(linkedId, -1);
+            EXPECT_EQ(width, 800);
+            EXPECT_EQ(height, 600);
+            chosen = receivable;
+            return TPickResult::Chosen;
+        });
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 3, 15)));
+    dlg.btnLiabOrReceiv->click();
+    SetReceivablePicker(previous);
+    EXPECT_EQ(dlg.cboxPurpose->count(), 1);
+    EXPECT_EQ(dlg.cboxPurpose->currentData().toInt(), fpStatementPayment);
+    EXPECT_EQ(dlg.cboxOwner->currentData().toInt(), Owners.Flat.OwnerId);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(dlg.cboxPartner->currentText(), QStringLiteral("Ing. Ján Novák"));
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select ReceivableId, OwnerId, Payment from BookEntries")),
+              QStringList(QStringLiteral("%1|%2|50.00").arg(receivable.ReceivableId).arg(Owners.Flat.OwnerId)));
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from ServicePayments")), QStringList(QStringLiteral("2")));
+}
+
+TEST_F(BookEntryDialog, LongAmountSurvivesShowAndOK)
+{
+    const TBookEntryRec stored =
+        AddEntry(0, false, EncodeDate(2011, 4, 1), 1, RepairsExpense.PurposeId, 123456789.5, QStringLiteral("Výťah"));
+    TdlgBookEntry &dlg = Open(stored);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("123456789,50"));
+    Choose(dlg.cboxService, Lift.ServiceId);
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select Payment from BookEntries")), QStringList(QStringLiteral("123456789.50")));
+}
+
+TEST_F(BookEntryDialog, LockedPairedEntryChangesOnlyItsDate)
+{
+    const TReceivableRec receivable =
+        AddStatementReceivable(Owners.Flat.OwnerId, EncodeDate(2011, 2, 15), {{Heating.ServiceId, 30}});
+    TBookEntryRec paying = NewEntry(0, true, EncodeDate(2011, 3, 1));
+    paying.VoucherNr = 1;
+    paying.PurposeId = fpStatementPayment;
+    paying.OwnerId = Owners.Flat.OwnerId;
+    paying.ReceivableId = receivable.ReceivableId;
+    paying.Payment = 30;
+    paying.Description = QStringLiteral("Vyúčtovanie");
+    paying.IsLocked = true;
+    InsertBookEntry(TCommitted(), paying);
+    Reload();
+    TdlgBookEntry &dlg = Open(paying);
+    EXPECT_FALSE(dlg.pnlPurpose->isEnabled());
+    EXPECT_FALSE(dlg.pnlPayment->isEnabled());
+    EXPECT_TRUE(dlg.edPayment->isReadOnly());
+    EXPECT_TRUE(dlg.dtEntryDate->isEnabled());
+    dlg.dtEntryDate->SetDate(EncodeDate(2011, 3, 4));
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select EntryDate, PurposeId, Payment from BookEntries")),
+              QStringList(QStringLiteral("2011-03-04|3|30.00")));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from ServicePayments")),
+              QStringList(QStringLiteral("%1|30.00").arg(Heating.ServiceId)))
+        << "the split written again";
+}
+
+TEST_F(BookEntryDialog, DatabaseErrorKeepsTheDialogOpenAndTheEntryNew)
+{
+    Db->Exec({QStringLiteral("create exception E_REFUSED 'zápis odmietnutý'"),
+              QStringLiteral("create trigger BI_REFUSE for BookEntries active before insert position 10 as "
+                             "begin exception E_REFUSED; end")});
+    TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2011, 5, 2)));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Choose(dlg.cboxService, Lift.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("12"));
+    EXPECT_FALSE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Entry.BookEntryId, -1);
+    EXPECT_EQ(LastEntryDate, NullDate);
+    EXPECT_TRUE(Rows(QStringLiteral("select BookEntryId from BookEntries")).isEmpty());
+}
+
+TEST_F(BookEntryDialog, FirstYearAsksBeforeSavingAnEarlierPeriod)
+{
+    DbSettings.IsFirstYear = true;
+    TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2010, 12, 20)));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Choose(dlg.cboxService, Lift.ServiceId);
+    Type(dlg.edPayment, QStringLiteral("12"));
+    Answer = TMsgResult::No;
+    EXPECT_FALSE(PressOK());
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Upozornenie"));
+    EXPECT_TRUE(LastMessage().Text.endsWith(QStringLiteral("Naozaj chcete uložiť tento doklad?")));
+    Answer = TMsgResult::Yes;
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select EntryDate, FromPeriod from BookEntries")),
+              QStringList(QStringLiteral("2010-12-20|2010-12-01")));
+}
+
+class BookEntryDialog2009 : public BookEntryDialog {
+protected:
+    void SetUp() override
+    {
+        BookEntryDialog::SetUp();
+        ResetOpenedDatabaseValues(2009);
+    }
+};
+
+TEST_F(BookEntryDialog2009, SecondCurrencyLine)
+{
+    TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2009, 2, 10)));
+    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    Type(dlg.edPayment, QStringLiteral("100"));
+    EXPECT_EQ(dlg.lbCurrency->text(), QStringLiteral("€"));
+    EXPECT_EQ(dlg.lbPaymentDual->text().replace(QChar(0xA0), QLatin1Char(' ')), QStringLiteral("3 012,60"));
+    EXPECT_EQ(dlg.lbCurrencyDual->text(), QStringLiteral("Sk"));
+    SaveScreenshot(dlg, "bookentry-dual-2009.png");
+
+    // The calculator takes an amount in crowns and gives back euro.
+    OnNextModal([](QDialog *calculator) {
+        auto *dual = qobject_cast<TdlgDualPayment *>(calculator);
+        ASSERT_NE(dual, nullptr);
+        dual->edPayment->setText(QStringLiteral("6025,20"));
+        dual->btnOK->click();
+    });
+    QTest::mouseClick(dlg.lbCurrencyDual, Qt::LeftButton);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(dlg.focusWidget(), dlg.edPayment);
+}
+
+TEST_F(BookEntryDialog, LockedYearSavesNothing)
+{
+    IsLockedYear = true;
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 5, 2)));
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+    EXPECT_FALSE(dlg.pnlEntryDate->isEnabled());
+    QTest::keyClick(&dlg, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+} // namespace

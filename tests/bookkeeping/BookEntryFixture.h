@@ -1,0 +1,224 @@
+#pragma once
+// The database of the book entry tests: the small house with its two
+// owners, services of two groups, an income and an expense purpose linked
+// to them, the bank account "BU" (monthly statements) and the entries and
+// documents a test adds; the journal's rows read back as text.
+
+#include "bookkeeping/bookentry/BookEntryLists.h"
+#include "bookkeeping/bookentry/BookEntryMode.h"
+#include "bookkeeping/bookentry/BookEntryRules.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/tables/AdvancePlans.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Partners.h"
+#include "db/tables/Purposes.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Services.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ServiceRows.h"
+#include "tests/support/SmallHouse.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TBookEntryTest : public TAgendaTest {
+protected:
+    std::unique_ptr<TSmallHouse> House; // written once the database is open
+    TSmallHouse::TOwners Owners;
+    TServiceRec Heating, Lift, Fund;
+    TPurposeRec HeatingIncome, RepairsExpense;
+    TBankAccountRec Bank;
+    TPartnerRec Partner;
+    std::vector<TBankAccountRec> BankAccounts;
+    std::vector<TBookEntryRec> Entries;
+    TBookEntryLists Lists;
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = false;
+        House = std::make_unique<TSmallHouse>();
+        Owners = House->AddOwners();
+        Heating = AService(1, QStringLiteral("Teplo"), 1);
+        Lift = AService(1, QStringLiteral("Výťah"), 2);
+        Fund = AService(2, QStringLiteral("Fond opráv"), 1);
+        HeatingIncome = APurpose(6, QStringLiteral("Platby za teplo"), {{Heating.ServiceId, NullId}});
+        RepairsExpense = APurpose(10, QStringLiteral("Opravy"), {{Lift.ServiceId, 0}, {Fund.ServiceId, 0}});
+        Bank.BankAccountId = -1;
+        Bank.AccountName = QStringLiteral("Bežný účet");
+        Bank.AccountTag = QStringLiteral("BU");
+        Bank.AccountNr = QStringLiteral("123456");
+        Bank.BankCode = QStringLiteral("0900");
+        Bank.Frequency = 30;
+        Bank.Sequence = 1;
+        Bank = Stored(InsertBankAccount, Bank);
+        Partner.PartnerId = -1;
+        Partner.Name = QStringLiteral("Tepláreň a.s.");
+        Partner = Stored(InsertPartner, Partner);
+        Reload();
+    }
+    void TearDown() override
+    {
+        DbSettings.IsFirstYear = true;
+        LastEntryDate = NullDate;
+        TAgendaTest::TearDown();
+    }
+
+    // A purpose of the account group linked to services (service, part).
+    static TPurposeRec APurpose(int32_t groupId, const QString &name,
+                                const std::vector<std::pair<int32_t, int32_t>> &links)
+    {
+        TPurposeRec p;
+        p.PurposeId = -1;
+        p.AccountGroupId = groupId;
+        p.Name = name;
+        p.ServiceGroupId = -1;
+        p.Sequence = 1;
+        TCommitted tx;
+        InsertPurpose(tx, p);
+        for (const auto &[serviceId, partId] : links) {
+            TPurposeServiceRec link{-1, p.PurposeId, serviceId, partId};
+            InsertPurposeService(tx, link);
+        }
+        return p;
+    }
+
+    void Reload()
+    {
+        GetBankAccounts(&BankAccounts);
+        GetBookEntries(&Entries);
+        Lists = TBookEntryLists();
+        Lists.ReadCommon();
+        SingleEntryBookMode().ReadLists(Lists);
+    }
+
+    // A record as the journal hands a new entry of the book to the dialog.
+    static TBookEntryRec NewEntry(int32_t bankAccountId, bool isIncome, TDateTime date)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.BankAccountId = bankAccountId;
+        e.IsIncome = isIncome;
+        e.EntryDate = date;
+        e.FromPeriod = StartOfMonthOf(date);
+        e.ToPeriod = NullDate;
+        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = NullAmount;
+        return e;
+    }
+    static TDateTime StartOfMonthOf(TDateTime date) { return EncodeDate(YearOf(date), MonthOf(date), 1); }
+
+    // A stored entry with its number and no split.
+    TBookEntryRec AddEntry(int32_t bankAccountId, bool isIncome, TDateTime date, int32_t voucherNr, int32_t purposeId,
+                           double payment, const QString &text = QStringLiteral("Platba"))
+    {
+        TBookEntryRec e = NewEntry(bankAccountId, isIncome, date);
+        e.VoucherNr = voucherNr;
+        e.PurposeId = purposeId;
+        e.ServicePartId = 0;
+        e.Payment = payment;
+        e.Description = text;
+        InsertBookEntry(TCommitted(), e);
+        Reload();
+        return e;
+    }
+
+    // A plan of the ownership from the month: (service, monthly amount).
+    static void AddPlan(int32_t ownerId, TDateTime from, const std::vector<std::pair<int32_t, double>> &lines)
+    {
+        TCommitted tx;
+        TAdvancePlanRec plan;
+        plan.OwnerId = ownerId;
+        plan.FromDate = from;
+        plan.Payment = 0;
+        for (const auto &line : lines)
+            plan.Payment += line.second;
+        InsertAdvancePlan(tx, plan);
+        for (const auto &[serviceId, amount] : lines) {
+            TServiceAdvanceRec advance;
+            advance.AdvancePlanId = plan.AdvancePlanId;
+            advance.ServiceId = serviceId;
+            advance.Price = amount;
+            advance.EstimatedAmount = 1;
+            advance.Payment = amount;
+            InsertServiceAdvance(tx, advance);
+        }
+    }
+
+    // A statement receivable of the owner with its per-service amounts.
+    TReceivableRec AddStatementReceivable(int32_t ownerId, TDateTime issued,
+                                          const std::vector<std::pair<int32_t, double>> &lines)
+    {
+        TReceivableRec r;
+        r.ReceivableId = -1;
+        r.PartnerId = -1;
+        r.OwnerId = ownerId;
+        r.InvoiceNr = QStringLiteral("7");
+        r.VoucherNr = 110001;
+        r.IssueDate = issued;
+        r.MaturityDate = issued;
+        r.FromPeriod = EncodeDate(2010, 1, 1);
+        r.ToPeriod = EncodeDate(2010, 12, 31);
+        r.Description = QStringLiteral("Nedoplatok z vyúčtovania");
+        r.IsStatement = true;
+        r.ReminderId = r.PenaltyId = -1;
+        for (const auto &line : lines)
+            r.Payment += line.second;
+        {
+            TCommitted tx;
+            InsertReceivable(tx, r);
+            for (const auto &[serviceId, amount] : lines)
+                InsertReceivablePayment(tx, {r.ReceivableId, serviceId, amount});
+        }
+        r.PaidAmount = NullAmount;
+        Reload();
+        return r;
+    }
+
+    // Rows of a select, the columns joined by "|".
+    static QStringList Rows(const QString &sql)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TSqlQuery q(tx);
+        q.Exec(sql);
+        QStringList rows;
+        while (q.Next()) {
+            QStringList cells;
+            for (int i = 0; i < q.Raw().record().count(); ++i)
+                cells << (q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
+                                                                   : q.Value(i).toString());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        tx.Commit();
+        return rows;
+    }
+
+    // The form of the record, as the dialog opens it.
+    TBookEntryForm FormOf(const TBookEntryRec &entry) { return BookEntryFormOf(entry, Lists, BankAccounts, Entries); }
+
+    // Saves the form as OK does, in one unit of work; false when refused.
+    bool Save(TBookEntryForm &form, TBookEntryRec *saved = nullptr)
+    {
+        if (CheckBookEntry(form, Lists, true).Kind != TBookEntryCheck::Passed)
+            return false;
+        TBookEntryRec entry = EntryOfForm(form, Lists, CanEditContents(form.Stored));
+        const TServicePaymentList rows = SaveSplitRows(form, Lists, SingleEntryBookMode(), entry, Entries);
+        if (HasSplitWithoutService(rows))
+            return false;
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteBookEntry(tx, SingleEntryBookMode(), entry, rows, form.Stored, NeedsDifferenceEntry(form.Stored, entry),
+                       BankAccounts);
+        tx.Commit();
+        if (saved)
+            *saved = entry;
+        Reload();
+        return true;
+    }
+};
