@@ -5,6 +5,7 @@
 
 #include "statements/reports/StatementPrintRows.h"
 #include "AllocationRunFixture.h"
+#include "core/base/Rounding.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedYear.h"
 #include "db/tables/MeasureTypes.h"
@@ -326,6 +327,38 @@ TEST_F(StatementPrintRows, OneSelectedStatementIsReadByItsId)
     ASSERT_EQ(one.Statements.size(), 1u);
     EXPECT_EQ(one.Statements[0].StatementId, all[1].StatementId);
     EXPECT_EQ(LoadStatementPrintSource(-1, true, types).Statements.size(), all.size());
+}
+
+class StatementPrintRowsDoubleEntry : public StatementPrintRows {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+// In double entry the payments and receivables come from that mode's tables.
+TEST_F(StatementPrintRowsDoubleEntry, ReadsTheBookEntriesAndReceivablesOfTheMode)
+{
+    ASSERT_FALSE(DbSettings.IsSingleEntry);
+    Source();
+    TReceivableRec r;
+    r.ReceivableId = NullId;
+    r.VoucherTypeId = 10;
+    r.PartnerId = NullId;
+    r.OwnerId = Toth.OwnerId;
+    r.InvoiceNr = QStringLiteral("1");
+    r.VoucherNr = 100001;
+    r.IssueDate = r.MaturityDate = r.FromPeriod = D(2011, 5, 1);
+    r.ToPeriod = NullDate;
+    r.PurposeId = NullId;
+    r.Payment = 25;
+    r.Description = QStringLiteral("Poplatok");
+    r.ReminderId = r.PenaltyId = NullId;
+    InsertDReceivable(TCommitted(), r);
+    const TStatementPrintSet set = Build(Source());
+    EXPECT_DOUBLE_EQ(Of(set, Novak).SumAdvancePayment, 1170);
+    const TStatementPrint &toth = Of(set, Toth);
+    ASSERT_EQ(toth.Receivables.size(), 1u);
+    EXPECT_EQ(toth.Receivables[0].Description, QStringLiteral("Poplatok"));
+    EXPECT_DOUBLE_EQ(toth.FinalBalance, RoundAmount(2, toth.Difference - 25));
 }
 
 } // namespace
