@@ -269,4 +269,20 @@ TEST_F(StatementReport, TheStatementsTabOpensItForTheSelectedOwner)
     EXPECT_EQ(open("popupPrint"), std::pair(QStringLiteral("Tlač"), true));
 }
 
+// The house moved into 2009, the year of the changeover to the euro: the
+// dialog prints the final balance in crowns too, with the conversion rate.
+class StatementReportOf2009 : public StatementReport {
+protected:
+    int Year() const override { return 2009; }
+};
+
+TEST_F(StatementReportOf2009, DialogPrintsTheDualPriceInTheChangeoverYear)
+{
+    TfrxStatement dialog(TReportMode::Preview, -1, {});
+    const QString text = PdfTextOf(dialog.Prepared()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Vyúčtovanie za rok 2009")));
+    EXPECT_EQ(text.count(QStringLiteral("Konverzný kurz: 30,1260")), 5);
+    EXPECT_EQ(text.count(QStringLiteral(" Sk")), 5);
+}
+
 } // namespace
