@@ -14,6 +14,7 @@
 #include "platform/report/ReportDump.h"
 #include "statements/Statements.h"
 #include "statements/reports/StatementReportDlg.h"
+#include "statements/reports/StatementSetupDlg.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
@@ -203,7 +204,15 @@ TEST_F(StatementReport, DialogPrintsTheSelectedOrEveryStatement)
     TfrxStatement dialog(TReportMode::Print, Prints.Statements[3].StatementId, types);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tlač"));
     EXPECT_TRUE(dialog.rbtnSelected->isChecked());
+    EXPECT_TRUE(dialog.btnPrint->isDefault());
     dialog.show();
+    bool setup = false;
+    OnNextModal([&](QDialog *opened) {
+        setup = qobject_cast<TdlgStatementSetup *>(opened) != nullptr;
+        opened->reject();
+    });
+    dialog.btnSetup->click();
+    EXPECT_TRUE(setup);
     SaveScreenshot(dialog, QStringLiteral("frxStatement.png"));
     dialog.btnPrint->click();
     ASSERT_EQ(shown.Printed.size(), 1u);
