@@ -184,6 +184,42 @@ TEST_F(StatementReport, StampAtTheFootOfTheFirstPage)
     EXPECT_LE(comment->rect.bottom(), stamp->rect.top());
 }
 
+// A comment longer than the room above the stamp goes on beside the stamp,
+// from where its first part ends; nothing of it is lost.
+TEST_F(StatementReport, ALongCommentGoesOnBesideTheStamp)
+{
+    QStringList sentences;
+    for (int i = 1; i <= 75; ++i)
+        sentences << QStringLiteral("Veta číslo %1 oznamu výboru vlastníkom bytov.").arg(i);
+    TStatementPrintSet novak = Only(Novak);
+    novak.Statements[0].Comment = sentences.join(QLatin1Char(' '));
+    TStatementPrintLook look = Look();
+    look.Stamp = QImage(400, 400, QImage::Format_RGB32);
+    look.Stamp.fill(Qt::blue);
+    look.StampWidth = 4;
+    TStatementReport report(novak, look);
+    const TPreparedReport out = report.Prepare();
+    ASSERT_EQ(out.PageCount(), 2);
+    const TPreparedItem *stamp = nullptr, *first = nullptr, *rest = nullptr;
+    for (const TPreparedItem &item : out.pages[0].items) {
+        if (item.kind == TObjectKind::Picture)
+            stamp = &item;
+        else if (item.text.startsWith(QStringLiteral("Veta číslo 1 ")))
+            first = &item;
+        else if (!item.text.isEmpty() && novak.Statements[0].Comment.endsWith(item.text))
+            rest = &item;
+    }
+    ASSERT_NE(stamp, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(rest, nullptr);
+    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("statement-page1-stamp.png"));
+    EXPECT_LE(first->rect.bottom(), stamp->rect.top() + 1e-6);
+    EXPECT_GT(rest->rect.top(), first->rect.top());
+    EXPECT_LT(rest->rect.top(), stamp->rect.bottom());
+    EXPECT_LE(rest->rect.right(), stamp->rect.left());
+    EXPECT_EQ((first->text + QLatin1Char(' ') + rest->text).simplified(), novak.Statements[0].Comment);
+}
+
 TEST_F(StatementReport, DialogPrintsTheSelectedOrEveryStatement)
 {
     TShownReports shown;
