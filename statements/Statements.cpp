@@ -19,6 +19,7 @@
 #include "platform/report/ReportActions.h"
 #include "statements/ExportSipoOverpaymentsDlg.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/reports/StatementReportDlg.h"
 #include "statements/reports/StatementsReportDlg.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    actnStatementFrx = NewAction(pnlForm, "actnStatementFrx", QStringLiteral("Vyúčtovanie"));
     actnStatementsFrx = NewAction(pnlForm, "actnStatementsFrx", QStringLiteral("Sumár vyúčtovaní"));
     TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint, nullptr, actnExportSipoOverpayments});
     SearchBar = MakeSearchBar(grpbxStatements);
@@ -94,7 +96,12 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarStatements"), {actnPreview, actnPrint, actnExportSipoOverpayments});
     AddReportMenus(toolBar, reports,
-                   {{actnStatementsFrx, [this](TReportMode mode) { ShowReportDialog<TfrxStatements>(mode, this); }}});
+                   {{actnStatementFrx,
+                     [this](TReportMode mode) {
+                         const int32_t selected = CurrentKind == nkOwner ? Statement.StatementId : -1;
+                         ShowReportDialog<TfrxStatement>(mode, selected, MeasureTypes, this);
+                     }},
+                    {actnStatementsFrx, [this](TReportMode mode) { ShowReportDialog<TfrxStatements>(mode, this); }}});
     LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 2, 3);
     pnlOkCancel->hide(); // nothing is edited here
     tmrRepaint = NewRepaintTimer(this, {grpbxStatement});
@@ -113,6 +120,7 @@ void TfrmStatements::Activate()
     GetPersons(&Persons);
     GetServiceGroups(&ServiceGroups);
     GetServices(&Services);
+    GetMeasureTypes(&MeasureTypes);
     FPersonsById.Index(Persons);
     FServicesById.Index(Services);
     const int32_t shownRoomId = Room.RoomId, shownOwnerId = Owner.OwnerId;
@@ -278,7 +286,7 @@ void TfrmStatements::UpdateControls()
     TfrmTab::UpdateControls();
     grpbxStatement->setVisible(CurrentKind == nkOwner);
     actnExportSipoOverpayments->setEnabled(IsSipoUsed);
-    for (QAction *action : {actnPreview, actnPrint, actnStatementsFrx})
+    for (QAction *action : {actnPreview, actnPrint, actnStatementFrx, actnStatementsFrx})
         action->setEnabled(!Modified && !Statements.empty());
     vst->setEnabled(!Modified);
     ShowTreeSearch(*FSearch, SearchBar);

@@ -11,6 +11,7 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
+#include "db/tables/MeasureTypes.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
@@ -38,7 +39,7 @@ public:
     TTreeList *vstStatement; // the selected owner's statement
     QAction *actnExportSipoOverpayments;
     // "Náhľad" and "Tlač" drop down the printed statements.
-    QAction *actnPreview, *actnPrint, *actnStatementsFrx;
+    QAction *actnPreview, *actnPrint, *actnStatementFrx, *actnStatementsFrx;
     QTimer *tmrRepaint;
 
     std::vector<TEntryRec> Entries;
@@ -47,6 +48,7 @@ public:
     std::vector<TPersonRec> Persons;
     TServiceGroupList ServiceGroups;
     TServiceList Services;
+    std::vector<TMeasureTypeRec> MeasureTypes; // handed to the printed statement
     TStatementList Statements;
     TRoomRec Room;
     TOwnerRec Owner;

@@ -77,3 +77,21 @@ void InsertServiceStatement(TTransaction *tx, const TServiceStatementRec &line)
     TServiceStatementRec copy = line;
     InsertRecord(tx, StatementLineDef(), copy);
 }
+
+void GetStatementsToPrint(int32_t statementId, TStatementList *list)
+{
+    // One fixed text each: every statement, or the one bound by its id.
+    const QString order = QStringLiteral("order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate");
+    const QString joins = QStringLiteral("join Owners O on O.OwnerId = S.OwnerId "
+                                         "join Rooms R on R.RoomId = O.RoomId "
+                                         "left join Entries E on E.EntryId = R.EntryId ");
+    if (statementId < 0) {
+        ReadRecords(list, SelectSqlAs(StatementDef(), QStringLiteral("S"), joins + order),
+                    KeyAndColumns(StatementDef()));
+        return;
+    }
+    ReadRecords(list,
+                SelectSqlAs(StatementDef(), QStringLiteral("S"),
+                            joins + QStringLiteral("where S.StatementId = :StatementId ") + order),
+                KeyAndColumns(StatementDef()), {{QStringLiteral("StatementId"), statementId}});
+}

@@ -11,8 +11,8 @@ class TTransaction;
 struct TStatementRec {
     int32_t StatementId = 0;
     int32_t OwnerId = 0;
-    double Difference = 0;  // advances minus costs; positive is an overpayment
-    QString FromToPeriod;   // "03-12"; empty for the whole year
+    double Difference = 0; // advances minus costs; positive is an overpayment
+    QString FromToPeriod;  // "03-12"; empty for the whole year
 };
 
 struct TServiceStatementRec {
@@ -36,3 +36,6 @@ void DeleteAllStatements(TTransaction *tx);
 void GetServiceStatements(TServiceStatementList *list);
 void GetServiceStatementsOfStatement(int32_t statementId, TServiceStatementList *list);
 void InsertServiceStatement(TTransaction *tx, const TServiceStatementRec &line);
+// The statements to print: all (statementId < 0) or the one, of owners with
+// a room, in the order of GetStatements.
+void GetStatementsToPrint(int32_t statementId, TStatementList *list);

@@ -44,6 +44,9 @@ public:
     TPageSetup page;
     QDate printDate;     // what [DATE] prints; today when not set
     int currentPage = 0; // while the report is laid out: the number of the page being filled
+    // While the report is laid out, asked by a band's code before it prints:
+    // the millimetres left for data on the page below where the band starts.
+    double freeSpace = 0;
 
     // Report title, page header and footer, column header and footer, summary.
     TReportBand &AddBand(TBandKind kind, const QString &name, double height);

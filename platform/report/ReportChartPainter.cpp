@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
@@ -26,6 +27,11 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
 
     auto *axisX = new QBarCategoryAxis;
     axisX->append(data.categories);
+    // Small labels, so that four years stand whole under a narrow chart.
+    QFont labels = axisX->labelsFont();
+    labels.setPixelSize(11);
+    axisX->setLabelsFont(labels);
+    axisX->setTruncateLabels(false);
     axisX->setGridLineVisible(false);
     if (!data.footer.isEmpty())
         axisX->setTitleText(data.footer);

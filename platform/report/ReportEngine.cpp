@@ -256,6 +256,7 @@ void TReportEngine::EndGroups(TDataBand &band, size_t from)
 void TReportEngine::PrintRow(TDataBand &band)
 {
     ForcedBreak(band);
+    FReport.freeSpace = FDataBottom - FY;
     if (band.beforePrint)
         band.beforePrint(band);
     if (!band.visible)
@@ -277,8 +278,10 @@ bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
 {
     if (mayBreak && !prepared)
         ForcedBreak(band);
-    if (!prepared && band.beforePrint)
+    if (!prepared && band.beforePrint) {
+        FReport.freeSpace = FDataBottom - FY;
         band.beforePrint(band);
+    }
     if (!band.visible)
         return false;
     std::vector<TPreparedItem> items;

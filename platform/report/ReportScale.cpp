@@ -1,6 +1,6 @@
 #include "platform/report/ReportScale.h"
 
-#include "platform/report/ReportBand.h"
+#include "platform/report/Report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,8 @@ void ScaleBand(TReportBand &band, double scale)
     band.height *= scale;
     for (const auto &object : band.Objects()) {
         QRectF &r = object->rect;
-        if (object->Kind() == TObjectKind::Text || object->Kind() == TObjectKind::Line) {
+        const TObjectKind kind = object->Kind();
+        if (kind == TObjectKind::Text || kind == TObjectKind::Line || kind == TObjectKind::Chart) {
             r = QRectF(r.left(), r.top() * scale, r.width(), r.height() * scale);
             if (auto *text = dynamic_cast<TReportText *>(object.get())) {
                 const double points = text->font.pointSizeF() > 0 ? text->font.pointSizeF() : 9.0;
@@ -25,4 +26,13 @@ void ScaleBand(TReportBand &band, double scale)
             r.moveTop(r.top() * scale);
         }
     }
+}
+
+void ScaleBands(TReport &report, const QStringList &names, int percent)
+{
+    if (percent == 100)
+        return;
+    for (const QString &name : names)
+        if (TReportBand *band = report.Band(name))
+            ScaleBand(*band, percent / 100.0);
 }
