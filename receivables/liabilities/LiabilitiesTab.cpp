@@ -164,6 +164,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->setRootIsDecorated(false);
+    vst->SetHeaderShown(true);
     std::vector<TTreeColumn> columns;
     for (int i = 0; i < 9; ++i) {
         TTreeColumn column;
@@ -176,8 +177,8 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         column.Width = amount ? 90 : date ? 80 : 90;
         columns.push_back(column);
     }
-    vst->SetColumns(columns);
     Header = new TListHeader(vst, 2);
+    vst->SetColumns(columns);
     Header->SetSortCaptionColor(KWarning);
     connect(Header, &TListHeader::SortRequested, this, &TLiabilitiesTab::SortBy);
     vst->SetOnGetText([this](const TNodeData &data, int column) {
@@ -425,7 +426,7 @@ bool TLiabilitiesTab::ConfirmDelete()
     return TfrmTab::ConfirmDelete();
 }
 
-void TLiabilitiesTab::FitColumns()
+void TLiabilitiesTab::FitColumns(int width)
 {
     const int partner = Mode.ColumnOf(TLiabilityColumn::Partner);
     const int description = Mode.ColumnOf(TLiabilityColumn::Description);
@@ -433,7 +434,7 @@ void TLiabilitiesTab::FitColumns()
     for (int i = 0; i < 9; ++i)
         if (i != partner && i != description)
             others += vst->header()->sectionSize(i);
-    const int left = std::max(80, vst->viewport()->width() + 21 - others);
+    const int left = std::max(80, width - others);
     const int partnerWidth = (left * 40 + 50) / 100;
     vst->header()->resizeSection(partner, partnerWidth);
     vst->header()->resizeSection(description, left - partnerWidth);
@@ -442,7 +443,7 @@ void TLiabilitiesTab::FitColumns()
 bool TLiabilitiesTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == vst && event->type() == QEvent::Resize)
-        FitColumns();
+        FitColumns(static_cast<QResizeEvent *>(event)->size().width() - 2 * vst->frameWidth());
     return TfrmTab::eventFilter(watched, event);
 }
 

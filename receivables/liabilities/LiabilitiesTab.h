@@ -65,8 +65,9 @@ public:
     void EditLiability();
     void SortByDate();
     void CancelFilter();
-    // The width left by the other columns: 40 % to the partner, the rest to the description.
-    void FitColumns();
+    // The width of the list left by the other columns (and 21 pixels): 40 %
+    // to the partner, the rest to the description.
+    void FitColumns(int width);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

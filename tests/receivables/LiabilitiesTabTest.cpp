@@ -41,8 +41,8 @@ protected:
         }
         Tab.reset(NewLiabilitiesTab(DbSettings.IsSingleEntry));
         Tab->Today = EncodeDate(2011, 5, 10);
-        Tab->pnlForm->resize(980, 420);
-        Tab->pnlForm->show();
+        Tab->resize(1100, 420);
+        Tab->show();
         Tab->Activate();
     }
     TLiabilityList Stored() const

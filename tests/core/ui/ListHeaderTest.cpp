@@ -60,6 +60,19 @@ TEST(ListHeader, ClickAsksForSortingAndColoursTheSortCaption)
                     ++count;
         return count;
     };
+    // Every caption is written, whatever the style leaves in the painter.
+    const auto darkPixels = [&](int column) {
+        const QImage image = header->grab().toImage();
+        int count = 0;
+        for (int x = header->sectionViewportPosition(column) + 4;
+             x < header->sectionViewportPosition(column) + header->sectionSize(column) - 4 && x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    ++count;
+        return count;
+    };
+    EXPECT_GT(darkPixels(0), 0);
+    EXPECT_GT(darkPixels(1), 0);
     header->SetSortColumn(1);
     EXPECT_GT(redPixels(1), 0);
     header->SetSortColumn(0);
