@@ -45,12 +45,6 @@ protected:
         Tab->show();
         Tab->Activate();
     }
-    TLiabilityList Stored() const
-    {
-        TLiabilityList list;
-        this->Mode().Read(list);
-        return list;
-    }
     void SelectRow(int32_t id) { Tab->vst->Select(Tab->vst->FindNode(nkLiability, id)); }
     QAction *NewAction() const { return DbSettings.IsSingleEntry ? Tab->actnNew : Tab->actnNewInvoice; }
 
@@ -85,7 +79,7 @@ protected:
             dlg->btnOK->click();
         });
         NewAction()->trigger();
-        TLiabilityList list = Stored();
+        TLiabilityList list = this->Stored();
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].VoucherNr, 110001);
         EXPECT_EQ(list[0].Payment, 120.5);
@@ -102,7 +96,7 @@ protected:
             dlg->btnOK->click();
         });
         Tab->actnCopy->trigger();
-        list = Stored();
+        list = this->Stored();
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[1].VoucherNr, 110001);
         EXPECT_EQ(list[1].Payment, 30);
@@ -119,7 +113,7 @@ protected:
             dlg->btnOK->click();
         });
         Tab->actnEdit->trigger();
-        list = Stored();
+        list = this->Stored();
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[1].Payment, 35.25);
         EXPECT_EQ(list[1].Description, QStringLiteral("Teplo za marec"));
@@ -128,7 +122,7 @@ protected:
         SelectRow(list[0].LiabilityId);
         this->Answer = TMsgResult::Yes;
         Tab->actnDelete->trigger();
-        list = Stored();
+        list = this->Stored();
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].Payment, 35.25);
 
@@ -138,7 +132,7 @@ protected:
         Tab->Reload(ReloadKeepSelection);
         this->Messages.clear();
         Tab->actnSortByDate->trigger();
-        list = Stored();
+        list = this->Stored();
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].LiabilityId, early.LiabilityId);
         EXPECT_EQ(list[0].VoucherNr, 110001);
@@ -173,7 +167,7 @@ TEST_F(LiabilitiesTab, LockedYearLeavesOnlyEditAndAPaidLiabilityIsNotDeleted)
     SelectRow(paid.LiabilityId);
     Answer = TMsgResult::Yes;
     Tab->actnDelete->trigger();
-    EXPECT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(this->Stored().size(), 1u);
     EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Peňažný denník")));
 
     IsLockedYear = true;

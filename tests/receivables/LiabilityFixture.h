@@ -55,6 +55,14 @@ public:
         return l;
     }
 
+    // The liabilities of the table of the mode.
+    TLiabilityList Stored() const
+    {
+        TLiabilityList list;
+        Mode().Read(list);
+        return list;
+    }
+
     // A bank payment of the liability with one split of the service (none
     // for -1).
     static TBookEntryRec StorePayment(int32_t liabilityId, TDateTime date, double payment, int32_t serviceId,
