@@ -2,6 +2,7 @@
 
 #include "core/rules/CurrencyFormat.h"
 #include "core/rules/DocNumbering.h"
+#include "core/rules/journal/PostingRules.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
@@ -243,6 +244,8 @@ void TLiabilitiesTab::Activate()
     ComboAddItem(cboxPartner, QStringLiteral("Všetci partneri"), 0);
     for (const auto &p : Partners)
         ComboAddItem(cboxPartner, p.Name, p.PartnerId);
+    if (Mode.DoubleEntry)
+        GetAccountPlans(&AccountPlans);
     GetServices(&Services);
     cboxService->clear();
     ComboAddItem(cboxService, QStringLiteral("Všetky služby"), 0);
@@ -351,6 +354,9 @@ void TLiabilitiesTab::CellLook(const TNodeData &data, int column, TCellLook &loo
         look.LineBelow = true;
         look.LineColor = ShadedColor(QColor(0xC0, 0xC0, 0xC0), 5);
     }
+    if (shown == TLiabilityColumn::Description && Mode.DoubleEntry)
+        look.Hint = JournalLineCaption(
+            JournalEntryText(l.PurposeId, l.VoucherTypeId, 0, AccountPlans, l.FromPeriod, l.IssueDate), l.IssueDate);
     if (shown == TLiabilityColumn::Payment) {
         const double sum = SumForIdInList(l.VoucherNr, l.VoucherTypeId, LiabilityList);
         if (sum != NullAmount)
@@ -474,7 +480,7 @@ void TLiabilitiesTab::UpdateControls()
         btnNewOther->setEnabled(!locked);
     }
     tbtnFunctions->setEnabled(!locked);
-    actnSortByDate->setEnabled(!locked);
+    actnSortByDate->setEnabled(!locked && SortByDateAllowed);
     actnCopy->setEnabled(!locked && current);
     actnEdit->setEnabled(current);
     actnDelete->setEnabled(!locked && current && (DbSettings.IsFirstYear || l->FromPeriod >= YearStart));

@@ -6,6 +6,7 @@
 // liability dialog for New, Copy and Edit; all editing happens there.
 
 #include "core/ui/Tab.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
@@ -42,9 +43,12 @@ public:
     std::vector<TPartnerRec> Partners;
     std::vector<TServiceRec> Services;
     std::vector<TBookEntryRec> PaymentEntries;
+    std::vector<TAccountPlanRec> AccountPlans; // double entry: the posting hint
     TLiabilityList LiabilityList;
     TLiabilityRec Liability; // the edit record
     TLiabilityTotals Totals;
+    // Off in the picker, which hosts the tab without its re-sorting.
+    bool SortByDateAllowed = true;
     // The day the overdue filter compares with (today).
     TDateTime Today;
 

@@ -128,7 +128,9 @@ protected:
 
         // An earlier liability stored with a later number: sorting by date renumbers both.
         TLiabilityRec early = this->ALiability(list[0].PartnerId, 110005, EncodeDate(2011, 1, 20), 10);
+        early.Description = QStringLiteral("Oprava stúpačky a výmena ventilov v dome");
         early = this->StoreLiabilityRec(early);
+        const TBookEntryRec payment = this->StorePayment(early.LiabilityId, EncodeDate(2011, 1, 25), 10, -1);
         Tab->Reload(ReloadKeepSelection);
         this->Messages.clear();
         Tab->actnSortByDate->trigger();
@@ -137,6 +139,11 @@ protected:
         EXPECT_EQ(list[0].LiabilityId, early.LiabilityId);
         EXPECT_EQ(list[0].VoucherNr, 110001);
         EXPECT_EQ(list[1].VoucherNr, 110002);
+        TBookEntryRec paid;
+        DbSettings.IsSingleEntry ? GetBookEntry(payment.BookEntryId, paid) : GetDBookEntry(payment.BookEntryId, paid);
+        const QString number = DbSettings.IsSingleEntry ? QStringLiteral("DF11-01") : QStringLiteral("PF11-01");
+        EXPECT_EQ(paid.Description,
+                  (number + QStringLiteral(" - Oprava stúpačky a výmena ventilov v dome (Teplárne Žilina)")).left(60));
         ASSERT_FALSE(this->Messages.empty());
         EXPECT_TRUE(this->Messages.back().Text.startsWith(QStringLiteral("Záväzky boli zotriedené podľa dátumu.")));
         LastInvoiceDate = NullDate;
