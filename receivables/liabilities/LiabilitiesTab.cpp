@@ -18,6 +18,7 @@
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityWriter.h"
 #include "receivables/partners/PartnersDlg.h"
+#include "receivables/reports/LiabilitiesReportDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +82,8 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    connect(actnPreview, &QAction::triggered, this, [this] { OpenReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { OpenReport(TReportMode::Print); });
     actnSortByDate = NewAction(pnlForm, "actnSortByDate", QStringLiteral("Zotriediť záväzky podľa dátumu"));
     connect(actnSortByDate, &QAction::triggered, this, &TLiabilitiesTab::SortByDate);
     auto *functions = new QMenu(pnlForm);
@@ -484,8 +487,8 @@ void TLiabilitiesTab::UpdateControls()
     actnCopy->setEnabled(!locked && current);
     actnEdit->setEnabled(current);
     actnDelete->setEnabled(!locked && current && (DbSettings.IsFirstYear || l->FromPeriod >= YearStart));
-    actnPreview->setEnabled(false);
-    actnPrint->setEnabled(false);
+    actnPreview->setEnabled(!LiabilityList.empty());
+    actnPrint->setEnabled(!LiabilityList.empty());
     btnCancelFilter->setEnabled(Filter().Type != 0 || Filter().PartnerId != 0 || Filter().ServiceId != 0);
 }
 
@@ -519,4 +522,14 @@ void TLiabilitiesTab::SortByDate()
     QApplication::restoreOverrideCursor();
     if (!result.Text.isEmpty())
         ShowInformation(result.Text, QStringLiteral("Informácia"), this);
+}
+
+void TLiabilitiesTab::OpenReport(TReportMode mode)
+{
+    QStringList texts;
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService})
+        if (combo->currentIndex() > 0)
+            texts << combo->currentText();
+    TfrxLiabilities dialog(mode, Mode, {&Partners, &PaymentEntries, &LiabilityList, Filter(), texts, Today}, this);
+    dialog.exec();
 }

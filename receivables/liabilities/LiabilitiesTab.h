@@ -11,6 +11,7 @@
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
 #include "db/tables/Services.h"
+#include "platform/report/ReportDialog.h"
 #include "receivables/liabilities/LiabilityList.h"
 #include "receivables/liabilities/LiabilityMode.h"
 
@@ -69,6 +70,8 @@ public:
     void EditLiability();
     void SortByDate();
     void CancelFilter();
+    // The book of liabilities of the listed filters, previewed or printed.
+    void OpenReport(TReportMode mode);
     // The width of the list left by the other columns (and 21 pixels): 40 %
     // to the partner, the rest to the description.
     void FitColumns(int width);
