@@ -98,8 +98,10 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         connect(actnNewInvoice, &QAction::triggered, this, [this] { NewLiability(KReceivedInvoice); });
         connect(actnNewOther, &QAction::triggered, this, [this] { NewLiability(KOtherLiability); });
         auto *newMenu = new QMenu(QStringLiteral("Nový záväzok"), pnlForm);
+        newMenu->setObjectName(QStringLiteral("popupNew"));
         newMenu->addAction(actnNewInvoice);
         newMenu->addAction(actnNewOther);
+        popupNew = newMenu;
         auto *tbtnNew = new QToolButton;
         tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
         tbtnNew->setText(QStringLiteral("Nový záväzok"));
@@ -189,9 +191,9 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         return LiabilityCellText(LiabilityList[data.Index], Mode.Columns[column], Mode, Partners);
     });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
-    TreePopup(this, vst, QStringLiteral("popupVst"),
-              {Mode.DoubleEntry ? actnNewInvoice : actnNew, Mode.DoubleEntry ? actnNewOther : nullptr, actnCopy,
-               actnEdit, actnDelete, nullptr, actnPreview, actnPrint});
+    TreePopup(
+        this, vst, QStringLiteral("popupVst"),
+        {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr, actnPreview, actnPrint});
 
     auto *totals = new QHBoxLayout;
     lbTotal = TotalLabel("lbTotal");

@@ -37,6 +37,7 @@ public:
     QPushButton *btnNewInvoice = nullptr, *btnNewOther = nullptr; // double entry
     QAction *actnCopy, *actnPreview, *actnPrint, *actnSortByDate;
     QAction *actnNewInvoice = nullptr, *actnNewOther = nullptr; // double entry
+    QMenu *popupNew = nullptr;                                  // double entry: the two kinds of a new liability
     QToolButton *tbtnFunctions;
     QLabel *lbTitle, *lbTotal, *lbPaid, *lbUnpaid;
     QWidget *pnlFilter;

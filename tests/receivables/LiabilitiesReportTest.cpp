@@ -2,6 +2,7 @@
 // reference files, its PDF text and cells, and the tab's Preview and Print.
 
 #include "receivables/reports/LiabilitiesReport.h"
+#include "core/ui/ComboHelpers.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
@@ -91,4 +92,30 @@ TEST_F(LiabilitiesReport, TheBookMatchesItsReference)
 TEST_F(DLiabilitiesReport, TheBookMatchesItsReference)
 {
     Run("dliabilities-book");
+}
+
+TEST_F(LiabilitiesReport, TheFilterLineNamesTheFiltersAndTheLaterPayments)
+{
+    StoreBook();
+    TfrmLiabilities tab;
+    tab.Today = EncodeDate(2011, 5, 10);
+    tab.Activate();
+    ComboSelectId(tab.cboxEntryType, lfUnpaid, false);
+    tab.cboxPartner->setCurrentIndex(2);
+    tab.Reload(ReloadNoRow);
+    TShownReports shown;
+    OnNextModal([](QDialog *dialog) {
+        auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
+        frx->chkbxIncludeLater->setChecked(true);
+        frx->btnPreview->click();
+    });
+    tab.actnPreview->trigger();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QString dump = DumpPreparedReport(shown.Previewed[0]);
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Neuhradené  -  Vodárne a.s.\\r\\nVrátane úhrad po zadanom období\"")))
+        << dump.toStdString();
+    // With a filter the title stands above it; the one liability of the partner is listed.
+    EXPECT_TRUE(dump.contains(QStringLiteral("p1 text 70.0 16.0 154.0x10.0 \"Kniha záväzkov\""))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"V-77\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"T-2011-02\"")));
 }
