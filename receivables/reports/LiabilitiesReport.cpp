@@ -69,12 +69,13 @@ TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lin
         .Bold()
         .Align(Qt::AlignRight | Qt::AlignVCenter);
     const bool filtered = !header.Filter.isEmpty();
-    page.AddText(QStringLiteral("MemoTitle"), {60, filtered ? 6.0 : 12.0, KWidth - 120, 10},
-                 QStringLiteral("Kniha záväzkov"))
+    const double titleTop = filtered ? 6.0 : 12.0;
+    page.AddGradient(QStringLiteral("GradientTitle"), {60, titleTop, KWidth - 120, 10}, QColor(255, 255, 255),
+                     QColor(153, 180, 209));
+    page.AddText(QStringLiteral("MemoTitle"), {60, titleTop, KWidth - 120, 10}, QStringLiteral("Kniha záväzkov"))
         .Bold()
         .FontSize(16)
-        .Align(Qt::AlignCenter)
-        .Fill(QColor(0xE4, 0xEC, 0xF7));
+        .Align(Qt::AlignCenter);
     page.AddText(QStringLiteral("MemoFocAddress"), {0, 7, 60, 20}, QStringLiteral("[FocAddress]")).FontSize(8);
     TReportText &filter =
         page.AddText(QStringLiteral("MemoFilter"), {60, 17, KWidth - 120, 10}, QStringLiteral("[Filter]"));
