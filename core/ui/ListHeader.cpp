@@ -85,7 +85,9 @@ void TListHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     option.rect = rect;
     option.section = logicalIndex;
     option.text.clear();
+    painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
 
     const QString caption = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     if (caption.isEmpty())

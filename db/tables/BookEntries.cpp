@@ -354,3 +354,18 @@ void DeleteServicePayments(TTransaction *tx, const RBookEntry &entry)
 {
     DeleteRecordById(tx, SplitsTable(), QStringLiteral("BookEntryId"), entry.BookEntryId);
 }
+
+void GetEntriesPayingLiabilityTx(TTransaction *tx, int32_t liabilityId, std::vector<RBookEntry> *list)
+{
+    const auto &def = BookEntryDef(DoubleMode());
+    ReadRecordsTx(tx, list, SelectSql(def, QStringLiteral("where LiabilityId = :Id order by SequenceNr")),
+                  KeyAndColumns(def), {{QStringLiteral("Id"), liabilityId}});
+}
+
+void GetServicePaymentsOfEntryTx(TTransaction *tx, int32_t bookEntryId, std::vector<TServicePaymentRec> *list)
+{
+    ReadRecordsTx(
+        tx, list,
+        QStringLiteral("select BookEntryId, ServiceId, Payment from %1 where BookEntryId = :Id").arg(SplitsTable()),
+        SplitColumns(), {{QStringLiteral("Id"), bookEntryId}});
+}

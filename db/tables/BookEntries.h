@@ -117,3 +117,8 @@ void UpdateDescriptionByReceivable(TTransaction *tx, int32_t receivableId, const
 void InsertServicePayment(TTransaction *tx, const TServicePaymentRec &split);
 // Every split of the entry.
 void DeleteServicePayments(TTransaction *tx, const TBookEntryRec &entry);
+
+// In tx: every entry of the open database's mode that pays the liability,
+// read whole, by SequenceNr; the splits of one entry.
+void GetEntriesPayingLiabilityTx(TTransaction *tx, int32_t liabilityId, std::vector<TBookEntryRec> *list);
+void GetServicePaymentsOfEntryTx(TTransaction *tx, int32_t bookEntryId, std::vector<TServicePaymentRec> *list);

@@ -45,6 +45,20 @@ TEST(ListHeader, ClickAsksForSortingAndColoursTheSortCaption)
     EXPECT_EQ(tree.header(), header);
     EXPECT_GE(header->height(), 2 * header->fontMetrics().height());
 
+    // Every caption is written, whatever the style leaves in the painter.
+    const auto darkPixels = [&](int column) {
+        const QImage image = header->grab().toImage();
+        int count = 0;
+        for (int x = header->sectionViewportPosition(column) + 4;
+             x < header->sectionViewportPosition(column) + header->sectionSize(column) - 4 && x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    ++count;
+        return count;
+    };
+    EXPECT_GT(darkPixels(0), 0);
+    EXPECT_GT(darkPixels(1), 0);
+
     QSignalSpy sorted(header, &TListHeader::SortRequested);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 40, 8));
     ASSERT_EQ(sorted.size(), 1);

@@ -1,0 +1,537 @@
+#include "receivables/liabilities/LiabilitiesTab.h"
+
+#include "core/rules/CurrencyFormat.h"
+#include "core/rules/DocNumbering.h"
+#include "core/rules/journal/PostingRules.h"
+#include "core/rules/renumbering/Renumbering.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
+#include "core/ui/Colors.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/CurrencyColors.h"
+#include "core/ui/ListHeader.h"
+#include "core/ui/MessageBox.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "receivables/liabilities/LiabilityDlg.h"
+#include "receivables/liabilities/LiabilityForm.h"
+#include "receivables/liabilities/LiabilityWriter.h"
+#include "receivables/partners/PartnersDlg.h"
+#include "receivables/reports/LiabilitiesReportDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The colour lighter (steps > 0) or darker by luminance steps of 240.
+QColor ShadedColor(const QColor &color, int steps)
+{
+    int h = 0, s = 0, l = 0;
+    color.getHsl(&h, &s, &l);
+    return QColor::fromHsl(h, s, std::clamp(l + steps * 255 / 240, 0, 255));
+}
+
+const QColor KPaleRed = ColorFromBgr(0xE2E8FF);
+const QColor KPaymentBack = ColorFromBgr(0xF2FFFF);
+const QColor KPaidBack = ColorFromBgr(0xF7FFF7);
+const QColor KFirstColumnBack = ColorFromBgr(0xF5F7FF);
+const QColor KInvoiceBack = ColorFromBgr(0xFFF9F5);
+const QColor KGreyText = ColorFromBgr(0x707070);
+const QColor KWarning = ColorFromBgr(0x0031F4);
+
+QLabel *TotalLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(110);
+    label->setFrameShape(QFrame::StyledPanel);
+    return label;
+}
+
+} // namespace
+
+TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
+    : TfrmTab(parent), Mode(mode), Today(DateFromQDate(QDate::currentDate()))
+{
+    setObjectName(QLatin1String(mode.TabName));
+    SetActionCaptions(QStringLiteral("Nový záväzok"), QStringLiteral("Upraviť záväzok"),
+                      QStringLiteral("Vymazať záväzok"));
+    disconnect(actnNew, nullptr, this, nullptr);
+    disconnect(actnEdit, nullptr, this, nullptr);
+    connect(actnNew, &QAction::triggered, this, [this] { NewLiability(0); });
+    connect(actnEdit, &QAction::triggered, this, &TLiabilitiesTab::EditLiability);
+    actnEdit->setShortcut(Qt::Key_Return);
+    actnCopy = NewAction(pnlForm, "actnCopy", QStringLiteral("Kópia zo záväzku"), QStringLiteral("edit-copy"));
+    actnCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    connect(actnCopy, &QAction::triggered, this, &TLiabilitiesTab::CopyLiability);
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    connect(actnPreview, &QAction::triggered, this, [this] { OpenReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { OpenReport(TReportMode::Print); });
+    actnSortByDate = NewAction(pnlForm, "actnSortByDate", QStringLiteral("Zotriediť záväzky podľa dátumu"));
+    connect(actnSortByDate, &QAction::triggered, this, &TLiabilitiesTab::SortByDate);
+    auto *functions = new QMenu(pnlForm);
+    functions->setObjectName(QStringLiteral("popupFunctions"));
+    functions->addAction(actnSortByDate);
+    tbtnFunctions = FunctionsButton(pnlForm, functions);
+
+    QToolBar *toolBar = nullptr;
+    if (Mode.DoubleEntry) {
+        actnNewInvoice = NewAction(pnlForm, "actnNewInvoice", QStringLiteral("Prijatá faktúra"));
+        actnNewOther = NewAction(pnlForm, "actnNewOther", QStringLiteral("Iný záväzok"));
+        connect(actnNewInvoice, &QAction::triggered, this, [this] { NewLiability(KReceivedInvoice); });
+        connect(actnNewOther, &QAction::triggered, this, [this] { NewLiability(KOtherLiability); });
+        auto *newMenu = new QMenu(QStringLiteral("Nový záväzok"), pnlForm);
+        newMenu->setObjectName(QStringLiteral("popupNew"));
+        newMenu->addAction(actnNewInvoice);
+        newMenu->addAction(actnNewOther);
+        popupNew = newMenu;
+        auto *tbtnNew = new QToolButton;
+        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
+        tbtnNew->setText(QStringLiteral("Nový záväzok"));
+        tbtnNew->setMenu(newMenu);
+        tbtnNew->setPopupMode(QToolButton::InstantPopup);
+        connect(actnNewInvoice, &QAction::changed, tbtnNew,
+                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoice->isEnabled()); });
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
+                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
+        btnNewInvoice = new QPushButton(QStringLiteral("Prijatá &faktúra"));
+        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
+        btnNewOther = new QPushButton(QStringLiteral("Iný &záväzok"));
+        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
+        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoice, &QAction::trigger);
+        connect(btnNewOther, &QPushButton::clicked, actnNewOther, &QAction::trigger);
+    } else {
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
+                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+    }
+    toolBar->addWidget(tbtnFunctions);
+    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
+    btnPartners->setObjectName(QStringLiteral("btnPartners"));
+    connect(btnPartners, &QPushButton::clicked, this, [this] {
+        ShowPartners(this, -1);
+        FillPartnerFilter();
+    });
+    toolBar->addWidget(btnPartners);
+
+    pnlFilter = new QWidget;
+    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+    pnlFilter->setAutoFillBackground(true);
+    auto *filters = new QHBoxLayout(pnlFilter);
+    cboxEntryType = new QComboBox;
+    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    ComboAddItem(cboxEntryType, QStringLiteral("Všetky záväzky"), lfAll);
+    if (Mode.DoubleEntry) {
+        ComboAddItem(cboxEntryType, QStringLiteral("Prijaté faktúry"), lfReceivedInvoices);
+        ComboAddItem(cboxEntryType, QStringLiteral("Iné záväzky"), lfOtherLiabilities);
+    }
+    ComboAddItem(cboxEntryType, QStringLiteral("Neuhradené"), lfUnpaid);
+    ComboAddItem(cboxEntryType, QStringLiteral("Neuhr. po splatn."), lfOverdue);
+    ComboAddItem(cboxEntryType, QStringLiteral("Uhradené"), lfPaid);
+    cboxPartner = new QComboBox;
+    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
+    cboxService = new QComboBox;
+    cboxService->setObjectName(QStringLiteral("cboxService"));
+    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
+    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService}) {
+        filters->addWidget(combo, 1);
+        connect(combo, &QComboBox::activated, this, [this] {
+            UpdateFilterLook();
+            Reload(ReloadNoRow);
+        });
+    }
+    filters->addWidget(btnCancelFilter);
+    connect(btnCancelFilter, &QPushButton::clicked, this, &TLiabilitiesTab::CancelFilter);
+
+    lbTitle = new QLabel(QStringLiteral("ZÁVÄZKY"));
+    lbTitle->setObjectName(QStringLiteral("lbTitle"));
+    lbTitle->setAlignment(Qt::AlignCenter);
+    lbTitle->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
+                               .arg(ColorFromBgr(0xFEFBFC).name(), ShadedColor(KFirstColumnBack, -170).name()));
+
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->setRootIsDecorated(false);
+    vst->SetHeaderShown(true);
+    std::vector<TTreeColumn> columns;
+    for (int i = 0; i < 9; ++i) {
+        TTreeColumn column;
+        column.Caption = QString::fromUtf8(Mode.Captions[i]);
+        const TLiabilityColumn shown = Mode.Columns[i];
+        const bool amount = shown == TLiabilityColumn::Payment || shown == TLiabilityColumn::Paid ||
+                            shown == TLiabilityColumn::Remaining;
+        const bool date = shown == TLiabilityColumn::IssueDate || shown == TLiabilityColumn::MaturityDate;
+        column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        column.Width = amount ? 90 : date ? 80 : 90;
+        columns.push_back(column);
+    }
+    Header = new TListHeader(vst, 2);
+    vst->SetColumns(columns);
+    Header->SetSortCaptionColor(KWarning);
+    connect(Header, &TListHeader::SortRequested, this, &TLiabilitiesTab::SortBy);
+    vst->SetOnGetText([this](const TNodeData &data, int column) {
+        return LiabilityCellText(LiabilityList[data.Index], Mode.Columns[column], Mode, Partners);
+    });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
+    TreePopup(
+        this, vst, QStringLiteral("popupVst"),
+        {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr, actnPreview, actnPrint});
+
+    auto *totals = new QHBoxLayout;
+    lbTotal = TotalLabel("lbTotal");
+    lbPaid = TotalLabel("lbPaid");
+    lbUnpaid = TotalLabel("lbUnpaid");
+    if (Mode.DoubleEntry) {
+        totals->addWidget(btnNewInvoice);
+        totals->addWidget(btnNewOther);
+    }
+    totals->addStretch();
+    const char *captions[] = {Mode.DoubleEntry ? "Spolu:" : "Záväzky:", "Uhradené:", "Neuhradené:"};
+    QLabel *values[] = {lbTotal, lbPaid, lbUnpaid};
+    for (int i = 0; i < 3; ++i) {
+        totals->addWidget(new QLabel(QString::fromUtf8(captions[i])));
+        totals->addWidget(values[i]);
+    }
+
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolBar);
+    layout->addWidget(pnlFilter);
+    layout->addWidget(lbTitle);
+    layout->addWidget(vst, 1);
+    layout->addLayout(totals);
+    WatchTree(vst);
+    DeleteQuestion(nkLiability, QStringLiteral("Naozaj chcete vymazať tento záväzok?"), Mode.ConfirmColumn);
+    vst->installEventFilter(this);
+}
+
+TLiabilitiesTab *NewLiabilitiesTab(bool isSingleEntry, QWidget *parent)
+{
+    if (isSingleEntry)
+        return new TfrmLiabilities(parent);
+    return new TfrmDLiabilities(parent);
+}
+
+void TLiabilitiesTab::FillPartnerFilter()
+{
+    const int kept = ComboSelectedId(cboxPartner);
+    GetPartners(&Partners);
+    cboxPartner->clear();
+    ComboAddItem(cboxPartner, QStringLiteral("Všetci partneri"), 0);
+    for (const auto &p : Partners)
+        ComboAddItem(cboxPartner, p.Name, p.PartnerId);
+    ComboSelectId(cboxPartner, kept, true);
+    vst->Repaint();
+}
+
+void TLiabilitiesTab::Activate()
+{
+    GetPartners(&Partners);
+    cboxPartner->clear();
+    ComboAddItem(cboxPartner, QStringLiteral("Všetci partneri"), 0);
+    for (const auto &p : Partners)
+        ComboAddItem(cboxPartner, p.Name, p.PartnerId);
+    if (Mode.DoubleEntry)
+        GetAccountPlans(&AccountPlans);
+    GetServices(&Services);
+    cboxService->clear();
+    ComboAddItem(cboxService, QStringLiteral("Všetky služby"), 0);
+    for (const auto &s : Services)
+        ComboAddItem(cboxService, s.Name, s.ServiceId);
+    UpdateFilterLook();
+    FSortColumn = 0;
+    Header->SetSortColumn(0);
+    TfrmTab::Activate();
+}
+
+TLiabilityFilter TLiabilitiesTab::Filter() const
+{
+    return {std::max(0, ComboSelectedId(cboxEntryType)), std::max(0, ComboSelectedId(cboxPartner)),
+            std::max(0, ComboSelectedId(cboxService))};
+}
+
+void TLiabilitiesTab::Reload(int SelectId)
+{
+    if (SelectId == ReloadOnActivate)
+        SelectId = ReloadKeepSelection;
+    ReloadTree(SelectId, [this] {
+        ReadLiabilitiesWithPayments(Mode, LiabilityList, PaymentEntries);
+        TLiabilityListing listing = ListLiabilities(LiabilityList, Filter(), Today);
+        Totals = listing.Totals;
+        SortLiabilityRows(listing.Rows, LiabilityList, Mode.Columns[FSortColumn], Mode, Partners);
+        FLineBelow.clear();
+        const TLiabilityColumn sortedBy = Mode.Columns[FSortColumn];
+        for (size_t i = 0; i + 1 < listing.Rows.size(); ++i) {
+            const TLiabilityRec &a = LiabilityList[listing.Rows[i]], &b = LiabilityList[listing.Rows[i + 1]];
+            const bool yearChanges = YearOf(a.IssueDate) != YearOf(b.IssueDate);
+            const bool typeChanges = a.VoucherTypeId != b.VoucherTypeId;
+            if ((sortedBy == TLiabilityColumn::IssueDate && yearChanges) ||
+                (sortedBy == TLiabilityColumn::Number && (Mode.DoubleEntry ? typeChanges : yearChanges)))
+                FLineBelow.insert(listing.Rows[i]);
+        }
+        for (int row : listing.Rows)
+            vst->AddChild(NoNode, {nkLiability, LiabilityList[row].LiabilityId, static_cast<int32_t>(row)});
+    });
+    RefreshTotals();
+}
+
+void TLiabilitiesTab::RefreshTotals()
+{
+    vst->Repaint();
+    const QString color =
+        QStringLiteral("color: %1;").arg(CurrencyColorForDate(palette().windowText().color(), YearStart).name());
+    const std::pair<QLabel *, double> shown[] = {
+        {lbTotal, Totals.Payment}, {lbPaid, Totals.Paid}, {lbUnpaid, Totals.Unpaid()}};
+    for (const auto &[label, amount] : shown) {
+        label->setText(FormatConvertedAmount(YearStart, amount));
+        label->setStyleSheet(color);
+    }
+}
+
+void TLiabilitiesTab::CellLook(const TNodeData &data, int column, TCellLook &look) const
+{
+    const TLiabilityRec &l = LiabilityList[data.Index];
+    const TLiabilityColumn shown = Mode.Columns[column];
+    QColor back = palette().base().color();
+    if (shown == TLiabilityColumn::Partner || shown == TLiabilityColumn::Remaining) {
+        if (l.PaidAmount == NullAmount)
+            back = KPaleRed;
+        else if (!IsLiabilityPaid(l))
+            back = ShadedColor(KPaleRed, 5);
+    } else if (shown == TLiabilityColumn::Payment)
+        back = KPaymentBack;
+    else if (shown == TLiabilityColumn::Paid)
+        back = KPaidBack;
+    if (Mode.DoubleEntry && column == 0) {
+        back = l.VoucherTypeId == KReceivedInvoice ? KInvoiceBack : KFirstColumnBack;
+        look.TextColor = ShadedColor(back, -170);
+    } else if (column == FSortColumn)
+        back = ShadedColor(back, -10);
+    else if (column == 0 && FSortColumn != 0)
+        back = ShadedColor(KFirstColumnBack, -5);
+    look.Background = back;
+    const QColor text = palette().text().color();
+    switch (shown) {
+    case TLiabilityColumn::Description:
+        if (!IsDateInOpenedYearBeforeEnd(l.FromPeriod))
+            look.TextColor = KGreyText;
+        break;
+    case TLiabilityColumn::IssueDate:
+        if (Mode.DoubleEntry && !(l.IssueDate >= YearStart && l.IssueDate <= YearEnd))
+            look.TextColor = KGreyText;
+        break;
+    case TLiabilityColumn::Payment:
+    case TLiabilityColumn::Paid:
+        look.TextColor = CurrencyColorForDate(text, l.IssueDate);
+        break;
+    case TLiabilityColumn::Remaining:
+        look.TextColor = CurrencyColorForDate(KWarning, l.IssueDate);
+        break;
+    default:
+        break;
+    }
+    const int lines[] = {Mode.ColumnOf(TLiabilityColumn::Description), Mode.ColumnOf(TLiabilityColumn::Payment),
+                         Mode.ColumnOf(TLiabilityColumn::MaturityDate)};
+    const int *endLines = lines + 3;
+    if (std::find(lines, endLines, column) != endLines) {
+        look.LineRight = true;
+        look.LineColor = ShadedColor(QColor(160, 160, 160), -10);
+    }
+    if (FLineBelow.count(data.Index)) {
+        look.LineBelow = true;
+        look.LineColor = ShadedColor(QColor(0xC0, 0xC0, 0xC0), 5);
+    }
+    if (shown == TLiabilityColumn::Description && Mode.DoubleEntry)
+        look.Hint = JournalLineCaption(
+            JournalEntryText(l.PurposeId, l.VoucherTypeId, 0, AccountPlans, l.FromPeriod, l.IssueDate), l.IssueDate);
+    if (shown == TLiabilityColumn::Payment) {
+        const double sum = SumForIdInList(l.VoucherNr, l.VoucherTypeId, LiabilityList);
+        if (sum != NullAmount)
+            look.Hint = QStringLiteral("Doklad:   ") + Mode.NumberText(l) + QStringLiteral("\r\n Spolu:    ") +
+                        FormatConvertedAmount(l.IssueDate, sum);
+    }
+}
+
+void TLiabilitiesTab::SortBy(int column)
+{
+    FSortColumn = column;
+    Header->SetSortColumn(column);
+    Reload(ReloadKeepSelection);
+}
+
+void TLiabilitiesTab::LoadRecord()
+{
+    Liability = CurrentKind == nkLiability ? LiabilityList[SelectedKey.Index] : TLiabilityRec{};
+}
+
+void TLiabilitiesTab::NewRecord()
+{
+    Liability = PrepareNewLiability(Today, 0);
+    CurrentKind = nkLiability;
+}
+
+bool TLiabilitiesTab::SaveRecord()
+{
+    Reload(Liability.LiabilityId);
+    return true;
+}
+
+void TLiabilitiesTab::NewLiability(int32_t voucherTypeId)
+{
+    NewRecord();
+    Liability.VoucherTypeId = voucherTypeId;
+    OpenDialog();
+}
+
+void TLiabilitiesTab::CopyLiability()
+{
+    if (CurrentKind != nkLiability)
+        return;
+    Liability = PrepareCopyOfLiability(LiabilityList[SelectedKey.Index], Today);
+    OpenDialog();
+}
+
+void TLiabilitiesTab::EditLiability()
+{
+    if (SelectedKey.Kind != nkLiability)
+        return;
+    CurrentKind = nkLiability;
+    LoadRecord();
+    OpenDialog();
+}
+
+void TLiabilitiesTab::OpenDialog()
+{
+    TLiabilityDlg dialog(Mode, Liability, LiabilityList, this);
+    const bool stored = dialog.exec() == QDialog::Accepted;
+    if (stored) {
+        Liability = dialog.Liability;
+        SetModified(true);
+        btnOKClick();
+    } else
+        btnCancelClick();
+    FillPartnerFilter();
+    UpdateControls();
+}
+
+bool TLiabilitiesTab::ConfirmDelete()
+{
+    return TfrmTab::ConfirmDelete();
+}
+
+void TLiabilitiesTab::FitColumns(int width)
+{
+    const int partner = Mode.ColumnOf(TLiabilityColumn::Partner);
+    const int description = Mode.ColumnOf(TLiabilityColumn::Description);
+    int others = 21;
+    for (int i = 0; i < 9; ++i)
+        if (i != partner && i != description)
+            others += vst->header()->sectionSize(i);
+    const int left = std::max(80, width - others);
+    const int partnerWidth = (left * 40 + 50) / 100;
+    vst->header()->resizeSection(partner, partnerWidth);
+    vst->header()->resizeSection(description, left - partnerWidth);
+}
+
+bool TLiabilitiesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == vst && event->type() == QEvent::Resize)
+        FitColumns(static_cast<QResizeEvent *>(event)->size().width() - 2 * vst->frameWidth());
+    return TfrmTab::eventFilter(watched, event);
+}
+
+void TLiabilitiesTab::DeleteRecord()
+{
+    const TLiabilityRec liability = LiabilityList[SelectedKey.Index];
+    const auto inUse = [this](const TDbError &error) {
+        const QString message = LiabilityInUseMessage(error, Mode);
+        if (!message.isEmpty())
+            ShowDeleteRefused(message);
+        return !message.isEmpty();
+    };
+    if (WriteInTransaction([&](TTransaction &tx) { DeleteLiability(&tx, liability); }, inUse))
+        Reload(ReloadAfterDelete);
+}
+
+void TLiabilitiesTab::UpdateControls()
+{
+    TfrmTab::UpdateControls();
+    const bool locked = IsLockedYear;
+    const bool current = SelectedKey.Kind == nkLiability && vst->Selected() != NoNode;
+    const TLiabilityRec *l = current ? &LiabilityList[SelectedKey.Index] : nullptr;
+    actnNew->setEnabled(!locked);
+    if (actnNewInvoice) {
+        actnNewInvoice->setEnabled(!locked);
+        actnNewOther->setEnabled(!locked);
+        btnNewInvoice->setEnabled(!locked);
+        btnNewOther->setEnabled(!locked);
+    }
+    tbtnFunctions->setEnabled(!locked);
+    actnSortByDate->setEnabled(!locked && SortByDateAllowed);
+    actnCopy->setEnabled(!locked && current);
+    actnEdit->setEnabled(current);
+    actnDelete->setEnabled(!locked && current && (DbSettings.IsFirstYear || l->FromPeriod >= YearStart));
+    actnPreview->setEnabled(!LiabilityList.empty());
+    actnPrint->setEnabled(!LiabilityList.empty());
+    btnCancelFilter->setEnabled(Filter().Type != 0 || Filter().PartnerId != 0 || Filter().ServiceId != 0);
+}
+
+void TLiabilitiesTab::UpdateFilterLook()
+{
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService})
+        combo->setStyleSheet(combo->currentIndex() > 0 ? QStringLiteral("QComboBox { color: %1; }").arg(KWarning.name())
+                                                       : QString());
+    const bool any =
+        cboxEntryType->currentIndex() > 0 || cboxPartner->currentIndex() > 0 || cboxService->currentIndex() > 0;
+    btnCancelFilter->setEnabled(any);
+    QPalette pal = pnlFilter->palette();
+    pal.setColor(QPalette::Window, any ? KPaleRed : ColorFromBgr(0xEAF4F5));
+    pnlFilter->setPalette(pal);
+}
+
+void TLiabilitiesTab::CancelFilter()
+{
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService})
+        combo->setCurrentIndex(0);
+    UpdateFilterLook();
+    Reload(ReloadKeepSelection);
+}
+
+void TLiabilitiesTab::SortByDate()
+{
+    TTransaction tx;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TRenumbered result =
+        SortAndRenumberLiabilities(&tx, Partners, LiabilityList, [this] { Reload(ReloadKeepSelection); });
+    QApplication::restoreOverrideCursor();
+    if (!result.Text.isEmpty())
+        ShowInformation(result.Text, QStringLiteral("Informácia"), this);
+}
+
+void TLiabilitiesTab::OpenReport(TReportMode mode)
+{
+    QStringList texts;
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService})
+        if (combo->currentIndex() > 0)
+            texts << combo->currentText();
+    TfrxLiabilities dialog(mode, Mode, {&Partners, &PaymentEntries, &LiabilityList, Filter(), texts, Today}, this);
+    dialog.exec();
+}

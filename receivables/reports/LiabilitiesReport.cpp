@@ -1,0 +1,175 @@
+#include "receivables/reports/LiabilitiesReport.h"
+
+#include "platform/report/PreparedReport.h"
+
+namespace {
+
+using L = TDocumentBookLine;
+
+QVariant DateOrEmpty(TDateTime date)
+{
+    return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
+}
+
+std::map<QString, TRecordDataset<L>::TGetter> BookLineFields()
+{
+    return {
+        {QStringLiteral("VoucherNr"), [](const L &l) { return QVariant(l.VoucherNr); }},
+        {QStringLiteral("InvoiceNr"), [](const L &l) { return QVariant(l.InvoiceNr); }},
+        {QStringLiteral("Partner"), [](const L &l) { return QVariant(l.Partner); }},
+        {QStringLiteral("Description"), [](const L &l) { return QVariant(l.Description); }},
+        {QStringLiteral("Payment"), [](const L &l) { return QVariant(l.Payment); }},
+        {QStringLiteral("IssueDate"), [](const L &l) { return l.First ? DateOrEmpty(l.IssueDate) : QVariant(); }},
+        {QStringLiteral("MaturityDate"), [](const L &l) { return l.First ? DateOrEmpty(l.MaturityDate) : QVariant(); }},
+        {QStringLiteral("BE_EntryDate"), [](const L &l) { return DateOrEmpty(l.EntryDate); }},
+        {QStringLiteral("BE_Payment"), [](const L &l) { return QVariant(l.EntryPayment); }},
+        {QStringLiteral("BE_VoucherNr"), [](const L &l) { return QVariant(l.EntryVoucherNr); }},
+        {QStringLiteral("Unpaid"), [](const L &l) { return QVariant(l.Unpaid); }},
+        {QStringLiteral("NewVoucher"), [](const L &l) { return QVariant(l.NewVoucher); }},
+    };
+}
+
+// Millimetres across the printable width of 274 (A4 landscape).
+constexpr double KWidth = 274;
+struct TBookColumn {
+    const char *Field;
+    double Left, Width;
+    Qt::Alignment Align;
+    const char *Format; // number or date pattern; none for a text
+};
+const TBookColumn KBookColumns[] = {
+    {"VoucherNr", 0, 20, Qt::AlignHCenter, nullptr},
+    {"InvoiceNr", 20, 22, Qt::AlignHCenter, nullptr},
+    {"Partner", 42, 48, Qt::AlignLeft, nullptr},
+    {"Description", 90, 48, Qt::AlignLeft, nullptr},
+    {"Payment", 138, 20, Qt::AlignRight, "%2.2n"},
+    {"IssueDate", 158, 22, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"MaturityDate", 180, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"BE_EntryDate", 198, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"BE_Payment", 216, 20, Qt::AlignRight, "%2.2n"},
+    {"BE_VoucherNr", 236, 18, Qt::AlignHCenter, nullptr},
+    {"Unpaid", 254, 20, Qt::AlignRight, "%2.2n"},
+};
+
+} // namespace
+
+TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lines,
+                                       const TLiabilitiesReportHeader &header)
+    : FLines(QStringLiteral("L_ReportLines"), lines, BookLineFields())
+{
+    Report.page.landscape = true;
+    Report.page.rightMargin = 13;
+    Report.page.bottomMargin = 10;
+    Report.SetVariable(QStringLiteral("FocAddress"), header.FocAddress);
+    Report.SetVariable(QStringLiteral("Filter"), header.Filter);
+
+    auto &page = Report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 38);
+    page.AddText(QStringLiteral("MemoFocName"), {0, 0, 150, 5}, header.FocName).Bold();
+    page.AddText(QStringLiteral("MemoPeriod"), {150, 0, KWidth - 150, 5}, header.Period)
+        .Bold()
+        .Align(Qt::AlignRight | Qt::AlignVCenter);
+    const bool filtered = !header.Filter.isEmpty();
+    const double titleTop = filtered ? 6.0 : 12.0;
+    page.AddGradient(QStringLiteral("GradientTitle"), {60, titleTop, KWidth - 120, 10}, QColor(255, 255, 255),
+                     QColor(153, 180, 209));
+    page.AddText(QStringLiteral("MemoTitle"), {60, titleTop, KWidth - 120, 10}, QStringLiteral("Kniha záväzkov"))
+        .Bold()
+        .FontSize(16)
+        .Align(Qt::AlignCenter);
+    page.AddText(QStringLiteral("MemoFocAddress"), {0, 7, 60, 20}, QStringLiteral("[FocAddress]")).FontSize(8);
+    TReportText &filter =
+        page.AddText(QStringLiteral("MemoFilter"), {60, 17, KWidth - 120, 10}, QStringLiteral("[Filter]"));
+    filter.Align(Qt::AlignHCenter | Qt::AlignTop).FontSize(8);
+    filter.visible = filtered;
+    page.AddText(QStringLiteral("MemoPage"), {KWidth - 60, 28, 60, 5}, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]"))
+        .Align(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto &columns = Report.AddBand(TBandKind::ColumnHeader, QStringLiteral("ColumnHeader1"), 12);
+    const QString invoiceTitle =
+        header.DoubleEntry ? QStringLiteral("Variabilný\nsymbol") : QStringLiteral("Číslo\nfaktúry");
+    const QString issueTitle =
+        header.DoubleEntry ? QStringLiteral("Dátum\nzaúčtovania") : QStringLiteral("Dátum\nvystavenia");
+    const QString titles[] = {QStringLiteral("Číslo\ndokladu"),
+                              invoiceTitle,
+                              QStringLiteral("Partner"),
+                              QStringLiteral("Predmet fakturácie"),
+                              QStringLiteral("   Suma"),
+                              issueTitle,
+                              QStringLiteral("Dátum\nsplatnosti"),
+                              QStringLiteral("Dátum"),
+                              QStringLiteral("   Suma"),
+                              QStringLiteral("Doklad"),
+                              QStringLiteral("  Zostáva\n  uhradiť")};
+    const char *titleNames[] = {"MemoVoucherNrTitle",      "MemoInvoiceNrTitle", "MemoPartnerTitle",
+                                "MemoDescriptionTitle",    "MemoPaymentTitle",   "MemoIssueDateTitle",
+                                "MemoMaturityDateTitle",   "MemoEntryDateTitle", "MemoEntryPaymentTitle",
+                                "MemoEntryVoucherNrTitle", "MemoUnpaidTitle"};
+    for (size_t i = 0; i < std::size(KBookColumns); ++i) {
+        const TBookColumn &c = KBookColumns[i];
+        const bool payments = i >= 7 && i <= 9;
+        columns
+            .AddText(QString::fromLatin1(titleNames[i]), {c.Left, payments ? 6.0 : 1.0, c.Width, payments ? 6.0 : 11.0},
+                     titles[i])
+            .Bold()
+            .FontSize(8)
+            .Align(Qt::AlignHCenter | Qt::AlignVCenter)
+            .Fill(QColor(0xF0, 0xF0, 0xF0))
+            .Framed();
+    }
+    columns.AddText(QStringLiteral("MemoPaymentsTitle"), {198, 1, 56, 5}, QStringLiteral("Úhrady"))
+        .Bold()
+        .FontSize(8)
+        .Align(Qt::AlignCenter)
+        .Fill(QColor(0xF0, 0xF0, 0xF0))
+        .Framed();
+
+    auto &md = Report.AddMasterData(QStringLiteral("mdReportLines"), 5, FLines);
+    TReportLine &rule = md.AddLine(QStringLiteral("LineNewVoucher"), {0, 0, KWidth, 0});
+    md.beforePrint = [this, &rule](TReportBand &) {
+        rule.visible = FLines.Value(QStringLiteral("NewVoucher")).toBool();
+    };
+    for (const TBookColumn &c : KBookColumns) {
+        TReportText &text =
+            md.AddText(QStringLiteral("Memo") + QString::fromLatin1(c.Field), {c.Left, 0.3, c.Width, 4.5},
+                       QStringLiteral("[L_ReportLines.%1]").arg(QString::fromLatin1(c.Field)));
+        text.FontSize(8).Align(c.Align | Qt::AlignVCenter);
+        if (c.Format && c.Format[0] == '%') {
+            text.Format(QString::fromLatin1(c.Format));
+            text.hideZeros = true;
+        } else if (c.Format)
+            text.DateFormat(QString::fromLatin1(c.Format));
+    }
+    md.AddLine(QStringLiteral("LineLeft"), {0, 0, 0, 5});
+    md.AddLine(QStringLiteral("LineRight"), {KWidth, 0, 0, 5});
+
+    Report.AddSum(QStringLiteral("SumPayment"), md, QStringLiteral("Payment"));
+    Report.AddSum(QStringLiteral("SumEntryPayment"), md, QStringLiteral("BE_Payment"));
+    Report.AddSum(QStringLiteral("SumUnpaid"), md, QStringLiteral("Unpaid"));
+    auto &summary = Report.AddBand(TBandKind::Summary, QStringLiteral("ReportSummary1"), 7);
+    summary.AddText(QStringLiteral("MemoTotal"), {0, 1, 138, 5}, QStringLiteral("CELKOM"))
+        .Bold()
+        .Fill(QColor(0xE8, 0xF6, 0xE8))
+        .Framed();
+    const struct {
+        const char *Name, *Sum;
+        double Left;
+    } sums[] = {{"MemoSumPayment", "[SumPayment]", 138},
+                {"MemoSumEntryPayment", "[SumEntryPayment]", 216},
+                {"MemoSumUnpaid", "[SumUnpaid]", 254}};
+    for (const auto &s : sums)
+        summary.AddText(QString::fromLatin1(s.Name), {s.Left, 1, 20, 5}, QString::fromLatin1(s.Sum))
+            .Bold()
+            .FontSize(8)
+            .Format(QStringLiteral("%2.2n"))
+            .Align(Qt::AlignRight | Qt::AlignVCenter)
+            .Fill(QColor(0xE8, 0xF6, 0xE8))
+            .Framed();
+
+    auto &footer = Report.AddBand(TBandKind::ColumnFooter, QStringLiteral("ColumnFooter1"), 1);
+    footer.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KWidth, 0});
+}
+
+TPreparedReport TLiabilitiesReport::Prepare()
+{
+    return Report.Prepare();
+}

@@ -1,0 +1,68 @@
+#include "receivables/reports/LiabilitiesReportDlg.h"
+
+#include "core/base/AddressTexts.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/ui/FormGrid.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/Foc.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
+#include "receivables/liabilities/LiabilityBook.h"
+#include "receivables/reports/LiabilitiesReport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+
+namespace {
+bool NoEntryPageSetting = false;
+} // namespace
+
+TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabilityMode,
+                                 const TLiabilitiesReportInput &input, QWidget *parent)
+    : TReportDialog(mode, QStringLiteral("Kniha záväzkov"), QString(), NoEntryPageSetting, parent),
+      FMode(liabilityMode), FInput(input)
+{
+    setObjectName(QStringLiteral("frxLiabilities"));
+    TFormGrid grid(grpbxReport);
+    Period = new TReportPeriod(grid, 0, this);
+    Period->lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    Period->SetWholeOpenedYear();
+    chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
+    chkbxShowPayments = grid.Check("chkbxShowPayments", QStringLiteral("Zobraziť úhrady"), 2, 0, 2);
+    cboxPayments = grid.Combo("cboxPayments", QString(), 2, 2, 2);
+    cboxPayments->addItems({QStringLiteral("všetky"), QStringLiteral("v zadanom období")});
+    chkbxOnlyPeriodPayments =
+        grid.Check("chkbxOnlyPeriodPayments", QStringLiteral("Zobraziť iba úhrady v tomto období"), 3, 0, 4);
+    for (QWidget *dead : {static_cast<QWidget *>(chkbxShowPayments), static_cast<QWidget *>(cboxPayments),
+                          static_cast<QWidget *>(chkbxOnlyPeriodPayments)})
+        dead->setEnabled(false);
+    FinishLayout();
+}
+
+QString TfrxLiabilities::FilterText() const
+{
+    QString text = FInput.FilterTexts.join(QStringLiteral("  -  "));
+    if (chkbxIncludeLater->isChecked())
+        text += QStringLiteral("\r\n") + chkbxIncludeLater->text();
+    return text;
+}
+
+TPreparedReport TfrxLiabilities::PrepareReport()
+{
+    const TDateRange range = Period->Range();
+    std::vector<TBankAccountRec> bankAccounts;
+    FMode.DoubleEntry ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
+    const std::vector<TDocumentBookLine> lines =
+        LiabilityBookLines(*FInput.Liabilities, *FInput.PaymentEntries, *FInput.Partners, bankAccounts, FMode,
+                           {range.From, range.To, chkbxIncludeLater->isChecked()}, FInput.Filter, FInput.Today);
+    TFocRec foc;
+    GetFoc(&foc);
+    const TLiabilitiesReportHeader header{
+        CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
+        QStringLiteral("Účt. obdobie:  ") +
+            DayRangeTextOfPickers(*Period->dtFromPeriod, *Period->dtToPeriod, *Period->chkbxToPeriod),
+        FilterText(), FMode.DoubleEntry};
+    TLiabilitiesReport report(lines, header);
+    return report.Prepare();
+}

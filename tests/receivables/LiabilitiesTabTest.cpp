@@ -1,0 +1,191 @@
+// The liabilities tab and dialog of both bookkeeping modes as a user drives
+// them: a liability of a new partner, its copy, an edit, a deletion and the
+// sort by date, with the database after each step and the pictures of the
+// tab and the dialog.
+
+#include "receivables/liabilities/LiabilitiesTab.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/TabDialog.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/Purposes.h"
+#include "receivables/liabilities/LiabilityDlg.h"
+#include "receivables/partners/PartnersDlg.h"
+#include "tests/receivables/LiabilityFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <class TBase> class TLiabilitiesTabTest : public TBase {
+protected:
+    std::unique_ptr<TLiabilitiesTab> Tab;
+    TServiceRec Heat;
+
+    void Open()
+    {
+        Heat = AService(1, QStringLiteral("Teplo"), 1);
+        if (!DbSettings.IsSingleEntry) {
+            TPurposeRec item;
+            item.PurposeId = NullId;
+            item.VoucherTypeId = KReceivedInvoice;
+            item.Name = QStringLiteral("Dodávka tepla");
+            item.Sequence = 1;
+            InsertDPurpose(TCommitted(), item);
+            TPurposeServiceRec link{NullId, item.PurposeId, Heat.ServiceId, NullId};
+            InsertPurposeService(TCommitted(), link);
+        }
+        Tab.reset(NewLiabilitiesTab(DbSettings.IsSingleEntry));
+        Tab->Today = EncodeDate(2011, 5, 10);
+        Tab->resize(1100, 420);
+        Tab->show();
+        Tab->Activate();
+    }
+    void SelectRow(int32_t id) { Tab->vst->Select(Tab->vst->FindNode(nkLiability, id)); }
+    QAction *NewAction() const { return DbSettings.IsSingleEntry ? Tab->actnNew : Tab->actnNewInvoice; }
+
+    void Run(const QString &picturePrefix)
+    {
+        LastInvoiceDate = EncodeDate(2011, 4, 5);
+        Open();
+        // New, with a partner added in the register on the way.
+        OnNextModal([&](QDialog *shown) {
+            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->edVoucherNr->text(),
+                      DbSettings.IsSingleEntry ? QStringLiteral("DF11-01") : QStringLiteral("PF11-01"));
+            OnNextModal([](QDialog *register_) {
+                auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(register_)->Tab);
+                ASSERT_NE(partners, nullptr);
+                partners->actnNew->trigger();
+                partners->edName->setText(QStringLiteral("Teplárne Žilina"));
+                partners->btnOK->click();
+                register_->reject();
+            });
+            dlg->btnPartners->click();
+            EXPECT_EQ(dlg->cboxPartner->currentText(), QStringLiteral("Teplárne Žilina"));
+            if (dlg->cboxPurpose)
+                dlg->cboxPurpose->setCurrentIndex(0);
+            ComboSelectId(dlg->cboxService, Heat.ServiceId, false);
+            dlg->edInvoiceNr->setFocus();
+            dlg->edInvoiceNr->setText(QStringLiteral("F-2011-77"));
+            dlg->edPayment->setText(QStringLiteral("120,50"));
+            EXPECT_EQ(dlg->edDescription->text(), QStringLiteral("03/11 - Teplo"));
+            SaveScreenshot(*dlg, picturePrefix + QStringLiteral("-dialog.png"));
+            dlg->btnOK->click();
+        });
+        NewAction()->trigger();
+        TLiabilityList list = this->Stored();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].VoucherNr, 110001);
+        EXPECT_EQ(list[0].Payment, 120.5);
+        EXPECT_EQ(list[0].ServiceId, Heat.ServiceId);
+        EXPECT_EQ(list[0].FromPeriod, EncodeDate(2011, 3, 1));
+        EXPECT_EQ(Tab->vst->NodeCount(), 1);
+
+        // A copy of the same day joins the first line's document.
+        SelectRow(list[0].LiabilityId);
+        OnNextModal([](QDialog *shown) {
+            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
+            EXPECT_EQ(dlg->edInvoiceNr->text(), QStringLiteral("F-2011-77"));
+            dlg->edPayment->setText(QStringLiteral("30"));
+            dlg->btnOK->click();
+        });
+        Tab->actnCopy->trigger();
+        list = this->Stored();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[1].VoucherNr, 110001);
+        EXPECT_EQ(list[1].Payment, 30);
+        SaveScreenshot(*Tab->pnlForm, picturePrefix + QStringLiteral("-tab.png"));
+
+        // Edit the copy.
+        SelectRow(list[1].LiabilityId);
+        OnNextModal([](QDialog *shown) {
+            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
+            EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("  (Oprava)")));
+            dlg->edPayment->setText(QStringLiteral("35,25"));
+            dlg->edDescription->setFocus();
+            dlg->edDescription->setText(QStringLiteral("Teplo za marec"));
+            dlg->btnOK->click();
+        });
+        Tab->actnEdit->trigger();
+        list = this->Stored();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[1].Payment, 35.25);
+        EXPECT_EQ(list[1].Description, QStringLiteral("Teplo za marec"));
+
+        // Delete the first line.
+        SelectRow(list[0].LiabilityId);
+        this->Answer = TMsgResult::Yes;
+        Tab->actnDelete->trigger();
+        list = this->Stored();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].Payment, 35.25);
+
+        // An earlier liability stored with a later number: sorting by date renumbers both.
+        TLiabilityRec early = this->ALiability(list[0].PartnerId, 110005, EncodeDate(2011, 1, 20), 10);
+        early.Description = QStringLiteral("Oprava stúpačky a výmena ventilov v dome");
+        early = this->StoreLiabilityRec(early);
+        const TBookEntryRec payment = this->StorePayment(early.LiabilityId, EncodeDate(2011, 1, 25), 10, -1);
+        Tab->Reload(ReloadKeepSelection);
+        this->Messages.clear();
+        Tab->actnSortByDate->trigger();
+        list = this->Stored();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].LiabilityId, early.LiabilityId);
+        EXPECT_EQ(list[0].VoucherNr, 110001);
+        EXPECT_EQ(list[1].VoucherNr, 110002);
+        TBookEntryRec paid;
+        DbSettings.IsSingleEntry ? GetBookEntry(payment.BookEntryId, paid) : GetDBookEntry(payment.BookEntryId, paid);
+        const QString number = DbSettings.IsSingleEntry ? QStringLiteral("DF11-01") : QStringLiteral("PF11-01");
+        EXPECT_EQ(paid.Description,
+                  (number + QStringLiteral(" - Oprava stúpačky a výmena ventilov v dome (Teplárne Žilina)")).left(60));
+        ASSERT_FALSE(this->Messages.empty());
+        EXPECT_TRUE(this->Messages.back().Text.startsWith(QStringLiteral("Záväzky boli zotriedené podľa dátumu.")));
+        LastInvoiceDate = NullDate;
+    }
+};
+
+using LiabilitiesTab = TLiabilitiesTabTest<TLiabilityTest>;
+using DLiabilitiesTab = TLiabilitiesTabTest<TDLiabilityTest>;
+
+} // namespace
+
+TEST_F(LiabilitiesTab, AUserCreatesCopiesEditsDeletesAndSorts)
+{
+    Run(QStringLiteral("liabilities"));
+}
+
+TEST_F(DLiabilitiesTab, AUserCreatesCopiesEditsDeletesAndSorts)
+{
+    Run(QStringLiteral("dliabilities"));
+}
+
+TEST_F(LiabilitiesTab, LockedYearLeavesOnlyEditAndAPaidLiabilityIsNotDeleted)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    const TLiabilityRec paid = StoreLiabilityRec(ALiability(partner, 110001, EncodeDate(2011, 2, 1), 50));
+    StorePayment(paid.LiabilityId, EncodeDate(2011, 2, 3), 50, -1);
+    Open();
+    SelectRow(paid.LiabilityId);
+    Answer = TMsgResult::Yes;
+    Tab->actnDelete->trigger();
+    EXPECT_EQ(this->Stored().size(), 1u);
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Peňažný denník")));
+
+    IsLockedYear = true;
+    Tab->UpdateControls();
+    EXPECT_FALSE(Tab->actnNew->isEnabled());
+    EXPECT_FALSE(Tab->actnCopy->isEnabled());
+    EXPECT_FALSE(Tab->actnDelete->isEnabled());
+    EXPECT_TRUE(Tab->actnEdit->isEnabled());
+    OnNextModal([](QDialog *shown) {
+        EXPECT_FALSE(qobject_cast<TLiabilityDlg *>(shown)->btnOK->isEnabled());
+        shown->reject();
+    });
+    Tab->actnEdit->trigger();
+}

@@ -1,0 +1,144 @@
+// The liability dialog on its own: what it shows for a liability of a closed
+// period, the consumption of a service without a unit, a refused amount,
+// the copy's invoice number when its partner changes; and the tab's filters
+// kept or reset around the partner register and a new activation.
+
+#include "receivables/liabilities/LiabilityDlg.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/TabDialog.h"
+#include "receivables/liabilities/LiabilitiesTab.h"
+#include "receivables/liabilities/LiabilityForm.h"
+#include "receivables/partners/PartnersDlg.h"
+#include "tests/receivables/LiabilityFixture.h"
+#include "tests/support/ModalDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class LiabilityDialog : public TLiabilityTest {
+protected:
+    TLiabilityList List;
+    std::unique_ptr<TLiabilityDlg> Dlg;
+
+    void Show(const TLiabilityRec &liability)
+    {
+        Dlg = std::make_unique<TdlgLiability>(liability, List);
+        Dlg->show();
+        QApplication::setActiveWindow(Dlg.get());
+    }
+};
+
+} // namespace
+
+TEST_F(LiabilityDialog, ALiabilityOfAClosedPeriodIsShownWithOkDisabled)
+{
+    DbSettings.IsFirstYear = false;
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    TLiabilityRec old = StoreLiabilityRec(ALiability(partner, 100007, EncodeDate(2010, 12, 1), 40));
+    List = {old};
+    Show(old);
+    EXPECT_FALSE(Dlg->btnOK->isEnabled());
+    EXPECT_EQ(Dlg->windowTitle(), QStringLiteral("Záväzok  (Oprava)"));
+    DbSettings.IsFirstYear = true;
+}
+
+TEST_F(LiabilityDialog, AmountWithALetterIsRefusedAndAnEmptyConsumptionWithoutUnitIsNull)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    const TServiceRec water = AService(1, QStringLiteral("Voda"), 1);
+    TLiabilityRec fresh = PrepareNewLiability(EncodeDate(2011, 5, 10), 0);
+    fresh.PartnerId = partner;
+    fresh.ServiceId = water.ServiceId;
+    fresh.InvoiceNr = QStringLiteral("V-1");
+    Show(fresh);
+    EXPECT_FALSE(Dlg->edAmount->isEnabled());
+    Dlg->edPayment->setText(QStringLiteral("12a"));
+    Dlg->btnOK->click();
+    EXPECT_TRUE(Dlg->isVisible());
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte číslo.")));
+    EXPECT_TRUE(Dlg->edPayment->hasFocus());
+    EXPECT_TRUE(Stored().empty());
+
+    Dlg->edPayment->setText(QStringLiteral("12,345"));
+    Dlg->btnOK->click();
+    const TLiabilityList stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Payment, 12.35);
+    EXPECT_EQ(stored[0].Amount, NullAmount);
+}
+
+TEST_F(LiabilityDialog, DecemberDisablesThePeriodEndAndNovemberProposesDecember)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    TLiabilityRec fresh = PrepareNewLiability(EncodeDate(2011, 5, 10), 0);
+    fresh.PartnerId = partner;
+    Show(fresh);
+    Dlg->dtFromPeriod->SetDate(EncodeDate(2011, 12, 1));
+    EXPECT_FALSE(Dlg->chbxToPeriod->isEnabled());
+    Dlg->dtFromPeriod->SetDate(EncodeDate(2011, 11, 1));
+    Dlg->chbxToPeriod->setChecked(true);
+    EXPECT_EQ(Dlg->dtToPeriod->Date(), EncodeDate(2011, 12, 28));
+    EXPECT_EQ(Dlg->edDescription->text(), QStringLiteral("11-12/11"));
+}
+
+TEST_F(LiabilityDialog, ACopyKeepsItsInvoiceNumberUnlessThePartnerHasALineThatDay)
+{
+    const int32_t heating = StorePartner(QStringLiteral("Teplárne"));
+    const int32_t water = StorePartner(QStringLiteral("Voda a.s."));
+    const int32_t cleaning = StorePartner(QStringLiteral("Upratovanie"));
+    LastInvoiceDate = EncodeDate(2011, 4, 5);
+    TLiabilityRec source = StoreLiabilityRec(ALiability(heating, 110001, EncodeDate(2011, 3, 1), 40));
+    TLiabilityRec waterLine = ALiability(water, 110002, EncodeDate(2011, 4, 5), 60);
+    waterLine.InvoiceNr = QStringLiteral("W-9");
+    waterLine = StoreLiabilityRec(waterLine);
+    List = {source, waterLine};
+    Show(PrepareCopyOfLiability(source, EncodeDate(2011, 5, 10)));
+    EXPECT_TRUE(Dlg->InvoiceNrTyped);
+    ComboSelectId(Dlg->cboxPartner, cleaning, false);
+    EXPECT_EQ(Dlg->edInvoiceNr->text(), source.InvoiceNr);
+    EXPECT_EQ(Dlg->edVoucherNr->text(), QStringLiteral("DF11-03"));
+    ComboSelectId(Dlg->cboxPartner, water, false);
+    EXPECT_EQ(Dlg->edInvoiceNr->text(), QStringLiteral("W-9"));
+    EXPECT_EQ(Dlg->edVoucherNr->text(), QStringLiteral("DF11-02"));
+    LastInvoiceDate = NullDate;
+}
+
+namespace {
+
+class LiabilitiesFilters : public TLiabilityTest {};
+
+} // namespace
+
+TEST_F(LiabilitiesFilters, RenamingTheFilteredPartnerKeepsItAndActivationResetsPartnerAndService)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    StoreLiabilityRec(ALiability(partner, 110001, EncodeDate(2011, 2, 1), 10));
+    TfrmLiabilities tab;
+    tab.resize(900, 400);
+    tab.show();
+    tab.Activate();
+    ComboSelectId(tab.cboxPartner, partner, false);
+    tab.cboxEntryType->setCurrentIndex(1);
+    tab.Reload(ReloadNoRow);
+    OnNextModal([](QDialog *shown) {
+        auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(shown)->Tab);
+        partners->vst->Select(partners->vst->First());
+        partners->edName->setText(QStringLiteral("Vodárne a.s."));
+        partners->btnOK->click();
+        shown->reject();
+    });
+    tab.btnPartners->click();
+    EXPECT_EQ(ComboSelectedId(tab.cboxPartner), partner);
+    EXPECT_EQ(tab.cboxPartner->currentText(), QStringLiteral("Vodárne a.s."));
+
+    tab.Activate();
+    EXPECT_EQ(tab.cboxPartner->currentIndex(), 0);
+    EXPECT_EQ(tab.cboxService->currentIndex(), 0);
+    EXPECT_EQ(tab.cboxEntryType->currentIndex(), 1);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The open database of the liabilities' tests, of either bookkeeping mode:
+// partners, services, liabilities and the book entries that pay them,
+// each written by a builder in a unit of work of its own.
+
+#include "core/state/DbSettings.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Liabilities.h"
+#include "db/tables/Partners.h"
+#include "receivables/liabilities/LiabilityMode.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ServiceRows.h"
+#include "tests/support/SmallHouse.h"
+
+class TLiabilityTest : public TAgendaTest {
+public:
+    const TLiabilityMode &Mode() const { return LiabilityModeOf(DbSettings.IsSingleEntry); }
+
+    int32_t StorePartner(const QString &name)
+    {
+        TPartnerRec partner;
+        partner.PartnerId = -1;
+        partner.Name = name;
+        InsertPartner(TCommitted(), partner);
+        return partner.PartnerId;
+    }
+
+    // A liability of the partner issued that day; in double entry a
+    // received invoice.
+    static TLiabilityRec ALiability(int32_t partnerId, int32_t voucherNr, TDateTime issueDate, double payment,
+                                    int32_t serviceId = -1)
+    {
+        TLiabilityRec l;
+        l.LiabilityId = -1;
+        l.VoucherTypeId = DbSettings.IsSingleEntry ? 0 : 7;
+        l.PartnerId = partnerId;
+        l.InvoiceNr = QString::number(voucherNr);
+        l.VoucherNr = voucherNr;
+        l.IssueDate = issueDate;
+        l.MaturityDate = issueDate + 14;
+        l.PurposeId = -1;
+        l.ServiceId = serviceId;
+        l.FromPeriod = EncodeDate(YearOf(issueDate), MonthOf(issueDate), 1);
+        l.ToPeriod = NullDate;
+        l.Payment = payment;
+        l.Amount = NullAmount;
+        l.Description = QStringLiteral("Faktúra");
+        l.PaidAmount = NullAmount;
+        return l;
+    }
+    TLiabilityRec StoreLiabilityRec(TLiabilityRec l)
+    {
+        TCommitted tx;
+        Mode().Insert(tx, l);
+        return l;
+    }
+
+    // The liabilities of the table of the mode.
+    TLiabilityList Stored() const
+    {
+        TLiabilityList list;
+        Mode().Read(list);
+        return list;
+    }
+
+    // A bank payment of the liability with one split of the service (none
+    // for -1).
+    static TBookEntryRec StorePayment(int32_t liabilityId, TDateTime date, double payment, int32_t serviceId,
+                                      int32_t purposeId = 1)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.BankAccountId = 0;
+        e.VoucherTypeId = DbSettings.IsSingleEntry ? 0 : 4;
+        e.EntryDate = date;
+        e.VoucherNr = 1;
+        e.PurposeId = purposeId;
+        e.PartnerId = -1;
+        e.OwnerId = -1;
+        e.LiabilityId = liabilityId;
+        e.ReceivableId = -1;
+        e.Payment = payment;
+        e.Description = QStringLiteral("Úhrada");
+        TCommitted tx;
+        if (DbSettings.IsSingleEntry)
+            InsertBookEntry(tx, e);
+        else
+            InsertDBookEntry(tx, e);
+        if (serviceId >= 0)
+            InsertServicePayment(tx, {e.BookEntryId, serviceId, payment});
+        return e;
+    }
+};
+
+class TDLiabilityTest : public TLiabilityTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
