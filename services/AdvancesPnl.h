@@ -7,7 +7,7 @@
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
 
-class TClickLabel;
+class TDualViewImage;
 class TfrmAdvancePlans;
 class TfrmServicePricelists;
 
@@ -21,7 +21,7 @@ public:
 
     TfrmServicePricelists *frmServicePricelists;
     TfrmAdvancePlans *frmAdvancePlans;
-    TClickLabel *imgIsDualView;
+    TDualViewImage *imgIsDualView;
 
     void ShowModule() override;
     // Flips IsDualView, shows it and repaints the active tab's trees.

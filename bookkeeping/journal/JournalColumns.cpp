@@ -65,7 +65,7 @@ std::vector<TJournalColumn> MoneyJournalColumns(const TServiceList &services)
     const QString balance = QStringLiteral("Zostatok");
     std::vector<TJournalColumn> columns = {
         {K::Sequence, QStringLiteral("Por. číslo"), 50, true},
-        {K::Date, QStringLiteral("Dátum"), 72, false},
+        {K::Date, QStringLiteral("Dátum"), 80, false},
         {K::Voucher, QStringLiteral("Doklad číslo"), 80, false},
         {K::Description, QStringLiteral("Popis operácie"), 220, false},
         {K::BankIncome, income, 80, true},

@@ -84,7 +84,10 @@ void TListHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     option.rect = rect;
     option.section = logicalIndex;
     option.text.clear();
+    // The style may leave the painter clipped to nothing; its state is kept.
+    painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
 
     const QString caption = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     if (caption.isEmpty())

@@ -3,60 +3,12 @@
 // both swapped numbers with the cash and internal voucher numbers, and a
 // journal numbered without the year is renumbered when it is read.
 
-#include "bookkeeping/journal/JournalWriters.h"
+#include "JournalFixture.h"
 #include "core/state/OpenedYear.h"
-#include "db/Transaction.h"
-#include "tests/support/AgendaFixture.h"
-
-#include <map>
 
 namespace {
 
-class JournalWritersTest : public TAgendaTest {
-protected:
-    int32_t Add(int32_t account, bool income, TDateTime date, double payment = 10)
-    {
-        TBookEntryRec e;
-        e.BookEntryId = NullId;
-        e.BankAccountId = account;
-        e.IsIncome = income;
-        e.EntryDate = date;
-        e.PurposeId = 3;
-        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
-        e.FromPeriod = date;
-        e.Payment = payment;
-        InsertBookEntry(TCommitted(), e);
-        return e.BookEntryId;
-    }
-    std::vector<TBookEntryRec> Stored() const
-    {
-        std::vector<TBookEntryRec> entries;
-        GetBookEntries(&entries);
-        return entries;
-    }
-    // The journal as the tab reads it: numbered by year and position, the
-    // cash and internal vouchers numbered.
-    void Renumber()
-    {
-        std::vector<TBookEntryRec> entries;
-        TTransaction tx;
-        ASSERT_TRUE(ReadJournalEntries(&tx, JournalReaders(TBookkeeping::SingleEntry), Accounts(), entries).Done);
-    }
-    std::vector<TBankAccountRec> Accounts() const
-    {
-        std::vector<TBankAccountRec> accounts;
-        GetBankAccounts(&accounts);
-        return accounts;
-    }
-    // id -> {SequenceNr, VoucherNr}
-    std::map<int32_t, std::pair<int32_t, int32_t>> Numbers() const
-    {
-        std::map<int32_t, std::pair<int32_t, int32_t>> numbers;
-        for (const TBookEntryRec &e : Stored())
-            numbers[e.BookEntryId] = {e.SequenceNr, e.VoucherNr};
-        return numbers;
-    }
-};
+using JournalWritersTest = TJournalTest;
 
 } // namespace
 
