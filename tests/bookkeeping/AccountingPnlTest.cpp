@@ -270,6 +270,14 @@ TEST_F(AccountingPanel, TheListWithItsBandWhileScrolled)
     EXPECT_EQ(Tree()->header(), Journal()->Header);
     EXPECT_EQ(Journal()->Header->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Popis operácie"));
     EXPECT_EQ(Journal()->Columns().size(), 12u + 10u);
+    // The captions are drawn: dark pixels in the header of "Popis operácie".
+    const QImage header = Journal()->Header->grab().toImage();
+    int dark = 0;
+    for (int x = Journal()->Header->sectionViewportPosition(3);
+         x < Journal()->Header->sectionViewportPosition(4) && x < header.width(); ++x)
+        for (int y = 0; y < header.height(); ++y)
+            dark += header.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
     SaveScreenshot(*Panel, QStringLiteral("accounting-journal.png"));
 
     QScrollBar *scroll = Tree()->horizontalScrollBar();
@@ -279,4 +287,73 @@ TEST_F(AccountingPanel, TheListWithItsBandWhileScrolled)
     const QRect after = Journal()->PaintBox->GroupRect(Journal()->PaintBox->Groups()[1]);
     EXPECT_EQ(before.left() - after.left(), scroll->maximum());
     SaveScreenshot(*Panel, QStringLiteral("accounting-journal-scrolled.png"));
+}
+
+TEST_F(AccountingPanel, NewEntriesGoThroughTheEntryDialogAndFiltersNarrowTheList)
+{
+    const int32_t bank = AddBankAccount(QStringLiteral("Bežný účet"), QStringLiteral("BU"), 0);
+    const TDateTime d = EncodeDate(2011, 4, 1);
+    const int32_t cash = Add(0, true, d, 5), internal = Add(-2, true, d, 6), paid = Add(bank, true, d, 7);
+    LastBookEntryDate = EncodeDate(2011, 4, 2);
+    Open();
+    TBookEntryRec asked;
+    JournalHooks().EditBookEntry = [&](const TBookEntryEditRequest &request, TBookEntryRec &entry) {
+        asked = entry;
+        EXPECT_EQ(request.BookEntries, &Journal()->BookEntries);
+        entry.Payment = 42;
+        entry.PurposeId = 3;
+        InsertBookEntry(TCommitted(), entry);
+        return true;
+    };
+    Journal()->btnCashIncome->click();
+    JournalHooks().EditBookEntry = {};
+    EXPECT_EQ(asked.BookEntryId, -1);
+    EXPECT_EQ(asked.BankAccountId, 0);
+    EXPECT_TRUE(asked.IsIncome);
+    EXPECT_EQ(asked.EntryDate, LastBookEntryDate);
+    ASSERT_EQ(Stored().size(), 4u);
+    const int32_t added = Stored().back().BookEntryId;
+    EXPECT_EQ(Tree()->Data(Tree()->Selected()).Id, added); // reloaded on the stored entry
+    LastBookEntryDate = NullDate;
+
+    // The dialog cancelled: nothing changes.
+    Journal()->btnInternalExpense->click();
+    EXPECT_EQ(Stored().size(), 4u);
+
+    const auto choose = [&](QComboBox *combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    choose(Journal()->cboxEntryType, efCash);
+    EXPECT_EQ(Rows(), std::vector<int32_t>({cash, added}));
+    EXPECT_TRUE(Journal()->btnFilterOff->isEnabled());
+    choose(Journal()->cboxEntryType, efInternal);
+    EXPECT_EQ(Rows(), std::vector<int32_t>({internal}));
+    choose(Journal()->cboxEntryType, efBank);
+    EXPECT_EQ(Rows(), std::vector<int32_t>({paid}));
+    Journal()->btnFilterOff->click();
+    EXPECT_EQ(Rows().size(), 4u);
+    EXPECT_FALSE(Journal()->btnFilterOff->isEnabled());
+
+    // Leaving the page remembers the bank account.
+    LastBankAccountId = -1;
+    ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apLiabilities));
+    EXPECT_EQ(LastBankAccountId, bank);
+}
+
+TEST_F(AccountingPanel, ResortingByDateRenumbersTheJournal)
+{
+    const int32_t late = Add(0, true, EncodeDate(2011, 5, 1)), early = Add(0, true, EncodeDate(2011, 4, 1));
+    {
+        TCommitted tx; // numbered with the year, out of date order
+        UpdateBookEntryNumbers(tx, late, 110001, 1);
+        UpdateBookEntryNumbers(tx, early, 110002, 2);
+    }
+    Open();
+    ASSERT_EQ(Rows(), std::vector<int32_t>({late, early}));
+    Journal()->actnResortByDate->trigger();
+    EXPECT_EQ(Rows(), std::vector<int32_t>({early, late}));
+    EXPECT_EQ(Numbers()[early], std::make_pair(110001, 1));
+    EXPECT_EQ(Numbers()[late], std::make_pair(110002, 2));
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
 }

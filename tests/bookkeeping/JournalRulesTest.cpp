@@ -10,7 +10,8 @@
 
 namespace {
 
-TBookEntryRec Entry(int32_t id, int32_t account, bool income, TDateTime date, double payment, int32_t sequence = 0)
+TBookEntryRec JournalEntry(int32_t id, int32_t account, bool income, TDateTime date, double payment,
+                           int32_t sequence = 0)
 {
     TBookEntryRec e;
     e.BookEntryId = id;
@@ -26,7 +27,7 @@ TBookEntryRec Entry(int32_t id, int32_t account, bool income, TDateTime date, do
     return e;
 }
 
-TBankAccountRec Account(int32_t id, double initial)
+TBankAccountRec JournalAccount(int32_t id, double initial)
 {
     TBankAccountRec a;
     a.BankAccountId = id;
@@ -48,16 +49,16 @@ TEST(JournalBalances, ConvertOnceAtTheFirstEuroEntryAndSkipWhatHasNoBalance)
 {
     const TDateTime start = EncodeDate(2008, 1, 1);
     std::vector<TBookEntryRec> entries = {
-        Entry(1, 0, true, EncodeDate(2007, 12, 20), 500),  // before the year: none
-        Entry(2, 0, true, EncodeDate(2008, 12, 31), 1000), // 30126 + 1000 crowns
-        Entry(3, 7, true, EncodeDate(2008, 12, 31), 99),   // no such account: none
-        Entry(4, 0, true, EncodeDate(2009, 1, 5), 10),     // 31126 Sk = 1033.19 € + 10
-        Entry(5, 0, false, EncodeDate(2009, 1, 6), 3.19),  // no second conversion
-        Entry(6, 1, false, EncodeDate(2009, 2, 1), 20),    // bank: 301.26 Sk = 10 € - 20
-        Entry(7, -2, true, EncodeDate(2008, 5, 1), 40),    // internal vouchers
+        JournalEntry(1, 0, true, EncodeDate(2007, 12, 20), 500),  // before the year: none
+        JournalEntry(2, 0, true, EncodeDate(2008, 12, 31), 1000), // 30126 + 1000 crowns
+        JournalEntry(3, 7, true, EncodeDate(2008, 12, 31), 99),   // no such account: none
+        JournalEntry(4, 0, true, EncodeDate(2009, 1, 5), 10),     // 31126 Sk = 1033.19 € + 10
+        JournalEntry(5, 0, false, EncodeDate(2009, 1, 6), 3.19),  // no second conversion
+        JournalEntry(6, 1, false, EncodeDate(2009, 2, 1), 20),    // bank: 301.26 Sk = 10 € - 20
+        JournalEntry(7, -2, true, EncodeDate(2008, 5, 1), 40),    // internal vouchers
     };
-    const TAccountBalances balances =
-        ComputeRunningBalances(entries, {Account(0, 30126), Account(1, 301.26), Account(-2, 0)}, start);
+    const TAccountBalances balances = ComputeRunningBalances(
+        entries, {JournalAccount(0, 30126), JournalAccount(1, 301.26), JournalAccount(-2, 0)}, start);
     const struct {
         int Index;
         double Balance;
@@ -74,7 +75,8 @@ TEST(JournalBalances, ConvertOnceAtTheFirstEuroEntryAndSkipWhatHasNoBalance)
 TEST(JournalBalances, AnEmptyJournalKeepsTheInitialBalances)
 {
     std::vector<TBookEntryRec> none;
-    const TAccountBalances balances = ComputeRunningBalances(none, {Account(0, 12.5), Account(3, -4)}, 40000);
+    const TAccountBalances balances =
+        ComputeRunningBalances(none, {JournalAccount(0, 12.5), JournalAccount(3, -4)}, 40000);
     EXPECT_EQ(FindBalance(balances, 0)->Balance, 12.5);
     EXPECT_EQ(FindBalance(balances, 3)->Balance, -4);
 }
@@ -82,9 +84,10 @@ TEST(JournalBalances, AnEmptyJournalKeepsTheInitialBalances)
 TEST(JournalFilter, EachFilterShowsItsEntries)
 {
     const TDateTime d = EncodeDate(2011, 3, 1);
-    std::vector<TBookEntryRec> entries = {Entry(1, 3, true, d, 1),  Entry(2, 4, true, d, 1), Entry(3, 0, true, d, 1),
-                                          Entry(4, -2, true, d, 1), Entry(5, 0, true, d, 1), Entry(6, 3, true, d, 1),
-                                          Entry(7, 3, true, d, 1)};
+    std::vector<TBookEntryRec> entries = {JournalEntry(1, 3, true, d, 1), JournalEntry(2, 4, true, d, 1),
+                                          JournalEntry(3, 0, true, d, 1), JournalEntry(4, -2, true, d, 1),
+                                          JournalEntry(5, 0, true, d, 1), JournalEntry(6, 3, true, d, 1),
+                                          JournalEntry(7, 3, true, d, 1)};
     entries[4].PurposeId = 4; // transfers
     entries[5].PurposeId = 5;
     entries[6].PurposeId = 1; // unassigned
@@ -142,8 +145,9 @@ TEST(JournalSort, RowsWithAValueComeFirstAndTiesGoBySequence)
 {
     const TDateTime d1 = EncodeDate(2011, 3, 1), d2 = EncodeDate(2011, 2, 1);
     std::vector<TBookEntryRec> entries = {
-        Entry(1, 0, true, d1, 50, 110001),  Entry(2, 3, true, d1, 70, 110002), Entry(3, 3, false, d2, 20, 110003),
-        Entry(4, 0, false, d2, 50, 110004), Entry(5, 3, true, d1, 70, 110005), Entry(6, -2, true, d1, 5, 110006),
+        JournalEntry(1, 0, true, d1, 50, 110001),  JournalEntry(2, 3, true, d1, 70, 110002),
+        JournalEntry(3, 3, false, d2, 20, 110003), JournalEntry(4, 0, false, d2, 50, 110004),
+        JournalEntry(5, 3, true, d1, 70, 110005),  JournalEntry(6, -2, true, d1, 5, 110006),
     };
     entries[0].PurposeId = 4;
     entries[3].PurposeId = 5;
@@ -215,9 +219,9 @@ TEST(JournalNewEntry, DefaultsFollowTheLastEntryDateInsideTheReach)
 TEST(JournalActions, WhatTheStateAllows)
 {
     const TDateTime start = EncodeDate(2011, 1, 1), d = EncodeDate(2011, 3, 1);
-    std::vector<TBookEntryRec> entries = {Entry(1, 0, true, d, 1, 110001), Entry(2, 0, true, d, 1, 110002),
-                                          Entry(3, 0, true, d, 1, 110003),
-                                          Entry(4, 0, true, EncodeDate(2010, 12, 1), 1, 100001)};
+    std::vector<TBookEntryRec> entries = {
+        JournalEntry(1, 0, true, d, 1, 110001), JournalEntry(2, 0, true, d, 1, 110002),
+        JournalEntry(3, 0, true, d, 1, 110003), JournalEntry(4, 0, true, EncodeDate(2010, 12, 1), 1, 100001)};
     entries[3].FromPeriod = entries[3].EntryDate;
     TBookEntryRec oldPeriod = entries[2];
     oldPeriod.FromPeriod = EncodeDate(2010, 12, 1);
