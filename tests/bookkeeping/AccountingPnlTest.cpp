@@ -357,3 +357,27 @@ TEST_F(AccountingPanel, ResortingByDateRenumbersTheJournal)
     EXPECT_EQ(Numbers()[late], std::make_pair(110002, 2));
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
 }
+
+namespace {
+
+class DoubleEntryAccountingPanel : public AccountingPanel {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+} // namespace
+
+TEST_F(DoubleEntryAccountingPanel, ShowsTheVoucherBookAndNoSingleEntryTab)
+{
+    Open();
+    EXPECT_EQ(Panel->pgcPages->PageCaption(apBookEntries), QStringLiteral("Účtovné doklady"));
+    EXPECT_FALSE(Journal()->pnlForm->isVisibleTo(Panel.get()));
+    EXPECT_EQ(Panel->ModeTab(apBookEntries), nullptr);
+    EXPECT_EQ(Panel->ModeTab(apLiabilities), DLiabilities);
+    EXPECT_FALSE(Liabilities->pnlForm->isVisibleTo(Panel.get()));
+    EXPECT_EQ(Tree()->NodeCount(), 0); // the single-entry journal is never read
+    ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apLiabilities));
+    EXPECT_EQ(DLiabilities->Activated, 1);
+    EXPECT_EQ(Liabilities->Activated, 0);
+    EXPECT_TRUE(Messages.empty());
+}
