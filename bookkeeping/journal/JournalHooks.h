@@ -17,7 +17,7 @@ class QWidget;
 struct TBookEntryEditRequest {
     QWidget *Parent = nullptr;
     TBookkeeping Mode = TBookkeeping::SingleEntry;
-    const std::vector<TBookEntryRec> *BookEntries = nullptr;
+    std::vector<TBookEntryRec> *BookEntries = nullptr;
     const std::vector<TBankAccountRec> *BankAccounts = nullptr;
     int HostWidth = 0;
     int HostHeight = 0;
