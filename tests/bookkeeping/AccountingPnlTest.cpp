@@ -287,6 +287,13 @@ TEST_F(AccountingPanel, TheListWithItsBandWhileScrolled)
     const QRect after = Journal()->PaintBox->GroupRect(Journal()->PaintBox->Groups()[1]);
     EXPECT_EQ(before.left() - after.left(), scroll->maximum());
     SaveScreenshot(*Panel, QStringLiteral("accounting-journal-scrolled.png"));
+
+    // Sorted by the cash payments: those rows first, the caption red.
+    scroll->setValue(0);
+    Journal()->Header->SortRequested(8);
+    EXPECT_EQ(Journal()->Header->SortColumn(), 8);
+    EXPECT_EQ(Tree()->Data(Tree()->First()).Id, Stored()[1].BookEntryId); // 35.50, then 80
+    SaveScreenshot(*Panel, QStringLiteral("accounting-journal-sorted.png"));
 }
 
 TEST_F(AccountingPanel, NewEntriesGoThroughTheEntryDialogAndFiltersNarrowTheList)
