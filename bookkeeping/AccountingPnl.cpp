@@ -101,10 +101,16 @@ void TfrmAccountingPnl::SetPageTab(TAccountingPage page, TBookkeeping mode, Tfrm
     tab->setParent(this);
     tab->hide();
     slot = {tab, std::move(refreshTotals), std::move(penalization)};
+    // A tab of the mode in force goes onto its page at once.
+    if (FModeApplied && mode == OpenedMode()) {
+        FPages[page]->layout()->addWidget(tab->pnlForm);
+        tab->pnlForm->show();
+    }
 }
 
 void TfrmAccountingPnl::UpdateAccountingMode()
 {
+    FModeApplied = true;
     pgcPages->TabBar()->setTabText(apBookEntries, VoucherBookName());
     const TBookkeeping mode = OpenedMode();
     const TBookkeeping other =

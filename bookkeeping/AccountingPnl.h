@@ -33,7 +33,8 @@ public:
     TDualViewImage *imgIsDualView;
     TfrmBookEntries *frmBookEntries;
 
-    // Hosts the tab of a mode on a page (the panel owns it from now on).
+    // Hosts the tab of a mode on a page (the panel owns it from now on); once
+    // a mode is in force, a tab of that mode goes onto its page at once.
     // refreshTotals runs after the dual-view switch while the page is
     // active (none: the tab's trees are repainted); penalization runs on
     // "Penalizácia" (none: the program's penalization hook).
@@ -71,4 +72,5 @@ private:
     const TModeTab *ModeSlot(int page) const;
     std::array<std::array<TModeTab, 2>, 3> FSlots;
     std::array<QWidget *, 3> FPages{};
+    bool FModeApplied = false; // UpdateAccountingMode has run
 };

@@ -383,6 +383,11 @@ TEST_F(DoubleEntryAccountingPanel, ShowsTheVoucherBookAndNoSingleEntryTab)
     EXPECT_EQ(Panel->ModeTab(apLiabilities), DLiabilities);
     EXPECT_FALSE(Liabilities->pnlForm->isVisibleTo(Panel.get()));
     EXPECT_EQ(Tree()->NodeCount(), 0); // the single-entry journal is never read
+    // A tab hosted after the mode came in force is on its page at once.
+    auto *receivables = new TCountingTab;
+    Panel->SetPageTab(apReceivables, TBookkeeping::DoubleEntry, receivables);
+    EXPECT_EQ(receivables->pnlForm->parentWidget(), Panel->tabshtReceivables);
+    EXPECT_TRUE(receivables->pnlForm->isVisibleTo(Panel->tabshtReceivables));
     ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apLiabilities));
     EXPECT_EQ(DLiabilities->Activated, 1);
     EXPECT_EQ(Liabilities->Activated, 0);
