@@ -20,6 +20,11 @@ TModuleList ProgramModules()
 void WireOpeningRoad(TfrmMain &window)
 {
     window.Repairs = DefaultOpeningRepairs();
+    // The bookkeeping pages follow the mode of each database opened.
+    window.UpdateAccountingMode = [&window] {
+        if (auto *panel = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting)))
+            panel->UpdateAccountingMode();
+    };
     // The SIPO export dialogs write into the folder kept in the INI file.
     LoadSipoDir(window.Installation().IniPath());
 }

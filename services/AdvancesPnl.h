@@ -4,10 +4,10 @@
 // 2009 the picture imgIsDualView in the title strip switches the amounts of
 // the changeover between their own and the other currency.
 
+#include "core/ui/DualViewImage.h"
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
 
-class TClickLabel;
 class TfrmAdvancePlans;
 class TfrmServicePricelists;
 
@@ -21,7 +21,7 @@ public:
 
     TfrmServicePricelists *frmServicePricelists;
     TfrmAdvancePlans *frmAdvancePlans;
-    TClickLabel *imgIsDualView;
+    TDualViewImage *imgIsDualView;
 
     void ShowModule() override;
     // Flips IsDualView, shows it and repaints the active tab's trees.

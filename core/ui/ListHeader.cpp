@@ -85,6 +85,7 @@ void TListHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     option.rect = rect;
     option.section = logicalIndex;
     option.text.clear();
+    // The style may leave the painter clipped to nothing; its state is kept.
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();

@@ -1,0 +1,7 @@
+#include "bookkeeping/journal/JournalHooks.h"
+
+TJournalHooks &JournalHooks()
+{
+    static TJournalHooks hooks;
+    return hooks;
+}
