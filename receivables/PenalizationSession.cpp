@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
+#include "db/tables/InterestRates.h"
 #include "receivables/penalization/PenalSettings.h"
 #include "receivables/penalize/PenalDocuments.h"
 #include "receivables/penalize/PenalListing.h"
@@ -247,4 +248,52 @@ void TPenalizationSession::DeletePenalty(const TPenaltyRec &notice)
     ReloadReceivables();
     GetPenalties(&In.Penalties);
     ComputeAll();
+}
+
+template <class TWrite> void TPenalizationSession::WriteDebtChange(TWrite &&write)
+{
+    const auto reread = [this] {
+        ReloadReceivables();
+        GetPenaltyStops(&In.PenaltyStops);
+        ComputeAll();
+    };
+    try {
+        TTransaction tx;
+        tx.StartTransaction();
+        write(tx);
+        tx.Commit();
+    } catch (const TDbError &) {
+        reread();
+        throw;
+    }
+    reread();
+}
+
+void TPenalizationSession::TogglePenaltyStop(const TPenalRow &debt)
+{
+    WriteDebtChange([&](TTransaction &tx) {
+        if (IsAdvanceDebtId(debt.DebtId)) {
+            if (FRun->IsPenaltyStopMonth(debt.OwnerId, debt.Period))
+                DeletePenaltyStop(&tx, debt.OwnerId, debt.Period);
+            else
+                InsertPenaltyStop(&tx, debt.OwnerId, debt.Period);
+            return;
+        }
+        TReceivableRec r;
+        FindReceivableById(debt.DebtId, In.Receivables, r);
+        UpdateReceivablePenaltyStop(&tx, debt.DebtId, !r.IsPenaltyStop);
+    });
+}
+
+void TPenalizationSession::TogglePenalizable(const TPenalRow &debt)
+{
+    if (IsAdvanceDebtId(debt.DebtId))
+        return;
+    WriteDebtChange([&](TTransaction &tx) {
+        TReceivableRec r;
+        FindReceivableById(debt.DebtId, In.Receivables, r);
+        UpdateReceivablePenalizable(&tx, debt.DebtId, !r.IsPenalizable);
+        if (r.IsPenalizable)
+            UpdateReceivablePenaltyStop(&tx, debt.DebtId, false);
+    });
 }

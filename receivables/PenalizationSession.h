@@ -56,7 +56,17 @@ public:
     void DeleteReminder(const TReminderRec &reminder);
     void DeletePenalty(const TPenaltyRec &notice);
 
+    // The owner detail's changes of one debt of the run's time line: its
+    // penalty forgiven or the forgiveness taken back (an advance month by
+    // its penalty stop, a receivable by its flag); a receivable made not
+    // penalizable (losing its forgiveness) or penalizable again. Each in a
+    // unit of work of its own; the lists are read again and the run
+    // recomputed also after a database error, which is passed on.
+    void TogglePenaltyStop(const TPenalRow &debt);
+    void TogglePenalizable(const TPenalRow &debt);
+
 private:
+    template <class TWrite> void WriteDebtChange(TWrite &&write);
     void InsertCharge(TTransaction &tx, TReceivableRec &receivable, int32_t serviceId);
     void RecoverAfterError();
 

@@ -2,6 +2,7 @@
 // bookkeeping mode, checked in the database.
 
 #include "core/rules/ConstraintTexts.h"
+#include "core/rules/DocNumbering.h"
 #include "db/DbError.h"
 #include "receivables/penalize/PenalListing.h"
 #include "tests/receivables/PenalIssuingFixture.h"
@@ -206,6 +207,65 @@ TEST_P(PenalIssuing, DeletingTakesTheReceivableAlongOrNothing)
     EXPECT_EQ(Count(QStringLiteral("PenaltyLines")), 0);
     EXPECT_EQ(Rows(QStringLiteral("select ReminderId from ") + Receivables()), QStringList{QString::number(reminder)});
     EXPECT_EQ(Session->ValuesOf(Owner.OwnerId).PenalizeFrom, NullDate);
+}
+
+TEST_P(PenalIssuing, OwnerDetailForgivesAndStopsPenalizing)
+{
+    // A receivable of 50,00 due 1 March besides the unpaid advances.
+    TReceivableRec r;
+    r.ReceivableId = NullId;
+    r.VoucherTypeId = SingleEntry() ? 0 : 10;
+    r.PurposeId = SingleEntry() ? 0 : DbSettings.Penalty_PurposeId;
+    r.PartnerId = NullId;
+    r.OwnerId = Owner.OwnerId;
+    r.InvoiceNr = QStringLiteral("1107");
+    r.VoucherNr = 110001;
+    r.IssueDate = D(2011, 2, 15);
+    r.MaturityDate = D(2011, 3, 1);
+    r.FromPeriod = D(2011, 2, 1);
+    r.Payment = 50;
+    r.Description = QStringLiteral("Vyúčtovanie");
+    r.IsPenalizable = true;
+    r.ReminderId = r.PenaltyId = NullId;
+    if (SingleEntry())
+        InsertReceivable(TCommitted(), r);
+    else
+        InsertDReceivable(TCommitted(), r);
+    TPenalizationSession &s = Compute(D(2011, 3, 31));
+    const auto debt = [&](int32_t debtId) {
+        for (const TPenalRow &row : s.Result().TimeLine)
+            if (row.DebtId == debtId && row.DebtKind != KNotDebt)
+                return row;
+        ADD_FAILURE() << "no debt " << debtId;
+        return TPenalRow{};
+    };
+    const double total = s.ValuesOf(Owner.OwnerId).PenaltyTotal;
+    TPenalRow january;
+    for (const TPenalRow &row : s.Result().TimeLine)
+        if (row.DebtKind == KAdvanceDebt && row.Period == D(2011, 1, 1))
+            january = row;
+    const double januaryPenalty = SumForId2(january.DebtId, s.Result().TimeLine);
+    ASSERT_GT(januaryPenalty, 0);
+
+    // The January advance forgiven: a stop row, the total lower, the hint's flag.
+    s.TogglePenaltyStop(january);
+    EXPECT_EQ(Rows(QStringLiteral("select OwnerId, AdvancePlanDate from PenaltyStops")),
+              QStringList{QStringLiteral("%1|01.01.2011").arg(Owner.OwnerId)});
+    EXPECT_NEAR(s.ValuesOf(Owner.OwnerId).PenaltyTotal, total - januaryPenalty, 1e-9);
+    EXPECT_TRUE(s.ValuesOf(Owner.OwnerId).HasForgivenPenalty);
+    s.TogglePenaltyStop(debt(january.DebtId));
+    EXPECT_EQ(Count(QStringLiteral("PenaltyStops")), 0);
+    EXPECT_NEAR(s.ValuesOf(Owner.OwnerId).PenaltyTotal, total, 1e-9);
+
+    // The receivable forgiven, then not penalizable: no longer forgiven,
+    // and not again when penalizable once more.
+    const QString flags = QStringLiteral("select IsPenalizable, IsPenaltyStop from ") + Receivables();
+    s.TogglePenaltyStop(debt(r.ReceivableId));
+    EXPECT_EQ(Rows(flags), QStringList{"1|1"});
+    s.TogglePenalizable(debt(r.ReceivableId));
+    EXPECT_EQ(Rows(flags), QStringList{"0|0"});
+    s.TogglePenalizable(debt(r.ReceivableId));
+    EXPECT_EQ(Rows(flags), QStringList{"1|0"});
 }
 
 } // namespace
