@@ -22,6 +22,7 @@
 #include "receivables/PenaltiesTab.h"
 #include "receivables/PenaltyAccountingDlg.h"
 #include "receivables/PenaltyDlg.h"
+#include "receivables/PenaltyOwnerDlg.h"
 #include "receivables/ReminderDlg.h"
 #include "receivables/RemindersTab.h"
 #include "receivables/penalize/CalcDateStep.h"
@@ -709,10 +710,13 @@ void TdlgPenalization::EditSelected()
     if (!row)
         return;
     switch (row->Kind) {
-    case TPenalRowKind::Owner:
-        if (OnEditOwner)
-            OnEditOwner(row->Id);
+    case TPenalRowKind::Owner: {
+        TdlgPenaltyOwner dialog(FSession, row->Id, this);
+        dialog.OwnerName = FSession.OwnerName(row->Id);
+        dialog.OnChanged = [this] { RecomputeAfterOwnerChange(); };
+        dialog.exec();
         break;
+    }
     case TPenalRowKind::Reminder: {
         TdlgReminder dialog(this);
         dialog.OwnerName = FSession.OwnerName(row->OwnerId);

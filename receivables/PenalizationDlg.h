@@ -61,10 +61,8 @@ public:
 
     // The day of the defaults (the first calculation date, the issue dates).
     TDateTime Today;
-    // Hooks of the pieces beside the dialog: the owner's penalty detail
-    // (an owner row's Edit) and the prints of reminders and penalty notices
-    // (preview true for "Náhľad"; the selected row's key).
-    std::function<void(int32_t ownerId)> OnEditOwner;
+    // The hook of the prints of reminders and penalty notices (preview
+    // true for "Náhľad"; the selected row's key).
     std::function<void(bool reminder, bool preview, const TNodeData &selected)> OnPrint;
 
     TPenalizationSession &Session() { return FSession; }

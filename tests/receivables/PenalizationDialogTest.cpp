@@ -10,6 +10,7 @@
 #include "receivables/PenaltiesTab.h"
 #include "receivables/PenaltyAccountingDlg.h"
 #include "receivables/PenaltyDlg.h"
+#include "receivables/PenaltyOwnerDlg.h"
 #include "receivables/ReminderDlg.h"
 #include "receivables/RemindersTab.h"
 #include "tests/receivables/PenalIssuingFixture.h"
@@ -261,6 +262,51 @@ TEST_F(PenalizationDialog, IssuedDocumentsPagesDeleteAndFilter)
     EXPECT_EQ(Count(QStringLiteral("Penalties")), 2);
     EXPECT_EQ(Count(QStringLiteral("Receivables")), 2);
     EXPECT_EQ(penalties->vst->NodeCount(), 2);
+}
+
+TEST_F(PenalizationDialog, OwnerDetailForgivesAMonthAndTheTreeFollows)
+{
+    const double before = Dlg->TickedPenalty();
+    ASSERT_GT(before, 0);
+    SelectOwner(Owner.OwnerId);
+    EXPECT_EQ(Dlg->actnEdit->text(), QStringLiteral("Upraviť penalizáciu vlastníka"));
+    double forgiven = 0;
+    OnNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TdlgPenaltyOwner *>(d);
+        ASSERT_NE(dialog, nullptr);
+        // The total, the advances' group, January.
+        TTreeList *debts = dialog->vstReceiv;
+        const TTreeNode january = debts->Children(debts->Next(debts->First()))[0];
+        debts->Select(january);
+        EXPECT_EQ(debts->Text(january, 0), QStringLiteral("Predpis - 01 / 2011"));
+        forgiven = Dlg->Session().ValuesOf(Owner.OwnerId).PenaltyTotal;
+        EXPECT_EQ(dialog->vstPenalty->Text(dialog->vstPenalty->First(), 0), QStringLiteral("Spolu:        "));
+        ASSERT_TRUE(dialog->actnEditPenaltyStop->isEnabled());
+        QTest::keyClick(debts, Qt::Key_Return);
+        EXPECT_EQ(Count(QStringLiteral("PenaltyStops")), 1);
+        EXPECT_EQ(debts->Text(debts->FindNode(nkDebt, debts->Data(january).Id), 4), QStringLiteral("0,00 "));
+        EXPECT_EQ(dialog->vstPenalty->Text(dialog->vstPenalty->First(), 4), QStringLiteral("Odpustené penále:  "));
+        SaveScreenshot(*dialog, QStringLiteral("penalty-owner-dialog.png"));
+        forgiven -= Dlg->Session().ValuesOf(Owner.OwnerId).PenaltyTotal;
+        dialog->btnClose->click();
+    });
+    Dlg->actnEdit->trigger();
+    EXPECT_GT(forgiven, 0);
+    EXPECT_NEAR(Dlg->TickedPenalty(), before - forgiven, 1e-9);
+    EXPECT_TRUE(Dlg->Session().ValuesOf(Owner.OwnerId).HasForgivenPenalty);
+    EXPECT_EQ(Dlg->vst->Data(Dlg->vst->Selected()).Kind, nkOwner);
+
+    // A locked year: nothing to change in the detail.
+    IsLockedYear = true;
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TdlgPenaltyOwner *>(d);
+        TTreeList *debts = dialog->vstReceiv;
+        debts->Select(debts->Children(debts->Next(debts->First()))[0]);
+        EXPECT_FALSE(dialog->actnEditPenaltyStop->isEnabled());
+        EXPECT_FALSE(dialog->actnPenalizable->isEnabled());
+        dialog->btnClose->click();
+    });
+    Dlg->actnEdit->trigger();
 }
 
 } // namespace
