@@ -3,6 +3,7 @@
 // issued, a penalty forgiven and deleted; the database after each step.
 
 #include "core/base/NodeData.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeList.h"
@@ -307,6 +308,56 @@ TEST_F(PenalizationDialog, OwnerDetailForgivesAMonthAndTheTreeFollows)
         dialog->btnClose->click();
     });
     Dlg->actnEdit->trigger();
+}
+
+TEST_F(PenalizationDialog, RemindersPageDeletesAloneOrNothingAndFollowsTheLock)
+{
+    // An empty list: no Preview, no Print.
+    Dlg->pgcPages->SetActivePageIndex(1);
+    TfrmReminders *reminders = Dlg->frmReminders;
+    EXPECT_FALSE(reminders->actnPreview->isEnabled());
+    EXPECT_FALSE(reminders->actnPrint->isEnabled());
+
+    // Level 2 has no fee; level 1 of Novák has one, paid.
+    TPenalizationSession &s = Dlg->Session();
+    const int32_t alone = s.IssueReminder(s.NewReminder(Owner.OwnerId, 2, D(2011, 4, 1)));
+    const int32_t paid = s.IssueReminder(s.NewReminder(Second.OwnerId, 1, D(2011, 4, 1)));
+    Pay(Second.OwnerId, D(2011, 4, 5), 5, s.ReceivableOfReminder(paid).ReceivableId);
+    Dlg->pgcPages->SetActivePageIndex(0);
+    Dlg->pgcPages->SetActivePageIndex(1);
+    ASSERT_EQ(reminders->vst->NodeCount(), 2);
+
+    // Horváth's reminder without a fee goes alone.
+    Choose(reminders->cboxOwner, reminders->cboxOwner->findData(Owner.OwnerId));
+    reminders->vst->Select(reminders->vst->FindNode(nkReminder, alone));
+    reminders->actnDelete->trigger();
+    EXPECT_FALSE(LastMessage().Text.contains(QStringLiteral("Zároveň bude vymazaná pohľadávka")));
+    EXPECT_EQ(Count(QStringLiteral("Reminders")), 1);
+    // Horváth stays in the filter while selected, his rows gone; Preview
+    // stays for the reminder the filter hides.
+    EXPECT_EQ(reminders->vst->NodeCount(), 0);
+    EXPECT_EQ(ComboSelectedId(reminders->cboxOwner), Owner.OwnerId);
+    EXPECT_TRUE(reminders->actnPreview->isEnabled());
+    reminders->btnFilterOff->click();
+    EXPECT_EQ(reminders->cboxOwner->findData(Owner.OwnerId), -1);
+
+    // The paid fee: the whole delete is refused by the money journal.
+    reminders->vst->Select(reminders->vst->FindNode(nkReminder, paid));
+    Messages.clear();
+    reminders->actnDelete->trigger();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Peňažný denník")));
+    EXPECT_EQ(Count(QStringLiteral("Reminders")), 1);
+    EXPECT_EQ(Count(QStringLiteral("Receivables")), 1);
+
+    // Locked: no delete; the view's OK disabled.
+    IsLockedYear = true;
+    reminders->UpdateControls();
+    EXPECT_FALSE(reminders->actnDelete->isEnabled());
+    OnNextModal([](QDialog *d) {
+        EXPECT_FALSE(qobject_cast<TdlgReminder *>(d)->btnOK->isEnabled());
+        d->reject();
+    });
+    reminders->actnEdit->trigger();
 }
 
 } // namespace
