@@ -209,9 +209,9 @@ void TdlgPenalization::BuildPenalizationPage()
     vst->setObjectName(QStringLiteral("vst"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     vst->SetColumns(
-        {TTreeColumn{QString(), 150}, TTreeColumn{QString(), 170}, TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
+        {TTreeColumn{QString(), 140}, TTreeColumn{QString(), 150}, TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
          TTreeColumn{QStringLiteral("Možné penále"), 90, right},
-         TTreeColumn{QStringLiteral("        Vystavené a odpustené"), 240, right},
+         TTreeColumn{QStringLiteral("        Vystavené a odpustené"), 220, right},
          TTreeColumn{QStringLiteral("penále"), 70, right}, TTreeColumn{QStringLiteral("Celkový dlh"), 90, right}});
     vst->SetHeaderShown(true);
     vst->SetKeepExpandedKinds({nkHouse, nkOwner});
