@@ -8,6 +8,7 @@
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeList.h"
 #include "receivables/PenalizationDlg.h"
+#include "receivables/PenalizationSetupDlg.h"
 #include "receivables/PenaltiesTab.h"
 #include "receivables/PenaltyAccountingDlg.h"
 #include "receivables/PenaltyDlg.h"
@@ -358,6 +359,46 @@ TEST_F(PenalizationDialog, RemindersPageDeletesAloneOrNothingAndFollowsTheLock)
         d->reject();
     });
     reminders->actnEdit->trigger();
+}
+
+TEST_F(PenalizationDialog, PenalizedFromADaySetupAndAFreeLevel)
+{
+    // "Za celé obdobie" unticked: "Od" penalizes from its date only.
+    const double whole = Dlg->TickedPenalty();
+    Dlg->chkbxCalcFromBegin->click();
+    EXPECT_TRUE(Dlg->chkbxCalcFromDate->isChecked());
+    EXPECT_FALSE(Dlg->dtCalcFromDate->isHidden());
+    EXPECT_TRUE(Dlg->pnlCalcFromBegin->isHidden());
+    Dlg->dtCalcFromDate->SetDate(D(2011, 3, 1));
+    EXPECT_LT(Dlg->TickedPenalty(), whole);
+    EXPECT_EQ(Dlg->vst->Text(Node(nkOwner, Owner.OwnerId), 4).left(17), QStringLiteral("<=  od 01.03.2011"));
+    Dlg->chkbxCalcFromDate->click();
+    EXPECT_TRUE(Dlg->chkbxCalcFromBegin->isChecked());
+    EXPECT_DOUBLE_EQ(Dlg->TickedPenalty(), whole);
+
+    // "Nastavenia..." closed with OK after the rate was doubled: the tree
+    // is computed again with the stored settings.
+    OnNextModal([](QDialog *d) {
+        ASSERT_NE(qobject_cast<TdlgPenalizationSetup *>(d), nullptr);
+        DbSettings.Penal_AdvRate = 200;
+        d->accept();
+    });
+    Dlg->btnSetup->click();
+    EXPECT_NEAR(Dlg->TickedPenalty(), 2 * whole, 0.011);
+
+    // Level 2 has no fee: its field is empty and disabled.
+    SelectOwner(Owner.OwnerId);
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TdlgReminder *>(d);
+        dialog->cboxReminderType->setCurrentIndex(1);
+        emit dialog->cboxReminderType->activated(1);
+        EXPECT_TRUE(dialog->edReminderFee->text().isEmpty());
+        EXPECT_FALSE(dialog->edReminderFee->isEnabled());
+        dialog->btnOK->click();
+    });
+    Dlg->btnNewReminder->click();
+    EXPECT_EQ(Rows(QStringLiteral("select ReminderType from Reminders")), QStringList{"2"});
+    EXPECT_EQ(Count(QStringLiteral("Receivables")), 0);
 }
 
 } // namespace
