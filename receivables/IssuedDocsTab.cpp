@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -25,6 +26,14 @@ namespace {
 const QColor KDocsFilterTint(0xFF, 0xE9, 0xE2);      // $E2E9FF
 const QColor KDocsFilterPlain(0xF5, 0xF4, 0xEA);     // $EAF4F5
 const QColor KDocsFilterTextColor(0xF4, 0x31, 0x00); // $0031F4
+const QColor KDocsFirstColumn(0xFF, 0xF6, 0xF5);     // $F5F6FF
+
+// The colour darker by shades in each of its parts.
+QColor ShadedDocsColor(const QColor &color, int shades)
+{
+    return QColor(std::max(0, color.red() - shades), std::max(0, color.green() - shades),
+                  std::max(0, color.blue() - shades));
+}
 
 } // namespace
 
@@ -79,6 +88,10 @@ TfrmIssuedDocsTab::TfrmIssuedDocsTab(TNodeKind kind, const QString &title, QWidg
     layout->addLayout(bottom);
     pnlOkCancel->hide();
     WatchTree(vst);
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
+        if (data.Index >= 0 && static_cast<size_t>(data.Index) < DocumentCount())
+            ListLook(data.Index, column, look);
+    });
 
     disconnect(actnEdit, &QAction::triggered, this, &TfrmTab::actnEditExecute);
     connect(actnEdit, &QAction::triggered, this, [this] {
@@ -196,9 +209,12 @@ void TfrmIssuedDocsTab::Reload(int SelectId)
             for (size_t i = 0; i < DocumentCount(); ++i)
                 if (IsListed(static_cast<int>(i), ownerFilter, typeFilter))
                     listed.push_back(static_cast<int>(i));
-            const std::vector<int> order = Ordered(listed);
-            for (int i : order)
-                vst->AddChild(NoNode, {Kind, DocumentId(i), i});
+            FShown = Ordered(listed);
+            FRowOf.clear();
+            for (size_t row = 0; row < FShown.size(); ++row) {
+                FRowOf[FShown[row]] = row;
+                vst->AddChild(NoNode, {Kind, DocumentId(FShown[row]), FShown[row]});
+            }
             AfterRebuild(listed);
         },
         ReloadLastRow);
@@ -247,4 +263,19 @@ void TfrmIssuedDocsTab::DeleteRecord()
                        [&](const TReceivableRec &r) { return r.ReceivableId == receivable.ReceivableId; }),
         Receivables.end());
     Reload(ReloadAfterDelete);
+}
+
+void TfrmIssuedDocsTab::ListLook(int index, int column, TCellLook &look) const
+{
+    DocumentLook(index, column, look);
+    if (column == FSortColumn)
+        look.Background = ShadedDocsColor(look.Background.isValid() ? look.Background : QColor(Qt::white), 10);
+    else if (column == 0 && FSortColumn != 0)
+        look.Background = ShadedDocsColor(KDocsFirstColumn, 5);
+    if (FSortColumn != 0)
+        return;
+    const auto row = FRowOf.find(index);
+    if (row != FRowOf.end() && row->second + 1 < FShown.size() &&
+        YearOf(DocumentIssueDate(FShown[row->second + 1])) != YearOf(DocumentIssueDate(index)))
+        look.LineBelow = true;
 }

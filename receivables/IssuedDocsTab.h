@@ -14,6 +14,7 @@
 #include "db/tables/Rooms.h"
 
 #include <functional>
+#include <unordered_map>
 
 class QComboBox;
 class QFrame;
@@ -68,6 +69,10 @@ protected:
     virtual bool IsListed(int index, int32_t ownerFilter, int typeFilter) const = 0;
     virtual std::vector<int> Ordered(const std::vector<int> &listed) const = 0;
     virtual void AfterRebuild(const std::vector<int> &) {}
+    virtual TDateTime DocumentIssueDate(int index) const = 0;
+    // The cell's own look (backgrounds of amounts, closing lines); the base
+    // adds the shading of the sort column and the year separators.
+    virtual void DocumentLook(int index, int column, TCellLook &look) const = 0;
     virtual void ShowDocument() = 0;
     // The refusal of the delete (empty when allowed), then the question.
     virtual QString DeleteRefusal() const = 0;
@@ -77,7 +82,10 @@ protected:
     virtual bool IsSortColumn(int column) const { return column >= 0; }
 
 private:
+    void ListLook(int index, int column, TCellLook &look) const;
     void FilterOff();
     void TrimOwnerFilter();
     int FSortColumn = 0;
+    std::vector<int> FShown;                // the listed documents in the rows' order
+    std::unordered_map<int, size_t> FRowOf; // a document's row
 };

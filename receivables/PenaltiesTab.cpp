@@ -60,16 +60,6 @@ TfrmPenalties::TfrmPenalties(QWidget *parent) : TfrmIssuedDocsTab(nkPenalty, QSt
                    ? CellText(Penalties[static_cast<size_t>(data.Index)], column)
                    : QString();
     });
-    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
-        if (data.Index < 0 || static_cast<size_t>(data.Index) >= Penalties.size())
-            return;
-        const TPenaltyRec &p = Penalties[static_cast<size_t>(data.Index)];
-        if (column == 4 && !p.IsForgiven)
-            look.Background = KIssuedColor;
-        if (column == 5 && p.IsForgiven)
-            look.Background = KForgivenTint;
-        look.LineRight = column == 1 || column == 3;
-    });
     pnlPenaltyTitle = TotalLabel(pnlBottom, "pnlPenaltyTitle", QStringLiteral("Vystavené:"), QColor());
     pnlPenalty = TotalLabel(pnlBottom, "pnlPenalty", QString(), KIssuedColor);
     pnlForgivenPenaltyTitle = TotalLabel(pnlBottom, "pnlForgivenPenaltyTitle", QStringLiteral("Odpustené:"), QColor());
@@ -162,4 +152,14 @@ QString TfrmPenalties::DeleteQuestionText() const
 void TfrmPenalties::DeleteDocument(TTransaction &tx)
 {
     DeletePenalty(&tx, CurrentPenalty);
+}
+
+void TfrmPenalties::DocumentLook(int index, int column, TCellLook &look) const
+{
+    const TPenaltyRec &p = Penalties[static_cast<size_t>(index)];
+    if (column == 4 && !p.IsForgiven)
+        look.Background = KIssuedColor;
+    if (column == 5 && p.IsForgiven)
+        look.Background = KForgivenTint;
+    look.LineRight = column == 1 || column == 3;
 }

@@ -29,6 +29,8 @@ protected:
     bool IsListed(int index, int32_t ownerFilter, int typeFilter) const override;
     std::vector<int> Ordered(const std::vector<int> &listed) const override;
     void AfterRebuild(const std::vector<int> &listed) override;
+    TDateTime DocumentIssueDate(int index) const override { return Penalties[static_cast<size_t>(index)].IssueDate; }
+    void DocumentLook(int index, int column, TCellLook &look) const override;
     void ShowDocument() override;
     QString DeleteRefusal() const override;
     QString DeleteQuestionText() const override;

@@ -40,14 +40,6 @@ TfrmReminders::TfrmReminders(QWidget *parent) : TfrmIssuedDocsTab(nkReminder, QS
                    ? CellText(Reminders[static_cast<size_t>(data.Index)], column)
                    : QString();
     });
-    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
-        if (data.Index < 0 || static_cast<size_t>(data.Index) >= Reminders.size())
-            return;
-        const TReminderRec &r = Reminders[static_cast<size_t>(data.Index)];
-        if (column == 4 && r.Balance > AmountEpsilon)
-            look.Background = KReminderDebtColor;
-        look.LineRight = column == 3 || column == 6;
-    });
 }
 
 void TfrmReminders::ReadDocuments()
@@ -129,4 +121,12 @@ QString TfrmReminders::DeleteQuestionText() const
 void TfrmReminders::DeleteDocument(TTransaction &tx)
 {
     DeleteReminder(&tx, CurrentReminder);
+}
+
+void TfrmReminders::DocumentLook(int index, int column, TCellLook &look) const
+{
+    const TReminderRec &r = Reminders[static_cast<size_t>(index)];
+    if (column == 4 && r.Balance > AmountEpsilon)
+        look.Background = KReminderDebtColor;
+    look.LineRight = column == 3 || column == 6;
 }

@@ -26,6 +26,8 @@ protected:
     int32_t DocumentOwner(int index) const override { return Reminders[static_cast<size_t>(index)].OwnerId; }
     bool IsListed(int index, int32_t ownerFilter, int typeFilter) const override;
     std::vector<int> Ordered(const std::vector<int> &listed) const override;
+    TDateTime DocumentIssueDate(int index) const override { return Reminders[static_cast<size_t>(index)].IssueDate; }
+    void DocumentLook(int index, int column, TCellLook &look) const override;
     void ShowDocument() override;
     QString DeleteRefusal() const override;
     QString DeleteQuestionText() const override;

@@ -5,6 +5,7 @@
 #include "core/base/NodeData.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/ListHeader.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeList.h"
 #include "receivables/PenalizationDlg.h"
@@ -254,6 +255,13 @@ TEST_F(PenalizationDialog, IssuedDocumentsPagesDeleteAndFilter)
     SaveScreenshot(*Dlg, QStringLiteral("penalization-penalties.png"));
     penalties->btnFilterOff->click();
     EXPECT_EQ(penalties->vst->NodeCount(), 3);
+    // Sorted by "Ku dňu": Horváth's later notice last, its cell shaded.
+    emit penalties->Header->SortRequested(3);
+    EXPECT_EQ(penalties->vst->Data(penalties->vst->Last()).Id, later);
+    const QModelIndex cell = penalties->vst->Model()->IndexOf(penalties->vst->First(), 3);
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(245, 245, 245));
+    EXPECT_TRUE(penalties->vst->Model()->IndexOf(penalties->vst->First(), 0).data(Qt::BackgroundRole).isValid());
+    emit penalties->Header->SortRequested(0);
     penalties->vst->Select(penalties->vst->FindNode(nkPenalty, older));
     Messages.clear();
     penalties->actnDelete->trigger();
