@@ -67,6 +67,7 @@ TfrmIssuedDocsTab::TfrmIssuedDocsTab(TNodeKind kind, const QString &title, QWidg
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetHeaderShown(true);
+    vst->setRootIsDecorated(false); // a flat list
     Header = new TListHeader(vst, 2);
     TreePopup(this, vst, QStringLiteral("popupVst"), {actnNew, actnEdit, actnDelete, actnPreview, actnPrint});
     pnlBottom = new QWidget(pnlForm);
@@ -74,16 +75,16 @@ TfrmIssuedDocsTab::TfrmIssuedDocsTab(TNodeKind kind, const QString &title, QWidg
     btnClose = new QPushButton(QStringLiteral("Zavrieť"), pnlForm);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(bar);
-    top->addStretch();
-    top->addWidget(pnlFilter);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addStretch();
+    filterRow->addWidget(pnlFilter);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(pnlBottom, 1);
     bottom->addWidget(btnClose);
     auto *layout = new QVBoxLayout(pnlForm);
     layout->addWidget(PaintBox);
-    layout->addLayout(top);
+    layout->addWidget(bar);
+    layout->addLayout(filterRow);
     layout->addWidget(vst, 1);
     layout->addLayout(bottom);
     pnlOkCancel->hide();
