@@ -53,7 +53,7 @@ const QColor KForgivenColor(0, 128, 0);
 
 enum TPenalColumn { colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal };
 
-QString AmountText(double amount)
+QString PenalListAmountText(double amount)
 {
     return FormatAmountN(2, amount) + QLatin1Char(' ');
 }
@@ -549,11 +549,11 @@ QString TdlgPenalization::CellText(const TNodeData &data, int column) const
         if (column == colRoom)
             return CurrentDatabase.Name;
         if (column == colUnpaid)
-            return AmountText(totals.Unpaid);
+            return PenalListAmountText(totals.Unpaid);
         if (column == colPenalty)
-            return AmountText(totals.Penalty);
+            return PenalListAmountText(totals.Penalty);
         if (column == colTotal)
-            return AmountText(totals.Total());
+            return PenalListAmountText(totals.Total());
         return {};
     }
     case TPenalRowKind::Entrance:
@@ -571,15 +571,15 @@ QString TdlgPenalization::CellText(const TNodeData &data, int column) const
         case colName:
             return FSession.OwnerName(owner.OwnerId);
         case colUnpaid:
-            return AmountText(v.UnpaidTotal);
+            return PenalListAmountText(v.UnpaidTotal);
         case colPenalty:
-            return v.PenaltyTotal != 0 ? AmountText(v.PenaltyTotal) : QString();
+            return v.PenaltyTotal != 0 ? PenalListAmountText(v.PenaltyTotal) : QString();
         case colIssued:
             return v.PenaltyTotal != 0 && v.PenalizeFrom != NullDate
                        ? QStringLiteral("<=  od ") + PenalRowDayText(v.PenalizeFrom) + QString(14, QLatin1Char(' '))
                        : QString();
         case colTotal:
-            return AmountText(OwnerTotalDebt(v));
+            return PenalListAmountText(OwnerTotalDebt(v));
         default:
             return {};
         }
@@ -596,7 +596,7 @@ QString TdlgPenalization::CellText(const TNodeData &data, int column) const
             return (p.IsForgiven ? QStringLiteral("odpustené  ") : QStringLiteral("vystavené  ")) +
                    LongDateRangeText(p.CalcToDate, p.CalcFromDate);
         if (column == colIssuedPenalty)
-            return AmountText(p.Penalty);
+            return PenalListAmountText(p.Penalty);
         return {};
     }
     }

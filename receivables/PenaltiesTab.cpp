@@ -25,7 +25,7 @@ QString NoticeDayText(TDateTime date)
     return QDateFromDate(date).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QLabel *TotalLabel(QWidget *parent, const char *name, const QString &text, const QColor &background)
+QLabel *NoticeTotalLabel(QWidget *parent, const char *name, const QString &text, const QColor &background)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -60,10 +60,11 @@ TfrmPenalties::TfrmPenalties(QWidget *parent) : TfrmIssuedDocsTab(nkPenalty, QSt
                    ? CellText(Penalties[static_cast<size_t>(data.Index)], column)
                    : QString();
     });
-    pnlPenaltyTitle = TotalLabel(pnlBottom, "pnlPenaltyTitle", QStringLiteral("Vystavené:"), QColor());
-    pnlPenalty = TotalLabel(pnlBottom, "pnlPenalty", QString(), KIssuedColor);
-    pnlForgivenPenaltyTitle = TotalLabel(pnlBottom, "pnlForgivenPenaltyTitle", QStringLiteral("Odpustené:"), QColor());
-    pnlForgivenPenalty = TotalLabel(pnlBottom, "pnlForgivenPenalty", QString(), KForgivenTint);
+    pnlPenaltyTitle = NoticeTotalLabel(pnlBottom, "pnlPenaltyTitle", QStringLiteral("Vystavené:"), QColor());
+    pnlPenalty = NoticeTotalLabel(pnlBottom, "pnlPenalty", QString(), KIssuedColor);
+    pnlForgivenPenaltyTitle =
+        NoticeTotalLabel(pnlBottom, "pnlForgivenPenaltyTitle", QStringLiteral("Odpustené:"), QColor());
+    pnlForgivenPenalty = NoticeTotalLabel(pnlBottom, "pnlForgivenPenalty", QString(), KForgivenTint);
     auto *totals = new QHBoxLayout(pnlBottom);
     totals->addWidget(pnlPenaltyTitle);
     totals->addWidget(pnlPenalty);
