@@ -62,7 +62,8 @@ TdlgReceivablePayments::TdlgReceivablePayments(QWidget *parent) : QDialog(parent
 
     vst = new TTreeList;
     vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns({TTreeColumn{QString(), 220}, TTreeColumn{QStringLiteral("Pohľadávka"), 110}});
+    vst->SetColumns({TTreeColumn{QString(), 230},
+                     TTreeColumn{QStringLiteral("Pohľadávka"), 110, Qt::AlignRight | Qt::AlignVCenter}});
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkServiceGroup});
     vst->setMinimumSize(360, 260);

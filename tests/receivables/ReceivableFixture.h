@@ -8,6 +8,7 @@
 
 #include "db/Transaction.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/CoreFixtures.h"
 #include "tests/support/Dates.h"
 #include "tests/support/ServiceRows.h"
 
@@ -112,7 +113,7 @@ protected:
         return e;
     }
 
-    // One column of a query's rows joined by "|", rows by ";".
+    // A query's rows: the columns joined by "|" (NULL empty), the rows by ";".
     static QString Rows(const QString &sql)
     {
         TTransaction tx;
@@ -123,7 +124,7 @@ protected:
         while (q.Next()) {
             QStringList cells;
             for (int i = 0; i < q.Raw().record().count(); ++i)
-                cells << q.Value(i).toString().trimmed();
+                cells << (q.IsNull(i) ? QString() : q.Value(i).toString().trimmed());
             rows << cells.join(QLatin1Char('|'));
         }
         tx.Commit();
