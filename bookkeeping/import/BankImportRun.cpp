@@ -102,10 +102,8 @@ TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImpor
             ++held[KeyOfEntry(e)];
 
         std::vector<QString> idTexts;
-        int done = 0;
+        std::vector<TBookEntryRec> entries;
         for (TImportBankData line : lines) {
-            if (progress)
-                progress(++done);
             if (!DbSettings.IsFirstYear && line.EntryDate < YearStart)
                 continue;
             line.BankAccountId = FindBankAccountIdByNumber(line.AccountNr, line.BankCode, bankAccounts);
@@ -118,13 +116,8 @@ TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImpor
             const QString idText = QString::number(line.BankAccountId);
             if (std::find(idTexts.begin(), idTexts.end(), idText) == idTexts.end())
                 idTexts.push_back(idText);
-            TBookEntryRec entry = BankLineEntry(line);
-            if (doubleEntry)
-                InsertDBookEntry(&tx, entry);
-            else
-                InsertBookEntry(&tx, entry);
-            if (result.FirstEntryId == -1)
-                result.FirstEntryId = entry.BookEntryId;
+            entries.push_back(BankLineEntry(line));
+            const TBookEntryRec &entry = entries.back();
             const auto match = held.find(KeyOfEntry(entry));
             if (match != held.end() && match->second > 0) {
                 --match->second;
@@ -133,7 +126,12 @@ TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImpor
             result.From = result.Count == 0 ? entry.EntryDate : std::min(result.From, entry.EntryDate);
             result.To = result.Count == 0 ? entry.EntryDate : std::max(result.To, entry.EntryDate);
             ++result.Count;
+            if (progress)
+                progress(result.Count);
         }
+        InsertBookEntriesOfMode(&tx, doubleEntry, entries);
+        if (!entries.empty())
+            result.FirstEntryId = entries.front().BookEntryId;
         if (result.Count == 0) {
             result.Outcome = TBankImportOutcome::NoLines;
             result.Message = KBankNoLinesText;
