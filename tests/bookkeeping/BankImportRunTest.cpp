@@ -169,10 +169,9 @@ protected:
 
 TEST_F(BankImport, LinesBecomeRenumberedEntriesAndTheQuestionTellsWhat)
 {
-    const TImportBankLines lines{BankLine(D(2011, 3, 5), 19.99, QStringLiteral("O'Neill"), QStringLiteral("7")),
-                                 BankLine(D(2011, 3, 2), 0),
-                                 BankLine(D(2011, 3, 9), -4.35, QStringLiteral("Poplatok"), QString(), QString(),
-                                          QStringLiteral("19-555"))};
+    const TImportBankLines lines{
+        BankLine(D(2011, 3, 5), 19.99, QStringLiteral("O'Neill"), QStringLiteral("7")), BankLine(D(2011, 3, 2), 0),
+        BankLine(D(2011, 3, 9), -4.35, QStringLiteral("Poplatok"), QString(), QString(), QStringLiteral("19-555"))};
     Db->Exec(QStringLiteral("update BankAccounts set BankCode = '0200' where AccountTag = 'FO'"));
     GetBankAccounts(&Accounts);
     const TBankImportResult result = Import(lines);
@@ -313,6 +312,40 @@ TEST_F(BankImport, GoodAndDamagedFilesAreImportedWholeOrNotAtAll)
         EXPECT_GT(whole, 0);
         RecordProperty(std::string(fixture.Name) + "_refused", refusedByReader + refusedByImport);
     }
+}
+
+class BankImportDoubleEntry : public TAgendaTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+TEST_F(BankImportDoubleEntry, LinesBecomeVouchersOfTheirDirection)
+{
+    TBankAccountRec a;
+    a.BankAccountId = -1;
+    a.AccountNr = QStringLiteral("0123456789");
+    a.BankCode = QStringLiteral("0200");
+    a.AccountName = QStringLiteral("Bežný");
+    a.AccountTag = QStringLiteral("BU");
+    a.Frequency = 30;
+    a.AccountId = 211000;
+    a.Sequence = 1;
+    InsertDBankAccount(TCommitted(), a);
+    std::vector<TBankAccountRec> accounts;
+    GetDBankAccounts(&accounts);
+    TTransaction tx;
+    tx.StartTransaction();
+    const TBankImportResult result =
+        RunBankImport(tx, true, {BankLine(D(2011, 3, 1), 12), BankLine(D(2011, 3, 2), -3)}, accounts);
+    ASSERT_EQ(result.Outcome, TBankImportOutcome::Ready) << result.Message.toStdString();
+    tx.Commit();
+    std::vector<TBookEntryRec> vouchers;
+    GetDBookEntriesInIdOrder(&vouchers);
+    ASSERT_EQ(vouchers.size(), 2u);
+    EXPECT_EQ(vouchers[0].VoucherTypeId, 1);
+    EXPECT_EQ(vouchers[1].VoucherTypeId, 2);
+    EXPECT_EQ(vouchers[1].Payment, 3);
+    EXPECT_EQ(vouchers[0].BookEntryId, result.FirstEntryId);
 }
 
 } // namespace
