@@ -5,6 +5,7 @@
 #include "ReceivableFixture.h"
 
 #include "core/rules/DocumentLookups.h"
+#include "core/ui/ClickLabel.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
@@ -13,6 +14,7 @@
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablePaymentDlg.h"
 #include "receivables/receivables/ReceivablePaymentsDlg.h"
+#include "services/DualPaymentDlg.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -264,6 +266,31 @@ TEST_P(ReceivableDialog, OnlyShowsWhatMayNotChangeAndKeepsALongInvoiceNumber)
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(Rows(QStringLiteral("select InvoiceNr, VoucherNr from %1").arg(Table("Receivables"))),
               QStringLiteral("INV-2011-00077|110001"));
+}
+
+TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherCurrency)
+{
+    ResetOpenedDatabaseValues(2008); // a year of crowns
+    DbSettings.IsFirstYear = false;
+    TReceivableRec rec = NewRecord();
+    rec.IssueDate = D(2008, 11, 10);
+    auto d = Open(rec);
+    EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
+    Type(d->edPayment, QStringLiteral("301,26"));
+    EXPECT_EQ(d->lbSecondCurrency->text(), QStringLiteral("10,00 €"));
+    OnNextModal([](QDialog *dialog) {
+        auto *calculator = qobject_cast<TdlgDualPayment *>(dialog);
+        ASSERT_NE(calculator, nullptr);
+        calculator->edPayment->setText(QStringLiteral("20"));
+        calculator->btnOK->click();
+    });
+    d->lbSecondCurrency->Clicked();
+    EXPECT_EQ(d->edPayment->text(), QStringLiteral("602,52"));
+
+    d->dtIssueDate->SetDate(D(2007, 12, 10)); // before the changeover: one currency
+    QApplication::processEvents();
+    EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
+    EXPECT_EQ(d->lbSecondCurrency->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,
