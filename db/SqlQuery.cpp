@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 TSqlQuery::TSqlQuery(TTransaction &tx) : FTx(tx), FQuery(tx.Connection())
 {
@@ -165,10 +166,29 @@ int32_t TSqlQuery::AsInt(int index) const
     return v.isNull() ? NullInt : v.toInt();
 }
 
+namespace {
+
+// The driver gives a Numeric(x, 2) or (x, 4) column as its scaled integer
+// times 0.01 or 0.0001, which is not the double nearest to the stored
+// decimal (19.99 reads as 19.990000000000002): a value within that noise of
+// a whole number of hundredths (ten-thousandths) is read as that number,
+// divided once, so it equals the amount that was written.
+double ExactDecimal(double value)
+{
+    for (const double scale : {100.0, 10000.0}) {
+        const double units = std::round(value * scale);
+        if (std::abs(units) < 9e15 && std::abs(value * scale - units) <= 1e-6)
+            return units / scale;
+    }
+    return value;
+}
+
+} // namespace
+
 double TSqlQuery::AsAmount(int index) const
 {
     const QVariant v = FQuery.value(index);
-    return v.isNull() ? NullAmount : v.toDouble();
+    return v.isNull() ? NullAmount : ExactDecimal(v.toDouble());
 }
 
 QString TSqlQuery::AsStr(int index, int width) const

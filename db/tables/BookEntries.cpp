@@ -3,7 +3,9 @@
 #include "db/DBGlobal.h"
 #include "db/TableAccess.h"
 
+#include <QDate>
 #include <QStringList>
+#include <map>
 
 namespace {
 using RBookEntry = TBookEntryRec;
@@ -117,25 +119,33 @@ const TColumns<TServicePaymentRec> &SplitColumns()
     return cols;
 }
 
-int32_t Insert(bool doubleEntry, TTransaction *tx, RBookEntry &entry)
+// The highest SequenceNr of the calendar year of the date; 0 for none.
+int32_t HighestSequenceOfYear(bool doubleEntry, TTransaction *tx, TDateTime date)
 {
-    const auto &def = BookEntryDef(doubleEntry);
-    const QDate day = QDateFromDate(entry.EntryDate);
+    const int year = QDateFromDate(date).year();
+    const QVariant highest =
+        SelectValue(*tx,
+                    QStringLiteral("select max(SequenceNr) from %1 where EntryDate >= :First and EntryDate <= :Last")
+                        .arg(BookEntryDef(doubleEntry).Table),
+                    {{QStringLiteral("First"), DateParam(EncodeDate(year, 1, 1))},
+                     {QStringLiteral("Last"), DateParam(EncodeDate(year, 12, 31))}});
+    return highest.isNull() ? 0 : highest.toInt();
+}
+
+int32_t InsertNumbered(bool doubleEntry, TTransaction *tx, RBookEntry &entry, int32_t sequenceNr)
+{
     RBookEntry row = entry;
-    RequireActive(tx);
-    {
-        const QVariant highest = SelectValue(
-            *tx,
-            QStringLiteral("select max(SequenceNr) from %1 where EntryDate >= :First and EntryDate <= :Last")
-                .arg(def.Table),
-            {{QStringLiteral("First"), DateParam(EncodeDate(day.year(), 1, 1))},
-             {QStringLiteral("Last"), DateParam(EncodeDate(day.year(), 12, 31))}});
-        row.SequenceNr = (highest.isNull() ? 0 : highest.toInt()) + 1;
-        InsertRecord(tx, def, row);
-    }
+    row.SequenceNr = sequenceNr;
+    InsertRecord(tx, BookEntryDef(doubleEntry), row);
     entry.BookEntryId = row.BookEntryId;
     entry.SequenceNr = row.SequenceNr;
     return row.SequenceNr;
+}
+
+int32_t Insert(bool doubleEntry, TTransaction *tx, RBookEntry &entry)
+{
+    RequireActive(tx);
+    return InsertNumbered(doubleEntry, tx, entry, HighestSequenceOfYear(doubleEntry, tx, entry.EntryDate) + 1);
 }
 
 void UpdateDescriptionBy(TTransaction *tx, const QString &documentColumn, int32_t documentId, const QString &text)
@@ -368,4 +378,17 @@ void GetServicePaymentsOfEntryTx(TTransaction *tx, int32_t bookEntryId, std::vec
         tx, list,
         QStringLiteral("select BookEntryId, ServiceId, Payment from %1 where BookEntryId = :Id").arg(SplitsTable()),
         SplitColumns(), {{QStringLiteral("Id"), bookEntryId}});
+}
+
+void InsertBookEntriesOfMode(TTransaction *tx, bool doubleEntry, std::vector<RBookEntry> &entries)
+{
+    RequireActive(tx);
+    std::map<int, int32_t> highest; // by year
+    for (RBookEntry &entry : entries) {
+        const int year = QDateFromDate(entry.EntryDate).year();
+        auto found = highest.find(year);
+        if (found == highest.end())
+            found = highest.emplace(year, HighestSequenceOfYear(doubleEntry, tx, entry.EntryDate)).first;
+        found->second = InsertNumbered(doubleEntry, tx, entry, found->second + 1);
+    }
 }

@@ -96,6 +96,29 @@ TEST(BookEntries, NumberingInsideCallersTransactionSeesItsOwnEntries)
     EXPECT_EQ(InsertBookEntry(TCommitted(), c), 1);
 }
 
+TEST(BookEntries, ABatchIsNumberedAsSingleInsertsWouldBe)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TBookEntryRec held = Entry(0, D(2010, 5, 1));
+    InsertBookEntry(TCommitted(), held);
+    std::vector<TBookEntryRec> batch{Entry(0, D(2010, 6, 1)), Entry(-2, D(2011, 1, 3)), Entry(0, D(2010, 1, 2)),
+                                     Entry(0, D(2011, 2, 1))};
+    {
+        TCommitted tx;
+        InsertBookEntriesOfMode(tx, false, batch);
+    }
+    const int32_t expected[] = {2, 1, 3, 2};
+    for (size_t i = 0; i < batch.size(); ++i) {
+        EXPECT_EQ(batch[i].SequenceNr, expected[i]) << i;
+        EXPECT_GT(batch[i].BookEntryId, held.BookEntryId) << i;
+    }
+    std::vector<TBookEntryRec> stored;
+    GetBookEntriesInIdOrder(&stored);
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[4].SequenceNr, 2);
+    EXPECT_EQ(stored[4].EntryDate, D(2011, 2, 1));
+}
+
 TEST(BookEntries, ColumnsKeepTheirNullConventions)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);

@@ -1,0 +1,149 @@
+// The bank statement import dialog driven as a user does: the bank, the
+// file, "Importovať", and the answers; the journal and the settings after
+// each step.
+
+#include "bookkeeping/import/ImportBankDlg.h"
+
+#include "StatementFixtures.h"
+
+#include "core/state/DbSettings.h"
+#include "core/ui/ComboHelpers.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ImportDialogTest.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace {
+
+class ImportBankDialog : public TAgendaTest {
+protected:
+    QTemporaryDir Folder;
+    QString VubFile;
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = true;
+        DbSettings.ImportBank = -1;
+        DbSettings.ImportBankFormat = -1;
+        DbSettings.ImportBankDir.clear();
+        DbSettings.ImportBank_PairVouchers = true;
+        TBankAccountRec a;
+        a.BankAccountId = -1;
+        a.AccountNr = QStringLiteral("0123456789");
+        a.BankCode = QStringLiteral("0200");
+        a.AccountName = QStringLiteral("Bežný");
+        a.AccountTag = QStringLiteral("BU");
+        a.Frequency = 30;
+        a.Sequence = 1;
+        InsertBankAccount(TCommitted(), a);
+        for (const TStatementFixture &fixture : StatementFixtures())
+            if (QString::fromUtf8(fixture.Name) == QStringLiteral("VUB"))
+                VubFile = WrittenImportFile(Folder, QStringLiteral("vypis.cdf"), fixture.Form.FileOf(fixture.Lines));
+    }
+    void TearDown() override
+    {
+        DbSettings.ImportBankDir.clear();
+        TAgendaTest::TearDown();
+    }
+    static QString Query(const QString &sql)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TSqlQuery q(tx);
+        q.Exec(sql);
+        QStringList rows;
+        while (q.Next())
+            rows << q.Value(0).toString();
+        tx.Commit();
+        return rows.join(QLatin1Char(';'));
+    }
+    std::unique_ptr<TdlgImportBank> Open()
+    {
+        auto dialog = std::make_unique<TdlgImportBank>();
+        GetBankAccounts(&dialog->BankAccountList);
+        dialog->show();
+        QApplication::processEvents();
+        return dialog;
+    }
+};
+
+TEST_F(ImportBankDialog, NoKeepsTheDialogOpenAndYesImportsAndStoresTheChoices)
+{
+    auto dialog = Open();
+    EXPECT_EQ(dialog->cboxBank->currentText(), QStringLiteral("ČSOB"));
+    EXPECT_EQ(dialog->cboxFormat->currentText(), QStringLiteral("XML"));
+    EXPECT_TRUE(dialog->chkbxPairVouchers->isChecked());
+
+    dialog->btnImport->click(); // no file named
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Upozornenie"));
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte nejaký údaj.")));
+
+    ComboSelectId(dialog->cboxBank, 1, false);
+    EXPECT_EQ(dialog->cboxFormat->currentText(), QStringLiteral("CDF"));
+    dialog->edFileName->setText(VubFile);
+    dialog->chkbxPairVouchers->setChecked(false);
+    SaveScreenshot(*dialog, QStringLiteral("import-bank.png"));
+    Answer = TMsgResult::No;
+    Messages.clear();
+    dialog->btnImport->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("3  bankové doklady")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+    EXPECT_EQ(DbSettings.ImportBank, -1);
+
+    Answer = TMsgResult::Yes;
+    dialog->btnImport->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("3"));
+    EXPECT_EQ(QString::number(dialog->FirstEntryId), Query(QStringLiteral("select min(BookEntryId) from BookEntries")));
+    std::vector<TBookEntryRec> entries;
+    GetBookEntriesInIdOrder(&entries);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Payment, 125.5);
+    EXPECT_EQ(entries[1].Payment, 4.35);
+    EXPECT_FALSE(entries[1].IsIncome);
+    EXPECT_EQ(entries[2].Payment, 1005);
+    EXPECT_EQ(Query(QStringLiteral("select Data from SysData where KeyName in ('ImportBank', 'ImportBankFormat', "
+                                   "'ImportBank_PairVouchers') order by KeyName")),
+              QStringLiteral("1;1;0"));
+    EXPECT_EQ(DbSettings.ImportBankDir, QDir::toNativeSeparators(Folder.path()));
+
+    // The same file again: the warning first, No writes nothing.
+    auto again = Open();
+    EXPECT_EQ(again->cboxBank->currentText(), QStringLiteral("Všeobecná úverová banka"));
+    EXPECT_FALSE(again->chkbxPairVouchers->isChecked());
+    again->edFileName->setText(VubFile);
+    Answer = TMsgResult::No;
+    Messages.clear();
+    again->btnImport->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("pre 3 z 3 riadkov výpisu.")));
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("3"));
+}
+
+TEST_F(ImportBankDialog, AFileOfAnotherFormatIsRefusedWithItsLine)
+{
+    auto dialog = Open();
+    ComboSelectId(dialog->cboxBank, 3, false); // SLSP reads the VUB file
+    dialog->edFileName->setText(VubFile);
+    dialog->btnImport->click();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Import ukončený"));
+    EXPECT_TRUE(
+        LastMessage().Text.startsWith(QStringLiteral("Súbor nezodpovedá zadanému formátu.\r\n\nChyba na riadku ")));
+    dialog->edFileName->setText(Folder.filePath(QStringLiteral("missing.cdf")));
+    dialog->btnImport->click();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Nepodarilo sa nájsť zadaný súbor.")));
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+// The receivable dialog driven as a user does, in both bookkeeping modes: a
+// partner's, an owner's and a statement receivable with its breakdown are
+// created, then a paid one is edited; the database after each step.
+
+#include "ReceivableFixture.h"
+
+#include "core/rules/DocumentLookups.h"
+#include "core/ui/ClickLabel.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
+#include "core/ui/TreeList.h"
+#include "db/tables/Accounts.h"
+#include "receivables/receivables/ReceivableDlg.h"
+#include "receivables/receivables/ReceivablePaymentDlg.h"
+#include "receivables/receivables/ReceivablePaymentsDlg.h"
+#include "services/DualPaymentDlg.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class ReceivableDialog : public TReceivableModeTest {
+protected:
+    int32_t ItemId = -1; // double entry: the accounting item of the ordinary receivables
+
+    void SetUp() override
+    {
+        TReceivableModeTest::SetUp();
+        Db->Exec(QStringLiteral("update Owners set VarSymbol = '700123' where OwnerId = %1").arg(Novak.OwnerId));
+        if (Double()) {
+            TPurposeRec item;
+            item.PurposeId = -1;
+            item.VoucherTypeId = 10;
+            item.Name = QStringLiteral("Pohľadávky - správa");
+            item.Sequence = 1;
+            InsertDPurpose(TCommitted(), item);
+            ItemId = item.PurposeId;
+            TPurposeServiceRec link{-1, ItemId, Admin.ServiceId, -1};
+            InsertPurposeService(TCommitted(), link);
+        }
+    }
+
+    TReceivableRec NewRecord() const
+    {
+        TReceivableRec r;
+        r.ReceivableId = -1;
+        r.VoucherTypeId = Double() ? 10 : 0;
+        r.PartnerId = -1;
+        r.OwnerId = -1;
+        r.IssueDate = D(2011, 3, 10);
+        r.MaturityDate = D(2011, 3, 24);
+        r.PurposeId = -1;
+        r.FromPeriod = D(2011, 3, 1);
+        r.ToPeriod = NullDate;
+        r.Payment = NullAmount;
+        r.IsPenalizable = true;
+        r.ReminderId = -1;
+        r.PenaltyId = -1;
+        return r;
+    }
+
+    std::unique_ptr<TdlgReceivable> Open(const TReceivableRec &rec)
+    {
+        auto dialog = std::make_unique<TdlgReceivable>(Mode);
+        dialog->Receivable = rec;
+        dialog->Lists = Lists();
+        dialog->show();
+        QApplication::processEvents();
+        return dialog;
+    }
+    static void Choose(QComboBox *combo, int32_t id)
+    {
+        const int index = combo->findData(id);
+        ASSERT_GE(index, 0) << "no item " << id << " in " << combo->objectName().toStdString();
+        combo->setCurrentIndex(index);
+    }
+    static void Type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void ChooseOrdinaryItem(TdlgReceivable &d)
+    {
+        if (Double())
+            Choose(d.cboxPurpose, ItemId);
+        Choose(d.cboxService, Admin.ServiceId);
+    }
+    QString Receivables() const
+    {
+        return Rows(QStringLiteral("select VoucherNr, PartnerId, OwnerId, InvoiceNr, Payment, Description, FromPeriod, "
+                                   "ToPeriod, IsStatement from %1 order by ReceivableId")
+                        .arg(Table("Receivables")));
+    }
+    QString RowsOf(int32_t receivableId) const
+    {
+        return Rows(QStringLiteral("select ServiceId, Payment from %1 where ReceivableId = %2 order by ServiceId")
+                        .arg(Table("ReceivablePayments"))
+                        .arg(receivableId));
+    }
+    int32_t LastReceivableId() const
+    {
+        return Rows(QStringLiteral("select max(ReceivableId) from %1").arg(Table("Receivables"))).toInt();
+    }
+    QString Prefix() const { return Double() ? QStringLiteral("PH") : QStringLiteral("VF"); }
+};
+
+TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
+{
+    // A partner's receivable.
+    {
+        auto d = Open(NewRecord());
+        EXPECT_EQ(d->objectName(), Double() ? QStringLiteral("dlgDReceivable") : QStringLiteral("dlgReceivable"));
+        EXPECT_EQ(d->edVoucherNr->text(), Prefix() + QStringLiteral("11-01"));
+        d->rbPartner->click();
+        Choose(d->cboxPartner, Partner.PartnerId);
+        Type(d->edInvoiceNr, QStringLiteral("F-2011-07"));
+        ChooseOrdinaryItem(*d);
+        EXPECT_EQ(d->edDescription->text(), QStringLiteral("Správa"));
+        Type(d->edPayment, QStringLiteral("120,50"));
+        SaveScreenshot(*d, Double() ? QStringLiteral("receivable-dialog-double.png")
+                                    : QStringLiteral("receivable-dialog.png"));
+        d->btnOK->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Receivables(), QStringLiteral("110001|%1||F-2011-07|120.5|Správa|2011-03-01||0").arg(Partner.PartnerId));
+    EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|120.5").arg(Admin.ServiceId));
+
+    // An owner's receivable: its variable symbol, a number of its own.
+    {
+        auto d = Open(NewRecord());
+        d->rbOwner->click();
+        Choose(d->cboxOwner, Novak.OwnerId);
+        EXPECT_EQ(d->edInvoiceNr->text(), QStringLiteral("700123"));
+        EXPECT_EQ(d->edVoucherNr->text(), Prefix() + QStringLiteral("11-02"));
+        ChooseOrdinaryItem(*d);
+        Type(d->edPayment, QStringLiteral("abc"));
+        d->btnOK->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+        EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte číslo.")));
+        EXPECT_EQ(QApplication::focusWidget(), d->edPayment);
+        Type(d->edPayment, QStringLiteral("15"));
+        d->btnOK->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    const int32_t ownerReceivable = LastReceivableId();
+    EXPECT_EQ(RowsOf(ownerReceivable), QStringLiteral("%1|15").arg(Admin.ServiceId));
+
+    // A statement receivable of the year before the first one, with its breakdown.
+    DbSettings.IsFirstYear = true;
+    {
+        auto d = Open(NewRecord());
+        Choose(d->cboxOwner, Novak.OwnerId);
+        if (Double())
+            Choose(d->cboxPurpose, KStatementPurposeId);
+        else
+            Choose(d->cboxService, KStatementServiceId);
+        EXPECT_EQ(d->dtFrom->Date(), D(2010, 1, 1));
+        EXPECT_EQ(d->dtTo->Date(), D(2010, 12, 28));
+        EXPECT_TRUE(d->edPayment->isReadOnly());
+        EXPECT_TRUE(d->edDescription->isReadOnly());
+        d->btnOK->click(); // no breakdown yet
+        EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte Členenie pohľadávky.")));
+        OnNextModal([&](QDialog *dialog) {
+            auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
+            ASSERT_NE(breakdown, nullptr);
+            const auto edit = [&](int32_t serviceId, const QString &typed) {
+                breakdown->vst->Select(breakdown->vst->FindNode(nkReceivablePayment, serviceId));
+                OnNextModal([&](QDialog *small) {
+                    auto *one = qobject_cast<TdlgReceivablePayment *>(small);
+                    ASSERT_NE(one, nullptr);
+                    one->edPayment->setText(typed);
+                    one->btnOK->click();
+                });
+                breakdown->actnEditPayment->trigger();
+            };
+            edit(Heat.ServiceId, QStringLiteral("80"));
+            edit(Fund.ServiceId, QStringLiteral("-30,25"));
+            edit(Admin.ServiceId, QStringLiteral("0"));
+            SaveScreenshot(*breakdown, QStringLiteral("receivable-breakdown.png"));
+            breakdown->btnOK->click();
+        });
+        d->btnBreakdown->click();
+        EXPECT_EQ(d->edPayment->text(), QStringLiteral("49,75"));
+        EXPECT_EQ(d->edDescription->text(), QStringLiteral("Nedoplatok 2010"));
+        SaveScreenshot(*d, Double() ? QStringLiteral("receivable-statement-double.png")
+                                    : QStringLiteral("receivable-statement.png"));
+        d->btnOK->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    const int32_t statementId = LastReceivableId();
+    EXPECT_TRUE(Receivables().endsWith(QStringLiteral("|700123|49.75|Nedoplatok 2010|2010-01-01|2010-12-31|1")))
+        << Receivables().toStdString();
+    EXPECT_EQ(RowsOf(statementId), QStringLiteral("%1|80;%2|-30.25").arg(Heat.ServiceId).arg(Fund.ServiceId));
+
+    // The statement is paid by two entries; editing it rewrites both.
+    const TBookEntryRec first = PayingEntry(statementId, 0, D(2011, 4, 2), 60);
+    const TBookEntryRec second = PayingEntry(statementId, 0, D(2011, 4, 9), -10.25);
+    TReceivableRec stored;
+    FindReceivableById(statementId, Lists().Receivables, stored);
+    {
+        auto d = Open(stored);
+        EXPECT_TRUE(d->windowTitle().endsWith(QStringLiteral("  (Oprava)")));
+        EXPECT_TRUE(d->btnOK->isEnabled());
+        d->dtMaturityDate->SetDate(D(2011, 5, 31));
+        d->btnOK->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    const QString splits =
+        QStringLiteral("select BookEntryId, ServiceId, Payment from %1 order by BookEntryId, ServiceId")
+            .arg(Table("ServicePayments"));
+    // The first payment nets the overpaid fund against the heating and pays
+    // the heating beyond what was owed; the second returns that excess.
+    EXPECT_EQ(Rows(splits), QStringLiteral("%1|%2|90.25;%1|%3|-30.25;%4|%2|-10.25")
+                                .arg(first.BookEntryId)
+                                .arg(Heat.ServiceId)
+                                .arg(Fund.ServiceId)
+                                .arg(second.BookEntryId));
+    EXPECT_TRUE(Rows(QStringLiteral("select Description from %1 where BookEntryId = %2")
+                         .arg(Table("BookEntries"))
+                         .arg(second.BookEntryId))
+                    .startsWith(Prefix() + QStringLiteral("11-03 - Nedoplatok 2010 (")));
+}
+
+TEST_P(ReceivableDialog, OnlyShowsWhatMayNotChangeAndKeepsALongInvoiceNumber)
+{
+    TReceivableRec rec = OwnerReceivable(110001, D(2011, 3, 1), 40, false);
+    rec.OwnerId = -1;
+    rec.PartnerId = Partner.PartnerId;
+    rec.InvoiceNr = QStringLiteral("INV-2011-00077"); // longer than the edit takes
+    rec.PurposeId = Double() ? ItemId : 0;
+    rec = StoreReceivable(rec, {{0, Admin.ServiceId, 40}});
+    struct TCase {
+        const char *Name;
+        std::function<void(TReceivableRec &)> Change;
+        bool Locked;
+        bool Enabled;
+    } const cases[] = {
+        {"an ordinary receivable", [](auto &) {}, false, true},
+        {"a reminder's fee", [](auto &r) { r.ReminderId = 3; }, false, false},
+        {"a penalty", [](auto &r) { r.PenaltyId = 4; }, false, false},
+        {"a locked year", [](auto &) {}, true, false},
+        {"a period before the opened year", [](auto &r) { r.FromPeriod = D(2010, 12, 1); }, false, false},
+    };
+    for (const TCase &c : cases) {
+        TReceivableRec shown = rec;
+        c.Change(shown);
+        IsLockedYear = c.Locked;
+        auto d = Open(shown);
+        EXPECT_EQ(d->btnOK->isEnabled(), c.Enabled) << c.Name;
+        IsLockedYear = false;
+    }
+    auto d = Open(rec);
+    EXPECT_EQ(d->edInvoiceNr->text(), rec.InvoiceNr);
+    d->btnOK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(Rows(QStringLiteral("select InvoiceNr, VoucherNr from %1").arg(Table("Receivables"))),
+              QStringLiteral("INV-2011-00077|110001"));
+}
+
+TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherCurrency)
+{
+    ResetOpenedDatabaseValues(2008); // a year of crowns
+    DbSettings.IsFirstYear = false;
+    TReceivableRec rec = NewRecord();
+    rec.IssueDate = D(2008, 11, 10);
+    auto d = Open(rec);
+    EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
+    Type(d->edPayment, QStringLiteral("301,26"));
+    EXPECT_EQ(d->lbSecondCurrency->text(), QStringLiteral("10,00 €"));
+    OnNextModal([](QDialog *dialog) {
+        auto *calculator = qobject_cast<TdlgDualPayment *>(dialog);
+        ASSERT_NE(calculator, nullptr);
+        calculator->edPayment->setText(QStringLiteral("20"));
+        calculator->btnOK->click();
+    });
+    d->lbSecondCurrency->Clicked();
+    EXPECT_EQ(d->edPayment->text(), QStringLiteral("602,52"));
+
+    d->dtIssueDate->SetDate(D(2007, 12, 10)); // before the changeover: one currency
+    QApplication::processEvents();
+    EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
+    EXPECT_EQ(d->lbSecondCurrency->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,
+                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
+                         ReceivableModeName);
+
+} // namespace

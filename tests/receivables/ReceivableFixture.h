@@ -1,0 +1,152 @@
+#pragma once
+// A database of the year 2011 in either bookkeeping mode with the small
+// house's two ownerships, a partner, three services (Teplo of group 1, Fond
+// opráv of group 2, Správa of group 3) and helpers that store receivables
+// and the entries that pay them, for the receivable dialogs' tests.
+
+#include "receivables/receivables/ReceivableRules.h"
+
+#include "db/Transaction.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/CoreFixtures.h"
+#include "tests/support/Dates.h"
+#include "tests/support/ServiceRows.h"
+
+#include "db/SqlQuery.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+class TReceivableFixture : public TAgendaTest {
+protected:
+    TReceivableMode Mode = TReceivableMode::SingleEntry;
+    TServiceRec Heat, Fund, Admin;
+    TOwnerRec Novak, Kovacova;
+    TPartnerRec Partner;
+
+    bool Double() const { return Mode == TReceivableMode::DoubleEntry; }
+    TTestDatabase::Schema DbSchema() const override
+    {
+        return Double() ? TTestDatabase::Schema::DoubleEntry : TTestDatabase::Schema::SingleEntry;
+    }
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = false;
+        DbSettings.ReceivDigits = 2;
+        const TSmallHouse house;
+        const auto owners = house.AddOwners();
+        Novak = owners.Flat;
+        Kovacova = owners.Garage;
+        Heat = AService(1, QStringLiteral("Teplo"), 1);
+        Fund = AService(2, QStringLiteral("Fond opráv"), 1);
+        Admin = AService(3, QStringLiteral("Správa"), 1);
+        Partner.PartnerId = -1;
+        Partner.Name = QStringLiteral("Teplárne, a.s.");
+        InsertPartner(TCommitted(), Partner);
+    }
+    void TearDown() override
+    {
+        DbSettings.IsFirstYear = true;
+        TAgendaTest::TearDown();
+    }
+
+    TReceivableLists Lists() const { return LoadReceivableLists(Mode); }
+
+    // A stored receivable with its rows (service, amount).
+    TReceivableRec StoreReceivable(TReceivableRec rec, const TServicePaymentList &rows)
+    {
+        TCommitted tx;
+        WriteReceivable(tx, Mode, rec, rows);
+        return rec;
+    }
+    TReceivableRec OwnerReceivable(int32_t voucherNr, TDateTime issue, double amount, bool statement) const
+    {
+        TReceivableRec r;
+        r.ReceivableId = -1;
+        r.VoucherTypeId = Double() ? 10 : 0;
+        r.PartnerId = -1;
+        r.OwnerId = Novak.OwnerId;
+        r.InvoiceNr = QStringLiteral("1001");
+        r.VoucherNr = voucherNr;
+        r.IssueDate = issue;
+        r.MaturityDate = issue + 14;
+        r.PurposeId = Double() ? (statement ? KStatementPurposeId : 1) : 0;
+        r.FromPeriod = statement ? D(YearOf(issue) - 1, 1, 1) : D(YearOf(issue), MonthOf(issue), 1);
+        r.ToPeriod = statement ? D(YearOf(issue) - 1, 12, 31) : NullDate;
+        r.Payment = amount;
+        r.Description = statement ? QStringLiteral("Nedoplatok 2010") : QStringLiteral("Správa");
+        r.IsStatement = statement;
+        r.IsPenalizable = true;
+        r.ReminderId = -1;
+        r.PenaltyId = -1;
+        return r;
+    }
+    // An income entry of the cash desk (0) or a bank account paying the receivable.
+    TBookEntryRec PayingEntry(int32_t receivableId, int32_t bankAccountId, TDateTime date, double amount,
+                              const TServicePaymentList &splits = {})
+    {
+        TBookEntryRec e;
+        e.BankAccountId = bankAccountId;
+        e.VoucherTypeId = Double() ? (bankAccountId > 0 ? 1 : 3) : 0;
+        e.IsIncome = true;
+        e.EntryDate = date;
+        e.VoucherNr = 1;
+        e.PurposeId = 1;
+        e.PartnerId = -1;
+        e.OwnerId = -1;
+        e.FromPeriod = D(2011, 1, 1);
+        e.LiabilityId = -1;
+        e.ReceivableId = receivableId;
+        e.Payment = amount;
+        e.Description = QStringLiteral("platba");
+        TCommitted tx;
+        if (Double())
+            InsertDBookEntry(tx, e);
+        else
+            InsertBookEntry(tx, e);
+        for (TServicePaymentRec s : splits) {
+            s.DocumentId = e.BookEntryId;
+            InsertServicePayment(tx, s);
+        }
+        return e;
+    }
+
+    // A query's rows: the columns joined by "|" (NULL empty), the rows by ";".
+    static QString Rows(const QString &sql)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TSqlQuery q(tx);
+        q.Exec(sql);
+        QStringList rows;
+        while (q.Next()) {
+            QStringList cells;
+            for (int i = 0; i < q.Raw().record().count(); ++i)
+                cells << (q.IsNull(i) ? QString() : q.Value(i).toString().trimmed());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        tx.Commit();
+        return rows.join(QLatin1Char(';'));
+    }
+    QString Table(const char *single) const
+    {
+        return Double() ? QStringLiteral("D") + QString::fromUtf8(single) : QString::fromUtf8(single);
+    }
+};
+
+// The fixture run once per bookkeeping mode.
+class TReceivableModeTest : public TReceivableFixture, public ::testing::WithParamInterface<TReceivableMode> {
+protected:
+    void SetUp() override
+    {
+        Mode = GetParam();
+        TReceivableFixture::SetUp();
+    }
+};
+
+inline std::string ReceivableModeName(const ::testing::TestParamInfo<TReceivableMode> &info)
+{
+    return info.param == TReceivableMode::SingleEntry ? "SingleEntry" : "DoubleEntry";
+}
