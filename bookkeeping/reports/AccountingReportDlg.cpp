@@ -1,0 +1,127 @@
+#include "bookkeeping/reports/AccountingReportDlg.h"
+
+#include "bookkeeping/reports/AccountingReports.h"
+#include "core/base/AddressTexts.h"
+#include "core/base/Calendar.h"
+#include "core/rules/journal/JournalBuilder.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/MessageBox.h"
+#include "db/tables/Foc.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+// The accounting reports have no entrances: their dialog hides that box.
+bool NoEntrancesSetting = false;
+
+QString AccountingReportTitle(TAccountingReport kind)
+{
+    switch (kind) {
+    case TAccountingReport::Journal:
+        return QStringLiteral("Účtovný denník");
+    case TAccountingReport::Ledger:
+        return QStringLiteral("Hlavná kniha");
+    case TAccountingReport::AccountMovements:
+        break;
+    }
+    return QStringLiteral("Pohyby na účtoch");
+}
+
+QString AccountingDialogName(TAccountingReport kind)
+{
+    switch (kind) {
+    case TAccountingReport::Journal:
+        return QStringLiteral("frxJournal");
+    case TAccountingReport::Ledger:
+        return QStringLiteral("frxLedger");
+    case TAccountingReport::AccountMovements:
+        break;
+    }
+    return QStringLiteral("frxAccountMovements");
+}
+} // namespace
+
+TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
+                                           QWidget *parent)
+    : TReportDialog(mode, AccountingReportTitle(kind), QString(), NoEntrancesSetting, parent), FKind(kind),
+      FSources(sources)
+{
+    setObjectName(AccountingDialogName(kind));
+    TFormGrid grid(grpbxReport);
+    FPeriod = new TReportPeriod(grid, 0, this);
+    lbFromPeriod = FPeriod->lbFromPeriod;
+    dtFromPeriod = FPeriod->dtFromPeriod;
+    chkbxToPeriod = FPeriod->chkbxToPeriod;
+    dtToPeriod = FPeriod->dtToPeriod;
+    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    chkbxToPeriod->setText(QString());
+    grid.Layout()->setColumnStretch(3, 1);
+    FinishLayout();
+    const int year = YearOf(YearStart);
+    dtFromPeriod->SetMaxDate(EncodeDate(year, 12, 1));
+    dtToPeriod->SetMaxDate(EncodeDate(year, 12, 28));
+    FPeriod->SetWholeOpenedYear();
+    GetAccounts(&FSources.Accounts);
+    dtFromPeriod->setFocus();
+}
+
+TDateRange TfrxAccountingReport::Period() const
+{
+    return FPeriod->Range();
+}
+
+TPreparedReport TfrxAccountingReport::PrepareReport()
+{
+    const TDateRange period = Period();
+    TFocRec foc;
+    GetFoc(&foc);
+    const TAccountingReportHeader header{
+        CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
+        QStringLiteral("Účt. obdobie:  ") + DayRangeTextOfPickers(*dtFromPeriod, *dtToPeriod, *chkbxToPeriod)};
+    // The ledger opens its accounts with everything from the year's first day.
+    const TDateTime journalStart = FKind == TAccountingReport::Ledger ? StartOfYear(period.From) : period.From;
+    TJournalList lines;
+    const QString warning = BuildJournal(lines, FSources.Accounts, FSources.AccountPlans, journalStart, period.To,
+                                         FSources.BankAccounts, FSources.BookEntries);
+    if (!warning.isEmpty())
+        ShowNotice(warning, QStringLiteral("Upozornenie"), this);
+    switch (FKind) {
+    case TAccountingReport::Journal: {
+        std::sort(lines.begin(), lines.end(), JournalDataLess);
+        const std::vector<TJournalReportRow> rows = BuildJournalReportRows(lines);
+        TJournalReport report(rows, header);
+        return report.Prepare();
+    }
+    case TAccountingReport::Ledger: {
+        const std::vector<TLedgerRow> rows = BuildLedgerRows(lines, FSources.Accounts, period.From, period.To);
+        TLedgerReport report(rows, header);
+        return report.Prepare();
+    }
+    case TAccountingReport::AccountMovements:
+        break;
+    }
+    std::sort(lines.begin(), lines.end(), JournalDataLess);
+    const std::vector<TMovementRow> rows = BuildMovementRows(lines, FSources.Accounts);
+    TAccountMovementsReport report(rows, header);
+    return report.Prepare();
+}
+
+void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                          const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                          QWidget *parent)
+{
+    TStatementSources sources;
+    sources.BookEntries = entryList;
+    sources.BankAccounts = bankAccountList;
+    sources.AccountPlans = accountPlanList;
+    TfrxAccountingReport dialog(kind, mode, sources, parent);
+    dialog.exec();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The dialog of the accounting journal, the general ledger and the account
+// movements: the accounting period (a first month from January to December,
+// a box and a last month up to December), "Náhľad", "Tlačiť" and "&Zrušiť".
+// The journal of the period is built from the documents on every preview;
+// an account missing from the chart is told once and gets no row.
+
+#include "bookkeeping/statutory/StatutoryStatements.h"
+#include "core/ui/PickerValues.h"
+#include "platform/report/ReportDialog.h"
+
+class QCheckBox;
+class QLabel;
+class TDatePicker;
+class TReportPeriod;
+
+enum class TAccountingReport { Journal, Ledger, AccountMovements };
+
+class TfrxAccountingReport : public TReportDialog {
+    Q_OBJECT
+public:
+    // sources: the voucher journal's vouchers, bank accounts and posting
+    // rules; the dialog reads the chart of accounts itself.
+    TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
+                         QWidget *parent = nullptr);
+
+    QLabel *lbFromPeriod;
+    TDatePicker *dtFromPeriod, *dtToPeriod;
+    QCheckBox *chkbxToPeriod;
+
+    // The period: the first day of the first month to the last day of the
+    // last month (of the first month while the box is clear).
+    TDateRange Period() const;
+
+protected:
+    TPreparedReport PrepareReport() override;
+
+private:
+    TAccountingReport FKind;
+    TStatementSources FSources;
+    TReportPeriod *FPeriod;
+};
+
+// The voucher journal's report items: the dialog opened for a preview or for
+// printing, over the tab's lists.
+void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                          const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                          QWidget *parent);
