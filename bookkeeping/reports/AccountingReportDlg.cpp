@@ -1,11 +1,14 @@
 #include "bookkeeping/reports/AccountingReportDlg.h"
 
 #include "bookkeeping/reports/AccountingReports.h"
+#include "bookkeeping/reports/StatutoryReports.h"
+#include "bookkeeping/statutory/StatementFormula.h"
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "core/state/YearCurrency.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
@@ -30,9 +33,14 @@ QString AccountingReportTitle(TAccountingReport kind)
     case TAccountingReport::Ledger:
         return QStringLiteral("Hlavná kniha");
     case TAccountingReport::AccountMovements:
+        return QStringLiteral("Pohyby na účtoch");
+    case TAccountingReport::BalanceSheet07:
+    case TAccountingReport::BalanceSheet08:
+        return QStringLiteral("Súvaha");
+    case TAccountingReport::ProfitAndLoss:
         break;
     }
-    return QStringLiteral("Pohyby na účtoch");
+    return QStringLiteral("Výkaz ziskov a strát");
 }
 
 QString AccountingDialogName(TAccountingReport kind)
@@ -43,9 +51,55 @@ QString AccountingDialogName(TAccountingReport kind)
     case TAccountingReport::Ledger:
         return QStringLiteral("frxLedger");
     case TAccountingReport::AccountMovements:
+        return QStringLiteral("frxAccountMovements");
+    case TAccountingReport::BalanceSheet07:
+        return QStringLiteral("frxBalanceSheet07");
+    case TAccountingReport::BalanceSheet08:
+        return QStringLiteral("frxBalanceSheet08");
+    case TAccountingReport::ProfitAndLoss:
         break;
     }
-    return QStringLiteral("frxAccountMovements");
+    return QStringLiteral("frxProfitAndLoss");
+}
+
+bool IsStatutoryReport(TAccountingReport kind)
+{
+    return kind == TAccountingReport::BalanceSheet07 || kind == TAccountingReport::BalanceSheet08 ||
+           kind == TAccountingReport::ProfitAndLoss;
+}
+
+// The statement's rows, or none after a fault in their definition (told).
+TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementSources &sources,
+                                       const TDateRange &period, const QString &periodText, QWidget *parent)
+{
+    const int year = YearOf(YearStart);
+    TStatutoryReportHeader header;
+    header.Form2008 =
+        kind == TAccountingReport::BalanceSheet08 || (kind == TAccountingReport::ProfitAndLoss && year >= 2008);
+    header.InCurrency = kind != TAccountingReport::BalanceSheet07 && IsEuroYear() ? QStringLiteral("( v eurách )")
+                                                                                  : QStringLiteral("( v Sk )");
+    header.Period = periodText;
+    const int formYear = header.Form2008 ? std::max(year, 2008) : std::min(year, 2007);
+    const auto told = [parent](const QString &warning, const QString &error) {
+        if (!warning.isEmpty())
+            ShowNotice(warning, QStringLiteral("Upozornenie"), parent);
+        if (!error.isEmpty())
+            ShowMessage({StatementErrorCaption(), StatementErrorMessage(error), TMsgIcon::Error,
+                         TMsgButtons::OK, TMsgResult::OK, parent});
+    };
+    if (kind == TAccountingReport::ProfitAndLoss) {
+        const TProfitAndLoss statement = ComputeProfitAndLoss(formYear, sources, period.From, period.To);
+        told(statement.JournalWarning, statement.Evaluation.Error);
+        const std::vector<TStatutoryReportRow> rows = ProfitAndLossRows(statement.Rows);
+        TProfitAndLossReport report(rows, header);
+        return report.Prepare();
+    }
+    const TBalanceSheet sheet = ComputeBalanceSheet(formYear, sources, period.From, period.To);
+    told(sheet.JournalWarning, sheet.Evaluation.Error);
+    const std::vector<TStatutoryReportRow> assets = BalanceSheetAssetRows(sheet.Assets);
+    const std::vector<TStatutoryReportRow> liabilities = BalanceSheetLiabilityRows(sheet.Liabilities);
+    TBalanceSheetReport report(assets, liabilities, header);
+    return report.Prepare();
 }
 } // namespace
 
@@ -61,8 +115,10 @@ TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode m
     dtFromPeriod = FPeriod->dtFromPeriod;
     chkbxToPeriod = FPeriod->chkbxToPeriod;
     dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-    chkbxToPeriod->setText(QString());
+    if (!IsStatutoryReport(kind)) {
+        lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+        chkbxToPeriod->setText(QString());
+    }
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
     const int year = YearOf(YearStart);
@@ -81,11 +137,15 @@ TDateRange TfrxAccountingReport::Period() const
 TPreparedReport TfrxAccountingReport::PrepareReport()
 {
     const TDateRange period = Period();
+    const QString periodText =
+        QStringLiteral("Účt. obdobie:  ") + DayRangeTextOfPickers(*dtFromPeriod, *dtToPeriod, *chkbxToPeriod);
+    if (IsStatutoryReport(FKind))
+        return PrepareStatutoryReport(FKind, FSources, period, periodText, this);
     TFocRec foc;
     GetFoc(&foc);
     const TAccountingReportHeader header{
         CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
-        QStringLiteral("Účt. obdobie:  ") + DayRangeTextOfPickers(*dtFromPeriod, *dtToPeriod, *chkbxToPeriod)};
+        periodText};
     // The ledger opens its accounts with everything from the year's first day.
     const TDateTime journalStart = FKind == TAccountingReport::Ledger ? StartOfYear(period.From) : period.From;
     TJournalList lines;
@@ -105,13 +165,18 @@ TPreparedReport TfrxAccountingReport::PrepareReport()
         TLedgerReport report(rows, header);
         return report.Prepare();
     }
-    case TAccountingReport::AccountMovements:
+    default:
         break;
     }
     std::sort(lines.begin(), lines.end(), JournalDataLess);
     const std::vector<TMovementRow> rows = BuildMovementRows(lines, FSources.Accounts);
     TAccountMovementsReport report(rows, header);
     return report.Prepare();
+}
+
+TAccountingReport BalanceSheetOfOpenedYear()
+{
+    return YearOf(YearStart) <= 2007 ? TAccountingReport::BalanceSheet07 : TAccountingReport::BalanceSheet08;
 }
 
 void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::vector<TBookEntryRec> &entryList,

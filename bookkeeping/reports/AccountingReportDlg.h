@@ -1,9 +1,12 @@
 #pragma once
-// The dialog of the accounting journal, the general ledger and the account
-// movements: the accounting period (a first month from January to December,
+// The dialog of the accounting reports of double entry (the journal, the
+// general ledger, the account movements, the balance sheets and the profit
+// and loss statement): the period (a first month from January to December,
 // a box and a last month up to December), "Náhľad", "Tlačiť" and "&Zrušiť".
 // The journal of the period is built from the documents on every preview;
-// an account missing from the chart is told once and gets no row.
+// an account missing from the chart is told once and gets no row. A fault
+// in the definition of a statement's row is told and the statement prints
+// no rows.
 
 #include "bookkeeping/statutory/StatutoryStatements.h"
 #include "core/ui/PickerValues.h"
@@ -14,7 +17,16 @@ class QLabel;
 class TDatePicker;
 class TReportPeriod;
 
-enum class TAccountingReport { Journal, Ledger, AccountMovements };
+enum class TAccountingReport {
+    Journal,
+    Ledger,
+    AccountMovements,
+    BalanceSheet07, // the form up to 2007
+    BalanceSheet08, // the form from 2008
+    ProfitAndLoss,  // the form of the opened year
+};
+// The balance sheet of the opened year's form.
+TAccountingReport BalanceSheetOfOpenedYear();
 
 class TfrxAccountingReport : public TReportDialog {
     Q_OBJECT
