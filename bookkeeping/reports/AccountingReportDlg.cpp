@@ -84,8 +84,8 @@ TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementS
         if (!warning.isEmpty())
             ShowNotice(warning, QStringLiteral("Upozornenie"), parent);
         if (!error.isEmpty())
-            ShowMessage({StatementErrorCaption(), StatementErrorMessage(error), TMsgIcon::Error,
-                         TMsgButtons::OK, TMsgResult::OK, parent});
+            ShowMessage({StatementErrorCaption(), StatementErrorMessage(error), TMsgIcon::Error, TMsgButtons::OK,
+                         TMsgResult::OK, parent});
     };
     if (kind == TAccountingReport::ProfitAndLoss) {
         const TProfitAndLoss statement = ComputeProfitAndLoss(formYear, sources, period.From, period.To);
@@ -189,4 +189,40 @@ void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::v
     sources.AccountPlans = accountPlanList;
     TfrxAccountingReport dialog(kind, mode, sources, parent);
     dialog.exec();
+}
+
+void ShowJournalReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                       const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                       QWidget *parent)
+{
+    ShowAccountingReport(TAccountingReport::Journal, mode, entryList, bankAccountList, accountPlanList, parent);
+}
+
+void ShowLedgerReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                      const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                      QWidget *parent)
+{
+    ShowAccountingReport(TAccountingReport::Ledger, mode, entryList, bankAccountList, accountPlanList, parent);
+}
+
+void ShowAccountMovementsReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                                const std::vector<TBankAccountRec> &bankAccountList,
+                                const TAccountPlanList &accountPlanList, QWidget *parent)
+{
+    ShowAccountingReport(TAccountingReport::AccountMovements, mode, entryList, bankAccountList, accountPlanList,
+                         parent);
+}
+
+void ShowBalanceSheetReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                            const std::vector<TBankAccountRec> &bankAccountList,
+                            const TAccountPlanList &accountPlanList, QWidget *parent)
+{
+    ShowAccountingReport(BalanceSheetOfOpenedYear(), mode, entryList, bankAccountList, accountPlanList, parent);
+}
+
+void ShowProfitAndLossReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                             const std::vector<TBankAccountRec> &bankAccountList,
+                             const TAccountPlanList &accountPlanList, QWidget *parent)
+{
+    ShowAccountingReport(TAccountingReport::ProfitAndLoss, mode, entryList, bankAccountList, accountPlanList, parent);
 }

@@ -58,3 +58,20 @@ private:
 void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::vector<TBookEntryRec> &entryList,
                           const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
                           QWidget *parent);
+// One per item: "Účtovný denník", "Hlavná kniha", "Pohyby na účtoch",
+// "Súvaha" (the form of the opened year) and "Výkaz ziskov a strát".
+void ShowJournalReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                       const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                       QWidget *parent);
+void ShowLedgerReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                      const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
+                      QWidget *parent);
+void ShowAccountMovementsReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                                const std::vector<TBankAccountRec> &bankAccountList,
+                                const TAccountPlanList &accountPlanList, QWidget *parent);
+void ShowBalanceSheetReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                            const std::vector<TBankAccountRec> &bankAccountList,
+                            const TAccountPlanList &accountPlanList, QWidget *parent);
+void ShowProfitAndLossReport(TReportMode mode, const std::vector<TBookEntryRec> &entryList,
+                             const std::vector<TBankAccountRec> &bankAccountList,
+                             const TAccountPlanList &accountPlanList, QWidget *parent);
