@@ -80,22 +80,15 @@ TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementS
                                                                                   : QStringLiteral("( v Sk )");
     header.Period = periodText;
     const int formYear = header.Form2008 ? std::max(year, 2008) : std::min(year, 2007);
-    const auto told = [parent](const QString &warning, const QString &error) {
-        if (!warning.isEmpty())
-            ShowNotice(warning, QStringLiteral("Upozornenie"), parent);
-        if (!error.isEmpty())
-            ShowMessage({StatementErrorCaption(), StatementErrorMessage(error), TMsgIcon::Error, TMsgButtons::OK,
-                         TMsgResult::OK, parent});
-    };
     if (kind == TAccountingReport::ProfitAndLoss) {
         const TProfitAndLoss statement = ComputeProfitAndLoss(formYear, sources, period.From, period.To);
-        told(statement.JournalWarning, statement.Evaluation.Error);
+        TellStatementProblems(statement.JournalWarning, statement.Evaluation.Error, parent);
         const std::vector<TStatutoryReportRow> rows = ProfitAndLossRows(statement.Rows);
         TProfitAndLossReport report(rows, header);
         return report.Prepare();
     }
     const TBalanceSheet sheet = ComputeBalanceSheet(formYear, sources, period.From, period.To);
-    told(sheet.JournalWarning, sheet.Evaluation.Error);
+    TellStatementProblems(sheet.JournalWarning, sheet.Evaluation.Error, parent);
     const std::vector<TStatutoryReportRow> assets = BalanceSheetAssetRows(sheet.Assets);
     const std::vector<TStatutoryReportRow> liabilities = BalanceSheetLiabilityRows(sheet.Liabilities);
     TBalanceSheetReport report(assets, liabilities, header);
@@ -172,6 +165,15 @@ TPreparedReport TfrxAccountingReport::PrepareReport()
     const std::vector<TMovementRow> rows = BuildMovementRows(lines, FSources.Accounts);
     TAccountMovementsReport report(rows, header);
     return report.Prepare();
+}
+
+void TellStatementProblems(const QString &journalWarning, const QString &definitionError, QWidget *parent)
+{
+    if (!journalWarning.isEmpty())
+        ShowNotice(journalWarning, QStringLiteral("Upozornenie"), parent);
+    if (!definitionError.isEmpty())
+        ShowMessage({StatementErrorCaption(), StatementErrorMessage(definitionError), TMsgIcon::Error, TMsgButtons::OK,
+                     TMsgResult::OK, parent});
 }
 
 TAccountingReport BalanceSheetOfOpenedYear()

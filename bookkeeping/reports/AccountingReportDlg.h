@@ -53,6 +53,11 @@ private:
     TReportPeriod *FPeriod;
 };
 
+// What went wrong while a statement was computed: an account missing from
+// the chart ("Upozornenie") and a fault in a row's definition ("Zostava sa
+// nedá vytvoriť", an error); nothing when both are empty.
+void TellStatementProblems(const QString &journalWarning, const QString &definitionError, QWidget *parent);
+
 // The voucher journal's report items: the dialog opened for a preview or for
 // printing, over the tab's lists.
 void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::vector<TBookEntryRec> &entryList,

@@ -61,8 +61,9 @@ TReportText &AddField(TReportBand &band, const QString &dataset, const char *fie
 // The white text behind a row that makes the row as tall as its lines.
 void AddBackground(TReportBand &band, const QString &dataset, const char *field, double height)
 {
-    auto &background = AddField(band, dataset, field, {0, 0, KAccWidth, height});
-    background.color = Qt::white;
+    auto &background = band.AddText(QStringLiteral("MemoBackground"), {0, 0, KAccWidth, height},
+                                    QStringLiteral("[") + dataset + '.' + QString::fromLatin1(field) + ']');
+    background.Stretch().color = Qt::white;
 }
 
 // The texts of a row of several lines: one size, so that their lines stand

@@ -178,3 +178,17 @@ TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2009));
+
+TEST(StatutoryReports, DefinitionErrorIsAnErrorBox)
+{
+    TCaughtMessages messages;
+    TellStatementProblems(QString(), QString(), nullptr);
+    EXPECT_TRUE(messages.Messages.empty());
+    TellStatementProblems(QStringLiteral("POZOR:  Účet '548000' nie je v účtovom rozvrhu."),
+                          QStringLiteral("Zacyklené vzorce"), nullptr);
+    ASSERT_EQ(messages.Messages.size(), 2u);
+    EXPECT_EQ(messages.Messages[0].Caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(messages.Messages[1].Caption, QStringLiteral("Zostava sa nedá vytvoriť"));
+    EXPECT_EQ(messages.Messages[1].Text, QStringLiteral("Chyba v definícii:  Zacyklené vzorce   "));
+    EXPECT_EQ(messages.Messages[1].Icon, TMsgIcon::Error);
+}
