@@ -2,6 +2,7 @@
 
 #include "core/rules/ListTexts.h"
 #include "core/rules/MoneyLookups.h"
+#include "db/tables/Accounts.h"
 
 namespace {
 const QString KTurnoverEllipsis = QStringLiteral("...");
