@@ -1,5 +1,6 @@
 #include "app/ProgramModules.h"
 
+#include "app/AgendaHooks.h"
 #include "bookkeeping/AccountingPnl.h"
 #include "core/shell/OpeningRepairs.h"
 #include "core/state/SipoFolder.h"
@@ -20,6 +21,7 @@ TModuleList ProgramModules()
 void WireOpeningRoad(TfrmMain &window)
 {
     window.Repairs = DefaultOpeningRepairs();
+    WireAgendaHooks();
     // The bookkeeping pages follow the mode of each database opened.
     window.UpdateAccountingMode = [&window] {
         if (auto *panel = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting)))

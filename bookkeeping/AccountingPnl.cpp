@@ -9,6 +9,7 @@
 #include "core/ui/PageControl.h"
 #include "core/ui/Tab.h"
 #include "core/ui/TreeList.h"
+#include "receivables/liabilities/LiabilitiesTab.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -61,6 +62,10 @@ TfrmAccountingPnl::TfrmAccountingPnl(QWidget *parent) : TfrmPanel(QStringLiteral
     SetPageTab(
         apBookEntries, TBookkeeping::SingleEntry, frmBookEntries, [this] { frmBookEntries->RefreshTotals(); },
         [this] { frmBookEntries->ExecutePenalization(); });
+    frmLiabilities = new TfrmLiabilities(this);
+    SetPageTab(apLiabilities, TBookkeeping::SingleEntry, frmLiabilities, [this] { frmLiabilities->RefreshTotals(); });
+    frmDLiabilities = new TfrmDLiabilities(this);
+    SetPageTab(apLiabilities, TBookkeeping::DoubleEntry, frmDLiabilities, [this] { frmDLiabilities->RefreshTotals(); });
     pgcPages->SetActivePageIndex(0, false);
 }
 

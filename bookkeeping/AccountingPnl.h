@@ -17,6 +17,7 @@
 class QPushButton;
 class TDualViewImage;
 class TfrmBookEntries;
+class TLiabilitiesTab;
 
 enum TAccountingPage { apBookEntries = 0, apLiabilities = 1, apReceivables = 2 };
 
@@ -32,6 +33,7 @@ public:
     QPushButton *btnPenalization;
     TDualViewImage *imgIsDualView;
     TfrmBookEntries *frmBookEntries;
+    TLiabilitiesTab *frmLiabilities, *frmDLiabilities;
 
     // Hosts the tab of a mode on a page (the panel owns it from now on); once
     // a mode is in force, a tab of that mode goes onto its page at once.

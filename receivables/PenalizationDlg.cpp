@@ -351,11 +351,11 @@ void TdlgPenalization::showEvent(QShowEvent *event)
     cboxOwner->setCurrentIndex(0);
     cboxEntryType->setCurrentIndex(0);
     FSettingDates = true;
-    const TDateRange from = CalcFromDateRange(YearStart);
+    const TPickerRange from = CalcFromDateRange(YearStart);
     dtCalcFromDate->SetMinDate(from.Min);
     dtCalcFromDate->SetMaxDate(from.Max);
     dtCalcFromDate->SetDate(YearStart);
-    const TDateRange to = CalcToDateRange(YearStart);
+    const TPickerRange to = CalcToDateRange(YearStart);
     dtCalcToDate->SetMinDate(to.Min);
     dtCalcToDate->SetMaxDate(to.Max);
     FSession.Run.CalcToDate = InitialCalcToDate(Today, to);

@@ -4,6 +4,7 @@
 // the services of a purpose, the parts of a service, and the payer or payee
 // it names. The dialog fills its combos from them.
 
+#include "bookkeeping/purposes/FixedPurposes.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Owners.h"
@@ -17,15 +18,6 @@
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-// The purposes the program relies on.
-enum TFixedPurpose : int32_t {
-    fpUnassigned = 1,
-    fpAdvancePayment = 2,
-    fpStatementPayment = 3,
-    fpTransferIn = 4,
-    fpTransferOut = 5,
-};
 
 // The part "(Nečlenené)" of a service: its payments not divided further.
 inline constexpr int32_t KUnbrokenPartId = 0;

@@ -2,9 +2,9 @@
 
 #include "bookkeeping/BankAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
-#include "bookkeeping/journal/FixedPurposes.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/JournalWriters.h"
+#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"

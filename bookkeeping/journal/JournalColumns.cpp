@@ -1,6 +1,6 @@
 #include "bookkeeping/journal/JournalColumns.h"
 
-#include "bookkeeping/journal/FixedPurposes.h"
+#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocNumbers.h"

@@ -1,6 +1,6 @@
 #include "bookkeeping/journal/JournalRules.h"
 
-#include "bookkeeping/journal/FixedPurposes.h"
+#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/rules/DocNumbering.h"

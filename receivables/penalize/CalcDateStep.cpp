@@ -3,30 +3,30 @@
 #include <QDate>
 #include <algorithm>
 
-TDateTime TDateRange::Clamp(TDateTime date) const
+TDateTime TPickerRange::Clamp(TDateTime date) const
 {
     return std::clamp(date, Min, Max);
 }
 
-TDateRange CalcToDateRange(TDateTime yearStart)
+TPickerRange CalcToDateRange(TDateTime yearStart)
 {
     const int year = YearOf(yearStart);
     return {yearStart, EncodeDate(year + 1, 12, 31)};
 }
 
-TDateRange CalcFromDateRange(TDateTime yearStart)
+TPickerRange CalcFromDateRange(TDateTime yearStart)
 {
     const int year = YearOf(yearStart);
     return {EncodeDate(year - 1, 1, 1), EncodeDate(year + 1, 12, 31)};
 }
 
-TDateTime InitialCalcToDate(TDateTime today, const TDateRange &range)
+TDateTime InitialCalcToDate(TDateTime today, const TPickerRange &range)
 {
     const QDate day = QDateFromDate(today);
     return range.Clamp(DateFromQDate(QDate(day.year(), day.month(), 1).addDays(-1)));
 }
 
-TDateTime SteppedCalcToDate(TDateTime stored, TDateTime picked, const TDateRange &range)
+TDateTime SteppedCalcToDate(TDateTime stored, TDateTime picked, const TPickerRange &range)
 {
     const QDate from = QDateFromDate(stored);
     const QDate to = QDateFromDate(picked);

@@ -1,7 +1,10 @@
 // The program put together: seven modules in the main window's order, each
-// with its key, its names and a picture of the icon theme.
+// with its key, its names and a picture of the icon theme; the hooks through
+// which one agenda opens another's dialogs.
 #include "app/ProgramModules.h"
 
+#include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "bookkeeping/journal/JournalHooks.h"
 #include "core/state/Installation.h"
 #include "core/ui/Panel.h"
 #include "core/ui/SlovakLook.h"
@@ -46,4 +49,17 @@ TEST(ProgramModules, SevenModulesInOrderWithTheirKeysNamesAndPictures)
         EXPECT_TRUE(panel->lbTitle->text().startsWith(QString::fromUtf8(expected[i].Caption)));
         EXPECT_FALSE(panel->imgTitle->pixmap().isNull());
     }
+}
+
+TEST(ProgramModules, TheAgendasOpenEachOthersDialogsThroughTheirHooks)
+{
+    QTemporaryDir dir;
+    TfrmMain window(TInstallation(dir.path()), ProgramModules());
+    WireOpeningRoad(window);
+    EXPECT_TRUE(static_cast<bool>(JournalHooks().EditBookEntry));
+    EXPECT_TRUE(static_cast<bool>(JournalHooks().ExecutePenalization));
+    // The liability picker is installed: taking it out gives it back.
+    const TLiabilityPicker picker = SetLiabilityPicker({});
+    EXPECT_TRUE(static_cast<bool>(picker));
+    SetLiabilityPicker(picker);
 }

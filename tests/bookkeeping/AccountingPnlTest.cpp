@@ -12,6 +12,7 @@
 #include "core/ui/ListHeader.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeHelpers.h"
+#include "receivables/liabilities/LiabilitiesTab.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 
@@ -110,6 +111,21 @@ TEST_F(AccountingPanel, EachModeShowsItsTabsOnThePages)
         EXPECT_EQ(DLiabilities->pnlForm->parentWidget() == Panel->tabshtLiabilities, !c.Single);
         EXPECT_EQ(Panel->ModeTab(apBookEntries) == Journal(), c.Single);
         EXPECT_EQ(Panel->GetCaption(), QStringLiteral("Účtovníctvo - ") + QString::fromUtf8(c.Caption));
+    }
+}
+
+TEST_F(AccountingPanel, TheLiabilitiesOfTheOpenedModeAreOnTheirPage)
+{
+    TfrmAccountingPnl panel;
+    for (const bool single : {true, false, true}) {
+        SCOPED_TRACE(single);
+        DbSettings.IsSingleEntry = single;
+        panel.UpdateAccountingMode();
+        TfrmTab *shown = single ? static_cast<TfrmTab *>(panel.frmLiabilities) : panel.frmDLiabilities;
+        TfrmTab *hidden = single ? static_cast<TfrmTab *>(panel.frmDLiabilities) : panel.frmLiabilities;
+        EXPECT_EQ(panel.ModeTab(apLiabilities), shown);
+        EXPECT_EQ(shown->pnlForm->parentWidget(), panel.tabshtLiabilities);
+        EXPECT_NE(hidden->pnlForm->parentWidget(), panel.tabshtLiabilities);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 TEST(PenalizeCalcDate, PickerStepsCarryOverMonthsAndYears)
 {
     TOpenedYear year(2011);
-    const TDateRange range = CalcToDateRange(YearStart);
+    const TPickerRange range = CalcToDateRange(YearStart);
     EXPECT_EQ(range.Min, D(2011, 1, 1));
     EXPECT_EQ(range.Max, D(2012, 12, 31));
     struct TCase {
@@ -44,7 +44,7 @@ TEST(PenalizeCalcDate, PickerStepsCarryOverMonthsAndYears)
     EXPECT_EQ(InitialCalcToDate(D(2011, 5, 17), range), D(2011, 4, 30));
     EXPECT_EQ(InitialCalcToDate(D(2011, 1, 5), range), D(2011, 1, 1));
     EXPECT_EQ(InitialCalcToDate(D(2014, 6, 1), range), D(2012, 12, 31));
-    const TDateRange from = CalcFromDateRange(YearStart);
+    const TPickerRange from = CalcFromDateRange(YearStart);
     EXPECT_EQ(from.Min, D(2010, 1, 1));
     EXPECT_EQ(from.Max, D(2012, 12, 31));
 }

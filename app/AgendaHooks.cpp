@@ -1,0 +1,44 @@
+#include "app/AgendaHooks.h"
+
+#include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "bookkeeping/journal/JournalHooks.h"
+#include "receivables/PenalizationDlg.h"
+#include "receivables/liabilities/LiabilitiesPicker.h"
+
+namespace {
+
+bool EditJournalEntry(const TBookEntryEditRequest &request, TBookEntryRec &entry)
+{
+    // The double-entry journal has no entry dialog yet.
+    if (request.Mode != TBookkeeping::SingleEntry)
+        return false;
+    TBookEntryContext context{entry, request.BookEntries, request.BankAccounts, request.HostWidth, request.HostHeight};
+    if (!EditBookEntry(request.Parent, context))
+        return false;
+    entry = context.Entry;
+    return true;
+}
+
+TPickResult PickLiabilityInDialog(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight, TLiabilityRec &out)
+{
+    TdlgLiabilities dialog(parent);
+    dialog.SelectedId = linkedId;
+    dialog.HostWidth = hostWidth;
+    dialog.HostHeight = hostHeight;
+    if (dialog.exec() != QDialog::Accepted)
+        return TPickResult::Cancelled;
+    if (dialog.ChosenLiability.LiabilityId == -1)
+        return TPickResult::NoneChosen;
+    out = dialog.ChosenLiability;
+    return TPickResult::Chosen;
+}
+
+} // namespace
+
+void WireAgendaHooks()
+{
+    JournalHooks().EditBookEntry = EditJournalEntry;
+    JournalHooks().ExecutePenalization = ExecutePenalization;
+    SetLiabilityPicker(PickLiabilityInDialog);
+}
