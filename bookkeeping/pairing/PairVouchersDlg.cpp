@@ -157,6 +157,7 @@ void TdlgPairVouchers::RunPairing()
         THourglass hourglass;
         lists.Read();
         trans.StartTransaction();
+        trans.KeepStatementsPrepared(true);
         TVoucherPairing pairing(trans, lists, entries,
                                 {chkbxAdvPlanDiff->isChecked() ? TypedTolerance(edAdvPlanDiff->text()) : 0});
         int candidates = 0;

@@ -75,7 +75,11 @@ void TPairingLists::Read()
     GetOwners(&Owners);
     GetPersons(&Persons);
     GetPartners(&Partners);
-    GetAdvancePlans(&Plans);
+    TAdvancePlanList plans;
+    GetAdvancePlans(&plans);
+    PlansByOwner.clear();
+    for (const TAdvancePlanRec &plan : plans)
+        PlansByOwner[plan.OwnerId].push_back(plan);
     TServiceAdvanceList lines;
     GetAllServiceAdvances(&lines);
     PlanLines.clear();
@@ -89,6 +93,11 @@ void TPairingLists::Read()
         GetDLiabilities(&Liabilities);
         GetDReceivables(&Receivables);
     }
+    TServicePaymentList receivableLines;
+    GetAllReceivablePayments(&receivableLines);
+    ReceivableLines.clear();
+    for (const TServicePaymentRec &line : receivableLines)
+        ReceivableLines[line.DocumentId].push_back(line);
 }
 
 bool IsPairingCandidate(const TBookEntryRec &entry)
@@ -211,8 +220,11 @@ void TVoucherPairing::FindCandidates(const TBookEntryRec &entry, const QString &
         // the next month's advance when advances are paid a month ahead.
         if (o.ToDate != NullDate && o.ToDate == EndOfMonth(entry.EntryDate) && period > entry.EntryDate)
             end = EndOfMonth(StartOfNextMonth(o.ToDate));
+        const auto ownerPlans = FLists.PlansByOwner.find(o.OwnerId);
+        if (ownerPlans == FLists.PlansByOwner.end())
+            continue;
         TAdvancePlanRec plan;
-        FindAdvancePlanInPeriod(o.OwnerId, FLists.Plans, plan, end, o.FromDate, period);
+        FindAdvancePlanInPeriod(o.OwnerId, ownerPlans->second, plan, end, o.FromDate, period);
         if (plan.AdvancePlanId == -1)
             continue;
         double amount = plan.Payment;
@@ -425,9 +437,10 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
             if (!SplitStatement(e, *r, part.Rows))
                 return std::nullopt;
         } else {
-            TServicePaymentList splits;
-            GetReceivablePayments(r->ReceivableId, &splits);
-            part.Rows.push_back({e.BookEntryId, FirstServiceIdOfReceivableSplits(splits), e.Payment});
+            const auto lines = FLists.ReceivableLines.find(r->ReceivableId);
+            const int32_t serviceId =
+                lines == FLists.ReceivableLines.end() ? -1 : FirstServiceIdOfReceivableSplits(lines->second);
+            part.Rows.push_back({e.BookEntryId, serviceId, e.Payment});
         }
         return part;
     }

@@ -44,11 +44,12 @@ struct TPairingLists {
     std::vector<TOwnerRec> Owners;
     std::vector<TPersonRec> Persons;
     std::vector<TPartnerRec> Partners;
-    TAdvancePlanList Plans;
+    std::unordered_map<int32_t, TAdvancePlanList> PlansByOwner; // each owner's in the readers' order
     std::unordered_map<int32_t, TServiceAdvanceList> PlanLines; // by AdvancePlanId
     TAdvPlanMaturityList Maturities;
     TLiabilityList Liabilities;
     TReceivableList Receivables;
+    std::unordered_map<int32_t, TServicePaymentList> ReceivableLines; // by ReceivableId, in service order
 
     void Read();
 };
