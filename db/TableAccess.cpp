@@ -19,7 +19,7 @@ void ExecInTx(TTransaction *tx, const QString &sql, const TParams &params)
 {
     RequireActive(tx);
     TSqlQuery q(*tx);
-    q.Exec(sql, params);
+    q.KeepPrepared().Exec(sql, params);
 }
 
 void DeleteRecordById(TTransaction *tx, const QString &table, const QString &keyColumn, int32_t id)

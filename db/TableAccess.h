@@ -283,7 +283,7 @@ template <class Rec> void UpdateRecord(TTransaction *tx, const TTableDef<Rec> &d
                             .arg(def.Table, sets.join(QStringLiteral(", ")), def.KeyColumn);
     RequireActive(tx);
     TSqlQuery q(*tx);
-    q.Prepare(sql);
+    q.KeepPrepared().Prepare(sql);
     for (const auto &c : def.Columns)
         if (c.Written)
             q.Bind(c.Name, c.Param(rec));

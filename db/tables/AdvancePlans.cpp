@@ -98,6 +98,8 @@ void GetOwnerAdvancePlansTx(TTransaction *tx, int32_t ownerId, TAdvancePlanList 
     });
 }
 
+// The plan starts from the owner's plans: left to itself the engine walks
+// every line of every plan in key order.
 void GetOwnerServiceAdvancesTx(TTransaction *tx, int32_t ownerId, TServiceAdvanceList *lines)
 {
     if (!lines)
@@ -107,7 +109,10 @@ void GetOwnerServiceAdvancesTx(TTransaction *tx, int32_t ownerId, TServiceAdvanc
         TSqlQuery q(*tx);
         q.Exec(SelectSqlAs(LineDef(), QStringLiteral("SA"),
                            QStringLiteral("inner join AdvancePlans AP on AP.AdvancePlanId = SA.AdvancePlanId "
-                                          "where AP.OwnerId = :O order by SA.AdvancePlanId")),
+                                          "where AP.OwnerId = :O "
+                                          "plan sort (join (AP index (fk_Owners_AdvancePlans), "
+                                          "SA index (pk_ServiceAdvances))) "
+                                          "order by SA.AdvancePlanId")),
                {{QStringLiteral("O"), ownerId}});
         FetchRecordsInOrder(q, LineDef().Columns, *lines);
     });

@@ -150,6 +150,14 @@ void GetReceivablePayments(int32_t receivableId, std::vector<TServicePaymentRec>
         PaymentColumns(), {{QStringLiteral("Id"), IdParam(receivableId)}});
 }
 
+void GetAllReceivablePayments(std::vector<TServicePaymentRec> *list)
+{
+    ReadRecords(list,
+                QStringLiteral("select ReceivableId, ServiceId, Payment from %1 order by ReceivableId, ServiceId")
+                    .arg(PaymentsTable()),
+                PaymentColumns(), {});
+}
+
 void InsertReceivablePayment(TTransaction *tx, const TServicePaymentRec &split)
 {
     ExecInTx(tx,

@@ -59,6 +59,8 @@ void UpdateReceivableReminder(TTransaction *tx, int32_t receivableId, int32_t re
 
 // The splits of one receivable (DocumentId is the ReceivableId), in no order.
 void GetReceivablePayments(int32_t receivableId, std::vector<TServicePaymentRec> *list);
+// Every receivable's, by receivable and service (a run over many receivables).
+void GetAllReceivablePayments(std::vector<TServicePaymentRec> *list);
 void InsertReceivablePayment(TTransaction *tx, const TServicePaymentRec &split);
 // Every split of the receivable.
 void DeleteReceivablePayments(TTransaction *tx, const TReceivableRec &receivable);
