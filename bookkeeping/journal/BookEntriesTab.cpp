@@ -2,8 +2,10 @@
 
 #include "bookkeeping/BankAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
+#include "bookkeeping/import/ImportBankDlg.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/JournalWriters.h"
+#include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
@@ -143,6 +145,10 @@ void TfrmBookEntries::BuildActions()
     connect(actnResortByDate, &QAction::triggered, this, &TfrmBookEntries::ResortByDate);
     actnAdvancePayments = NewAction(pnlForm, "actnAdvancePayments", QStringLiteral("Hromadné zálohy od vlastníkov..."));
     connect(actnAdvancePayments, &QAction::triggered, this, &TfrmBookEntries::OpenAdvancePayments);
+    actnImportBank = NewAction(pnlForm, "actnImportBank", QStringLiteral("Import bankového výpisu..."));
+    connect(actnImportBank, &QAction::triggered, this, &TfrmBookEntries::ImportBank);
+    actnPairVouchers = NewAction(pnlForm, "actnPairVouchers", QStringLiteral("Párovanie dokladov..."));
+    connect(actnPairVouchers, &QAction::triggered, this, &TfrmBookEntries::OpenPairVouchers);
     actnPenalization = NewAction(pnlForm, "actnPenalization", QStringLiteral("Upomienky a penalizácia..."));
     connect(actnPenalization, &QAction::triggered, this, [this] {
         if (JournalHooks().ExecutePenalization)
@@ -151,9 +157,9 @@ void TfrmBookEntries::BuildActions()
 
     popupNew = new QMenu(QStringLiteral("Nový doklad"), pnlForm);
     popupNew->setObjectName(QStringLiteral("popupNew"));
-    for (QAction *action :
-         std::initializer_list<QAction *>{actnBankIncome, actnBankExpense, actnAdvancePayments, nullptr, actnCashIncome,
-                                          actnCashExpense, nullptr, actnInternalIncome, actnInternalExpense}) {
+    for (QAction *action : std::initializer_list<QAction *>{
+             actnBankIncome, actnBankExpense, actnImportBank, actnPairVouchers, actnAdvancePayments, nullptr,
+             actnCashIncome, actnCashExpense, nullptr, actnInternalIncome, actnInternalExpense}) {
         if (action)
             popupNew->addAction(action);
         else
@@ -751,6 +757,24 @@ void TfrmBookEntries::OpenAdvancePayments()
     UpdateControls();
 }
 
+void TfrmBookEntries::ImportBank()
+{
+    int32_t firstEntryId = -1;
+    if (ExecuteImportBank(this, BankAccounts, ComboSelectedId(cboxBankAccount), firstEntryId)) {
+        Reload(firstEntryId != -1 ? firstEntryId : ReloadKeepSelection);
+        if (DbSettings.ImportBank_PairVouchers)
+            OpenPairVouchers();
+    }
+    UpdateControls();
+}
+
+void TfrmBookEntries::OpenPairVouchers()
+{
+    if (PairVouchers(this, Services, BankAccounts, BookEntries))
+        Reload(ReloadKeepSelection);
+    UpdateControls();
+}
+
 void TfrmBookEntries::OpenBankAccounts()
 {
     const int32_t chosen = cboxBankAccount->count() > 0 ? ComboSelectedId(cboxBankAccount) : -1;
@@ -771,7 +795,7 @@ void TfrmBookEntries::UpdateControls()
     for (QAction *action : {actnNew, popupNew->menuAction(), actnCashIncome, actnCashExpense, actnInternalIncome,
                             actnInternalExpense, actnResortByDate})
         action->setEnabled(actions.NewEntry);
-    for (QAction *action : {actnBankIncome, actnBankExpense, actnAdvancePayments})
+    for (QAction *action : {actnBankIncome, actnBankExpense, actnImportBank, actnPairVouchers, actnAdvancePayments})
         action->setEnabled(actions.BankEntry);
     actnEdit->setEnabled(actions.Edit);
     actnMark->setEnabled(actions.Edit);

@@ -39,6 +39,7 @@ public:
     QAction *actnBankIncome, *actnBankExpense, *actnCashIncome, *actnCashExpense;
     QAction *actnInternalIncome, *actnInternalExpense, *actnMark, *actnMoveUp, *actnMoveDown;
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
+    QAction *actnImportBank, *actnPairVouchers;
     QMenu *popupNew, *popupFunctions, *popupVst;
 
     // The lists of the last Activate and Reload.
@@ -97,6 +98,8 @@ private:
     void MoveEntry(bool up);
     void ResortByDate();
     void OpenAdvancePayments();
+    void ImportBank();
+    void OpenPairVouchers();
     void OpenBankAccounts();
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;

@@ -8,6 +8,7 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "core/ui/ColumnGroupBand.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/DualViewImage.h"
 #include "core/ui/ListHeader.h"
 #include "core/ui/PageControl.h"
@@ -201,7 +202,7 @@ TEST_F(AccountingPanel, AnEmptyJournalOffersOnlyTheNewEntries)
         EXPECT_TRUE(enabled(a)) << a->text().toStdString();
     for (QAction *a : {Journal()->actnEdit, Journal()->actnDelete, Journal()->actnMark, Journal()->actnMoveUp,
                        Journal()->actnMoveDown, Journal()->actnBankIncome, Journal()->actnBankExpense,
-                       Journal()->actnAdvancePayments})
+                       Journal()->actnAdvancePayments, Journal()->actnImportBank, Journal()->actnPairVouchers})
         EXPECT_FALSE(enabled(a)) << a->text().toStdString();
     EXPECT_FALSE(Journal()->btnBankIncome->isEnabled());
     EXPECT_EQ(Journal()->pnlCashBalance->text(), QStringLiteral("0,00"));
@@ -408,4 +409,22 @@ TEST_F(DoubleEntryAccountingPanel, ShowsTheVoucherBookAndNoSingleEntryTab)
     EXPECT_EQ(DLiabilities->Activated, 1);
     EXPECT_EQ(Liabilities->Activated, 0);
     EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(AccountingPanel, WithABankAccountTheNewEntryMenuOffersTheImportAndThePairing)
+{
+    AddBankAccount(QStringLiteral("Bežný účet"), QStringLiteral("BU"), 0);
+    Open();
+    ASSERT_GT(ComboSelectedId(Journal()->cboxBankAccount), 0);
+    for (QAction *a : {Journal()->actnImportBank, Journal()->actnPairVouchers, Journal()->actnAdvancePayments})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    QStringList items;
+    for (QAction *a : Journal()->popupNew->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, QStringList({QStringLiteral("Bankový účet - Príjem"), QStringLiteral("Bankový účet - Výdavok"),
+                                  QStringLiteral("Import bankového výpisu..."), QStringLiteral("Párovanie dokladov..."),
+                                  QStringLiteral("Hromadné zálohy od vlastníkov..."), QStringLiteral("-"),
+                                  QStringLiteral("Pokladňa - Príjem"), QStringLiteral("Pokladňa - Výdavok"),
+                                  QStringLiteral("-"), QStringLiteral("Interný doklad - Príjem"),
+                                  QStringLiteral("Interný doklad - Výdavok")}));
 }
