@@ -68,7 +68,7 @@ TEST(AccountingReports, PreparedReportsMatchTheReference)
     ASSERT_EQ(movementsOut.outline.size(), 6u);
     EXPECT_EQ(movementsOut.outline[1].text, QStringLiteral("221000  Bežný účet"));
 
-    SaveScreenshot(ReportPagePicture(journalOut.pages[0]), "accounting-journal.png");
+    SaveScreenshot(ReportPagePicture(journalOut.pages[0]), "accounting-journal-report.png");
     SaveScreenshot(ReportPagePicture(ledgerOut.pages[0]), "accounting-ledger.png");
     SaveScreenshot(ReportPagePicture(movementsOut.pages[0]), "accounting-movements.png");
 }
