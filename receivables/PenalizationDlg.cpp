@@ -662,21 +662,7 @@ void TdlgPenalization::NewReminder()
     TdlgReminder dialog(this);
     dialog.OwnerName = FSession.OwnerName(ownerId);
     dialog.Reminder = FSession.NewReminder(ownerId, level, Today);
-    if (dialog.exec() != QDialog::Accepted) {
-        vst->setFocus();
-        return;
-    }
-    int32_t id = -1;
-    try {
-        TWaitCursor wait;
-        id = FSession.IssueReminder(dialog.Reminder);
-    } catch (const TDbError &error) {
-        ShowInformation(error.Text(), SCaptionInformation, this);
-        BuildTree(0);
-        return;
-    }
-    BuildTree(0);
-    SelectDocument(nkReminder, id);
+    IssueDocument(dialog, nkReminder, [&] { return FSession.IssueReminder(dialog.Reminder); });
 }
 
 void TdlgPenalization::IssuePenalty(bool forgiven)
@@ -687,6 +673,11 @@ void TdlgPenalization::IssuePenalty(bool forgiven)
     TdlgPenalty dialog(this);
     dialog.OwnerName = FSession.OwnerName(ownerId);
     dialog.Penalty = FSession.NewPenalty(ownerId, forgiven, Today);
+    IssueDocument(dialog, nkPenalty, [&] { return FSession.IssuePenalty(dialog.Penalty); });
+}
+
+void TdlgPenalization::IssueDocument(QDialog &dialog, TNodeKind kind, const std::function<int32_t()> &issue)
+{
     if (dialog.exec() != QDialog::Accepted) {
         vst->setFocus();
         return;
@@ -694,14 +685,14 @@ void TdlgPenalization::IssuePenalty(bool forgiven)
     int32_t id = -1;
     try {
         TWaitCursor wait;
-        id = FSession.IssuePenalty(dialog.Penalty);
+        id = issue();
     } catch (const TDbError &error) {
         ShowInformation(error.Text(), SCaptionInformation, this);
         BuildTree(0);
         return;
     }
     BuildTree(0);
-    SelectDocument(nkPenalty, id);
+    SelectDocument(kind, id);
 }
 
 void TdlgPenalization::EditSelected()
@@ -747,24 +738,16 @@ void TdlgPenalization::DeleteSelected()
         if (row->Kind == TPenalRowKind::Penalty) {
             const TPenaltyRec notice = FSession.In.Penalties[static_cast<size_t>(row->Index)];
             const TReceivableRec receivable = FSession.ReceivableOfPenalty(notice.PenaltyId);
-            const QString refusal = PenaltyDeleteRefusal(notice, FSession.In.Penalties, receivable, year);
-            if (!refusal.isEmpty()) {
-                ShowMessage({SCaptionDeleteRefused, refusal, TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK, this});
-                return;
-            }
-            if (!AskYesNo(PenaltyDeleteQuestion(name, notice, receivable), SCaptionConfirm, this))
+            if (!ConfirmDelete(PenaltyDeleteRefusal(notice, FSession.In.Penalties, receivable, year),
+                               [&] { return PenaltyDeleteQuestion(name, notice, receivable); }))
                 return;
             TWaitCursor wait;
             FSession.DeletePenalty(notice);
         } else if (row->Kind == TPenalRowKind::Reminder) {
             const TReminderRec reminder = FSession.Reminders[static_cast<size_t>(row->Index)];
             const TReceivableRec fee = FSession.ReceivableOfReminder(reminder.ReminderId);
-            const QString refusal = ReminderDeleteRefusal(fee, year);
-            if (!refusal.isEmpty()) {
-                ShowMessage({SCaptionDeleteRefused, refusal, TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK, this});
-                return;
-            }
-            if (!AskYesNo(ReminderDeleteQuestion(name, reminder, fee), SCaptionConfirm, this))
+            if (!ConfirmDelete(ReminderDeleteRefusal(fee, year),
+                               [&] { return ReminderDeleteQuestion(name, reminder, fee); }))
                 return;
             TWaitCursor wait;
             FSession.DeleteReminder(reminder);
@@ -780,6 +763,15 @@ void TdlgPenalization::DeleteSelected()
         return;
     }
     BuildTree(-3);
+}
+
+bool TdlgPenalization::ConfirmDelete(const QString &refusal, const std::function<QString()> &question)
+{
+    if (!refusal.isEmpty()) {
+        ShowMessage({SCaptionDeleteRefused, refusal, TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK, this});
+        return false;
+    }
+    return AskYesNo(question(), SCaptionConfirm, this);
 }
 
 void TdlgPenalization::OpenSetup()

@@ -102,6 +102,11 @@ private:
     QString CellText(const TNodeData &data, int column) const;
     bool EnsureSelectedOwner(int32_t &ownerId) const;
     const TPenalListRow *SelectedRow() const;
+    // Shows the document's dialog and, when accepted, issues the document and
+    // selects it.
+    void IssueDocument(QDialog &dialog, TNodeKind kind, const std::function<int32_t()> &issue);
+    // Shows the refusal if there is one, otherwise asks the question.
+    bool ConfirmDelete(const QString &refusal, const std::function<QString()> &question);
 
     TPenalizationSession FSession;
     std::vector<TPenalListRow> FRows;

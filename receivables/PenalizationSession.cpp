@@ -142,6 +142,35 @@ void TPenalizationSession::RecoverAfterError()
     ComputeAll();
 }
 
+template <class TWrite> void TPenalizationSession::WriteIssued(TWrite &&write)
+{
+    TTransaction tx;
+    tx.StartTransaction();
+    try {
+        write(tx);
+        tx.Commit();
+    } catch (const TDbError &) {
+        if (tx.InTransaction())
+            tx.Rollback();
+        RecoverAfterError();
+        throw;
+    }
+}
+
+void TPenalizationSession::RereadReminders()
+{
+    ReloadReceivables();
+    GetReminders(&Reminders);
+    ComputeAll();
+}
+
+void TPenalizationSession::RereadPenalties()
+{
+    ReloadReceivables();
+    GetPenalties(&In.Penalties);
+    ComputeAll();
+}
+
 int32_t TPenalizationSession::IssueReminder(const TReminderRec &chosen)
 {
     const TOwnerRec *owner = FindOwner(chosen.OwnerId);
@@ -149,9 +178,7 @@ int32_t TPenalizationSession::IssueReminder(const TReminderRec &chosen)
         return -1;
     TReminderRec reminder = chosen;
     reminder.ReminderId = -1;
-    TTransaction tx;
-    tx.StartTransaction();
-    try {
+    WriteIssued([&](TTransaction &tx) {
         const double fee = ReminderFeeAt(reminder.ReminderType, Run.CalcToDate, YearStart);
         TReceivableRec feeReceivable;
         feeReceivable.ReceivableId = -1;
@@ -171,16 +198,8 @@ int32_t TPenalizationSession::IssueReminder(const TReminderRec &chosen)
         }
         if (feeReceivable.ReceivableId != -1)
             UpdateReceivableReminder(&tx, feeReceivable.ReceivableId, reminder.ReminderId);
-        tx.Commit();
-    } catch (const TDbError &) {
-        if (tx.InTransaction())
-            tx.Rollback();
-        RecoverAfterError();
-        throw;
-    }
-    ReloadReceivables();
-    GetReminders(&Reminders);
-    ComputeAll();
+    });
+    RereadReminders();
     return reminder.ReminderId;
 }
 
@@ -192,9 +211,7 @@ int32_t TPenalizationSession::IssuePenalty(const TPenaltyRec &chosen)
     TPenaltyRec notice = chosen;
     notice.PenaltyId = -1;
     const TDateTime penalizeFrom = ValuesOf(owner->OwnerId).PenalizeFrom;
-    TTransaction tx;
-    tx.StartTransaction();
-    try {
+    WriteIssued([&](TTransaction &tx) {
         InsertPenalty(&tx, notice);
         for (TPenaltyLineRec &line : PenaltyLinesOf(owner->OwnerId, *FRun)) {
             line.PenaltyId = notice.PenaltyId;
@@ -209,45 +226,33 @@ int32_t TPenalizationSession::IssuePenalty(const TPenaltyRec &chosen)
             receivable.PenaltyId = notice.PenaltyId;
             InsertCharge(tx, receivable, DbSettings.Penalty_ServiceId);
         }
-        tx.Commit();
-    } catch (const TDbError &) {
-        if (tx.InTransaction())
-            tx.Rollback();
-        RecoverAfterError();
-        throw;
-    }
-    ReloadReceivables();
-    GetPenalties(&In.Penalties);
-    ComputeAll();
+    });
+    RereadPenalties();
     return notice.PenaltyId;
 }
 
-void TPenalizationSession::DeleteReminder(const TReminderRec &reminder)
+template <class TDelete>
+void TPenalizationSession::DeleteWithReceivable(const TReceivableRec &receivable, TDelete &&deleteDocument)
 {
-    const TReceivableRec fee = ReceivableOfReminder(reminder.ReminderId);
-    TTransaction tx;
-    tx.StartTransaction();
-    if (fee.ReceivableId != -1)
-        DeleteReceivable(&tx, fee);
-    ::DeleteReminder(&tx, reminder);
-    tx.Commit();
-    ReloadReceivables();
-    GetReminders(&Reminders);
-    ComputeAll();
-}
-
-void TPenalizationSession::DeletePenalty(const TPenaltyRec &notice)
-{
-    const TReceivableRec receivable = ReceivableOfPenalty(notice.PenaltyId);
     TTransaction tx;
     tx.StartTransaction();
     if (receivable.ReceivableId != -1)
         DeleteReceivable(&tx, receivable);
-    ::DeletePenalty(&tx, notice);
+    deleteDocument(&tx);
     tx.Commit();
-    ReloadReceivables();
-    GetPenalties(&In.Penalties);
-    ComputeAll();
+}
+
+void TPenalizationSession::DeleteReminder(const TReminderRec &reminder)
+{
+    DeleteWithReceivable(ReceivableOfReminder(reminder.ReminderId),
+                         [&](TTransaction *tx) { ::DeleteReminder(tx, reminder); });
+    RereadReminders();
+}
+
+void TPenalizationSession::DeletePenalty(const TPenaltyRec &notice)
+{
+    DeleteWithReceivable(ReceivableOfPenalty(notice.PenaltyId), [&](TTransaction *tx) { ::DeletePenalty(tx, notice); });
+    RereadPenalties();
 }
 
 template <class TWrite> void TPenalizationSession::WriteDebtChange(TWrite &&write)

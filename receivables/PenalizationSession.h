@@ -67,6 +67,13 @@ public:
 
 private:
     template <class TWrite> void WriteDebtChange(TWrite &&write);
+    // Writes one issued document in a transaction; a database error rolls it
+    // back, recomputes and is thrown on.
+    template <class TWrite> void WriteIssued(TWrite &&write);
+    // Deletes a document together with its receivable (if any).
+    template <class TDelete> void DeleteWithReceivable(const TReceivableRec &receivable, TDelete &&deleteDocument);
+    void RereadReminders();
+    void RereadPenalties();
     void InsertCharge(TTransaction &tx, TReceivableRec &receivable, int32_t serviceId);
     void RecoverAfterError();
 

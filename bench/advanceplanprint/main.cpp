@@ -4,6 +4,7 @@
 // "Náhľad" of "Všetky predpisy" does before the preview opens. Prints the
 // milliseconds of each run and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -23,11 +24,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     const TDateTime month = EncodeDate(2011, 3, 1);
     {
         TTransaction tx;

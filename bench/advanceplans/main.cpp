@@ -4,6 +4,7 @@
 // QT_QPA_PLATFORM=offscreen; prints the milliseconds of each opening and
 // the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -32,12 +33,9 @@ int32_t AddService(TTransaction &tx, const QString &name, int32_t sequence)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     int plans = 0;
     {
         TTransaction tx;

@@ -6,6 +6,7 @@
 // Prints the milliseconds of each round and the best.
 
 #include "bench/support/AdvanceBenchHouse.h"
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -19,8 +20,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     AdvanceBench::BuildHouse();
 
     TAdvancePlansWizzInput input;

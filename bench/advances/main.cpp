@@ -10,6 +10,7 @@
 // database per plan (the plans tab's way, one plan at a time).
 
 #include "bench/support/AdvanceBenchHouse.h"
+#include "bench/support/BenchDatabase.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
@@ -77,8 +78,7 @@ void Report(const char *what, int mode, const std::vector<TRound> &rounds, size_
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     BuildHouse();
 
     std::vector<TOwnerRec> owners;

@@ -5,6 +5,7 @@
 // The imported entries are deleted between rounds. Prints the milliseconds
 // of each of three rounds and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bookkeeping/bankfiles/StatementReaders.h"
 #include "bookkeeping/import/BankImportRun.h"
@@ -16,6 +17,7 @@
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -50,17 +52,10 @@ QByteArray VubStatement()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     DbSettings.IsFirstYear = false;
-    TBankAccountRec account;
-    account.BankAccountId = -1;
-    account.AccountNr = QStringLiteral("0123456789");
-    account.BankCode = QStringLiteral("0200");
-    account.AccountName = QStringLiteral("Bežný");
-    account.AccountTag = QStringLiteral("BU");
-    account.Frequency = 30;
-    account.Sequence = 1;
+    TBankAccountRec account = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
+                                             QStringLiteral("Bežný"), QStringLiteral("BU"));
     {
         TTransaction tx;
         tx.KeepStatementsPrepared(true);

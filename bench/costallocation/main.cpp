@@ -10,6 +10,7 @@
 // the best.
 
 #include "bench/support/AdvanceBenchHouse.h"
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -186,8 +187,7 @@ struct TTimedProgress : TAllocationProgress {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     AdvanceBench::BuildHouse();
     QElapsedTimer building;
     building.start();

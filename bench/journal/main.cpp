@@ -5,6 +5,7 @@
 // Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each round
 // and the best (limit 300 ms).
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
@@ -12,6 +13,7 @@
 #include "core/state/OpenedYear.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -25,12 +27,9 @@ constexpr int KServices = 20;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     {
         TTransaction tx;
         tx.StartTransaction();
@@ -38,16 +37,10 @@ int main(int argc, char **argv)
         std::vector<int32_t> services;
         for (int s = 1; s <= KServices; ++s)
             services.push_back(AddBenchService(tx, BenchService(1, QStringLiteral("Služba %1").arg(s), s)));
-        TBankAccountRec bank;
-        bank.BankAccountId = -1;
-        bank.AccountName = QStringLiteral("Bežný účet");
-        bank.AccountTag = QStringLiteral("BU");
-        bank.AccountNr = QStringLiteral("1234567890");
-        bank.BankCode = QStringLiteral("0900");
-        bank.Frequency = 30;
+        TBankAccountRec bank = NewBankAccount(QStringLiteral("1234567890"), QStringLiteral("0900"),
+                                              QStringLiteral("Bežný účet"), QStringLiteral("BU"));
         bank.InitialBalance = 5000;
         bank.AccountId = -1;
-        bank.Sequence = 1;
         InsertBankAccount(&tx, bank);
         LastBankAccountId = bank.BankAccountId;
         const int32_t accounts[] = {bank.BankAccountId, 0, -2};

@@ -4,6 +4,7 @@
 // of the accounts and the laid-out report. Prints the milliseconds of the
 // whole, then of the rows and of the layout alone.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/DoubleEntryBenchYear.h"
 #include "bookkeeping/reports/AccountingReports.h"
@@ -27,8 +28,7 @@ const TAccountingReportHeader KLedgerHeader{QStringLiteral("SVB Benchmark"),
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
-    ResetOpenedDatabaseValues(KBenchYear);
+    TBenchDatabase db(TTestDatabase::Schema::DoubleEntry, KBenchYear);
     SetClosingAccounts(true);
     AddBenchYearFlats();
     const TStatementSources sources = BenchYearSources();

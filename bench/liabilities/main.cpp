@@ -5,6 +5,7 @@
 // QT_QPA_PLATFORM=offscreen; prints the milliseconds of each reload and the
 // best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -18,11 +19,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     constexpr int KLiabilities = 10000;
     constexpr int KPartners = 200;
     {

@@ -8,6 +8,7 @@
 // month. Prints the milliseconds of each round and the best; fails when the
 // lines of June take 300 ms or more.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -40,11 +41,9 @@ TDateTime MonthEnd(int month)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     TMeasureTypeRec type;
     type.MeasureTypeId = -1;
     type.Name = QStringLiteral("Merač TÚV");

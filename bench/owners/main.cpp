@@ -4,6 +4,7 @@
 // when its page is shown. Run with QT_QPA_PLATFORM=offscreen; prints the
 // milliseconds of each opening and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -23,12 +24,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     IsSipoUsed = true;
     int ownerships = 0;
     {

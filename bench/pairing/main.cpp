@@ -5,6 +5,7 @@
 // the user is asked (then rolled back). Prints the milliseconds of the best
 // and the median of 3 runs.
 
+#include "bench/support/BenchDatabase.h"
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/pairing/VoucherPairing.h"
 #include "core/state/OpenedDatabase.h"
@@ -15,6 +16,7 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -37,25 +39,9 @@ int32_t FillHouse(TTestDatabase &db)
                                "Sequence) values (%1, %2, 'Služba %1', 1, '1.1.2000', %1)")
                     .arg(s)
                     .arg(s <= 8 ? 1 : 2));
-    db.Exec(QStringLiteral("insert into Entries (EntryId, Name) values (1, 'Lipová 12')"));
-    db.Exec(QStringLiteral("insert into Persons (PersonId, LastName) values (1, 'Horváth')"));
-    for (int o = 1; o <= KOwners; ++o) {
-        db.Exec(
-            QStringLiteral("insert into Rooms (RoomId, EntryId, RoomType, Number, Floor) values (%1, 1, 0, '%1', 0)")
-                .arg(o));
-        db.Exec(QStringLiteral("insert into Owners (OwnerId, PersonId, RoomId, FromDate, VarSymbol) values (%1, 1, "
-                               "%1, '1.1.2000', '%2')")
-                    .arg(o)
-                    .arg(o, 8, 10, QLatin1Char('0')));
-    }
-    TBankAccountRec bank;
-    bank.BankAccountId = -1;
-    bank.AccountName = QStringLiteral("Bežný účet");
-    bank.AccountTag = QStringLiteral("BU");
-    bank.AccountNr = QStringLiteral("123456");
-    bank.BankCode = QStringLiteral("0900");
-    bank.Frequency = 30;
-    bank.Sequence = 1;
+    AddBenchOwnersOfOneEntrance(db, KOwners, true);
+    TBankAccountRec bank = NewBankAccount(QStringLiteral("123456"), QStringLiteral("0900"),
+                                          QStringLiteral("Bežný účet"), QStringLiteral("BU"));
     TTransaction tx;
     tx.StartTransaction();
     InsertBankAccount(&tx, bank);
@@ -128,8 +114,7 @@ int32_t FillHouse(TTestDatabase &db)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     FillHouse(db);
     TServiceList services;
     GetServices(&services);

@@ -5,6 +5,7 @@
 // milliseconds of the best and the median of 50 splits, and of the same
 // with the whole year as the paid period.
 
+#include "bench/support/BenchDatabase.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/Transaction.h"
@@ -36,16 +37,7 @@ void FillHouse(TTestDatabase &db)
                          : s <= 17 ? 2
                                    : 3)
                     .arg(s % 2));
-    db.Exec(QStringLiteral("insert into Entries (EntryId, Name) values (1, 'Lipová 12')"));
-    db.Exec(QStringLiteral("insert into Persons (PersonId, LastName) values (1, 'Horváth')"));
-    for (int o = 1; o <= KOwners; ++o) {
-        db.Exec(
-            QStringLiteral("insert into Rooms (RoomId, EntryId, RoomType, Number, Floor) values (%1, 1, 0, '%1', 0)")
-                .arg(o));
-        db.Exec(QStringLiteral("insert into Owners (OwnerId, PersonId, RoomId, FromDate) values (%1, 1, %1, "
-                               "'1.1.2000')")
-                    .arg(o));
-    }
+    AddBenchOwnersOfOneEntrance(db, KOwners, false);
     TTransaction tx;
     tx.StartTransaction();
     for (int o = 1; o <= KOwners; ++o)
@@ -122,8 +114,7 @@ void Measure(const char *what, TDateTime fromPeriod, TDateTime toPeriod, const s
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     FillHouse(db);
     std::vector<TOwnerRec> owners;
     GetOwners(&owners);

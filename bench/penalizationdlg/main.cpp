@@ -6,6 +6,7 @@
 // with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each opening
 // and step and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/DbSettings.h"
@@ -75,12 +76,9 @@ void AddPayments(TTransaction &tx, const TOwnerRec &owner, int n, int &sequence)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     DbSettings.IsSingleEntry = true;
     DbSettings.Penal_AdvPenaltyMethod = 2;
     DbSettings.Penal_AdvRate = 100;

@@ -6,6 +6,7 @@
 // prepared and commits; the readings are deleted between rounds. Prints
 // the milliseconds of each of three rounds per format and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "core/base/CodePages.h"
 #include "core/state/OpenedDatabase.h"
@@ -130,8 +131,7 @@ qint64 ImportRounds(const char *name, const QString &path, int32_t typeId, TRead
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     TMeasureTypeRec type;
     type.MeasureTypeId = -1;
     type.Name = QStringLiteral("Rozdeľovač tepla");

@@ -5,6 +5,7 @@
 // milliseconds of each of three rounds (the house emptied between them) and
 // the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "core/base/CodePages.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -66,8 +67,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // Another number of entrances of 200 rooms may be given.
     const int entrances = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("rooms.csv"));
     {

@@ -4,6 +4,7 @@
 // into pages, as "Náhľad" does before the preview opens. Prints the
 // milliseconds of each run and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -27,12 +28,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     std::vector<int32_t> typeIds;
     {
         TTransaction tx;

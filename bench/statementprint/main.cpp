@@ -8,6 +8,7 @@
 // vyúčtovania" does before the preview opens. Prints the milliseconds of
 // each run and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -106,11 +107,9 @@ void AddOwnerData(TTransaction &tx, const TBenchServices &services, const TRoomR
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
+    TBenchDatabase db;
     {
         TTransaction tx;
         tx.StartTransaction();

@@ -6,6 +6,7 @@
 // run does. Each round runs in a unit of work that is rolled back. Prints
 // the milliseconds of each round and the best.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
@@ -75,9 +76,7 @@ void AddPayment(TTransaction &tx, int32_t ownerId, int month, const std::vector<
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    ResetOpenedDatabaseValues(2011);
-    CurrentDatabase.Name = QStringLiteral("SVB Lipová");
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
     TCostList costs;
     {
         TTransaction tx;

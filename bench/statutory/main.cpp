@@ -5,6 +5,7 @@
 // journal (and of it the prescriptions), the turnovers read from it, the
 // two evaluations.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/DoubleEntryBenchYear.h"
 #include "bookkeeping/statutory/StatementTables.h"
@@ -33,8 +34,7 @@ QString Checked(const QString &what, const QString &error, const QString &warnin
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
-    ResetOpenedDatabaseValues(KBenchYear);
+    TBenchDatabase db(TTestDatabase::Schema::DoubleEntry, KBenchYear);
     SetClosingAccounts(true);
     AddBenchYearFlats();
     const TStatementSources sources = BenchYearSources();

@@ -43,6 +43,21 @@ template <class TList, class TKey> QHash<QString, std::vector<size_t>> Positions
     return positions;
 }
 
+// A liability or receivable not paid in full as a candidate of the kind: its
+// voucher and the unpaid rest at the payment's day; false when it is paid.
+template <class TVoucher>
+bool UnpaidVoucher(const TVoucher &voucher, TDateTime paidOn, TPairKind kind, TPairVoucherData &candidate)
+{
+    if (!AmountsDiffer(voucher.Payment, OrZero(voucher.PaidAmount)))
+        return false;
+    candidate.Kind = kind;
+    candidate.VoucherTypeId = voucher.VoucherTypeId;
+    candidate.VoucherNr = voucher.VoucherNr;
+    candidate.Amount = RoundAmount(
+        2, ConvertAmountBetweenDates(voucher.IssueDate, voucher.Payment - OrZero(voucher.PaidAmount), paidOn));
+    return true;
+}
+
 void InsertEntryOfMode(TTransaction &tx, TBookEntryRec &entry)
 {
     if (DbSettings.IsSingleEntry)
@@ -182,29 +197,20 @@ void TVoucherPairing::FindCandidates(const TBookEntryRec &entry, const QString &
 {
     for (size_t i : FLiabilitiesByNr.value(varSymbol)) {
         const TLiabilityRec &l = FLists.Liabilities[i];
-        if (!AmountsDiffer(l.Payment, OrZero(l.PaidAmount)))
-            continue;
         TPairVoucherData c;
-        c.Kind = pkLiability;
+        if (!UnpaidVoucher(l, entry.EntryDate, pkLiability, c))
+            continue;
         c.LiabilityId = l.LiabilityId;
-        c.VoucherTypeId = l.VoucherTypeId;
-        c.VoucherNr = l.VoucherNr;
-        c.Amount =
-            -RoundAmount(2, ConvertAmountBetweenDates(l.IssueDate, l.Payment - OrZero(l.PaidAmount), entry.EntryDate));
+        c.Amount = -c.Amount;
         AddCandidate(c);
     }
     for (size_t i : FReceivablesByNr.value(varSymbol)) {
         const TReceivableRec &r = FLists.Receivables[i];
-        if (!AmountsDiffer(r.Payment, OrZero(r.PaidAmount)))
-            continue;
         TPairVoucherData c;
-        c.Kind = pkReceivable;
+        if (!UnpaidVoucher(r, entry.EntryDate, pkReceivable, c))
+            continue;
         c.ReceivableId = r.ReceivableId;
-        c.VoucherTypeId = r.VoucherTypeId;
-        c.VoucherNr = r.VoucherNr;
         c.OwnerId = r.OwnerId;
-        c.Amount =
-            RoundAmount(2, ConvertAmountBetweenDates(r.IssueDate, r.Payment - OrZero(r.PaidAmount), entry.EntryDate));
         AddCandidate(c);
     }
     const std::vector<size_t> owners = FOwnersBySymbol.value(varSymbol);

@@ -8,12 +8,15 @@
 // scale. A click on the title reports the tag "title", on the coloured band
 // or the association's name "color"; the outline lists the owners.
 
+#include "platform/report/Letterhead.h"
 #include "platform/report/Report.h"
 #include "services/reports/AdvancePlanReportRows.h"
 
 #include <QImage>
 
-struct TPlanPrintLook {
+// The letterhead (its authorised person between two spaces on each side)
+// with the plan's own choices.
+struct TPlanPrintLook : TLetterhead {
     QString Title;
     int Hue = 141;
     bool AccountNrVisible = false;
@@ -21,17 +24,8 @@ struct TPlanPrintLook {
     bool MaturityVisible = false;
     bool CommentVisible = false;
     QString Comment;
-    int ScalePage = 100;      // per cent
+    int ScalePage = 100;             // per cent
     TDateTime ReportDate = NullDate; // the plan's month: currency, decimals
-    QString FocName;
-    QString FocContact; // the address line with contacts
-    QString Printed;    // "Bratislava, 5.1.2009"
-    QString ProxyName;  // "  Ing. Ján Novák  "
-    QString ProxyRelationship;
-    QImage Logo;
-    double LogoWidth = 0; // cm
-    QImage Stamp;
-    double StampWidth = 0; // cm
 };
 
 inline const QString KPlanTitleTag = QStringLiteral("title");

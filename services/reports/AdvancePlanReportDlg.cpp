@@ -10,6 +10,7 @@
 #include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Foc.h"
+#include "platform/report/Letterhead.h"
 #include "platform/report/PreparedReport.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
 
@@ -106,26 +107,8 @@ TPlanPrintLook TfrxAdvancePlan::LookFromSettings(TDateTime reportDate, const QDa
     look.Comment = DbSettings.AdvPlan_Comment;
     look.ScalePage = std::clamp(DbSettings.AdvPlan_ScalePage, 70, 100);
     look.ReportDate = reportDate;
-    TFocRec foc;
-    GetFoc(&foc);
-    TProxyRec proxy;
-    GetProxy(&proxy);
-    look.FocName = foc.Name;
-    look.FocContact = AddressLineWithContacts(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC,
-                                              foc.PhonePrefix, foc.Phone, foc.MobilePrefix, foc.Mobile, foc.Email);
-    const QString date = printDate.toString(QStringLiteral("d.M.yyyy"));
-    look.Printed = foc.City.isEmpty() ? date : foc.City + QStringLiteral(", ") + date;
-    look.ProxyName = QStringLiteral("  ") + PersonFullName(proxy.LastName, proxy.FirstName, proxy.Title) +
-                     QStringLiteral("  ");
-    look.ProxyRelationship = proxy.FocRelationship;
-    if (FocGlobals.FocLogo) {
-        look.Logo = FocGlobals.FocLogo->Image;
-        look.LogoWidth = FocGlobals.FocLogoWidth == NullAmount ? 0 : FocGlobals.FocLogoWidth;
-    }
-    if (FocGlobals.FocStamp) {
-        look.Stamp = FocGlobals.FocStamp->Image;
-        look.StampWidth = FocGlobals.FocStampWidth == NullAmount ? 0 : FocGlobals.FocStampWidth;
-    }
+    static_cast<TLetterhead &>(look) = AssociationLetterhead(printDate);
+    look.ProxyName = QStringLiteral("  ") + look.ProxyName + QStringLiteral("  ");
     return look;
 }
 

@@ -10,13 +10,16 @@
 // band or the association's name reports the tag "color"; the outline
 // lists the owners.
 
+#include "platform/report/Letterhead.h"
 #include "platform/report/Report.h"
 #include "statements/reports/StatementPrintRows.h"
 
 #include <QImage>
 #include <memory>
 
-struct TStatementPrintLook {
+// The letterhead (name, contacts, "Bratislava, 20.1.2012", the authorised
+// person, logo and stamp) with the statement's own choices.
+struct TStatementPrintLook : TLetterhead {
     int Hue = 141;
     bool CommentVisible = false;
     bool Comment2Visible = false;
@@ -26,15 +29,6 @@ struct TStatementPrintLook {
     bool DualCurrency = false;              // the year of the changeover to the euro
     QString Currency, OtherCurrency;        // "€", "Sk"
     int Year = 0;
-    QString FocName;
-    QString FocContact; // the address line with contacts
-    QString Printed;    // "Bratislava, 20.1.2012"
-    QString ProxyName;  // "Ing. Ján Novák"
-    QString ProxyRelationship;
-    QImage Logo;
-    double LogoWidth = 0; // cm
-    QImage Stamp;
-    double StampWidth = 0; // cm
 };
 
 inline const QString KStatementColorTag = QStringLiteral("color");

@@ -14,6 +14,7 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/Dates.h"
 
 #include <set>
@@ -114,14 +115,7 @@ protected:
     }
     void AddAccount(const QString &number, const QString &bank, const QString &name, const QString &tag)
     {
-        TBankAccountRec a;
-        a.BankAccountId = -1;
-        a.AccountNr = number;
-        a.BankCode = bank;
-        a.AccountName = name;
-        a.AccountTag = tag;
-        a.Frequency = 30;
-        a.Sequence = static_cast<int32_t>(Accounts.size()) + 1;
+        TBankAccountRec a = NewBankAccount(number, bank, name, tag, static_cast<int32_t>(Accounts.size()) + 1);
         InsertBankAccount(TCommitted(), a);
         GetBankAccounts(&Accounts);
     }
@@ -321,15 +315,9 @@ protected:
 
 TEST_F(BankImportDoubleEntry, LinesBecomeVouchersOfTheirDirection)
 {
-    TBankAccountRec a;
-    a.BankAccountId = -1;
-    a.AccountNr = QStringLiteral("0123456789");
-    a.BankCode = QStringLiteral("0200");
-    a.AccountName = QStringLiteral("Bežný");
-    a.AccountTag = QStringLiteral("BU");
-    a.Frequency = 30;
+    TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"), QStringLiteral("Bežný"),
+                                       QStringLiteral("BU"));
     a.AccountId = 211000;
-    a.Sequence = 1;
     InsertDBankAccount(TCommitted(), a);
     std::vector<TBankAccountRec> accounts;
     GetDBankAccounts(&accounts);

@@ -11,6 +11,7 @@
 #include "tests/bookkeeping/BookEntryFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,18 +40,6 @@ protected:
         QCoreApplication::processEvents();
         return *Dialog;
     }
-    static void Choose(QComboBox *combo, int32_t id)
-    {
-        const int index = combo->findData(id);
-        ASSERT_GE(index, 0) << "no item " << id << " in " << combo->objectName().toStdString();
-        combo->setCurrentIndex(index);
-    }
-    static void Type(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     // OK pressed; true when the dialog closed with OK.
     bool PressOK()
     {
@@ -74,11 +63,11 @@ TEST_F(BookEntryDialog, CashReceiptFromAPartner)
     EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("P-002"));
     EXPECT_TRUE(dlg.pnlPartner->isVisible());
     EXPECT_EQ(dlg.grpbxPartner->title(), QStringLiteral(" Prijaté od "));
-    Choose(dlg.cboxPurpose, HeatingIncome.PurposeId);
+    ChooseItem(dlg.cboxPurpose, HeatingIncome.PurposeId);
     EXPECT_EQ(dlg.cboxService->currentData().toInt(), Heating.ServiceId) << "its only service";
     EXPECT_EQ(dlg.edDescription->text(), HeatingIncome.Name);
-    Type(dlg.edPayment, QStringLiteral("25,50"));
-    Choose(dlg.cboxPartner, Partner.PartnerId);
+    TypeText(dlg.edPayment, QStringLiteral("25,50"));
+    ChooseItem(dlg.cboxPartner, Partner.PartnerId);
     dlg.dtEntryDate->SetDate(EncodeDate(2012, 1, 5));
     EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("P-001")) << "renumbered for the new date";
     dlg.dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
@@ -96,14 +85,14 @@ TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
     TdlgBookEntry &dlg = Open(NewEntry(Bank.BankAccountId, true, EncodeDate(2011, 3, 15)));
     EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("BU/03/001"));
     EXPECT_FALSE(dlg.pnlPartner->isVisible());
-    Choose(dlg.cboxPurpose, fpAdvancePayment);
+    ChooseItem(dlg.cboxPurpose, fpAdvancePayment);
     EXPECT_TRUE(dlg.cboxOwner->isVisible());
     EXPECT_FALSE(dlg.cboxService->isVisible());
-    Choose(dlg.cboxOwner, Owners.Flat.OwnerId);
+    ChooseItem(dlg.cboxOwner, Owners.Flat.OwnerId);
     EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("150,00")) << "January to March";
     EXPECT_TRUE(dlg.btnPayments->isEnabled());
     EXPECT_FALSE(dlg.btnLiabOrReceiv->isEnabled());
-    Type(dlg.edPayment, QStringLiteral("100"));
+    TypeText(dlg.edPayment, QStringLiteral("100"));
 
     // The split by hand: the advance split dialog shows the split of 100,00
     // and its OK hands it back.
@@ -130,8 +119,8 @@ TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
 TEST_F(BookEntryDialog, MissingAdvancePlanCannotBeSaved)
 {
     TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 3, 15)));
-    Choose(dlg.cboxPurpose, fpAdvancePayment);
-    Choose(dlg.cboxOwner, Owners.Garage.OwnerId);
+    ChooseItem(dlg.cboxPurpose, fpAdvancePayment);
+    ChooseItem(dlg.cboxOwner, Owners.Garage.OwnerId);
     EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("? ? ?"));
     EXPECT_TRUE(dlg.edPayment->isReadOnly());
     SaveScreenshot(dlg, "bookentry-missing-plan.png");
@@ -146,10 +135,10 @@ TEST_F(BookEntryDialog, InternalVoucherWithCtrlEnter)
     TdlgBookEntry &dlg = Open(NewEntry(-2, false, EncodeDate(2011, 6, 30)));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Interný doklad - Výdavok"));
     EXPECT_EQ(dlg.edVoucherNr->text(), QStringLiteral("I-01"));
-    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
-    Choose(dlg.cboxService, Fund.ServiceId);
-    Type(dlg.edPayment, QStringLiteral("1000000,5"));
-    Type(dlg.edDescription, QStringLiteral("Oprava strechy"));
+    ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    ChooseItem(dlg.cboxService, Fund.ServiceId);
+    TypeText(dlg.edPayment, QStringLiteral("1000000,5"));
+    TypeText(dlg.edDescription, QStringLiteral("Oprava strechy"));
     QTest::keyClick(dlg.edDescription, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(Entry(dlg.Entry.BookEntryId),
@@ -167,9 +156,9 @@ TEST_F(BookEntryDialog, CorrectionOfAnImportedEntry)
     EXPECT_EQ(dlg.cboxPurpose->currentData().toInt(), fpAdvancePayment) << "the first purpose offered";
     EXPECT_EQ(dlg.cboxOwner->itemData(0).toInt(), Owners.Flat.OwnerId) << "the owner named in the text on top";
     EXPECT_EQ(dlg.cboxOwner->itemText(1), QString(53, QLatin1Char('-')));
-    Choose(dlg.cboxPurpose, HeatingIncome.PurposeId);
-    Choose(dlg.cboxService, Heating.ServiceId);
-    Type(dlg.edPayment, QStringLiteral("60"));
+    ChooseItem(dlg.cboxPurpose, HeatingIncome.PurposeId);
+    ChooseItem(dlg.cboxService, Heating.ServiceId);
+    TypeText(dlg.edPayment, QStringLiteral("60"));
     ASSERT_TRUE(PressOK());
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
     EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("40,00 €")));
@@ -211,7 +200,7 @@ TEST_F(BookEntryDialog, LongAmountSurvivesShowAndOK)
         AddEntry(0, false, EncodeDate(2011, 4, 1), 1, RepairsExpense.PurposeId, 123456789.5, QStringLiteral("Výťah"));
     TdlgBookEntry &dlg = Open(stored);
     EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("123456789,50"));
-    Choose(dlg.cboxService, Lift.ServiceId);
+    ChooseItem(dlg.cboxService, Lift.ServiceId);
     ASSERT_TRUE(PressOK());
     EXPECT_EQ(Rows(QStringLiteral("select Payment from BookEntries")), QStringList(QStringLiteral("123456789.50")));
 }
@@ -250,9 +239,9 @@ TEST_F(BookEntryDialog, DatabaseErrorKeepsTheDialogOpenAndTheEntryNew)
               QStringLiteral("create trigger BI_REFUSE for BookEntries active before insert position 10 as "
                              "begin exception E_REFUSED; end")});
     TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2011, 5, 2)));
-    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
-    Choose(dlg.cboxService, Lift.ServiceId);
-    Type(dlg.edPayment, QStringLiteral("12"));
+    ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    ChooseItem(dlg.cboxService, Lift.ServiceId);
+    TypeText(dlg.edPayment, QStringLiteral("12"));
     EXPECT_FALSE(PressOK());
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
     EXPECT_TRUE(dlg.isVisible());
@@ -265,9 +254,9 @@ TEST_F(BookEntryDialog, FirstYearAsksBeforeSavingAnEarlierPeriod)
 {
     DbSettings.IsFirstYear = true;
     TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2010, 12, 20)));
-    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
-    Choose(dlg.cboxService, Lift.ServiceId);
-    Type(dlg.edPayment, QStringLiteral("12"));
+    ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    ChooseItem(dlg.cboxService, Lift.ServiceId);
+    TypeText(dlg.edPayment, QStringLiteral("12"));
     Answer = TMsgResult::No;
     EXPECT_FALSE(PressOK());
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Upozornenie"));
@@ -290,8 +279,8 @@ protected:
 TEST_F(BookEntryDialog2009, SecondCurrencyLine)
 {
     TdlgBookEntry &dlg = Open(NewEntry(0, false, EncodeDate(2009, 2, 10)));
-    Choose(dlg.cboxPurpose, RepairsExpense.PurposeId);
-    Type(dlg.edPayment, QStringLiteral("100"));
+    ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    TypeText(dlg.edPayment, QStringLiteral("100"));
     EXPECT_EQ(dlg.lbCurrency->text(), QStringLiteral("€"));
     EXPECT_EQ(dlg.lbPaymentDual->text().replace(QChar(0xA0), QLatin1Char(' ')), QStringLiteral("3 012,60"));
     EXPECT_EQ(dlg.lbCurrencyDual->text(), QStringLiteral("Sk"));

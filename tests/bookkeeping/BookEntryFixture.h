@@ -17,6 +17,7 @@
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
 
@@ -183,20 +184,10 @@ protected:
     // Rows of a select, the columns joined by "|".
     static QStringList Rows(const QString &sql)
     {
-        TTransaction tx;
-        tx.StartTransaction();
-        TSqlQuery q(tx);
-        q.Exec(sql);
-        QStringList rows;
-        while (q.Next()) {
-            QStringList cells;
-            for (int i = 0; i < q.Raw().record().count(); ++i)
-                cells << (q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
-                                                                   : q.Value(i).toString());
-            rows << cells.join(QLatin1Char('|'));
-        }
-        tx.Commit();
-        return rows;
+        return QueryRows(sql, [](TSqlQuery &q, int i) {
+            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
+                                                            : q.Value(i).toString();
+        });
     }
 
     // The form of the record, as the dialog opens it.

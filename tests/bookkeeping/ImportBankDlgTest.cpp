@@ -11,6 +11,7 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/ImportDialogTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -33,14 +34,8 @@ protected:
         DbSettings.ImportBankFormat = -1;
         DbSettings.ImportBankDir.clear();
         DbSettings.ImportBank_PairVouchers = true;
-        TBankAccountRec a;
-        a.BankAccountId = -1;
-        a.AccountNr = QStringLiteral("0123456789");
-        a.BankCode = QStringLiteral("0200");
-        a.AccountName = QStringLiteral("Bežný");
-        a.AccountTag = QStringLiteral("BU");
-        a.Frequency = 30;
-        a.Sequence = 1;
+        TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
+                                           QStringLiteral("Bežný"), QStringLiteral("BU"));
         InsertBankAccount(TCommitted(), a);
         for (const TStatementFixture &fixture : StatementFixtures())
             if (QString::fromUtf8(fixture.Name) == QStringLiteral("VUB"))

@@ -17,6 +17,7 @@
 #include "services/DualPaymentDlg.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,23 +78,11 @@ protected:
         QApplication::processEvents();
         return dialog;
     }
-    static void Choose(QComboBox *combo, int32_t id)
-    {
-        const int index = combo->findData(id);
-        ASSERT_GE(index, 0) << "no item " << id << " in " << combo->objectName().toStdString();
-        combo->setCurrentIndex(index);
-    }
-    static void Type(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     void ChooseOrdinaryItem(TdlgReceivable &d)
     {
         if (Double())
-            Choose(d.cboxPurpose, ItemId);
-        Choose(d.cboxService, Admin.ServiceId);
+            ChooseItem(d.cboxPurpose, ItemId);
+        ChooseItem(d.cboxService, Admin.ServiceId);
     }
     QString Receivables() const
     {
@@ -122,11 +111,11 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         EXPECT_EQ(d->objectName(), Double() ? QStringLiteral("dlgDReceivable") : QStringLiteral("dlgReceivable"));
         EXPECT_EQ(d->edVoucherNr->text(), Prefix() + QStringLiteral("11-01"));
         d->rbPartner->click();
-        Choose(d->cboxPartner, Partner.PartnerId);
-        Type(d->edInvoiceNr, QStringLiteral("F-2011-07"));
+        ChooseItem(d->cboxPartner, Partner.PartnerId);
+        TypeText(d->edInvoiceNr, QStringLiteral("F-2011-07"));
         ChooseOrdinaryItem(*d);
         EXPECT_EQ(d->edDescription->text(), QStringLiteral("Správa"));
-        Type(d->edPayment, QStringLiteral("120,50"));
+        TypeText(d->edPayment, QStringLiteral("120,50"));
         SaveScreenshot(*d, Double() ? QStringLiteral("receivable-dialog-double.png")
                                     : QStringLiteral("receivable-dialog.png"));
         d->btnOK->click();
@@ -139,17 +128,17 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
     {
         auto d = Open(NewRecord());
         d->rbOwner->click();
-        Choose(d->cboxOwner, Novak.OwnerId);
+        ChooseItem(d->cboxOwner, Novak.OwnerId);
         EXPECT_EQ(d->edInvoiceNr->text(), QStringLiteral("700123"));
         EXPECT_EQ(d->edVoucherNr->text(), Prefix() + QStringLiteral("11-02"));
         ChooseOrdinaryItem(*d);
-        Type(d->edPayment, QStringLiteral("abc"));
+        TypeText(d->edPayment, QStringLiteral("abc"));
         d->btnOK->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
         EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte číslo.")));
         EXPECT_EQ(QApplication::focusWidget(), d->edPayment);
-        Type(d->edPayment, QStringLiteral("15"));
+        TypeText(d->edPayment, QStringLiteral("15"));
         d->btnOK->click();
         EXPECT_EQ(d->result(), QDialog::Accepted);
     }
@@ -160,11 +149,11 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
     DbSettings.IsFirstYear = true;
     {
         auto d = Open(NewRecord());
-        Choose(d->cboxOwner, Novak.OwnerId);
+        ChooseItem(d->cboxOwner, Novak.OwnerId);
         if (Double())
-            Choose(d->cboxPurpose, KStatementPurposeId);
+            ChooseItem(d->cboxPurpose, KStatementPurposeId);
         else
-            Choose(d->cboxService, KStatementServiceId);
+            ChooseItem(d->cboxService, KStatementServiceId);
         EXPECT_EQ(d->dtFrom->Date(), D(2010, 1, 1));
         EXPECT_EQ(d->dtTo->Date(), D(2010, 12, 28));
         EXPECT_TRUE(d->edPayment->isReadOnly());
@@ -276,7 +265,7 @@ TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherC
     rec.IssueDate = D(2008, 11, 10);
     auto d = Open(rec);
     EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
-    Type(d->edPayment, QStringLiteral("301,26"));
+    TypeText(d->edPayment, QStringLiteral("301,26"));
     EXPECT_EQ(d->lbSecondCurrency->text(), QStringLiteral("10,00 €"));
     OnNextModal([](QDialog *dialog) {
         auto *calculator = qobject_cast<TdlgDualPayment *>(dialog);

@@ -10,6 +10,7 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Dates.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
 
 #include "db/SqlQuery.h"
@@ -116,19 +117,9 @@ protected:
     // A query's rows: the columns joined by "|" (NULL empty), the rows by ";".
     static QString Rows(const QString &sql)
     {
-        TTransaction tx;
-        tx.StartTransaction();
-        TSqlQuery q(tx);
-        q.Exec(sql);
-        QStringList rows;
-        while (q.Next()) {
-            QStringList cells;
-            for (int i = 0; i < q.Raw().record().count(); ++i)
-                cells << (q.IsNull(i) ? QString() : q.Value(i).toString().trimmed());
-            rows << cells.join(QLatin1Char('|'));
-        }
-        tx.Commit();
-        return rows.join(QLatin1Char(';'));
+        return QueryRows(sql,
+                         [](TSqlQuery &q, int i) { return q.IsNull(i) ? QString() : q.Value(i).toString().trimmed(); })
+            .join(QLatin1Char(';'));
     }
     QString Table(const char *single) const
     {
