@@ -57,6 +57,7 @@ struct TLetterLayout {
     QString Name; // the report's title
     std::vector<TLetterColumn> Columns;
     double HeadingHeight = 5; // mm
+    double CellFontSize = 8;  // points
     std::vector<TLetterFinalCell> Final;
     double FinalHeight = 11;
 };

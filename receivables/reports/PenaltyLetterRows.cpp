@@ -100,10 +100,11 @@ TLetterLayout PenaltyLetterLayout()
     TLetterLayout layout;
     layout.Name = QStringLiteral("Penále");
     const Qt::Alignment l = Qt::AlignLeft, r = Qt::AlignRight, c = Qt::AlignHCenter;
-    layout.Columns = {{0, 50, l},   {50, 17, c},  {67, 16, r},  {83, 16, r},  {99, 18, c},
-                      {117, 16, r}, {133, 12, c}, {145, 12, c}, {157, 17, c}, {174, 16, r}};
+    layout.Columns = {{0, 49, l},   {49, 16, c},  {65, 15, r},  {80, 15, r},  {95, 17, c},
+                      {112, 15, r}, {127, 14, c}, {141, 10, c}, {151, 21, c}, {172, 18, r}};
     layout.HeadingHeight = 8;
-    layout.Final = {{{100, 1, 74, 6}, true, true, l}, {{174, 1, 16, 6}, true, true, r}};
+    layout.CellFontSize = 7;
+    layout.Final = {{{100, 1, 72, 6}, true, true, l}, {{172, 1, 18, 6}, true, true, r}};
     layout.FinalHeight = 9;
     return layout;
 }
