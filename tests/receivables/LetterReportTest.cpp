@@ -141,4 +141,21 @@ TEST_F(LetterReport, NoDateToChooseDisablesPreviewAndPrint)
     ExecuteLetterPrint(nullptr, TLetterKind::Penalty, true, -1);
 }
 
+TEST_F(LetterReport, ALongLetterCountsItsOwnPagesFromTheSecond)
+{
+    DbSettings.Penalty_InitComment = QStringLiteral("Riadok úvodného textu.\n").repeated(30);
+    TShownReports shown;
+    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+    ExecuteLetterPrint(nullptr, TLetterKind::Penalty, true, -1);
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const TPreparedReport &report = shown.Previewed[0];
+    const QString dump = DumpPreparedReport(report);
+    // Each of the two letters: its first page without the header, its second "Strana 2".
+    ASSERT_EQ(report.PageCount(), 4) << dump.toStdString();
+    EXPECT_EQ(dump.count(QStringLiteral("/ Strana 2\"")), 2);
+    EXPECT_EQ(dump.count(QStringLiteral("/ Strana")), 2);
+    EXPECT_TRUE(
+        dump.contains(QStringLiteral("p2 text 10.0 10.0 190.0x5.0 \"Byt číslo: 1 - Peter Horváth / Strana 2\"")));
+}
+
 } // namespace
