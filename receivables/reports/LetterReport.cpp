@@ -147,7 +147,8 @@ void TLetterReport::BuildAddress(TDataBand &letters)
     }
     TReportText &roomType = PlainText(box, QStringLiteral("MemoRoomType"), {0, 4, 30, 5});
     PlainText(box, QStringLiteral("MemoEntryTitle"), {0, 10, 30, 5}).text = QStringLiteral("Vchod:");
-    box.AddShape(QStringLiteral("ShapeAddress"), {98, 2, 92, 25});
+    TReportShape &frame = box.AddShape(QStringLiteral("ShapeAddress"), {98, 2, 92, 25});
+    frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
     auto &init = Report.AddDetailData(letters, QStringLiteral("chldInitComment"), 6,
                                       Rows(
                                           QStringLiteral("R_InitComment"),
