@@ -158,4 +158,34 @@ TEST_F(LetterReport, ALongLetterCountsItsOwnPagesFromTheSecond)
         dump.contains(QStringLiteral("p2 text 10.0 10.0 190.0x5.0 \"Byt číslo: 1 - Peter Horváth / Strana 2\"")));
 }
 
+TEST_F(LetterReport, ThePrintMenuTakesTheSelectedDocumentOfItsKind)
+{
+    TdlgPenalization dialog;
+    TShownReports shown;
+    struct Case {
+        bool Reminder;
+        TNodeData Selected;
+        bool SelectedChosen;
+    } const cases[] = {
+        {true, {nkReminder, 0, 0}, true},
+        {false, {nkPenalty, 0, 0}, true},
+        {true, {nkPenalty, 0, 0}, false}, // a notice selected: all reminders of the latest date
+    };
+    for (Case c : cases) {
+        c.Selected.Id = c.Selected.Kind == nkReminder ? ReminderId : NoticeId;
+        OnNextModal([&](QDialog *d) {
+            auto *frx = qobject_cast<TfrxLetter *>(d);
+            ASSERT_NE(frx, nullptr);
+            EXPECT_EQ(frx->rbtnSelected->isChecked(), c.SelectedChosen);
+            frx->btnPreview->click();
+        });
+        dialog.OnPrint(c.Reminder, true, c.Selected);
+    }
+    ASSERT_EQ(shown.Previewed.size(), 3u);
+    EXPECT_EQ(shown.Previewed[0].PageCount(), 1);
+    EXPECT_EQ(shown.Previewed[0].name, QStringLiteral("Upomienka"));
+    EXPECT_EQ(shown.Previewed[1].name, QStringLiteral("Penále"));
+    EXPECT_EQ(shown.Previewed[2].PageCount(), 2);
+}
+
 } // namespace
