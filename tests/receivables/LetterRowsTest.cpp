@@ -129,6 +129,28 @@ TEST(ReminderLetterRows, LevelTextsFollowTheSettings)
     EXPECT_FALSE(ReminderLevelTexts(s, 4, QString(), false).has_value());
 }
 
+TEST(ReminderLetterRows, AmountsTakeTheCurrencyOfTheReportDate)
+{
+    TReminderLetterSource s;
+    s.Reminder.ReminderType = 1;
+    s.Reminder.CalcToDate = EncodeDate(2008, 12, 31);
+    s.Reminder.IssueDate = EncodeDate(2009, 1, 5);
+    s.Lines = {RLine(true, "Predpis - 12 / 2008", 1000, 0, 12.5)};
+    s.FocCity = QStringLiteral("Žilina");
+    const struct {
+        TDateTime Date;
+        const char *Debt;
+    } cases[] = {{EncodeDate(2008, 12, 31), "1 012,50 Sk"}, {EncodeDate(2009, 1, 1), "1 012,50 €"}};
+    for (const auto &c : cases) {
+        const TLetterPrint p = ReminderLetterPrint(s, TDbSettings{}, c.Date, false);
+        EXPECT_EQ(p.FinalCells.value(3).replace(QChar(0xA0), QLatin1Char(' ')), QString::fromUtf8(c.Debt));
+        EXPECT_TRUE(p.Receivables.Rows.empty());
+        EXPECT_EQ(p.Advances.Rows.size(), 1u);
+    }
+    EXPECT_EQ(ReminderLetterPrint(s, TDbSettings{}, s.Reminder.CalcToDate, false).Printed,
+              QStringLiteral("Žilina, 5.1.2009"));
+}
+
 TEST(PenaltyLetterRows, LinesGroupByDebtWithTheirNullRulesAndOverpayment)
 {
     const TDateTime to = EncodeDate(2011, 3, 31);
