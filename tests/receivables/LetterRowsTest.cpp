@@ -5,6 +5,7 @@
 #include "receivables/reports/PenaltyLetterRows.h"
 #include "receivables/reports/ReminderLetterRows.h"
 #include "tests/receivables/PenalIssuingFixture.h"
+#include "tests/support/OpenedYearScope.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ TEST(ReminderLetterRows, LevelTextsFollowTheSettings)
 
 TEST(ReminderLetterRows, AmountsTakeTheCurrencyOfTheReportDate)
 {
+    const TOpenedYear year(2008); // a year before the euro
     TReminderLetterSource s;
     s.Reminder.ReminderType = 1;
     s.Reminder.CalcToDate = EncodeDate(2008, 12, 31);
