@@ -1,5 +1,7 @@
 #include "receivables/PenalizationDlg.h"
 
+#include "receivables/reports/LetterReportDlg.h"
+
 #include "core/base/AmountFormat.h"
 #include "core/base/Formatting.h"
 #include "core/base/Periods.h"
@@ -116,6 +118,18 @@ TdlgPenalization::TdlgPenalization(QWidget *parent)
         connect(tab->btnClose, &QPushButton::clicked, this, &QDialog::reject);
     }
     connect(pgcPages, &TPageControl::PageShown, this, &TdlgPenalization::PageShown);
+    // The letters: from the pages' Preview and Print and the print menu.
+    frmReminders->OnPrint = [this](bool preview, int32_t id) {
+        ExecuteLetterPrint(this, TLetterKind::Reminder, preview, id);
+    };
+    frmPenalties->OnPrint = [this](bool preview, int32_t id) {
+        ExecuteLetterPrint(this, TLetterKind::Penalty, preview, id);
+    };
+    OnPrint = [this](bool reminder, bool preview, const TNodeData &selected) {
+        const TNodeKind kind = reminder ? nkReminder : nkPenalty;
+        ExecuteLetterPrint(this, reminder ? TLetterKind::Reminder : TLetterKind::Penalty, preview,
+                           selected.Kind == kind ? selected.Id : -1);
+    };
 }
 
 TdlgPenalization::~TdlgPenalization() = default;

@@ -1,0 +1,44 @@
+#include "receivables/reports/PenaltySetupRules.h"
+
+#include "core/state/DbSettings.h"
+#include "db/DBGlobal.h"
+#include "db/Transaction.h"
+
+TPenaltySetup PenaltySetupOf(const TDbSettings &s)
+{
+    return {s.Penalty_Title, s.Penalty_InitCommentVisible, s.Penalty_InitComment, s.Penalty_FinalCommentVisible,
+            s.Penalty_FinalComment};
+}
+
+bool PenaltyResetOffered(const QString &title, const QString &initComment, const QString &finalComment)
+{
+    const TDbSettings defaults;
+    return title != defaults.Penalty_Title || initComment != defaults.Penalty_InitComment ||
+           finalComment != defaults.Penalty_FinalComment;
+}
+
+bool SavePenaltySetup(TPenaltySetup setup, TDbSettings &settings)
+{
+    setup.Title = setup.Title.trimmed();
+    if (setup.Title.isEmpty())
+        return false;
+    TTransaction tx;
+    tx.StartTransaction();
+    try {
+        dmDBGlobal->SetSysStringTx(tx, QStringLiteral("Penalty_Title"), setup.Title);
+        dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("Penalty_InitCommentVisible"), setup.InitVisible);
+        dmDBGlobal->SetSysStringTx(tx, QStringLiteral("Penalty_InitComment"), setup.InitComment);
+        dmDBGlobal->SetSysBooleanTx(tx, QStringLiteral("Penalty_FinalCommentVisible"), setup.FinalVisible);
+        dmDBGlobal->SetSysStringTx(tx, QStringLiteral("Penalty_FinalComment"), setup.FinalComment);
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    settings.Penalty_Title = setup.Title;
+    settings.Penalty_InitCommentVisible = setup.InitVisible;
+    settings.Penalty_InitComment = setup.InitComment;
+    settings.Penalty_FinalCommentVisible = setup.FinalVisible;
+    settings.Penalty_FinalComment = setup.FinalComment;
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The texts of the penalty notice letter ("Nastavenie Penalizačného
+// dokladu"): read from the settings, the reset rule, and stored in one unit
+// of work, the program-wide values changed only after it commits.
+
+#include <QString>
+
+struct TDbSettings;
+
+struct TPenaltySetup {
+    QString Title;
+    bool InitVisible = true;
+    QString InitComment;
+    bool FinalVisible = true;
+    QString FinalComment;
+};
+
+TPenaltySetup PenaltySetupOf(const TDbSettings &settings);
+// Reset is offered unless all three texts equal the defaults exactly.
+bool PenaltyResetOffered(const QString &title, const QString &initComment, const QString &finalComment);
+// The title trimmed, the texts as typed; false for a blank title (nothing stored).
+bool SavePenaltySetup(TPenaltySetup setup, TDbSettings &settings);
