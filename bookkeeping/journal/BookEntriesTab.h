@@ -9,6 +9,7 @@
 
 #include "bookkeeping/journal/JournalRules.h"
 #include "core/ui/Tab.h"
+#include "platform/report/ReportDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -40,6 +41,10 @@ public:
     QAction *actnInternalIncome, *actnInternalExpense, *actnMark, *actnMoveUp, *actnMoveDown;
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
     QAction *actnImportBank, *actnPairVouchers;
+    // "Náhľad" and "Tlač" drop down the reports of the journal.
+    QAction *actnPreview, *actnPrint, *actnBookEntriesFrx;
+    QToolButton *tbtnPreview, *tbtnPrint;
+    QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
 
     // The lists of the last Activate and Reload.
@@ -56,6 +61,8 @@ public:
     int SortColumn() const { return FSortColumn; }
     void SortBy(int column);
     TJournalFilter Filter() const;
+    // The texts of the filter items chosen (not on their "all" item).
+    QStringList FilterItems() const;
     // The entry of a tree row; nullptr for none.
     const TBookEntryRec *EntryOf(TTreeNode node) const;
 
@@ -101,6 +108,7 @@ private:
     void ImportBank();
     void OpenPairVouchers();
     void OpenBankAccounts();
+    void OpenMoneyJournalReport(TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 
