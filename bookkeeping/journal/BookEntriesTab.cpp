@@ -7,6 +7,7 @@
 #include "bookkeeping/journal/JournalWriters.h"
 #include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
+#include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
@@ -154,6 +155,9 @@ void TfrmBookEntries::BuildActions()
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
+    actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
+    actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
     actnBookEntriesFrx =
         NewAction(pnlForm, "actnBookEntriesFrx", QStringLiteral("ÚČT - ") + MoneyJournalTitles(FMode).BookName);
     actnPenalization = NewAction(pnlForm, "actnPenalization", QStringLiteral("Upomienky a penalizácia..."));
@@ -283,9 +287,12 @@ void TfrmBookEntries::LayOut()
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarBookEntries"),
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
-    const TReportMenus menus =
-        AddReportMenus(toolBar, {actnPreview, actnPrint},
-                       {{actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
+    const TReportMenus menus = AddReportMenus(
+        toolBar, {actnPreview, actnPrint},
+        {{actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
+         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
+         {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
     tbtnPreview = menus.PreviewButton;
     tbtnPrint = menus.PrintButton;
     popupPreview = menus.Preview;
@@ -448,6 +455,11 @@ void TfrmBookEntries::OpenMoneyJournalReport(TReportMode mode)
 {
     ShowMoneyJournalReport(mode, {FMode, &BookEntries, &Splits, &BankAccounts, &Services, Filter(), FilterItems()},
                            this);
+}
+
+void TfrmBookEntries::OpenMoneyBookReport(TMoneyBook book, TReportMode mode)
+{
+    ShowMoneyBookReport(book, mode, {FMode, &BookEntries, &BankAccounts}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

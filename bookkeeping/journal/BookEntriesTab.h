@@ -8,6 +8,7 @@
 // readers come from the bookkeeping mode's map (JournalColumns).
 
 #include "bookkeeping/journal/JournalRules.h"
+#include "bookkeeping/reports/MoneyBookRows.h"
 #include "core/ui/Tab.h"
 #include "platform/report/ReportDialog.h"
 
@@ -42,7 +43,7 @@ public:
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
     QAction *actnImportBank, *actnPairVouchers;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
-    QAction *actnPreview, *actnPrint, *actnBookEntriesFrx;
+    QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -109,6 +110,7 @@ private:
     void OpenPairVouchers();
     void OpenBankAccounts();
     void OpenMoneyJournalReport(TReportMode mode);
+    void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

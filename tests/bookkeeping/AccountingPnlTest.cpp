@@ -30,8 +30,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -389,7 +389,15 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
         emit menu->aboutToShow();
         Journal()->actnBookEntriesFrx->trigger();
     };
-    EXPECT_EQ(Journal()->actnBookEntriesFrx->text(), QStringLiteral("ÚČT - Peňažný denník"));
+    for (QMenu *menu : {Journal()->popupPreview, Journal()->popupPrint}) {
+        QStringList items;
+        for (QAction *a : menu->actions())
+            items << a->text();
+        EXPECT_EQ(
+            items,
+            QStringList({QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
+                         QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
+    }
     EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
     open(Journal()->popupPreview, [](TfrxBookEntries *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));

@@ -11,6 +11,7 @@
 #include "platform/report/ReportSheet.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
@@ -282,6 +283,7 @@ TEST(MoneyJournalReport, FilterLineAndPagesOfEachChoice)
 TEST(MoneyJournalReport, DialogPreviewsAndPrintsTheTabsLists)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    const TOpenedYear opened(2009);
     TCaughtMessages messages;
     TShownReports shown;
     const TMjJournal j = MjSampleJournal();
@@ -304,6 +306,8 @@ TEST(MoneyJournalReport, DialogPreviewsAndPrintsTheTabsLists)
     EXPECT_EQ(shown.Previewed[0].PageCount(), 2); // the two income pages of 17 services
     const QString printed = DumpPreparedReport(shown.Printed[0]);
     EXPECT_TRUE(printed.contains(QStringLiteral("CELKOM")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("\"Doklad 6\"")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("\"Doklad 1\""))); // of the year before
     EXPECT_FALSE(printed.contains(QStringLiteral("Príjmy služieb")));
     EXPECT_TRUE(messages.Messages.empty());
 }
