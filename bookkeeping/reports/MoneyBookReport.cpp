@@ -142,8 +142,12 @@ TPreparedReport PrepareMoneyBook(TMoneyBook book, const TMoneyBookRows &rows, co
         summary.AddText(QStringLiteral("Memo%1").arg(name), {0, s.Top, 70, 5}, s.Caption)
             .FontSize(8)
             .Bold(s.Top == 8 || s.Top == 30);
+        const QString variable = name == QStringLiteral("BalanceFromDate") ? QStringLiteral("InitialBalance")
+                                 : name == QStringLiteral("BalanceToDate") ? QStringLiteral("FinalBalance")
+                                                                           : name;
+        report.SetVariable(variable, s.Value);
         MbAmountText(summary, QStringLiteral("Memo%1Value").arg(name), {70, s.Top, 25, 5},
-                     QString::number(s.Value, 'f', 2))
+                     QStringLiteral("[%1]").arg(variable))
             .Bold(s.Top == 8 || s.Top == 30);
     }
     if (book == TMoneyBook::Bank) {
