@@ -7,6 +7,8 @@
 #include "bookkeeping/journal/JournalWriters.h"
 #include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
+#include "bookkeeping/reports/MoneyBookDlg.h"
+#include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
@@ -21,6 +23,7 @@
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/Transaction.h"
+#include "platform/report/ReportActions.h"
 #include "services/AdvancePaymentsWizz.h"
 
 #include <QAction>
@@ -149,6 +152,14 @@ void TfrmBookEntries::BuildActions()
     connect(actnImportBank, &QAction::triggered, this, &TfrmBookEntries::ImportBank);
     actnPairVouchers = NewAction(pnlForm, "actnPairVouchers", QStringLiteral("Párovanie dokladov..."));
     connect(actnPairVouchers, &QAction::triggered, this, &TfrmBookEntries::OpenPairVouchers);
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
+    actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
+    actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
+    actnBookEntriesFrx =
+        NewAction(pnlForm, "actnBookEntriesFrx", QStringLiteral("ÚČT - ") + MoneyJournalTitles(FMode).BookName);
     actnPenalization = NewAction(pnlForm, "actnPenalization", QStringLiteral("Upomienky a penalizácia..."));
     connect(actnPenalization, &QAction::triggered, this, [this] {
         if (JournalHooks().ExecutePenalization)
@@ -273,8 +284,19 @@ void TfrmBookEntries::BuildBottom()
 
 void TfrmBookEntries::LayOut()
 {
-    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarBookEntries"),
-                                      {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown});
+    QToolBar *toolBar =
+        ActionToolBar(pnlForm, QStringLiteral("tbarBookEntries"),
+                      {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
+    const TReportMenus menus = AddReportMenus(
+        toolBar, {actnPreview, actnPrint},
+        {{actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
+         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
+         {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
+    tbtnPreview = menus.PreviewButton;
+    tbtnPrint = menus.PrintButton;
+    popupPreview = menus.Preview;
+    popupPrint = menus.Print;
     if (auto *newButton = qobject_cast<QToolButton *>(toolBar->widgetForAction(actnNew))) {
         newButton->setObjectName(QStringLiteral("tbtnNew"));
         newButton->setPopupMode(QToolButton::InstantPopup);
@@ -414,6 +436,30 @@ TJournalFilter TfrmBookEntries::Filter() const
     filter.OwnerId = cboxOwner->count() > 0 ? std::max(0, ComboSelectedId(cboxOwner)) : 0;
     filter.ServiceId = cboxService->count() > 0 ? std::max(0, ComboSelectedId(cboxService)) : 0;
     return filter;
+}
+
+QStringList TfrmBookEntries::FilterItems() const
+{
+    const TJournalFilter filter = Filter();
+    QStringList items;
+    if (filter.EntryType != efAll)
+        items << cboxEntryType->currentText();
+    if (filter.OwnerId > 0)
+        items << cboxOwner->currentText();
+    if (filter.ServiceId > 0)
+        items << cboxService->currentText();
+    return items;
+}
+
+void TfrmBookEntries::OpenMoneyJournalReport(TReportMode mode)
+{
+    ShowMoneyJournalReport(mode, {FMode, &BookEntries, &Splits, &BankAccounts, &Services, Filter(), FilterItems()},
+                           this);
+}
+
+void TfrmBookEntries::OpenMoneyBookReport(TMoneyBook book, TReportMode mode)
+{
+    ShowMoneyBookReport(book, mode, {FMode, &BookEntries, &BankAccounts}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

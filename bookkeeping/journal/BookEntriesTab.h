@@ -8,7 +8,9 @@
 // readers come from the bookkeeping mode's map (JournalColumns).
 
 #include "bookkeeping/journal/JournalRules.h"
+#include "bookkeeping/reports/MoneyBookRows.h"
 #include "core/ui/Tab.h"
+#include "platform/report/ReportDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -40,6 +42,10 @@ public:
     QAction *actnInternalIncome, *actnInternalExpense, *actnMark, *actnMoveUp, *actnMoveDown;
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
     QAction *actnImportBank, *actnPairVouchers;
+    // "Náhľad" and "Tlač" drop down the reports of the journal.
+    QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
+    QToolButton *tbtnPreview, *tbtnPrint;
+    QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
 
     // The lists of the last Activate and Reload.
@@ -56,6 +62,8 @@ public:
     int SortColumn() const { return FSortColumn; }
     void SortBy(int column);
     TJournalFilter Filter() const;
+    // The texts of the filter items chosen (not on their "all" item).
+    QStringList FilterItems() const;
     // The entry of a tree row; nullptr for none.
     const TBookEntryRec *EntryOf(TTreeNode node) const;
 
@@ -101,6 +109,8 @@ private:
     void ImportBank();
     void OpenPairVouchers();
     void OpenBankAccounts();
+    void OpenMoneyJournalReport(TReportMode mode);
+    void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

@@ -7,24 +7,31 @@
 #include "JournalFixture.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalHooks.h"
+#include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "core/ui/ColumnGroupBand.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DualViewImage.h"
 #include "core/ui/ListHeader.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeHelpers.h"
+#include "platform/report/ReportDump.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -363,6 +370,62 @@ TEST_F(AccountingPanel, NewEntriesGoThroughTheEntryDialogAndFiltersNarrowTheList
     LastBankAccountId = -1;
     ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apLiabilities));
     EXPECT_EQ(LastBankAccountId, bank);
+}
+
+TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
+{
+    const TDateTime d = EncodeDate(2011, 4, 1);
+    Add(0, true, d, 5, QStringLiteral("Hotovosť"));
+    Add(-2, true, d, 6, QStringLiteral("Interný"));
+    Add(0, false, d, 2, QStringLiteral("Poštovné"));
+    Open();
+    TShownReports shown;
+    const auto open = [&](QMenu *menu, const std::function<void(TfrxBookEntries *)> &steps) {
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxBookEntries *>(dialog);
+            ASSERT_NE(report, nullptr);
+            steps(report);
+        });
+        emit menu->aboutToShow();
+        Journal()->actnBookEntriesFrx->trigger();
+    };
+    for (QMenu *menu : {Journal()->popupPreview, Journal()->popupPrint}) {
+        QStringList items;
+        for (QAction *a : menu->actions())
+            items << a->text();
+        EXPECT_EQ(
+            items,
+            QStringList({QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
+                         QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
+    }
+    EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
+    open(Journal()->popupPreview, [](TfrxBookEntries *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));
+        EXPECT_EQ(dialog->grpbxReport->title(), QStringLiteral("Peňažný denník"));
+        dialog->rbtnBankCash->setChecked(true);
+        dialog->btnPreview->click();
+    });
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QString all = DumpPreparedReport(shown.Previewed[0]);
+    EXPECT_TRUE(all.contains(QStringLiteral("Interný")));
+    // Without a filter only the cash desk's column group says "Pokladňa".
+    EXPECT_EQ(all.count(QStringLiteral("\"Pokladňa\"")), 1);
+
+    // The cash filter of the tab: its lines only, numbered 1 and 2, under the filter line.
+    Journal()->cboxEntryType->setCurrentIndex(efCash);
+    emit Journal()->cboxEntryType->activated(efCash);
+    open(Journal()->popupPrint, [](TfrxBookEntries *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tlač"));
+        dialog->rbtnBankCash->setChecked(true);
+        dialog->btnPrint->click();
+    });
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    const QString cash = DumpPreparedReport(shown.Printed[0]);
+    EXPECT_TRUE(cash.contains(QStringLiteral("Hotovosť")));
+    EXPECT_TRUE(cash.contains(QStringLiteral("Poštovné")));
+    EXPECT_FALSE(cash.contains(QStringLiteral("Interný")));
+    EXPECT_EQ(cash.count(QStringLiteral("\"Pokladňa\"")), 2); // and the filter line
+    EXPECT_EQ(Journal()->BookEntries.size(), 3u);             // the tab's lists are only read
 }
 
 TEST_F(AccountingPanel, ResortingByDateRenumbersTheJournal)

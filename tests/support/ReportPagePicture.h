@@ -8,11 +8,12 @@
 #include <QImage>
 #include <QPainter>
 
-// The A4 page drawn on white, 5 pixels a millimetre.
-inline QImage ReportPagePicture(const TPreparedPage &page)
+// The page (A4 portrait unless told) drawn on white, 5 pixels a millimetre.
+inline QImage ReportPagePicture(const TPreparedPage &page, QSizeF pageSize = {210, 297})
 {
     constexpr double KScale = 5;
-    QImage image(static_cast<int>(210 * KScale), static_cast<int>(297 * KScale), QImage::Format_RGB32);
+    QImage image(static_cast<int>(pageSize.width() * KScale), static_cast<int>(pageSize.height() * KScale),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintReportPage(painter, page, KScale);
