@@ -14,6 +14,7 @@
 #include "core/ui/MessageBox.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "receivables/documents/DocumentTabLook.h"
 #include "receivables/liabilities/LiabilityDlg.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityWriter.h"
@@ -37,31 +38,13 @@
 
 namespace {
 
-// The colour lighter (steps > 0) or darker by luminance steps of 240.
-QColor ShadedColor(const QColor &color, int steps)
-{
-    int h = 0, s = 0, l = 0;
-    color.getHsl(&h, &s, &l);
-    return QColor::fromHsl(h, s, std::clamp(l + steps * 255 / 240, 0, 255));
-}
-
-const QColor KPaleRed = ColorFromBgr(0xE2E8FF);
-const QColor KPaymentBack = ColorFromBgr(0xF2FFFF);
-const QColor KPaidBack = ColorFromBgr(0xF7FFF7);
-const QColor KFirstColumnBack = ColorFromBgr(0xF5F7FF);
+const QColor KPaleRed = DocumentPaleRed();
+const QColor KPaymentBack = DocumentPaymentBack();
+const QColor KPaidBack = DocumentPaidBack();
+const QColor KFirstColumnBack = DocumentFirstColumnBack();
 const QColor KInvoiceBack = ColorFromBgr(0xFFF9F5);
-const QColor KGreyText = ColorFromBgr(0x707070);
-const QColor KWarning = ColorFromBgr(0x0031F4);
-
-QLabel *TotalLabel(const char *name)
-{
-    auto *label = new QLabel;
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
-    label->setFrameShape(QFrame::StyledPanel);
-    return label;
-}
+const QColor KGreyText = DocumentGreyText();
+const QColor KWarning = DocumentWarningText();
 
 } // namespace
 
@@ -161,11 +144,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TLiabilitiesTab::CancelFilter);
 
-    lbTitle = new QLabel(QStringLiteral("ZÁVÄZKY"));
-    lbTitle->setObjectName(QStringLiteral("lbTitle"));
-    lbTitle->setAlignment(Qt::AlignCenter);
-    lbTitle->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
-                               .arg(ColorFromBgr(0xFEFBFC).name(), ShadedColor(KFirstColumnBack, -170).name()));
+    lbTitle = DocumentTitleStrip(QStringLiteral("ZÁVÄZKY"));
 
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
@@ -196,9 +175,9 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr, actnPreview, actnPrint});
 
     auto *totals = new QHBoxLayout;
-    lbTotal = TotalLabel("lbTotal");
-    lbPaid = TotalLabel("lbPaid");
-    lbUnpaid = TotalLabel("lbUnpaid");
+    lbTotal = DocumentTotalLabel("lbTotal");
+    lbPaid = DocumentTotalLabel("lbPaid");
+    lbUnpaid = DocumentTotalLabel("lbUnpaid");
     if (Mode.DoubleEntry) {
         totals->addWidget(btnNewInvoice);
         totals->addWidget(btnNewOther);
@@ -296,14 +275,7 @@ void TLiabilitiesTab::Reload(int SelectId)
 void TLiabilitiesTab::RefreshTotals()
 {
     vst->Repaint();
-    const QString color =
-        QStringLiteral("color: %1;").arg(CurrencyColorForDate(palette().windowText().color(), YearStart).name());
-    const std::pair<QLabel *, double> shown[] = {
-        {lbTotal, Totals.Payment}, {lbPaid, Totals.Paid}, {lbUnpaid, Totals.Unpaid()}};
-    for (const auto &[label, amount] : shown) {
-        label->setText(FormatConvertedAmount(YearStart, amount));
-        label->setStyleSheet(color);
-    }
+    ShowDocumentTotals(lbTotal, lbPaid, lbUnpaid, Totals, *this);
 }
 
 void TLiabilitiesTab::CellLook(const TNodeData &data, int column, TCellLook &look) const
@@ -311,12 +283,9 @@ void TLiabilitiesTab::CellLook(const TNodeData &data, int column, TCellLook &loo
     const TLiabilityRec &l = LiabilityList[data.Index];
     const TLiabilityColumn shown = Mode.Columns[column];
     QColor back = palette().base().color();
-    if (shown == TLiabilityColumn::Partner || shown == TLiabilityColumn::Remaining) {
-        if (l.PaidAmount == NullAmount)
-            back = KPaleRed;
-        else if (!IsLiabilityPaid(l))
-            back = ShadedColor(KPaleRed, 5);
-    } else if (shown == TLiabilityColumn::Payment)
+    if (shown == TLiabilityColumn::Partner || shown == TLiabilityColumn::Remaining)
+        back = UnpaidCellBack(l, back);
+    else if (shown == TLiabilityColumn::Payment)
         back = KPaymentBack;
     else if (shown == TLiabilityColumn::Paid)
         back = KPaidBack;
@@ -439,16 +408,8 @@ bool TLiabilitiesTab::ConfirmDelete()
 
 void TLiabilitiesTab::FitColumns(int width)
 {
-    const int partner = Mode.ColumnOf(TLiabilityColumn::Partner);
-    const int description = Mode.ColumnOf(TLiabilityColumn::Description);
-    int others = 21;
-    for (int i = 0; i < 9; ++i)
-        if (i != partner && i != description)
-            others += vst->header()->sectionSize(i);
-    const int left = std::max(80, width - others);
-    const int partnerWidth = (left * 40 + 50) / 100;
-    vst->header()->resizeSection(partner, partnerWidth);
-    vst->header()->resizeSection(description, left - partnerWidth);
+    FitDocumentColumns(*vst, Mode.ColumnOf(TLiabilityColumn::Partner), Mode.ColumnOf(TLiabilityColumn::Description),
+                       width);
 }
 
 bool TLiabilitiesTab::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "receivables/documents/NewDocumentDates.h"
 
 #include <algorithm>
 
@@ -17,20 +18,6 @@ namespace {
 TDateTime YearsAfter(TDateTime date, int years)
 {
     return DateFromQDate(QDateFromDate(date).addYears(years));
-}
-
-TDateTime MonthsAfter(TDateTime date, int months)
-{
-    return DateFromQDate(QDateFromDate(date).addMonths(months));
-}
-
-void SetNewDates(TLiabilityRec &l, TDateTime today)
-{
-    const TDateTime issue = LastInvoiceDate > NullDate ? LastInvoiceDate : DateOnly(today);
-    l.IssueDate = LimitDateToYearStart(LatestIssueDate(), issue);
-    l.MaturityDate = l.IssueDate + 14;
-    l.FromPeriod = StartOfMonth(MonthsAfter(l.IssueDate, -1));
-    l.ToPeriod = NullDate;
 }
 
 TRefusal ClosedYear(TFieldRef field, const QString &what, TDateTime date)
@@ -46,7 +33,7 @@ const QString KEnterNumber = QStringLiteral("Zadajte číslo.");
 
 TDateTime LatestIssueDate()
 {
-    return YearsAfter(UpperDateBound(), 1);
+    return LatestDocumentIssueDate();
 }
 
 TDateTime LatestMaturityDate()
@@ -68,7 +55,7 @@ TLiabilityRec PrepareNewLiability(TDateTime today, int32_t voucherTypeId)
     l.ServiceId = -1;
     l.PurposeId = voucherTypeId != 0 ? -1 : 0;
     l.VoucherNr = 0;
-    SetNewDates(l, today);
+    SetNewDocumentDates(l, today);
     l.Payment = l.Amount = l.PaidAmount = NullAmount;
     return l;
 }
@@ -78,7 +65,7 @@ TLiabilityRec PrepareCopyOfLiability(const TLiabilityRec &source, TDateTime toda
     TLiabilityRec l = source;
     l.LiabilityId = -source.LiabilityId - 1;
     l.VoucherNr = 0;
-    SetNewDates(l, today);
+    SetNewDocumentDates(l, today);
     l.PaidAmount = NullAmount;
     return l;
 }

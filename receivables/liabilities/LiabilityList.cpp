@@ -14,12 +14,12 @@
 
 bool IsLiabilityPaid(const TLiabilityRec &liability)
 {
-    return liability.PaidAmount != NullAmount && AmountsEqual(liability.PaidAmount, liability.Payment);
+    return IsDocumentPaid(liability);
 }
 
 bool IsLiabilityOverdue(const TLiabilityRec &liability, TDateTime today)
 {
-    return !IsLiabilityPaid(liability) && DateOnly(today) > liability.MaturityDate;
+    return IsDocumentOverdue(liability, today);
 }
 
 bool PassesLiabilityFilter(const TLiabilityRec &liability, const TLiabilityFilter &filter, TDateTime today)
@@ -53,15 +53,14 @@ TLiabilityListing ListLiabilities(const TLiabilityList &liabilities, const TLiab
         if (!PassesLiabilityFilter(l, filter, today))
             continue;
         listing.Rows.push_back(static_cast<int>(i));
-        listing.Totals.Payment += ConvertAmountBetweenDates(l.IssueDate, l.Payment, YearStart);
-        listing.Totals.Paid += ConvertAmountBetweenDates(l.IssueDate, NullAmountToZero(l.PaidAmount), YearStart);
+        listing.Totals.Add(l);
     }
     return listing;
 }
 
 double LiabilityRemainder(const TLiabilityRec &liability)
 {
-    return IsLiabilityPaid(liability) ? NullAmount : liability.Payment - NullAmountToZero(liability.PaidAmount);
+    return DocumentRemainder(liability);
 }
 
 namespace {
@@ -88,9 +87,9 @@ double AmountSortKey(const TLiabilityRec &l, TLiabilityColumn column, const TLia
     case TLiabilityColumn::MaturityDate:
         return l.MaturityDate;
     case TLiabilityColumn::Paid:
-        return NullAmountToZero(l.PaidAmount) + FlagSortOffset(l.PaidAmount != NullAmount);
+        return PaidSortKey(l);
     case TLiabilityColumn::Remaining:
-        return l.Payment - NullAmountToZero(l.PaidAmount) + FlagSortOffset(l.PaidAmount != l.Payment);
+        return RemainingSortKey(l);
     default:
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
+#include "receivables/documents/DocumentPayments.h"
 #include "receivables/liabilities/LiabilityMode.h"
 
 #include <vector>
@@ -32,11 +33,7 @@ bool IsLiabilityOverdue(const TLiabilityRec &liability, TDateTime today);
 bool PassesLiabilityFilter(const TLiabilityRec &liability, const TLiabilityFilter &filter, TDateTime today);
 
 // The sums of the listed liabilities, in the currency of YearStart.
-struct TLiabilityTotals {
-    double Payment = 0;
-    double Paid = 0;
-    double Unpaid() const { return Payment - Paid; }
-};
+using TLiabilityTotals = TDocumentTotals;
 
 struct TLiabilityListing {
     std::vector<int> Rows; // positions in the list, in list order

@@ -1,0 +1,93 @@
+#include "receivables/documents/DocumentTabLook.h"
+
+#include "core/rules/CurrencyFormat.h"
+#include "core/ui/Colors.h"
+#include "core/ui/CurrencyColors.h"
+#include "core/ui/TreeList.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <algorithm>
+
+QColor ShadedColor(const QColor &color, int steps)
+{
+    int h = 0, s = 0, l = 0;
+    color.getHsl(&h, &s, &l);
+    return QColor::fromHsl(h, s, std::clamp(l + steps * 255 / 240, 0, 255));
+}
+
+QColor DocumentPaleRed()
+{
+    return ColorFromBgr(0xE2E8FF);
+}
+
+QColor DocumentPaymentBack()
+{
+    return ColorFromBgr(0xF2FFFF);
+}
+
+QColor DocumentPaidBack()
+{
+    return ColorFromBgr(0xF7FFF7);
+}
+
+QColor DocumentFirstColumnBack()
+{
+    return ColorFromBgr(0xF5F7FF);
+}
+
+QColor DocumentGreyText()
+{
+    return ColorFromBgr(0x707070);
+}
+
+QColor DocumentWarningText()
+{
+    return ColorFromBgr(0x0031F4);
+}
+
+QLabel *DocumentTitleStrip(const QString &title)
+{
+    auto *label = new QLabel(title);
+    label->setObjectName(QStringLiteral("lbTitle"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
+                             .arg(ColorFromBgr(0xFEFBFC).name(), ShadedColor(DocumentFirstColumnBack(), -170).name()));
+    return label;
+}
+
+QLabel *DocumentTotalLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(110);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+void ShowDocumentTotals(QLabel *total, QLabel *paid, QLabel *unpaid, const TDocumentTotals &totals,
+                        const QWidget &colours)
+{
+    const QString color = QStringLiteral("color: %1;")
+                              .arg(CurrencyColorForDate(colours.palette().windowText().color(), YearStart).name());
+    const std::pair<QLabel *, double> shown[] = {
+        {total, totals.Payment}, {paid, totals.Paid}, {unpaid, totals.Unpaid()}};
+    for (const auto &[label, amount] : shown) {
+        label->setText(FormatConvertedAmount(YearStart, amount));
+        label->setStyleSheet(color);
+    }
+}
+
+void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColumn, int width)
+{
+    int others = 21;
+    for (int i = 0; i < tree.header()->count(); ++i)
+        if (i != partnerColumn && i != descriptionColumn)
+            others += tree.header()->sectionSize(i);
+    const int left = std::max(80, width - others);
+    const int partnerWidth = (left * 40 + 50) / 100;
+    tree.header()->resizeSection(partnerColumn, partnerWidth);
+    tree.header()->resizeSection(descriptionColumn, left - partnerWidth);
+}

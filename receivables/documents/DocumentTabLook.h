@@ -1,0 +1,41 @@
+#pragma once
+// The look the tabs of receivables and liabilities share: their colours,
+// the title strip above the list, the read-only total labels, the fitting
+// of the partner and description columns and the shown totals.
+
+#include "receivables/documents/DocumentPayments.h"
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+class TTreeList;
+
+// The colour lighter (steps > 0) or darker by luminance steps of 240.
+QColor ShadedColor(const QColor &color, int steps);
+
+QColor DocumentPaleRed();     // unpaid cells, an active filter bar
+QColor DocumentPaymentBack(); // the amount column
+QColor DocumentPaidBack();    // the paid column
+QColor DocumentFirstColumnBack();
+QColor DocumentGreyText();
+QColor DocumentWarningText(); // the sorted caption, an active filter's text
+
+// The painted strip with the list's title ("POHĽADÁVKY", "ZÁVÄZKY").
+QLabel *DocumentTitleStrip(const QString &title);
+// A read-only total below the list.
+QLabel *DocumentTotalLabel(const char *name);
+// The three totals at YearStart in its currency's colour.
+void ShowDocumentTotals(QLabel *total, QLabel *paid, QLabel *unpaid, const TDocumentTotals &totals,
+                        const QWidget &colours);
+// The width left by the other columns (and 21 pixels): 40 % to the partner,
+// the rest to the description.
+void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColumn, int width);
+// The background of a partner or remainder cell: pale red when nothing is
+// paid, a shade lighter when partly paid; else the given colour.
+template <class TDoc> QColor UnpaidCellBack(const TDoc &doc, const QColor &otherwise)
+{
+    if (doc.PaidAmount == NullAmount)
+        return DocumentPaleRed();
+    return IsDocumentPaid(doc) ? otherwise : ShadedColor(DocumentPaleRed(), 5);
+}

@@ -1,0 +1,536 @@
+#include "receivables/receivables/ReceivablesTab.h"
+
+#include "core/rules/renumbering/Renumbering.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/ActionBars.h"
+#include "core/ui/Colors.h"
+#include "core/ui/ComboHelpers.h"
+#include "core/ui/CurrencyColors.h"
+#include "core/ui/ListHeader.h"
+#include "core/ui/MessageBox.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "receivables/PenalizationDlg.h"
+#include "receivables/documents/DocumentTabLook.h"
+#include "receivables/partners/PartnersDlg.h"
+#include "receivables/receivables/ReceivableDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor KIssuedInvoiceBack = ColorFromBgr(0xFFF9F5);
+const QColor KOtherReceivableBack = ColorFromBgr(0xF7FFF7);
+
+bool IsAmountColumn(TReceivableColumn shown)
+{
+    return shown == TReceivableColumn::Payment || shown == TReceivableColumn::Paid ||
+           shown == TReceivableColumn::Remaining;
+}
+
+bool IsDateColumn(TReceivableColumn shown)
+{
+    return shown == TReceivableColumn::IssueDate || shown == TReceivableColumn::MaturityDate;
+}
+
+} // namespace
+
+TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
+    : TfrmTab(parent), Mode(mode), Columns(ReceivableColumnsOf(mode)), Today(DateFromQDate(QDate::currentDate()))
+{
+    const bool twin = Mode == TReceivableMode::DoubleEntry;
+    setObjectName(twin ? QStringLiteral("frmDReceivables") : QStringLiteral("frmReceivables"));
+    SetActionCaptions(QStringLiteral("Nová pohľadávka"), QStringLiteral("Upraviť pohľadávku"),
+                      QStringLiteral("Vymazať pohľadávku"));
+    disconnect(actnNew, nullptr, this, nullptr);
+    disconnect(actnEdit, nullptr, this, nullptr);
+    if (!twin)
+        connect(actnNew, &QAction::triggered, this, [this] { NewReceivable(0); });
+    connect(actnEdit, &QAction::triggered, this, &TReceivablesTab::EditReceivableRow);
+    actnEdit->setShortcut(Qt::Key_Return);
+    actnCopy = NewAction(pnlForm, "actnCopy", QStringLiteral("Kópia z pohľadávky"), QStringLiteral("edit-copy"));
+    actnCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    connect(actnCopy, &QAction::triggered, this, &TReceivablesTab::CopyReceivable);
+    actnPenalizable = NewAction(pnlForm, "actnPenalizable", QStringLiteral("Nepenalizovať"));
+    actnPenalizable->setCheckable(true);
+    connect(actnPenalizable, &QAction::triggered, this, &TReceivablesTab::TogglePenalizable);
+    actnResortByDate = NewAction(pnlForm, "actnResortByDate", QStringLiteral("Zotriediť pohľadávky podľa dátumu"));
+    connect(actnResortByDate, &QAction::triggered, this, &TReceivablesTab::ResortByDate);
+    actnPenalization = NewAction(pnlForm, "actnPenalization", QStringLiteral("Upomienky a penalizácia..."));
+    connect(actnPenalization, &QAction::triggered, this, &TReceivablesTab::ExecutePenalization);
+    auto *functions = new QMenu(pnlForm);
+    functions->setObjectName(QStringLiteral("popupFunctions"));
+    functions->addAction(actnResortByDate);
+    tbtnFunctions = FunctionsButton(pnlForm, functions);
+
+    QToolBar *toolBar = nullptr;
+    if (twin) {
+        actnNewInvoiceOut = NewAction(pnlForm, "actnNewInvoiceOut", QStringLiteral("Vydaná faktúra"));
+        actnNewReceivable = NewAction(pnlForm, "actnNewReceivable", QStringLiteral("Iná pohľadávka"));
+        connect(actnNewInvoiceOut, &QAction::triggered, this, [this] { NewReceivable(KIssuedInvoice); });
+        connect(actnNewReceivable, &QAction::triggered, this, [this] { NewReceivable(KOtherReceivable); });
+        popupNew = new QMenu(QStringLiteral("Nová pohľadávka"), pnlForm);
+        popupNew->setObjectName(QStringLiteral("popupNew"));
+        popupNew->addAction(actnNewInvoiceOut);
+        popupNew->addAction(actnNewReceivable);
+        auto *tbtnNew = new QToolButton;
+        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
+        tbtnNew->setText(QStringLiteral("Nová pohľadávka"));
+        tbtnNew->setMenu(popupNew);
+        tbtnNew->setPopupMode(QToolButton::InstantPopup);
+        connect(actnNewInvoiceOut, &QAction::changed, tbtnNew,
+                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoiceOut->isEnabled()); });
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"), {actnCopy, actnEdit, actnDelete});
+        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
+        btnNewInvoice = new QPushButton(QStringLiteral("Vydaná &faktúra"));
+        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
+        btnNewOther = new QPushButton(QStringLiteral("Iná &pohľadávka"));
+        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
+        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoiceOut, &QAction::trigger);
+        connect(btnNewOther, &QPushButton::clicked, actnNewReceivable, &QAction::trigger);
+    } else {
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"), {actnNew, actnCopy, actnEdit, actnDelete});
+    }
+    toolBar->addWidget(tbtnFunctions);
+    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
+    btnPartners->setObjectName(QStringLiteral("btnPartners"));
+    connect(btnPartners, &QPushButton::clicked, this, [this] {
+        ShowPartners(this, -1);
+        FillPartnerFilter();
+    });
+
+    pnlFilter = new QWidget;
+    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
+    pnlFilter->setAutoFillBackground(true);
+    auto *filters = new QHBoxLayout(pnlFilter);
+    cboxEntryType = new QComboBox;
+    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    for (const TReceivableFilterItem &item : ReceivableTypeFilterItems(Mode))
+        ComboAddItem(cboxEntryType, QString::fromUtf8(item.Caption), item.Code);
+    cboxPartner = new QComboBox;
+    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
+    cboxOwner = new QComboBox;
+    cboxOwner->setObjectName(QStringLiteral("cboxOwner"));
+    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
+    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner}) {
+        filters->addWidget(combo, 1);
+        connect(combo, &QComboBox::activated, this, [this, combo] { FilterChosen(combo); });
+    }
+    filters->addWidget(btnCancelFilter);
+    connect(btnCancelFilter, &QPushButton::clicked, this, &TReceivablesTab::CancelFilter);
+
+    lbTitle = DocumentTitleStrip(QStringLiteral("POHĽADÁVKY"));
+
+    vst = new TTreeList(pnlForm);
+    vst->setObjectName(QStringLiteral("vst"));
+    vst->setRootIsDecorated(false);
+    vst->SetHeaderShown(true);
+    std::vector<TTreeColumn> columns;
+    for (int i = 0; i < 9; ++i) {
+        TTreeColumn column;
+        column.Caption = QString::fromUtf8(Columns.Captions[i]);
+        const TReceivableColumn shown = Columns.Shown[i];
+        column.Alignment = (IsAmountColumn(shown) ? Qt::AlignRight
+                            : IsDateColumn(shown) ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft) |
+                           Qt::AlignVCenter;
+        column.Width = IsDateColumn(shown) ? 80 : 90;
+        columns.push_back(column);
+    }
+    Header = new TListHeader(vst, 2);
+    vst->SetColumns(columns);
+    Header->SetSortCaptionColor(DocumentWarningText());
+    connect(Header, &TListHeader::SortRequested, this, &TReceivablesTab::SortBy);
+    vst->SetOnGetText([this](const TNodeData &data, int column) {
+        return ReceivableCellText(Lists.Receivables[data.Index], Columns.Shown[column], Mode, Lists);
+    });
+    vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
+    QMenu *popup = TreePopup(
+        this, vst, QStringLiteral("popupVst"),
+        {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr, actnPenalizable});
+    connect(popup, &QMenu::aboutToShow, this, [this] {
+        const TReceivableRec *r = Selected();
+        actnPenalizable->setChecked(r && !r->IsPenalizable);
+    });
+
+    auto *totals = new QHBoxLayout;
+    lbTotal = DocumentTotalLabel("lbTotal");
+    lbPaid = DocumentTotalLabel("lbPaid");
+    lbUnpaid = DocumentTotalLabel("lbUnpaid");
+    if (twin) {
+        auto *newBox = new QGroupBox(QStringLiteral("Nová pohľadávka"));
+        auto *newRow = new QHBoxLayout(newBox);
+        newRow->addWidget(btnNewInvoice);
+        newRow->addWidget(btnNewOther);
+        totals->addWidget(newBox);
+    }
+    totals->addWidget(btnPartners);
+    totals->addStretch();
+    if (twin) {
+        auto *sumBox = new QGroupBox(QStringLiteral("Pohľadávky"));
+        auto *sumRow = new QHBoxLayout(sumBox);
+        sumRow->addWidget(new QLabel(QStringLiteral("Spolu:")));
+        sumRow->addWidget(lbTotal);
+        totals->addWidget(sumBox);
+    } else {
+        totals->addWidget(new QLabel(QStringLiteral("Pohľadávky:")));
+        totals->addWidget(lbTotal);
+    }
+    totals->addWidget(new QLabel(QStringLiteral("Uhradené:")));
+    totals->addWidget(lbPaid);
+    totals->addWidget(new QLabel(QStringLiteral("Neuhradené:")));
+    totals->addWidget(lbUnpaid);
+
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolBar);
+    layout->addWidget(pnlFilter);
+    layout->addWidget(lbTitle);
+    layout->addWidget(vst, 1);
+    layout->addLayout(totals);
+    WatchTree(vst);
+    DeleteQuestion(nkReceivable, KDeleteReceivableQuestion, Columns.ColumnOf(TReceivableColumn::Description));
+    vst->installEventFilter(this);
+}
+
+TReceivablesTab *NewReceivablesTab(bool isSingleEntry, QWidget *parent)
+{
+    if (isSingleEntry)
+        return new TfrmReceivables(parent);
+    return new TfrmDReceivables(parent);
+}
+
+void TReceivablesTab::FillPartnerFilter()
+{
+    const int kept = ComboSelectedId(cboxPartner);
+    GetPartners(&Lists.Partners);
+    cboxPartner->clear();
+    ComboAddItem(cboxPartner, QStringLiteral("Všetci partneri"), 0);
+    for (const auto &p : Lists.Partners)
+        ComboAddItem(cboxPartner, p.Name, p.PartnerId);
+    ComboSelectId(cboxPartner, std::max(0, kept), true);
+    vst->Repaint();
+}
+
+void TReceivablesTab::Activate()
+{
+    Lists = LoadReceivableLists(Mode);
+    if (Mode == TReceivableMode::DoubleEntry)
+        GetAccountPlans(&AccountPlans);
+    cboxPartner->clear();
+    FillPartnerFilter();
+    cboxPartner->setCurrentIndex(0);
+    FillOwnersCombo(cboxOwner, true);
+    cboxOwner->setCurrentIndex(0);
+    UpdateFilterLook();
+    FSortColumn = 0;
+    Header->SetSortColumn(0);
+    TfrmTab::Activate();
+}
+
+TReceivableFilter TReceivablesTab::Filter() const
+{
+    return {std::max(0, ComboSelectedId(cboxEntryType)), std::max(0, ComboSelectedId(cboxPartner)),
+            std::max(0, ComboSelectedId(cboxOwner))};
+}
+
+void TReceivablesTab::FilterChosen(QComboBox *combo)
+{
+    TReceivableFilter filter = Filter();
+    if (combo == cboxPartner)
+        filter.ChoosePartner(filter.PartnerId);
+    else if (combo == cboxOwner)
+        filter.ChooseOwner(filter.OwnerId);
+    ComboSelectId(cboxPartner, filter.PartnerId, true);
+    ComboSelectId(cboxOwner, filter.OwnerId, true);
+    UpdateFilterLook();
+    Reload(ReloadNoRow);
+}
+
+const TReceivableRec *TReceivablesTab::Selected() const
+{
+    if (SelectedKey.Kind != nkReceivable || vst->Selected() == NoNode)
+        return nullptr;
+    return &Lists.Receivables[SelectedKey.Index];
+}
+
+void TReceivablesTab::Reload(int SelectId)
+{
+    if (SelectId == ReloadOnActivate)
+        SelectId = ReloadKeepSelection;
+    ReloadTree(
+        SelectId,
+        [this] {
+            ReadReceivablesWithPayments(Mode, Lists.Receivables, Lists.PaymentEntries);
+            TReceivableListing listing = ListReceivables(Lists.Receivables, Filter(), Today);
+            Totals = listing.Totals;
+            const TReceivableColumn sortedBy = Columns.Shown[FSortColumn];
+            SortReceivableRows(listing.Rows, Lists.Receivables, sortedBy, Mode, Lists);
+            FLineBelow.clear();
+            const bool twin = Mode == TReceivableMode::DoubleEntry;
+            for (size_t i = 0; i + 1 < listing.Rows.size(); ++i) {
+                const TReceivableRec &a = Lists.Receivables[listing.Rows[i]];
+                const TReceivableRec &b = Lists.Receivables[listing.Rows[i + 1]];
+                const bool yearChanges = YearOf(a.IssueDate) != YearOf(b.IssueDate);
+                const bool typeChanges = a.VoucherTypeId != b.VoucherTypeId;
+                if ((sortedBy == TReceivableColumn::IssueDate && yearChanges) ||
+                    (sortedBy == TReceivableColumn::Number && (twin ? typeChanges : yearChanges)))
+                    FLineBelow.insert(listing.Rows[i]);
+            }
+            for (int row : listing.Rows)
+                vst->AddChild(NoNode, {nkReceivable, Lists.Receivables[row].ReceivableId, static_cast<int32_t>(row)});
+        },
+        ReloadLastRow);
+    RefreshTotals();
+}
+
+void TReceivablesTab::RefreshTotals()
+{
+    vst->Repaint();
+    ShowDocumentTotals(lbTotal, lbPaid, lbUnpaid, Totals, *this);
+}
+
+void TReceivablesTab::CellLook(const TNodeData &data, int column, TCellLook &look) const
+{
+    const TReceivableRec &r = Lists.Receivables[data.Index];
+    const TReceivableColumn shown = Columns.Shown[column];
+    const bool twin = Mode == TReceivableMode::DoubleEntry;
+    QColor back = palette().base().color();
+    if (shown == TReceivableColumn::Partner || shown == TReceivableColumn::Remaining)
+        back = UnpaidCellBack(r, back);
+    else if (shown == TReceivableColumn::Payment)
+        back = DocumentPaymentBack();
+    else if (shown == TReceivableColumn::Paid)
+        back = DocumentPaidBack();
+    if (twin && column == 0) {
+        back = r.VoucherTypeId == KIssuedInvoice ? KIssuedInvoiceBack : KOtherReceivableBack;
+        look.TextColor = ShadedColor(back, -170);
+    } else if (column == FSortColumn)
+        back = ShadedColor(back, -10);
+    else if (column == 0 && FSortColumn != 0)
+        back = ShadedColor(DocumentFirstColumnBack(), -5);
+    look.Background = back;
+    const QColor text = palette().text().color();
+    switch (shown) {
+    case TReceivableColumn::Description:
+        if (!IsDateInOpenedYearBeforeEnd(r.FromPeriod))
+            look.TextColor = DocumentGreyText();
+        if (twin)
+            look.Hint = ReceivablePostingHint(r, AccountPlans, Lists.Services);
+        break;
+    case TReceivableColumn::IssueDate:
+        if (twin && !(r.IssueDate >= YearStart && r.IssueDate <= YearEnd))
+            look.TextColor = DocumentGreyText();
+        break;
+    case TReceivableColumn::Payment:
+        look.TextColor = CurrencyColorForDate(text, r.IssueDate);
+        look.Hint = ReceivableDocumentHint(r, Mode, Lists.Receivables);
+        break;
+    case TReceivableColumn::Paid:
+        look.TextColor = CurrencyColorForDate(text, r.IssueDate);
+        break;
+    case TReceivableColumn::Remaining:
+        look.TextColor = CurrencyColorForDate(DocumentWarningText(), r.IssueDate);
+        break;
+    default:
+        break;
+    }
+    const int lineAfter = twin ? 4 : 3;
+    if (column == lineAfter || column == lineAfter + 1 || column == 6) {
+        look.LineRight = true;
+        look.LineColor = ShadedColor(QColor(160, 160, 160), -10);
+    }
+    if (FLineBelow.count(data.Index)) {
+        look.LineBelow = true;
+        look.LineColor = ShadedColor(QColor(0xC0, 0xC0, 0xC0), 5);
+    }
+}
+
+void TReceivablesTab::SortBy(int column)
+{
+    FSortColumn = column;
+    Header->SetSortColumn(column);
+    Reload(ReloadKeepSelection);
+}
+
+void TReceivablesTab::LoadRecord()
+{
+    Receivable = CurrentKind == nkReceivable ? Lists.Receivables[SelectedKey.Index] : TReceivableRec{};
+}
+
+void TReceivablesTab::NewRecord()
+{
+    Receivable = NewReceivableRecord(Mode, 0, Today);
+    CurrentKind = nkReceivable;
+}
+
+bool TReceivablesTab::SaveRecord()
+{
+    Reload(Receivable.ReceivableId);
+    return true;
+}
+
+void TReceivablesTab::NewReceivable(int32_t voucherTypeId)
+{
+    NewRecord();
+    Receivable.VoucherTypeId = voucherTypeId;
+    OpenDialog();
+}
+
+void TReceivablesTab::CopyReceivable()
+{
+    const TReceivableRec *r = Selected();
+    if (!r)
+        return;
+    CurrentKind = nkReceivable;
+    Receivable = CopyOfReceivable(*r, Today);
+    OpenDialog();
+}
+
+void TReceivablesTab::EditReceivableRow()
+{
+    if (!Selected())
+        return;
+    CurrentKind = nkReceivable;
+    LoadRecord();
+    OpenDialog();
+}
+
+void TReceivablesTab::OpenDialog()
+{
+    TReceivableRec edited = Receivable;
+    if (EditReceivable(this, Mode, edited, Lists)) {
+        Receivable = edited;
+        SetModified(true);
+        btnOKClick();
+    } else
+        btnCancelClick();
+    FillPartnerFilter();
+    UpdateControls();
+}
+
+bool TReceivablesTab::ConfirmDelete()
+{
+    const TReceivableRec *r = Selected();
+    if (!r)
+        return false;
+    const QString refusal = ReceivableDeleteRefusal(*r);
+    if (!refusal.isEmpty()) {
+        ShowNotice(refusal, QStringLiteral("Upozornenie"), this);
+        return false;
+    }
+    return TfrmTab::ConfirmDelete();
+}
+
+void TReceivablesTab::FitColumns(int width)
+{
+    FitDocumentColumns(*vst, Columns.ColumnOf(TReceivableColumn::Partner),
+                       Columns.ColumnOf(TReceivableColumn::Description), width);
+}
+
+bool TReceivablesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == vst && event->type() == QEvent::Resize)
+        FitColumns(static_cast<QResizeEvent *>(event)->size().width() - 2 * vst->frameWidth());
+    return TfrmTab::eventFilter(watched, event);
+}
+
+void TReceivablesTab::DeleteRecord()
+{
+    const TReceivableRec receivable = Lists.Receivables[SelectedKey.Index];
+    const auto inUse = [this](const TDbError &error) {
+        const QString message = ReceivableInUseMessage(error, Mode);
+        if (!message.isEmpty())
+            ShowDeleteRefused(message, this);
+        return !message.isEmpty();
+    };
+    if (WriteInTransaction([&](TTransaction &tx) { DeleteReceivable(&tx, receivable); }, inUse))
+        Reload(ReloadAfterDelete);
+}
+
+void TReceivablesTab::TogglePenalizable()
+{
+    const TReceivableRec *r = Selected();
+    if (!r)
+        return;
+    const int32_t id = r->ReceivableId;
+    const bool penalizable = !r->IsPenalizable;
+    WriteInTransaction([&](TTransaction &tx) { UpdateReceivablePenalizable(&tx, id, penalizable); },
+                       [this](const TDbError &error) {
+                           ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+                           return true;
+                       });
+    Reload(ReloadKeepSelection);
+}
+
+void TReceivablesTab::UpdateControls()
+{
+    TfrmTab::UpdateControls();
+    const TReceivableActions a = ReceivableActionsFor(Selected(), IsLockedYear, DbSettings.IsFirstYear);
+    actnNew->setEnabled(a.New);
+    if (actnNewInvoiceOut) {
+        for (QAction *action : {actnNewInvoiceOut, actnNewReceivable})
+            action->setEnabled(a.New);
+        btnNewInvoice->setEnabled(a.New);
+        btnNewOther->setEnabled(a.New);
+    }
+    actnCopy->setEnabled(a.Copy);
+    actnEdit->setEnabled(a.Edit);
+    actnDelete->setEnabled(a.Delete);
+    actnPenalizable->setEnabled(a.Penalizable);
+    tbtnFunctions->setEnabled(a.Functions);
+    actnResortByDate->setEnabled(a.Functions);
+    btnCancelFilter->setEnabled(Filter().IsActive());
+}
+
+void TReceivablesTab::UpdateFilterLook()
+{
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner})
+        combo->setStyleSheet(combo->currentIndex() > 0
+                                 ? QStringLiteral("QComboBox { color: %1; }").arg(DocumentWarningText().name())
+                                 : QString());
+    const bool any = Filter().IsActive();
+    btnCancelFilter->setEnabled(any);
+    QPalette pal = pnlFilter->palette();
+    pal.setColor(QPalette::Window, any ? DocumentPaleRed() : ColorFromBgr(0xEAF4F5));
+    pnlFilter->setPalette(pal);
+}
+
+void TReceivablesTab::CancelFilter()
+{
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner})
+        combo->setCurrentIndex(0);
+    UpdateFilterLook();
+    Reload(ReloadKeepSelection);
+}
+
+void TReceivablesTab::ResortByDate()
+{
+    TTransaction tx;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TRenumbered result = SortAndRenumberReceivables(&tx, Lists.Partners, Lists.Rooms, Lists.Owners, Lists.Persons,
+                                                          Lists.Receivables, [this] { Reload(ReloadKeepSelection); });
+    QApplication::restoreOverrideCursor();
+    if (!result.Text.isEmpty())
+        ShowInformation(result.Text, QStringLiteral("Informácia"), this);
+}
+
+void TReceivablesTab::ExecutePenalization()
+{
+    ::ExecutePenalization(this);
+    Reload(ReloadKeepSelection);
+}

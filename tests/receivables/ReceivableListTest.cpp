@@ -1,0 +1,235 @@
+// The receivables as their tab lists them, in both bookkeeping modes: what
+// is paid, the filters, the totals, the order of the columns, the actions a
+// selection allows and the refused deletions.
+
+#include "ReceivableFixture.h"
+
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedYear.h"
+#include "db/DbError.h"
+#include "receivables/receivables/ReceivableList.h"
+
+namespace {
+
+TDateTime ListToday()
+{
+    return EncodeDate(2011, 5, 10);
+}
+
+TReceivableRec Claim(double payment, double paid, TDateTime maturity = EncodeDate(2011, 5, 31))
+{
+    TReceivableRec r;
+    r.PartnerId = -1;
+    r.OwnerId = -1;
+    r.ReminderId = -1;
+    r.PenaltyId = -1;
+    r.Payment = payment;
+    r.PaidAmount = paid;
+    r.IssueDate = EncodeDate(2011, 5, 1);
+    r.FromPeriod = EncodeDate(2011, 5, 1);
+    r.MaturityDate = maturity;
+    return r;
+}
+
+std::vector<int> ListedRows(const TReceivableList &list, const TReceivableFilter &filter)
+{
+    return ListReceivables(list, filter, ListToday()).Rows;
+}
+
+} // namespace
+
+using ReceivableListing = TReceivableModeTest;
+
+TEST_P(ReceivableListing, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
+{
+    const struct {
+        const char *Case;
+        TReceivableRec Receivable;
+        bool Paid, Overdue;
+        const char *PaidText, *Remainder;
+    } cases[] = {
+        {"no payment", Claim(100, NullAmount), false, false, "", "100,00"},
+        {"paid exactly", Claim(100, 60.1 + 39.9), true, false, "100,00", " "},
+        {"overpaid", Claim(100, 100.01), false, false, "100,01", "-0,01"},
+        {"due today", Claim(100, 50, ListToday()), false, false, "50,00", "50,00"},
+        {"due yesterday", Claim(100, NullAmount, ListToday() - 1), false, true, "", "100,00"},
+        {"paid and matured", Claim(100, 100, ListToday() - 1), true, false, "100,00", " "},
+    };
+    const TReceivableLists lists;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const TReceivableList list{c.Receivable};
+        EXPECT_EQ(ListedRows(list, {rfPaid}).size(), c.Paid ? 1u : 0u);
+        EXPECT_EQ(ListedRows(list, {rfUnpaid}).size(), c.Paid ? 0u : 1u);
+        EXPECT_EQ(ListedRows(list, {rfOverdue}).size(), c.Overdue ? 1u : 0u);
+        EXPECT_EQ(ListedRows(list, {rfAll}).size(), 1u);
+        EXPECT_EQ(ReceivableCellText(c.Receivable, TReceivableColumn::Paid, Mode, lists),
+                  QString::fromUtf8(c.PaidText));
+        EXPECT_EQ(ReceivableCellText(c.Receivable, TReceivableColumn::Remaining, Mode, lists),
+                  QString::fromUtf8(c.Remainder));
+    }
+}
+
+TEST_P(ReceivableListing, EntriesPayingAReceivableAreSummedFromTheDatabase)
+{
+    const TReceivableRec paid =
+        StoreReceivable(OwnerReceivable(1101, D(2011, 2, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    const TReceivableRec over =
+        StoreReceivable(OwnerReceivable(1102, D(2011, 2, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    StoreReceivable(OwnerReceivable(1103, D(2011, 2, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    PayingEntry(paid.ReceivableId, 0, D(2011, 2, 5), 60.1);
+    PayingEntry(paid.ReceivableId, 0, D(2011, 2, 6), 39.9);
+    PayingEntry(over.ReceivableId, 0, D(2011, 2, 6), 100.01);
+
+    TReceivableList list;
+    std::vector<TBookEntryRec> entries;
+    ReadReceivablesWithPayments(Mode, list, entries);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_EQ(ListedRows(list, {rfPaid}), std::vector<int>{0});
+    EXPECT_EQ(ListedRows(list, {rfUnpaid}), (std::vector<int>{1, 2}));
+    const TDocumentTotals totals = ListReceivables(list, {}, ListToday()).Totals;
+    EXPECT_NEAR(totals.Payment, 300, 1e-9);
+    EXPECT_NEAR(totals.Paid, 200.01, 1e-9);
+    EXPECT_NEAR(totals.Unpaid(), 99.99, 1e-9);
+}
+
+TEST_P(ReceivableListing, PartnerAndOwnerFiltersClearEachOther)
+{
+    TReceivableFilter filter;
+    EXPECT_FALSE(filter.IsActive());
+    filter.ChoosePartner(7);
+    filter.ChooseOwner(3);
+    EXPECT_EQ(filter.PartnerId, 0);
+    EXPECT_EQ(filter.OwnerId, 3);
+    filter.ChoosePartner(7);
+    EXPECT_EQ(filter.PartnerId, 7);
+    EXPECT_EQ(filter.OwnerId, 0);
+    EXPECT_TRUE(filter.IsActive());
+
+    TReceivableRec a = Claim(10, NullAmount), b = Claim(10, 10), c = Claim(10, NullAmount);
+    a.PartnerId = 7, b.PartnerId = 7, c.OwnerId = 3;
+    const TReceivableList list{a, b, c};
+    const struct {
+        TReceivableFilter Filter;
+        std::vector<int> Rows;
+    } cases[] = {{{rfAll, 7, 0}, {0, 1}}, {{rfAll, 0, 3}, {2}}, {{rfUnpaid, 7, 0}, {0}}, {{rfPaid, 0, 3}, {}}};
+    for (const auto &k : cases)
+        EXPECT_EQ(ListedRows(list, k.Filter), k.Rows);
+}
+
+TEST_P(ReceivableListing, CrownAndEuroReceivablesAreTotalledInTheCurrencyOfTheYearStart)
+{
+    TReceivableRec crown = Claim(3012.60, 1506.30), euro = Claim(100, NullAmount);
+    crown.IssueDate = D(2008, 11, 3);
+    euro.IssueDate = D(2009, 1, 15);
+    ResetOpenedDatabaseValues(2008);
+    const TDocumentTotals in2008 = ListReceivables({crown, euro}, {}, ListToday()).Totals;
+    EXPECT_NEAR(in2008.Payment, 6025.20, 1e-9);
+    EXPECT_NEAR(in2008.Paid, 1506.30, 1e-9);
+}
+
+TEST_P(ReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
+{
+    TReceivableRec none = Claim(50, NullAmount), small = Claim(50, 5), paid = Claim(50, 50), zero = Claim(50, 0);
+    none.VoucherNr = 1101, small.VoucherNr = 1102, paid.VoucherNr = 1104, zero.VoucherNr = 1103;
+    none.OwnerId = Novak.OwnerId, small.PartnerId = Partner.PartnerId;
+    paid.OwnerId = Kovacova.OwnerId, zero.PartnerId = Partner.PartnerId;
+    const TReceivableList list{none, small, paid, zero};
+    const TReceivableLists lists = Lists();
+    const auto sorted = [&](TReceivableColumn column) {
+        std::vector<int> rows{0, 1, 2, 3};
+        SortReceivableRows(rows, list, column, Mode, lists);
+        return rows;
+    };
+    EXPECT_EQ(sorted(TReceivableColumn::Paid), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(sorted(TReceivableColumn::Remaining), (std::vector<int>{1, 0, 3, 2}));
+    EXPECT_EQ(sorted(TReceivableColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(sorted(TReceivableColumn::Number), (std::vector<int>{0, 1, 3, 2}));
+    // The partner column sorts the shown texts: the partner's name or the owner's room and name.
+    std::vector<int> rows{0, 1, 2, 3};
+    SortReceivableRows(rows, list, TReceivableColumn::Partner, Mode, lists);
+    QStringList texts;
+    for (int row : rows)
+        texts << ReceivableCellText(list[row], TReceivableColumn::Partner, Mode, lists);
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(texts.count(Partner.Name), 2);
+    EXPECT_EQ(rows[texts.indexOf(Partner.Name)], 1); // of the two, the lower number first
+}
+
+TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
+{
+    TReceivableRec plain = Claim(10, NullAmount), statement = Claim(10, NullAmount), earlier = Claim(10, NullAmount);
+    statement.IsStatement = true;
+    earlier.FromPeriod = D(2010, 12, 1);
+    const struct {
+        const char *Case;
+        const TReceivableRec *Selected;
+        bool Locked, FirstYear;
+        TReceivableActions Expected; // New, Copy, Edit, Delete, Penalizable, Functions
+    } cases[] = {
+        {"nothing selected", nullptr, false, false, {true, false, false, false, false, true}},
+        {"plain", &plain, false, false, {true, true, true, true, true, true}},
+        {"statement: no copy", &statement, false, false, {true, false, true, true, true, true}},
+        {"period before the year", &earlier, false, false, {true, true, true, false, true, true}},
+        {"period before the first year", &earlier, false, true, {true, true, true, true, true, true}},
+        {"locked year: only edit", &plain, true, false, {false, false, true, false, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const TReceivableActions a = ReceivableActionsFor(c.Selected, c.Locked, c.FirstYear);
+        EXPECT_EQ(a.New, c.Expected.New);
+        EXPECT_EQ(a.Copy, c.Expected.Copy);
+        EXPECT_EQ(a.Edit, c.Expected.Edit);
+        EXPECT_EQ(a.Delete, c.Expected.Delete);
+        EXPECT_EQ(a.Penalizable, c.Expected.Penalizable);
+        EXPECT_EQ(a.Functions, c.Expected.Functions);
+    }
+}
+
+TEST_P(ReceivableListing, ADocumentSplitIntoReceivablesHintsItsTotal)
+{
+    TReceivableRec a = Claim(10, NullAmount), b = Claim(15.5, NullAmount), alone = Claim(7, NullAmount);
+    a.VoucherNr = b.VoucherNr = 110001, alone.VoucherNr = 110002;
+    a.VoucherTypeId = b.VoucherTypeId = alone.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    const TReceivableList list{a, b, alone};
+    const QString number = QStringLiteral("VF11-01");
+    EXPECT_EQ(ReceivableDocumentHint(a, Mode, list),
+              QStringLiteral("Doklad:   ") + number + QStringLiteral("\r\n Spolu:    25,50"));
+    EXPECT_EQ(ReceivableDocumentHint(alone, Mode, list), QString());
+}
+
+TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
+{
+    TReceivableRec fee = Claim(10, NullAmount), penalty = Claim(10, NullAmount);
+    fee.ReminderId = 4;
+    penalty.PenaltyId = 5;
+    EXPECT_EQ(ReceivableDeleteRefusal(fee),
+              QStringLiteral("Táto pohľadávka patrí k vystavenej upomienke.   \r\n\nVymazať ju môžete v module "
+                             "Upomienky a penalizácia.   "));
+    EXPECT_EQ(ReceivableDeleteRefusal(penalty),
+              QStringLiteral("Táto pohľadávka patrí k vystavenému penále.   \r\n\nVymazať ju môžete v module "
+                             "Upomienky a penalizácia.   "));
+    EXPECT_EQ(ReceivableDeleteRefusal(Claim(10, NullAmount)), QString());
+
+    const TReceivableRec paid =
+        StoreReceivable(OwnerReceivable(1101, D(2011, 2, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    PayingEntry(paid.ReceivableId, 0, D(2011, 2, 5), 100);
+    QString message;
+    try {
+        TCommitted tx;
+        DeleteReceivable(tx, paid);
+    } catch (const TDbError &error) {
+        message = ReceivableInUseMessage(error, Mode);
+    }
+    EXPECT_EQ(message, QStringLiteral("Táto pohľadávka sa používa:   \r\n\n    ") +
+                           (Double() ? QStringLiteral("Účtovné doklady") : QStringLiteral("Peňažný denník")));
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from ") + Table("Receivables")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReceivableListing,
+                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
+                         ReceivableModeName);

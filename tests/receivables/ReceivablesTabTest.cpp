@@ -1,0 +1,210 @@
+// The receivables tab of both bookkeeping modes as a user drives it: a
+// partner's receivable made in the dialog, its copy and an edit, the
+// filters, the exclusion from penalization, the refused and the done
+// deletions and the sort by date, with the database after each step.
+
+#include "ReceivableFixture.h"
+
+#include "core/ui/ComboHelpers.h"
+#include "receivables/receivables/ReceivableDlg.h"
+#include "receivables/receivables/ReceivablesTab.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class ReceivablesTab : public TReceivableModeTest {
+protected:
+    std::unique_ptr<TReceivablesTab> Tab;
+    int32_t ItemId = -1;
+
+    void SetUp() override
+    {
+        TReceivableModeTest::SetUp();
+        if (Double()) {
+            TPurposeRec item;
+            item.PurposeId = -1;
+            item.VoucherTypeId = KIssuedInvoice;
+            item.Name = QStringLiteral("Fakturácia správy");
+            item.Sequence = 1;
+            InsertDPurpose(TCommitted(), item);
+            ItemId = item.PurposeId;
+            TPurposeServiceRec link{-1, ItemId, Admin.ServiceId, -1};
+            InsertPurposeService(TCommitted(), link);
+        }
+        LastInvoiceDate = D(2011, 3, 10);
+        Tab.reset(NewReceivablesTab(!Double()));
+        Tab->Today = D(2011, 5, 10);
+        Tab->resize(1150, 420);
+        Tab->show();
+        Tab->Activate();
+    }
+    void TearDown() override
+    {
+        Tab.reset();
+        LastInvoiceDate = NullDate;
+        TReceivableModeTest::TearDown();
+    }
+
+    QAction *NewAction() const { return Double() ? Tab->actnNewInvoiceOut : Tab->actnNew; }
+    void SelectRow(int32_t id) { Tab->vst->Select(Tab->vst->FindNode(nkReceivable, id)); }
+    static void Choose(QComboBox *combo, int32_t id)
+    {
+        const int index = combo->findData(id);
+        ASSERT_GE(index, 0) << combo->objectName().toStdString();
+        combo->setCurrentIndex(index);
+    }
+    void ChooseFilter(QComboBox *combo, int32_t id)
+    {
+        Choose(combo, id);
+        emit combo->activated(combo->currentIndex());
+    }
+    QString Stored() const
+    {
+        return Rows(QStringLiteral("select VoucherNr, PartnerId, InvoiceNr, Payment, IsPenalizable from %1 order by "
+                                   "ReceivableId")
+                        .arg(Table("Receivables")));
+    }
+    std::vector<int32_t> Ids() const
+    {
+        std::vector<int32_t> ids;
+        for (const QString &id :
+             Rows(QStringLiteral("select ReceivableId from %1 order by ReceivableId").arg(Table("Receivables")))
+                 .split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            ids.push_back(id.toInt());
+        return ids;
+    }
+};
+
+TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
+{
+    const QString p = QString::number(Partner.PartnerId);
+    // New: a partner's invoice.
+    OnNextModal([&](QDialog *shown) {
+        auto *d = qobject_cast<TdlgReceivable *>(shown);
+        ASSERT_NE(d, nullptr);
+        d->rbPartner->click();
+        Choose(d->cboxPartner, Partner.PartnerId);
+        if (Double())
+            Choose(d->cboxPurpose, ItemId);
+        Choose(d->cboxService, Admin.ServiceId);
+        d->edInvoiceNr->setText(QStringLiteral("F-2011-07"));
+        d->edPayment->setText(QStringLiteral("120,50"));
+        d->btnOK->click();
+    });
+    NewAction()->trigger();
+    EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1").arg(p));
+    ASSERT_EQ(Ids().size(), 1u);
+    EXPECT_EQ(Tab->vst->NodeCount(), 1);
+
+    // Copy: same day, same document; its amount changed.
+    SelectRow(Ids()[0]);
+    OnNextModal([](QDialog *shown) {
+        auto *d = qobject_cast<TdlgReceivable *>(shown);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->edInvoiceNr->text(), QStringLiteral("F-2011-07"));
+        d->edPayment->setText(QStringLiteral("30"));
+        d->btnOK->click();
+    });
+    Tab->actnCopy->trigger();
+    EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1;110001|%1|F-2011-07|30|1").arg(p));
+
+    // Edit the copy.
+    const int32_t copy = Ids()[1];
+    SelectRow(copy);
+    OnNextModal([](QDialog *shown) {
+        auto *d = qobject_cast<TdlgReceivable *>(shown);
+        ASSERT_NE(d, nullptr);
+        d->edPayment->setText(QStringLiteral("35,25"));
+        d->btnOK->click();
+    });
+    Tab->actnEdit->trigger();
+    EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1;110001|%1|F-2011-07|35.25|1").arg(p));
+    EXPECT_EQ(Tab->lbTotal->text(), QStringLiteral("155,75"));
+
+    // An owner's receivable paid by an entry: filters and totals.
+    const TReceivableRec owned =
+        StoreReceivable(OwnerReceivable(110005, D(2011, 4, 1), 40, false), {{0, Admin.ServiceId, 40}});
+    PayingEntry(owned.ReceivableId, 0, D(2011, 4, 20), 40);
+    Tab->Reload(ReloadKeepSelection);
+    EXPECT_EQ(Tab->vst->NodeCount(), 3);
+    EXPECT_EQ(Tab->lbPaid->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(Tab->lbUnpaid->text(), QStringLiteral("155,75"));
+    ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
+    EXPECT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_TRUE(Tab->btnCancelFilter->isEnabled());
+    ChooseFilter(Tab->cboxOwner, Novak.OwnerId);
+    EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), 0);
+    EXPECT_EQ(Tab->vst->NodeCount(), 1);
+    ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
+    EXPECT_EQ(ComboSelectedId(Tab->cboxOwner), 0);
+    Tab->btnCancelFilter->click();
+    EXPECT_FALSE(Tab->btnCancelFilter->isEnabled());
+    ChooseFilter(Tab->cboxEntryType, rfPaid);
+    EXPECT_EQ(Tab->vst->NodeCount(), 1);
+    Tab->btnCancelFilter->click();
+    EXPECT_EQ(Tab->vst->NodeCount(), 3);
+    SaveScreenshot(*Tab->pnlForm,
+                   Double() ? QStringLiteral("dreceivables-tab.png") : QStringLiteral("receivables-tab.png"));
+
+    // "Nepenalizovať" toggles the flag.
+    SelectRow(copy);
+    Tab->actnPenalizable->trigger();
+    EXPECT_EQ(Stored().split(QLatin1Char(';'))[1], QStringLiteral("110001|%1|F-2011-07|35.25|0").arg(p));
+    SelectRow(copy);
+    Tab->actnPenalizable->trigger();
+    EXPECT_EQ(Stored().split(QLatin1Char(';'))[1], QStringLiteral("110001|%1|F-2011-07|35.25|1").arg(p));
+
+    // The paid receivable is not deleted; the copy is.
+    SelectRow(owned.ReceivableId);
+    Tab->actnDelete->trigger();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Vymazanie zamietnuté"));
+    EXPECT_EQ(Ids().size(), 3u);
+    SelectRow(copy);
+    Tab->actnDelete->trigger();
+    EXPECT_EQ(LastMessage().Text.left(38), QStringLiteral("Naozaj chcete vymazať túto pohľadávku?"));
+    EXPECT_EQ(Ids().size(), 2u);
+    EXPECT_EQ(Tab->vst->NodeCount(), 2);
+
+    // A reminder's fee is refused with its text.
+    SelectRow(Ids()[0]);
+    Tab->Lists.Receivables[Tab->SelectedKey.Index].ReminderId = 1;
+    Tab->actnDelete->trigger();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Upozornenie"));
+    EXPECT_TRUE(LastMessage().Text.startsWith(QStringLiteral("Táto pohľadávka patrí k vystavenej upomienke.")));
+    EXPECT_EQ(Ids().size(), 2u);
+
+    // Sorted by date: the owner's receivable of April follows the March invoice.
+    Tab->actnResortByDate->trigger();
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherNr from %1 order by IssueDate").arg(Table("Receivables"))),
+              // double entry numbers each voucher type apart
+              Double() ? QStringLiteral("110001;110001") : QStringLiteral("110001;110002"));
+}
+
+TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
+{
+    const TReceivableRec r =
+        StoreReceivable(OwnerReceivable(110001, D(2011, 4, 1), 40, false), {{0, Admin.ServiceId, 40}});
+    IsLockedYear = true;
+    Tab->Reload(r.ReceivableId);
+    SelectRow(r.ReceivableId);
+    Tab->UpdateControls();
+    EXPECT_FALSE(NewAction()->isEnabled());
+    EXPECT_FALSE(Tab->actnCopy->isEnabled());
+    EXPECT_FALSE(Tab->actnDelete->isEnabled());
+    EXPECT_FALSE(Tab->actnPenalizable->isEnabled());
+    EXPECT_TRUE(Tab->actnEdit->isEnabled());
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReceivablesTab,
+                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
+                         ReceivableModeName);
