@@ -6,6 +6,7 @@
 #include "ReceivableFixture.h"
 
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/EditAlign.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
