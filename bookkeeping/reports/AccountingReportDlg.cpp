@@ -22,8 +22,6 @@
 #include <algorithm>
 
 namespace {
-// The accounting reports have no entrances: their dialog hides that box.
-bool NoEntrancesSetting = false;
 
 QString AccountingReportTitle(TAccountingReport kind)
 {
@@ -98,8 +96,7 @@ TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementS
 
 TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
                                            QWidget *parent)
-    : TReportDialog(mode, AccountingReportTitle(kind), QString(), NoEntrancesSetting, parent), FKind(kind),
-      FSources(sources)
+    : TReportDialog(mode, AccountingReportTitle(kind), parent), FKind(kind), FSources(sources)
 {
     setObjectName(AccountingDialogName(kind));
     TFormGrid grid(grpbxReport);

@@ -11,13 +11,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-// The report has no entrances: its dialog hides that box.
-bool NoEntrySetting = false;
-} // namespace
-
 TfrxAccounts::TfrxAccounts(TReportMode mode, const std::vector<TAccountRec> &accounts, QWidget *parent)
-    : TReportDialog(mode, QStringLiteral("Účtový rozvrh"), QString(), NoEntrySetting, parent), FAccounts(accounts)
+    : TReportDialog(mode, QStringLiteral("Účtový rozvrh"), parent), FAccounts(accounts)
 {
     setObjectName(QStringLiteral("frxAccounts"));
     chkbxAccountClasses = new QCheckBox(QStringLiteral("Zobraziť aj účtové triedy a skupiny"), grpbxReport);

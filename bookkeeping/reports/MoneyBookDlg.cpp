@@ -18,8 +18,6 @@
 #include <QLabel>
 
 namespace {
-// The books have no entrances: their dialog hides that box.
-bool NoMoneyBookEntrances = false;
 
 QString MoneyBookDialogName(TMoneyBook book)
 {
@@ -36,7 +34,7 @@ QString MoneyBookDialogName(TMoneyBook book)
 } // namespace
 
 TfrxMoneyBook::TfrxMoneyBook(TMoneyBook book, TReportMode mode, const TMoneyBookSources &sources, QWidget *parent)
-    : TReportDialog(mode, MoneyBookTitle(book), QString(), NoMoneyBookEntrances, parent), FBook(book), FSources(sources)
+    : TReportDialog(mode, MoneyBookTitle(book), parent), FBook(book), FSources(sources)
 {
     setObjectName(MoneyBookDialogName(book));
     TFormGrid grid(grpbxReport);

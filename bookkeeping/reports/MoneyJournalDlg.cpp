@@ -15,14 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-// The money journal has no entrances: its dialog hides that box.
-bool NoMoneyJournalEntrances = false;
-} // namespace
-
 TfrxBookEntries::TfrxBookEntries(TReportMode mode, const TMoneyJournalSources &sources, QWidget *parent)
-    : TReportDialog(mode, MoneyJournalTitles(sources.Mode).BookName, QString(), NoMoneyJournalEntrances, parent),
-      FSources(sources)
+    : TReportDialog(mode, MoneyJournalTitles(sources.Mode).BookName, parent), FSources(sources)
 {
     setObjectName(QStringLiteral("frxBookEntries"));
     grpbxReport->setObjectName(QStringLiteral("grpbxBookEntries"));

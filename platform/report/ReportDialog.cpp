@@ -10,9 +10,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// Bound by the dialogs without entrances, never read or written.
+bool &NoEntranceSetting()
+{
+    static bool unused = false;
+    return unused;
+}
+
+} // namespace
+
 TReportDialog::TReportDialog(TReportMode mode, const QString &title, const QString &settingKey, bool &setting,
                              QWidget *parent)
-    : QDialog(parent), Mode(mode), FSettingKey(settingKey), FSetting(setting)
+    : QDialog(parent), Mode(mode), FSettingKey(settingKey), FSetting(settingKey.isEmpty() ? nullptr : &setting)
 {
     setWindowTitle(mode == TReportMode::Preview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));
     grpbxReport = new QGroupBox(title, this);
@@ -20,8 +31,8 @@ TReportDialog::TReportDialog(TReportMode mode, const QString &title, const QStri
     grpbxReport->setMinimumWidth(380);
     chkbxEntryOnNewPage = new QCheckBox(QStringLiteral("Každý vchod na novú stranu"), this);
     chkbxEntryOnNewPage->setObjectName(QStringLiteral("chkbxEntryOnNewPage"));
-    chkbxEntryOnNewPage->setChecked(setting);
-    chkbxEntryOnNewPage->setVisible(!settingKey.isEmpty());
+    chkbxEntryOnNewPage->setChecked(FSetting && *FSetting);
+    chkbxEntryOnNewPage->setVisible(FSetting != nullptr);
     const auto button = [this](const char *name, const QString &caption) {
         auto *created = new QPushButton(caption, this);
         created->setObjectName(QString::fromLatin1(name));
@@ -41,10 +52,11 @@ TReportDialog::TShowPreview &TReportDialog::ShowPreview()
     static TShowPreview show = [](TPreparedReport report, QWidget *parent) {
         TfrmReportPreview preview(std::move(report), parent);
         if (auto *dialog = qobject_cast<TReportDialog *>(parent))
-            QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, &preview, [dialog, &preview](const QString &tag) {
-                if (dialog->PreviewClicked(tag))
-                    preview.SetReport(dialog->PrepareReport());
-            });
+            QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, &preview,
+                             [dialog, &preview](const QString &tag) {
+                                 if (dialog->PreviewClicked(tag))
+                                     preview.SetReport(dialog->PrepareReport());
+                             });
         preview.exec();
     };
     return show;
@@ -80,13 +92,18 @@ bool TReportDialog::ReadyToReport()
     return true;
 }
 
+TReportDialog::TReportDialog(TReportMode mode, const QString &title, QWidget *parent)
+    : TReportDialog(mode, title, QString(), NoEntranceSetting(), parent)
+{
+}
+
 void TReportDialog::Run(bool preview)
 {
     if (!ReadyToReport())
         return;
-    if (!FSettingKey.isEmpty()) {
+    if (FSetting) {
         const bool entryOnNewPage = chkbxEntryOnNewPage->isChecked();
-        FSetting = entryOnNewPage;
+        *FSetting = entryOnNewPage;
         dmDBGlobal->SetSysBoolean(FSettingKey, entryOnNewPage);
     }
     TPreparedReport report = PrepareReport();

@@ -25,6 +25,8 @@ public:
     // entrances, whose dialog hides the box).
     TReportDialog(TReportMode mode, const QString &title, const QString &settingKey, bool &setting,
                   QWidget *parent = nullptr);
+    // A report without entrances: the box is hidden.
+    TReportDialog(TReportMode mode, const QString &title, QWidget *parent = nullptr);
 
     TReportMode Mode;
     QGroupBox *grpbxReport;
@@ -57,5 +59,5 @@ private:
     void Run(bool preview);
 
     QString FSettingKey;
-    bool &FSetting;
+    bool *FSetting; // none for a report without entrances
 };

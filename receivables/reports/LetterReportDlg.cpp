@@ -15,13 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-bool NoLetterEntryPageSetting = false;
-} // namespace
-
 TfrxLetter::TfrxLetter(TLetterKind kind, TReportMode mode, int32_t selectedId, QWidget *parent)
     : TReportDialog(mode, kind == TLetterKind::Reminder ? QStringLiteral("Upomienka") : QStringLiteral("Penále"),
-                    QString(), NoLetterEntryPageSetting, parent),
+                    parent),
       FKind(kind), FSelectedId(selectedId)
 {
     const bool reminder = kind == TLetterKind::Reminder;

@@ -14,14 +14,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-namespace {
-bool NoEntryPageSetting = false;
-} // namespace
-
 TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabilityMode,
                                  const TLiabilitiesReportInput &input, QWidget *parent)
-    : TReportDialog(mode, QStringLiteral("Kniha záväzkov"), QString(), NoEntryPageSetting, parent),
-      FMode(liabilityMode), FInput(input)
+    : TReportDialog(mode, QStringLiteral("Kniha záväzkov"), parent), FMode(liabilityMode), FInput(input)
 {
     setObjectName(QStringLiteral("frxLiabilities"));
     TFormGrid grid(grpbxReport);

@@ -16,13 +16,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-// A report without entrances keeps no "Každý vchod na novú stranu".
-bool NoEntrySetting = false;
-} // namespace
-
 TfrxAdvances::TfrxAdvances(TReportMode mode, QWidget *parent)
-    : TReportDialog(mode, QStringLiteral("Podrobný sumár predpisov záloh"), QString(), NoEntrySetting, parent)
+    : TReportDialog(mode, QStringLiteral("Podrobný sumár predpisov záloh"), parent)
 {
     setObjectName(QStringLiteral("frxAdvances"));
     TFormGrid grid(grpbxReport);

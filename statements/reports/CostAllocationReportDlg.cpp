@@ -13,13 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-// A report without entrances keeps no "Každý vchod na novú stranu".
-bool NoEntrySetting = false;
-} // namespace
-
 TfrxCostAllocations::TfrxCostAllocations(TReportMode mode, const TCostList &costs, QWidget *parent)
-    : TReportDialog(mode, QStringLiteral("Rozúčtovanie nákladov"), QString(), NoEntrySetting, parent), FCosts(costs)
+    : TReportDialog(mode, QStringLiteral("Rozúčtovanie nákladov"), parent), FCosts(costs)
 {
     setObjectName(QStringLiteral("frxCostAllocations"));
     TFormGrid grid(grpbxReport);
