@@ -73,6 +73,23 @@ TEST_F(LiabilityDialog, AmountWithALetterIsRefusedAndAnEmptyConsumptionWithoutUn
     EXPECT_EQ(stored[0].Amount, NullAmount);
 }
 
+TEST_F(LiabilityDialog, AStoredInvoiceNumberLongerThanTheEditSurvivesShowAndOk)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    TLiabilityRec stored = ALiability(partner, 110001, EncodeDate(2011, 3, 1), 40);
+    stored.InvoiceNr = QStringLiteral("INV-2011-00077"); // longer than the edit takes
+    stored = StoreLiabilityRec(stored);
+    List = {stored};
+    Show(stored);
+    EXPECT_EQ(Dlg->edInvoiceNr->text(), stored.InvoiceNr);
+    Dlg->btnOK->click();
+    const TLiabilityList after = Stored();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].InvoiceNr, QStringLiteral("INV-2011-00077"));
+    EXPECT_EQ(after[0].Description, stored.Description);
+    EXPECT_EQ(after[0].Payment, 40);
+}
+
 TEST_F(LiabilityDialog, DecemberDisablesThePeriodEndAndNovemberProposesDecember)
 {
     const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
