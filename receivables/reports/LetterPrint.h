@@ -6,6 +6,7 @@
 
 #include "receivables/reports/LetterTexts.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct TLetterSectionPrint {
     std::vector<double> RowHeights; // mm
     std::vector<bool> RuleAbove;
     QStringList Sum;
+    QColor SumFill; // the background of the "SPOLU" row (with the layout's SumFilled)
 };
 
 struct TLetterPrint {
@@ -60,6 +62,8 @@ struct TLetterLayout {
     double CellFontSize = 8;  // points
     std::vector<TLetterFinalCell> Final;
     double FinalHeight = 11;
+    bool Signed = true;     // the stamp and the proxy's signature close the letter
+    bool SumFilled = false; // the "SPOLU" rows are coloured by their sections
 };
 
 // The association's part of every letter.

@@ -177,6 +177,9 @@ void TLetterReport::BuildSection(TDataBand &letters, const QString &suffix, TLet
     TReportText &title = PlainText(header, QStringLiteral("Memo%1Title").arg(suffix), {0, 2, 80, 5});
     title.Bold();
     auto &footer = Report.AddDataFooter(md, QStringLiteral("ftr%1Lines").arg(suffix), 7);
+    TReportText *sumFill = nullptr;
+    if (FLayout.SumFilled)
+        sumFill = &PlainText(footer, QStringLiteral("Memo%1SumFill").arg(suffix), {0, 0.5, KLetterWidth, 6});
     TReportLine &rule = md.AddLine(QStringLiteral("LineNew%1").arg(suffix), {0, 0, KLetterWidth, 0});
     std::vector<TReportText *> headings, cells, sums;
     for (size_t i = 0; i < FLayout.Columns.size(); ++i) {
@@ -214,8 +217,10 @@ void TLetterReport::BuildSection(TDataBand &letters, const QString &suffix, TLet
             cell->rect.setHeight(b.height);
         rule.visible = row < s.RuleAbove.size() && s.RuleAbove[row];
     };
-    footer.beforePrint = [rows, sums](TReportBand &) {
+    footer.beforePrint = [rows, sums, sumFill](TReportBand &) {
         const TLetterSectionPrint &s = rows();
+        if (sumFill)
+            sumFill->fill = s.SumFill;
         for (size_t i = 0; i < sums.size(); ++i)
             sums[i]->text = s.Sum.value(static_cast<qsizetype>(i));
     };
@@ -252,6 +257,8 @@ void TLetterReport::BuildFinal(TDataBand &letters)
     finalText.Stretch().Align(Qt::AlignLeft | Qt::AlignTop);
     finalComment.beforePrint = [this, &finalText](TReportBand &) { finalText.text = Current().Texts.FinalComment; };
 
+    if (!FLayout.Signed)
+        return;
     // The stamp, then the place and date and the signature of the proxy.
     const bool stamped = !FLook.Stamp.isNull() && FLook.StampWidth > 0;
     const double stampHeight = stamped ? PictureHeight(FLook.Stamp, FLook.StampWidth * 10) : 25;

@@ -22,22 +22,6 @@ const QString KLettersSql =
                    "where %2 "
                    "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate");
 
-TLetterAddress AddressOf(const TSqlQuery &q, const TFocRec &foc)
-{
-    TLetterAddress a;
-    a.RoomType = RoomKindShortName(q.AsInt(QStringLiteral("RoomType")));
-    a.Number = q.AsStr(QStringLiteral("Number"));
-    a.EntryName = q.AsStr(QStringLiteral("EntryName"));
-    a.FullName = PersonFullName(q.AsStr(QStringLiteral("LastName")), q.AsStr(QStringLiteral("FirstName")),
-                                q.AsStr(QStringLiteral("Title")));
-    a.Proxy = q.AsStr(QStringLiteral("Proxy"));
-    const QString city = q.AsStr(QStringLiteral("City"));
-    a.StreetNr =
-        StreetLineOrFallback(city, q.AsStr(QStringLiteral("Street")), q.AsStr(QStringLiteral("StreetNr")), a.EntryName);
-    a.ZipCity = ZipCityOrFallback(q.AsStr(QStringLiteral("ZIP")), city, foc.ZIP, foc.City);
-    return a;
-}
-
 // Runs the query over one document (by its key) or all of a date.
 template <class T, class Read>
 std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id, TDateTime calcToDate, Read read)
@@ -56,7 +40,7 @@ std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id,
     while (q.Next()) {
         T letter;
         read(q, letter);
-        letter.Address = AddressOf(q, foc);
+        letter.Address = LetterAddressOf(q, foc);
         letter.VarSymbol = q.AsStr(QStringLiteral("VarSymbol"));
         letter.FocCity = foc.City;
         letters.push_back(std::move(letter));
@@ -66,6 +50,22 @@ std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id,
 }
 
 } // namespace
+
+TLetterAddress LetterAddressOf(const TSqlQuery &q, const TFocRec &foc)
+{
+    TLetterAddress a;
+    a.RoomType = RoomKindShortName(q.AsInt(QStringLiteral("RoomType")));
+    a.Number = q.AsStr(QStringLiteral("Number"));
+    a.EntryName = q.AsStr(QStringLiteral("EntryName"));
+    a.FullName = PersonFullName(q.AsStr(QStringLiteral("LastName")), q.AsStr(QStringLiteral("FirstName")),
+                                q.AsStr(QStringLiteral("Title")));
+    a.Proxy = q.AsStr(QStringLiteral("Proxy"));
+    const QString city = q.AsStr(QStringLiteral("City"));
+    a.StreetNr =
+        StreetLineOrFallback(city, q.AsStr(QStringLiteral("Street")), q.AsStr(QStringLiteral("StreetNr")), a.EntryName);
+    a.ZipCity = ZipCityOrFallback(q.AsStr(QStringLiteral("ZIP")), city, foc.ZIP, foc.City);
+    return a;
+}
 
 std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate)
 {
