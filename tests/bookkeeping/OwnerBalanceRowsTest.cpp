@@ -1,0 +1,260 @@
+// The owner balance's sums, period, filter and statement lines over lists in
+// memory.
+
+#include "bookkeeping/reports/OwnerBalanceRows.h"
+#include "core/base/Calendar.h"
+#include "core/base/Currency.h"
+#include "tests/support/OpenedYearScope.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+TDateTime ObD(int y, int m, int d)
+{
+    return EncodeDate(y, m, d);
+}
+
+TDateRange ObPeriod(TDateTime from, TDateTime to)
+{
+    return {from, EndOfMonth(to)};
+}
+
+// Owner 7 owns since 2010 with a plan of 30 + 20 from January 2011 and
+// 40 + 20 from July 2011; owner 8 has no plan.
+struct TObLists {
+    std::vector<TBookEntryRec> Entries;
+    TOwnerBalanceSource Source;
+    TOwnerBalanceOwner Owner;
+    TObLists()
+    {
+        Owner.OwnerId = 7;
+        Owner.FromDate = ObD(2010, 1, 1);
+        Source.Plans = {{1, 7, ObD(2011, 1, 1), 50}, {2, 7, ObD(2011, 7, 1), 60}};
+        for (const auto &[plan, service, payment] :
+             {std::tuple{1, 1, 30.0}, std::tuple{1, 2, 20.0}, std::tuple{2, 1, 40.0}, std::tuple{2, 2, 20.0}}) {
+            TServiceAdvanceRec line;
+            line.AdvancePlanId = plan;
+            line.ServiceId = service;
+            line.Payment = payment;
+            Source.ServiceAdvances.push_back(line);
+        }
+        Source.Entries = &Entries;
+    }
+    // An advance payment of owner 7 (or another's) for fromPeriod..toPeriod.
+    void Pay(TDateTime date, double amount, TDateTime from, TDateTime to = NullDate, int32_t owner = 7)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = static_cast<int32_t>(Entries.size()) + 1;
+        e.PurposeId = KAdvancePurposeId;
+        e.OwnerId = owner;
+        e.ReceivableId = -1;
+        e.EntryDate = date;
+        e.FromPeriod = from;
+        e.ToPeriod = to;
+        e.Payment = amount;
+        Entries.push_back(e);
+    }
+};
+
+QStringList ObLineTexts(const TOwnerBalanceSection &s)
+{
+    QStringList texts;
+    for (const TOwnerBalanceLine &l : s.Lines)
+        texts << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(l.Text)
+                     .arg(l.Prescribed)
+                     .arg(l.Payment)
+                     .arg(l.EntryDate == NullDate ? QString() : QString::number(l.EntryDate - ObD(2011, 1, 1)))
+                     .arg(l.Balance)
+                     .arg(l.Height);
+    return texts;
+}
+
+} // namespace
+
+TEST(OwnerBalanceRows, TheLatestAdvanceChoosesTheStartingPeriod)
+{
+    const TDateTime yearStart = ObD(2011, 1, 1), yearEnd = ObD(2011, 12, 31);
+    struct {
+        const char *Name;
+        std::vector<std::array<TDateTime, 3>> Payments; // EntryDate, FromPeriod, ToPeriod
+        TOwnerBalanceStart Expected;
+    } const cases[] = {
+        {"none", {}, {yearStart, true, ObD(2011, 12, 28)}},
+        {"January", {{ObD(2011, 1, 20), ObD(2011, 1, 28), NullDate}}, {ObD(2011, 1, 1), false, ObD(2011, 1, 28)}},
+        {"May of three",
+         {{ObD(2011, 1, 20), ObD(2011, 1, 28), NullDate},
+          {ObD(2011, 6, 10), ObD(2011, 4, 28), ObD(2011, 5, 28)}, // late: counts at the end of May
+          {ObD(2011, 2, 3), ObD(2011, 3, 28), NullDate}},
+         {ObD(2011, 1, 1), true, ObD(2011, 5, 28)}},
+    };
+    for (const auto &c : cases) {
+        TObLists l;
+        for (const auto &p : c.Payments)
+            l.Pay(p[0], 10, p[1], p[2]);
+        l.Entries.push_back({}); // not an advance: ignored
+        l.Entries.back().EntryDate = ObD(2011, 11, 1);
+        const TOwnerBalanceStart start = OwnerBalanceStartPeriod(LatestAdvanceDate(l.Entries), yearStart, yearEnd);
+        EXPECT_EQ(start.From, c.Expected.From) << c.Name;
+        EXPECT_EQ(start.ToTicked, c.Expected.ToTicked) << c.Name;
+        EXPECT_EQ(start.To, c.Expected.To) << c.Name;
+    }
+}
+
+TEST(OwnerBalanceRows, AnAdvanceCountsInTheMonthOfItsEffectiveDate)
+{
+    struct {
+        const char *Name;
+        TDateTime EntryDate, FromPeriod, ToPeriod;
+        int Month; // where it counts in 2011
+    } const cases[] = {
+        {"paid before its period", ObD(2011, 2, 20), ObD(2011, 4, 28), NullDate, 4},
+        {"paid late", ObD(2011, 6, 15), ObD(2011, 3, 28), ObD(2011, 4, 28), 4},
+        {"paid within", ObD(2011, 5, 10), ObD(2011, 3, 28), ObD(2011, 6, 28), 5},
+    };
+    for (const auto &c : cases) {
+        TObLists l;
+        l.Pay(c.EntryDate, 50, c.FromPeriod, c.ToPeriod);
+        for (int m = 1; m <= 6; ++m) {
+            const TDateRange month = ObPeriod(ObD(2011, m, 1), ObD(2011, m, 1));
+            EXPECT_EQ(PaidAdvances(7, l.Entries, month), m == c.Month ? 50 : 0) << c.Name << " month " << m;
+            const TOwnerBalanceSection s = OwnerAdvanceLines(l.Owner, l.Source, month);
+            ASSERT_EQ(s.Lines.size(), 1u);
+            EXPECT_EQ(s.Lines[0].Payment, m == c.Month ? 50 : 0) << c.Name << " month " << m;
+        }
+    }
+}
+
+TEST(OwnerBalanceRows, TwoPaymentsOfAMonthPrintTwoRowsWithTheBalanceOnTheSecond)
+{
+    TObLists l;
+    l.Pay(ObD(2011, 2, 5), 20, ObD(2011, 2, 28));
+    l.Pay(ObD(2011, 2, 25), 40, ObD(2011, 2, 28));
+    l.Pay(ObD(2011, 2, 26), 99, ObD(2011, 2, 28), NullDate, 8); // another owner's
+    const TOwnerBalanceSection s = OwnerAdvanceLines(l.Owner, l.Source, ObPeriod(ObD(2011, 1, 1), ObD(2011, 3, 1)));
+    EXPECT_EQ(ObLineTexts(s),
+              (QStringList{QStringLiteral("Za obdobie  01 / 2011|50|0||-50|6"),
+                           QStringLiteral("Za obdobie  02 / 2011|50|20|35|0|5"), QStringLiteral("|0|40|55|10|6"),
+                           QStringLiteral("Za obdobie  03 / 2011|50|0||-50|6")}));
+    EXPECT_EQ(s.SumPrescribed, 150);
+    EXPECT_EQ(s.SumPayment, 60);
+    EXPECT_EQ(s.SumBalance, -90);
+    EXPECT_EQ(OverUnderText(OwnerTotalBalance(s, {})), QStringLiteral("NEDOPLATOK"));
+}
+
+TEST(OwnerBalanceRows, TheThresholdsFollowTheCurrencyOfTheFromMonth)
+{
+    const auto texts = [](TDateTime month) {
+        QStringList t;
+        for (const TMinBalanceItem &i : MinBalanceItems(month))
+            t << QStringLiteral("%1=%2").arg(i.Text).arg(i.Value);
+        return t;
+    };
+    EXPECT_EQ(texts(ObD(2009, 1, 1)), QStringLiteral("Všetky=0,nad 10 €=10,nad 20 €=20,nad 50 €=50,nad 100 €=100,"
+                                                     "nad 200 €=200,nad 300 €=300")
+                                          .split(QLatin1Char(',')));
+    EXPECT_EQ(texts(ObD(2008, 12, 1)), QStringLiteral("Všetky=0,nad 100 Sk=100,nad 500 Sk=500,nad 1000 Sk=1000,"
+                                                      "nad 2000 Sk=2000,nad 3000 Sk=3000,nad 4000 Sk=4000,"
+                                                      "nad 5000 Sk=5000")
+                                           .split(QLatin1Char(',')));
+    struct {
+        TDateTime Month;
+        int Stored, Index;
+    } const cases[] = {{ObD(2009, 1, 1), 50, 3},  {ObD(2008, 1, 1), 50, 0},  {ObD(2008, 1, 1), 500, 2},
+                       {ObD(2009, 1, 1), 500, 0}, {ObD(2009, 1, 1), 100, 4}, {ObD(2008, 1, 1), 100, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(MinBalanceIndex(MinBalanceItems(c.Month), c.Stored), c.Index) << c.Stored;
+    EXPECT_EQ(BalanceFilterText(obtBoth, {QStringLiteral("nad 10 €"), 10}),
+              QStringLiteral("Preplatky a nedoplatky nad 10 €"));
+    EXPECT_EQ(BalanceFilterText(obtUnderpaid, {QStringLiteral("Všetky"), 0}), QStringLiteral("Nedoplatky"));
+    EXPECT_EQ(BalanceFilterText(obtAll, {QStringLiteral("nad 10 €"), 10}), QStringLiteral("Všetky"));
+}
+
+TEST(OwnerBalanceRows, TheBalanceFilterComparesWithinTheEpsilon)
+{
+    struct {
+        double Balance;
+        int Type, Threshold;
+        bool Kept;
+    } const cases[] = {
+        {0, obtAll, 0, true},           {0, obtBoth, 0, false},
+        {1e-10, obtBoth, 0, false},     {-1e-10, obtBoth, 0, false},
+        {0.01, obtBoth, 0, true},       {-0.01, obtBoth, 0, true},
+        {-0.01, obtOverpaid, 0, false}, {0.01, obtUnderpaid, 0, false},
+        {-10, obtUnderpaid, 10, false}, {-10.01, obtUnderpaid, 10, true},
+        {10.01, obtOverpaid, 10, true}, {10, obtBoth, 10, false},
+        {-500, obtAll, 10, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PassesBalanceFilter(c.Balance, c.Type, c.Threshold), c.Kept)
+            << c.Balance << " type " << c.Type << " over " << c.Threshold;
+}
+
+// The summary's results equal the statement's sums for ownerships that
+// begin or end within a month: a month counts when its first day is owned.
+TEST(OwnerBalanceRows, TheSummaryEqualsTheStatementOfEachOwnership)
+{
+    TObLists l;
+    l.Pay(ObD(2011, 3, 2), 50, ObD(2011, 3, 28));
+    l.Pay(ObD(2011, 8, 2), 70, ObD(2011, 8, 28));
+    l.Pay(ObD(2010, 12, 20), 1, ObD(2010, 12, 28)); // before the period
+    TReceivableRec fee;
+    fee.ReceivableId = 5;
+    fee.OwnerId = 7;
+    fee.IssueDate = ObD(2011, 4, 1);
+    fee.Payment = 15;
+    fee.Description = QStringLiteral("Poplatok");
+    TReceivableRec later = fee;
+    later.ReceivableId = 6;
+    later.IssueDate = ObD(2012, 1, 5); // after the period
+    l.Source.Receivables = {fee, later};
+    l.Pay(ObD(2011, 5, 1), 10, ObD(2011, 5, 28));
+    l.Entries.back().PurposeId = 6;
+    l.Entries.back().ReceivableId = 5;
+    l.Source.Receivables[0].PaidAmount = 10;
+    const TDateRange year = ObPeriod(ObD(2011, 1, 1), ObD(2011, 12, 1));
+    struct {
+        const char *Name;
+        TDateTime From, To;
+        double Prescribed;
+    } const cases[] = {
+        {"whole year", ObD(2010, 1, 1), NullDate, 6 * 50 + 6 * 60},
+        {"from the 15th of March", ObD(2011, 3, 15), NullDate, 3 * 50 + 6 * 60},
+        {"to the 10th of August", ObD(2010, 1, 1), ObD(2011, 8, 10), 6 * 50 + 2 * 60},
+        {"from the 1st of March to the 1st of August", ObD(2011, 3, 1), ObD(2011, 8, 1), 4 * 50 + 2 * 60},
+    };
+    for (const auto &c : cases) {
+        l.Owner.FromDate = c.From;
+        l.Owner.ToDate = c.To;
+        const TOwnerBalanceResult r = ComputeOwnerBalance(l.Owner, l.Source, year, true);
+        const TOwnerBalanceSection advances = OwnerAdvanceLines(l.Owner, l.Source, year);
+        const TOwnerBalanceSection receivables = OwnerReceivableLines(l.Owner, l.Source, year);
+        EXPECT_EQ(r.Prescribed, c.Prescribed) << c.Name;
+        EXPECT_EQ(advances.SumPrescribed, r.Prescribed) << c.Name;
+        EXPECT_EQ(advances.Lines.size(), 12u + 0) << c.Name;
+        EXPECT_EQ(r.Paid, 120) << c.Name;
+        EXPECT_EQ(advances.SumPayment, r.Paid) << c.Name;
+        EXPECT_EQ(r.Receivables, 5) << c.Name;
+        EXPECT_EQ(receivables.SumBalance, -r.Receivables) << c.Name;
+        EXPECT_EQ(OwnerTotalBalance(advances, receivables), r.Balance) << c.Name;
+        EXPECT_EQ(ComputeOwnerBalance(l.Owner, l.Source, year, false).Receivables, 0) << c.Name;
+    }
+    EXPECT_EQ(ObLineTexts(OwnerReceivableLines(l.Owner, l.Source, year)),
+              QStringList{QStringLiteral("Poplatok|15|10|120|-5|6")});
+}
+
+TEST(OwnerBalanceRows, CrownPaymentsAreConvertedToTheEuroOfTheFromMonth)
+{
+    const TOpenedYear opened(2008);
+    TObLists l;
+    // A 2008 database: paid in crowns in December for January 2009.
+    l.Pay(ObD(2008, 12, 20), 301.26, ObD(2009, 1, 28));
+    const TDateRange january = ObPeriod(ObD(2009, 1, 1), ObD(2009, 1, 1));
+    EXPECT_NEAR(PaidAdvances(7, l.Entries, january), 10, 1e-9);
+    EXPECT_NEAR(OwnerAdvanceLines(l.Owner, l.Source, january).SumPayment, 10, 1e-9);
+    const TDateRange december = ObPeriod(ObD(2008, 12, 1), ObD(2008, 12, 1));
+    l.Entries[0].FromPeriod = ObD(2008, 12, 28);
+    EXPECT_NEAR(PaidAdvances(7, l.Entries, december), 301.26, 1e-9);
+}
