@@ -16,6 +16,7 @@
 #include "platform/report/ReportSheet.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
@@ -82,7 +83,13 @@ protected:
         fee.Payment = 15;
         fee.Description = QStringLiteral("Poplatok za upomienku");
         fee.ReminderId = fee.PenaltyId = -1;
-        InsertReceivable(TCommitted(), fee);
+        if (DbSchema() == TTestDatabase::Schema::DoubleEntry) {
+            fee.VoucherTypeId = 10;
+            fee.PurposeId = -1;
+            InsertDReceivable(TCommitted(), fee);
+        } else {
+            InsertReceivable(TCommitted(), fee);
+        }
         FeeId = fee.ReceivableId;
         Pay(Novak.OwnerId, ObrD(2011, 6, 20), 10, ObrD(2011, 6, 28)).PurposeId = 6;
         Entries.back().ReceivableId = FeeId;
@@ -231,6 +238,34 @@ TEST_F(OwnerBalanceTest, TheDialogStartsAtTheLatestAdvanceAndStoresItsChoices)
     EXPECT_EQ(empty.dtToPeriod->Date(), ObrD(2011, 12, 28));
 }
 
+// In a 2008 database the from-month may lie in 2009: the thresholds follow
+// its currency, a stored one missing from the list chooses "Všetky".
+TEST_F(OwnerBalanceTest, TheThresholdsFollowTheFromMonthInTheDialog)
+{
+    const TOpenedYear opened(2008);
+    const std::vector<TBookEntryRec> none;
+    const auto shown = [](const TfrxOwnerBalance &d) {
+        return QStringLiteral("%1 of %2").arg(d.cboxMinBalance->currentText()).arg(d.cboxMinBalance->count());
+    };
+    struct {
+        int Stored;
+        const char *Crowns, *Euro;
+    } const cases[] = {{500, "nad 500 Sk of 8", "Všetky of 7"},
+                       {100, "nad 100 Sk of 8", "nad 100 € of 7"},
+                       {20, "Všetky of 8", "nad 20 € of 7"}};
+    for (const auto &c : cases) {
+        DbSettings.OwnBal_BalanceType = obtOverpaid;
+        DbSettings.OwnBal_MinBalance = c.Stored;
+        TfrxOwnerBalance dialog(TBookkeeping::SingleEntry, TReportMode::Preview, none);
+        dialog.dtFromPeriod->SetDate(ObrD(2008, 12, 1));
+        EXPECT_EQ(shown(dialog), QString::fromUtf8(c.Crowns)) << c.Stored;
+        dialog.dtFromPeriod->SetDate(ObrD(2009, 1, 1));
+        EXPECT_EQ(shown(dialog), QString::fromUtf8(c.Euro)) << c.Stored;
+        dialog.dtFromPeriod->SetDate(ObrD(2008, 11, 1));
+        EXPECT_EQ(shown(dialog), QString::fromUtf8(c.Crowns)) << c.Stored;
+    }
+}
+
 // A click on an owner's name or balance shows that owner's statement, even
 // one the filter drops; its total is the summary's balance of the owner.
 TEST_F(OwnerBalanceTest, AClickInTheSummaryShowsTheOwnersStatement)
@@ -331,4 +366,24 @@ TEST_F(OwnerBalanceTest, TheSetupStoresItsTextsWhole)
     EXPECT_TRUE(stored.OwnBal_InitCommentVisible);
     EXPECT_EQ(stored.OwnBal_InitComment, initText);
     EXPECT_EQ(stored.OwnBal_FinalComment, finalText);
+}
+
+// A double-entry database: the receivables of its own table.
+class OwnerBalanceDoubleTest : public OwnerBalanceTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+TEST_F(OwnerBalanceDoubleTest, TheReceivablesAreThoseOfTheMode)
+{
+    for (const auto &[mode, open] :
+         {std::pair{TBookkeeping::DoubleEntry, 5.0}, std::pair{TBookkeeping::SingleEntry, 0.0}}) {
+        const TOwnerBalanceSource source = LoadOwnerBalanceSource(mode, Entries, true, Year().To);
+        const std::vector<TOwnerSummaryRow> rows =
+            OwnerSummaryRows(LoadOwnerBalanceOwners(), source, Year(), true, obtAll, 0);
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[0].FullName, QStringLiteral("Ján Novák"));
+        EXPECT_EQ(rows[0].Result.Receivables, open);
+        EXPECT_EQ(rows[0].Result.Balance, 250 - 600 - open);
+    }
 }
