@@ -16,6 +16,7 @@
 #include "platform/report/ReportSheet.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
@@ -213,6 +214,13 @@ TEST_F(OwnerBalanceTest, TheDialogStartsAtTheLatestAdvanceAndStoresItsChoices)
         EXPECT_FALSE(dialog.btnSetup->isEnabled());
         dialog.rbtnOwnerBalance->setChecked(true);
         EXPECT_TRUE(dialog.btnSetup->isEnabled());
+        bool setupOpened = false;
+        OnNextModal([&](QDialog *opened) {
+            setupOpened = qobject_cast<TdlgOwnerBalanceSetup *>(opened) != nullptr;
+            opened->reject();
+        });
+        dialog.btnSetup->click();
+        EXPECT_TRUE(setupOpened);
         EXPECT_FALSE(dialog.chkbxEntryOnNewPage->isEnabled());
         dialog.cboxBalanceType->setCurrentIndex(obtAll);
         EXPECT_TRUE(dialog.cboxMinBalance->isHidden());
