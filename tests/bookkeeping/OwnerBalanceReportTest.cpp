@@ -13,6 +13,8 @@
 #include "db/Transaction.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/report/ReportSheet.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/GoldenFile.h"
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextCursor>
 
 namespace {
@@ -292,23 +295,35 @@ TEST_F(OwnerBalanceTest, AClickInTheSummaryShowsTheOwnersStatement)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Nedoplatky\"")));
     const std::vector<const TPreparedItem *> tagged = ObrTagged(summary);
     ASSERT_EQ(tagged.size(), 6u); // name and balance of three owners
-    for (size_t i = 0; i < tagged.size(); i += 2) {
-        const TPreparedItem &name = *tagged[i], &balance = *tagged[i + 1];
+    // Each name and balance clicked in the preview shows the owner's statement.
+    TfrmReportPreview preview(summary);
+    QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, &dialog,
+                     [&dialog](const QString &tag) { dialog.PreviewClicked(tag); });
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    TReportPageView *view = preview.PageView();
+    for (size_t i = 0; i < tagged.size(); ++i) {
+        const TPreparedItem &name = *tagged[i & ~size_t(1)], &balance = *tagged[i | 1];
         EXPECT_EQ(name.tag, balance.tag);
-        EXPECT_FALSE(dialog.PreviewClicked(name.tag));
-        const TPreparedReport &statement = shown.Previewed.back();
-        const QString text = DumpPreparedReport(statement);
+        const size_t before = shown.Previewed.size();
+        QTest::mouseClick(view, Qt::LeftButton, {}, (tagged[i]->rect.center() * view->PixelsPerMm()).toPoint());
+        ASSERT_EQ(shown.Previewed.size(), before + 1) << name.text.toStdString();
+        const QString text = DumpPreparedReport(shown.Previewed.back());
         EXPECT_TRUE(text.contains(name.text)) << name.text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("\"NEDOPLATOK\""))) << name.text.toStdString();
+        // The statement's total is the summary's balance.
         EXPECT_TRUE(text.contains(QLatin1Char('"') + balance.text + QStringLiteral(" €\"")))
             << name.text.toStdString() << " " << balance.text.toStdString();
         EXPECT_EQ(dialog.OwnerFilterId, -1);
     }
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2, 2)); // beside every tagged object
+    EXPECT_EQ(shown.Previewed.size(), 7u);
+    // An owner the filter drops.
     EXPECT_FALSE(dialog.PreviewClicked(QString::number(Horvath.OwnerId)));
     const QString horvath = DumpPreparedReport(shown.Previewed.back());
     EXPECT_TRUE(horvath.contains(QStringLiteral("Horváth")));
     EXPECT_TRUE(horvath.contains(QStringLiteral("\"PREPLATOK\"")));
-    EXPECT_EQ(shown.Previewed.size(), 5u);
+    EXPECT_EQ(shown.Previewed.size(), 8u);
 }
 
 TEST_F(OwnerBalanceTest, TheStatementsPrintTheOwnersTheFilterKeeps)
