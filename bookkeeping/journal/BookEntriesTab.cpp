@@ -9,6 +9,7 @@
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
@@ -155,6 +156,8 @@ void TfrmBookEntries::BuildActions()
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    actnOwnerBalanceFrx =
+        NewAction(pnlForm, "actnOwnerBalanceFrx", QStringLiteral("OKU - Predpisy a úhrady vlastníkov"));
     actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
     actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
@@ -289,7 +292,8 @@ void TfrmBookEntries::LayOut()
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
     const TReportMenus menus = AddReportMenus(
         toolBar, {actnPreview, actnPrint},
-        {{actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+        {{actnOwnerBalanceFrx, [this](TReportMode mode) { ShowOwnerBalanceReport(FMode, mode, BookEntries, this); }},
+         {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
          {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
          {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
          {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});

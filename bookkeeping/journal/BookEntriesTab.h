@@ -44,6 +44,7 @@ public:
     QAction *actnImportBank, *actnPairVouchers;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
+    QAction *actnOwnerBalanceFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;

@@ -8,6 +8,7 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "core/ui/ColumnGroupBand.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DualViewImage.h"
@@ -395,10 +396,20 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
             items << a->text();
         EXPECT_EQ(
             items,
-            QStringList({QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
+            QStringList({QStringLiteral("OKU - Predpisy a úhrady vlastníkov"),
+                         QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
                          QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
     }
     EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
+    // The owner balance opens in the menu's mode over the tab's entries.
+    bool ownerBalance = false;
+    OnNextModal([&](QDialog *dialog) {
+        ownerBalance = qobject_cast<TfrxOwnerBalance *>(dialog) && dialog->windowTitle() == QStringLiteral("Tlač");
+        dialog->reject();
+    });
+    emit Journal()->popupPrint->aboutToShow();
+    Journal()->actnOwnerBalanceFrx->trigger();
+    EXPECT_TRUE(ownerBalance);
     open(Journal()->popupPreview, [](TfrxBookEntries *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));
         EXPECT_EQ(dialog->grpbxReport->title(), QStringLiteral("Peňažný denník"));
