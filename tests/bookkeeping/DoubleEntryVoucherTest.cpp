@@ -2,6 +2,7 @@
 // voucher type, the rounding purpose kept with its split, the service and
 // the split row only for a purpose linked to services.
 
+#include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
@@ -17,6 +18,11 @@
 #include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +200,39 @@ TEST_F(DoubleEntryVoucher, AnInternalReceiptOfTheRoundingPurposeKeepsItsNameAndI
     ASSERT_TRUE(Save(form));
     EXPECT_EQ(Splits(), before);
     EXPECT_EQ(before.size(), 2);
+}
+
+TEST_F(DoubleEntryVoucher, TheDialogShowsAStoredRoundingVoucherWithoutServiceAndSavesItsSplitBack)
+{
+    TBookEntryRec stored = NewVoucher(5, -2, true);
+    stored.PurposeId = 10;
+    stored.VoucherNr = 1;
+    stored.Payment = 0.03;
+    stored.Description = QStringLiteral("Vyúčtovanie 2010");
+    {
+        TCommitted tx;
+        InsertDBookEntry(tx, stored);
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, 0.02});
+        InsertServicePayment(tx, {stored.BookEntryId, Fund.ServiceId, 0.01});
+    }
+    Reload();
+    const QStringList before = Splits();
+    TdlgBookEntry dlg(DoubleEntryBookMode());
+    dlg.Entry = stored;
+    dlg.BookEntries = &Entries;
+    dlg.BankAccounts = &BankAccounts;
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("dlgDBookEntry"));
+    EXPECT_EQ(dlg.cboxPurpose->currentText(), QStringLiteral("Vyúčtovanie - centové vyrovnanie"));
+    EXPECT_FALSE(dlg.cboxService->isEnabled());
+    EXPECT_EQ(dlg.cboxService->currentIndex(), -1);
+    dlg.edDescription->setText(QStringLiteral("Vyúčtovanie 2010 - opravené"));
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Splits(), before);
+    EXPECT_EQ(Rows(QStringLiteral("select PurposeId, VoucherTypeId, Description from DBookEntries")),
+              QStringList{QStringLiteral("10|5|Vyúčtovanie 2010 - opravené")});
 }
 
 TEST_F(DoubleEntryVoucher, TheRoundingPurposeIsNamedByTheYearsCurrency)
