@@ -12,8 +12,9 @@ QString VoucherPostingText(const TBookEntryRec &entry, const TAccountPlanList &a
 {
     if (entry.PurposeId != fpStatementRounding)
         return JournalEntryText(entry.PurposeId, entry.VoucherTypeId,
-                                GetBankAccountAccountId(entry.BankAccountId, bankAccounts), accountPlans,
-                                entry.FromPeriod, entry.EntryDate);
+                                entry.BankAccountId > 0 ? GetBankAccountAccountId(entry.BankAccountId, bankAccounts)
+                                                        : 0,
+                                accountPlans, entry.FromPeriod, entry.EntryDate);
     if (!IsDateInOpenedYear(entry.EntryDate))
         return QString();
     const TGroupTotals totals = SumSplitsByGroupFromNull(entrySplits, services);

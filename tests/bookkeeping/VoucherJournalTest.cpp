@@ -346,3 +346,58 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
     QApplication::processEvents();
     SaveScreenshot(*Tab->pnlForm, "voucher-journal-scrolled.png");
 }
+
+TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
+{
+    TBankAccountRec bank;
+    TPurposeRec interest;
+    {
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        bank.BankAccountId = -1;
+        bank.AccountNr = QStringLiteral("123456");
+        bank.BankCode = QStringLiteral("0900");
+        bank.AccountName = QStringLiteral("Bežný účet");
+        bank.AccountTag = QStringLiteral("BU");
+        bank.Frequency = 30;
+        bank.Sequence = 1;
+        bank.AccountId = 221001;
+        InsertDBankAccount(tx, bank);
+    }
+    interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    {
+        TCommitted tx;
+        TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};
+        InsertAccountPlan(tx, rule);
+    }
+    Tab->Activate();
+    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+            return false;
+        entry = context.Entry;
+        return true;
+    };
+    OnNextModal([&](QDialog *d) {
+        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+        ASSERT_NE(dlg, nullptr);
+        QStringList offered;
+        for (int i = 0; i < dlg->cboxPurpose->count(); ++i)
+            offered << dlg->cboxPurpose->itemText(i);
+        EXPECT_EQ(offered,
+                  QStringList({"Úroky", "Zálohy od vlastníkov", "Vyúčtovanie", "Prevod z pokladne (z iného účtu)"}));
+        dlg->dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
+        ChooseItem(dlg->cboxPurpose, interest.PurposeId);
+        EXPECT_FALSE(dlg->cboxService->isEnabled());
+        TypeText(dlg->edPayment, QStringLiteral("1,20"));
+        dlg->btnOK->click();
+    });
+    Tab->actnBankIncome->trigger();
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, PurposeId, Payment "
+                                  "from DBookEntries")),
+              QStringList{QStringLiteral("1|%1|1|%2|1.20").arg(bank.BankAccountId).arg(interest.PurposeId)});
+    EXPECT_TRUE(Rows(QStringLiteral("select * from DServicePayments")).isEmpty());
+    ASSERT_EQ(Tab->vst->NodeCount(), 1);
+    EXPECT_EQ(Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(Tab->vst->First(), 3), Qt::ToolTipRole).toString(),
+              QStringLiteral("    MD        Dal\r\n221001  324300"));
+}
