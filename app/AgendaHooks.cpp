@@ -10,11 +10,8 @@ namespace {
 
 bool EditJournalEntry(const TBookEntryEditRequest &request, TBookEntryRec &entry)
 {
-    // The double-entry journal has no entry dialog yet.
-    if (request.Mode != TBookkeeping::SingleEntry)
-        return false;
     TBookEntryContext context{entry, request.BookEntries, request.BankAccounts, request.HostWidth, request.HostHeight};
-    if (!EditBookEntry(request.Parent, context))
+    if (!EditBookEntryOfMode(request.Parent, BookEntryModeOf(request.Mode), context))
         return false;
     entry = context.Entry;
     return true;

@@ -62,6 +62,10 @@ TfrmAccountingPnl::TfrmAccountingPnl(QWidget *parent) : TfrmPanel(QStringLiteral
     SetPageTab(
         apBookEntries, TBookkeeping::SingleEntry, frmBookEntries, [this] { frmBookEntries->RefreshTotals(); },
         [this] { frmBookEntries->ExecutePenalization(); });
+    frmDBookEntries = new TfrmBookEntries(TBookkeeping::DoubleEntry, this);
+    SetPageTab(
+        apBookEntries, TBookkeeping::DoubleEntry, frmDBookEntries, [this] { frmDBookEntries->RefreshTotals(); },
+        [this] { frmDBookEntries->ExecutePenalization(); });
     frmLiabilities = new TfrmLiabilities(this);
     SetPageTab(apLiabilities, TBookkeeping::SingleEntry, frmLiabilities, [this] { frmLiabilities->RefreshTotals(); });
     frmDLiabilities = new TfrmDLiabilities(this);

@@ -33,6 +33,7 @@ public:
     QPushButton *btnPenalization;
     TDualViewImage *imgIsDualView;
     TfrmBookEntries *frmBookEntries;
+    TfrmBookEntries *frmDBookEntries; // the voucher journal of double entry
     TLiabilitiesTab *frmLiabilities, *frmDLiabilities;
 
     // Hosts the tab of a mode on a page (the panel owns it from now on); once

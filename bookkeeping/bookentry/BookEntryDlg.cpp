@@ -80,7 +80,7 @@ TDateTime OneYearLater(TDateTime date)
 
 TdlgBookEntry::TdlgBookEntry(const TBookEntryMode &mode, QWidget *parent) : QDialog(parent), FMode(mode)
 {
-    setObjectName(QStringLiteral("dlgBookEntry"));
+    setObjectName(mode.DialogName());
     BuildForm();
     ConnectHandlers();
 }
@@ -361,8 +361,7 @@ void TdlgBookEntry::RefreshServices()
         if (IsNewEntry()) {
             ComboSelectSingle(cboxService);
         } else {
-            const int32_t stored = Entry.PurposeId;
-            const bool noService = stored >= fpAdvancePayment && stored <= fpTransferOut;
+            const bool noService = FMode.ShowsNoStoredService(Entry.PurposeId);
             ComboSelectId(cboxService, noService ? -1 : FirstServiceIdOfSplits(FForm.Splits), false);
         }
     }

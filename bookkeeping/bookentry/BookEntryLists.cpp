@@ -2,6 +2,7 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/RecordLookups.h"
+#include "core/rules/CurrencyTexts.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/ServiceLookups.h"
@@ -75,6 +76,63 @@ TChoices SingleEntryPurposesOfService(const TBookEntryLists &lists, bool isIncom
         if (IsOfferedSingleEntryPurpose(lists, p, isIncome) && IsLinkedToService(lists, p.PurposeId, serviceId))
             AddChoiceOnce(out, p.PurposeId, p.Name);
     return out;
+}
+
+namespace {
+
+const std::vector<int32_t> &CommonPurposesOfVoucher(int32_t voucherTypeId)
+{
+    static const std::vector<int32_t> receipts = {fpAdvancePayment, fpStatementPayment, fpTransferIn};
+    static const std::vector<int32_t> internal = {fpAdvancePayment, fpStatementPayment, fpCancelServices,
+                                                  fpCancelRepairFund, fpCancelAdministration};
+    static const std::vector<int32_t> payments = {fpTransferOut};
+    static const std::vector<int32_t> none;
+    switch (voucherTypeId) {
+    case 1:
+    case 3:
+        return receipts;
+    case 2:
+    case 4:
+        return payments;
+    case 5:
+        return internal;
+    default:
+        return none;
+    }
+}
+
+} // namespace
+
+TChoices DoubleEntryPurposes(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t storedPurposeId)
+{
+    const std::vector<int32_t> &common = CommonPurposesOfVoucher(voucherTypeId);
+    TChoices out;
+    for (const TPurposeRec &p : lists.Purposes) {
+        if (p.PurposeId == fpUnassigned)
+            continue;
+        if (p.VoucherTypeId == voucherTypeId)
+            out.push_back({p.PurposeId, p.Name});
+        else if (p.VoucherTypeId == 0 && std::find(common.begin(), common.end(), p.PurposeId) != common.end())
+            out.push_back({p.PurposeId, TransferPurposeText(p.Name, p.PurposeId, voucherTypeId)});
+    }
+    if (voucherTypeId == 5 && storedPurposeId == fpStatementRounding)
+        AddChoiceOnce(out, fpStatementRounding, RoundingPurposeText());
+    return out;
+}
+
+TChoices DoubleEntryPurposesOfService(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t serviceId)
+{
+    TChoices out;
+    for (const TPurposeRec &p : lists.Purposes)
+        if (p.VoucherTypeId == voucherTypeId && p.PurposeId != fpAdvancePayment && p.PurposeId != fpStatementPayment &&
+            IsLinkedToService(lists, p.PurposeId, serviceId))
+            AddChoiceOnce(out, p.PurposeId, p.Name);
+    return out;
+}
+
+QString RoundingPurposeText()
+{
+    return QStringLiteral("Vyúčtovanie - ") + GetCentName() + QStringLiteral("ové vyrovnanie");
 }
 
 TChoices ServicesOfPurpose(const TBookEntryLists &lists, int32_t purposeId)

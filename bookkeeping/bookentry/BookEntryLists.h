@@ -47,6 +47,8 @@ struct TBookEntryLists {
     std::vector<TPartnerRec> Partners;
     TLiabilityList Liabilities;
     TReceivableList Receivables;
+    // Double entry: the service is offered only for a purpose linked to one.
+    bool ServiceByLinks = false;
 
     // The lists that do not depend on the mode.
     void ReadCommon();
@@ -60,6 +62,17 @@ TChoices SingleEntryPurposes(const TBookEntryLists &lists, bool isIncome);
 // The same (the unassigned one not left out) restricted to the purposes
 // linked to the service, each once.
 TChoices SingleEntryPurposesOfService(const TBookEntryLists &lists, bool isIncome, int32_t serviceId);
+
+// Double entry, by the voucher type: its own purposes by name and the common
+// purposes it serves (1 and 3: 2, 3, 4; 5: 2, 3, 7, 8, 9; 2 and 4: 5; 6:
+// none) under their transfer names, in purpose order; an internal receipt
+// stored with the rounding purpose 10 gets it appended.
+TChoices DoubleEntryPurposes(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t storedPurposeId);
+// The voucher type's own purposes (not 2 and 3) linked to the service, each once.
+TChoices DoubleEntryPurposesOfService(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t serviceId);
+// The text of the rounding purpose: "Vyúčtovanie - centové vyrovnanie" in a
+// euro year, "Vyúčtovanie - halierové vyrovnanie" before.
+QString RoundingPurposeText();
 
 // The services linked to the purpose, each once, named from the services.
 TChoices ServicesOfPurpose(const TBookEntryLists &lists, int32_t purposeId);

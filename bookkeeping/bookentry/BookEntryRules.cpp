@@ -60,6 +60,11 @@ TBookEntryForm BookEntryFormOf(const TBookEntryRec &entry, const TBookEntryLists
         form.VoucherNr = entry.VoucherNr;
         form.VoucherText = BookEntryNumberText(entry, entry.VoucherNr, bankAccounts);
     }
+    form.ServiceByLinks = lists.ServiceByLinks;
+    for (const TPurposeServiceRec &link : lists.PurposeServices)
+        if (std::find(form.PurposesWithServices.begin(), form.PurposesWithServices.end(), link.PurposeId) ==
+            form.PurposesWithServices.end())
+            form.PurposesWithServices.push_back(link.PurposeId);
     form.PaymentToAllServices =
         SplitsMismatchFundGroup(form.HasRenewalFund, form.IsRenewalFundAccount, lists.Services, form.Splits);
     return form;
@@ -79,10 +84,12 @@ TBookEntryControls BookEntryControlsOf(const TBookEntryForm &form)
     const bool income = form.IsIncome();
     const bool ownerPayment = p == fpAdvancePayment || p == fpStatementPayment;
     c.DocumentLinked = form.LinkedId >= 0;
-    c.ServiceEnabled = income ? p != fpTransferIn : p != fpTransferOut;
+    const bool transfer = income ? p == fpTransferIn : p == fpTransferOut;
+    const auto &linked = form.PurposesWithServices;
+    c.ServiceEnabled = form.ServiceByLinks ? std::find(linked.begin(), linked.end(), p) != linked.end() : !transfer;
     c.ServiceVisible = !income || !ownerPayment;
     c.OwnerVisible = income && ownerPayment;
-    c.PeriodVisible = c.ServiceEnabled;
+    c.PeriodVisible = !transfer;
     c.ToPeriodVisible = c.PeriodVisible && form.ToPeriodTicked;
     c.LinkEnabled = income ? (p != fpAdvancePayment || form.OwnerId < 0) && p != fpTransferIn : p != fpTransferOut;
     c.PaymentsEnabled =
@@ -370,7 +377,7 @@ TServicePaymentList SaveSplitRows(TBookEntryForm &form, const TBookEntryLists &l
     case fpTransferOut:
         return rows;
     default:
-        return mode.OrdinarySplitRows(lists, entry, form.ServiceId);
+        return mode.OrdinarySplitRows(lists, entry, form.ServiceId, form.Splits);
     }
 }
 

@@ -43,6 +43,9 @@ struct TBookEntryForm {
     QString Description;
     TServicePaymentList Splits;           // the split of an owner's payment (purposes 2, 3)
     TServicePaymentList ReceivableSplits; // the per-service amounts of the linked receivable
+    // Double entry: the service is offered only for the purposes linked to one.
+    bool ServiceByLinks = false;
+    std::vector<int32_t> PurposesWithServices;
 
     bool IsNew() const { return Stored.BookEntryId == -1; }
     // A copy carries -(source id + 1): it is written as a new entry, with

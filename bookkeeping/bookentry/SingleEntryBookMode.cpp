@@ -22,11 +22,16 @@ public:
     {
         return SingleEntryPurposesOfService(lists, entry.IsIncome, serviceId);
     }
-    TServicePaymentList OrdinarySplitRows(const TBookEntryLists &, const TBookEntryRec &entry,
-                                          int32_t serviceId) const override
+    TServicePaymentList OrdinarySplitRows(const TBookEntryLists &, const TBookEntryRec &entry, int32_t serviceId,
+                                          const TServicePaymentList &) const override
     {
         return {{entry.BookEntryId, serviceId, entry.Payment}};
     }
+    bool ShowsNoStoredService(int32_t purposeId) const override
+    {
+        return purposeId >= fpAdvancePayment && purposeId <= fpTransferOut;
+    }
+    QString DialogName() const override { return QStringLiteral("dlgBookEntry"); }
     void Insert(TTransaction &tx, TBookEntryRec &entry) const override { InsertBookEntry(&tx, entry); }
     void Update(TTransaction &tx, const TBookEntryRec &entry) const override { UpdateBookEntry(&tx, entry); }
 };
@@ -37,4 +42,9 @@ const TBookEntryMode &SingleEntryBookMode()
 {
     static const TSingleEntryBookMode mode;
     return mode;
+}
+
+const TBookEntryMode &BookEntryModeOf(TBookkeeping mode)
+{
+    return mode == TBookkeeping::SingleEntry ? SingleEntryBookMode() : DoubleEntryBookMode();
 }

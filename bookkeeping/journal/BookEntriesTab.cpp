@@ -1,12 +1,15 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 
+#include "bookkeeping/AccountsDlg.h"
 #include "bookkeeping/BankAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
 #include "bookkeeping/import/ImportBankDlg.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/JournalWriters.h"
+#include "bookkeeping/journal/VoucherPostings.h"
 #include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
+#include "bookkeeping/reports/AccountingReportDlg.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
@@ -50,6 +53,7 @@ const QColor KOldPeriodText(112, 112, 112);
 const QColor KMarkedBackground(255, 255, 224);
 const QColor KBankBackground(255, 255, 242);
 const QColor KCashBackground(245, 249, 255);
+const QColor KInternalBackground(240, 240, 240);
 const QColor KServiceIncomeBackground(247, 255, 247);
 const QColor KServiceExpenseBackground(255, 247, 245);
 const QColor KOtherSortBackground(255, 228, 225);
@@ -106,7 +110,7 @@ TfrmBookEntries::TfrmBookEntries(TBookkeeping mode, QWidget *parent)
     BuildBottom();
     LayOut();
     WatchTree(vst);
-    FColumns = MoneyJournalColumns({});
+    FColumns = JournalColumnsOf(FMode, {});
     RebuildColumns();
 }
 
@@ -145,7 +149,10 @@ void TfrmBookEntries::BuildActions()
     // runs them (OnKeyDown); the shortcuts are shown in the menus.
     for (QAction *action : {actnMark, actnMoveUp, actnMoveDown})
         action->setShortcutContext(Qt::WidgetShortcut);
-    actnResortByDate = NewAction(pnlForm, "actnResortByDate", QStringLiteral("Zotriediť denník podľa dátumu"));
+    const bool single = FMode == TBookkeeping::SingleEntry;
+    actnResortByDate = NewAction(pnlForm, "actnResortByDate",
+                                 single ? QStringLiteral("Zotriediť denník podľa dátumu")
+                                        : QStringLiteral("Zotriediť doklady podľa dátumu"));
     connect(actnResortByDate, &QAction::triggered, this, &TfrmBookEntries::ResortByDate);
     actnAdvancePayments = NewAction(pnlForm, "actnAdvancePayments", QStringLiteral("Hromadné zálohy od vlastníkov..."));
     connect(actnAdvancePayments, &QAction::triggered, this, &TfrmBookEntries::OpenAdvancePayments);
@@ -163,7 +170,21 @@ void TfrmBookEntries::BuildActions()
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
     actnBookEntriesFrx =
         NewAction(pnlForm, "actnBookEntriesFrx", QStringLiteral("ÚČT - ") + MoneyJournalTitles(FMode).BookName);
-    actnPenalization = NewAction(pnlForm, "actnPenalization", QStringLiteral("Upomienky a penalizácia..."));
+    if (!single) {
+        const auto report = [this](const char *name, const QString &caption) {
+            return NewAction(pnlForm, name, QStringLiteral("ÚČT - ") + caption);
+        };
+        actnJournalFrx = report("actnJournalFrx", QStringLiteral("Účtovný denník"));
+        actnLedgerFrx = report("actnLedgerFrx", QStringLiteral("Hlavná kniha"));
+        actnAccountMovementsFrx = report("actnAccountMovementsFrx", QStringLiteral("Pohyby na účtoch"));
+        actnBalanceSheetFrx = report("actnBalanceSheetFrx", QStringLiteral("Súvaha"));
+        actnProfitAndLossFrx = report("actnProfitAndLossFrx", QStringLiteral("Výkaz ziskov a strát"));
+        actnAccounts = NewAction(pnlForm, "actnAccounts", QStringLiteral("Účtový rozvrh..."));
+        connect(actnAccounts, &QAction::triggered, this, [this] { ShowAccounts(this, false, -1); });
+    }
+    actnPenalization =
+        NewAction(pnlForm, "actnPenalization",
+                  single ? QStringLiteral("Upomienky a penalizácia...") : QStringLiteral("Penalizácia..."));
     connect(actnPenalization, &QAction::triggered, this, [this] {
         if (JournalHooks().ExecutePenalization)
             JournalHooks().ExecutePenalization(this);
@@ -189,6 +210,10 @@ void TfrmBookEntries::BuildActions()
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
     popupFunctions->addAction(actnResortByDate);
+    if (actnAccounts) {
+        popupFunctions->addSeparator();
+        popupFunctions->addAction(actnAccounts);
+    }
     tbtnFunctions = FunctionsButton(pnlForm, popupFunctions);
     tbtnFunctions->setObjectName(QStringLiteral("tbtnFunctions"));
     tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
@@ -230,7 +255,7 @@ void TfrmBookEntries::BuildList()
     pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
     pnlFilter->setAutoFillBackground(true);
     cboxEntryType = JournalCombo(pnlFilter, "cboxEntryType", 150);
-    const QStringList captions = EntryFilterCaptions();
+    const QStringList captions = EntryFilterCaptions(FMode);
     for (int code = 0; code < captions.size(); ++code)
         ComboAddItem(cboxEntryType, captions[code], code);
     cboxOwner = JournalCombo(pnlFilter, "cboxOwner", 220);
@@ -281,8 +306,9 @@ void TfrmBookEntries::BuildBottom()
         linked(JournalButton(pnlForm, "btnInternalExpense", QStringLiteral("Výd&avok")), actnInternalExpense);
     btnBankAccounts = JournalButton(pnlForm, "btnBankAccounts", QStringLiteral("&Bankové účty"));
     connect(btnBankAccounts, &QPushButton::clicked, this, &TfrmBookEntries::OpenBankAccounts);
-    btnPurposes = JournalButton(pnlForm, "btnPurposes", QStringLiteral("Účt. položky"));
-    connect(btnPurposes, &QPushButton::clicked, this, [this] { ShowPurposes(this, FMode); });
+    btnPurposes = JournalButton(pnlForm, FMode == TBookkeeping::SingleEntry ? "btnPurposes" : "btnDPurposes",
+                                QStringLiteral("Účt. položky"));
+    connect(btnPurposes, &QPushButton::clicked, this, &TfrmBookEntries::OpenPurposes);
 }
 
 void TfrmBookEntries::LayOut()
@@ -290,13 +316,28 @@ void TfrmBookEntries::LayOut()
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarBookEntries"),
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
-    const TReportMenus menus = AddReportMenus(
-        toolBar, {actnPreview, actnPrint},
-        {{actnOwnerBalanceFrx, [this](TReportMode mode) { ShowOwnerBalanceReport(FMode, mode, BookEntries, this); }},
-         {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
-         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
-         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
-         {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
+    std::vector<TReportChoice> reports = {
+        {actnOwnerBalanceFrx, [this](TReportMode mode) { ShowOwnerBalanceReport(FMode, mode, BookEntries, this); }},
+        {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+        {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
+        {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
+        {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}};
+    if (FMode == TBookkeeping::DoubleEntry) {
+        // The statements of double entry, over the journal's three lists.
+        using TShowStatement = void (*)(TReportMode, const std::vector<TBookEntryRec> &,
+                                        const std::vector<TBankAccountRec> &, const TAccountPlanList &, QWidget *);
+        const auto statement = [this](TShowStatement show) {
+            return [this, show](TReportMode mode) { show(mode, BookEntries, BankAccounts, AccountPlans, this); };
+        };
+        reports.insert(reports.end(), {{nullptr, {}},
+                                       {actnJournalFrx, statement(&ShowJournalReport)},
+                                       {actnLedgerFrx, statement(&ShowLedgerReport)},
+                                       {actnAccountMovementsFrx, statement(&ShowAccountMovementsReport)},
+                                       {nullptr, {}},
+                                       {actnBalanceSheetFrx, statement(&ShowBalanceSheetReport)},
+                                       {actnProfitAndLossFrx, statement(&ShowProfitAndLossReport)}});
+    }
+    const TReportMenus menus = AddReportMenus(toolBar, {actnPreview, actnPrint}, reports);
     tbtnPreview = menus.PreviewButton;
     tbtnPrint = menus.PrintButton;
     popupPreview = menus.Preview;
@@ -367,7 +408,7 @@ void TfrmBookEntries::RebuildColumns()
             {c.Caption, c.Width, (c.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.Tag()});
     vst->SetColumns(std::move(columns));
     std::vector<TColumnGroup> groups;
-    for (const TJournalColumnGroup &g : MoneyJournalGroups(static_cast<int>(Services.size())))
+    for (const TJournalColumnGroup &g : JournalGroupsOf(FMode, static_cast<int>(Services.size())))
         groups.push_back({g.Caption, g.First, g.Last, g.MaxWidth});
     PaintBox->SetGroups(std::move(groups));
     FitDescriptionColumn();
@@ -407,7 +448,9 @@ void TfrmBookEntries::Activate()
     FillBankAccountCombo(LastBankAccountId);
     FFilling = false;
     RefreshFilterLooks();
-    FColumns = MoneyJournalColumns(Services);
+    if (FMode == TBookkeeping::DoubleEntry)
+        GetAccountPlans(&AccountPlans);
+    FColumns = JournalColumnsOf(FMode, Services);
     RebuildColumns();
     FSortColumn = 0;
     Header->SetSortColumn(0);
@@ -464,6 +507,16 @@ void TfrmBookEntries::OpenMoneyJournalReport(TReportMode mode)
 void TfrmBookEntries::OpenMoneyBookReport(TMoneyBook book, TReportMode mode)
 {
     ShowMoneyBookReport(book, mode, {FMode, &BookEntries, &BankAccounts}, this);
+}
+
+void TfrmBookEntries::OpenPurposes()
+{
+    ShowPurposes(this, FMode);
+    if (FMode == TBookkeeping::DoubleEntry) {
+        AccountPlans.clear();
+        GetAccountPlans(&AccountPlans);
+        vst->Repaint();
+    }
 }
 
 void TfrmBookEntries::Reload(int SelectId)
@@ -587,6 +640,10 @@ void TfrmBookEntries::CellLook(const TNodeData &data, int column, TCellLook &loo
     case K::CashBalance:
         look.Background = KCashBackground;
         break;
+    case K::InternalIncome:
+    case K::InternalExpense:
+        look.Background = KInternalBackground;
+        break;
     case K::ServiceIncome:
         look.Background = KServiceIncomeBackground;
         break;
@@ -603,6 +660,8 @@ void TfrmBookEntries::CellLook(const TNodeData &data, int column, TCellLook &loo
         look.Background = KUnassignedBackground;
         look.Hint = QStringLiteral("Nie je priradená Účtovná položka.");
     }
+    if (c.Kind == K::Description && FMode == TBookkeeping::DoubleEntry)
+        look.Hint = VoucherPostingHint(entry, AccountPlans, BankAccounts, FSplitIndex.Of(entry.BookEntryId), Services);
     if ((column == 2 || column == 3) && !IsDateInOpenedYearBeforeEnd(entry.FromPeriod))
         look.TextColor = KOldPeriodText;
     if ((c.Kind == K::BankBalance || c.Kind == K::CashBalance) && entry.RunningBalance != NullAmount &&
@@ -623,9 +682,7 @@ void TfrmBookEntries::CellLook(const TNodeData &data, int column, TCellLook &loo
         if (!look.TextColor.isValid())
             look.TextColor = QColor(Qt::black);
     }
-    const int lastServiceIncome = 11 + static_cast<int>(Services.size());
-    look.LineRight =
-        column == 3 || column == 6 || column == 9 || column == 11 || (!Services.empty() && column == lastServiceIncome);
+    look.LineRight = IsJournalGroupEnd(FColumns, column);
     look.LineBelow = (FSortColumn == 0 || FSortColumn == 1) && IsYearBoundaryBelow(data.Index);
 }
 
@@ -725,6 +782,8 @@ void TfrmBookEntries::NewEntry(int32_t bankAccountId, bool income)
     NewRecord();
     Entry.BankAccountId = bankAccountId;
     Entry.IsIncome = income;
+    if (FMode == TBookkeeping::DoubleEntry)
+        Entry.VoucherTypeId = NewVoucherTypeId(bankAccountId, income);
     OpenEntryDialog();
 }
 

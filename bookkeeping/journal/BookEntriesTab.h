@@ -9,6 +9,7 @@
 
 #include "bookkeeping/journal/JournalRules.h"
 #include "bookkeeping/reports/MoneyBookRows.h"
+#include "core/rules/journal/PostingRules.h"
 #include "core/ui/Tab.h"
 #include "platform/report/ReportDialog.h"
 
@@ -42,9 +43,14 @@ public:
     QAction *actnInternalIncome, *actnInternalExpense, *actnMark, *actnMoveUp, *actnMoveDown;
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
     QAction *actnImportBank, *actnPairVouchers;
+    // Double entry: "Účtový rozvrh..." (nullptr in single entry).
+    QAction *actnAccounts = nullptr;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
     QAction *actnOwnerBalanceFrx;
+    // Double entry only (nullptr in single entry).
+    QAction *actnJournalFrx = nullptr, *actnLedgerFrx = nullptr, *actnAccountMovementsFrx = nullptr;
+    QAction *actnBalanceSheetFrx = nullptr, *actnProfitAndLossFrx = nullptr;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -56,9 +62,12 @@ public:
     std::vector<TBookEntryRec> BookEntries;
     std::vector<TServicePaymentRec> Splits;
     TAccountBalances Balances;
+    // Double entry: the posting rules, read on Activate and after the purposes.
+    TAccountPlanList AccountPlans;
     // The selected entry or the defaults of a new one.
     TBookEntryRec Entry;
 
+    TBookkeeping Mode() const { return FMode; }
     const std::vector<TJournalColumn> &Columns() const { return FColumns; }
     int SortColumn() const { return FSortColumn; }
     void SortBy(int column);
@@ -112,6 +121,7 @@ private:
     void OpenBankAccounts();
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
+    void OpenPurposes();
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

@@ -50,6 +50,18 @@ int32_t TSplitIndex::EntryServiceId(int32_t bookEntryId, int32_t purposeId) cons
     return it == FRanges.end() ? -1 : (*FSplits)[it->second.first].ServiceId;
 }
 
+std::vector<TServicePaymentRec> TSplitIndex::Of(int32_t bookEntryId) const
+{
+    const auto it = FRanges.find(bookEntryId);
+    if (it == FRanges.end())
+        return {};
+    std::vector<TServicePaymentRec> out;
+    for (size_t i = it->second.first; i < it->second.second; ++i)
+        if ((*FSplits)[i].DocumentId == bookEntryId)
+            out.push_back((*FSplits)[i]);
+    return out;
+}
+
 TJournalReaders JournalReaders(TBookkeeping mode)
 {
     const bool single = mode == TBookkeeping::SingleEntry;
@@ -57,7 +69,9 @@ TJournalReaders JournalReaders(TBookkeeping mode)
             &GetServicePayments};
 }
 
-std::vector<TJournalColumn> MoneyJournalColumns(const TServiceList &services)
+namespace {
+
+std::vector<TJournalColumn> JournalColumnsWith(const TServiceList &services, bool internalColumns)
 {
     using K = TJournalColumnKind;
     const QString income = QStringLiteral("Príjem");
@@ -74,26 +88,87 @@ std::vector<TJournalColumn> MoneyJournalColumns(const TServiceList &services)
         {K::CashIncome, income, 80, true},
         {K::CashExpense, expense, 80, true},
         {K::CashBalance, balance, 85, true},
-        {K::TransitIn, income, 80, true},
-        {K::TransitOut, QStringLiteral("Výdaj"), 80, true},
     };
+    if (internalColumns) {
+        columns.push_back({K::InternalIncome, income, 80, true});
+        columns.push_back({K::InternalExpense, QStringLiteral("Výdaj"), 80, true});
+    }
+    columns.push_back({K::TransitIn, income, 80, true});
+    columns.push_back({K::TransitOut, QStringLiteral("Výdaj"), 80, true});
     for (const K kind : {K::ServiceIncome, K::ServiceExpense})
         for (const TServiceRec &service : services)
             columns.push_back({kind, service.Name, 80, true, service.ServiceId});
     return columns;
 }
 
-std::vector<TJournalColumnGroup> MoneyJournalGroups(int serviceCount)
+std::vector<TJournalColumnGroup> JournalGroupsWith(std::vector<TJournalColumnGroup> groups, int serviceCount)
 {
-    std::vector<TJournalColumnGroup> groups = {{QStringLiteral("PEŇAŽNÝ DENNÍK"), 0, 3, 270},
-                                               {QStringLiteral("Bankový účet"), 4, 6},
-                                               {QStringLiteral("Pokladňa"), 7, 9},
-                                               {QStringLiteral("Priebežné"), 10, 11}};
+    const int first = groups.back().Last + 1;
     if (serviceCount > 0) {
-        groups.push_back({QStringLiteral("Príjmy"), 12, 11 + serviceCount});
-        groups.push_back({QStringLiteral("Výdavky"), 12 + serviceCount, 11 + 2 * serviceCount});
+        groups.push_back({QStringLiteral("Príjmy"), first, first + serviceCount - 1});
+        groups.push_back({QStringLiteral("Výdavky"), first + serviceCount, first + 2 * serviceCount - 1});
     }
     return groups;
+}
+
+} // namespace
+
+std::vector<TJournalColumn> MoneyJournalColumns(const TServiceList &services)
+{
+    return JournalColumnsWith(services, false);
+}
+
+std::vector<TJournalColumnGroup> MoneyJournalGroups(int serviceCount)
+{
+    return JournalGroupsWith({{QStringLiteral("PEŇAŽNÝ DENNÍK"), 0, 3, 270},
+                              {QStringLiteral("Bankový účet"), 4, 6},
+                              {QStringLiteral("Pokladňa"), 7, 9},
+                              {QStringLiteral("Priebežné"), 10, 11}},
+                             serviceCount);
+}
+
+std::vector<TJournalColumn> VoucherJournalColumns(const TServiceList &services)
+{
+    return JournalColumnsWith(services, true);
+}
+
+std::vector<TJournalColumnGroup> VoucherJournalGroups(int serviceCount)
+{
+    return JournalGroupsWith({{QStringLiteral("ÚČTOVNÉ DOKLADY"), 0, 3, 270},
+                              {QStringLiteral("Bankový účet"), 4, 6},
+                              {QStringLiteral("Pokladňa"), 7, 9},
+                              {QStringLiteral("Interné"), 10, 11},
+                              {QStringLiteral("Peniaze na ceste"), 12, 13}},
+                             serviceCount);
+}
+
+std::vector<TJournalColumn> JournalColumnsOf(TBookkeeping mode, const TServiceList &services)
+{
+    return mode == TBookkeeping::SingleEntry ? MoneyJournalColumns(services) : VoucherJournalColumns(services);
+}
+
+std::vector<TJournalColumnGroup> JournalGroupsOf(TBookkeeping mode, int serviceCount)
+{
+    return mode == TBookkeeping::SingleEntry ? MoneyJournalGroups(serviceCount) : VoucherJournalGroups(serviceCount);
+}
+
+bool IsJournalGroupEnd(const std::vector<TJournalColumn> &columns, int column)
+{
+    using K = TJournalColumnKind;
+    if (column < 0 || column >= static_cast<int>(columns.size()))
+        return false;
+    switch (columns[column].Kind) {
+    case K::Description:
+    case K::BankBalance:
+    case K::CashBalance:
+    case K::InternalExpense:
+    case K::TransitOut:
+        return true;
+    case K::ServiceIncome:
+        return column + 1 == static_cast<int>(columns.size()) || columns[column + 1].Kind != K::ServiceIncome;
+    default:
+        return false;
+    }
 }
 
 namespace {
@@ -138,6 +213,10 @@ QString JournalCellText(const TJournalColumn &column, const TBookEntryRec &entry
         return EntryAmount(entry, cash && !entry.IsIncome);
     case K::CashBalance:
         return EntryBalance(entry, cash);
+    case K::InternalIncome:
+        return EntryAmount(entry, entry.BankAccountId == -2 && entry.IsIncome);
+    case K::InternalExpense:
+        return EntryAmount(entry, entry.BankAccountId == -2 && !entry.IsIncome);
     case K::TransitIn:
         return EntryAmount(entry, entry.PurposeId == fpTransferOut);
     case K::TransitOut:

@@ -27,6 +27,8 @@ enum class TJournalColumnKind {
     CashIncome,
     CashExpense,
     CashBalance,
+    InternalIncome,  // double entry: the internal vouchers
+    InternalExpense, // (-2)
     TransitIn,
     TransitOut,
     ServiceIncome,
@@ -60,6 +62,8 @@ public:
     // The service of the entry's first split; -1 for the purposes that carry
     // no service (2 to 5) and for an entry without splits.
     int32_t EntryServiceId(int32_t bookEntryId, int32_t purposeId) const;
+    // The entry's splits.
+    std::vector<TServicePaymentRec> Of(int32_t bookEntryId) const;
 
 private:
     const std::vector<TServicePaymentRec> *FSplits = nullptr;
@@ -78,6 +82,17 @@ TJournalReaders JournalReaders(TBookkeeping mode);
 std::vector<TJournalColumn> MoneyJournalColumns(const TServiceList &services);
 // The captions over the groups of those columns.
 std::vector<TJournalColumnGroup> MoneyJournalGroups(int serviceCount);
+// The voucher journal of double entry: two more fixed columns for the
+// internal vouchers (10, 11) before the money in transit (12, 13); the
+// services from 14.
+std::vector<TJournalColumn> VoucherJournalColumns(const TServiceList &services);
+std::vector<TJournalColumnGroup> VoucherJournalGroups(int serviceCount);
+// The columns and groups of the mode's journal.
+std::vector<TJournalColumn> JournalColumnsOf(TBookkeeping mode, const TServiceList &services);
+std::vector<TJournalColumnGroup> JournalGroupsOf(TBookkeeping mode, int serviceCount);
+// The column a vertical line closes: the description, each money group and
+// the last service receipt column.
+bool IsJournalGroupEnd(const std::vector<TJournalColumn> &columns, int column);
 
 // What the cell shows; amounts in the currency of the entry's date (and
 // converted while IsDualView is on).

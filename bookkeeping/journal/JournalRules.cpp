@@ -42,10 +42,16 @@ const TAccountBalance *FindBalance(const TAccountBalances &balances, int32_t ban
     return it == balances.end() ? nullptr : &*it;
 }
 
-QStringList EntryFilterCaptions()
+QStringList EntryFilterCaptions(TBookkeeping mode)
 {
-    return {QStringLiteral("Všetky doklady"),  QStringLiteral("Bankový účet"),      QStringLiteral("Pokladňa"),
-            QStringLiteral("Interné doklady"), QStringLiteral("Priebežné položky"), QStringLiteral("Nezaúčtované")};
+    const QString transit =
+        mode == TBookkeeping::SingleEntry ? QStringLiteral("Priebežné položky") : QStringLiteral("Peniaze na ceste");
+    return {QStringLiteral("Všetky doklady"),
+            QStringLiteral("Bankový účet"),
+            QStringLiteral("Pokladňa"),
+            QStringLiteral("Interné doklady"),
+            transit,
+            QStringLiteral("Nezaúčtované")};
 }
 
 void TJournalFilter::ChooseOwner(int32_t ownerId)
@@ -101,6 +107,7 @@ double JournalSortKey(const TBookEntryRec &entry, const TJournalColumn &column, 
     using K = TJournalColumnKind;
     const bool bank = entry.BankAccountId > 0;
     const bool cash = entry.BankAccountId == 0;
+    const bool internal = entry.BankAccountId == -2;
     const auto flag = [](bool on) { return on ? ValueFirst : 0.0; };
     switch (column.Kind) {
     case K::Sequence:
@@ -119,6 +126,10 @@ double JournalSortKey(const TBookEntryRec &entry, const TJournalColumn &column, 
         return entry.Payment - flag(cash) - flag(cash && !entry.IsIncome);
     case K::CashBalance:
         return entry.RunningBalance - flag(cash);
+    case K::InternalIncome:
+        return entry.Payment - flag(internal) - flag(internal && entry.IsIncome);
+    case K::InternalExpense:
+        return entry.Payment - flag(internal) - flag(internal && !entry.IsIncome);
     case K::TransitIn:
         return entry.Payment - flag(entry.PurposeId == fpTransferOut);
     case K::TransitOut:
@@ -165,6 +176,12 @@ std::vector<int> JournalSortOrder(const std::vector<TBookEntryRec> &entries, con
         return !serviceColumn && bySequence(a, b);
     });
     return order;
+}
+
+int32_t NewVoucherTypeId(int32_t bankAccountId, bool isIncome)
+{
+    const int32_t receipt = bankAccountId > 0 ? 1 : bankAccountId == 0 ? 3 : 5;
+    return isIncome ? receipt : receipt + 1;
 }
 
 TBookEntryRec NewJournalEntry(TDateTime lastEntryDate, TDateTime today)

@@ -31,8 +31,9 @@ const TAccountBalance *FindBalance(const TAccountBalances &balances, int32_t ban
 
 // The entry-type filter, in the order of its combo.
 enum TEntryFilter { efAll = 0, efBank, efCash, efInternal, efTransit, efOpen };
-// The captions of the entry-type filter by code.
-QStringList EntryFilterCaptions();
+// The captions of the entry-type filter by code (efTransit is "Peniaze na
+// ceste" in double entry).
+QStringList EntryFilterCaptions(TBookkeeping mode = TBookkeeping::SingleEntry);
 
 // The journal's filters; an owner and a service are never chosen together.
 struct TJournalFilter {
@@ -57,6 +58,9 @@ std::vector<int> JournalSortOrder(const std::vector<TBookEntryRec> &entries, con
 // A new entry's defaults: the date of the last entry confirmed (today when
 // none), held below a year after the last date the pickers take.
 TBookEntryRec NewJournalEntry(TDateTime lastEntryDate, TDateTime today);
+// The voucher type of a new double-entry voucher by its account (a bank
+// account, the cash desk 0, the internal vouchers -2) and direction: 1 to 6.
+int32_t NewVoucherTypeId(int32_t bankAccountId, bool isIncome);
 
 // Which of the journal's actions the state allows.
 struct TJournalState {

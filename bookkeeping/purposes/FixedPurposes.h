@@ -8,3 +8,9 @@ inline constexpr int32_t fpAdvancePayment = 2; // an owner's advance payment, sp
 inline constexpr int32_t fpStatementPayment = 3;
 inline constexpr int32_t fpTransferIn = 4; // money moved between the association's own accounts
 inline constexpr int32_t fpTransferOut = 5;
+// Double entry only.
+inline constexpr int32_t fpStatementReceivable = 6;
+inline constexpr int32_t fpCancelServices = 7; // cancellations of unpaid prescriptions
+inline constexpr int32_t fpCancelRepairFund = 8;
+inline constexpr int32_t fpCancelAdministration = 9;
+inline constexpr int32_t fpStatementRounding = 10; // the statements' rounding difference

@@ -24,7 +24,10 @@ TReportMenus AddReportMenus(QToolBar *toolBar, const TReportActions &actions, co
         auto *menu = new QMenu(button);
         menu->setObjectName(QString::fromLatin1(name));
         for (const TReportChoice &report : reports)
-            menu->addAction(report.Action);
+            if (report.Action)
+                menu->addAction(report.Action);
+            else
+                menu->addSeparator();
         QObject::connect(menu, &QMenu::aboutToShow, menu, [mode, menuMode] { *mode = menuMode; });
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
@@ -34,6 +37,7 @@ TReportMenus AddReportMenus(QToolBar *toolBar, const TReportActions &actions, co
     const auto [previewButton, previewMenu] = dropDown(actions.Preview, "popupPreview", TReportMode::Preview);
     const auto [printButton, printMenu] = dropDown(actions.Print, "popupPrint", TReportMode::Print);
     for (const TReportChoice &report : reports)
-        QObject::connect(report.Action, &QAction::triggered, toolBar, [mode, open = report.Open] { open(*mode); });
+        if (report.Action)
+            QObject::connect(report.Action, &QAction::triggered, toolBar, [mode, open = report.Open] { open(*mode); });
     return {previewButton, printButton, previewMenu, printMenu};
 }

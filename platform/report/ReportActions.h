@@ -32,7 +32,7 @@ template <class TDialog, class... TArgs> void ShowReportDialog(TReportMode mode,
 TReportActions NewReportActions(QWidget *form, const TOpenReport &open);
 
 // A report of the menus: its action (named, with its caption) and how it
-// opens.
+// opens; a null action stands for a separator.
 struct TReportChoice {
     QAction *Action;
     TOpenReport Open;

@@ -103,6 +103,9 @@ protected:
 TEST_F(AccountingPanel, EachModeShowsItsTabsOnThePages)
 {
     Open();
+    // The database keeps single entry: the voucher journal would read tables
+    // it does not have.
+    Panel->SetPageTab(apBookEntries, TBookkeeping::DoubleEntry, new TCountingTab);
     const struct {
         bool Single;
         const char *Caption;
@@ -470,7 +473,7 @@ TEST_F(DoubleEntryAccountingPanel, ShowsTheVoucherBookAndNoSingleEntryTab)
     Open();
     EXPECT_EQ(Panel->pgcPages->PageCaption(apBookEntries), QStringLiteral("Účtovné doklady"));
     EXPECT_FALSE(Journal()->pnlForm->isVisibleTo(Panel.get()));
-    EXPECT_EQ(Panel->ModeTab(apBookEntries), nullptr);
+    EXPECT_EQ(Panel->ModeTab(apBookEntries), Panel->frmDBookEntries);
     EXPECT_EQ(Panel->ModeTab(apLiabilities), DLiabilities);
     EXPECT_FALSE(Liabilities->pnlForm->isVisibleTo(Panel.get()));
     EXPECT_EQ(Tree()->NodeCount(), 0); // the single-entry journal is never read

@@ -1,0 +1,286 @@
+// The double-entry voucher in the book entry dialog's rules: the purposes by
+// voucher type, the rounding purpose kept with its split, the service and
+// the split row only for a purpose linked to services.
+
+#include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/bookentry/BookEntryLists.h"
+#include "bookkeeping/bookentry/BookEntryMode.h"
+#include "bookkeeping/bookentry/BookEntryRules.h"
+#include "core/state/OpenedYear.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Purposes.h"
+#include "db/tables/Services.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/QueryRows.h"
+#include "tests/support/ServiceRows.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DoubleEntryVoucher : public TAgendaTest {
+protected:
+    TServiceRec Heating, Fund;
+    std::vector<TBankAccountRec> BankAccounts;
+    std::vector<TBookEntryRec> Entries;
+    TBookEntryLists Lists;
+
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = false;
+        Heating = AService(1, QStringLiteral("Teplo"), 1);
+        Fund = AService(2, QStringLiteral("Fond opráv"), 2);
+        ADPurpose(3, QStringLiteral("Nájomné"), {Heating.ServiceId});
+        ADPurpose(2, QStringLiteral("Opravy"), {Fund.ServiceId});
+        ADPurpose(1, QStringLiteral("Úroky"), {});
+        ADPurpose(4, QStringLiteral("Drobný nákup"), {Heating.ServiceId});
+        ADPurpose(5, QStringLiteral("Predpis nájomného"), {Heating.ServiceId});
+        ADPurpose(6, QStringLiteral("Odpisy"), {});
+        Reload();
+    }
+    void TearDown() override
+    {
+        DbSettings.IsFirstYear = true;
+        TAgendaTest::TearDown();
+    }
+
+    static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, const std::vector<int32_t> &services)
+    {
+        TPurposeRec p;
+        p.PurposeId = -1;
+        p.VoucherTypeId = voucherTypeId;
+        p.Name = name;
+        p.Sequence = 1;
+        TCommitted tx;
+        InsertDPurpose(tx, p);
+        for (int32_t serviceId : services) {
+            TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
+            InsertPurposeService(tx, link);
+        }
+        return p;
+    }
+
+    int32_t PurposeIdOf(const QString &name) const
+    {
+        for (const TPurposeRec &p : Lists.Purposes)
+            if (p.Name == name)
+                return p.PurposeId;
+        return -1;
+    }
+
+    void Reload()
+    {
+        GetDBankAccounts(&BankAccounts);
+        GetDBookEntries(&Entries);
+        Lists = TBookEntryLists();
+        Lists.ReadCommon();
+        DoubleEntryBookMode().ReadLists(Lists);
+    }
+
+    static TBookEntryRec NewVoucher(int32_t voucherTypeId, int32_t bankAccountId, bool isIncome)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.VoucherTypeId = voucherTypeId;
+        e.BankAccountId = bankAccountId;
+        e.IsIncome = isIncome;
+        e.EntryDate = EncodeDate(2011, 3, 10);
+        e.FromPeriod = EncodeDate(2011, 3, 1);
+        e.ToPeriod = NullDate;
+        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = NullAmount;
+        return e;
+    }
+
+    // Saves the form as OK does; false when the checks refuse it.
+    bool Save(TBookEntryForm &form, TBookEntryRec *saved = nullptr)
+    {
+        if (CheckBookEntry(form, Lists, true).Kind != TBookEntryCheck::Passed)
+            return false;
+        TBookEntryRec entry = EntryOfForm(form, Lists, CanEditContents(form.Stored));
+        const TServicePaymentList rows = SaveSplitRows(form, Lists, DoubleEntryBookMode(), entry, Entries);
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteBookEntry(tx, DoubleEntryBookMode(), entry, rows, form.Stored, false, BankAccounts);
+        tx.Commit();
+        if (saved)
+            *saved = entry;
+        Reload();
+        return true;
+    }
+
+    static QStringList Rows(const QString &sql)
+    {
+        return QueryRows(sql, [](TSqlQuery &q, int i) {
+            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
+                                                            : q.Value(i).toString();
+        });
+    }
+    static QStringList Splits()
+    {
+        return Rows(QStringLiteral("select BookEntryId, ServiceId, Payment from DServicePayments "
+                                   "order by BookEntryId, ServiceId"));
+    }
+};
+
+QStringList Texts(const TChoices &choices)
+{
+    QStringList texts;
+    for (const TChoice &c : choices)
+        texts << c.Text;
+    return texts;
+}
+
+TEST_F(DoubleEntryVoucher, OffersTheTypesOwnPurposesAndTheCommonOnesItServes)
+{
+    const struct {
+        int32_t Type;
+        QStringList Texts;
+    } cases[] = {
+        {1, {"Úroky", "Zálohy od vlastníkov", "Vyúčtovanie", "Prevod z pokladne (z iného účtu)"}},
+        {2, {"Opravy", "Prevod do pokladne (na iný účet)"}},
+        {3, {"Nájomné", "Zálohy od vlastníkov", "Vyúčtovanie", "Prevod z bankového účtu"}},
+        {4, {"Drobný nákup", "Prevod na bankový účet"}},
+        {5,
+         {"Predpis nájomného", "Zálohy od vlastníkov", "Vyúčtovanie", "Storno neuhrad. predpisov - Služby",
+          "Storno neuhrad. predpisov - FOÚ", "Storno neuhrad. predpisov - Správa"}},
+        {6, {"Odpisy"}},
+    };
+    for (const auto &c : cases) {
+        const TBookEntryRec voucher = NewVoucher(c.Type, c.Type <= 2 ? 1 : c.Type <= 4 ? 0 : -2, c.Type % 2 == 1);
+        EXPECT_EQ(Texts(DoubleEntryBookMode().Purposes(Lists, voucher)), c.Texts) << "type " << c.Type;
+    }
+}
+
+TEST_F(DoubleEntryVoucher, PurposesOfAServiceAreTheTypesOwnLinkedOnes)
+{
+    EXPECT_EQ(Texts(DoubleEntryPurposesOfService(Lists, 3, Heating.ServiceId)), QStringList{"Nájomné"});
+    EXPECT_EQ(Texts(DoubleEntryPurposesOfService(Lists, 3, Fund.ServiceId)), QStringList{});
+    EXPECT_EQ(Texts(DoubleEntryPurposesOfService(Lists, 2, Fund.ServiceId)), QStringList{"Opravy"});
+}
+
+TEST_F(DoubleEntryVoucher, AnInternalReceiptOfTheRoundingPurposeKeepsItsNameAndItsSplit)
+{
+    TBookEntryRec stored = NewVoucher(5, -2, true);
+    stored.PurposeId = 10;
+    stored.VoucherNr = 1;
+    stored.Payment = 0.03;
+    stored.Description = QStringLiteral("Vyúčtovanie 2010");
+    {
+        TCommitted tx;
+        InsertDBookEntry(tx, stored);
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, 0.02});
+        InsertServicePayment(tx, {stored.BookEntryId, Fund.ServiceId, 0.01});
+    }
+    Reload();
+    const TChoices offered = DoubleEntryBookMode().Purposes(Lists, stored);
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.back().Id, 10);
+    EXPECT_EQ(offered.back().Text, QStringLiteral("Vyúčtovanie - centové vyrovnanie"));
+    TBookEntryRec other = stored;
+    other.PurposeId = PurposeIdOf(QStringLiteral("Predpis nájomného"));
+    EXPECT_FALSE(ChoicesHaveId(DoubleEntryBookMode().Purposes(Lists, other), 10));
+    EXPECT_TRUE(DoubleEntryBookMode().ShowsNoStoredService(10));
+
+    const QStringList before = Splits();
+    TBookEntryForm form = BookEntryFormOf(stored, Lists, BankAccounts, Entries);
+    form.Description = QStringLiteral("Vyúčtovanie 2010 - opravené");
+    ASSERT_TRUE(Save(form));
+    EXPECT_EQ(Splits(), before);
+    EXPECT_EQ(before.size(), 2);
+}
+
+TEST_F(DoubleEntryVoucher, TheDialogShowsAStoredRoundingVoucherWithoutServiceAndSavesItsSplitBack)
+{
+    TBookEntryRec stored = NewVoucher(5, -2, true);
+    stored.PurposeId = 10;
+    stored.VoucherNr = 1;
+    stored.Payment = 0.03;
+    stored.Description = QStringLiteral("Vyúčtovanie 2010");
+    {
+        TCommitted tx;
+        InsertDBookEntry(tx, stored);
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, 0.02});
+        InsertServicePayment(tx, {stored.BookEntryId, Fund.ServiceId, 0.01});
+    }
+    Reload();
+    const QStringList before = Splits();
+    TdlgBookEntry dlg(DoubleEntryBookMode());
+    dlg.Entry = stored;
+    dlg.BookEntries = &Entries;
+    dlg.BankAccounts = &BankAccounts;
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.objectName(), QStringLiteral("dlgDBookEntry"));
+    EXPECT_EQ(dlg.cboxPurpose->currentText(), QStringLiteral("Vyúčtovanie - centové vyrovnanie"));
+    EXPECT_FALSE(dlg.cboxService->isEnabled());
+    EXPECT_EQ(dlg.cboxService->currentIndex(), -1);
+    dlg.edDescription->setText(QStringLiteral("Vyúčtovanie 2010 - opravené"));
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(Splits(), before);
+    EXPECT_EQ(Rows(QStringLiteral("select PurposeId, VoucherTypeId, Description from DBookEntries")),
+              QStringList{QStringLiteral("10|5|Vyúčtovanie 2010 - opravené")});
+}
+
+TEST_F(DoubleEntryVoucher, TheRoundingPurposeIsNamedByTheYearsCurrency)
+{
+    ResetOpenedDatabaseValues(2008);
+    EXPECT_EQ(RoundingPurposeText(), QStringLiteral("Vyúčtovanie - halierové vyrovnanie"));
+    ResetOpenedDatabaseValues(2011);
+    EXPECT_EQ(RoundingPurposeText(), QStringLiteral("Vyúčtovanie - centové vyrovnanie"));
+}
+
+TEST_F(DoubleEntryVoucher, OnlyAPurposeLinkedToServicesOffersTheServiceAndStoresASplit)
+{
+    const struct {
+        int32_t Type;
+        int32_t Account;
+        QString Purpose;
+        int32_t Service;
+        bool ServiceEnabled;
+        QStringList Split;
+    } cases[] = {
+        {6, -2, QStringLiteral("Odpisy"), -1, false, {}},
+        {3, 0, QStringLiteral("Nájomné"), Heating.ServiceId, true, {QStringLiteral("%1|25.00").arg(Heating.ServiceId)}},
+        {4,
+         0,
+         QStringLiteral("Drobný nákup"),
+         Heating.ServiceId,
+         true,
+         {QStringLiteral("%1|25.00").arg(Heating.ServiceId)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Purpose.toStdString());
+        TBookEntryForm form =
+            BookEntryFormOf(NewVoucher(c.Type, c.Account, c.Type % 2 == 1), Lists, BankAccounts, Entries);
+        form.PurposeId = PurposeIdOf(c.Purpose);
+        form.ServiceId = c.Service;
+        form.PaymentText = QStringLiteral("25,00");
+        form.Description = c.Purpose;
+        EXPECT_EQ(BookEntryControlsOf(form).ServiceEnabled, c.ServiceEnabled);
+        TBookEntryRec saved;
+        ASSERT_TRUE(Save(form, &saved));
+        EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from DServicePayments where BookEntryId = %1")
+                           .arg(saved.BookEntryId)),
+                  c.Split);
+        EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, PurposeId, BankAccountId from DBookEntries "
+                                      "where BookEntryId = %1")
+                           .arg(saved.BookEntryId)),
+                  QStringList{QStringLiteral("%1|%2|%3").arg(c.Type).arg(form.PurposeId).arg(c.Account)});
+    }
+}
+
+} // namespace

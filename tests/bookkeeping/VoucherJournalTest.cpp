@@ -1,0 +1,403 @@
+// The voucher journal of double entry: its columns, band and posting hints
+// as rules, and the tab in a double-entry database handing its vouchers to
+// the voucher dialog, with the statements on its report menu.
+
+#include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
+#include "bookkeeping/journal/JournalColumns.h"
+#include "bookkeeping/journal/JournalHooks.h"
+#include "bookkeeping/journal/VoucherPostings.h"
+#include "core/state/ClosingAccounts.h"
+#include "core/ui/ColumnGroupBand.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/Purposes.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
+#include "tests/support/QueryRows.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ServiceRows.h"
+#include "tests/support/UserInput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+TServiceRec ServiceOfGroup(int32_t serviceId, int32_t groupId)
+{
+    TServiceRec s;
+    s.ServiceId = serviceId;
+    s.ServiceGroupId = groupId;
+    s.Name = QStringLiteral("S%1").arg(serviceId);
+    return s;
+}
+
+TBookEntryRec Voucher(int32_t bankAccountId, bool income, int32_t purposeId, TDateTime date)
+{
+    TBookEntryRec e;
+    e.BookEntryId = 1;
+    e.BankAccountId = bankAccountId;
+    e.IsIncome = income;
+    e.PurposeId = purposeId;
+    e.EntryDate = date;
+    e.FromPeriod = date;
+    e.Payment = 12.5;
+    e.RunningBalance = NullAmount;
+    return e;
+}
+
+// The columns showing the voucher's amount.
+std::vector<int> AmountColumns(const TBookEntryRec &entry, const std::vector<TJournalColumn> &columns)
+{
+    std::vector<int> shown;
+    for (int c = 4; c < static_cast<int>(columns.size()); ++c)
+        if (!JournalCellText(columns[c], entry, {}, TSplitIndex()).isEmpty())
+            shown.push_back(c);
+    return shown;
+}
+
+} // namespace
+
+TEST(VoucherJournalColumns, InternalVouchersAndMoneyInTransitHaveColumnsOfTheirOwn)
+{
+    const TServiceList services = {ServiceOfGroup(7, 1)};
+    const std::vector<TJournalColumn> columns = VoucherJournalColumns(services);
+    ASSERT_EQ(columns.size(), 16u);
+    EXPECT_EQ(columns[14].Tag(), 7) << "the services start at 14";
+    EXPECT_EQ(columns[15].Tag(), -7);
+    const TDateTime day = EncodeDate(2011, 3, 1);
+    const struct {
+        TBookEntryRec Entry;
+        std::vector<int> Columns;
+    } cases[] = {
+        {Voucher(-2, true, 20, day), {10}},    {Voucher(-2, false, 20, day), {11}},
+        {Voucher(-2, true, 4, day), {10, 13}}, {Voucher(0, false, 5, day), {8, 12}},
+        {Voucher(0, true, 20, day), {7}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AmountColumns(c.Entry, columns), c.Columns)
+            << c.Entry.BankAccountId << " " << c.Entry.IsIncome << " " << c.Entry.PurposeId;
+
+    QStringList band;
+    for (const TJournalColumnGroup &g : VoucherJournalGroups(1))
+        band << QStringLiteral("%1 %2-%3").arg(g.Caption).arg(g.First).arg(g.Last);
+    EXPECT_EQ(band, QStringList({"ÚČTOVNÉ DOKLADY 0-3", "Bankový účet 4-6", "Pokladňa 7-9", "Interné 10-11",
+                                 "Peniaze na ceste 12-13", "Príjmy 14-14", "Výdavky 15-15"}));
+    std::vector<int> lines;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        if (IsJournalGroupEnd(columns, c))
+            lines.push_back(c);
+    EXPECT_EQ(lines, std::vector<int>({3, 6, 9, 11, 13, 14}));
+    EXPECT_EQ(EntryFilterCaptions(TBookkeeping::DoubleEntry)[efTransit], QStringLiteral("Peniaze na ceste"));
+    EXPECT_EQ(EntryFilterCaptions(TBookkeeping::SingleEntry)[efTransit], QStringLiteral("Priebežné položky"));
+}
+
+TEST(VoucherJournalColumns, ANewVoucherTakesTheTypeOfItsAccountAndDirection)
+{
+    const struct {
+        int32_t Account;
+        bool Income;
+        int32_t Type;
+    } cases[] = {{7, true, 1}, {7, false, 2}, {0, true, 3}, {0, false, 4}, {-2, true, 5}, {-2, false, 6}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NewVoucherTypeId(c.Account, c.Income), c.Type) << c.Account << " " << c.Income;
+}
+
+TEST(VoucherJournalColumns, SortingByAnInternalColumnPutsItsVouchersFirst)
+{
+    const std::vector<TJournalColumn> columns = VoucherJournalColumns({});
+    const TDateTime day = EncodeDate(2011, 3, 1);
+    std::vector<TBookEntryRec> entries = {Voucher(0, true, 20, day), Voucher(-2, false, 20, day),
+                                          Voucher(-2, true, 20, day)};
+    for (int i = 0; i < 3; ++i)
+        entries[i].SequenceNr = 110001 + i;
+    const auto text = [](int) { return QString(); };
+    EXPECT_EQ(JournalSortOrder(entries, columns[10], TSplitIndex(), text), std::vector<int>({2, 1, 0}));
+    EXPECT_EQ(JournalSortOrder(entries, columns[11], TSplitIndex(), text), std::vector<int>({1, 2, 0}));
+}
+
+TEST(VoucherPostings, ARoundingVoucherOfTheYearPostsByServiceGroupInOrder)
+{
+    const TOpenedYear year(2011);
+    const QString fund = FundAccountNr;
+    FundAccountNr = QStringLiteral("384100");
+    const TServiceList services = {ServiceOfGroup(1, 3), ServiceOfGroup(2, 1), ServiceOfGroup(3, 2)};
+    const std::vector<TServicePaymentRec> splits = {{1, 1, 0.01}, {1, 2, 0.02}, {1, 3, -0.01}};
+    const struct {
+        TDateTime Date;
+        std::vector<TServicePaymentRec> Splits;
+        QString Text;
+    } cases[] = {
+        {EncodeDate(2011, 5, 31), splits, "D 395000 C 324300...D 395000 C 384100...D 395000 C 647000"},
+        {EncodeDate(2011, 5, 31), {{1, 1, 0.01}}, "D 395000 C 647000"},
+        {EncodeDate(2010, 12, 31), splits, ""},
+    };
+    for (const auto &c : cases) {
+        const TBookEntryRec entry = Voucher(-2, true, 10, c.Date);
+        EXPECT_EQ(VoucherPostingText(entry, {}, {}, c.Splits, services), c.Text);
+    }
+    EXPECT_EQ(VoucherPostingHint(Voucher(-2, true, 10, EncodeDate(2011, 5, 31)), {}, {}, {{1, 2, 0.02}}, services),
+              QStringLiteral("    MD        Dal\r\n395000  324300"));
+    EXPECT_EQ(VoucherPostingHint(Voucher(-2, true, 10, EncodeDate(2010, 5, 31)), {}, {}, splits, services), QString());
+    FundAccountNr = fund;
+}
+
+TEST(VoucherPostings, AnyOtherVoucherPostsByTheRulesOfItsPurpose)
+{
+    const TOpenedYear year(2011);
+    TAccountPlanRec rule;
+    rule.PurposeId = 20;
+    rule.DebitAccId = 211000;
+    rule.CreditAccId = 602000;
+    const TBookEntryRec entry = Voucher(0, true, 20, EncodeDate(2011, 4, 2));
+    EXPECT_EQ(VoucherPostingText(entry, {rule}, {}, {}, {}),
+              JournalEntryText(20, entry.VoucherTypeId, 0, {rule}, entry.FromPeriod, entry.EntryDate));
+    EXPECT_FALSE(VoucherPostingText(entry, {rule}, {}, {}, {}).isEmpty());
+}
+
+namespace {
+
+class VoucherJournal : public TAgendaTest {
+protected:
+    std::unique_ptr<TfrmBookEntries> Tab;
+    TServiceRec Heating;
+    TPurposeRec Rent, Purchase;
+
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = false;
+        Heating = AService(1, QStringLiteral("Teplo"), 1);
+        Rent = ADPurpose(3, QStringLiteral("Nájomné"), Heating.ServiceId);
+        Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"), -1);
+        Tab = std::make_unique<TfrmBookEntries>(TBookkeeping::DoubleEntry);
+        Tab->pnlForm->resize(1200, 600);
+        Tab->pnlForm->show();
+        Tab->Activate();
+    }
+    void TearDown() override
+    {
+        Tab.reset();
+        JournalHooks().EditBookEntry = {};
+        DbSettings.IsFirstYear = true;
+        TAgendaTest::TearDown();
+    }
+    static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, int32_t serviceId)
+    {
+        TPurposeRec p;
+        p.PurposeId = -1;
+        p.VoucherTypeId = voucherTypeId;
+        p.Name = name;
+        p.Sequence = 1;
+        TCommitted tx;
+        InsertDPurpose(tx, p);
+        if (serviceId > 0) {
+            TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
+            InsertPurposeService(tx, link);
+        }
+        return p;
+    }
+    static QStringList Rows(const QString &sql)
+    {
+        return QueryRows(sql, [](TSqlQuery &q, int i) {
+            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
+                                                            : q.Value(i).toString();
+        });
+    }
+    static QStringList MenuTexts(QMenu *menu)
+    {
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(VoucherJournal, EachNewVoucherActionHandsItsTypeToTheDialog)
+{
+    std::vector<std::pair<TBookEntryEditRequest, TBookEntryRec>> handed;
+    JournalHooks().EditBookEntry = [&](const TBookEntryEditRequest &request, TBookEntryRec &entry) {
+        handed.emplace_back(request, entry);
+        return false;
+    };
+    const struct {
+        QAction *Action;
+        int32_t Account;
+        bool Income;
+        int32_t Type;
+    } cases[] = {{Tab->actnCashIncome, 0, true, 3},
+                 {Tab->actnCashExpense, 0, false, 4},
+                 {Tab->actnInternalIncome, -2, true, 5},
+                 {Tab->actnInternalExpense, -2, false, 6}};
+    for (const auto &c : cases) {
+        c.Action->trigger();
+        ASSERT_FALSE(handed.empty());
+        EXPECT_EQ(handed.back().first.Mode, TBookkeeping::DoubleEntry);
+        EXPECT_EQ(handed.back().second.BankAccountId, c.Account);
+        EXPECT_EQ(handed.back().second.IsIncome, c.Income);
+        EXPECT_EQ(handed.back().second.VoucherTypeId, c.Type);
+        EXPECT_EQ(handed.back().second.BookEntryId, -1);
+    }
+    EXPECT_EQ(Tab->objectName(), QStringLiteral("frmDBookEntries"));
+    EXPECT_EQ(Tab->cboxEntryType->itemText(efTransit), QStringLiteral("Peniaze na ceste"));
+    EXPECT_EQ(Tab->actnResortByDate->text(), QStringLiteral("Zotriediť doklady podľa dátumu"));
+    EXPECT_EQ(Tab->actnPenalization->text(), QStringLiteral("Penalizácia..."));
+    EXPECT_EQ(MenuTexts(Tab->popupFunctions), QStringList({"Zotriediť doklady podľa dátumu", "-", "Účtový rozvrh..."}));
+    EXPECT_EQ(MenuTexts(Tab->popupPreview),
+              QStringList({"ÚČT - Pokladničná kniha", "ÚČT - Kniha bankového účtu", "ÚČT - Kniha interných dokladov",
+                           "ÚČT - Účtovné doklady", "-", "ÚČT - Účtovný denník", "ÚČT - Hlavná kniha",
+                           "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
+    EXPECT_EQ(Tab->findChild<QPushButton *>(QStringLiteral("btnDPurposes")), Tab->btnPurposes);
+}
+
+TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOfTheYear)
+{
+    const struct {
+        int Year;
+        QAction *Action;
+        const char *Dialog;
+    } cases[] = {{2007, Tab->actnBalanceSheetFrx, "frxBalanceSheet07"},
+                 {2008, Tab->actnBalanceSheetFrx, "frxBalanceSheet08"},
+                 {2011, Tab->actnJournalFrx, "frxJournal"},
+                 {2011, Tab->actnLedgerFrx, "frxLedger"},
+                 {2011, Tab->actnAccountMovementsFrx, "frxAccountMovements"},
+                 {2011, Tab->actnProfitAndLossFrx, "frxProfitAndLoss"}};
+    for (const auto &c : cases) {
+        const TOpenedYear year(c.Year);
+        QString shown;
+        OnNextModal([&](QDialog *dialog) {
+            shown = dialog->objectName();
+            dialog->reject();
+        });
+        c.Action->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.Dialog)) << c.Year;
+    }
+}
+
+TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
+{
+    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+            return false;
+        entry = context.Entry;
+        return true;
+    };
+    const struct {
+        QAction *Action;
+        int32_t Purpose;
+        QString Payment;
+        bool ServiceEnabled;
+    } cases[] = {{Tab->actnCashIncome, Rent.PurposeId, QStringLiteral("40,00"), true},
+                 {Tab->actnCashExpense, Purchase.PurposeId, QStringLiteral("15,50"), false}};
+    for (const auto &c : cases) {
+        OnNextModal([&](QDialog *d) {
+            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->objectName(), QStringLiteral("dlgDBookEntry"));
+            dlg->dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
+            ChooseItem(dlg->cboxPurpose, c.Purpose);
+            EXPECT_EQ(dlg->cboxService->isEnabled(), c.ServiceEnabled);
+            TypeText(dlg->edPayment, c.Payment);
+            if (c.ServiceEnabled)
+                SaveScreenshot(*dlg, "voucher-cash-receipt.png");
+            dlg->btnOK->click();
+        });
+        c.Action->trigger();
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, VoucherNr, PurposeId, Payment "
+                                  "from DBookEntries order by SequenceNr")),
+              QStringList({QStringLiteral("3|0|1|1|%1|40.00").arg(Rent.PurposeId),
+                           QStringLiteral("4|0|0|1|%1|15.50").arg(Purchase.PurposeId)}));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from DServicePayments")),
+              QStringList{QStringLiteral("%1|40.00").arg(Heating.ServiceId)});
+    ASSERT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_EQ(Tab->vst->Data(Tab->vst->Selected()).Id, Tab->BookEntries.back().BookEntryId);
+
+    // The receipt's postings in the hint of its description, from the rules
+    // read again after the purposes dialog.
+    {
+        TCommitted tx;
+        TAccountPlanRec rule{-1, Rent.PurposeId, QStringLiteral("Nájomné"), 211000, 324300};
+        InsertAccountPlan(tx, rule);
+    }
+    OnNextModal([](QDialog *purposes) { purposes->reject(); });
+    Tab->btnPurposes->click();
+    const TTreeNode receipt = Tab->vst->FindNode(nkBookEntry, Tab->BookEntries.front().BookEntryId);
+    EXPECT_EQ(Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(receipt, 3), Qt::ToolTipRole).toString(),
+              QStringLiteral("    MD        Dal\r\n211000  324300"));
+    SaveScreenshot(*Tab->pnlForm, "voucher-journal.png");
+    Tab->vst->horizontalScrollBar()->setValue(Tab->vst->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    SaveScreenshot(*Tab->pnlForm, "voucher-journal-scrolled.png");
+}
+
+TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
+{
+    TBankAccountRec bank;
+    TPurposeRec interest;
+    {
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        bank.BankAccountId = -1;
+        bank.AccountNr = QStringLiteral("123456");
+        bank.BankCode = QStringLiteral("0900");
+        bank.AccountName = QStringLiteral("Bežný účet");
+        bank.AccountTag = QStringLiteral("BU");
+        bank.Frequency = 30;
+        bank.Sequence = 1;
+        bank.AccountId = 221001;
+        InsertDBankAccount(tx, bank);
+    }
+    interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    {
+        TCommitted tx;
+        TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};
+        InsertAccountPlan(tx, rule);
+    }
+    Tab->Activate();
+    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+            return false;
+        entry = context.Entry;
+        return true;
+    };
+    OnNextModal([&](QDialog *d) {
+        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+        ASSERT_NE(dlg, nullptr);
+        QStringList offered;
+        for (int i = 0; i < dlg->cboxPurpose->count(); ++i)
+            offered << dlg->cboxPurpose->itemText(i);
+        EXPECT_EQ(offered,
+                  QStringList({"Úroky", "Zálohy od vlastníkov", "Vyúčtovanie", "Prevod z pokladne (z iného účtu)"}));
+        dlg->dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
+        ChooseItem(dlg->cboxPurpose, interest.PurposeId);
+        EXPECT_FALSE(dlg->cboxService->isEnabled());
+        TypeText(dlg->edPayment, QStringLiteral("1,20"));
+        dlg->btnOK->click();
+    });
+    Tab->actnBankIncome->trigger();
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, PurposeId, Payment "
+                                  "from DBookEntries")),
+              QStringList{QStringLiteral("1|%1|1|%2|1.20").arg(bank.BankAccountId).arg(interest.PurposeId)});
+    EXPECT_TRUE(Rows(QStringLiteral("select * from DServicePayments")).isEmpty());
+    ASSERT_EQ(Tab->vst->NodeCount(), 1);
+    EXPECT_EQ(Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(Tab->vst->First(), 3), Qt::ToolTipRole).toString(),
+              QStringLiteral("    MD        Dal\r\n221001  324300"));
+}
