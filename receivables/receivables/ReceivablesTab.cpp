@@ -280,10 +280,16 @@ void TReceivablesTab::Reload(int SelectId)
 {
     if (SelectId == ReloadOnActivate)
         SelectId = ReloadKeepSelection;
+    FillRows(SelectId, true);
+}
+
+void TReceivablesTab::FillRows(int SelectId, bool read)
+{
     ReloadTree(
         SelectId,
-        [this] {
-            ReadReceivablesWithPayments(Mode, Lists.Receivables, Lists.PaymentEntries);
+        [this, read] {
+            if (read)
+                ReadReceivablesWithPayments(Mode, Lists.Receivables, Lists.PaymentEntries);
             TReceivableListing listing = ListReceivables(Lists.Receivables, Filter(), Today);
             Totals = listing.Totals;
             const TReceivableColumn sortedBy = Columns.Shown[FSortColumn];
@@ -372,7 +378,7 @@ void TReceivablesTab::SortBy(int column)
 {
     FSortColumn = column;
     Header->SetSortColumn(column);
-    Reload(ReloadKeepSelection);
+    FillRows(ReloadKeepSelection, false); // the rows as read, in the new order
 }
 
 void TReceivablesTab::LoadRecord()

@@ -75,6 +75,9 @@ protected:
 
 private:
     void OpenDialog();
+    // The rows of the filter in the sort order; read: the receivables and
+    // their payments read again first.
+    void FillRows(int SelectId, bool read);
     void FillPartnerFilter();
     void UpdateFilterLook();
     void FilterChosen(QComboBox *combo);
