@@ -1,5 +1,7 @@
 #include "receivables/reports/ReceivablesReportDlg.h"
 
+#include "core/state/OpenedYear.h"
+#include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/tables/BankAccounts.h"
 #include "platform/report/PreparedReport.h"
@@ -18,6 +20,8 @@ TfrxReceivables::TfrxReceivables(TReportMode mode, TReceivableMode receivableMod
     TFormGrid grid(grpbxReport);
     Period = new TReportPeriod(grid, 0, this);
     Period->lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    // Receivables of the five years before stay printable.
+    Period->dtFromPeriod->SetMinDate(DateFromQDate(QDateFromDate(YearStart).addYears(-5)));
     Period->SetWholeOpenedYear();
     chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
     FinishLayout();

@@ -5,8 +5,10 @@
 #include "ReceivableFixture.h"
 
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DatePicker.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPeriod.h"
 #include "platform/report/ReportSheet.h"
 #include "platform/report/ReportXlsx.h"
 #include "receivables/receivables/ReceivablesTab.h"
@@ -84,6 +86,11 @@ TEST_P(ReceivablesReport, TheTabsPreviewAndPrintShowTheBookOfItsReference)
         ASSERT_NE(frx, nullptr);
         EXPECT_EQ(frx->windowTitle(), QStringLiteral("Náhľad"));
         EXPECT_FALSE(frx->chkbxIncludeLater->isChecked());
+        // The opened year by default; five years before it may be chosen.
+        EXPECT_EQ(frx->Period->dtFromPeriod->Date(), D(2011, 1, 1));
+        EXPECT_TRUE(frx->Period->chkbxToPeriod->isChecked());
+        EXPECT_EQ(MonthOf(frx->Period->dtToPeriod->Date()), 12);
+        EXPECT_EQ(frx->Period->dtFromPeriod->MinDate(), D(2006, 1, 1));
         frx->btnPreview->click();
     });
     tab->actnPreview->trigger();
