@@ -16,7 +16,6 @@ TdlgReceivables::TdlgReceivables(QWidget *parent)
 {
     setObjectName(QStringLiteral("dlgReceivables"));
     setWindowTitle(QStringLiteral("Pohľadávky"));
-    setMinimumSize(550, 300);
     Tab->hide();
     Tab->ResortAllowed = false;
     btnPay = new QPushButton(QStringLiteral("Uhradiť pohľadávku"));
@@ -41,7 +40,9 @@ void TdlgReceivables::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    resize(std::max(550, HostWidth), std::max(300, HostHeight + btnPay->sizeHint().height() + 12));
+    // Never narrower than the tab's buttons and totals need.
+    const QSize least = minimumSizeHint().expandedTo(QSize(550, 300));
+    resize(std::max(least.width(), HostWidth), std::max(least.height(), HostHeight + btnPay->sizeHint().height() + 12));
     if (SelectedId == -1)
         ComboSelectId(Tab->cboxEntryType, rfUnpaid, false);
     Tab->Activate();

@@ -210,6 +210,7 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     layout->addWidget(lbTitle);
     layout->addWidget(vst, 1);
     layout->addLayout(totals);
+    pnlOkCancel->hide(); // the receivable dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkReceivable, KDeleteReceivableQuestion, Columns.ColumnOf(TReceivableColumn::Description));
     vst->installEventFilter(this);

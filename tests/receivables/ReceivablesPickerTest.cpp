@@ -8,6 +8,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "receivables/receivables/ReceivablesPicker.h"
 #include "receivables/receivables/ReceivablesTab.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,10 +39,18 @@ TEST_P(ReceivablesPicker, AnEntryWithoutAReceivableChoosesAmongTheUnpaidOnes)
     picker.show();
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Pohľadávky"));
     EXPECT_GE(picker.width(), 800);
+    EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
+    // The tab's buttons and totals keep the room they need.
+    for (QPushButton *button : picker.findChildren<QPushButton *>())
+        if (button->isVisible()) {
+            EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+        }
     EXPECT_EQ(picker.Tab->cboxEntryType->currentText(), QStringLiteral("Neuhradené"));
     EXPECT_EQ(picker.Tab->vst->NodeCount(), 1);
     EXPECT_FALSE(picker.Tab->actnResortByDate->isEnabled());
     picker.Tab->vst->Select(picker.Tab->vst->First());
+    SaveScreenshot(picker,
+                   Double() ? QStringLiteral("dreceivables-picker.png") : QStringLiteral("receivables-picker.png"));
     picker.btnPay->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     // The fields the book-entry dialogs read.
