@@ -5,6 +5,7 @@
 #include "bookkeeping/journal/JournalHooks.h"
 #include "receivables/PenalizationDlg.h"
 #include "receivables/liabilities/LiabilitiesPicker.h"
+#include "receivables/receivables/ReceivablesPicker.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ TPickResult PickLiabilityInDialog(QWidget *parent, int32_t linkedId, int hostWid
     return TPickResult::Chosen;
 }
 
+TPickResult PickReceivableInDialog(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight,
+                                   TReceivableRec &out)
+{
+    TdlgReceivables dialog(parent);
+    dialog.SelectedId = linkedId;
+    dialog.HostWidth = hostWidth;
+    dialog.HostHeight = hostHeight;
+    if (dialog.exec() != QDialog::Accepted)
+        return TPickResult::Cancelled;
+    if (dialog.ChosenReceivable.ReceivableId == -1)
+        return TPickResult::NoneChosen;
+    out = dialog.ChosenReceivable;
+    return TPickResult::Chosen;
+}
+
 } // namespace
 
 void WireAgendaHooks()
@@ -38,4 +54,5 @@ void WireAgendaHooks()
     JournalHooks().EditBookEntry = EditJournalEntry;
     JournalHooks().ExecutePenalization = ExecutePenalization;
     SetLiabilityPicker(PickLiabilityInDialog);
+    SetReceivablePicker(PickReceivableInDialog);
 }

@@ -10,6 +10,7 @@
 #include "core/ui/Tab.h"
 #include "core/ui/TreeList.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "receivables/receivables/ReceivablesTab.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -70,6 +71,14 @@ TfrmAccountingPnl::TfrmAccountingPnl(QWidget *parent) : TfrmPanel(QStringLiteral
     SetPageTab(apLiabilities, TBookkeeping::SingleEntry, frmLiabilities, [this] { frmLiabilities->RefreshTotals(); });
     frmDLiabilities = new TfrmDLiabilities(this);
     SetPageTab(apLiabilities, TBookkeeping::DoubleEntry, frmDLiabilities, [this] { frmDLiabilities->RefreshTotals(); });
+    frmReceivables = new TfrmReceivables(this);
+    SetPageTab(
+        apReceivables, TBookkeeping::SingleEntry, frmReceivables, [this] { frmReceivables->RefreshTotals(); },
+        [this] { frmReceivables->ExecutePenalization(); });
+    frmDReceivables = new TfrmDReceivables(this);
+    SetPageTab(
+        apReceivables, TBookkeeping::DoubleEntry, frmDReceivables, [this] { frmDReceivables->RefreshTotals(); },
+        [this] { frmDReceivables->ExecutePenalization(); });
     pgcPages->SetActivePageIndex(0, false);
 }
 

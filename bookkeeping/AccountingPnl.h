@@ -18,6 +18,7 @@ class QPushButton;
 class TDualViewImage;
 class TfrmBookEntries;
 class TLiabilitiesTab;
+class TReceivablesTab;
 
 enum TAccountingPage { apBookEntries = 0, apLiabilities = 1, apReceivables = 2 };
 
@@ -35,6 +36,7 @@ public:
     TfrmBookEntries *frmBookEntries;
     TfrmBookEntries *frmDBookEntries; // the voucher journal of double entry
     TLiabilitiesTab *frmLiabilities, *frmDLiabilities;
+    TReceivablesTab *frmReceivables, *frmDReceivables;
 
     // Hosts the tab of a mode on a page (the panel owns it from now on); once
     // a mode is in force, a tab of that mode goes onto its page at once.

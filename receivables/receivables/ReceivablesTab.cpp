@@ -15,6 +15,7 @@
 #include "receivables/documents/DocumentTabLook.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
+#include "receivables/reports/ReceivablesReportDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,11 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     actnCopy = NewAction(pnlForm, "actnCopy", QStringLiteral("Kópia z pohľadávky"), QStringLiteral("edit-copy"));
     actnCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     connect(actnCopy, &QAction::triggered, this, &TReceivablesTab::CopyReceivable);
+    const TReportActions reports = NewReportActions(pnlForm);
+    actnPreview = reports.Preview;
+    actnPrint = reports.Print;
+    connect(actnPreview, &QAction::triggered, this, [this] { OpenReport(TReportMode::Preview); });
+    connect(actnPrint, &QAction::triggered, this, [this] { OpenReport(TReportMode::Print); });
     actnPenalizable = NewAction(pnlForm, "actnPenalizable", QStringLiteral("Nepenalizovať"));
     actnPenalizable->setCheckable(true);
     connect(actnPenalizable, &QAction::triggered, this, &TReceivablesTab::TogglePenalizable);
@@ -93,7 +99,8 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
         tbtnNew->setPopupMode(QToolButton::InstantPopup);
         connect(actnNewInvoiceOut, &QAction::changed, tbtnNew,
                 [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoiceOut->isEnabled()); });
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"), {actnCopy, actnEdit, actnDelete});
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
+                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
         toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
         btnNewInvoice = new QPushButton(QStringLiteral("Vydaná &faktúra"));
         btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
@@ -102,7 +109,8 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
         connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoiceOut, &QAction::trigger);
         connect(btnNewOther, &QPushButton::clicked, actnNewReceivable, &QAction::trigger);
     } else {
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"), {actnNew, actnCopy, actnEdit, actnDelete});
+        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
+                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
     }
     toolBar->addWidget(tbtnFunctions);
     btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
@@ -159,9 +167,9 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
         return ReceivableCellText(Lists.Receivables[data.Index], Columns.Shown[column], Mode, Lists);
     });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
-    QMenu *popup = TreePopup(
-        this, vst, QStringLiteral("popupVst"),
-        {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr, actnPenalizable});
+    QMenu *popup = TreePopup(this, vst, QStringLiteral("popupVst"),
+                             {popupNew ? popupNew->menuAction() : actnNew, actnCopy, actnEdit, actnDelete, nullptr,
+                              actnPenalizable, nullptr, actnPreview, actnPrint});
     connect(popup, &QMenu::aboutToShow, this, [this] {
         const TReceivableRec *r = Selected();
         actnPenalizable->setChecked(r && !r->IsPenalizable);
@@ -202,6 +210,7 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     layout->addWidget(lbTitle);
     layout->addWidget(vst, 1);
     layout->addLayout(totals);
+    pnlOkCancel->hide(); // the receivable dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkReceivable, KDeleteReceivableQuestion, Columns.ColumnOf(TReceivableColumn::Description));
     vst->installEventFilter(this);
@@ -272,10 +281,16 @@ void TReceivablesTab::Reload(int SelectId)
 {
     if (SelectId == ReloadOnActivate)
         SelectId = ReloadKeepSelection;
+    FillRows(SelectId, true);
+}
+
+void TReceivablesTab::FillRows(int SelectId, bool read)
+{
     ReloadTree(
         SelectId,
-        [this] {
-            ReadReceivablesWithPayments(Mode, Lists.Receivables, Lists.PaymentEntries);
+        [this, read] {
+            if (read)
+                ReadReceivablesWithPayments(Mode, Lists.Receivables, Lists.PaymentEntries);
             TReceivableListing listing = ListReceivables(Lists.Receivables, Filter(), Today);
             Totals = listing.Totals;
             const TReceivableColumn sortedBy = Columns.Shown[FSortColumn];
@@ -364,7 +379,7 @@ void TReceivablesTab::SortBy(int column)
 {
     FSortColumn = column;
     Header->SetSortColumn(column);
-    Reload(ReloadKeepSelection);
+    FillRows(ReloadKeepSelection, false); // the rows as read, in the new order
 }
 
 void TReceivablesTab::LoadRecord()
@@ -493,8 +508,10 @@ void TReceivablesTab::UpdateControls()
     actnDelete->setEnabled(a.Delete);
     actnPenalizable->setEnabled(a.Penalizable);
     tbtnFunctions->setEnabled(a.Functions);
-    actnResortByDate->setEnabled(a.Functions);
+    actnResortByDate->setEnabled(a.Functions && ResortAllowed);
     btnCancelFilter->setEnabled(Filter().IsActive());
+    actnPreview->setEnabled(!Lists.Receivables.empty());
+    actnPrint->setEnabled(!Lists.Receivables.empty());
 }
 
 void TReceivablesTab::UpdateFilterLook()
@@ -533,4 +550,14 @@ void TReceivablesTab::ExecutePenalization()
 {
     ::ExecutePenalization(this);
     Reload(ReloadKeepSelection);
+}
+
+void TReceivablesTab::OpenReport(TReportMode mode)
+{
+    QStringList texts;
+    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner})
+        if (combo->currentIndex() > 0)
+            texts << combo->currentText();
+    TfrxReceivables dialog(mode, Mode, {&Lists, Filter(), texts, Today}, this);
+    dialog.exec();
 }

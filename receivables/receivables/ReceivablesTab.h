@@ -8,6 +8,7 @@
 
 #include "core/ui/Tab.h"
 #include "db/tables/Accounts.h"
+#include "platform/report/ReportDialog.h"
 #include "receivables/receivables/ReceivableList.h"
 
 #include <set>
@@ -31,7 +32,7 @@ public:
     QComboBox *cboxEntryType, *cboxPartner, *cboxOwner;
     QPushButton *btnCancelFilter, *btnPartners;
     QPushButton *btnNewInvoice = nullptr, *btnNewOther = nullptr; // double entry
-    QAction *actnCopy, *actnPenalizable, *actnResortByDate, *actnPenalization;
+    QAction *actnCopy, *actnPreview, *actnPrint, *actnPenalizable, *actnResortByDate, *actnPenalization;
     QAction *actnNewInvoiceOut = nullptr, *actnNewReceivable = nullptr; // double entry
     QMenu *popupNew = nullptr;                                          // double entry
     QToolButton *tbtnFunctions;
@@ -43,6 +44,7 @@ public:
     TReceivableRec Receivable;                 // the edit record
     TDocumentTotals Totals;
     TDateTime Today;
+    bool ResortAllowed = true; // the picker offers no re-sort
 
     const TReceivableList &ReceivableList() const { return Lists.Receivables; }
 
@@ -64,6 +66,7 @@ public:
     void TogglePenalizable();
     void ResortByDate();
     void ExecutePenalization();
+    void OpenReport(TReportMode mode);
     void CancelFilter();
     void FitColumns(int width);
 
@@ -72,6 +75,9 @@ protected:
 
 private:
     void OpenDialog();
+    // The rows of the filter in the sort order; read: the receivables and
+    // their payments read again first.
+    void FillRows(int SelectId, bool read);
     void FillPartnerFilter();
     void UpdateFilterLook();
     void FilterChosen(QComboBox *combo);

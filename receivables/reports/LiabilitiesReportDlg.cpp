@@ -1,10 +1,7 @@
 #include "receivables/reports/LiabilitiesReportDlg.h"
 
-#include "core/base/AddressTexts.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/ui/FormGrid.h"
 #include "db/tables/BankAccounts.h"
-#include "db/tables/Foc.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPeriod.h"
 #include "receivables/liabilities/LiabilityBook.h"
@@ -37,10 +34,7 @@ TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabili
 
 QString TfrxLiabilities::FilterText() const
 {
-    QString text = FInput.FilterTexts.join(QStringLiteral("  -  "));
-    if (chkbxIncludeLater->isChecked())
-        text += QStringLiteral("\r\n") + chkbxIncludeLater->text();
-    return text;
+    return DocumentBookFilterText(FInput.FilterTexts, *chkbxIncludeLater);
 }
 
 TPreparedReport TfrxLiabilities::PrepareReport()
@@ -51,13 +45,6 @@ TPreparedReport TfrxLiabilities::PrepareReport()
     const std::vector<TDocumentBookLine> lines =
         LiabilityBookLines(*FInput.Liabilities, *FInput.PaymentEntries, *FInput.Partners, bankAccounts, FMode,
                            {range.From, range.To, chkbxIncludeLater->isChecked()}, FInput.Filter, FInput.Today);
-    TFocRec foc;
-    GetFoc(&foc);
-    const TLiabilitiesReportHeader header{
-        CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
-        QStringLiteral("Účt. obdobie:  ") +
-            DayRangeTextOfPickers(*Period->dtFromPeriod, *Period->dtToPeriod, *Period->chkbxToPeriod),
-        FilterText(), FMode.DoubleEntry};
-    TLiabilitiesReport report(lines, header);
+    TLiabilitiesReport report(lines, DocumentBookHeader(*Period, FilterText(), FMode.DoubleEntry));
     return report.Prepare();
 }

@@ -58,8 +58,11 @@ TEST(ProgramModules, TheAgendasOpenEachOthersDialogsThroughTheirHooks)
     WireOpeningRoad(window);
     EXPECT_TRUE(static_cast<bool>(JournalHooks().EditBookEntry));
     EXPECT_TRUE(static_cast<bool>(JournalHooks().ExecutePenalization));
-    // The liability picker is installed: taking it out gives it back.
+    // The pickers are installed: taking it out gives it back.
     const TLiabilityPicker picker = SetLiabilityPicker({});
     EXPECT_TRUE(static_cast<bool>(picker));
     SetLiabilityPicker(picker);
+    const TReceivablePicker receivables = SetReceivablePicker({});
+    EXPECT_TRUE(static_cast<bool>(receivables));
+    SetReceivablePicker(receivables);
 }

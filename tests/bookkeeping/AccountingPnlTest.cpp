@@ -17,6 +17,7 @@
 #include "core/ui/TreeHelpers.h"
 #include "platform/report/ReportDump.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
@@ -55,6 +56,7 @@ protected:
     std::unique_ptr<TfrmAccountingPnl> Panel;
     TCountingTab *Liabilities = nullptr;  // single entry
     TCountingTab *DLiabilities = nullptr; // double entry
+    TCountingTab *Receivables = nullptr;  // single entry, without a penalization of its own
 
     void TearDown() override
     {
@@ -71,6 +73,11 @@ protected:
              {std::pair{TBookkeeping::SingleEntry, Liabilities}, std::pair{TBookkeeping::DoubleEntry, DLiabilities}})
             Panel->SetPageTab(
                 apLiabilities, mode, tab, [tab] { ++tab->Refreshed; }, [tab] { ++tab->Penalized; });
+        // The receivables page's own tabs open the penalization dialog, which
+        // would wait for a user: a counting tab stands in.
+        Receivables = new TCountingTab;
+        Panel->SetPageTab(apReceivables, TBookkeeping::SingleEntry, Receivables, [this] { ++Receivables->Refreshed; });
+        Panel->SetPageTab(apReceivables, TBookkeeping::DoubleEntry, new TCountingTab, {});
         Panel->UpdateAccountingMode();
         Panel->resize(1200, 700);
         Panel->show();
@@ -126,18 +133,26 @@ TEST_F(AccountingPanel, EachModeShowsItsTabsOnThePages)
     }
 }
 
-TEST_F(AccountingPanel, TheLiabilitiesOfTheOpenedModeAreOnTheirPage)
+TEST_F(AccountingPanel, TheLiabilitiesAndReceivablesOfTheOpenedModeAreOnTheirPages)
 {
     TfrmAccountingPnl panel;
+    const struct {
+        TAccountingPage Page;
+        QWidget *Sheet;
+        TfrmTab *Single, *Double;
+    } pages[] = {{apLiabilities, panel.tabshtLiabilities, panel.frmLiabilities, panel.frmDLiabilities},
+                 {apReceivables, panel.tabshtReceivables, panel.frmReceivables, panel.frmDReceivables}};
     for (const bool single : {true, false, true}) {
-        SCOPED_TRACE(single);
         DbSettings.IsSingleEntry = single;
         panel.UpdateAccountingMode();
-        TfrmTab *shown = single ? static_cast<TfrmTab *>(panel.frmLiabilities) : panel.frmDLiabilities;
-        TfrmTab *hidden = single ? static_cast<TfrmTab *>(panel.frmDLiabilities) : panel.frmLiabilities;
-        EXPECT_EQ(panel.ModeTab(apLiabilities), shown);
-        EXPECT_EQ(shown->pnlForm->parentWidget(), panel.tabshtLiabilities);
-        EXPECT_NE(hidden->pnlForm->parentWidget(), panel.tabshtLiabilities);
+        for (const auto &page : pages) {
+            SCOPED_TRACE(testing::Message() << single << " page " << page.Page);
+            TfrmTab *shown = single ? page.Single : page.Double;
+            TfrmTab *hidden = single ? page.Double : page.Single;
+            EXPECT_EQ(panel.ModeTab(page.Page), shown);
+            EXPECT_EQ(shown->pnlForm->parentWidget(), page.Sheet);
+            EXPECT_NE(hidden->pnlForm->parentWidget(), page.Sheet);
+        }
     }
 }
 
@@ -191,9 +206,10 @@ TEST_F(AccountingPanel, PageChangesNeverAskAndDeactivateTheTabLeft)
     EXPECT_EQ(Liabilities->Activated, before + 1);
     Panel->btnPenalization->click();
     EXPECT_EQ(Liabilities->Penalized, 1);
-    ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apReceivables)); // an empty page
+    ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apReceivables));
     EXPECT_EQ(Liabilities->Deactivated, 1);
-    Panel->btnPenalization->click(); // no tab there: the program's penalization
+    EXPECT_EQ(Receivables->Activated, 1);
+    Panel->btnPenalization->click(); // a tab without its own: the program's penalization
     ASSERT_TRUE(Panel->pgcPages->SetActivePageIndex(apBookEntries));
     Panel->btnPenalization->click();
     EXPECT_EQ(penalizations, 2);

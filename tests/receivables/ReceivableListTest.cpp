@@ -127,6 +127,13 @@ TEST_P(ReceivableListing, CrownAndEuroReceivablesAreTotalledInTheCurrencyOfTheYe
     const TDocumentTotals in2008 = ListReceivables({crown, euro}, {}, ListToday()).Totals;
     EXPECT_NEAR(in2008.Payment, 6025.20, 1e-9);
     EXPECT_NEAR(in2008.Paid, 1506.30, 1e-9);
+    // The database of 2009 holds euro only (its amounts of 2008 were carried
+    // over in euro): nothing is converted there.
+    crown.Payment = 100, crown.PaidAmount = 50;
+    ResetOpenedDatabaseValues(2009);
+    const TDocumentTotals in2009 = ListReceivables({crown, euro}, {}, ListToday()).Totals;
+    EXPECT_NEAR(in2009.Payment, 200, 1e-9);
+    EXPECT_NEAR(in2009.Paid, 50, 1e-9);
 }
 
 TEST_P(ReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)

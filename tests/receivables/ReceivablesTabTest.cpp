@@ -7,16 +7,20 @@
 
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/EditAlign.h"
+#include "core/ui/ListHeader.h"
+#include "platform/report/ReportDump.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -187,6 +191,88 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Rows(QStringLiteral("select VoucherNr from %1 order by IssueDate").arg(Table("Receivables"))),
               // double entry numbers each voucher type apart
               Double() ? QStringLiteral("110001;110001") : QStringLiteral("110001;110002"));
+}
+
+TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePreviewFollowsTheFilter)
+{
+    // Number, invoice, issue, maturity, amount and paid differ in order.
+    TReceivableRec a = OwnerReceivable(110001, D(2011, 3, 1), 300, false);
+    a.OwnerId = -1, a.PartnerId = Partner.PartnerId, a.InvoiceNr = QStringLiteral("C"), a.MaturityDate = D(2011, 3, 5);
+    a.Description = QStringLiteral("Byt");
+    TReceivableRec b = OwnerReceivable(110002, D(2011, 2, 1), 50, false);
+    b.InvoiceNr = QStringLiteral("A"), b.MaturityDate = D(2011, 5, 20), b.Description = QStringLiteral("Daň");
+    TReceivableRec c = OwnerReceivable(110003, D(2011, 4, 1), 120, false);
+    c.OwnerId = Kovacova.OwnerId, c.InvoiceNr = QStringLiteral("B"), c.MaturityDate = D(2011, 4, 10);
+    c.Description = QStringLiteral("Autá");
+    const int32_t ra = StoreReceivable(a, {{0, Admin.ServiceId, 300}}).ReceivableId;
+    const int32_t rb = StoreReceivable(b, {{0, Admin.ServiceId, 50}}).ReceivableId;
+    const int32_t rc = StoreReceivable(c, {{0, Admin.ServiceId, 120}}).ReceivableId;
+    PayingEntry(ra, 0, D(2011, 3, 3), 300);
+    PayingEntry(rc, 0, D(2011, 4, 5), 20);
+    Tab->Reload(ReloadNoRow);
+    const QString stored = Stored();
+    const auto rows = [&] {
+        std::vector<int32_t> ids;
+        for (TTreeNode n = Tab->vst->First(); n != NoNode; n = Tab->vst->Next(n))
+            ids.push_back(Tab->vst->Data(n).Id);
+        return ids;
+    };
+    const struct {
+        TReceivableColumn Column;
+        std::vector<int32_t> Rows;
+    } cases[] = {
+        {TReceivableColumn::InvoiceNr, {rb, rc, ra}},    {TReceivableColumn::Description, {rc, ra, rb}},
+        {TReceivableColumn::Payment, {rb, rc, ra}},      {TReceivableColumn::IssueDate, {rb, ra, rc}},
+        {TReceivableColumn::MaturityDate, {ra, rc, rb}}, {TReceivableColumn::Paid, {rc, ra, rb}},
+        {TReceivableColumn::Remaining, {rb, rc, ra}},    {TReceivableColumn::Number, {ra, rb, rc}},
+    };
+    for (const auto &k : cases) {
+        const int column = Tab->Columns.ColumnOf(k.Column);
+        SCOPED_TRACE(column);
+        TListHeader *header = Tab->Header;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 8));
+        EXPECT_EQ(header->SortColumn(), column);
+        EXPECT_EQ(rows(), k.Rows);
+        EXPECT_EQ(Stored(), stored);
+    }
+    // The partner column: in the order of the texts shown.
+    const int partner = Tab->Columns.ColumnOf(TReceivableColumn::Partner);
+    Tab->SortBy(partner);
+    QStringList texts;
+    for (TTreeNode n = Tab->vst->First(); n != NoNode; n = Tab->vst->Next(n))
+        texts << Tab->vst->Text(n, partner);
+    QStringList ordered = texts;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const QString &x, const QString &y) { return QString::localeAwareCompare(x, y) < 0; });
+    EXPECT_EQ(texts, ordered);
+
+    // The preview of the unpaid ones, then the owner's receivable deleted and the rest sorted by date.
+    ChooseFilter(Tab->cboxEntryType, rfUnpaid);
+    EXPECT_EQ(Tab->vst->NodeCount(), 2);
+    {
+        TShownReports shown;
+        OnNextModal([](QDialog *dialog) {
+            const auto buttons = dialog->findChildren<QPushButton *>(QStringLiteral("btnPreview"));
+            ASSERT_EQ(buttons.size(), 1);
+            buttons[0]->click();
+        });
+        Tab->actnPreview->trigger();
+        ASSERT_EQ(shown.Previewed.size(), 1u);
+        const QString dump = DumpPreparedReport(shown.Previewed[0]);
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"Neuhradené\""))) << dump.toStdString();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"Daň\"")));
+        EXPECT_FALSE(dump.contains(QStringLiteral("\"Byt\"")));
+    }
+    Tab->btnCancelFilter->click();
+    SelectRow(rb);
+    Tab->actnDelete->trigger();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{ra, rc}));
+    EXPECT_EQ(Tab->vst->NodeCount(), 2);
+    Tab->actnResortByDate->trigger();
+    EXPECT_EQ(
+        Rows(QStringLiteral("select ReceivableId, VoucherNr from %1 order by ReceivableId").arg(Table("Receivables"))),
+        QStringLiteral("%1|110001;%2|110002").arg(ra).arg(rc));
 }
 
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)

@@ -1,6 +1,12 @@
-#include "receivables/reports/LiabilitiesReport.h"
+#include "receivables/books/DocumentBookReport.h"
 
+#include "core/base/AddressTexts.h"
+#include "core/state/OpenedDatabase.h"
+#include "db/tables/Foc.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -53,9 +59,9 @@ const TBookColumn KBookColumns[] = {
 
 } // namespace
 
-TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lines,
-                                       const TLiabilitiesReportHeader &header)
-    : FLines(QStringLiteral("L_ReportLines"), lines, BookLineFields())
+TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &lines, const TDocumentBookHeader &header,
+                                         const TDocumentBookForm &form)
+    : Report(form.Title), FLines(form.Dataset, lines, BookLineFields())
 {
     Report.page.landscape = true;
     Report.page.rightMargin = 13;
@@ -69,10 +75,10 @@ TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lin
         .Bold()
         .Align(Qt::AlignRight | Qt::AlignVCenter);
     const bool filtered = !header.Filter.isEmpty();
-    const double titleTop = filtered ? 6.0 : 12.0;
+    const double titleTop = filtered ? 6.0 : form.TitleTopWithoutFilter;
     page.AddGradient(QStringLiteral("GradientTitle"), {60, titleTop, KWidth - 120, 10}, QColor(255, 255, 255),
                      QColor(153, 180, 209));
-    page.AddText(QStringLiteral("MemoTitle"), {60, titleTop, KWidth - 120, 10}, QStringLiteral("Kniha záväzkov"))
+    page.AddText(QStringLiteral("MemoTitle"), {60, titleTop, KWidth - 120, 10}, form.Title)
         .Bold()
         .FontSize(16)
         .Align(Qt::AlignCenter);
@@ -131,7 +137,7 @@ TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lin
     for (const TBookColumn &c : KBookColumns) {
         TReportText &text =
             md.AddText(QStringLiteral("Memo") + QString::fromLatin1(c.Field), {c.Left, 0.3, c.Width, 4.5},
-                       QStringLiteral("[L_ReportLines.%1]").arg(QString::fromLatin1(c.Field)));
+                       QStringLiteral("[%1.%2]").arg(form.Dataset, QString::fromLatin1(c.Field)));
         text.FontSize(8).Align(c.Align | Qt::AlignVCenter);
         if (c.Format && c.Format[0] == '%') {
             text.Format(QString::fromLatin1(c.Format));
@@ -169,7 +175,27 @@ TLiabilitiesReport::TLiabilitiesReport(const std::vector<TDocumentBookLine> &lin
     footer.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KWidth, 0});
 }
 
-TPreparedReport TLiabilitiesReport::Prepare()
+TPreparedReport TDocumentBookReport::Prepare()
 {
     return Report.Prepare();
+}
+
+QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &includeLater)
+{
+    QStringList lines;
+    if (!comboTexts.isEmpty())
+        lines << comboTexts.join(QStringLiteral("  -  "));
+    if (includeLater.isChecked())
+        lines << includeLater.text();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, bool doubleEntry)
+{
+    TFocRec foc;
+    GetFoc(&foc);
+    return {CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
+            QStringLiteral("Účt. obdobie:  ") +
+                DayRangeTextOfPickers(*period.dtFromPeriod, *period.dtToPeriod, *period.chkbxToPeriod),
+            filter, doubleEntry};
 }

@@ -1,0 +1,108 @@
+// The single-entry receivables tab over 10,000 receivables of 200 partners,
+// each paid by one book entry (every fifth only in part): the tab activated
+// (lists read, paid amounts summed, totals and rows filled), reloaded, and
+// re-sorted on a clicked column. Run with QT_QPA_PLATFORM=offscreen; prints
+// the milliseconds of each round and the best of each.
+
+#include "bench/support/BenchDatabase.h"
+#include "bench/support/BestOfRounds.h"
+#include "core/state/OpenedDatabase.h"
+#include "db/Transaction.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Partners.h"
+#include "db/tables/Receivables.h"
+#include "receivables/receivables/ReceivablesTab.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    UseOffscreenPlatform();
+    QApplication app(argc, argv);
+    TBenchDatabase db;
+    constexpr int KReceivables = 10000;
+    constexpr int KPartners = 200;
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        std::vector<int32_t> partners;
+        for (int p = 0; p < KPartners; ++p) {
+            TPartnerRec partner;
+            partner.PartnerId = -1;
+            partner.Name = QStringLiteral("Odberateľ %1").arg(p);
+            InsertPartner(&tx, partner);
+            partners.push_back(partner.PartnerId);
+        }
+        for (int i = 0; i < KReceivables; ++i) {
+            TReceivableRec r;
+            r.ReceivableId = -1;
+            r.PartnerId = partners[i % KPartners];
+            r.OwnerId = -1;
+            r.InvoiceNr = QString::number(700000 + i);
+            r.VoucherNr = 110000 + i + 1;
+            r.IssueDate = EncodeDate(2011, 1 + i % 12, 1 + i % 28);
+            r.MaturityDate = r.IssueDate + 14;
+            r.FromPeriod = EncodeDate(2011, 1 + i % 12, 1);
+            r.Payment = 100 + i % 500;
+            r.Description = QStringLiteral("Faktúra %1").arg(i);
+            r.IsPenalizable = true;
+            r.ReminderId = -1;
+            r.PenaltyId = -1;
+            InsertReceivable(&tx, r);
+            TBookEntryRec e;
+            e.BookEntryId = -1;
+            e.BankAccountId = 0;
+            e.IsIncome = true;
+            e.EntryDate = r.IssueDate + 3;
+            e.VoucherNr = i + 1;
+            e.PurposeId = 1;
+            e.PartnerId = r.PartnerId;
+            e.OwnerId = -1;
+            e.LiabilityId = -1;
+            e.ReceivableId = r.ReceivableId;
+            e.Payment = i % 5 == 0 ? r.Payment / 2 : r.Payment;
+            e.Description = QStringLiteral("Úhrada");
+            InsertBookEntry(&tx, e);
+        }
+        tx.Commit();
+    }
+    TfrmReceivables tab;
+    tab.pnlForm->resize(1100, 700);
+    tab.pnlForm->show();
+    const auto done = [&] {
+        return QStringLiteral("%1 receivables, %2 paying entries, %3 rows")
+            .arg(tab.ReceivableList().size())
+            .arg(tab.Lists.PaymentEntries.size())
+            .arg(tab.vst->NodeCount());
+    };
+    const qint64 activate = BestOfRounds(
+        5, "activate", [] {},
+        [&] {
+            tab.Activate();
+            app.processEvents();
+            return done();
+        });
+    const qint64 reload = BestOfRounds(
+        5, "reload", [] {},
+        [&] {
+            tab.Reload(ReloadKeepSelection);
+            app.processEvents();
+            return done();
+        });
+    // Each round a different column: the paid and remaining amounts, the partner's text, the date.
+    const int columns[] = {
+        tab.Columns.ColumnOf(TReceivableColumn::Paid), tab.Columns.ColumnOf(TReceivableColumn::Remaining),
+        tab.Columns.ColumnOf(TReceivableColumn::Partner), tab.Columns.ColumnOf(TReceivableColumn::IssueDate),
+        tab.Columns.ColumnOf(TReceivableColumn::Number)};
+    int round = 0;
+    const qint64 sort = BestOfRounds(
+        5, "re-sort", [] {},
+        [&] {
+            const int column = columns[round++ % 5];
+            tab.SortBy(column);
+            app.processEvents();
+            return QStringLiteral("column %1, ").arg(column) + done();
+        });
+    return activate < 1000 && reload < 1000 && sort < 300 ? 0 : 1;
+}

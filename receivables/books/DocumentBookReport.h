@@ -1,0 +1,52 @@
+#pragma once
+// The printed books of liabilities and receivables (A4 landscape): a page
+// header with the association, its address, the period and the filter, the
+// column titles of the mode on every page, one line per document and
+// payment, the "CELKOM" summary and a rule closing the columns. One
+// template; a book gives its title, its dataset and where the title sits
+// without a filter line.
+
+#include "platform/report/Report.h"
+#include "receivables/books/DocumentBookLines.h"
+
+#include <QStringList>
+
+class QCheckBox;
+class TReportPeriod;
+struct TPreparedReport;
+
+struct TDocumentBookHeader {
+    QString FocName;
+    QString FocAddress;
+    QString Period; // "Účt. obdobie:  01.01. - 31.12.2011"
+    QString Filter; // empty: no filter line, the title moves down
+    bool DoubleEntry = false;
+};
+
+struct TDocumentBookForm {
+    QString Title;                    // "Kniha záväzkov"
+    QString Dataset;                  // "L_ReportLines"
+    double TitleTopWithoutFilter = 0; // millimetres from the band's top
+};
+
+class TDocumentBookReport {
+public:
+    // lines must outlive the report.
+    TDocumentBookReport(const std::vector<TDocumentBookLine> &lines, const TDocumentBookHeader &header,
+                        const TDocumentBookForm &form);
+
+    TReport Report;
+    TPreparedReport Prepare();
+
+private:
+    TRecordDataset<TDocumentBookLine> FLines;
+};
+
+// The filter line: the texts of the filter combos off their first item
+// joined by "  -  ", and the caption of the later payments' box on a line
+// of its own when it is ticked (alone without such texts).
+QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &includeLater);
+
+// The page header of the open database's association over the period's
+// pickers.
+TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, bool doubleEntry);

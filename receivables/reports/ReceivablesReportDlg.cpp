@@ -1,0 +1,46 @@
+#include "receivables/reports/ReceivablesReportDlg.h"
+
+#include "core/state/OpenedYear.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "db/tables/BankAccounts.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportPeriod.h"
+#include "receivables/receivables/ReceivableBook.h"
+#include "receivables/reports/ReceivablesReport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+TfrxReceivables::TfrxReceivables(TReportMode mode, TReceivableMode receivableMode, const TReceivablesReportInput &input,
+                                 QWidget *parent)
+    : TReportDialog(mode, QStringLiteral("Kniha pohľadávok"), parent), FMode(receivableMode), FInput(input)
+{
+    setObjectName(QStringLiteral("frxReceivables"));
+    TFormGrid grid(grpbxReport);
+    Period = new TReportPeriod(grid, 0, this);
+    Period->lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    // Receivables of the five years before stay printable.
+    Period->dtFromPeriod->SetMinDate(DateFromQDate(QDateFromDate(YearStart).addYears(-5)));
+    Period->SetWholeOpenedYear();
+    chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
+    FinishLayout();
+}
+
+QString TfrxReceivables::FilterText() const
+{
+    return DocumentBookFilterText(FInput.FilterTexts, *chkbxIncludeLater);
+}
+
+TPreparedReport TfrxReceivables::PrepareReport()
+{
+    const TDateRange range = Period->Range();
+    const bool doubleEntry = FMode == TReceivableMode::DoubleEntry;
+    std::vector<TBankAccountRec> bankAccounts;
+    doubleEntry ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
+    const std::vector<TDocumentBookLine> lines =
+        ReceivableBookLines(*FInput.Lists, bankAccounts, FMode, {range.From, range.To, chkbxIncludeLater->isChecked()},
+                            FInput.Filter, FInput.Today);
+    TReceivablesReport report(lines, DocumentBookHeader(*Period, FilterText(), doubleEntry));
+    return report.Prepare();
+}
