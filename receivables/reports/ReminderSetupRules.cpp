@@ -12,36 +12,26 @@
 #include "db/Win1250.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
 // The largest fee the settings table holds (hundredths in an integer).
 constexpr double KMaxReminderFee = 21474836.47;
 
-struct TReminderLevelFields {
-    QString *Title;
-    bool *InitVisible;
-    QString *InitComment;
-    bool *FinalVisible;
-    QString *FinalComment;
-    int *Fee;
-};
-
-TReminderLevelFields ReminderLevelFieldsOf(TDbSettings &s, int level)
+// The six settings of a level, as references in the order of its keys.
+template <class TSettings> auto ReminderLevelFields(TSettings &s, int level)
 {
     switch (level) {
     case 1:
-        return {&s.Reminder1_Title,        &s.Reminder1_InitCommentVisible,
-                &s.Reminder1_InitComment,  &s.Reminder1_FinalCommentVisible,
-                &s.Reminder1_FinalComment, &s.Reminder1_Fee};
+        return std::tie(s.Reminder1_Title, s.Reminder1_InitCommentVisible, s.Reminder1_InitComment,
+                        s.Reminder1_FinalCommentVisible, s.Reminder1_FinalComment, s.Reminder1_Fee);
     case 2:
-        return {&s.Reminder2_Title,        &s.Reminder2_InitCommentVisible,
-                &s.Reminder2_InitComment,  &s.Reminder2_FinalCommentVisible,
-                &s.Reminder2_FinalComment, &s.Reminder2_Fee};
+        return std::tie(s.Reminder2_Title, s.Reminder2_InitCommentVisible, s.Reminder2_InitComment,
+                        s.Reminder2_FinalCommentVisible, s.Reminder2_FinalComment, s.Reminder2_Fee);
     default:
-        return {&s.Reminder3_Title,        &s.Reminder3_InitCommentVisible,
-                &s.Reminder3_InitComment,  &s.Reminder3_FinalCommentVisible,
-                &s.Reminder3_FinalComment, &s.Reminder3_Fee};
+        return std::tie(s.Reminder3_Title, s.Reminder3_InitCommentVisible, s.Reminder3_InitComment,
+                        s.Reminder3_FinalCommentVisible, s.Reminder3_FinalComment, s.Reminder3_Fee);
     }
 }
 
@@ -54,9 +44,9 @@ QString ReminderLevelKey(int level, const char *name)
 
 TReminderLevel ReminderLevelOf(const TDbSettings &settings, int level)
 {
-    TDbSettings copy = settings;
-    const TReminderLevelFields f = ReminderLevelFieldsOf(copy, level);
-    return {*f.Title, *f.InitVisible, *f.InitComment, *f.FinalVisible, *f.FinalComment, *f.Fee};
+    const auto [title, initVisible, initComment, finalVisible, finalComment, fee] =
+        ReminderLevelFields(settings, level);
+    return {title, initVisible, initComment, finalVisible, finalComment, fee};
 }
 
 TReminderLevel DefaultReminderLevel(int level)
@@ -155,12 +145,7 @@ void SaveReminderLevels(const TReminderLevels &levels, TDbSettings &settings)
     }
     for (int level = 1; level <= KReminderLevels; ++level) {
         const TReminderLevel &l = levels[level - 1];
-        const TReminderLevelFields f = ReminderLevelFieldsOf(settings, level);
-        *f.Title = l.Title;
-        *f.InitVisible = l.InitVisible;
-        *f.InitComment = l.InitComment;
-        *f.FinalVisible = l.FinalVisible;
-        *f.FinalComment = l.FinalComment;
-        *f.Fee = l.Fee;
+        ReminderLevelFields(settings, level) =
+            std::tie(l.Title, l.InitVisible, l.InitComment, l.FinalVisible, l.FinalComment, l.Fee);
     }
 }
