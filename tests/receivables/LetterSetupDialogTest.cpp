@@ -16,6 +16,8 @@
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/receivables/PenalizationSetupFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
@@ -364,6 +366,7 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
         auto *reminders = qobject_cast<TdlgReminderSetup *>(opened);
         ASSERT_NE(reminders, nullptr);
         reminders->Pages[0].edTitle->setText(QStringLiteral("Pripomenutie platieb"));
+        reminders->Pages[0].memoFinalComment->setPlainText(QStringLiteral("Prvý odsek.\n\nDruhý odsek, VS <VS>."));
         reminders->btnOK->click();
     });
     dialog.btnSetup->click();
@@ -371,6 +374,10 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
     dialog.btnPreview->click();
     ASSERT_EQ(shown.Previewed.size(), 1u);
     EXPECT_TRUE(DumpPreparedReport(shown.Previewed[0]).contains(QStringLiteral("Pripomenutie platieb")));
+    // The paragraphs typed in the setup print as paragraphs.
+    const QString text = PdfTextOf(shown.Previewed[0]);
+    EXPECT_TRUE(text.contains(QStringLiteral("Prvý odsek.\n\nDruhý odsek, VS 1107."))) << text.toStdString();
+    SaveScreenshot(ReportPagePicture(shown.Previewed[0].pages[0]), QStringLiteral("reminder-letter-setup-texts.png"));
 
     TfrxLetter penalty(TLetterKind::Penalty, TReportMode::Print, -1);
     OnNextModal([](QDialog *opened) {
