@@ -12,6 +12,8 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "receivables/InterestRatesDlg.h"
+#include "receivables/reports/PenaltySetupDlg.h"
+#include "receivables/reports/ReminderSetupDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +114,24 @@ TdlgPenalizationSetup::TdlgPenalizationSetup(QWidget *parent) : QDialog(parent)
                lbMinPenaltyUnit);
     minimumRow(1, "edMinDebt", QStringLiteral("Minimálna výška upomienky"), lbMinDebt, edMinDebt, lbMinDebtUnit);
     minimums->setColumnStretch(3, 1);
+    const auto letterButton = [this](const char *name, const QString &caption) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    btnReminders = letterButton("btnReminders", QStringLiteral("Upomienky..."));
+    btnPenalties = letterButton("btnPenalties", QStringLiteral("Penále..."));
+    minimums->addWidget(btnReminders, 0, 4);
+    minimums->addWidget(btnPenalties, 1, 4);
+    connect(btnReminders, &QPushButton::clicked, this, [this] {
+        TdlgReminderSetup dialog(this);
+        dialog.exec();
+    });
+    connect(btnPenalties, &QPushButton::clicked, this, [this] {
+        TdlgPenaltySetup dialog(this);
+        dialog.exec();
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Adv.Box);

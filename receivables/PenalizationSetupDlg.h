@@ -5,7 +5,8 @@
 // advances are penalized, and the minimum penalty and debt of a reminder.
 // OK stores all the settings in one unit of work (the program's copy only
 // after it is committed); a database error keeps the dialog open. In a
-// locked year it only shows them. "Sadzby..." edits the interest rates.
+// locked year it only shows them. "Sadzby..." edits the interest rates;
+// "Upomienky..." and "Penále..." the texts of the letters.
 
 #include "db/Nulls.h"
 #include "receivables/PenalizationSetupRules.h"
@@ -48,6 +49,7 @@ public:
     QCheckBox *chkbxAdvPenalizeUntil, *chkbxAdvDontPenalizeNextYear;
     QLabel *lbMinPenalty, *lbMinPenaltyUnit, *lbMinDebt, *lbMinDebtUnit;
     QLineEdit *edMinPenalty, *edMinDebt;
+    QPushButton *btnReminders, *btnPenalties; // "Upomienky...", "Penále..."
     QPushButton *btnOK, *btnCancel;
 
     // Set by the caller: the day the penalties are computed to.

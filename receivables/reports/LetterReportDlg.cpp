@@ -7,6 +7,8 @@
 #include "platform/report/PreparedReport.h"
 #include "receivables/reports/LetterReport.h"
 #include "receivables/reports/LetterSource.h"
+#include "receivables/reports/PenaltySetupDlg.h"
+#include "receivables/reports/ReminderSetupDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,7 +35,13 @@ TfrxLetter::TfrxLetter(TLetterKind kind, TReportMode mode, int32_t selectedId, Q
     lbCalcToDate->setObjectName(QStringLiteral("lbCalcToDate"));
     cboxCalcToDate = new QComboBox(grpbxReport);
     cboxCalcToDate->setObjectName(QStringLiteral("cboxCalcToDate"));
+    btnSetup = new QPushButton(QStringLiteral("Nastavenia..."), grpbxReport);
+    btnSetup->setObjectName(QStringLiteral("btnSetup"));
+    btnSetup->setAutoDefault(false);
+    connect(btnSetup, &QPushButton::clicked, this, &TfrxLetter::OpenSetup);
     grid->addWidget(rbtnSelected, 0, 0, 1, 3);
+    grid->addWidget(btnSetup, 0, 4, Qt::AlignRight | Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
     grid->addWidget(rbtnAll, 1, 0);
     grid->addWidget(lbCalcToDate, 1, 1);
     grid->addWidget(cboxCalcToDate, 1, 2);
@@ -58,6 +66,18 @@ TfrxLetter::TfrxLetter(TLetterKind kind, TReportMode mode, int32_t selectedId, Q
     else
         rbtnAll->setChecked(true);
     UpdateControls();
+    (rbtnSelected->isEnabled() ? rbtnSelected : rbtnAll)->setFocus();
+}
+
+void TfrxLetter::OpenSetup()
+{
+    if (FKind == TLetterKind::Reminder) {
+        TdlgReminderSetup dialog(this);
+        dialog.exec();
+    } else {
+        TdlgPenaltySetup dialog(this);
+        dialog.exec();
+    }
 }
 
 void TfrxLetter::UpdateControls()

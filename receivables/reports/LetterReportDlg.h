@@ -3,7 +3,8 @@
 // ("Upomienka") or the penalty notice letters ("Penále"): the selected
 // document or all documents of one calculation date ("ku dňu", the latest
 // date preselected). With no date to choose, "Náhľad" and "Tlačiť" stay
-// disabled.
+// disabled. "Nastavenia..." opens the setup of the letters' texts, which
+// the next preview uses.
 
 #include "db/Nulls.h"
 #include "platform/report/ReportDialog.h"
@@ -12,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 enum class TLetterKind { Reminder, Penalty };
@@ -25,6 +27,7 @@ public:
     QRadioButton *rbtnSelected, *rbtnAll;
     QLabel *lbCalcToDate;
     QComboBox *cboxCalcToDate;
+    QPushButton *btnSetup;
 
     // The letters of the current choice as they print.
     std::vector<TLetterPrint> Letters() const;
@@ -34,6 +37,7 @@ protected:
 
 private:
     void UpdateControls();
+    void OpenSetup();
     TLetterKind FKind;
     int32_t FSelectedId;
     std::vector<TLetterPrint> FLetters;

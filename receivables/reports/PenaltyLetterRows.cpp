@@ -104,7 +104,7 @@ TLetterLayout PenaltyLetterLayout()
                       {112, 15, r}, {127, 14, c}, {141, 10, c}, {151, 21, c}, {172, 18, r}};
     layout.HeadingHeight = 8;
     layout.CellFontSize = 7;
-    layout.Final = {{{100, 1, 72, 6}, true, true, l}, {{172, 1, 18, 6}, true, true, r}};
+    layout.Final = {{{100, 1, 58, 6}, true, true, l}, {{158, 1, 32, 6}, true, true, r}};
     layout.FinalHeight = 9;
     return layout;
 }

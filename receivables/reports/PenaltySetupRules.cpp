@@ -1,8 +1,11 @@
 #include "receivables/reports/PenaltySetupRules.h"
 
+#include "core/base/NumberValidators.h"
+#include "core/base/StringTable.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
 #include "db/Transaction.h"
+#include "receivables/reports/ReminderSetupRules.h"
 
 TPenaltySetup PenaltySetupOf(const TDbSettings &s)
 {
@@ -15,6 +18,24 @@ bool PenaltyResetOffered(const QString &title, const QString &initComment, const
     const TDbSettings defaults;
     return title != defaults.Penalty_Title || initComment != defaults.Penalty_InitComment ||
            finalComment != defaults.Penalty_FinalComment;
+}
+
+TCheckResult CheckPenaltySetup(const TPenaltySetup &setup)
+{
+    if (!IsNotBlank(setup.Title))
+        return TRefusal{TFieldRef(KPenaltyTitleField), SEnterSomeValue};
+    const struct {
+        const QString &Text;
+        const char *Field;
+    } texts[] = {
+        {setup.Title, KPenaltyTitleField},
+        {setup.InitComment, KPenaltyInitField},
+        {setup.FinalComment, KPenaltyFinalField},
+    };
+    for (const auto &text : texts)
+        if (TCheckResult refusal = CheckLetterText(text.Text, TFieldRef(text.Field)))
+            return refusal;
+    return {};
 }
 
 bool SavePenaltySetup(TPenaltySetup setup, TDbSettings &settings)

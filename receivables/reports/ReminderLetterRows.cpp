@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
+#include "receivables/reports/ReminderSetupRules.h"
 
 TReminderLetterSection ReminderLetterSection(const std::vector<TReminderLineRec> &lines, bool advance)
 {
@@ -37,23 +38,10 @@ TLetterTotals ReminderLetterTotals(const TReminderLetterSection &advances, const
 std::optional<TLetterTexts> ReminderLevelTexts(const TDbSettings &s, int level, const QString &varSymbol,
                                                bool logoShown)
 {
-    TLetterTexts t;
-    switch (level) {
-    case 1:
-        t = {s.Reminder1_Title, s.Reminder1_InitCommentVisible, s.Reminder1_InitComment,
-             s.Reminder1_FinalCommentVisible, s.Reminder1_FinalComment};
-        break;
-    case 2:
-        t = {s.Reminder2_Title, s.Reminder2_InitCommentVisible, s.Reminder2_InitComment,
-             s.Reminder2_FinalCommentVisible, s.Reminder2_FinalComment};
-        break;
-    case 3:
-        t = {s.Reminder3_Title, s.Reminder3_InitCommentVisible, s.Reminder3_InitComment,
-             s.Reminder3_FinalCommentVisible, s.Reminder3_FinalComment};
-        break;
-    default:
+    if (level < 1 || level > KReminderLevels)
         return std::nullopt;
-    }
+    const TReminderLevel l = ReminderLevelOf(s, level);
+    TLetterTexts t{l.Title, l.InitVisible, l.InitComment, l.FinalVisible, l.FinalComment};
     t.Title = LetterTitleBesideLogo(t.Title, logoShown);
     t.FinalComment = WithVarSymbol(t.FinalComment, varSymbol);
     return t;

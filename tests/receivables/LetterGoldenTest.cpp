@@ -1,0 +1,112 @@
+// Letters laid out from documents made in the test (no database): reminders
+// of 2008 in crowns, the second with receivables only after one with
+// advances, and a penalty notice with monthly advances and daily
+// receivables whose total is the notice's minimum amount.
+
+#include "core/state/DbSettings.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportDump.h"
+#include "receivables/reports/LetterReport.h"
+#include "receivables/reports/PenaltyLetterRows.h"
+#include "receivables/reports/ReminderLetterRows.h"
+#include "tests/support/GoldenFile.h"
+#include "tests/support/OpenedYearScope.h"
+#include "tests/support/PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TLetterAddress GoldenAddress(const char *flat, const char *name)
+{
+    return {QStringLiteral("Byt"),
+            QString::fromLatin1(flat),
+            QStringLiteral("Hlavná 5"),
+            QString::fromUtf8(name),
+            QString(),
+            QStringLiteral("Hlavná 5"),
+            QStringLiteral("010 01 Žilina")};
+}
+
+TLetterLook GoldenLook()
+{
+    TLetterLook look;
+    look.FocName = QStringLiteral("SVB Hlavná 5");
+    look.ProxyName = QStringLiteral("Ing. Ján Novák");
+    look.ProxyRelationship = QStringLiteral("predseda");
+    return look;
+}
+
+TEST(LetterGolden, RemindersOf2008InCrownsTheSecondWithReceivablesOnly)
+{
+    const TOpenedYear year(2008);
+    TDbSettings settings;
+    settings.Reminder2_FinalComment = QStringLiteral("Dlh uhraďte pod VS <VS>.\r\n\r\nĎakujeme.");
+    TReminderLetterSource first;
+    first.Reminder = {1, 11, 1, EncodeDate(2008, 6, 30), EncodeDate(2008, 7, 2), 250, 4.5};
+    first.Lines = {{1, 1, true, QStringLiteral("Predpis - 05 / 2008"), 1500, 500, 3},
+                   {2, 1, false, QStringLiteral("Faktúra 080012"), 250, 0, 1.5},
+                   {3, 1, true, QStringLiteral("Predpis - 06 / 2008"), 1500, 1500, 0}};
+    first.Address = GoldenAddress("1", "Peter Horváth");
+    first.VarSymbol = QStringLiteral("1107");
+    first.FocCity = QStringLiteral("Žilina");
+    TReminderLetterSource second;
+    second.Reminder = {2, 12, 2, EncodeDate(2008, 6, 30), EncodeDate(2008, 7, 2), 300, 0};
+    second.Lines = {{4, 2, false, QStringLiteral("Poplatok za upomienku 31.03.2008"), 100, 0, 0},
+                    {5, 2, false, QStringLiteral("Faktúra 080020"), 200, 0, 0}};
+    second.Address = GoldenAddress("2", "Eva Kováčová");
+    second.VarSymbol = QStringLiteral("2204");
+    second.FocCity = QStringLiteral("Žilina");
+
+    std::vector<TLetterPrint> letters;
+    for (const TReminderLetterSource *s : {&first, &second})
+        letters.push_back(ReminderLetterPrint(*s, settings, s->Reminder.CalcToDate, false));
+    TLetterReport report(letters, ReminderLetterLayout(), GoldenLook());
+    const TPreparedReport prepared = report.Prepare();
+    ExpectMatchesGolden(DumpPreparedReport(prepared), QStringLiteral("receivables/golden/reminder-letters-2008.txt"));
+    const QString text = PdfTextOf(prepared);
+    EXPECT_EQ(text.count(QStringLiteral("Predpisy záloh")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Pohľadávky")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Sk")));
+    EXPECT_FALSE(text.contains(QStringLiteral("€")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dlh uhraďte pod VS 2204.")));
+}
+
+TEST(LetterGolden, PenaltyNoticeWithMonthlyAdvancesDailyReceivablesAndItsMinimum)
+{
+    const TOpenedYear year(2008);
+    TPenaltyLetterSource notice;
+    // The minimum charged: more than the lines' penalties, in a total wide
+    // enough for its crowns.
+    notice.Penalty = {5,         11,   EncodeDate(2008, 1, 1), EncodeDate(2008, 12, 31), 30, 1, EncodeDate(2009, 1, 10),
+                      1234567.5, false};
+    const auto line = [](int32_t debt, const char *text, TDateTime maturity, double est, TDateTime entry, double paid,
+                         double balance, int32_t delay, double interest, double penalty) {
+        return TPenaltyLineRec{
+            0,        5,          debt,   QString::fromUtf8(text), maturity, est, entry, paid, balance, delay,
+            interest, NullAmount, penalty};
+    };
+    notice.Lines = {
+        line(-200803, "Predpis - 03 / 2008", EncodeDate(2008, 3, 15), 1500, EncodeDate(2008, 5, 20), 1500, 1500, 2, 1,
+             30),
+        line(-200804, "Predpis - 04 / 2008", EncodeDate(2008, 4, 15), 1500, EncodeDate(2008, 6, 10), 1000, 1500, 1, 1,
+             15),
+        line(-200804, "", NullDate, 0, NullDate, 0, 500, 6, 1, 30),
+        line(21, "Faktúra 080012", EncodeDate(2008, 9, 1), 250, EncodeDate(2008, 10, 1), 250, 250, 30, 0.05, 3.75),
+    };
+    notice.Address = GoldenAddress("1", "Peter Horváth");
+    notice.VarSymbol = QStringLiteral("1107");
+    notice.FocCity = QStringLiteral("Žilina");
+    const std::vector<TLetterPrint> letters{
+        PenaltyLetterPrint(notice, TDbSettings{}, notice.Penalty.CalcToDate, false)};
+    TLetterReport report(letters, PenaltyLetterLayout(), GoldenLook());
+    const TPreparedReport prepared = report.Prepare();
+    ExpectMatchesGolden(DumpPreparedReport(prepared), QStringLiteral("receivables/golden/penalty-letter-2008.txt"));
+    const QString text = PdfTextOf(prepared);
+    EXPECT_TRUE(text.contains(QStringLiteral("mesiacov"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Počet dní")));
+    EXPECT_EQ(text.count(QStringLiteral("PENÁLE CELKOM")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("1 234 567,50 Sk"))) << text.toStdString();
+}
+
+} // namespace
