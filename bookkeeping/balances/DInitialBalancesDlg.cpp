@@ -32,7 +32,7 @@ const QColor KOpeningRowColor(234, 242, 255);
 std::vector<TTreeColumn> AccountColumns()
 {
     TTreeColumn number{QStringLiteral("Účet"), 70};
-    TTreeColumn name{QStringLiteral("Názov"), 260};
+    TTreeColumn name{QStringLiteral("Názov"), 300};
     return {number, name, AmountColumn(120, QStringLiteral("Účet MD")), AmountColumn(120, QStringLiteral("Účet D"))};
 }
 
