@@ -42,6 +42,8 @@ public:
     QAction *actnInternalIncome, *actnInternalExpense, *actnMark, *actnMoveUp, *actnMoveDown;
     QAction *actnResortByDate, *actnAdvancePayments, *actnPenalization;
     QAction *actnImportBank, *actnPairVouchers;
+    // The initial balances of the money and services; of the accounts in double entry.
+    QAction *actnInitialBalance, *actnDInitialBalance;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
@@ -109,6 +111,7 @@ private:
     void ImportBank();
     void OpenPairVouchers();
     void OpenBankAccounts();
+    void OpenInitialBalances(bool accounts);
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
