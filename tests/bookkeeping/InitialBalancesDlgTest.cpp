@@ -7,6 +7,7 @@
 #include "bookkeeping/balances/InitialBalancesDlg.h"
 #include "bookkeeping/balances/DInitBalanceDlg.h"
 #include "bookkeeping/balances/DInitialBalancesDlg.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/TreeList.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -493,6 +495,57 @@ TEST_F(DoubleEntryBalancesDialogs, LockedYearOffersNoAccountEdit)
     EXPECT_FALSE(DDlg->actnEditAccount->isEnabled());
     EXPECT_EQ(EditorsOpenedBy([&] { DoubleClick(DDlg->vstAccounts, AccountRow(211000)); }), 0);
     EXPECT_FALSE(DDlg->Balances.Modified);
+}
+
+} // namespace
+
+namespace {
+
+bool InMenu(const QMenu *menu, const QAction *action)
+{
+    return menu->actions().contains(const_cast<QAction *>(action));
+}
+
+TEST_F(InitialBalancesDialog, JournalTabOpensTheBalancesAndTakesTheServicesBack)
+{
+    TfrmBookEntries tab(TBookkeeping::SingleEntry);
+    tab.Activate();
+    EXPECT_EQ(tab.actnInitialBalance->text(), QStringLiteral("Začiatočné zostatky..."));
+    EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnInitialBalance));
+    EXPECT_FALSE(InMenu(tab.popupFunctions, tab.actnDInitialBalance));
+    OnNextModal([this](QDialog *dialog) {
+        auto *dlg = qobject_cast<TdlgInitialBalances *>(dialog);
+        ASSERT_TRUE(dlg);
+        AnswerEditor(QStringLiteral("700"));
+        ClickBox(dlg->vstServices, dlg->vstServices->FindNode(nkService, Heat.ServiceId), Qt::Checked);
+        dlg->btnClose->click();
+    });
+    tab.actnInitialBalance->trigger();
+    for (const TServiceRec &service : tab.Services) {
+        if (service.ServiceId == Heat.ServiceId) {
+            EXPECT_DOUBLE_EQ(service.InitialBalance, 700);
+        }
+    }
+    EXPECT_DOUBLE_EQ(StoredServiceBalance(Heat.ServiceId), 700);
+}
+
+TEST_F(DoubleEntryBalancesDialogs, VoucherJournalOpensBothBalances)
+{
+    TfrmBookEntries tab(TBookkeeping::DoubleEntry);
+    tab.Activate();
+    EXPECT_EQ(tab.actnInitialBalance->text(), QStringLiteral("Začiatočné zostatky služieb..."));
+    EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnDInitialBalance));
+    EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnInitialBalance));
+    for (QAction *action : {tab.actnDInitialBalance, tab.actnInitialBalance}) {
+        QString opened;
+        OnNextModal([&opened](QDialog *dialog) {
+            opened = dialog->objectName();
+            dialog->accept();
+        });
+        action->trigger();
+        EXPECT_EQ(opened, action == tab.actnInitialBalance ? QStringLiteral("dlgInitialBalances")
+                                                           : QStringLiteral("dlgDInitialBalances"));
+    }
 }
 
 } // namespace
