@@ -360,6 +360,17 @@ TEST(InitBalanceEditors, AmountIsCheckedAndRoundedToCents)
     }
 }
 
+TEST(InitBalanceEditors, BalanceLongerThanTheEditSurvivesShowAndOk)
+{
+    TdlgInitBalance dlg;
+    dlg.InitialBalance = 1234567890123.45;
+    dlg.show();
+    EXPECT_EQ(dlg.edInitBalance->text(), QStringLiteral("1234567890123,45"));
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.InitialBalance, 1234567890123.45);
+}
+
 class DoubleEntryBalancesDialogs : public InitialBalancesDialog {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
