@@ -498,6 +498,30 @@ TEST_F(DoubleEntryBalancesDialogs, AccountsAreKeptUntilOkAndCloseWaitsForThem)
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(DoubleEntryBalancesDialogs, RefusedSaveKeepsTheEdits)
+{
+    Db->Exec({QStringLiteral("create exception E_BALANCE 'balance refused'"),
+              QStringLiteral("create trigger BU_REFUSE for Accounts active before update as begin "
+                             "if (new.AccountId = 324000) then exception E_BALANCE; end")});
+    OpenAccounts();
+    TypeAccount(324000, QStringLiteral("800"));
+    TypeAccount(211000, QStringLiteral("800"));
+    DDlg->btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(DDlg->Balances.Modified);
+    EXPECT_FALSE(DDlg->btnClose->isEnabled());
+    EXPECT_EQ(DDlg->vstAccounts->Text(AccountRow(211000), 2), QStringLiteral("800,00 "));
+    // The whole unit of work is rolled back: the cash desk written before the refused account too.
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(324000), 0);
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(211000), 0);
+    Db->Exec(QStringLiteral("drop trigger BU_REFUSE"));
+    DDlg->btnOK->click();
+    EXPECT_FALSE(DDlg->Balances.Modified);
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(211000), 800);
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(324000), 800);
+}
+
 TEST_F(DoubleEntryBalancesDialogs, LockedYearOffersNoAccountEdit)
 {
     IsLockedYear = true;
