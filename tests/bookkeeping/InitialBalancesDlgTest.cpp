@@ -481,7 +481,9 @@ TEST_F(DoubleEntryBalancesDialogs, AccountsAreKeptUntilOkAndCloseWaitsForThem)
 
     TypeAccount(211000, QStringLiteral("1000"));
     TypeAccount(324000, QStringLiteral("1000"));
-    DDlg->btnOK->click();
+    DDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DDlg.get()));
+    QTest::keyClick(tree, Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter presses OK
     EXPECT_FALSE(DDlg->Balances.Modified);
     EXPECT_TRUE(DDlg->btnClose->isEnabled());
     EXPECT_DOUBLE_EQ(StoredAccountBalance(211000), 1000);
