@@ -3,6 +3,7 @@
 #include "bookkeeping/AccountsDlg.h"
 #include "bookkeeping/BankAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
+#include "bookkeeping/balances/InitialBalances.h"
 #include "bookkeeping/import/ImportBankDlg.h"
 #include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/JournalWriters.h"
@@ -160,6 +161,13 @@ void TfrmBookEntries::BuildActions()
     connect(actnImportBank, &QAction::triggered, this, &TfrmBookEntries::ImportBank);
     actnPairVouchers = NewAction(pnlForm, "actnPairVouchers", QStringLiteral("Párovanie dokladov..."));
     connect(actnPairVouchers, &QAction::triggered, this, &TfrmBookEntries::OpenPairVouchers);
+    actnInitialBalance =
+        NewAction(pnlForm, "actnInitialBalance",
+                  FMode == TBookkeeping::SingleEntry ? QStringLiteral("Začiatočné zostatky...")
+                                                     : QStringLiteral("Začiatočné zostatky služieb..."));
+    connect(actnInitialBalance, &QAction::triggered, this, [this] { OpenInitialBalances(false); });
+    actnDInitialBalance = NewAction(pnlForm, "actnDInitialBalance", QStringLiteral("Začiatočné zostatky účtov..."));
+    connect(actnDInitialBalance, &QAction::triggered, this, [this] { OpenInitialBalances(true); });
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
@@ -210,10 +218,12 @@ void TfrmBookEntries::BuildActions()
     popupFunctions = new QMenu(pnlForm);
     popupFunctions->setObjectName(QStringLiteral("popupFunctions"));
     popupFunctions->addAction(actnResortByDate);
-    if (actnAccounts) {
-        popupFunctions->addSeparator();
+    popupFunctions->addSeparator();
+    if (actnAccounts)
         popupFunctions->addAction(actnAccounts);
-    }
+    if (FMode == TBookkeeping::DoubleEntry)
+        popupFunctions->addAction(actnDInitialBalance);
+    popupFunctions->addAction(actnInitialBalance);
     tbtnFunctions = FunctionsButton(pnlForm, popupFunctions);
     tbtnFunctions->setObjectName(QStringLiteral("tbtnFunctions"));
     tbtnFunctions->setToolTip(QStringLiteral("Ďalšie funkcie..."));
@@ -888,6 +898,21 @@ void TfrmBookEntries::OpenBankAccounts()
 {
     const int32_t chosen = cboxBankAccount->count() > 0 ? ComboSelectedId(cboxBankAccount) : -1;
     ShowBankAccounts(this);
+    BankAccounts.clear();
+    FReaders.BankAccounts(&BankAccounts);
+    FillBankAccountCombo(chosen);
+    Reload(ReloadKeepSelection);
+    UpdateControls();
+}
+
+void TfrmBookEntries::OpenInitialBalances(bool accounts)
+{
+    const int32_t chosen = cboxBankAccount->count() > 0 ? ComboSelectedId(cboxBankAccount) : -1;
+    if (accounts)
+        ExecuteDInitialBalances(this);
+    else
+        ExecuteInitialBalances(FMode, &Services, this);
+    GetServices(&Services);
     BankAccounts.clear();
     FReaders.BankAccounts(&BankAccounts);
     FillBankAccountCombo(chosen);

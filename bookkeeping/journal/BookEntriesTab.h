@@ -45,6 +45,8 @@ public:
     QAction *actnImportBank, *actnPairVouchers;
     // Double entry: "Účtový rozvrh..." (nullptr in single entry).
     QAction *actnAccounts = nullptr;
+    // The initial balances of the money and services; of the accounts in double entry.
+    QAction *actnInitialBalance, *actnDInitialBalance;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
     QAction *actnOwnerBalanceFrx;
@@ -119,6 +121,7 @@ private:
     void ImportBank();
     void OpenPairVouchers();
     void OpenBankAccounts();
+    void OpenInitialBalances(bool accounts);
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void OpenPurposes();
