@@ -100,6 +100,18 @@ QList<int32_t> CvIds(const std::vector<const TBookEntryRec *> &entries)
     return ids;
 }
 
+// The internal vouchers' digits set for a scope (other tests widen them).
+class TCvInternalDigits {
+public:
+    explicit TCvInternalDigits(int digits) : FSaved(DbSettings.InternalDigits) { DbSettings.InternalDigits = digits; }
+    ~TCvInternalDigits() { DbSettings.InternalDigits = FSaved; }
+    TCvInternalDigits(const TCvInternalDigits &) = delete;
+    TCvInternalDigits &operator=(const TCvInternalDigits &) = delete;
+
+private:
+    int FSaved;
+};
+
 TVoucherParty CvNobody(const TBookEntryRec &)
 {
     return {};
@@ -181,6 +193,7 @@ TEST(CashVoucherRows, DescriptionOfAnAdvancePayment)
 TEST(CashVoucherRows, NumberCurrencyAndWordsOfOneVoucher)
 {
     const TOpenedYear opened(2009);
+    const TCvInternalDigits digits(2);
     const std::vector<TBookEntryRec> j = CvJournal();
     const TVoucherSettings shown{true, QStringLiteral("Ing. Mráz")};
     const std::vector<TCashVoucherLine> cash = BuildCashVoucherLines(
@@ -327,6 +340,7 @@ bool CvShows(const TPreparedReport &report, const QString &text)
 TEST(CashVoucherReport, CashAndInternalVouchersMatchTheReference)
 {
     const TOpenedYear opened(2009);
+    const TCvInternalDigits digits(2);
     std::vector<TBookEntryRec> j = CvJournal();
     j[0].PurposeId = fpAdvancePayment;
     j[0].Description = QStringLiteral("01/2009");
