@@ -13,6 +13,8 @@ constexpr double KCvBand = 124;   // the frame and the space below it
 constexpr double KCvValueLeft = 38;
 constexpr double KCvRight = 116; // the block of the kind, number and date
 
+constexpr Qt::Alignment KCvTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
 const QString KCvSet = QStringLiteral("CV_ReportLines");
 
 std::map<QString, TRecordDataset<TCashVoucherLine>::TGetter> CashVoucherFields()
@@ -118,10 +120,11 @@ TPreparedReport PrepareCashVoucher(TVoucherKind kind, const std::vector<TCashVou
     CvValue(md, "MemoPaymentInWords", {KCvValueLeft, 72, 148, 6}, "PaymentInWords").FontSize(8);
     md.AddLine(QStringLiteral("LineBottom"), {0, 81, KCvWidth, 0});
 
-    CvCaption(md, "MemoIssuedByTitle", {3, 84, 20, 6}, QStringLiteral("Vystavil:"));
-    CvValue(md, "MemoIssuedBy", {23, 84, 48, 6}, "IssuedBy");
-    CvCaption(md, "MemoApprovedTitle", {75, 84, 50, 6}, QStringLiteral("Schválil:"));
-    CvCaption(md, "MemoSignatureTitle", {130, 84, 57, 6}, QStringLiteral("Podpis príjemcu:"));
+    CvCaption(md, "MemoIssuedByTitle", {3, 84, 20, 5}, QStringLiteral("Vystavil:")).alignment = KCvTopLeft;
+    // The issuer may take two lines above the signature line.
+    CvValue(md, "MemoIssuedBy", {23, 84, 50, 10}, "IssuedBy").alignment = KCvTopLeft;
+    CvCaption(md, "MemoApprovedTitle", {75, 84, 50, 5}, QStringLiteral("Schválil:")).alignment = KCvTopLeft;
+    CvCaption(md, "MemoSignatureTitle", {130, 84, 57, 5}, QStringLiteral("Podpis príjemcu:")).alignment = KCvTopLeft;
     for (const double left : {3.0, 75.0, 130.0})
         md.AddLine(QStringLiteral("LineSignature%1").arg(static_cast<int>(left)), {left, 105, 45, 0});
 

@@ -323,8 +323,10 @@ TCashVoucherHeader CvHeader()
 // A cash income of an owner and a cash expense to a partner.
 std::vector<TCashVoucherLine> CvCashLines(const std::vector<TBookEntryRec> &j, const TVoucherChoice &choice)
 {
+    // The longest issuer the setup takes.
     return BuildCashVoucherLines(
-        TVoucherKind::Cash, j, choice, {true, QStringLiteral("Mráz")}, [](const TBookEntryRec &e) {
+        TVoucherKind::Cash, j, choice, {true, QStringLiteral("Ing. Jana Mrázová, hospodárka domu č.")},
+        [](const TBookEntryRec &e) {
             if (e.IsIncome)
                 return TVoucherParty{QStringLiteral("Ing. Ján Novák"), QStringLiteral("Lipová 12\r\n010 01  Žilina")};
             return TVoucherParty{};
