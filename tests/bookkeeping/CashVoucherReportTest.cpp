@@ -276,41 +276,43 @@ TEST(CashVoucherParties, OwnerAndPartnerAddresses)
 }
 
 // The queries read the owner before the partner, bound by id; an entry
-// with neither has an empty counterparty.
+// with neither has an empty counterparty; both modes read the same tables.
 TEST(CashVoucherParties, ReadFromTheDatabase)
 {
-    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    const TSmallHouse house;
-    TPersonRec person;
-    person.LastName = QStringLiteral("Kováč");
-    person.FirstName = QStringLiteral("Ján");
-    person.Street = QStringLiteral("Hlavná");
-    person.StreetNr = QStringLiteral("5");
-    person.City = QStringLiteral("Martin");
-    person.ZIP = QStringLiteral("03601");
-    person = Stored(InsertPerson, person);
-    const TOwnerRec owner = AnOwner(person.PersonId, house.Flat.RoomId, CvDate(2011, 1, 1));
-    TPartnerRec partner;
-    partner.Name = QStringLiteral("O'Brien s.r.o.");
-    partner.City = QStringLiteral("Žilina");
-    partner = Stored(InsertPartner, partner);
+    for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
+        TTestDatabase db(schema);
+        const TSmallHouse house;
+        TPersonRec person;
+        person.LastName = QStringLiteral("Kováč");
+        person.FirstName = QStringLiteral("Ján");
+        person.Street = QStringLiteral("Hlavná");
+        person.StreetNr = QStringLiteral("5");
+        person.City = QStringLiteral("Martin");
+        person.ZIP = QStringLiteral("03601");
+        person = Stored(InsertPerson, person);
+        const TOwnerRec owner = AnOwner(person.PersonId, house.Flat.RoomId, CvDate(2011, 1, 1));
+        TPartnerRec partner;
+        partner.Name = QStringLiteral("O'Brien s.r.o.");
+        partner.City = QStringLiteral("Žilina");
+        partner = Stored(InsertPartner, partner);
 
-    TBookEntryRec byOwner = CvEntry(1, 0, true, CvDate(2011, 1, 1), 1);
-    byOwner.OwnerId = owner.OwnerId;
-    byOwner.PartnerId = partner.PartnerId;
-    TBookEntryRec byPartner = CvEntry(2, 0, true, CvDate(2011, 1, 1), 1);
-    byPartner.PartnerId = partner.PartnerId;
-    const TBookEntryRec nobody = CvEntry(3, 0, true, CvDate(2011, 1, 1), 1);
+        TBookEntryRec byOwner = CvEntry(1, 0, true, CvDate(2011, 1, 1), 1);
+        byOwner.OwnerId = owner.OwnerId;
+        byOwner.PartnerId = partner.PartnerId;
+        TBookEntryRec byPartner = CvEntry(2, 0, true, CvDate(2011, 1, 1), 1);
+        byPartner.PartnerId = partner.PartnerId;
+        const TBookEntryRec nobody = CvEntry(3, 0, true, CvDate(2011, 1, 1), 1);
 
-    TTransaction tx;
-    tx.StartTransaction();
-    const TVoucherParties parties(tx, QStringLiteral("01001"), QStringLiteral("Žilina"));
-    EXPECT_EQ(parties(byOwner).Name, QStringLiteral("Ján Kováč"));
-    EXPECT_EQ(parties(byOwner).Address, QStringLiteral("Hlavná 5\r\n036 01  Martin"));
-    EXPECT_EQ(parties(byPartner).Name, QStringLiteral("O'Brien s.r.o."));
-    EXPECT_EQ(parties(nobody).Name, QString());
-    EXPECT_EQ(parties(nobody).Address, QString());
-    tx.Commit();
+        TTransaction tx;
+        tx.StartTransaction();
+        const TVoucherParties parties(tx, QStringLiteral("01001"), QStringLiteral("Žilina"));
+        EXPECT_EQ(parties(byOwner).Name, QStringLiteral("Ján Kováč"));
+        EXPECT_EQ(parties(byOwner).Address, QStringLiteral("Hlavná 5\r\n036 01  Martin"));
+        EXPECT_EQ(parties(byPartner).Name, QStringLiteral("O'Brien s.r.o."));
+        EXPECT_EQ(parties(nobody).Name, QString());
+        EXPECT_EQ(parties(nobody).Address, QString());
+        tx.Commit();
+    }
 }
 
 namespace {
