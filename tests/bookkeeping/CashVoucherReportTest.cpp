@@ -355,8 +355,18 @@ TEST(CashVoucherReport, CashAndInternalVouchersMatchTheReference)
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(cash)), "bookkeeping/golden/cash-voucher-cells.txt");
     SaveScreenshot(ReportPagePicture(cash.pages.at(0)), "cash-voucher.png");
 
+    // The longest description and partner name, a partner address of
+    // three lines and an amount of seven digits: nothing is cut.
+    j[5].Description = QStringLiteral("Vyúčtovanie nákladov na opravu strechy a výmenu žľabov 2009.");
+    j[5].Payment = 1234567.89;
     const TVoucherChoice selected = CvSelected(6, false);
-    const auto internalLines = BuildCashVoucherLines(TVoucherKind::Internal, j, selected, {true, {}}, CvNobody);
+    const auto internalLines =
+        BuildCashVoucherLines(TVoucherKind::Internal, j, selected, {true, {}}, [](const TBookEntryRec &) {
+            return TVoucherParty{QStringLiteral("Stavebná spoločnosť Žilina s.r"),
+                                 AddressBlockWithIds2(QStringLiteral("Priemyselná"), QStringLiteral("1234/56"),
+                                                      QStringLiteral("01001"), QStringLiteral("Žilina"),
+                                                      QStringLiteral("12345678"), QStringLiteral("2020123456"))};
+        });
     const TPreparedReport internal = PrepareCashVoucher(TVoucherKind::Internal, internalLines, CvHeader(),
                                                         VoucherCurrencyDate(j, selected), QDate(2009, 3, 1));
     ExpectMatchesGolden(DumpPreparedReport(internal), "bookkeeping/golden/internal-voucher.txt");
