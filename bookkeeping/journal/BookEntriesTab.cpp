@@ -7,6 +7,7 @@
 #include "bookkeeping/journal/JournalWriters.h"
 #include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
+#include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "core/base/RecordLookups.h"
@@ -155,6 +156,8 @@ void TfrmBookEntries::BuildActions()
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    actnCashVoucherFrx = NewAction(pnlForm, "actnCashVoucherFrx", QStringLiteral("ÚČT - Pokladničný doklad"));
+    actnInternalVoucherFrx = NewAction(pnlForm, "actnInternalVoucherFrx", QStringLiteral("ÚČT - Interný doklad"));
     actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
     actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
@@ -289,7 +292,9 @@ void TfrmBookEntries::LayOut()
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
     const TReportMenus menus = AddReportMenus(
         toolBar, {actnPreview, actnPrint},
-        {{actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+        {{actnCashVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Cash, mode); }},
+         {actnInternalVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Internal, mode); }},
+         {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
          {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
          {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
          {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
@@ -460,6 +465,12 @@ void TfrmBookEntries::OpenMoneyJournalReport(TReportMode mode)
 void TfrmBookEntries::OpenMoneyBookReport(TMoneyBook book, TReportMode mode)
 {
     ShowMoneyBookReport(book, mode, {FMode, &BookEntries, &BankAccounts}, this);
+}
+
+void TfrmBookEntries::OpenCashVoucherReport(TVoucherKind kind, TReportMode mode)
+{
+    const TBookEntryRec *selected = EntryOf(vst->Selected());
+    ShowCashVoucherReport(kind, mode, {&BookEntries, selected ? selected->BookEntryId : -1}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

@@ -8,6 +8,7 @@
 // readers come from the bookkeeping mode's map (JournalColumns).
 
 #include "bookkeeping/journal/JournalRules.h"
+#include "bookkeeping/reports/CashVoucherRows.h"
 #include "bookkeeping/reports/MoneyBookRows.h"
 #include "core/ui/Tab.h"
 #include "platform/report/ReportDialog.h"
@@ -44,6 +45,7 @@ public:
     QAction *actnImportBank, *actnPairVouchers;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
+    QAction *actnCashVoucherFrx, *actnInternalVoucherFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -111,6 +113,7 @@ private:
     void OpenBankAccounts();
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
+    void OpenCashVoucherReport(TVoucherKind kind, TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 
