@@ -11,6 +11,7 @@
 #include "bookkeeping/pairing/PairVouchersDlg.h"
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/AccountingReportDlg.h"
+#include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
@@ -173,6 +174,8 @@ void TfrmBookEntries::BuildActions()
     actnPrint = reports.Print;
     actnOwnerBalanceFrx =
         NewAction(pnlForm, "actnOwnerBalanceFrx", QStringLiteral("OKU - Predpisy a úhrady vlastníkov"));
+    actnCashVoucherFrx = NewAction(pnlForm, "actnCashVoucherFrx", QStringLiteral("ÚČT - Pokladničný doklad"));
+    actnInternalVoucherFrx = NewAction(pnlForm, "actnInternalVoucherFrx", QStringLiteral("ÚČT - Interný doklad"));
     actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
     actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
@@ -328,6 +331,8 @@ void TfrmBookEntries::LayOut()
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
     std::vector<TReportChoice> reports = {
         {actnOwnerBalanceFrx, [this](TReportMode mode) { ShowOwnerBalanceReport(FMode, mode, BookEntries, this); }},
+        {actnCashVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Cash, mode); }},
+        {actnInternalVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Internal, mode); }},
         {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
@@ -527,6 +532,12 @@ void TfrmBookEntries::OpenPurposes()
         GetAccountPlans(&AccountPlans);
         vst->Repaint();
     }
+}
+
+void TfrmBookEntries::OpenCashVoucherReport(TVoucherKind kind, TReportMode mode)
+{
+    const TBookEntryRec *selected = EntryOf(vst->Selected());
+    ShowCashVoucherReport(kind, mode, {&BookEntries, selected ? selected->BookEntryId : -1}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

@@ -8,6 +8,7 @@
 // readers come from the bookkeeping mode's map (JournalColumns).
 
 #include "bookkeeping/journal/JournalRules.h"
+#include "bookkeeping/reports/CashVoucherRows.h"
 #include "bookkeeping/reports/MoneyBookRows.h"
 #include "core/rules/journal/PostingRules.h"
 #include "core/ui/Tab.h"
@@ -53,6 +54,7 @@ public:
     // Double entry only (nullptr in single entry).
     QAction *actnJournalFrx = nullptr, *actnLedgerFrx = nullptr, *actnAccountMovementsFrx = nullptr;
     QAction *actnBalanceSheetFrx = nullptr, *actnProfitAndLossFrx = nullptr;
+    QAction *actnCashVoucherFrx, *actnInternalVoucherFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -125,6 +127,7 @@ private:
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void OpenPurposes();
+    void OpenCashVoucherReport(TVoucherKind kind, TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

@@ -7,6 +7,7 @@
 #include "JournalFixture.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalHooks.h"
+#include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "core/ui/ColumnGroupBand.h"
@@ -416,6 +417,7 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
         EXPECT_EQ(
             items,
             QStringList({QStringLiteral("OKU - Predpisy a úhrady vlastníkov"),
+                         QStringLiteral("ÚČT - Pokladničný doklad"), QStringLiteral("ÚČT - Interný doklad"),
                          QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
                          QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
     }
@@ -456,6 +458,40 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
     EXPECT_FALSE(cash.contains(QStringLiteral("Interný")));
     EXPECT_EQ(cash.count(QStringLiteral("\"Pokladňa\"")), 2); // and the filter line
     EXPECT_EQ(Journal()->BookEntries.size(), 3u);             // the tab's lists are only read
+}
+
+// The vouchers of the Preview menu take the entry selected in the tab: a
+// cash entry for the cash voucher; an internal one leaves only all vouchers.
+TEST_F(AccountingPanel, VouchersOfTheReportMenuTakeTheSelectedEntry)
+{
+    const TDateTime d = EncodeDate(2011, 4, 1);
+    const int32_t cash = Add(0, true, d, 5, QStringLiteral("Hotovosť"));
+    const int32_t internal = Add(-2, true, d, 6, QStringLiteral("Interný"));
+    Open();
+    TShownReports shown;
+    SelectEntry(cash);
+    OnNextModal([](QDialog *dialog) {
+        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
+        ASSERT_NE(voucher, nullptr);
+        EXPECT_TRUE(voucher->rbtnSelected->isChecked());
+        voucher->btnPreview->click();
+    });
+    emit Journal()->popupPreview->aboutToShow();
+    Journal()->actnCashVoucherFrx->trigger();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[0]).contains(QStringLiteral("\"Hotovosť\"")));
+
+    SelectEntry(internal);
+    OnNextModal([](QDialog *dialog) {
+        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
+        ASSERT_NE(voucher, nullptr);
+        EXPECT_FALSE(voucher->rbtnSelected->isEnabled());
+        EXPECT_TRUE(voucher->rbtnAll->isChecked());
+        voucher->btnCancel->click();
+    });
+    emit Journal()->popupPreview->aboutToShow();
+    Journal()->actnCashVoucherFrx->trigger();
+    EXPECT_EQ(shown.Previewed.size(), 1u);
 }
 
 TEST_F(AccountingPanel, ResortingByDateRenumbersTheJournal)
