@@ -8,3 +8,5 @@ inline constexpr int32_t fpAdvancePayment = 2; // an owner's advance payment, sp
 inline constexpr int32_t fpStatementPayment = 3;
 inline constexpr int32_t fpTransferIn = 4; // money moved between the association's own accounts
 inline constexpr int32_t fpTransferOut = 5;
+// Double entry: the statements' rounding difference, settled as a statement.
+inline constexpr int32_t fpStatementRounding = 10;
