@@ -121,6 +121,7 @@ TServiceEconomy BuildServiceEconomy(const TServiceEconomyChoice &choice, const T
     const TServiceRec *service = FindService(*sources.Services, choice.ServiceId);
     const bool wholeService = choice.ServicePartId == -1;
     economy.ServiceName = service ? service->Name : QString();
+    economy.IsPart = !wholeService;
     if (!wholeService)
         economy.ServiceName += QStringLiteral(" - ") + PartName(*sources.ServiceParts, choice.ServicePartId);
     const TDateRange &period = choice.Period;

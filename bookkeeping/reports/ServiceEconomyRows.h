@@ -34,6 +34,7 @@ struct TServiceEconomyLine {
 
 struct TServiceEconomy {
     QString ServiceName;
+    bool IsPart = false;                    // a part or the remainder, not the whole service
     QString BalanceFromDate, BalanceToDate; // captions of the balances
     TServiceSums Sums;                      // a part: income and expense only
     bool ShowBalances = false;              // the whole service, and in the date view an initial balance
