@@ -1,0 +1,135 @@
+// The dialogs of the service and purpose balances over a journal tab's
+// lists: the view's caption, the service choice kept by "Náhľad", the
+// summary and the detailed report, and clicks in the summary's preview.
+
+#include "bookkeeping/reports/ServiceBalanceDlg.h"
+#include "ServiceBalanceFixture.h"
+#include "bookkeeping/reports/PurposeBalanceDlg.h"
+#include "core/ui/DatePicker.h"
+#include "db/DBGlobal.h"
+#include "platform/report/ReportDump.h"
+#include "tests/support/CaughtMessages.h"
+#include "tests/support/OpenedYearScope.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ShownReports.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace SbFixture;
+
+namespace {
+QString SdTitleOf(const TPreparedReport &report)
+{
+    return report.name;
+}
+} // namespace
+
+TEST(ServiceBalanceDlg, ChoosesTheViewAndKeepsTheServiceOfThePreview)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TCaughtMessages messages;
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    const TServiceReportSources sources = j.Sources();
+    const struct {
+        bool DateView;
+        const char *Label;
+    } views[] = {{true, "Účt. obdobie"}, {false, "Za obdobie"}};
+    for (const auto &v : views) {
+        TfrxServiceBalance dialog(TReportMode::Preview, v.DateView, sources);
+        EXPECT_EQ(dialog.lbFromPeriod->text(), QString::fromUtf8(v.Label));
+        EXPECT_TRUE(dialog.rbtnServiceBalance->isChecked());
+        EXPECT_FALSE(dialog.cboxService->isEnabled());
+        // No stored service: the first one.
+        EXPECT_EQ(dialog.cboxService->currentText(), QStringLiteral("Fond opráv"));
+        dialog.btnPreview->click();
+    }
+    ASSERT_EQ(shown.Previewed.size(), 2u);
+    EXPECT_EQ(SdTitleOf(shown.Previewed[0]), QStringLiteral("Príjmy a výdavky služieb"));
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[1]).contains(QStringLiteral("\"Za obdobie:  01 - 12 / 2008\"")));
+
+    // The detailed report of the chosen service, kept for the next time.
+    {
+        TfrxServiceBalance dialog(TReportMode::Preview, true, sources);
+        dialog.rbtnServiceEconomy->setChecked(true);
+        EXPECT_TRUE(dialog.cboxService->isEnabled());
+        dialog.cboxService->setCurrentIndex(dialog.cboxService->findText(QStringLiteral("Teplo")));
+        SaveScreenshot(dialog, "service-balance-dialog.png");
+        dialog.btnPreview->click();
+    }
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("ServEcon_ServiceId"), -1), KHeat);
+    ASSERT_EQ(shown.Previewed.size(), 3u);
+    EXPECT_EQ(SdTitleOf(shown.Previewed[2]), QStringLiteral("Príjmy a výdavky služby"));
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[2]).contains(QStringLiteral("\"Teplo\"")));
+    {
+        TfrxServiceBalance dialog(TReportMode::Print, false, sources);
+        EXPECT_EQ(dialog.cboxService->currentText(), QStringLiteral("Teplo"));
+        dialog.rbtnServiceEconomy->setChecked(true);
+        dialog.cboxService->setCurrentIndex(dialog.cboxService->findText(QStringLiteral("Výťah")));
+        dialog.btnPrint->click();
+    }
+    // Printing keeps no choice.
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("ServEcon_ServiceId"), -1), KHeat);
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    EXPECT_TRUE(DumpPreparedReport(shown.Printed[0]).contains(QStringLiteral("\"Výťah\"")));
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(ServiceBalanceDlg, AClickInTheSummaryOpensTheDetailOfTheServiceOrPart)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, false, j.Sources());
+    dialog.dtFromPeriod->SetDate(Day(2008, 4, 1));
+    dialog.chkbxToPeriod->setChecked(false);
+    dialog.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    // The tags the summary printed, clicked one after the other.
+    QStringList tags;
+    for (const TPreparedItem &item : shown.Previewed[0].pages.at(0).items)
+        if (!item.tag.isEmpty() && !tags.contains(item.tag))
+            tags << item.tag;
+    ASSERT_EQ(tags.size(), 6);
+    const char *names[] = {"Teplo",          "Výťah",     "Výťah - (Nečlenené)", "Výťah - Strojovňa",
+                           "Výťah - Kabína", "Fond opráv"};
+    for (int k = 0; k < tags.size(); ++k) {
+        EXPECT_FALSE(dialog.PreviewClicked(tags[k])) << tags[k].toStdString();
+        ASSERT_EQ(shown.Previewed.size(), static_cast<size_t>(k) + 2);
+        const QString detail = DumpPreparedReport(shown.Previewed.back());
+        EXPECT_TRUE(detail.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(names[k])))) << names[k];
+        EXPECT_TRUE(detail.contains(QStringLiteral("\"Za obdobie:  04 / 2008\""))) << names[k];
+    }
+    // The whole lift with its balances, the cabin without.
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[2]).contains(QStringLiteral("\"Na začiatku obdobia 04 / 2008\"")));
+    EXPECT_FALSE(DumpPreparedReport(shown.Previewed[5]).contains(QStringLiteral("Na začiatku obdobia")));
+    EXPECT_FALSE(dialog.PreviewClicked(QStringLiteral("other")));
+    EXPECT_EQ(shown.Previewed.size(), 7u);
+}
+
+TEST(PurposeBalanceDlg, PreviewsThePurposesOfTheDatabase)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TCaughtMessages messages;
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxPurposeBalance dialog(TReportMode::Preview, j.Sources());
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frxPurposeBalance"));
+    EXPECT_EQ(dialog.lbFromPeriod->text(), QStringLiteral("Účt. obdobie"));
+    EXPECT_LT(dialog.dtFromPeriod->MinDate(), Day(2008, 1, 1));
+    dialog.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QString dump = DumpPreparedReport(shown.Previewed[0]);
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Priebežné položky\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Účt. obdobie:  01.01. - 31.12.2008\""))) << dump.toStdString();
+    EXPECT_TRUE(messages.Messages.empty());
+}
