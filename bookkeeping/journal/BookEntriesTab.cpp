@@ -9,6 +9,8 @@
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "bookkeeping/reports/PurposeBalanceDlg.h"
+#include "bookkeeping/reports/ServiceBalanceDlg.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
@@ -155,6 +157,12 @@ void TfrmBookEntries::BuildActions()
     const TReportActions reports = NewReportActions(pnlForm);
     actnPreview = reports.Preview;
     actnPrint = reports.Print;
+    actnServiceBalancePeriodFrx =
+        NewAction(pnlForm, "actnServiceBalancePeriodFrx", QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"));
+    actnServiceBalanceDateFrx =
+        NewAction(pnlForm, "actnServiceBalanceDateFrx", QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)"));
+    actnPurposeBalanceFrx =
+        NewAction(pnlForm, "actnPurposeBalanceFrx", QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek"));
     actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
     actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
@@ -287,12 +295,16 @@ void TfrmBookEntries::LayOut()
     QToolBar *toolBar =
         ActionToolBar(pnlForm, QStringLiteral("tbarBookEntries"),
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
-    const TReportMenus menus = AddReportMenus(
-        toolBar, {actnPreview, actnPrint},
-        {{actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
-         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
-         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
-         {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}});
+    std::vector<TReportChoice> reports = {
+        {actnServiceBalancePeriodFrx, [this](TReportMode mode) { OpenServiceBalanceReport(false, mode); }},
+        {actnServiceBalanceDateFrx, [this](TReportMode mode) { OpenServiceBalanceReport(true, mode); }},
+        {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
+        {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
+        {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
+        {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}};
+    if (FMode == TBookkeeping::SingleEntry)
+        reports.push_back({actnPurposeBalanceFrx, [this](TReportMode mode) { OpenPurposeBalanceReport(mode); }});
+    const TReportMenus menus = AddReportMenus(toolBar, {actnPreview, actnPrint}, reports);
     tbtnPreview = menus.PreviewButton;
     tbtnPrint = menus.PrintButton;
     popupPreview = menus.Preview;
@@ -460,6 +472,16 @@ void TfrmBookEntries::OpenMoneyJournalReport(TReportMode mode)
 void TfrmBookEntries::OpenMoneyBookReport(TMoneyBook book, TReportMode mode)
 {
     ShowMoneyBookReport(book, mode, {FMode, &BookEntries, &BankAccounts}, this);
+}
+
+void TfrmBookEntries::OpenServiceBalanceReport(bool dateView, TReportMode mode)
+{
+    ShowServiceBalanceReport(mode, dateView, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
+}
+
+void TfrmBookEntries::OpenPurposeBalanceReport(TReportMode mode)
+{
+    ShowPurposeBalanceReport(mode, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

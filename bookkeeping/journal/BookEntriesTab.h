@@ -44,6 +44,8 @@ public:
     QAction *actnImportBank, *actnPairVouchers;
     // "Náhľad" and "Tlač" drop down the reports of the journal.
     QAction *actnPreview, *actnPrint, *actnCashBookFrx, *actnBankBookFrx, *actnInternalBookFrx, *actnBookEntriesFrx;
+    // The service balances by period and by date; the purposes (single entry only).
+    QAction *actnServiceBalancePeriodFrx, *actnServiceBalanceDateFrx, *actnPurposeBalanceFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -111,6 +113,8 @@ private:
     void OpenBankAccounts();
     void OpenMoneyJournalReport(TReportMode mode);
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
+    void OpenServiceBalanceReport(bool dateView, TReportMode mode);
+    void OpenPurposeBalanceReport(TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

@@ -393,10 +393,12 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
         QStringList items;
         for (QAction *a : menu->actions())
             items << a->text();
-        EXPECT_EQ(
-            items,
-            QStringList({QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
-                         QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
+        EXPECT_EQ(items,
+                  QStringList({QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
+                               QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)"),
+                               QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
+                               QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník"),
+                               QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek")}));
     }
     EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
     open(Journal()->popupPreview, [](TfrxBookEntries *dialog) {

@@ -4,11 +4,13 @@
 
 #include "bookkeeping/reports/ServiceBalanceDlg.h"
 #include "ServiceBalanceFixture.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "platform/report/ReportDump.h"
 #include "tests/support/CaughtMessages.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -132,4 +135,37 @@ TEST(PurposeBalanceDlg, PreviewsThePurposesOfTheDatabase)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Priebežné položky\"")));
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Účt. obdobie:  01.01. - 31.12.2008\""))) << dump.toStdString();
     EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)
+{
+    const struct {
+        TTestDatabase::Schema Schema;
+        TBookkeeping Mode;
+        bool PurposeBalance;
+    } modes[] = {{TTestDatabase::Schema::SingleEntry, TBookkeeping::SingleEntry, true},
+                 {TTestDatabase::Schema::DoubleEntry, TBookkeeping::DoubleEntry, false}};
+    for (const auto &m : modes) {
+        TTestDatabase db(m.Schema);
+        TShownReports shown;
+        TfrmBookEntries tab(m.Mode);
+        QStringList items;
+        for (QAction *a : tab.popupPreview->actions())
+            items << a->text();
+        EXPECT_EQ(items.contains(QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek")), m.PurposeBalance);
+        ASSERT_GE(items.size(), 2);
+        EXPECT_EQ(items.mid(0, 2), (QStringList{QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
+                                                QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)")}));
+        bool opened = false;
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
+            ASSERT_NE(report, nullptr);
+            EXPECT_EQ(report->lbFromPeriod->text(), QStringLiteral("Účt. obdobie"));
+            opened = true;
+            report->btnCancel->click();
+        });
+        emit tab.popupPreview->aboutToShow();
+        tab.actnServiceBalanceDateFrx->trigger();
+        EXPECT_TRUE(opened);
+    }
 }
