@@ -9,6 +9,8 @@
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPreview.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace SbFixture;
@@ -168,4 +171,37 @@ TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)
         tab.actnServiceBalanceDateFrx->trigger();
         EXPECT_TRUE(opened);
     }
+}
+
+TEST(ServiceBalanceDlg, AClickOnAPartInThePreviewOpensItsDetailOverTheSummary)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
+    QString detail;
+    bool summaryShown = false;
+    OnNextModal([&](QDialog *shown) {
+        auto *summary = qobject_cast<TfrmReportPreview *>(shown);
+        ASSERT_NE(summary, nullptr);
+        summaryShown = true;
+        const TPreparedItem *cabin = nullptr;
+        for (const TPreparedItem &item : summary->Report().pages.at(0).items)
+            if (item.text == QStringLiteral("Kabína"))
+                cabin = &item;
+        ASSERT_NE(cabin, nullptr);
+        OnNextModal([&](QDialog *over) {
+            auto *preview = qobject_cast<TfrmReportPreview *>(over);
+            ASSERT_NE(preview, nullptr);
+            detail = DumpPreparedReport(preview->Report());
+            over->reject();
+        });
+        TReportPageView *view = summary->PageView();
+        QTest::mouseClick(view, Qt::LeftButton, {}, (cabin->rect.center() * view->PixelsPerMm()).toPoint());
+        summary->reject();
+    });
+    dialog.btnPreview->click();
+    EXPECT_TRUE(summaryShown);
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"Výťah - Kabína\""))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"V-005\"")));
 }

@@ -58,6 +58,9 @@ TEST(ServiceBalanceReport, BothViewsMatchTheReference)
             PrepareServiceBalance(rows, v.DateView, SrHeader(period, v.DateView), QDate(2008, 5, 2));
         ExpectMatchesGolden(DumpPreparedReport(report), QString::fromLatin1(v.File));
         SaveScreenshot(ReportPagePicture(report.pages.at(0)), v.Screenshot);
+        if (!v.DateView)
+            ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(report)),
+                                "bookkeeping/golden/service-balance-period-cells.txt");
     }
 }
 
