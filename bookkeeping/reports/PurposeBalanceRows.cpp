@@ -54,7 +54,7 @@ TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
             continue;
         auto &byGroup = entry.PurposeId == fpAdvancePayment ? advancesByGroup : statementsByGroup;
         for (size_t k = s; k < splits.size() && splits[k].DocumentId == entry.BookEntryId; ++k)
-            byGroup[groupOfService[splits[k].ServiceId]] += splits[k].Payment;
+            byGroup[groupOfService[splits[k].ServiceId]] += entry.IsIncome ? splits[k].Payment : -splits[k].Payment;
     }
 
     std::map<int32_t, const TAccountGroupRec *> groupById;

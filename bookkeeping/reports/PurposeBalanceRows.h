@@ -32,7 +32,8 @@ struct TPurposeBalance {
 // The purposes of the unassigned group (only those with income or expense
 // in the period) and of the groups above the transit groups. An advance
 // purpose takes the splits of the owners' advances, a statement purpose
-// those of the statement payments, of the services of its service group;
+// those of the statement payments, of the services of its service group
+// (a payment back lessens them);
 // any other purpose the payments booked to it.
 TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
                                     const std::vector<TPurposeRec> &purposes, const TServiceList &services,

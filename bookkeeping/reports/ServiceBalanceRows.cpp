@@ -47,11 +47,14 @@ TServiceSums TServiceSumTable::Part(int32_t serviceId, int32_t servicePartId) co
 
 void TServiceSumTable::Add(const TBookEntryRec &entry, int32_t serviceId, double amount)
 {
+    // Advances and settlements paid back (expense) lessen them, so that the
+    // closing balance of a period is the opening balance of the next.
+    const double signedAmount = entry.IsIncome ? amount : -amount;
     for (TServiceSums *sums : {&FWhole[serviceId], &FParts[{serviceId, entry.ServicePartId}]}) {
         if (entry.PurposeId == fpAdvancePayment)
-            sums->Advance += amount;
+            sums->Advance += signedAmount;
         else if (IsStatementSettlement(entry.PurposeId))
-            sums->Statement += amount;
+            sums->Statement += signedAmount;
         else if (entry.IsIncome)
             sums->Income += amount;
         else

@@ -65,6 +65,7 @@ TEST(PurposeBalanceRows, PurposesByGroupWithAdvancesAndSettlementsOfTheirService
     j.Entries.back().Payment = 500;
     j.Add(0, false, 5, Day(2008, 4, 2), NullDate, {});
     j.Entries.back().Payment = 300;
+    j.Add(0, false, 3, Day(2008, 4, 20), Day(2008, 4, 1), {{KHeat, 5}}); // an overpayment paid back
     const TPbChart chart;
     const TPurposeBalance b = BuildPurposeBalance(chart.Groups, chart.Purposes, j.Services, j.Entries, j.Splits,
                                                   {Day(2008, 3, 1), Day(2008, 4, 30)});
@@ -73,7 +74,7 @@ TEST(PurposeBalanceRows, PurposesByGroupWithAdvancesAndSettlementsOfTheirService
                               "Výdavky|Opravy|0|102",
                               "Príjmy|Zálohy bývanie - (Zálohy od vlastníkov)|150|0",
                               "Príjmy|Zálohy fond - (Zálohy od vlastníkov)|200|0",
-                              "Príjmy|Vyúčtovanie - (Vyúčtovania)|40|0",
+                              "Príjmy|Vyúčtovanie - (Vyúčtovania)|35|0",
                               "Príjmy|Nájom|20|0",
                           }));
     EXPECT_DOUBLE_EQ(b.TransitIncome, 500);

@@ -5,6 +5,7 @@
 #include "ServiceBalanceFixture.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
+#include "core/state/DbSettings.h"
 #include "tests/support/OpenedYearScope.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,21 @@ TEST(ServiceEconomyRows, APartCountsNoAdvancesOrSettlementsAndHasNoBalances)
     }
 }
 
+TEST(ServiceEconomyRows, AMonthClosesWithTheNextMonthsOpeningAlsoWithARefund)
+{
+    const TOpenedYear opened(2008);
+    TJournal j = Journal2008();
+    j.Add(0, false, 3, Day(2008, 4, 25), Day(2008, 4, 1), {{KHeat, 15}}); // an overpayment paid back
+    for (const bool dateView : {true, false}) {
+        const TServiceEconomy april =
+            BuildServiceEconomy({KHeat, -1, SbMonths(2008, 4, 4), dateView}, j.Sources(), j.Entries);
+        const TServiceEconomy may =
+            BuildServiceEconomy({KHeat, -1, SbMonths(2008, 5, 5), dateView}, j.Sources(), j.Entries);
+        EXPECT_DOUBLE_EQ(april.Sums.Statement, 25) << dateView;
+        EXPECT_NEAR(april.FinalBalance(), may.InitialBalance, 1e-9) << dateView;
+    }
+}
+
 TEST(ServiceEconomyRows, OpeningBalanceOfEachView)
 {
     const TOpenedYear opened(2008);
@@ -165,4 +181,24 @@ TEST(ServiceEconomyRows, OpeningBalanceOfEachView)
     EXPECT_EQ(e.Lines[0].BankExpense, QStringLiteral("60,00"));
     EXPECT_DOUBLE_EQ(e.SumBankExpense, 60);
     EXPECT_FALSE(e.HasInternal);
+}
+
+TEST(ServiceBalanceRows, TheRoundingPurposeSettlesOnlyInDoubleEntry)
+{
+    const TOpenedYear opened(2008);
+    TJournal j;
+    j.Add(0, true, 10, Day(2008, 4, 3), Day(2008, 4, 1), {{KHeat, 5}});
+    j.Add(0, false, 10, Day(2008, 4, 4), Day(2008, 4, 1), {{KHeat, 2}});
+    const struct {
+        const char *Case;
+        bool SingleEntry;
+        const char *Sums;
+    } cases[] = {{"single entry: the association's own purpose", true, "0/0/5/2=3"},
+                 {"double entry: a settlement, the refund lessens it", false, "0/3/0/0=3"}};
+    for (const auto &c : cases) {
+        DbSettings.IsSingleEntry = c.SingleEntry;
+        const TServiceSumTable table = SumServices(j.Entries, j.Splits, SbMonths(2008, 4, 4), true);
+        EXPECT_EQ(SbSums(table.Whole(KHeat)), QString::fromLatin1(c.Sums)) << c.Case;
+    }
+    DbSettings.IsSingleEntry = true;
 }
