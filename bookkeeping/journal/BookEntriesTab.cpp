@@ -15,6 +15,8 @@
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
+#include "bookkeeping/reports/PurposeBalanceDlg.h"
+#include "bookkeeping/reports/ServiceBalanceDlg.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
@@ -176,6 +178,12 @@ void TfrmBookEntries::BuildActions()
         NewAction(pnlForm, "actnOwnerBalanceFrx", QStringLiteral("OKU - Predpisy a úhrady vlastníkov"));
     actnCashVoucherFrx = NewAction(pnlForm, "actnCashVoucherFrx", QStringLiteral("ÚČT - Pokladničný doklad"));
     actnInternalVoucherFrx = NewAction(pnlForm, "actnInternalVoucherFrx", QStringLiteral("ÚČT - Interný doklad"));
+    actnServiceBalancePeriodFrx =
+        NewAction(pnlForm, "actnServiceBalancePeriodFrx", QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"));
+    actnServiceBalanceDateFrx =
+        NewAction(pnlForm, "actnServiceBalanceDateFrx", QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)"));
+    actnPurposeBalanceFrx =
+        NewAction(pnlForm, "actnPurposeBalanceFrx", QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek"));
     actnCashBookFrx = NewAction(pnlForm, "actnCashBookFrx", QStringLiteral("ÚČT - Pokladničná kniha"));
     actnBankBookFrx = NewAction(pnlForm, "actnBankBookFrx", QStringLiteral("ÚČT - Kniha bankového účtu"));
     actnInternalBookFrx = NewAction(pnlForm, "actnInternalBookFrx", QStringLiteral("ÚČT - Kniha interných dokladov"));
@@ -331,13 +339,21 @@ void TfrmBookEntries::LayOut()
                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown, actnPreview, actnPrint});
     std::vector<TReportChoice> reports = {
         {actnOwnerBalanceFrx, [this](TReportMode mode) { ShowOwnerBalanceReport(FMode, mode, BookEntries, this); }},
+        {actnServiceBalancePeriodFrx, [this](TReportMode mode) { OpenServiceBalanceReport(false, mode); }},
+        {actnServiceBalanceDateFrx, [this](TReportMode mode) { OpenServiceBalanceReport(true, mode); }},
+        {nullptr, {}},
         {actnCashVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Cash, mode); }},
         {actnInternalVoucherFrx, [this](TReportMode mode) { OpenCashVoucherReport(TVoucherKind::Internal, mode); }},
+        {nullptr, {}},
         {actnCashBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Cash, mode); }},
         {actnBankBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Bank, mode); }},
         {actnInternalBookFrx, [this](TReportMode mode) { OpenMoneyBookReport(TMoneyBook::Internal, mode); }},
         {actnBookEntriesFrx, [this](TReportMode mode) { OpenMoneyJournalReport(mode); }}};
-    if (FMode == TBookkeeping::DoubleEntry) {
+    if (FMode == TBookkeeping::SingleEntry) {
+        reports.insert(reports.end(), {{nullptr, {}}, {actnPurposeBalanceFrx, [this](TReportMode mode) {
+                                                           OpenPurposeBalanceReport(mode);
+                                                       }}});
+    } else {
         // The statements of double entry, over the journal's three lists.
         using TShowStatement = void (*)(TReportMode, const std::vector<TBookEntryRec> &,
                                         const std::vector<TBankAccountRec> &, const TAccountPlanList &, QWidget *);
@@ -538,6 +554,16 @@ void TfrmBookEntries::OpenCashVoucherReport(TVoucherKind kind, TReportMode mode)
 {
     const TBookEntryRec *selected = EntryOf(vst->Selected());
     ShowCashVoucherReport(kind, mode, {&BookEntries, selected ? selected->BookEntryId : -1}, this);
+}
+
+void TfrmBookEntries::OpenServiceBalanceReport(bool dateView, TReportMode mode)
+{
+    ShowServiceBalanceReport(mode, dateView, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
+}
+
+void TfrmBookEntries::OpenPurposeBalanceReport(TReportMode mode)
+{
+    ShowPurposeBalanceReport(mode, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)

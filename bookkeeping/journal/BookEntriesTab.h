@@ -55,6 +55,8 @@ public:
     QAction *actnJournalFrx = nullptr, *actnLedgerFrx = nullptr, *actnAccountMovementsFrx = nullptr;
     QAction *actnBalanceSheetFrx = nullptr, *actnProfitAndLossFrx = nullptr;
     QAction *actnCashVoucherFrx, *actnInternalVoucherFrx;
+    // The service balances by period and by date; the purposes (single entry only).
+    QAction *actnServiceBalancePeriodFrx, *actnServiceBalanceDateFrx, *actnPurposeBalanceFrx;
     QToolButton *tbtnPreview, *tbtnPrint;
     QMenu *popupPreview, *popupPrint;
     QMenu *popupNew, *popupFunctions, *popupVst;
@@ -128,6 +130,8 @@ private:
     void OpenMoneyBookReport(TMoneyBook book, TReportMode mode);
     void OpenPurposes();
     void OpenCashVoucherReport(TVoucherKind kind, TReportMode mode);
+    void OpenServiceBalanceReport(bool dateView, TReportMode mode);
+    void OpenPurposeBalanceReport(TReportMode mode);
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;
     bool IsYearBoundaryBelow(int entryIndex) const;
 

@@ -417,9 +417,12 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
         EXPECT_EQ(
             items,
             QStringList({QStringLiteral("OKU - Predpisy a úhrady vlastníkov"),
-                         QStringLiteral("ÚČT - Pokladničný doklad"), QStringLiteral("ÚČT - Interný doklad"),
+                         QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
+                         QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)"), QString(),
+                         QStringLiteral("ÚČT - Pokladničný doklad"), QStringLiteral("ÚČT - Interný doklad"), QString(),
                          QStringLiteral("ÚČT - Pokladničná kniha"), QStringLiteral("ÚČT - Kniha bankového účtu"),
-                         QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník")}));
+                         QStringLiteral("ÚČT - Kniha interných dokladov"), QStringLiteral("ÚČT - Peňažný denník"),
+                         QString(), QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek")}));
     }
     EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
     // The owner balance opens in the menu's mode over the tab's entries.

@@ -257,11 +257,16 @@ TEST_F(VoucherJournal, EachNewVoucherActionHandsItsTypeToTheDialog)
     EXPECT_EQ(Tab->cboxEntryType->itemText(efTransit), QStringLiteral("Peniaze na ceste"));
     EXPECT_EQ(Tab->actnResortByDate->text(), QStringLiteral("Zotriediť doklady podľa dátumu"));
     EXPECT_EQ(Tab->actnPenalization->text(), QStringLiteral("Penalizácia..."));
-    EXPECT_EQ(MenuTexts(Tab->popupFunctions), QStringList({"Zotriediť doklady podľa dátumu", "-", "Účtový rozvrh..."}));
-    EXPECT_EQ(MenuTexts(Tab->popupPreview),
-              QStringList({"ÚČT - Pokladničná kniha", "ÚČT - Kniha bankového účtu", "ÚČT - Kniha interných dokladov",
-                           "ÚČT - Účtovné doklady", "-", "ÚČT - Účtovný denník", "ÚČT - Hlavná kniha",
-                           "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
+    EXPECT_EQ(MenuTexts(Tab->popupFunctions),
+              QStringList({"Zotriediť doklady podľa dátumu", "-", "Účtový rozvrh...", "Začiatočné zostatky účtov...",
+                           "Začiatočné zostatky služieb..."}));
+    EXPECT_EQ(
+        MenuTexts(Tab->popupPreview),
+        QStringList({"OKU - Predpisy a úhrady vlastníkov", "OKU - Príjmy a výdavky služieb (Obdobie)",
+                     "OKU - Príjmy a výdavky služieb (Dátum)", "-", "ÚČT - Pokladničný doklad", "ÚČT - Interný doklad",
+                     "-", "ÚČT - Pokladničná kniha", "ÚČT - Kniha bankového účtu", "ÚČT - Kniha interných dokladov",
+                     "ÚČT - Účtovné doklady", "-", "ÚČT - Účtovný denník", "ÚČT - Hlavná kniha",
+                     "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
     EXPECT_EQ(Tab->findChild<QPushButton *>(QStringLiteral("btnDPurposes")), Tab->btnPurposes);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// TfrxPurposeBalance: income and expense of the purposes for a period
+// ("Účt. obdobie", the first month without a lower limit), opened by the
+// single-entry journal tab over its own lists.
+
+#include "bookkeeping/reports/ServiceEconomyRows.h"
+#include "platform/report/ReportDialog.h"
+
+class QLabel;
+class TDatePicker;
+class TReportPeriod;
+
+class TfrxPurposeBalance : public TReportDialog {
+    Q_OBJECT
+public:
+    // Of the sources the services, the entries and the splits are read.
+    TfrxPurposeBalance(TReportMode mode, const TServiceReportSources &sources, QWidget *parent = nullptr);
+
+    QLabel *lbFromPeriod;
+    TDatePicker *dtFromPeriod, *dtToPeriod;
+    QCheckBox *chkbxToPeriod;
+
+protected:
+    TPreparedReport PrepareReport() override;
+
+private:
+    TServiceReportSources FSources;
+    std::vector<TBookEntryRec> FEntriesById;
+    TReportPeriod *FPeriod;
+};
+
+// The single-entry journal tab's item "ÚČT - Príjmy a výdavky účtovných položiek".
+void ShowPurposeBalanceReport(TReportMode mode, const TServiceReportSources &sources, QWidget *parent);

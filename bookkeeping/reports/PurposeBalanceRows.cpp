@@ -1,0 +1,94 @@
+#include "bookkeeping/reports/PurposeBalanceRows.h"
+
+#include "bookkeeping/purposes/FixedPurposes.h"
+#include "bookkeeping/reports/ServiceBalanceRows.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+// The account groups of the unassigned entries and of the transit items.
+constexpr int32_t KPbUnassignedGroup = 1;
+constexpr int32_t KPbLastTransitGroup = 5;
+
+struct TPbIncomeExpense {
+    double Income = 0, Expense = 0;
+};
+} // namespace
+
+bool TPurposeBalanceRow::PrintsIncome() const
+{
+    return AccountGroupId == KPbUnassignedGroup || IsIncomeGroup;
+}
+
+bool TPurposeBalanceRow::PrintsExpense() const
+{
+    return AccountGroupId == KPbUnassignedGroup || !IsIncomeGroup;
+}
+
+TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
+                                    const std::vector<TPurposeRec> &purposes, const TServiceList &services,
+                                    const std::vector<TBookEntryRec> &entriesById,
+                                    const std::vector<TServicePaymentRec> &splits, const TDateRange &period)
+{
+    std::map<int32_t, int32_t> groupOfService;
+    for (const TServiceRec &service : services)
+        groupOfService[service.ServiceId] = service.ServiceGroupId;
+
+    TPurposeBalance balance;
+    std::map<int32_t, TPbIncomeExpense> byPurpose;
+    std::map<int32_t, double> advancesByGroup, statementsByGroup;
+    size_t s = 0;
+    for (const TBookEntryRec &entry : entriesById) {
+        while (s < splits.size() && splits[s].DocumentId < entry.BookEntryId)
+            ++s;
+        if (!IsDateInReportRange(entry.EntryDate, period))
+            continue;
+        TPbIncomeExpense &sums = byPurpose[entry.PurposeId];
+        (entry.IsIncome ? sums.Income : sums.Expense) += entry.Payment;
+        if (entry.PurposeId == fpTransferIn && entry.IsIncome)
+            balance.TransitIncome += entry.Payment;
+        if (entry.PurposeId == fpTransferOut && !entry.IsIncome)
+            balance.TransitExpense += entry.Payment;
+        if (entry.PurposeId != fpAdvancePayment && entry.PurposeId != fpStatementPayment)
+            continue;
+        auto &byGroup = entry.PurposeId == fpAdvancePayment ? advancesByGroup : statementsByGroup;
+        for (size_t k = s; k < splits.size() && splits[k].DocumentId == entry.BookEntryId; ++k)
+            byGroup[groupOfService[splits[k].ServiceId]] += entry.IsIncome ? splits[k].Payment : -splits[k].Payment;
+    }
+
+    std::map<int32_t, const TAccountGroupRec *> groupById;
+    for (const TAccountGroupRec &group : groups)
+        groupById[group.AccountGroupId] = &group;
+    for (const TPurposeRec &purpose : purposes) {
+        const auto group = groupById.find(purpose.AccountGroupId);
+        if (group == groupById.end() ||
+            (purpose.AccountGroupId != KPbUnassignedGroup && purpose.AccountGroupId <= KPbLastTransitGroup))
+            continue;
+        TPurposeBalanceRow row;
+        row.AccountGroupId = purpose.AccountGroupId;
+        row.AccountGroup = group->second->Name;
+        row.IsIncomeGroup = group->second->IsIncome;
+        row.PurposeId = purpose.PurposeId;
+        row.PurposeName = purpose.Name;
+        if (purpose.IsAdvancePayment) {
+            row.PurposeName += QStringLiteral(" - (Zálohy od vlastníkov)");
+            row.Income = advancesByGroup[purpose.ServiceGroupId];
+        } else if (purpose.IsStatementPayment) {
+            row.PurposeName += QStringLiteral(" - (Vyúčtovania)");
+            row.Income = statementsByGroup[purpose.ServiceGroupId];
+        } else {
+            row.Income = byPurpose[purpose.PurposeId].Income;
+            row.Expense = byPurpose[purpose.PurposeId].Expense;
+        }
+        if (row.AccountGroupId == KPbUnassignedGroup && row.Income == 0 && row.Expense == 0)
+            continue;
+        balance.Rows.push_back(row);
+    }
+    const auto sequenceOf = [&](int32_t groupId) { return groupById.at(groupId)->Sequence; };
+    std::stable_sort(balance.Rows.begin(), balance.Rows.end(),
+                     [&](const TPurposeBalanceRow &a, const TPurposeBalanceRow &b) {
+                         return sequenceOf(a.AccountGroupId) < sequenceOf(b.AccountGroupId);
+                     });
+    return balance;
+}

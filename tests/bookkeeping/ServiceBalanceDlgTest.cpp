@@ -1,0 +1,207 @@
+// The dialogs of the service and purpose balances over a journal tab's
+// lists: the view's caption, the service choice kept by "Náhľad", the
+// summary and the detailed report, and clicks in the summary's preview.
+
+#include "bookkeeping/reports/ServiceBalanceDlg.h"
+#include "ServiceBalanceFixture.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
+#include "bookkeeping/reports/PurposeBalanceDlg.h"
+#include "core/ui/DatePicker.h"
+#include "db/DBGlobal.h"
+#include "platform/report/ReportDump.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPreview.h"
+#include "tests/support/CaughtMessages.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ShownReports.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace SbFixture;
+
+namespace {
+QString SdTitleOf(const TPreparedReport &report)
+{
+    return report.name;
+}
+} // namespace
+
+TEST(ServiceBalanceDlg, ChoosesTheViewAndKeepsTheServiceOfThePreview)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TCaughtMessages messages;
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    const TServiceReportSources sources = j.Sources();
+    const struct {
+        bool DateView;
+        const char *Label;
+    } views[] = {{true, "Účt. obdobie"}, {false, "Za obdobie"}};
+    for (const auto &v : views) {
+        TfrxServiceBalance dialog(TReportMode::Preview, v.DateView, sources);
+        EXPECT_EQ(dialog.lbFromPeriod->text(), QString::fromUtf8(v.Label));
+        EXPECT_TRUE(dialog.rbtnServiceBalance->isChecked());
+        EXPECT_FALSE(dialog.cboxService->isEnabled());
+        // No stored service: the first one.
+        EXPECT_EQ(dialog.cboxService->currentText(), QStringLiteral("Fond opráv"));
+        dialog.btnPreview->click();
+    }
+    ASSERT_EQ(shown.Previewed.size(), 2u);
+    EXPECT_EQ(SdTitleOf(shown.Previewed[0]), QStringLiteral("Príjmy a výdavky služieb"));
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[1]).contains(QStringLiteral("\"Za obdobie:  01 - 12 / 2008\"")));
+
+    // The detailed report of the chosen service, kept for the next time.
+    {
+        TfrxServiceBalance dialog(TReportMode::Preview, true, sources);
+        dialog.rbtnServiceEconomy->setChecked(true);
+        EXPECT_TRUE(dialog.cboxService->isEnabled());
+        dialog.cboxService->setCurrentIndex(dialog.cboxService->findText(QStringLiteral("Teplo")));
+        SaveScreenshot(dialog, "service-balance-dialog.png");
+        dialog.btnPreview->click();
+    }
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("ServEcon_ServiceId"), -1), KHeat);
+    ASSERT_EQ(shown.Previewed.size(), 3u);
+    EXPECT_EQ(SdTitleOf(shown.Previewed[2]), QStringLiteral("Príjmy a výdavky služby"));
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[2]).contains(QStringLiteral("\"Teplo\"")));
+    {
+        TfrxServiceBalance dialog(TReportMode::Print, false, sources);
+        EXPECT_EQ(dialog.cboxService->currentText(), QStringLiteral("Teplo"));
+        dialog.rbtnServiceEconomy->setChecked(true);
+        dialog.cboxService->setCurrentIndex(dialog.cboxService->findText(QStringLiteral("Výťah")));
+        dialog.btnPrint->click();
+    }
+    // Printing keeps no choice.
+    EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("ServEcon_ServiceId"), -1), KHeat);
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    EXPECT_TRUE(DumpPreparedReport(shown.Printed[0]).contains(QStringLiteral("\"Výťah\"")));
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(ServiceBalanceDlg, AClickInTheSummaryOpensTheDetailOfTheServiceOrPart)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, false, j.Sources());
+    dialog.dtFromPeriod->SetDate(Day(2008, 4, 1));
+    dialog.chkbxToPeriod->setChecked(false);
+    dialog.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    // The tags the summary printed, clicked one after the other.
+    QStringList tags;
+    for (const TPreparedItem &item : shown.Previewed[0].pages.at(0).items)
+        if (!item.tag.isEmpty() && !tags.contains(item.tag))
+            tags << item.tag;
+    ASSERT_EQ(tags.size(), 6);
+    const char *names[] = {"Teplo",          "Výťah",     "Výťah - (Nečlenené)", "Výťah - Strojovňa",
+                           "Výťah - Kabína", "Fond opráv"};
+    for (int k = 0; k < tags.size(); ++k) {
+        EXPECT_FALSE(dialog.PreviewClicked(tags[k])) << tags[k].toStdString();
+        ASSERT_EQ(shown.Previewed.size(), static_cast<size_t>(k) + 2);
+        const QString detail = DumpPreparedReport(shown.Previewed.back());
+        EXPECT_TRUE(detail.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(names[k])))) << names[k];
+        EXPECT_TRUE(detail.contains(QStringLiteral("\"Za obdobie:  04 / 2008\""))) << names[k];
+    }
+    // The whole lift with its balances, the cabin without.
+    EXPECT_TRUE(DumpPreparedReport(shown.Previewed[2]).contains(QStringLiteral("\"Na začiatku obdobia 04 / 2008\"")));
+    EXPECT_FALSE(DumpPreparedReport(shown.Previewed[5]).contains(QStringLiteral("Na začiatku obdobia")));
+    EXPECT_FALSE(dialog.PreviewClicked(QStringLiteral("other")));
+    EXPECT_EQ(shown.Previewed.size(), 7u);
+}
+
+TEST(PurposeBalanceDlg, PreviewsThePurposesOfTheDatabase)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    TCaughtMessages messages;
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxPurposeBalance dialog(TReportMode::Preview, j.Sources());
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frxPurposeBalance"));
+    EXPECT_EQ(dialog.lbFromPeriod->text(), QStringLiteral("Účt. obdobie"));
+    EXPECT_LT(dialog.dtFromPeriod->MinDate(), Day(2008, 1, 1));
+    dialog.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QString dump = DumpPreparedReport(shown.Previewed[0]);
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Priebežné položky\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"Účt. obdobie:  01.01. - 31.12.2008\""))) << dump.toStdString();
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)
+{
+    const struct {
+        TTestDatabase::Schema Schema;
+        TBookkeeping Mode;
+        bool PurposeBalance;
+    } modes[] = {{TTestDatabase::Schema::SingleEntry, TBookkeeping::SingleEntry, true},
+                 {TTestDatabase::Schema::DoubleEntry, TBookkeeping::DoubleEntry, false}};
+    for (const auto &m : modes) {
+        TTestDatabase db(m.Schema);
+        TShownReports shown;
+        TfrmBookEntries tab(m.Mode);
+        QStringList items;
+        for (QAction *a : tab.popupPreview->actions())
+            items << a->text();
+        EXPECT_EQ(items.contains(QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek")), m.PurposeBalance);
+        ASSERT_GE(items.size(), 2);
+        EXPECT_EQ(items.mid(0, 2), (QStringList{QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
+                                                QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)")}));
+        bool opened = false;
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
+            ASSERT_NE(report, nullptr);
+            EXPECT_EQ(report->lbFromPeriod->text(), QStringLiteral("Účt. obdobie"));
+            opened = true;
+            report->btnCancel->click();
+        });
+        emit tab.popupPreview->aboutToShow();
+        tab.actnServiceBalanceDateFrx->trigger();
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST(ServiceBalanceDlg, AClickOnAPartInThePreviewOpensItsDetailOverTheSummary)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
+    QString detail;
+    bool summaryShown = false;
+    OnNextModal([&](QDialog *shown) {
+        auto *summary = qobject_cast<TfrmReportPreview *>(shown);
+        ASSERT_NE(summary, nullptr);
+        summaryShown = true;
+        const TPreparedItem *cabin = nullptr;
+        for (const TPreparedItem &item : summary->Report().pages.at(0).items)
+            if (item.text == QStringLiteral("Kabína"))
+                cabin = &item;
+        ASSERT_NE(cabin, nullptr);
+        OnNextModal([&](QDialog *over) {
+            auto *preview = qobject_cast<TfrmReportPreview *>(over);
+            ASSERT_NE(preview, nullptr);
+            detail = DumpPreparedReport(preview->Report());
+            over->reject();
+        });
+        TReportPageView *view = summary->PageView();
+        QTest::mouseClick(view, Qt::LeftButton, {}, (cabin->rect.center() * view->PixelsPerMm()).toPoint());
+        summary->reject();
+    });
+    dialog.btnPreview->click();
+    EXPECT_TRUE(summaryShown);
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"Výťah - Kabína\""))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"V-005\"")));
+}
