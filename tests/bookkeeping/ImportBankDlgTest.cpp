@@ -10,6 +10,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
+#include "db/tables/BookEntries.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ImportDialogTest.h"

@@ -156,8 +156,8 @@ TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)
         for (QAction *a : tab.popupPreview->actions())
             items << a->text();
         EXPECT_EQ(items.contains(QStringLiteral("ÚČT - Príjmy a výdavky účtovných položiek")), m.PurposeBalance);
-        ASSERT_GE(items.size(), 2);
-        EXPECT_EQ(items.mid(0, 2), (QStringList{QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(items.mid(1, 2), (QStringList{QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
                                                 QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)")}));
         bool opened = false;
         OnNextModal([&](QDialog *dialog) {
