@@ -6,6 +6,7 @@
 // best.
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchDocuments.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -27,14 +28,7 @@ int main(int argc, char **argv)
     {
         TTransaction tx;
         tx.StartTransaction();
-        std::vector<int32_t> partners;
-        for (int p = 0; p < KPartners; ++p) {
-            TPartnerRec partner;
-            partner.PartnerId = -1;
-            partner.Name = QStringLiteral("Dodávateľ %1").arg(p);
-            InsertPartner(&tx, partner);
-            partners.push_back(partner.PartnerId);
-        }
+        const std::vector<int32_t> partners = AddBenchPartners(&tx, KPartners, QStringLiteral("Dodávateľ "));
         for (int i = 0; i < KLiabilities; ++i) {
             TLiabilityRec l;
             l.LiabilityId = -1;
@@ -50,18 +44,8 @@ int main(int argc, char **argv)
             l.Amount = NullAmount;
             l.Description = QStringLiteral("Faktúra %1").arg(i);
             InsertLiability(&tx, l);
-            TBookEntryRec e;
-            e.BookEntryId = -1;
-            e.BankAccountId = 0;
-            e.EntryDate = l.IssueDate + 3;
-            e.VoucherNr = i + 1;
-            e.PurposeId = 1;
-            e.PartnerId = l.PartnerId;
-            e.OwnerId = -1;
+            TBookEntryRec e = BenchPayment(l.IssueDate + 3, i + 1, l.PartnerId, i % 5 == 0 ? l.Payment / 2 : l.Payment);
             e.LiabilityId = l.LiabilityId;
-            e.ReceivableId = -1;
-            e.Payment = i % 5 == 0 ? l.Payment / 2 : l.Payment;
-            e.Description = QStringLiteral("Úhrada");
             InsertBookEntry(&tx, e);
         }
         tx.Commit();

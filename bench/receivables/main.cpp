@@ -5,6 +5,7 @@
 // the milliseconds of each round and the best of each.
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchDocuments.h"
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -26,14 +27,7 @@ int main(int argc, char **argv)
     {
         TTransaction tx;
         tx.StartTransaction();
-        std::vector<int32_t> partners;
-        for (int p = 0; p < KPartners; ++p) {
-            TPartnerRec partner;
-            partner.PartnerId = -1;
-            partner.Name = QStringLiteral("Odberateľ %1").arg(p);
-            InsertPartner(&tx, partner);
-            partners.push_back(partner.PartnerId);
-        }
+        const std::vector<int32_t> partners = AddBenchPartners(&tx, KPartners, QStringLiteral("Odberateľ "));
         for (int i = 0; i < KReceivables; ++i) {
             TReceivableRec r;
             r.ReceivableId = -1;
@@ -50,19 +44,9 @@ int main(int argc, char **argv)
             r.ReminderId = -1;
             r.PenaltyId = -1;
             InsertReceivable(&tx, r);
-            TBookEntryRec e;
-            e.BookEntryId = -1;
-            e.BankAccountId = 0;
+            TBookEntryRec e = BenchPayment(r.IssueDate + 3, i + 1, r.PartnerId, i % 5 == 0 ? r.Payment / 2 : r.Payment);
             e.IsIncome = true;
-            e.EntryDate = r.IssueDate + 3;
-            e.VoucherNr = i + 1;
-            e.PurposeId = 1;
-            e.PartnerId = r.PartnerId;
-            e.OwnerId = -1;
-            e.LiabilityId = -1;
             e.ReceivableId = r.ReceivableId;
-            e.Payment = i % 5 == 0 ? r.Payment / 2 : r.Payment;
-            e.Description = QStringLiteral("Úhrada");
             InsertBookEntry(&tx, e);
         }
         tx.Commit();
