@@ -3,6 +3,7 @@
 // summary's preview, and the setup of the statement's texts.
 
 #include "bookkeeping/reports/OwnerBalanceReport.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "bookkeeping/reports/OwnerBalanceSetupDlg.h"
 #include "bookkeeping/reports/OwnerBalanceSource.h"
@@ -391,6 +392,36 @@ TEST_F(OwnerBalanceTest, TheSetupStoresItsTextsWhole)
     EXPECT_EQ(stored.OwnBal_FinalComment, finalText);
 }
 
+// The texts keep the stored line breaks ("\r\n"); Tab goes on from a text
+// to the next control, so the keyboard reaches OK.
+TEST_F(OwnerBalanceTest, TheSetupKeepsLineBreaksAndTabLeavesTheTexts)
+{
+    const QString stored = QStringLiteral("Vážený vlastník,\r\nprehľad za rok.");
+    dmDBGlobal->SetSysString(QStringLiteral("OwnBal_FinalComment"), stored);
+    DbSettings.OwnBal_FinalComment = stored;
+    DbSettings.OwnBal_FinalCommentVisible = true;
+    TdlgOwnerBalanceSetup setup;
+    EXPECT_EQ(setup.memoFinalComment->blockCount(), 2);
+    setup.chkbxInitComment->setChecked(true);
+    setup.show();
+    setup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    setup.memoInitComment->setFocus();
+    QTest::keyClicks(setup.memoInitComment, QStringLiteral("Úvod"));
+    QTest::keyClick(setup.memoInitComment, Qt::Key_Tab);
+    EXPECT_TRUE(setup.chkbxFinalComment->hasFocus());
+    QTest::keyClick(setup.chkbxFinalComment, Qt::Key_Tab);
+    ASSERT_TRUE(setup.memoFinalComment->hasFocus());
+    QTest::keyClick(setup.memoFinalComment, Qt::Key_Tab);
+    ASSERT_TRUE(setup.btnOK->hasFocus());
+    QTest::keyClick(setup.btnOK, Qt::Key_Space);
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    TDbSettings read;
+    LoadDbSettings(*dmDBGlobal, read, true);
+    EXPECT_EQ(read.OwnBal_InitComment, QStringLiteral("Úvod"));
+    EXPECT_EQ(read.OwnBal_FinalComment, stored);
+}
+
 // A double-entry database: the receivables of its own table.
 class OwnerBalanceDoubleTest : public OwnerBalanceTest {
 protected:
@@ -408,5 +439,49 @@ TEST_F(OwnerBalanceDoubleTest, TheReceivablesAreThoseOfTheMode)
         EXPECT_EQ(rows[0].FullName, QStringLiteral("Ján Novák"));
         EXPECT_EQ(rows[0].Result.Receivables, open);
         EXPECT_EQ(rows[0].Result.Balance, 250 - 600 - open);
+    }
+}
+
+TEST_F(OwnerBalanceDoubleTest, TheVoucherJournalHandsItsVouchersToTheReport)
+{
+    // The fixture's payments stored as the journal's cash receipts.
+    {
+        TCommitted tx;
+        for (TBookEntryRec voucher : Entries) {
+            voucher.BookEntryId = -1;
+            voucher.VoucherTypeId = 3;
+            voucher.PartnerId = voucher.LiabilityId = -1;
+            voucher.Description = QStringLiteral("Úhrada");
+            InsertDBookEntry(tx, voucher);
+        }
+    }
+    TfrmBookEntries tab(TBookkeeping::DoubleEntry);
+    tab.Activate();
+    ASSERT_EQ(tab.BookEntries.size(), Entries.size());
+    for (const bool statements : {false, true}) {
+        const auto choose = [statements](TfrxOwnerBalance &dialog) {
+            dialog.chkbxToPeriod->setChecked(true);
+            dialog.dtToPeriod->SetDate(ObrD(2011, 12, 28));
+            dialog.chkbxIncludeReceivables->setChecked(true);
+            (statements ? dialog.rbtnOwnerBalance : dialog.rbtnOwnerBalanceSummary)->setChecked(true);
+            dialog.btnPreview->click();
+        };
+        TShownReports shown;
+        {
+            TfrxOwnerBalance dialog(TBookkeeping::DoubleEntry, TReportMode::Preview, Entries);
+            choose(dialog);
+        }
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxOwnerBalance *>(dialog);
+            ASSERT_NE(report, nullptr);
+            choose(*report);
+        });
+        emit tab.popupPreview->aboutToShow();
+        tab.actnOwnerBalanceFrx->trigger();
+        ASSERT_EQ(shown.Previewed.size(), 2u) << statements;
+        const QString fromTab = DumpPreparedReport(shown.Previewed[1]);
+        EXPECT_EQ(fromTab, DumpPreparedReport(shown.Previewed[0])) << statements;
+        // Novák: 250 paid, 600 prescribed, 5 of the fee open.
+        EXPECT_TRUE(fromTab.contains(QStringLiteral("\"-355,00"))) << fromTab.toStdString();
     }
 }
