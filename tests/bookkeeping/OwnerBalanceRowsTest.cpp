@@ -258,3 +258,41 @@ TEST(OwnerBalanceRows, CrownPaymentsAreConvertedToTheEuroOfTheFromMonth)
     l.Entries[0].FromPeriod = ObD(2008, 12, 28);
     EXPECT_NEAR(PaidAdvances(7, l.Entries, december), 301.26, 1e-9);
 }
+
+TEST(OwnerBalanceRows, APeriodOverTheChangeoverPrescribesInTheCurrencyOfItsStart)
+{
+    const TOpenedYear opened(2008);
+    TObLists l;
+    l.Owner.FromDate = ObD(2008, 1, 1);
+    // 1000 Sk a month in December 2008, 40 EUR from January 2009, each paid.
+    l.Source.Plans = {{3, 7, ObD(2008, 12, 1), 1000}, {4, 7, ObD(2009, 1, 1), 40}};
+    l.Source.ServiceAdvances.clear();
+    for (const auto &[plan, payment] : {std::pair{3, 1000.0}, std::pair{4, 40.0}}) {
+        TServiceAdvanceRec line;
+        line.AdvancePlanId = plan;
+        line.ServiceId = 1;
+        line.Payment = payment;
+        l.Source.ServiceAdvances.push_back(line);
+    }
+    l.Pay(ObD(2008, 12, 31), 1000, ObD(2008, 12, 1));
+    l.Pay(ObD(2009, 1, 31), 40, ObD(2009, 1, 1));
+    const struct {
+        const char *Case;
+        TDateRange Period;
+        double Prescribed;
+    } cases[] = {
+        {"December to January: in crowns", ObPeriod(ObD(2008, 12, 1), ObD(2009, 1, 1)), 1000 + 40 * 30.126},
+        {"December alone", ObPeriod(ObD(2008, 12, 1), ObD(2008, 12, 1)), 1000},
+        {"January alone: in euro", ObPeriod(ObD(2009, 1, 1), ObD(2009, 1, 1)), 40},
+    };
+    for (const auto &c : cases) {
+        const TOwnerBalanceResult r = ComputeOwnerBalance(l.Owner, l.Source, c.Period, false);
+        EXPECT_NEAR(r.Prescribed, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_NEAR(r.Paid, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_EQ(r.Balance, 0) << c.Case;
+        // The statement's months agree with the summary, each settled.
+        const TOwnerBalanceSection lines = OwnerAdvanceLines(l.Owner, l.Source, c.Period);
+        EXPECT_NEAR(lines.SumPrescribed, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_EQ(lines.SumBalance, 0) << c.Case;
+    }
+}
