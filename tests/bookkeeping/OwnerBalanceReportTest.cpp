@@ -26,6 +26,7 @@
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
 #include "tests/support/SmallHouse.h"
+#include "tests/support/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -252,6 +253,41 @@ TEST_F(OwnerBalanceTest, TheDialogStartsAtTheLatestAdvanceAndStoresItsChoices)
 
 // In a 2008 database the from-month may lie in 2009: the thresholds follow
 // its currency, a stored one missing from the list chooses "Všetky".
+// Every enabled control is reached by Tab; Down in the radio group chooses
+// the statements, whose "Nastavenia..." Space opens.
+TEST_F(OwnerBalanceTest, TheKeyboardReachesEveryEnabledControl)
+{
+    TfrxOwnerBalance dialog(TBookkeeping::SingleEntry, TReportMode::Preview, Entries);
+    dialog.cboxBalanceType->setCurrentIndex(obtOverpaid);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const bool statements : {false, true}) {
+        dialog.dtFromPeriod->setFocus();
+        const std::vector<QWidget *> reached = TabWalk();
+        QRadioButton *choice = statements ? dialog.rbtnOwnerBalance : dialog.rbtnOwnerBalanceSummary;
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 dialog.chkbxToPeriod, dialog.dtToPeriod, dialog.cboxBalanceType, dialog.cboxMinBalance, choice,
+                 dialog.chkbxIncludeReceivables, dialog.btnPreview, dialog.btnPrint, dialog.btnCancel})
+            EXPECT_TRUE(TabReaches(reached, w)) << statements << " " << w->objectName().toStdString();
+        EXPECT_EQ(TabReaches(reached, dialog.btnSetup), statements);
+        EXPECT_EQ(TabReaches(reached, dialog.chkbxEntryOnNewPage), !statements);
+        if (!statements) {
+            dialog.rbtnOwnerBalanceSummary->setFocus();
+            QTest::keyClick(dialog.rbtnOwnerBalanceSummary, Qt::Key_Down);
+            ASSERT_TRUE(dialog.rbtnOwnerBalance->isChecked());
+        }
+    }
+    bool setupOpened = false;
+    OnNextModal([&](QDialog *opened) {
+        setupOpened = qobject_cast<TdlgOwnerBalanceSetup *>(opened) != nullptr;
+        opened->reject();
+    });
+    dialog.btnSetup->setFocus();
+    QTest::keyClick(dialog.btnSetup, Qt::Key_Space);
+    EXPECT_TRUE(setupOpened);
+}
+
 TEST_F(OwnerBalanceTest, TheThresholdsFollowTheFromMonthInTheDialog)
 {
     const TOpenedYear opened(2008);

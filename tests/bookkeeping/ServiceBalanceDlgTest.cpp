@@ -20,6 +20,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/TabWalk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -90,6 +91,34 @@ TEST(ServiceBalanceDlg, ChoosesTheViewAndKeepsTheServiceOfThePreview)
     ASSERT_EQ(shown.Printed.size(), 1u);
     EXPECT_TRUE(DumpPreparedReport(shown.Printed[0]).contains(QStringLiteral("\"Výťah\"")));
     EXPECT_TRUE(messages.Messages.empty());
+}
+
+// Tab reaches every enabled control; Down in the radio group chooses the
+// detail, and the service then takes its turn.
+TEST(ServiceBalanceDlg, TheKeyboardReachesEveryEnabledControl)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const bool detail : {false, true}) {
+        dialog.dtFromPeriod->setFocus();
+        const std::vector<QWidget *> reached = TabWalk();
+        for (QWidget *w : {static_cast<QWidget *>(dialog.chkbxToPeriod), static_cast<QWidget *>(dialog.dtToPeriod),
+                           static_cast<QWidget *>(detail ? dialog.rbtnServiceEconomy : dialog.rbtnServiceBalance),
+                           static_cast<QWidget *>(dialog.btnPreview), static_cast<QWidget *>(dialog.btnPrint),
+                           static_cast<QWidget *>(dialog.btnCancel)})
+            EXPECT_TRUE(TabReaches(reached, w)) << detail << " " << w->objectName().toStdString();
+        EXPECT_EQ(TabReaches(reached, dialog.cboxService), detail);
+        if (!detail) {
+            dialog.rbtnServiceBalance->setFocus();
+            QTest::keyClick(dialog.rbtnServiceBalance, Qt::Key_Down);
+            ASSERT_TRUE(dialog.rbtnServiceEconomy->isChecked());
+        }
+    }
 }
 
 TEST(ServiceBalanceDlg, AClickInTheSummaryOpensTheDetailOfTheServiceOrPart)
