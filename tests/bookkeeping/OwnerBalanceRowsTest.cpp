@@ -113,6 +113,10 @@ TEST(OwnerBalanceRows, AnAdvanceCountsInTheMonthOfItsEffectiveDate)
         {"paid before its period", ObD(2011, 2, 20), ObD(2011, 4, 28), NullDate, 4},
         {"paid late", ObD(2011, 6, 15), ObD(2011, 3, 28), ObD(2011, 4, 28), 4},
         {"paid within", ObD(2011, 5, 10), ObD(2011, 3, 28), ObD(2011, 6, 28), 5},
+        {"paid on the last day of its month", ObD(2011, 3, 31), ObD(2011, 3, 1), NullDate, 3},
+        {"paid on 31 January for February", ObD(2011, 1, 31), ObD(2011, 2, 1), NullDate, 2},
+        {"paid on 28 February for January", ObD(2011, 2, 28), ObD(2011, 1, 1), NullDate, 1},
+        {"paid on 31 December of the year before", ObD(2010, 12, 31), ObD(2011, 1, 1), NullDate, 1},
     };
     for (const auto &c : cases) {
         TObLists l;
