@@ -19,8 +19,8 @@
 
 namespace {
 
-// The letters' text memo: Tab leaves it (a tab would be printed), the
-// stored line breaks shown as lines.
+// The letters' text memo: Tab leaves it (a tab would be printed); a text
+// stored with "\r\n" line breaks is shown with its lines.
 QPlainTextEdit *OwnerBalanceMemo(TFormGrid &grid, const char *name, int row)
 {
     QPlainTextEdit *memo = NewLetterTextMemo(grid.Box(), name);
@@ -69,7 +69,9 @@ void TdlgOwnerBalanceSetup::SetMemoEnabled()
 void TdlgOwnerBalanceSetup::SaveSettings()
 {
     const bool initVisible = chkbxInitComment->isChecked(), finalVisible = chkbxFinalComment->isChecked();
-    const QString initComment = LetterTextOf(memoInitComment), finalComment = LetterTextOf(memoFinalComment);
+    // Line breaks stored as "\n": a text of the memo's 1000 characters fits
+    // the setting's column.
+    const QString initComment = memoInitComment->toPlainText(), finalComment = memoFinalComment->toPlainText();
     try {
         TTransaction tx;
         tx.StartTransaction();

@@ -428,8 +428,8 @@ TEST_F(OwnerBalanceTest, TheSetupStoresItsTextsWhole)
     EXPECT_EQ(stored.OwnBal_FinalComment, finalText);
 }
 
-// The texts keep the stored line breaks ("\r\n"); Tab goes on from a text
-// to the next control, so the keyboard reaches OK.
+// A text stored with "\r\n" line breaks shows its lines and keeps them;
+// Tab goes on from a text to the next control, so the keyboard reaches OK.
 TEST_F(OwnerBalanceTest, TheSetupKeepsLineBreaksAndTabLeavesTheTexts)
 {
     const QString stored = QStringLiteral("Vážený vlastník,\r\nprehľad za rok.");
@@ -455,7 +455,22 @@ TEST_F(OwnerBalanceTest, TheSetupKeepsLineBreaksAndTabLeavesTheTexts)
     TDbSettings read;
     LoadDbSettings(*dmDBGlobal, read, true);
     EXPECT_EQ(read.OwnBal_InitComment, QStringLiteral("Úvod"));
-    EXPECT_EQ(read.OwnBal_FinalComment, stored);
+    EXPECT_EQ(read.OwnBal_FinalComment, QStringLiteral("Vážený vlastník,\nprehľad za rok."));
+
+    // A text of 1000 characters with line breaks fits the setting.
+    QString lines;
+    for (int k = 0; k < 9; ++k)
+        lines += QString(99, QLatin1Char('y')) + QLatin1Char('\n');
+    lines += QString(100, QLatin1Char('z'));
+    ASSERT_EQ(lines.size(), 1000);
+    {
+        TdlgOwnerBalanceSetup again;
+        again.memoInitComment->setPlainText(lines);
+        again.btnOK->click();
+        EXPECT_EQ(again.result(), QDialog::Accepted);
+    }
+    LoadDbSettings(*dmDBGlobal, read, true);
+    EXPECT_EQ(read.OwnBal_InitComment, lines);
 }
 
 // A double-entry database: the receivables of its own table.
