@@ -150,6 +150,7 @@ TPreparedReport PrepareOwnerBalanceSummary(const std::vector<TOwnerSummaryRow> &
          {QStringLiteral("ReceivableCalc"), [](const R &r) { return QVariant(r.Result.Receivables); }},
          {QStringLiteral("BalanceCalc"), [](const R &r) { return QVariant(r.Result.Balance); }}});
     auto &page = AddTitledPageHeader(report, report.name, header.FocName, {header.Period}, 24);
+    page.FindAs<TReportText>(QStringLiteral("MemoRight1"))->Bold();
     page.AddText(QStringLiteral("MemoFilter"), {0, 18, KObWidth, 5}, header.Filter).Align(Qt::AlignCenter).expressions =
         false;
     ObAddPageFooter(report, header.PrintDate);

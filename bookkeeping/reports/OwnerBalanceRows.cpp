@@ -108,11 +108,21 @@ double MonthAdvance(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &
     return sum;
 }
 
+namespace {
+// A month's advance is in the currency of the month: converted, like the
+// payments, to the currency of the period's start.
+double ObMonthPrescription(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, TDateTime month,
+                           const TDateRange &period)
+{
+    return ConvertAmountBetweenDates(month, MonthAdvance(owner, source, month), period.From);
+}
+} // namespace
+
 double PrescribedAdvances(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, const TDateRange &period)
 {
     double sum = 0;
     for (const TDateTime month : ObMonths(period))
-        sum += MonthAdvance(owner, source, month);
+        sum += ObMonthPrescription(owner, source, month, period);
     return sum;
 }
 
@@ -207,7 +217,7 @@ TOwnerBalanceSection OwnerAdvanceLines(const TOwnerBalanceOwner &owner, const TO
                         payments.push_back(&e);
                 }
         ObAddRows(section, QStringLiteral("Za obdobie  ") + DateRangeText(false, NullDate, month),
-                  MonthAdvance(owner, source, month), payments, period.From);
+                  ObMonthPrescription(owner, source, month, period), payments, period.From);
     }
     ObCloseSection(section);
     return section;

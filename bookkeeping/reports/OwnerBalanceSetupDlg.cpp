@@ -5,10 +5,10 @@
 #include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
-#include "core/ui/InputLimit.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "receivables/reports/LetterSetupControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,11 +19,11 @@
 
 namespace {
 
+// The letters' text memo: Tab leaves it (a tab would be printed); a text
+// stored with "\r\n" line breaks is shown with its lines.
 QPlainTextEdit *OwnerBalanceMemo(TFormGrid &grid, const char *name, int row)
 {
-    auto *memo = new QPlainTextEdit(grid.Box());
-    memo->setObjectName(QString::fromLatin1(name));
-    SetMemoInputLimit(memo, KOwnerBalanceCommentLimit);
+    QPlainTextEdit *memo = NewLetterTextMemo(grid.Box(), name);
     memo->setMinimumWidth(memo->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 5 + 12);
     grid.Place(memo, row, 0, 2);
@@ -52,9 +52,9 @@ TdlgOwnerBalanceSetup::TdlgOwnerBalanceSetup(QWidget *parent) : QDialog(parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     chkbxInitComment->setChecked(DbSettings.OwnBal_InitCommentVisible);
-    ShowLimitedMemoText(memoInitComment, DbSettings.OwnBal_InitComment);
+    ShowLetterText(memoInitComment, DbSettings.OwnBal_InitComment);
     chkbxFinalComment->setChecked(DbSettings.OwnBal_FinalCommentVisible);
-    ShowLimitedMemoText(memoFinalComment, DbSettings.OwnBal_FinalComment);
+    ShowLetterText(memoFinalComment, DbSettings.OwnBal_FinalComment);
     for (QCheckBox *box : {chkbxInitComment, chkbxFinalComment})
         connect(box, &QCheckBox::toggled, this, &TdlgOwnerBalanceSetup::SetMemoEnabled);
     SetMemoEnabled();
@@ -69,6 +69,8 @@ void TdlgOwnerBalanceSetup::SetMemoEnabled()
 void TdlgOwnerBalanceSetup::SaveSettings()
 {
     const bool initVisible = chkbxInitComment->isChecked(), finalVisible = chkbxFinalComment->isChecked();
+    // Line breaks stored as "\n": a text of the memo's 1000 characters fits
+    // the setting's column.
     const QString initComment = memoInitComment->toPlainText(), finalComment = memoFinalComment->toPlainText();
     try {
         TTransaction tx;

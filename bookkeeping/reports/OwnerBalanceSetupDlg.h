@@ -12,9 +12,6 @@ class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 
-// The length the texts are typed up to.
-inline constexpr int KOwnerBalanceCommentLimit = 1000;
-
 class TdlgOwnerBalanceSetup : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/ServiceBalanceRows.h"
+#include "core/state/YearCurrency.h"
 
 #include <algorithm>
 #include <map>
@@ -44,17 +45,24 @@ TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
             ++s;
         if (!IsDateInReportRange(entry.EntryDate, period))
             continue;
+        // Crowns and euro of a period over the changeover meet in the
+        // currency of its start.
+        const auto converted = [&](double amount) {
+            return ConvertAmountBetweenDates(entry.EntryDate, amount, period.From);
+        };
+        const double payment = converted(entry.Payment);
         TPbIncomeExpense &sums = byPurpose[entry.PurposeId];
-        (entry.IsIncome ? sums.Income : sums.Expense) += entry.Payment;
+        (entry.IsIncome ? sums.Income : sums.Expense) += payment;
         if (entry.PurposeId == fpTransferIn && entry.IsIncome)
-            balance.TransitIncome += entry.Payment;
+            balance.TransitIncome += payment;
         if (entry.PurposeId == fpTransferOut && !entry.IsIncome)
-            balance.TransitExpense += entry.Payment;
+            balance.TransitExpense += payment;
         if (entry.PurposeId != fpAdvancePayment && entry.PurposeId != fpStatementPayment)
             continue;
         auto &byGroup = entry.PurposeId == fpAdvancePayment ? advancesByGroup : statementsByGroup;
         for (size_t k = s; k < splits.size() && splits[k].DocumentId == entry.BookEntryId; ++k)
-            byGroup[groupOfService[splits[k].ServiceId]] += entry.IsIncome ? splits[k].Payment : -splits[k].Payment;
+            byGroup[groupOfService[splits[k].ServiceId]] +=
+                converted(entry.IsIncome ? splits[k].Payment : -splits[k].Payment);
     }
 
     std::map<int32_t, const TAccountGroupRec *> groupById;

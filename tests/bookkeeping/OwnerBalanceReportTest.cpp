@@ -3,6 +3,7 @@
 // summary's preview, and the setup of the statement's texts.
 
 #include "bookkeeping/reports/OwnerBalanceReport.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "bookkeeping/reports/OwnerBalanceSetupDlg.h"
 #include "bookkeeping/reports/OwnerBalanceSource.h"
@@ -25,6 +26,7 @@
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
 #include "tests/support/SmallHouse.h"
+#include "tests/support/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,6 +253,41 @@ TEST_F(OwnerBalanceTest, TheDialogStartsAtTheLatestAdvanceAndStoresItsChoices)
 
 // In a 2008 database the from-month may lie in 2009: the thresholds follow
 // its currency, a stored one missing from the list chooses "Všetky".
+// Every enabled control is reached by Tab; Down in the radio group chooses
+// the statements, whose "Nastavenia..." Space opens.
+TEST_F(OwnerBalanceTest, TheKeyboardReachesEveryEnabledControl)
+{
+    TfrxOwnerBalance dialog(TBookkeeping::SingleEntry, TReportMode::Preview, Entries);
+    dialog.cboxBalanceType->setCurrentIndex(obtOverpaid);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const bool statements : {false, true}) {
+        dialog.dtFromPeriod->setFocus();
+        const std::vector<QWidget *> reached = TabWalk();
+        QRadioButton *choice = statements ? dialog.rbtnOwnerBalance : dialog.rbtnOwnerBalanceSummary;
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 dialog.chkbxToPeriod, dialog.dtToPeriod, dialog.cboxBalanceType, dialog.cboxMinBalance, choice,
+                 dialog.chkbxIncludeReceivables, dialog.btnPreview, dialog.btnPrint, dialog.btnCancel})
+            EXPECT_TRUE(TabReaches(reached, w)) << statements << " " << w->objectName().toStdString();
+        EXPECT_EQ(TabReaches(reached, dialog.btnSetup), statements);
+        EXPECT_EQ(TabReaches(reached, dialog.chkbxEntryOnNewPage), !statements);
+        if (!statements) {
+            dialog.rbtnOwnerBalanceSummary->setFocus();
+            QTest::keyClick(dialog.rbtnOwnerBalanceSummary, Qt::Key_Down);
+            ASSERT_TRUE(dialog.rbtnOwnerBalance->isChecked());
+        }
+    }
+    bool setupOpened = false;
+    OnNextModal([&](QDialog *opened) {
+        setupOpened = qobject_cast<TdlgOwnerBalanceSetup *>(opened) != nullptr;
+        opened->reject();
+    });
+    dialog.btnSetup->setFocus();
+    QTest::keyClick(dialog.btnSetup, Qt::Key_Space);
+    EXPECT_TRUE(setupOpened);
+}
+
 TEST_F(OwnerBalanceTest, TheThresholdsFollowTheFromMonthInTheDialog)
 {
     const TOpenedYear opened(2008);
@@ -391,6 +428,51 @@ TEST_F(OwnerBalanceTest, TheSetupStoresItsTextsWhole)
     EXPECT_EQ(stored.OwnBal_FinalComment, finalText);
 }
 
+// A text stored with "\r\n" line breaks shows its lines and keeps them;
+// Tab goes on from a text to the next control, so the keyboard reaches OK.
+TEST_F(OwnerBalanceTest, TheSetupKeepsLineBreaksAndTabLeavesTheTexts)
+{
+    const QString stored = QStringLiteral("Vážený vlastník,\r\nprehľad za rok.");
+    dmDBGlobal->SetSysString(QStringLiteral("OwnBal_FinalComment"), stored);
+    DbSettings.OwnBal_FinalComment = stored;
+    DbSettings.OwnBal_FinalCommentVisible = true;
+    TdlgOwnerBalanceSetup setup;
+    EXPECT_EQ(setup.memoFinalComment->blockCount(), 2);
+    setup.chkbxInitComment->setChecked(true);
+    setup.show();
+    setup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    setup.memoInitComment->setFocus();
+    QTest::keyClicks(setup.memoInitComment, QStringLiteral("Úvod"));
+    QTest::keyClick(setup.memoInitComment, Qt::Key_Tab);
+    EXPECT_TRUE(setup.chkbxFinalComment->hasFocus());
+    QTest::keyClick(setup.chkbxFinalComment, Qt::Key_Tab);
+    ASSERT_TRUE(setup.memoFinalComment->hasFocus());
+    QTest::keyClick(setup.memoFinalComment, Qt::Key_Tab);
+    ASSERT_TRUE(setup.btnOK->hasFocus());
+    QTest::keyClick(setup.btnOK, Qt::Key_Space);
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    TDbSettings read;
+    LoadDbSettings(*dmDBGlobal, read, true);
+    EXPECT_EQ(read.OwnBal_InitComment, QStringLiteral("Úvod"));
+    EXPECT_EQ(read.OwnBal_FinalComment, QStringLiteral("Vážený vlastník,\nprehľad za rok."));
+
+    // A text of 1000 characters with line breaks fits the setting.
+    QString lines;
+    for (int k = 0; k < 9; ++k)
+        lines += QString(99, QLatin1Char('y')) + QLatin1Char('\n');
+    lines += QString(100, QLatin1Char('z'));
+    ASSERT_EQ(lines.size(), 1000);
+    {
+        TdlgOwnerBalanceSetup again;
+        again.memoInitComment->setPlainText(lines);
+        again.btnOK->click();
+        EXPECT_EQ(again.result(), QDialog::Accepted);
+    }
+    LoadDbSettings(*dmDBGlobal, read, true);
+    EXPECT_EQ(read.OwnBal_InitComment, lines);
+}
+
 // A double-entry database: the receivables of its own table.
 class OwnerBalanceDoubleTest : public OwnerBalanceTest {
 protected:
@@ -408,5 +490,49 @@ TEST_F(OwnerBalanceDoubleTest, TheReceivablesAreThoseOfTheMode)
         EXPECT_EQ(rows[0].FullName, QStringLiteral("Ján Novák"));
         EXPECT_EQ(rows[0].Result.Receivables, open);
         EXPECT_EQ(rows[0].Result.Balance, 250 - 600 - open);
+    }
+}
+
+TEST_F(OwnerBalanceDoubleTest, TheVoucherJournalHandsItsVouchersToTheReport)
+{
+    // The fixture's payments stored as the journal's cash receipts.
+    {
+        TCommitted tx;
+        for (TBookEntryRec voucher : Entries) {
+            voucher.BookEntryId = -1;
+            voucher.VoucherTypeId = 3;
+            voucher.PartnerId = voucher.LiabilityId = -1;
+            voucher.Description = QStringLiteral("Úhrada");
+            InsertDBookEntry(tx, voucher);
+        }
+    }
+    TfrmBookEntries tab(TBookkeeping::DoubleEntry);
+    tab.Activate();
+    ASSERT_EQ(tab.BookEntries.size(), Entries.size());
+    for (const bool statements : {false, true}) {
+        const auto choose = [statements](TfrxOwnerBalance &dialog) {
+            dialog.chkbxToPeriod->setChecked(true);
+            dialog.dtToPeriod->SetDate(ObrD(2011, 12, 28));
+            dialog.chkbxIncludeReceivables->setChecked(true);
+            (statements ? dialog.rbtnOwnerBalance : dialog.rbtnOwnerBalanceSummary)->setChecked(true);
+            dialog.btnPreview->click();
+        };
+        TShownReports shown;
+        {
+            TfrxOwnerBalance dialog(TBookkeeping::DoubleEntry, TReportMode::Preview, Entries);
+            choose(dialog);
+        }
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxOwnerBalance *>(dialog);
+            ASSERT_NE(report, nullptr);
+            choose(*report);
+        });
+        emit tab.popupPreview->aboutToShow();
+        tab.actnOwnerBalanceFrx->trigger();
+        ASSERT_EQ(shown.Previewed.size(), 2u) << statements;
+        const QString fromTab = DumpPreparedReport(shown.Previewed[1]);
+        EXPECT_EQ(fromTab, DumpPreparedReport(shown.Previewed[0])) << statements;
+        // Novák: 250 paid, 600 prescribed, 5 of the fee open.
+        EXPECT_TRUE(fromTab.contains(QStringLiteral("\"-355,00"))) << fromTab.toStdString();
     }
 }

@@ -113,6 +113,10 @@ TEST(OwnerBalanceRows, AnAdvanceCountsInTheMonthOfItsEffectiveDate)
         {"paid before its period", ObD(2011, 2, 20), ObD(2011, 4, 28), NullDate, 4},
         {"paid late", ObD(2011, 6, 15), ObD(2011, 3, 28), ObD(2011, 4, 28), 4},
         {"paid within", ObD(2011, 5, 10), ObD(2011, 3, 28), ObD(2011, 6, 28), 5},
+        {"paid on the last day of its month", ObD(2011, 3, 31), ObD(2011, 3, 1), NullDate, 3},
+        {"paid on 31 January for February", ObD(2011, 1, 31), ObD(2011, 2, 1), NullDate, 2},
+        {"paid on 28 February for January", ObD(2011, 2, 28), ObD(2011, 1, 1), NullDate, 1},
+        {"paid on 31 December of the year before", ObD(2010, 12, 31), ObD(2011, 1, 1), NullDate, 1},
     };
     for (const auto &c : cases) {
         TObLists l;
@@ -257,4 +261,42 @@ TEST(OwnerBalanceRows, CrownPaymentsAreConvertedToTheEuroOfTheFromMonth)
     const TDateRange december = ObPeriod(ObD(2008, 12, 1), ObD(2008, 12, 1));
     l.Entries[0].FromPeriod = ObD(2008, 12, 28);
     EXPECT_NEAR(PaidAdvances(7, l.Entries, december), 301.26, 1e-9);
+}
+
+TEST(OwnerBalanceRows, APeriodOverTheChangeoverPrescribesInTheCurrencyOfItsStart)
+{
+    const TOpenedYear opened(2008);
+    TObLists l;
+    l.Owner.FromDate = ObD(2008, 1, 1);
+    // 1000 Sk a month in December 2008, 40 EUR from January 2009, each paid.
+    l.Source.Plans = {{3, 7, ObD(2008, 12, 1), 1000}, {4, 7, ObD(2009, 1, 1), 40}};
+    l.Source.ServiceAdvances.clear();
+    for (const auto &[plan, payment] : {std::pair{3, 1000.0}, std::pair{4, 40.0}}) {
+        TServiceAdvanceRec line;
+        line.AdvancePlanId = plan;
+        line.ServiceId = 1;
+        line.Payment = payment;
+        l.Source.ServiceAdvances.push_back(line);
+    }
+    l.Pay(ObD(2008, 12, 31), 1000, ObD(2008, 12, 1));
+    l.Pay(ObD(2009, 1, 31), 40, ObD(2009, 1, 1));
+    const struct {
+        const char *Case;
+        TDateRange Period;
+        double Prescribed;
+    } cases[] = {
+        {"December to January: in crowns", ObPeriod(ObD(2008, 12, 1), ObD(2009, 1, 1)), 1000 + 40 * 30.126},
+        {"December alone", ObPeriod(ObD(2008, 12, 1), ObD(2008, 12, 1)), 1000},
+        {"January alone: in euro", ObPeriod(ObD(2009, 1, 1), ObD(2009, 1, 1)), 40},
+    };
+    for (const auto &c : cases) {
+        const TOwnerBalanceResult r = ComputeOwnerBalance(l.Owner, l.Source, c.Period, false);
+        EXPECT_NEAR(r.Prescribed, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_NEAR(r.Paid, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_EQ(r.Balance, 0) << c.Case;
+        // The statement's months agree with the summary, each settled.
+        const TOwnerBalanceSection lines = OwnerAdvanceLines(l.Owner, l.Source, c.Period);
+        EXPECT_NEAR(lines.SumPrescribed, c.Prescribed, 1e-9) << c.Case;
+        EXPECT_EQ(lines.SumBalance, 0) << c.Case;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "bookkeeping/reports/PurposeBalanceRows.h"
 #include "ServiceBalanceFixture.h"
+#include "tests/support/OpenedYearScope.h"
 
 #include <gtest/gtest.h>
 
@@ -104,5 +105,37 @@ TEST(PurposeBalanceRows, TheUnassignedGroupPrintsOnlyWhenSomethingWasBookedToIt)
             EXPECT_EQ(PbTexts(b).front(), QStringLiteral("Nezaradené|Nezaradené|7|0"));
             EXPECT_TRUE(b.Rows.front().PrintsIncome() && b.Rows.front().PrintsExpense());
         }
+    }
+}
+
+TEST(PurposeBalanceRows, APeriodOverTheChangeoverSumsInTheCurrencyOfItsStart)
+{
+    const TOpenedYear opened(2008);
+    TJournal j;
+    j.Add(0, true, KRent, Day(2008, 12, 31), NullDate, {{KHeat, 301.26}});
+    j.Add(0, true, KRent, Day(2009, 1, 2), NullDate, {{KHeat, 10}});
+    j.Add(0, true, 2, Day(2009, 1, 31), Day(2009, 1, 1), {{KHeat, 20}});
+    j.Add(KBank, true, 4, Day(2008, 12, 31), NullDate, {}).Payment = 301.26;
+    j.Add(0, false, 5, Day(2009, 1, 1), NullDate, {}).Payment = 5;
+    const TPbChart chart;
+    const struct {
+        const char *Case;
+        TDateRange Period;
+        const char *Rent, *Advances;
+        double TransitIncome, TransitExpense;
+    } cases[] = {
+        {"December to January: crowns", {Day(2008, 12, 1), Day(2009, 1, 31)}, "602.52", "602.52", 301.26, 150.63},
+        {"January: euro", {Day(2009, 1, 1), Day(2009, 1, 31)}, "10", "20", 0, 5},
+    };
+    for (const auto &c : cases) {
+        const TPurposeBalance b =
+            BuildPurposeBalance(chart.Groups, chart.Purposes, j.Services, j.Entries, j.Splits, c.Period);
+        const QStringList texts = PbTexts(b);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Príjmy|Nájom|%1|0").arg(QLatin1String(c.Rent)))) << c.Case;
+        EXPECT_TRUE(texts.contains(
+            QStringLiteral("Príjmy|Zálohy bývanie - (Zálohy od vlastníkov)|%1|0").arg(QLatin1String(c.Advances))))
+            << c.Case;
+        EXPECT_NEAR(b.TransitIncome, c.TransitIncome, 1e-9) << c.Case;
+        EXPECT_NEAR(b.TransitExpense, c.TransitExpense, 1e-9) << c.Case;
     }
 }

@@ -8,14 +8,19 @@
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
+#include "db/Transaction.h"
+#include "db/tables/Accounts.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/AgendaFixture.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/TabWalk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -86,6 +91,34 @@ TEST(ServiceBalanceDlg, ChoosesTheViewAndKeepsTheServiceOfThePreview)
     ASSERT_EQ(shown.Printed.size(), 1u);
     EXPECT_TRUE(DumpPreparedReport(shown.Printed[0]).contains(QStringLiteral("\"Výťah\"")));
     EXPECT_TRUE(messages.Messages.empty());
+}
+
+// Tab reaches every enabled control; Down in the radio group chooses the
+// detail, and the service then takes its turn.
+TEST(ServiceBalanceDlg, TheKeyboardReachesEveryEnabledControl)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    const TOpenedYear opened(2008);
+    const TJournal j = Journal2008();
+    TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const bool detail : {false, true}) {
+        dialog.dtFromPeriod->setFocus();
+        const std::vector<QWidget *> reached = TabWalk();
+        for (QWidget *w : {static_cast<QWidget *>(dialog.chkbxToPeriod), static_cast<QWidget *>(dialog.dtToPeriod),
+                           static_cast<QWidget *>(detail ? dialog.rbtnServiceEconomy : dialog.rbtnServiceBalance),
+                           static_cast<QWidget *>(dialog.btnPreview), static_cast<QWidget *>(dialog.btnPrint),
+                           static_cast<QWidget *>(dialog.btnCancel)})
+            EXPECT_TRUE(TabReaches(reached, w)) << detail << " " << w->objectName().toStdString();
+        EXPECT_EQ(TabReaches(reached, dialog.cboxService), detail);
+        if (!detail) {
+            dialog.rbtnServiceBalance->setFocus();
+            QTest::keyClick(dialog.rbtnServiceBalance, Qt::Key_Down);
+            ASSERT_TRUE(dialog.rbtnServiceEconomy->isChecked());
+        }
+    }
 }
 
 TEST(ServiceBalanceDlg, AClickInTheSummaryOpensTheDetailOfTheServiceOrPart)
@@ -204,4 +237,106 @@ TEST(ServiceBalanceDlg, AClickOnAPartInThePreviewOpensItsDetailOverTheSummary)
     EXPECT_TRUE(summaryShown);
     EXPECT_TRUE(detail.contains(QStringLiteral("\"Výťah - Kabína\""))) << detail.toStdString();
     EXPECT_TRUE(detail.contains(QStringLiteral("\"V-005\"")));
+}
+
+namespace {
+
+// A double-entry database of 2011 with the heating's vouchers: an owner's
+// advance, the statements' rounding (its own purpose 10), a purchase and a
+// receipt booked to the heating, read by the voucher journal tab.
+class ServiceBalanceDoubleEntry : public TAgendaTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+
+    static void Voucher(int32_t type, int32_t account, bool income, int32_t purpose, TDateTime date, int32_t serviceId,
+                        double amount, const QString &description)
+    {
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.VoucherTypeId = type;
+        e.BankAccountId = account;
+        e.IsIncome = income;
+        e.EntryDate = date;
+        e.FromPeriod = date;
+        e.ToPeriod = NullDate;
+        e.PurposeId = purpose;
+        e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = amount;
+        e.Description = description;
+        TCommitted tx;
+        InsertDBookEntry(tx, e);
+        InsertServicePayment(tx, {e.BookEntryId, serviceId, amount});
+    }
+    static int32_t ADPurpose(int32_t voucherTypeId, const QString &name)
+    {
+        TPurposeRec p;
+        p.PurposeId = -1;
+        p.VoucherTypeId = voucherTypeId;
+        p.Name = name;
+        p.Sequence = 1;
+        TCommitted tx;
+        InsertDPurpose(tx, p);
+        return p.PurposeId;
+    }
+
+    // The texts printed on the line of the tagged name, left to right.
+    static QStringList LineOf(const TPreparedReport &report, const QString &tag)
+    {
+        QStringList texts;
+        for (const TPreparedItem &name : report.pages.at(0).items) {
+            if (name.tag != tag || !texts.isEmpty())
+                continue;
+            for (const TPreparedItem &item : report.pages.at(0).items)
+                if (qAbs(item.rect.top() - name.rect.top()) < 0.01 && !item.text.isEmpty())
+                    texts << item.text;
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(ServiceBalanceDoubleEntry, TheVoucherJournalSumsItsVouchersByPurpose)
+{
+    const TServiceRec heat = AService(1, QStringLiteral("Teplo"), 1);
+    const int32_t purchase = ADPurpose(4, QStringLiteral("Drobný nákup"));
+    const int32_t rent = ADPurpose(5, QStringLiteral("Nájomné"));
+    Voucher(3, 0, true, 2, EncodeDate(2011, 3, 10), heat.ServiceId, 100, QStringLiteral("Záloha marec"));
+    Voucher(5, -2, true, 10, EncodeDate(2011, 3, 31), heat.ServiceId, 0.03, QStringLiteral("Centové vyrovnanie"));
+    Voucher(4, 0, false, purchase, EncodeDate(2011, 3, 15), heat.ServiceId, 40, QStringLiteral("Ventily"));
+    Voucher(5, -2, true, rent, EncodeDate(2011, 3, 20), heat.ServiceId, 12, QStringLiteral("Nájom kotolne"));
+    Voucher(4, 0, false, purchase, EncodeDate(2011, 4, 1), heat.ServiceId, 7, QStringLiteral("Apríl"));
+    TShownReports shown;
+    TfrmBookEntries tab(TBookkeeping::DoubleEntry);
+    tab.Activate();
+    const auto preview = [&](QAction *action, bool detail) {
+        OnNextModal([&](QDialog *dialog) {
+            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
+            ASSERT_NE(report, nullptr);
+            report->dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
+            report->chkbxToPeriod->setChecked(false);
+            report->rbtnServiceEconomy->setChecked(detail);
+            report->btnPreview->click();
+        });
+        emit tab.popupPreview->aboutToShow();
+        action->trigger();
+    };
+    // Income, expense, difference, advances, settlements (the rounding).
+    const QStringList heatLine{"Teplo", "12,00", "40,00", "72,03", "100,00", "0,03"};
+    for (QAction *action : {tab.actnServiceBalanceDateFrx, tab.actnServiceBalancePeriodFrx}) {
+        preview(action, false);
+        ASSERT_FALSE(shown.Previewed.empty());
+        EXPECT_EQ(LineOf(shown.Previewed.back(), QStringLiteral("service:%1:-1").arg(heat.ServiceId)), heatLine)
+            << action->text().toStdString();
+    }
+    // The detail lists the purchase and the receipt, neither the advance nor
+    // the rounding.
+    preview(tab.actnServiceBalanceDateFrx, true);
+    ASSERT_EQ(shown.Previewed.size(), 3u);
+    const QString detail = DumpPreparedReport(shown.Previewed.back());
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"Ventily\""))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"Nájom kotolne\"")));
+    for (const char *absent : {"Záloha marec", "Centové vyrovnanie", "Apríl"})
+        EXPECT_FALSE(detail.contains(QString::fromUtf8(absent))) << absent;
+    EXPECT_TRUE(detail.contains(QStringLiteral("\"72,03\"")));
 }

@@ -77,6 +77,36 @@ TEST(ServiceBalanceRows, SumsByPurposeInEachView)
     }
 }
 
+TEST(ServiceBalanceRows, MonthEndsAndTheCurrencyChangeoverInEachView)
+{
+    const TOpenedYear opened(2008);
+    TJournal j;
+    j.Add(0, true, KRent, Day(2008, 2, 29), Day(2008, 2, 1), {{KHeat, 29}});
+    j.Add(0, true, 2, Day(2008, 12, 31), Day(2009, 1, 1), {{KHeat, 301.26}}); // crowns for January 2009
+    j.Add(0, false, KRepairs, Day(2009, 1, 31), Day(2009, 1, 1), {{KHeat, 5}});
+    const struct {
+        const char *Case;
+        TDateRange Period;
+        bool DateView;
+        const char *Sums; // advances/settlements/income/expense=balance
+    } cases[] = {
+        {"29 February by date", SbMonths(2008, 2, 2), true, "0/0/29/0=29"},
+        {"29 February by period", SbMonths(2008, 2, 2), false, "0/0/29/0=29"},
+        {"the advance of 31 December by date", SbMonths(2008, 12, 12), true, "301.26/0/0/0=301.26"},
+        {"December by period: the advance is January's", SbMonths(2008, 12, 12), false, "0/0/0/0=0"},
+        {"January 2009 by period: the crowns in euro", SbMonths(2009, 1, 1), false, "10/0/0/5=5"},
+        {"January 2009 by date: 31 January", SbMonths(2009, 1, 1), true, "0/0/0/5=-5"},
+        {"December to January by date: the euro in crowns",
+         {Day(2008, 12, 1), Day(2009, 1, 31)},
+         true,
+         "301.26/0/0/150.63=150.63"},
+    };
+    for (const auto &c : cases) {
+        const TServiceSumTable table = SumServices(j.Entries, j.Splits, c.Period, c.DateView);
+        EXPECT_EQ(SbSums(table.Whole(KHeat)), QString::fromLatin1(c.Sums)) << c.Case;
+    }
+}
+
 TEST(ServiceBalanceRows, ServicesWithPartsGetTheRemainderAndThePartRows)
 {
     const TOpenedYear opened(2008);
