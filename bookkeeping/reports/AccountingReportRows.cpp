@@ -19,16 +19,16 @@ QString AmountLines(const QString &amounts)
     return FormatEllipsisAmounts(amounts).replace(KRowsEllipsis, QStringLiteral(" \n"));
 }
 
-struct TPosting {
+struct TLinePosting {
     QString Debit, Credit;
     double Amount;
 };
 
 // The postings of a line ("D dddddd C cccccc" joined by "..."), each with
 // the amount of its position.
-std::vector<TPosting> PostingsOf(const TJournalData &line)
+std::vector<TLinePosting> PostingsOf(const TJournalData &line)
 {
-    std::vector<TPosting> postings;
+    std::vector<TLinePosting> postings;
     if (line.DebitCredit.isEmpty())
         return postings;
     const QStringList texts = line.DebitCredit.split(KRowsEllipsis);
@@ -141,7 +141,7 @@ std::vector<TMovementRow> BuildMovementRows(const TJournalList &sortedLines, con
         AppendEllipsis(row.Balance, FormatAmountF(2, account.Balance));
     };
     for (const TJournalData &line : sortedLines)
-        for (const TPosting &posting : PostingsOf(line)) {
+        for (const TLinePosting &posting : PostingsOf(line)) {
             move(line, posting.Debit, posting.Credit, false, posting.Amount);
             if (posting.Credit != posting.Debit)
                 move(line, posting.Credit, posting.Debit, true, posting.Amount);
