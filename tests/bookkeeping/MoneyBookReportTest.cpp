@@ -15,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -199,6 +200,25 @@ TEST(MoneyBookReport, DialogsPreviewAndPrintTheTabsLists)
         TfrxMoneyBook dialog(TMoneyBook::Internal, TReportMode::Print, sources);
         EXPECT_EQ(dialog.cboxBankAccount, nullptr);
         dialog.btnPrint->click();
+    }
+    {
+        // Every bank account (none of the cash desk), its text cut to 50
+        // characters as in every bank account choice; the first one chosen.
+        TMbJournal more = MbChangeover();
+        TBankAccountRec fund = more.Accounts[1];
+        fund.BankAccountId = KMbBank + 1;
+        fund.AccountName = QStringLiteral("Fond prevádzky, údržby a opráv domu");
+        fund.AccountNr = QStringLiteral("000019-1234567890");
+        more.Accounts.push_back(fund);
+        TfrxMoneyBook dialog(TMoneyBook::Bank, TReportMode::Preview,
+                             {TBookkeeping::DoubleEntry, &more.Entries, &more.Accounts});
+        QStringList items;
+        for (int i = 0; i < dialog.cboxBankAccount->count(); ++i)
+            items << dialog.cboxBankAccount->itemText(i);
+        EXPECT_EQ(items, QStringList({QStringLiteral("Bežný účet   1234567890 / 0900"),
+                                      QStringLiteral("Fond prevádzky, údržby a opráv domu   000019-12345")}));
+        EXPECT_EQ(dialog.cboxBankAccount->currentIndex(), 0);
+        EXPECT_EQ(dialog.lbBankAccount->text(), QStringLiteral("Bankový účet"));
     }
     ASSERT_EQ(shown.Previewed.size(), 1u);
     ASSERT_EQ(shown.Printed.size(), 1u);
