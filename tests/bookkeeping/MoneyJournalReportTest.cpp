@@ -20,6 +20,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +209,37 @@ TEST(MoneyJournalRows, ServicePagesSplitIncomeAndExpenseByColumn)
     EXPECT_EQ(expense[0].Payment[0], 0);   // an income entry on the expense page
     EXPECT_EQ(expense[1].Payment[1], 30);
     EXPECT_EQ(first[1].Payment[1], 0); // an expense entry on the income page
+}
+
+// A page's service columns share the width after the line number (277 mm
+// less 10 mm) equally, at most 33 mm each, side by side from 10 mm.
+TEST(MoneyJournalReport, ServiceColumnsShareThePageWidthUpTo33mm)
+{
+    const struct {
+        int Services, Page, First, Columns;
+        double Width;
+    } cases[] = {{3, 0, 1, 3, 33}, {16, 0, 1, 16, 267.0 / 16}, {17, 0, 1, 9, 267.0 / 9}, {17, 1, 10, 8, 33}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Services << " services, page " << c.Page);
+        const TMjJournal sample(c.Services);
+        const TPreparedReport report =
+            PrepareMoneyJournal(BuildMoneyJournalData(sample.Entries, sample.BankAccounts, {}, sample.Services,
+                                                      MjYear2009(), TMoneyJournalChoice::Income),
+                                MjHeader(TBookkeeping::SingleEntry));
+        const auto &items = report.pages.at(static_cast<size_t>(c.Page)).items;
+        const auto find = [&items](const QString &text) {
+            const auto item =
+                std::find_if(items.begin(), items.end(), [&text](const TPreparedItem &i) { return i.text == text; });
+            return item == items.end() ? QRectF() : item->rect;
+        };
+        const double left = find(QStringLiteral("Por. číslo")).left();
+        for (int k = 0; k < c.Columns; ++k) {
+            const QRectF title = find(QStringLiteral("Služba %1").arg(c.First + k));
+            EXPECT_NEAR(title.left() - left, 10 + k * c.Width, 0.01) << k;
+            EXPECT_NEAR(title.width(), c.Width, 0.01) << k;
+        }
+        EXPECT_TRUE(find(QStringLiteral("Služba %1").arg(c.First + c.Columns)).isNull());
+    }
 }
 
 TEST(MoneyJournalReport, SingleAndDoubleEntryMatchTheReference)
