@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,6 +123,27 @@ protected:
     }
 };
 
+// The enabled buttons of the dialog that Tab never reaches from its focus.
+QStringList JrButtonsOutOfTabReach(QDialog *dialog)
+{
+    QStringList left;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled())
+            left << button->objectName();
+    QWidget *const start = dialog->focusWidget();
+    QWidget *widget = start;
+    for (int i = 0; widget && i < 60 && !left.isEmpty(); ++i) {
+        left.removeAll(widget->objectName());
+        // A month picker's Tab walks its sections before it leaves.
+        for (int section = 0; section < 3 && dialog->focusWidget() == widget; ++section)
+            QTest::keyClick(widget, Qt::Key_Tab);
+        widget = dialog->focusWidget();
+    }
+    if (start)
+        start->setFocus();
+    return left;
+}
+
 QString JrQuoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -206,7 +228,9 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
                 EXPECT_TRUE(focused == journal->dtFromPeriod || journal->dtFromPeriod->isAncestorOf(focused));
                 SaveScreenshot(*dialog, Single() ? "frxBookEntries.png" : "frxBookEntries-double.png");
             }
-            report->btnPreview->click();
+            const QStringList unreachable = JrButtonsOutOfTabReach(dialog);
+            EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QLatin1Char(' ')).toStdString();
+            QTest::mouseClick(report->btnPreview, Qt::LeftButton);
         });
         const size_t before = shown.Previewed.size();
         emit Tab->popupPreview->aboutToShow();
