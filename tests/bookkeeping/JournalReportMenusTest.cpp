@@ -163,43 +163,49 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
                   internal = QStringLiteral("Interný prevod");
     const struct {
         QAction *Action;
-        QString Caption, Dialog, Group;
+        QString Caption, Dialog, Group, Focus;
         QStringList Printed, Left;
     } cases[] = {
         {Tab->actnCashVoucherFrx,
          QStringLiteral("ÚČT - Pokladničný doklad"),
          QStringLiteral("frxCashVoucher"),
          QStringLiteral("Pokladničný doklad"),
+         QStringLiteral("rbtnSelected"),
          {cash, QStringLiteral("PRÍJMOVÝ")},
          {bank, internal}},
         {Tab->actnInternalVoucherFrx,
          QStringLiteral("ÚČT - Interný doklad"),
          QStringLiteral("frxInternalVoucher"),
          QStringLiteral("Interný doklad"),
+         QStringLiteral("rbtnAll"),
          {internal},
          {cash, bank}},
         {Tab->actnCashBookFrx,
          QStringLiteral("ÚČT - Pokladničná kniha"),
          QStringLiteral("frxCashBook"),
          QStringLiteral("Pokladničná kniha"),
+         QStringLiteral("dtFromPeriod"),
          {cash, QStringLiteral("Začiatočný zostatok")},
          {bank, internal}},
         {Tab->actnBankBookFrx,
          QStringLiteral("ÚČT - Kniha bankového účtu"),
          QStringLiteral("frxBankBook"),
          QStringLiteral("Kniha bankového účtu"),
+         QStringLiteral("dtFromPeriod"),
          {bank, QStringLiteral("Bežný účet")},
          {cash, internal}},
         {Tab->actnInternalBookFrx,
          QStringLiteral("ÚČT - Kniha interných dokladov"),
          QStringLiteral("frxInternalBook"),
          QStringLiteral("Kniha interných dokladov"),
+         QStringLiteral("dtFromPeriod"),
          {internal},
          {cash, bank}},
         {Tab->actnBookEntriesFrx,
          QStringLiteral("ÚČT - ") + book,
          QStringLiteral("frxBookEntries"),
          book,
+         QStringLiteral("dtFromPeriod"),
          {cash, bank, internal, book, book + QStringLiteral(" - Príjmy služieb"), QStringLiteral("Teplo"),
           Single() ? QStringLiteral("Priebežné položky") : QStringLiteral("Interné doklady")},
          {}},
@@ -208,7 +214,7 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
         SCOPED_TRACE(c.Dialog.toStdString());
         EXPECT_EQ(c.Action->text(), c.Caption);
         EXPECT_TRUE(Tab->popupPreview->actions().contains(c.Action));
-        QString dialogName, group, caption;
+        QString dialogName, group, caption, focus;
         OnNextModal([&](QDialog *dialog) {
             auto *report = qobject_cast<TReportDialog *>(dialog);
             ASSERT_NE(report, nullptr);
@@ -216,7 +222,7 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
             caption = dialog->windowTitle();
             group = report->grpbxReport->title();
             if (auto *journal = qobject_cast<TfrxBookEntries *>(dialog)) {
-                // The whole opened year, everything, the focus on the first month.
+                // The whole opened year and everything.
                 EXPECT_EQ(journal->dtFromPeriod->Date(), YearStart);
                 EXPECT_EQ(journal->dtFromPeriod->MaxDate(), LastPickableMonth());
                 EXPECT_TRUE(journal->chkbxToPeriod->isChecked());
@@ -224,10 +230,9 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
                 EXPECT_TRUE(journal->rbtnAll->isChecked());
                 EXPECT_FALSE(journal->btnSetup->isVisible());
                 EXPECT_TRUE(journal->btnPreview->isDefault());
-                QWidget *focused = dialog->focusWidget();
-                EXPECT_TRUE(focused == journal->dtFromPeriod || journal->dtFromPeriod->isAncestorOf(focused));
                 SaveScreenshot(*dialog, Single() ? "frxBookEntries.png" : "frxBookEntries-double.png");
             }
+            focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
             const QStringList unreachable = JrButtonsOutOfTabReach(dialog);
             EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QLatin1Char(' ')).toStdString();
             QTest::mouseClick(report->btnPreview, Qt::LeftButton);
@@ -238,6 +243,7 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
         EXPECT_EQ(dialogName, c.Dialog);
         EXPECT_EQ(caption, QStringLiteral("Náhľad"));
         EXPECT_EQ(group, c.Group);
+        EXPECT_EQ(focus, c.Focus);
         ASSERT_EQ(shown.Previewed.size(), before + 1);
         const QString dump = DumpPreparedReport(shown.Previewed.back());
         for (const QString &text : c.Printed)
