@@ -152,22 +152,30 @@ TEST(MoneyJournalRows, LinesByModeAndAccount)
 TEST(MoneyJournalRows, FilteredEntriesTakeNoNumberOnAnyPage)
 {
     TMjJournal j = MjSampleJournal();
-    j.Entries[2].OwnerId = 9; // the cash expense
-    j.Entries[5].OwnerId = 9; // the internal voucher
+    j.Entries[2].OwnerId = 9;                                   // the cash expense,
+    j.Entries[2].PurposeId = 20;                                // of a purpose of the association's own
+    j.Entries[5].OwnerId = 9;                                   // the internal voucher
+    j.Add(-2, false, QDate(2009, 12, 31), 4, fpUnassigned, 11); // not yet assigned, on the last day
     const TSplitIndex splits(j.Splits);
     const struct {
         TEntryFilter Type;
-        int32_t Owner;
+        int32_t Owner, Service;
         QStringList Descriptions;
-    } cases[] = {{efCash, 0, {"Doklad 3", "Doklad 5"}},
-                 {efBank, 0, {"Doklad 2", "Doklad 4"}},
-                 {efTransit, 0, {"Doklad 4", "Doklad 5"}},
-                 {efAll, 9, {"Doklad 3", "Doklad 6"}}};
+    } cases[] = {{efCash, 0, 0, {"Doklad 3", "Doklad 5"}},
+                 {efBank, 0, 0, {"Doklad 2", "Doklad 4"}},
+                 {efTransit, 0, 0, {"Doklad 4", "Doklad 5"}},
+                 {efInternal, 0, 0, {"Doklad 6", "Doklad 7"}},
+                 {efOpen, 0, 0, {"Doklad 7"}},
+                 {efAll, 9, 0, {"Doklad 3", "Doklad 6"}},
+                 // The service of an entry's split; an advance payment has none of its own.
+                 {efAll, 0, 102, {"Doklad 3"}},
+                 {efAll, 0, 101, {}}};
     for (const auto &c : cases) {
         TMoneyJournalSelection selection = MjYear2009();
         selection.Filter.EntryType = c.Type;
         selection.Filter.BankAccountId = KMjBank;
         selection.Filter.OwnerId = c.Owner;
+        selection.Filter.ServiceId = c.Service;
         const std::vector<TMoneyJournalLine> lines =
             BuildMoneyJournalLines(j.Entries, j.BankAccounts, splits, selection);
         QStringList descriptions;
