@@ -17,6 +17,7 @@
 #include "platform/report/ReportDump.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
@@ -312,3 +313,52 @@ INSTANTIATE_TEST_SUITE_P(BothModes, JournalReportMenus,
                              return info.param == TBookkeeping::SingleEntry ? std::string("SingleEntry")
                                                                             : std::string("DoubleEntry");
                          });
+
+// A 2008 journal crossing into 2009: the cash book of February 2009 opens
+// with the crown balance converted once, at the first euro entry, and
+// closes on the month's last day; the voucher of a 2009 entry shows both
+// currencies and the rate.
+TEST_P(JournalReportMenus, The2008JournalPrintsFebruary2009InEuro)
+{
+    const TOpenedYear year(2008);
+    AddEntry(0, true, EncodeDate(2008, 12, 31), 602.52, QStringLiteral("Vklad v korunách"));
+    AddEntry(0, false, EncodeDate(2009, 1, 31), 5, QStringLiteral("Poštovné"));
+    const int32_t february = AddEntry(0, true, EncodeDate(2009, 2, 28), 20, QStringLiteral("Príjem vo februári"));
+    Tab->Activate();
+    Tab->vst->Select(Tab->vst->FindNode(nkBookEntry, february));
+    TShownReports shown;
+    OnNextModal([](QDialog *dialog) {
+        auto *book = qobject_cast<TfrxMoneyBook *>(dialog);
+        ASSERT_NE(book, nullptr);
+        book->dtFromPeriod->SetDate(EncodeDate(2009, 2, 1));
+        if (book->chkbxToPeriod->isChecked())
+            book->chkbxToPeriod->click();
+        book->btnPreview->click();
+    });
+    emit Tab->popupPreview->aboutToShow();
+    Tab->actnCashBookFrx->trigger();
+    OnNextModal([](QDialog *dialog) {
+        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
+        ASSERT_NE(voucher, nullptr);
+        EXPECT_TRUE(voucher->rbtnSelected->isChecked());
+        voucher->btnPreview->click();
+    });
+    Tab->actnCashVoucherFrx->trigger();
+    ASSERT_EQ(shown.Previewed.size(), 2u);
+    const QString book = DumpPreparedReport(shown.Previewed[0]);
+    for (const QString &text : {QStringLiteral("Začiatočný zostatok k 01.02.2009"), QStringLiteral("15,00"),
+                                QStringLiteral("Príjem vo februári"), QStringLiteral("35,00"),
+                                QStringLiteral("Konečný zostatok k 28.02.2009")})
+        EXPECT_TRUE(book.contains(JrQuoted(text))) << text.toStdString();
+    for (const QString &text : {QStringLiteral("Poštovné"), QStringLiteral("Vklad v korunách")})
+        EXPECT_FALSE(book.contains(JrQuoted(text))) << text.toStdString();
+    if (Single()) {
+        SaveScreenshot(ReportPagePicture(shown.Previewed[0].pages.at(0)), "cash-book-february-2009.png");
+        SaveScreenshot(ReportPagePicture(shown.Previewed[1].pages.at(0)), "cash-voucher-february-2009.png");
+    }
+    const QString voucher = DumpPreparedReport(shown.Previewed[1]);
+    for (const QString &text : {QStringLiteral("Príjem vo februári"), QStringLiteral("Konverzný kurz: 30,1260")})
+        EXPECT_TRUE(voucher.contains(JrQuoted(text))) << text.toStdString();
+    EXPECT_TRUE(voucher.contains(QStringLiteral("602,52 Sk")));
+    EXPECT_TRUE(voucher.contains(QStringLiteral(" Eur\"")));
+}
