@@ -55,9 +55,9 @@ protected:
         AddEntry(bank, false, EncodeDate(2011, 3, 31), 3.2, QStringLiteral("Poplatok banke"));
         AddEntry(-2, true, EncodeDate(2011, 12, 31), 7, QStringLiteral("Interný prevod"));
         Tab = std::make_unique<TfrmBookEntries>(GetParam());
-        Tab->pnlForm->resize(1200, 600);
-        Tab->pnlForm->show();
-        QApplication::setActiveWindow(Tab->pnlForm);
+        Tab->resize(1200, 600);
+        Tab->show();
+        QApplication::setActiveWindow(Tab.get());
         Tab->Activate();
         Tab->vst->Select(Tab->vst->FindNode(nkBookEntry, CashEntry));
         Tab->vst->setFocus();
@@ -305,6 +305,20 @@ TEST_P(JournalReportMenus, TheContextMenuDropsDownTheReportMenus)
         Tab->actnCashBookFrx->trigger();
         EXPECT_EQ(opened, c.Caption);
     }
+    // Ctrl+P in the list drops down the print menu too.
+    QString dropped;
+    QTimer::singleShot(0, [&dropped] {
+        QWidget *popup = QApplication::activePopupWidget();
+        dropped = popup ? popup->objectName() : QString();
+        if (popup)
+            popup->close();
+    });
+    QApplication::setActiveWindow(Tab.get()); // not given back by the test platform after the menus
+    Tab->vst->setFocus();
+    QTest::keyClick(Tab->vst, Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_EQ(dropped, QStringLiteral("popupPrint"))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, JournalReportMenus,
