@@ -270,7 +270,7 @@ void TfrmBookEntries::BuildList()
     PaintBox = new TColumnGroupBand(vst, pnlForm);
     popupVst = TreePopup(this, vst, QStringLiteral("popupVst"),
                          {popupNew->menuAction(), actnEdit, actnDelete, nullptr, actnMark, actnMoveUp, actnMoveDown,
-                          nullptr, actnResortByDate});
+                          nullptr, actnPreview, actnPrint, nullptr, actnResortByDate});
 
     pnlFilter = new QWidget(pnlForm);
     pnlFilter->setObjectName(QStringLiteral("pnlFilter"));

@@ -70,6 +70,9 @@ void TfrxCashVoucher::UpdateControls()
     for (QWidget *w :
          std::initializer_list<QWidget *>{cboxIncomeType, lbFromPeriod, dtFromPeriod, chkbxToPeriod, dtToPeriod})
         w->setEnabled(!selected);
+    // A period from December has no later month to tick.
+    if (MonthOf(dtFromPeriod->Date()) == 12)
+        chkbxToPeriod->setEnabled(false);
 }
 
 TVoucherChoice TfrxCashVoucher::Choice() const

@@ -49,13 +49,7 @@ TfrxMoneyBook::TfrxMoneyBook(TMoneyBook book, TReportMode mode, const TMoneyBook
         cboxBankAccount = grid.Combo("cboxBankAccount", QStringLiteral("Bankový účet"), 1, 0, 3);
         lbBankAccount = grid.LabelOf(cboxBankAccount);
         lbBankAccount->setObjectName(QStringLiteral("lbBankAccount"));
-        for (const TBankAccountRec &account : *FSources.BankAccounts)
-            if (account.BankAccountId > 0)
-                ComboAddItem(cboxBankAccount,
-                             account.AccountName + QStringLiteral("   ") + account.AccountNr + QStringLiteral(" / ") +
-                                 account.BankCode,
-                             account.BankAccountId);
-        cboxBankAccount->setCurrentIndex(cboxBankAccount->count() > 0 ? 0 : -1);
+        FillBankAccountCombo(cboxBankAccount, *FSources.BankAccounts, -1);
     }
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();

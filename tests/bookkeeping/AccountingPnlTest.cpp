@@ -235,14 +235,16 @@ TEST_F(AccountingPanel, AnEmptyJournalOffersOnlyTheNewEntries)
     EXPECT_FALSE(Journal()->btnBankIncome->isEnabled());
     EXPECT_EQ(Journal()->pnlCashBalance->text(), QStringLiteral("0,00"));
 
-    // The list's menu shows exactly the enabled items.
+    // The list's menu shows exactly the enabled items: the reports are
+    // offered also for an empty journal.
     Journal()->popupVst->popup(QPoint(0, 0));
     QStringList shown;
     for (QAction *a : Journal()->popupVst->actions())
         if (a->isVisible() && !a->isSeparator())
             shown << a->text();
     Journal()->popupVst->hide();
-    EXPECT_EQ(shown, QStringList({QStringLiteral("Nový doklad"), QStringLiteral("Zotriediť denník podľa dátumu")}));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Nový doklad"), QStringLiteral("Náhľad"), QStringLiteral("Tlač"),
+                                  QStringLiteral("Zotriediť denník podľa dátumu")}));
 }
 
 TEST_F(AccountingPanel, MarkMoveAndDeleteByKeys)

@@ -10,6 +10,7 @@
 #include "bookkeeping/reports/CashVoucherSetupDlg.h"
 #include "core/base/AddressTexts.h"
 #include "core/state/DbSettings.h"
+#include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
 #include "db/tables/Partners.h"
 #include "platform/report/PreparedReport.h"
@@ -457,6 +458,19 @@ TEST_F(CashVoucherDialog, SelectionDecidesWhatCanBePrinted)
         for (QWidget *w : std::initializer_list<QWidget *>{dialog.cboxIncomeType, dialog.dtFromPeriod,
                                                            dialog.chkbxToPeriod, dialog.dtToPeriod})
             EXPECT_EQ(w->isEnabled(), !c.Selectable) << c.SelectedId << " " << w->objectName().toStdString();
+    }
+    {
+        // Back to all vouchers with December chosen: still no later month to tick.
+        TfrxCashVoucher dialog(TVoucherKind::Cash, TReportMode::Preview, {&Journal, 1});
+        dialog.rbtnAll->click();
+        dialog.dtFromPeriod->SetDate(EncodeDate(2009, 12, 1));
+        EXPECT_FALSE(dialog.chkbxToPeriod->isEnabled());
+        dialog.rbtnSelected->click();
+        dialog.rbtnAll->click();
+        EXPECT_FALSE(dialog.chkbxToPeriod->isEnabled());
+        EXPECT_TRUE(dialog.dtFromPeriod->isEnabled());
+        dialog.dtFromPeriod->SetDate(EncodeDate(2009, 11, 1));
+        EXPECT_TRUE(dialog.chkbxToPeriod->isEnabled());
     }
     TfrxCashVoucher internal(TVoucherKind::Internal, TReportMode::Print, {&Journal, 4});
     EXPECT_EQ(internal.objectName(), QStringLiteral("frxInternalVoucher"));

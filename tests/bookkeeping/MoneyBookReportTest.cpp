@@ -15,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,37 @@ TEST(MoneyBookRows, OpeningBalanceAcrossTheChangeover)
                      SkkToEur(3313.86));
 }
 
+// A month's book holds the entries of its last day (29 February in a leap
+// year, 31 December); the next month opens with them.
+TEST(MoneyBookRows, MonthEndsAndTheYearEnd)
+{
+    TMbJournal j;
+    j.Add(0, true, MbDate(2008, 2, 29), 20, 3032.6);
+    j.Add(0, false, MbDate(2008, 3, 1), 5, 3027.6);
+    j.Add(0, true, MbDate(2008, 12, 31), 7, 3034.6);
+    const struct {
+        TDateRange Period;
+        double Opening;
+        QStringList Lines;
+    } cases[] = {
+        {MbMonths(MbDate(2008, 2, 1), MbDate(2008, 2, 29)), 3012.6, {"Doklad 1"}},
+        {MbMonths(MbDate(2008, 3, 1), MbDate(2008, 3, 31)), 3032.6, {"Doklad 2"}},
+        {MbMonths(MbDate(2008, 2, 1), MbDate(2008, 3, 31)), 3012.6, {"Doklad 1", "Doklad 2"}},
+        {MbMonths(MbDate(2008, 12, 1), MbDate(2008, 12, 31)), 3027.6, {"Doklad 3"}},
+        {MbMonths(MbDate(2009, 1, 1), MbDate(2009, 1, 31)), SkkToEur(3034.6), {}},
+    };
+    for (const auto &c : cases) {
+        const TMoneyBookRows rows =
+            BuildMoneyBookRows(TMoneyBook::Cash, j.Accounts[0], j.Entries, j.Accounts, MbDate(2008, 1, 1), c.Period);
+        QStringList lines;
+        for (size_t k = 1; k < rows.Lines.size(); ++k)
+            lines << rows.Lines[k].Description;
+        EXPECT_EQ(lines, c.Lines) << c.Period.From;
+        EXPECT_DOUBLE_EQ(rows.InitialBalance, c.Opening) << c.Period.From;
+        EXPECT_EQ(rows.Lines.at(0).EntryDate, c.Period.From);
+    }
+}
+
 TEST(MoneyBookRows, LinesAndSumsOfEachBook)
 {
     const TMbJournal j = MbChangeover();
@@ -199,6 +231,25 @@ TEST(MoneyBookReport, DialogsPreviewAndPrintTheTabsLists)
         TfrxMoneyBook dialog(TMoneyBook::Internal, TReportMode::Print, sources);
         EXPECT_EQ(dialog.cboxBankAccount, nullptr);
         dialog.btnPrint->click();
+    }
+    {
+        // Every bank account (none of the cash desk), its text cut to 50
+        // characters as in every bank account choice; the first one chosen.
+        TMbJournal more = MbChangeover();
+        TBankAccountRec fund = more.Accounts[1];
+        fund.BankAccountId = KMbBank + 1;
+        fund.AccountName = QStringLiteral("Fond prevádzky, údržby a opráv domu");
+        fund.AccountNr = QStringLiteral("000019-1234567890");
+        more.Accounts.push_back(fund);
+        TfrxMoneyBook dialog(TMoneyBook::Bank, TReportMode::Preview,
+                             {TBookkeeping::DoubleEntry, &more.Entries, &more.Accounts});
+        QStringList items;
+        for (int i = 0; i < dialog.cboxBankAccount->count(); ++i)
+            items << dialog.cboxBankAccount->itemText(i);
+        EXPECT_EQ(items, QStringList({QStringLiteral("Bežný účet   1234567890 / 0900"),
+                                      QStringLiteral("Fond prevádzky, údržby a opráv domu   000019-12345")}));
+        EXPECT_EQ(dialog.cboxBankAccount->currentIndex(), 0);
+        EXPECT_EQ(dialog.lbBankAccount->text(), QStringLiteral("Bankový účet"));
     }
     ASSERT_EQ(shown.Previewed.size(), 1u);
     ASSERT_EQ(shown.Printed.size(), 1u);

@@ -20,6 +20,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,22 +152,30 @@ TEST(MoneyJournalRows, LinesByModeAndAccount)
 TEST(MoneyJournalRows, FilteredEntriesTakeNoNumberOnAnyPage)
 {
     TMjJournal j = MjSampleJournal();
-    j.Entries[2].OwnerId = 9; // the cash expense
-    j.Entries[5].OwnerId = 9; // the internal voucher
+    j.Entries[2].OwnerId = 9;                                   // the cash expense,
+    j.Entries[2].PurposeId = 20;                                // of a purpose of the association's own
+    j.Entries[5].OwnerId = 9;                                   // the internal voucher
+    j.Add(-2, false, QDate(2009, 12, 31), 4, fpUnassigned, 11); // not yet assigned, on the last day
     const TSplitIndex splits(j.Splits);
     const struct {
         TEntryFilter Type;
-        int32_t Owner;
+        int32_t Owner, Service;
         QStringList Descriptions;
-    } cases[] = {{efCash, 0, {"Doklad 3", "Doklad 5"}},
-                 {efBank, 0, {"Doklad 2", "Doklad 4"}},
-                 {efTransit, 0, {"Doklad 4", "Doklad 5"}},
-                 {efAll, 9, {"Doklad 3", "Doklad 6"}}};
+    } cases[] = {{efCash, 0, 0, {"Doklad 3", "Doklad 5"}},
+                 {efBank, 0, 0, {"Doklad 2", "Doklad 4"}},
+                 {efTransit, 0, 0, {"Doklad 4", "Doklad 5"}},
+                 {efInternal, 0, 0, {"Doklad 6", "Doklad 7"}},
+                 {efOpen, 0, 0, {"Doklad 7"}},
+                 {efAll, 9, 0, {"Doklad 3", "Doklad 6"}},
+                 // The service of an entry's split; an advance payment has none of its own.
+                 {efAll, 0, 102, {"Doklad 3"}},
+                 {efAll, 0, 101, {}}};
     for (const auto &c : cases) {
         TMoneyJournalSelection selection = MjYear2009();
         selection.Filter.EntryType = c.Type;
         selection.Filter.BankAccountId = KMjBank;
         selection.Filter.OwnerId = c.Owner;
+        selection.Filter.ServiceId = c.Service;
         const std::vector<TMoneyJournalLine> lines =
             BuildMoneyJournalLines(j.Entries, j.BankAccounts, splits, selection);
         QStringList descriptions;
@@ -208,6 +217,37 @@ TEST(MoneyJournalRows, ServicePagesSplitIncomeAndExpenseByColumn)
     EXPECT_EQ(expense[0].Payment[0], 0);   // an income entry on the expense page
     EXPECT_EQ(expense[1].Payment[1], 30);
     EXPECT_EQ(first[1].Payment[1], 0); // an expense entry on the income page
+}
+
+// A page's service columns share the width after the line number (277 mm
+// less 10 mm) equally, at most 33 mm each, side by side from 10 mm.
+TEST(MoneyJournalReport, ServiceColumnsShareThePageWidthUpTo33mm)
+{
+    const struct {
+        int Services, Page, First, Columns;
+        double Width;
+    } cases[] = {{3, 0, 1, 3, 33}, {16, 0, 1, 16, 267.0 / 16}, {17, 0, 1, 9, 267.0 / 9}, {17, 1, 10, 8, 33}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Services << " services, page " << c.Page);
+        const TMjJournal sample(c.Services);
+        const TPreparedReport report =
+            PrepareMoneyJournal(BuildMoneyJournalData(sample.Entries, sample.BankAccounts, {}, sample.Services,
+                                                      MjYear2009(), TMoneyJournalChoice::Income),
+                                MjHeader(TBookkeeping::SingleEntry));
+        const auto &items = report.pages.at(static_cast<size_t>(c.Page)).items;
+        const auto find = [&items](const QString &text) {
+            const auto item =
+                std::find_if(items.begin(), items.end(), [&text](const TPreparedItem &i) { return i.text == text; });
+            return item == items.end() ? QRectF() : item->rect;
+        };
+        const double left = find(QStringLiteral("Por. číslo")).left();
+        for (int k = 0; k < c.Columns; ++k) {
+            const QRectF title = find(QStringLiteral("Služba %1").arg(c.First + k));
+            EXPECT_NEAR(title.left() - left, 10 + k * c.Width, 0.01) << k;
+            EXPECT_NEAR(title.width(), c.Width, 0.01) << k;
+        }
+        EXPECT_TRUE(find(QStringLiteral("Služba %1").arg(c.First + c.Columns)).isNull());
+    }
 }
 
 TEST(MoneyJournalReport, SingleAndDoubleEntryMatchTheReference)
