@@ -163,6 +163,38 @@ TEST_F(AccountingReportDialog, PeriodRunsFromJanuaryToDecemberAndDecemberAloneCl
     SaveScreenshot(dialog, "accounting-ledger-dialog.png");
 }
 
+// The period ends on the last day of its last month: February of a leap
+// year and of a common one, a month of 30 days, the year's last day.
+TEST_F(AccountingReportDialog, PeriodEndsOnTheLastDayOfItsLastMonth)
+{
+    const struct {
+        int Year, FromMonth, ToMonth; // ToMonth 0: the box cleared
+        TDateTime To;
+        const char *Printed;
+    } cases[] = {
+        {2008, 2, 0, D(2008, 2, 29), "Účt. obdobie:  01.02. - 29.02.2008"},
+        {2011, 2, 0, D(2011, 2, 28), "Účt. obdobie:  01.02. - 28.02.2011"},
+        {2011, 1, 4, D(2011, 4, 30), "Účt. obdobie:  01.01. - 30.04.2011"},
+        {2009, 11, 12, D(2009, 12, 31), "Účt. obdobie:  01.11. - 31.12.2009"},
+    };
+    for (const auto &c : cases) {
+        const TOpenedYear year(c.Year);
+        TfrxAccountingReport dialog(TAccountingReport::Ledger, TReportMode::Preview, Sources);
+        dialog.dtFromPeriod->SetDate(D(c.Year, c.FromMonth, 1));
+        if (c.ToMonth == 0)
+            dialog.chkbxToPeriod->click();
+        else
+            dialog.dtToPeriod->SetDate(D(c.Year, c.ToMonth, 28));
+        EXPECT_EQ(dialog.chkbxToPeriod->isChecked(), c.ToMonth != 0) << c.Printed;
+        EXPECT_EQ(dialog.Period().From, D(c.Year, c.FromMonth, 1)) << c.Printed;
+        EXPECT_EQ(dialog.Period().To, c.To) << c.Printed;
+        dialog.btnPreview->click();
+        ASSERT_FALSE(Shown.Previewed.empty());
+        EXPECT_TRUE(PrintedTexts(Shown.Previewed.back()).contains(QString::fromUtf8(c.Printed))) << c.Printed;
+    }
+    EXPECT_EQ(Shown.Previewed.size(), std::size(cases));
+}
+
 // From April the ledger opens 518000 with February's 700; the whole year
 // opens the bank with its opening balance alone.
 TEST_F(AccountingReportDialog, LedgerPreviewOpensTheAccountsAtTheFirstMonth)

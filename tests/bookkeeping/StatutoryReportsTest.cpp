@@ -157,7 +157,8 @@ protected:
 
 } // namespace
 
-// A 2009 database prints euro on the 2008 forms; a 2007 one the crown forms.
+// A 2009 database prints euro on the 2008 forms; a 2008 one crowns on them
+// and a 2007 one the crown forms.
 TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
 {
     const int year = GetParam();
@@ -177,7 +178,7 @@ TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
         ADD_FAILURE() << m.Caption.toStdString() << ": " << m.Text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2009));
+INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2008, 2009));
 
 TEST(StatutoryReports, DefinitionErrorIsAnErrorBox)
 {
