@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -401,8 +402,21 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
                        QStringLiteral("voucher-journal-%1.png").arg(QString::fromLatin1(c.Dialog)));
     }
     EXPECT_EQ(shown.Previewed.size(), std::size(cases));
-    SetClosingAccounts(false);
     EXPECT_TRUE(shown.Printed.empty());
+
+    // From the Print menu the ledger prints with Enter what its preview showed.
+    OnNextModal([](QDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tlač"));
+        auto *print = dialog->findChild<QPushButton *>(QStringLiteral("btnPrint"));
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(print->isDefault());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    emit Tab->popupPrint->aboutToShow();
+    Tab->actnLedgerFrx->trigger();
+    SetClosingAccounts(false);
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    EXPECT_EQ(DumpPreparedReport(shown.Printed[0]), DumpPreparedReport(shown.Previewed[1]));
     for (const TMessageRequest &m : Messages)
         ADD_FAILURE() << m.Caption.toStdString() << ": " << m.Text.toStdString();
 }
