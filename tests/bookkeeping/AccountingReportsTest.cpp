@@ -20,6 +20,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -161,6 +163,36 @@ TEST_F(AccountingReportDialog, PeriodRunsFromJanuaryToDecemberAndDecemberAloneCl
     EXPECT_EQ(dialog.Period().From, D(2011, 12, 1));
     EXPECT_EQ(dialog.Period().To, D(2011, 12, 31));
     SaveScreenshot(dialog, "accounting-ledger-dialog.png");
+}
+
+// Each dialog names its report in its box and chooses its period beside
+// "Účt. obdobie" with a box without a caption. The first month has the
+// focus.
+TEST_F(AccountingReportDialog, EachDialogNamesItsReportAndFocusesTheFirstMonth)
+{
+    const struct {
+        TAccountingReport Kind;
+        const char *Name, *Title;
+    } cases[] = {
+        {TAccountingReport::Journal, "frxJournal", "Účtovný denník"},
+        {TAccountingReport::Ledger, "frxLedger", "Hlavná kniha"},
+        {TAccountingReport::AccountMovements, "frxAccountMovements", "Pohyby na účtoch"},
+        {TAccountingReport::BalanceSheet07, "frxBalanceSheet07", "Súvaha"},
+        {TAccountingReport::BalanceSheet08, "frxBalanceSheet08", "Súvaha"},
+        {TAccountingReport::ProfitAndLoss, "frxProfitAndLoss", "Výkaz ziskov a strát"},
+    };
+    for (const auto &c : cases) {
+        TfrxAccountingReport dialog(c.Kind, TReportMode::Print, Sources);
+        EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.Name));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tlač"));
+        EXPECT_EQ(dialog.grpbxReport->title(), QString::fromUtf8(c.Title)) << c.Name;
+        EXPECT_EQ(dialog.lbFromPeriod->text(), QStringLiteral("Účt. obdobie")) << c.Name;
+        EXPECT_EQ(dialog.chkbxToPeriod->text(), QString()) << c.Name;
+        EXPECT_TRUE(dialog.btnPrint->isDefault()) << c.Name;
+        EXPECT_EQ(dialog.focusWidget(), dialog.dtFromPeriod) << c.Name;
+        EXPECT_EQ(dialog.Period().From, D(2011, 1, 1)) << c.Name;
+        EXPECT_EQ(dialog.Period().To, D(2011, 12, 31)) << c.Name;
+    }
 }
 
 // The period ends on the last day of its last month: February of a leap
