@@ -19,10 +19,12 @@
 #include "tests/support/ShownReports.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -193,6 +195,30 @@ TEST_F(AccountingReportDialog, EachDialogNamesItsReportAndFocusesTheFirstMonth)
         EXPECT_EQ(dialog.Period().From, D(2011, 1, 1)) << c.Name;
         EXPECT_EQ(dialog.Period().To, D(2011, 12, 31)) << c.Name;
     }
+}
+
+// The keyboard reaches every choice and button: Tab from the first month
+// goes through the box, the last month and the three buttons.
+TEST_F(AccountingReportDialog, TabReachesEveryChoiceAndButton)
+{
+    TfrxAccountingReport dialog(TAccountingReport::Journal, TReportMode::Preview, Sources);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.dtFromPeriod->setFocus();
+    QList<QWidget *> reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{dialog.chkbxToPeriod, dialog.dtToPeriod, dialog.btnPreview,
+                                                       dialog.btnPrint, dialog.btnCancel, dialog.dtFromPeriod})
+        EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [w](QWidget *r) {
+            return r == w || (r && w->isAncestorOf(r));
+        })) << w->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Shown.Previewed.empty());
 }
 
 // The period ends on the last day of its last month: February of a leap
