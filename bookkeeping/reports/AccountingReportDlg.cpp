@@ -105,10 +105,8 @@ TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode m
     dtFromPeriod = FPeriod->dtFromPeriod;
     chkbxToPeriod = FPeriod->chkbxToPeriod;
     dtToPeriod = FPeriod->dtToPeriod;
-    if (!IsStatutoryReport(kind)) {
-        lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-        chkbxToPeriod->setText(QString());
-    }
+    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    chkbxToPeriod->setText(QString());
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
     const int year = YearOf(YearStart);

@@ -2,6 +2,8 @@
 
 #include "bookkeeping/statutory/AccountTurnovers.h"
 #include "core/base/AmountFormat.h"
+#include "core/base/Money.h"
+#include "core/base/Rounding.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ListTexts.h"
 
@@ -17,6 +19,13 @@ const QString KRowsCreditMark = QStringLiteral(" C ");
 QString AmountLines(const QString &amounts)
 {
     return FormatEllipsisAmounts(amounts).replace(KRowsEllipsis, QStringLiteral(" \n"));
+}
+
+// A balance of amounts in cents, without the residue of their sum (and
+// never a negative zero).
+double Cents(double balance)
+{
+    return RoundAmount(2, balance) + 0.0;
 }
 
 struct TLinePosting {
@@ -87,15 +96,15 @@ std::vector<TLedgerRow> BuildLedgerRows(const TJournalList &lines, const std::ve
         row.CreditPayments = turnover.Credit;
         double opened;
         if (IsBalanceAccountType(account.AccountType)) {
-            opened = before.Debit - before.Credit;
+            opened = Cents(before.Debit - before.Credit);
             row.DebitInitBal = opened;
-            row.DebitFinalBal = opened + turnover.Debit - turnover.Credit;
+            row.DebitFinalBal = Cents(opened + turnover.Debit - turnover.Credit);
         } else {
-            opened = before.Credit - before.Debit;
+            opened = Cents(before.Credit - before.Debit);
             row.CreditInitBal = opened;
-            row.CreditFinalBal = opened + turnover.Credit - turnover.Debit;
+            row.CreditFinalBal = Cents(opened + turnover.Credit - turnover.Debit);
         }
-        if (opened != 0 || turnover.Debit != 0 || turnover.Credit != 0)
+        if (IsNonZeroAmount(opened) || IsNonZeroAmount(turnover.Debit) || IsNonZeroAmount(turnover.Credit))
             rows.push_back(row);
     }
     return rows;

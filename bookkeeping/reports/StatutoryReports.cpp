@@ -1,6 +1,9 @@
 #include "bookkeeping/reports/StatutoryReports.h"
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportFonts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -138,14 +141,22 @@ TDataBand &AddFormRows(TReport &report, const QString &name, TReportDataset &dat
     }
     md.beforePrint = [&data, boldLevels](TReportBand &band) {
         const bool bold = data.Value(QStringLiteral("Level")).toInt() <= boldLevels;
-        // A label of two lines makes every cell of its row taller.
-        const double height = data.Value(QStringLiteral("Text")).toString().contains(QLatin1Char('\n')) ? 7.5 : 4.5;
+        for (const auto &object : band.Objects())
+            if (auto *text = dynamic_cast<TReportText *>(object.get()))
+                text->font.setBold(bold);
+        // A label or a legend of two lines (a line break or a wrapped line)
+        // makes every cell of its row taller.
+        double needed = 0;
+        for (const auto &object : band.Objects())
+            if (const auto *text = dynamic_cast<const TReportText *>(object.get());
+                text && (text->Name() == QLatin1String("MemoText") || text->Name() == QLatin1String("MemoScheme")))
+                needed = std::max(needed, ReportTextHeight(text->font, text->rect.width(),
+                                                           data.Value(text->Name().mid(4)).toString(), true));
+        const double height = needed > 4.5 ? std::max(7.5, needed) : 4.5;
         band.height = height;
         for (const auto &object : band.Objects())
-            if (auto *text = dynamic_cast<TReportText *>(object.get())) {
-                text->font.setBold(bold);
+            if (auto *text = dynamic_cast<TReportText *>(object.get()))
                 text->rect.setHeight(height);
-            }
     };
     return md;
 }

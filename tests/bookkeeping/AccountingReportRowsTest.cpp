@@ -105,6 +105,21 @@ TEST_F(AccountingReportRows, LedgerFromAprilOpensWithJanuaryToMarch)
         EXPECT_EQ(LedgerTable(BuildLedgerRows(Lines, Accounts, c.From, c.To)), c.Expected);
 }
 
+// Cents that cancel out leave no balance: the cash opened with 0,10 and
+// 0,20 and paid out 0,30 in February has, from April, neither an opening
+// balance nor a turnover and no row; from February it opens with 0,30 and
+// closes with exactly 0.
+TEST_F(AccountingReportRows, LedgerLeavesOutAnAccountWhoseCentsCancelOut)
+{
+    const TJournalList lines = {
+        SmallJournalLine(D(2011, 1, 1), -3, "", "D 211000 C 701000", "Začiatočný stav účtu", "0,10", 211000),
+        SmallJournalLine(D(2011, 1, 1), -3, "", "D 211000 C 701000", "Začiatočný stav účtu", "0,20", 211000),
+        SmallJournalLine(D(2011, 2, 28), 4, "V1", "D 701000 C 211000", "Výdaj", "0,30", 1)};
+    EXPECT_EQ(LedgerTable(BuildLedgerRows(lines, Accounts, D(2011, 4, 1), D(2011, 12, 31))), QStringList());
+    EXPECT_EQ(LedgerTable(BuildLedgerRows(lines, Accounts, D(2011, 2, 1), D(2011, 12, 31))),
+              (QStringList{QStringLiteral("211000|0.3|-|0|0.3|0|-"), QStringLiteral("701000|-0.3|-|0.3|0|0|-")}));
+}
+
 // An asset account credited shows the amount as credit with 0,00 debit and
 // its balance falls; the liability account credited by the same posting
 // rises. Two postings of one voucher on one account make one row of two

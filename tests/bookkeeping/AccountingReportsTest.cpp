@@ -19,8 +19,12 @@
 #include "tests/support/ShownReports.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -161,6 +165,92 @@ TEST_F(AccountingReportDialog, PeriodRunsFromJanuaryToDecemberAndDecemberAloneCl
     EXPECT_EQ(dialog.Period().From, D(2011, 12, 1));
     EXPECT_EQ(dialog.Period().To, D(2011, 12, 31));
     SaveScreenshot(dialog, "accounting-ledger-dialog.png");
+}
+
+// Each dialog names its report in its box and chooses its period beside
+// "Účt. obdobie" with a box without a caption. The first month has the
+// focus.
+TEST_F(AccountingReportDialog, EachDialogNamesItsReportAndFocusesTheFirstMonth)
+{
+    const struct {
+        TAccountingReport Kind;
+        const char *Name, *Title;
+    } cases[] = {
+        {TAccountingReport::Journal, "frxJournal", "Účtovný denník"},
+        {TAccountingReport::Ledger, "frxLedger", "Hlavná kniha"},
+        {TAccountingReport::AccountMovements, "frxAccountMovements", "Pohyby na účtoch"},
+        {TAccountingReport::BalanceSheet07, "frxBalanceSheet07", "Súvaha"},
+        {TAccountingReport::BalanceSheet08, "frxBalanceSheet08", "Súvaha"},
+        {TAccountingReport::ProfitAndLoss, "frxProfitAndLoss", "Výkaz ziskov a strát"},
+    };
+    for (const auto &c : cases) {
+        TfrxAccountingReport dialog(c.Kind, TReportMode::Print, Sources);
+        EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.Name));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tlač"));
+        EXPECT_EQ(dialog.grpbxReport->title(), QString::fromUtf8(c.Title)) << c.Name;
+        EXPECT_EQ(dialog.lbFromPeriod->text(), QStringLiteral("Účt. obdobie")) << c.Name;
+        EXPECT_EQ(dialog.chkbxToPeriod->text(), QString()) << c.Name;
+        EXPECT_TRUE(dialog.btnPrint->isDefault()) << c.Name;
+        EXPECT_EQ(dialog.focusWidget(), dialog.dtFromPeriod) << c.Name;
+        EXPECT_EQ(dialog.Period().From, D(2011, 1, 1)) << c.Name;
+        EXPECT_EQ(dialog.Period().To, D(2011, 12, 31)) << c.Name;
+    }
+}
+
+// The keyboard reaches every choice and button: Tab from the first month
+// goes through the box, the last month and the three buttons.
+TEST_F(AccountingReportDialog, TabReachesEveryChoiceAndButton)
+{
+    TfrxAccountingReport dialog(TAccountingReport::Journal, TReportMode::Preview, Sources);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.dtFromPeriod->setFocus();
+    QList<QWidget *> reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{dialog.chkbxToPeriod, dialog.dtToPeriod, dialog.btnPreview,
+                                                       dialog.btnPrint, dialog.btnCancel, dialog.dtFromPeriod})
+        EXPECT_TRUE(std::any_of(reached.begin(), reached.end(), [w](QWidget *r) {
+            return r == w || (r && w->isAncestorOf(r));
+        })) << w->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Shown.Previewed.empty());
+}
+
+// The period ends on the last day of its last month: February of a leap
+// year and of a common one, a month of 30 days, the year's last day.
+TEST_F(AccountingReportDialog, PeriodEndsOnTheLastDayOfItsLastMonth)
+{
+    const struct {
+        int Year, FromMonth, ToMonth; // ToMonth 0: the box cleared
+        TDateTime To;
+        const char *Printed;
+    } cases[] = {
+        {2008, 2, 0, D(2008, 2, 29), "Účt. obdobie:  01.02. - 29.02.2008"},
+        {2011, 2, 0, D(2011, 2, 28), "Účt. obdobie:  01.02. - 28.02.2011"},
+        {2011, 1, 4, D(2011, 4, 30), "Účt. obdobie:  01.01. - 30.04.2011"},
+        {2009, 11, 12, D(2009, 12, 31), "Účt. obdobie:  01.11. - 31.12.2009"},
+    };
+    for (const auto &c : cases) {
+        const TOpenedYear year(c.Year);
+        TfrxAccountingReport dialog(TAccountingReport::Ledger, TReportMode::Preview, Sources);
+        dialog.dtFromPeriod->SetDate(D(c.Year, c.FromMonth, 1));
+        if (c.ToMonth == 0)
+            dialog.chkbxToPeriod->click();
+        else
+            dialog.dtToPeriod->SetDate(D(c.Year, c.ToMonth, 28));
+        EXPECT_EQ(dialog.chkbxToPeriod->isChecked(), c.ToMonth != 0) << c.Printed;
+        EXPECT_EQ(dialog.Period().From, D(c.Year, c.FromMonth, 1)) << c.Printed;
+        EXPECT_EQ(dialog.Period().To, c.To) << c.Printed;
+        dialog.btnPreview->click();
+        ASSERT_FALSE(Shown.Previewed.empty());
+        EXPECT_TRUE(PrintedTexts(Shown.Previewed.back()).contains(QString::fromUtf8(c.Printed))) << c.Printed;
+    }
+    EXPECT_EQ(Shown.Previewed.size(), std::size(cases));
 }
 
 // From April the ledger opens 518000 with February's 700; the whole year

@@ -17,6 +17,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,34 @@ QStringList PreparedTexts(const TPreparedReport &report)
         for (const TPreparedItem &item : page.items)
             texts << item.text;
     return texts;
+}
+
+// The row numbers of the rows whose cells are not all as tall as the cell
+// of the row's number.
+QStringList RowsOfUnevenCells(const TPreparedReport &report)
+{
+    static const QRegularExpression rowNr(QStringLiteral("^\\d{3}$"));
+    QStringList uneven;
+    for (const TPreparedPage &page : report.pages)
+        for (const TPreparedItem &nr : page.items)
+            if (rowNr.match(nr.text).hasMatch())
+                for (const TPreparedItem &cell : page.items)
+                    if (std::abs(cell.rect.top() - nr.rect.top()) < 0.01 &&
+                        std::abs(cell.rect.height() - nr.rect.height()) > 0.01) {
+                        uneven << nr.text;
+                        break;
+                    }
+    return uneven;
+}
+
+// The height of the cell that prints a text, 0 when none does.
+double HeightOf(const TPreparedReport &report, const QString &text)
+{
+    for (const TPreparedPage &page : report.pages)
+        for (const TPreparedItem &item : page.items)
+            if (item.text == text)
+                return item.rect.height();
+    return 0;
 }
 
 } // namespace
@@ -107,6 +137,15 @@ TEST(StatutoryReports, FormsOfBothYearsMatchTheReference)
         EXPECT_EQ(PageOf(sheetOut, form2008 ? QStringLiteral("030") : QStringLiteral("029")), pageOfB);
         EXPECT_EQ(PageOf(sheetOut, QStringLiteral("Strana pasív")), pageOfB + 1);
         EXPECT_EQ(sheetOut.PageCount(), 4);
+        // A label of two lines, by a line break or wrapped, makes its whole
+        // row taller; a legend too.
+        EXPECT_EQ(RowsOfUnevenCells(sheetOut), QStringList());
+        if (!form2008) // a line break and a wrapped line: three lines
+            EXPECT_GT(HeightOf(sheetOut, QStringLiteral("Dotácie a ostatné zúčtovanie so štátnym rozpočtom\nalebo s "
+                                                        "rozpočtom miestnej samosprávy")),
+                      7.5);
+        else // wrapped: two lines
+            EXPECT_EQ(HeightOf(sheetOut, QStringLiteral("Peňažné fondy tvorené podľa osobitného predpisu")), 7.5);
         // The previous-period columns and the zeros print nothing.
         EXPECT_TRUE(PreparedTexts(sheetOut).contains(QStringLiteral("7 500,00").replace(' ', QChar(0x00A0))));
         EXPECT_FALSE(PreparedTexts(sheetOut).contains(QStringLiteral("0,00")));
@@ -157,7 +196,8 @@ protected:
 
 } // namespace
 
-// A 2009 database prints euro on the 2008 forms; a 2007 one the crown forms.
+// A 2009 database prints euro on the 2008 forms; a 2008 one crowns on them
+// and a 2007 one the crown forms.
 TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
 {
     const int year = GetParam();
@@ -177,7 +217,7 @@ TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
         ADD_FAILURE() << m.Caption.toStdString() << ": " << m.Text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2009));
+INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2008, 2009));
 
 TEST(StatutoryReports, DefinitionErrorIsAnErrorBox)
 {

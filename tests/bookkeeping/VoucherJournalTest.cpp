@@ -14,13 +14,18 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
+#include "platform/report/ReportDump.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/QueryRows.h"
+#include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ShownReports.h"
 #include "tests/support/UserInput.h"
 
 #include <QAction>
@@ -30,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -292,6 +298,127 @@ TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOf
         c.Action->trigger();
         EXPECT_EQ(shown, QString::fromLatin1(c.Dialog)) << c.Year;
     }
+}
+
+// Each accounting report of the Preview menu is prepared from the tab's
+// vouchers, its bank accounts and its posting rules: a rent received on the
+// last day of January (D 221001 C 602000) and services paid on the last day
+// of February (D 518000 C 221001), in 2007 and in 2011.
+TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabsLists)
+{
+    Db->Exec({
+        QStringLiteral("update Accounts set InitialBalance = 0"),
+        QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                       "values (221001, 'Bežný účet', 1, 0, 0)"),
+        QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                       "values (518000, 'Ostatné služby', 3, 0, 0)"),
+        QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                       "values (602000, 'Tržby z nájmu', 4, 0, 0)"),
+        // The closing accounts of the crown years' chart.
+        QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                       "values (911000, 'Fond', 2, 0, 0)"),
+        QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                       "values (961000, 'Začiatočný účet súvahový', 5, 0, 0)"),
+    });
+    TPurposeRec rent = ADPurpose(1, QStringLiteral("Nájom nebytových priestorov"), -1);
+    TPurposeRec services = ADPurpose(2, QStringLiteral("Upratovanie"), -1);
+    TBankAccountRec bank;
+    {
+        TCommitted tx;
+        bank.BankAccountId = -1;
+        bank.AccountNr = QStringLiteral("123456");
+        bank.BankCode = QStringLiteral("0900");
+        bank.AccountName = QStringLiteral("Bežný účet");
+        bank.AccountTag = QStringLiteral("BU");
+        bank.Frequency = 30;
+        bank.Sequence = 1;
+        bank.AccountId = 221001;
+        InsertDBankAccount(tx, bank);
+        TAccountPlanRec rentRule{-1, rent.PurposeId, QStringLiteral("Nájom"), -1, 602000};
+        TAccountPlanRec servicesRule{-1, services.PurposeId, QStringLiteral("Služby"), 518000, -1};
+        InsertAccountPlan(tx, rentRule);
+        InsertAccountPlan(tx, servicesRule);
+    }
+    // A database holds the vouchers of its own year.
+    const auto storeVouchersOf = [&](int year) {
+        Db->Exec(QStringLiteral("delete from DBookEntries"));
+        TCommitted tx;
+        int32_t number = 0;
+        for (const auto &[purpose, income, date, payment] :
+             {std::tuple{rent.PurposeId, true, EncodeDate(year, 1, 31), 1250.0},
+              std::tuple{services.PurposeId, false, EncodeDate(year, 2, 28), 700.0}}) {
+            TBookEntryRec e = Voucher(bank.BankAccountId, income, purpose, date);
+            e.BookEntryId = -1;
+            e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+            e.VoucherTypeId = income ? 1 : 2;
+            e.Payment = payment;
+            e.SequenceNr = e.VoucherNr = ++number;
+            e.Description = income ? QStringLiteral("Nájom január") : QStringLiteral("Upratovanie február");
+            InsertDBookEntry(tx, e);
+        }
+    };
+    TShownReports shown;
+    const struct {
+        int Year;
+        QAction *Action;
+        const char *Dialog;
+        QStringList Printed; // texts of the prepared report
+    } cases[] = {
+        {2011, Tab->actnJournalFrx, "frxJournal", {"\"518000   221001\"", "\"221001   602000\"", "\"1\\u00a0250,00\""}},
+        {2011, Tab->actnLedgerFrx, "frxLedger", {"\"221001\"", "\"518000\"", "\"602000\"", "\"550,00\""}},
+        {2011,
+         Tab->actnAccountMovementsFrx,
+         "frxAccountMovements",
+         {"\"Bežný účet\"", "\"Ostatné služby\"", "\"Upratovanie február\"", "\"550,00\""}},
+        {2007, Tab->actnBalanceSheetFrx, "frxBalanceSheet07", {"\"( v Sk )\"", "\"550,00\""}},
+        {2011, Tab->actnBalanceSheetFrx, "frxBalanceSheet08", {"\"( v eurách )\"", "\"550,00\""}},
+        {2011, Tab->actnProfitAndLossFrx, "frxProfitAndLoss", {"\"700,00\"", "\"1\\u00a0250,00\""}},
+    };
+    for (const auto &c : cases) {
+        const TOpenedYear year(c.Year);
+        SetClosingAccounts(c.Year >= 2008);
+        storeVouchersOf(c.Year);
+        Tab->Activate();
+        ASSERT_EQ(Tab->BookEntries.size(), 2u) << c.Year;
+        QString dialogName;
+        OnNextModal([&](QDialog *dialog) {
+            dialogName = dialog->objectName();
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));
+            auto *preview = dialog->findChild<QPushButton *>(QStringLiteral("btnPreview"));
+            ASSERT_NE(preview, nullptr);
+            EXPECT_TRUE(preview->isDefault());
+            preview->click();
+        });
+        emit Tab->popupPreview->aboutToShow();
+        c.Action->trigger();
+        EXPECT_EQ(dialogName, QString::fromLatin1(c.Dialog));
+        ASSERT_FALSE(shown.Previewed.empty()) << c.Dialog;
+        const TPreparedReport &report = shown.Previewed.back();
+        const QString dump = DumpPreparedReport(report);
+        for (const QString &text : c.Printed)
+            EXPECT_TRUE(dump.contains(text)) << c.Dialog << " " << text.toStdString();
+        ASSERT_FALSE(report.pages.empty());
+        SaveScreenshot(ReportPagePicture(report.pages.back()),
+                       QStringLiteral("voucher-journal-%1.png").arg(QString::fromLatin1(c.Dialog)));
+    }
+    EXPECT_EQ(shown.Previewed.size(), std::size(cases));
+    EXPECT_TRUE(shown.Printed.empty());
+
+    // From the Print menu the ledger prints with Enter what its preview showed.
+    OnNextModal([](QDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tlač"));
+        auto *print = dialog->findChild<QPushButton *>(QStringLiteral("btnPrint"));
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(print->isDefault());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    emit Tab->popupPrint->aboutToShow();
+    Tab->actnLedgerFrx->trigger();
+    SetClosingAccounts(false);
+    ASSERT_EQ(shown.Printed.size(), 1u);
+    EXPECT_EQ(DumpPreparedReport(shown.Printed[0]), DumpPreparedReport(shown.Previewed[1]));
+    for (const TMessageRequest &m : Messages)
+        ADD_FAILURE() << m.Caption.toStdString() << ": " << m.Text.toStdString();
 }
 
 TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
