@@ -14,6 +14,7 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/UserInput.h"
@@ -369,6 +370,31 @@ TEST(InitBalanceEditors, BalanceLongerThanTheEditSurvivesShowAndOk)
     dlg.btnOK->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dlg.InitialBalance, 1234567890123.45);
+}
+
+// Both editors name the currency of the opened year: crowns up to 2008,
+// euros from 2009 on.
+TEST(InitBalanceEditors, CurrencyIsThatOfTheOpenedYear)
+{
+    const struct {
+        int Year;
+        QString Symbol;
+    } cases[] = {{2007, QStringLiteral("Sk")},
+                 {2008, QStringLiteral("Sk")},
+                 {2009, QStringLiteral("€")},
+                 {2011, QStringLiteral("€")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        const TOpenedYear year(c.Year);
+        TdlgInitBalance single;
+        single.InitialBalance = 1000;
+        TdlgDInitBalance dual(TAccountRec{211000, QStringLiteral("Pokladnica"), 1, false, 1000, -1});
+        for (TdlgInitBalance *dlg : {&single, static_cast<TdlgInitBalance *>(&dual)}) {
+            dlg->show();
+            EXPECT_EQ(dlg->lbCurrency->text(), c.Symbol);
+            EXPECT_EQ(dlg->edInitBalance->text(), QStringLiteral("1000,00"));
+        }
+    }
 }
 
 class DoubleEntryBalancesDialogs : public InitialBalancesDialog {
