@@ -141,7 +141,10 @@ TEST(VoucherPostings, ARoundingVoucherOfTheYearPostsByServiceGroupInOrder)
     } cases[] = {
         {EncodeDate(2011, 5, 31), splits, "D 395000 C 324300...D 395000 C 384100...D 395000 C 647000"},
         {EncodeDate(2011, 5, 31), {{1, 1, 0.01}}, "D 395000 C 647000"},
+        {EncodeDate(2011, 1, 1), {{1, 3, 0.02}}, "D 395000 C 384100"},
+        {EncodeDate(2011, 12, 31), {{1, 1, 0.01}, {1, 2, 0.01}}, "D 395000 C 324300...D 395000 C 647000"},
         {EncodeDate(2010, 12, 31), splits, ""},
+        {EncodeDate(2012, 1, 1), splits, ""},
     };
     for (const auto &c : cases) {
         const TBookEntryRec entry = Voucher(-2, true, 10, c.Date);
