@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,6 +354,68 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
     Tab->vst->horizontalScrollBar()->setValue(Tab->vst->horizontalScrollBar()->maximum());
     QApplication::processEvents();
     SaveScreenshot(*Tab->pnlForm, "voucher-journal-scrolled.png");
+}
+
+// Internal vouchers typed through the dialog from the tab's buttons: of type
+// 5 and 6 on the internal vouchers' account, numbered as internal vouchers,
+// their amounts only in the internal columns, a split only for the purpose
+// linked to a service; dated at a month's end and on the year's last day.
+TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
+{
+    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
+    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
+    Tab->Activate();
+    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+            return false;
+        entry = context.Entry;
+        return true;
+    };
+    const struct {
+        QPushButton *Button;
+        TDateTime Date;
+        int32_t Purpose;
+        QString Payment;
+        bool ServiceEnabled;
+        QString Number;
+    } cases[] = {{Tab->btnInternalIncome, EncodeDate(2011, 4, 30), prescription.PurposeId, QStringLiteral("120,00"),
+                  true, QStringLiteral("I-01")},
+                 {Tab->btnInternalExpense, EncodeDate(2011, 12, 31), depreciation.PurposeId, QStringLiteral("35,20"),
+                  false, QStringLiteral("I-02")}};
+    for (const auto &c : cases) {
+        OnNextModal([&](QDialog *d) {
+            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+            ASSERT_NE(dlg, nullptr);
+            dlg->dtEntryDate->SetDate(c.Date);
+            ChooseItem(dlg->cboxPurpose, c.Purpose);
+            EXPECT_EQ(dlg->cboxService->isEnabled(), c.ServiceEnabled);
+            if (c.ServiceEnabled)
+                ChooseItem(dlg->cboxService, Heating.ServiceId);
+            EXPECT_EQ(dlg->edVoucherNr->text(), c.Number);
+            TypeText(dlg->edPayment, c.Payment);
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            QTest::keyClick(dlg->edPayment, Qt::Key_Return, Qt::ControlModifier);
+        });
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, VoucherNr, EntryDate, PurposeId, "
+                                  "Payment from DBookEntries order by SequenceNr")),
+              QStringList({QStringLiteral("5|-2|1|1|2011-04-30|%1|120.00").arg(prescription.PurposeId),
+                           QStringLiteral("6|-2|0|2|2011-12-31|%1|35.20").arg(depreciation.PurposeId)}));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from DServicePayments")),
+              QStringList{QStringLiteral("%1|120.00").arg(Heating.ServiceId)});
+    ASSERT_EQ(Tab->vst->NodeCount(), 2);
+    const auto amounts = [this](TTreeNode row) {
+        QStringList shown;
+        for (int column = 4; column < Tab->vst->header()->count(); ++column)
+            if (!Tab->vst->Text(row, column).trimmed().isEmpty())
+                shown << QStringLiteral("%1:%2").arg(column).arg(Tab->vst->Text(row, column).trimmed());
+        return shown;
+    };
+    EXPECT_EQ(amounts(Tab->vst->First()), QStringList({"10:120,00", "14:120,00"}));
+    EXPECT_EQ(amounts(Tab->vst->Next(Tab->vst->First())), QStringList({"11:35,20"}));
 }
 
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
