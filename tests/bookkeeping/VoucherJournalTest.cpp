@@ -9,6 +9,7 @@
 #include "bookkeeping/journal/VoucherPostings.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "db/SqlQuery.h"
@@ -214,6 +215,43 @@ protected:
         }
         return p;
     }
+    // New vouchers and edits go through the real voucher dialog.
+    static void UseTheVoucherDialog()
+    {
+        JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+            TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+            if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+                return false;
+            entry = context.Entry;
+            return true;
+        };
+    }
+    // The current account "BU" on its analytic account 221001.
+    static TBankAccountRec AddBank()
+    {
+        TBankAccountRec bank;
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        bank.BankAccountId = -1;
+        bank.AccountNr = QStringLiteral("123456");
+        bank.BankCode = QStringLiteral("0900");
+        bank.AccountName = QStringLiteral("Bežný účet");
+        bank.AccountTag = QStringLiteral("BU");
+        bank.Frequency = 30;
+        bank.Sequence = 1;
+        bank.AccountId = 221001;
+        InsertDBankAccount(tx, bank);
+        return bank;
+    }
+    // The row's non-empty cells from column 4 on, as "column:text".
+    QStringList ShownAmounts(TTreeNode row) const
+    {
+        QStringList shown;
+        for (int column = 4; column < Tab->vst->header()->count(); ++column)
+            if (!Tab->vst->Text(row, column).trimmed().isEmpty())
+                shown << QStringLiteral("%1:%2").arg(column).arg(Tab->vst->Text(row, column).trimmed());
+        return shown;
+    }
     static QStringList Rows(const QString &sql)
     {
         return QueryRows(sql, [](TSqlQuery &q, int i) {
@@ -300,13 +338,7 @@ TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOf
 
 TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
 {
-    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-            return false;
-        entry = context.Entry;
-        return true;
-    };
+    UseTheVoucherDialog();
     const struct {
         QAction *Action;
         int32_t Purpose;
@@ -365,13 +397,7 @@ TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
     const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
     const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
     Tab->Activate();
-    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-            return false;
-        entry = context.Entry;
-        return true;
-    };
+    UseTheVoucherDialog();
     const struct {
         QPushButton *Button;
         TDateTime Date;
@@ -407,48 +433,49 @@ TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
     EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from DServicePayments")),
               QStringList{QStringLiteral("%1|120.00").arg(Heating.ServiceId)});
     ASSERT_EQ(Tab->vst->NodeCount(), 2);
-    const auto amounts = [this](TTreeNode row) {
-        QStringList shown;
-        for (int column = 4; column < Tab->vst->header()->count(); ++column)
-            if (!Tab->vst->Text(row, column).trimmed().isEmpty())
-                shown << QStringLiteral("%1:%2").arg(column).arg(Tab->vst->Text(row, column).trimmed());
-        return shown;
-    };
-    EXPECT_EQ(amounts(Tab->vst->First()), QStringList({"10:120,00", "14:120,00"}));
-    EXPECT_EQ(amounts(Tab->vst->Next(Tab->vst->First())), QStringList({"11:35,20"}));
+    EXPECT_EQ(ShownAmounts(Tab->vst->First()), QStringList({"10:120,00", "14:120,00"}));
+    EXPECT_EQ(ShownAmounts(Tab->vst->Next(Tab->vst->First())), QStringList({"11:35,20"}));
+}
+
+// A transfer from the bank to the cash desk: a bank payment of type 2 under
+// its transfer name, without a service or a split, shown in the bank's
+// payment column and as money in transit received.
+TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
+{
+    const TBankAccountRec bank = AddBank();
+    Tab->Activate();
+    UseTheVoucherDialog();
+    ASSERT_EQ(ComboSelectedId(Tab->cboxBankAccount), bank.BankAccountId);
+    OnNextModal([&](QDialog *d) {
+        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->dtEntryDate->SetDate(EncodeDate(2011, 2, 28));
+        ChooseItem(dlg->cboxPurpose, 5);
+        EXPECT_EQ(dlg->cboxPurpose->currentText(), QStringLiteral("Prevod do pokladne (na iný účet)"));
+        EXPECT_FALSE(dlg->cboxService->isEnabled());
+        TypeText(dlg->edPayment, QStringLiteral("200,00"));
+        dlg->btnOK->click();
+    });
+    QTest::mouseClick(Tab->btnBankExpense, Qt::LeftButton);
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, EntryDate, PurposeId, Payment "
+                                  "from DBookEntries")),
+              QStringList{QStringLiteral("2|%1|0|2011-02-28|5|200.00").arg(bank.BankAccountId)});
+    EXPECT_TRUE(Rows(QStringLiteral("select * from DServicePayments")).isEmpty());
+    ASSERT_EQ(Tab->vst->NodeCount(), 1);
+    EXPECT_EQ(ShownAmounts(Tab->vst->First()), QStringList({"5:200,00", "6:-200,00", "12:200,00"}));
 }
 
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
 {
-    TBankAccountRec bank;
-    TPurposeRec interest;
-    {
-        TCommitted tx;
-        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
-        bank.BankAccountId = -1;
-        bank.AccountNr = QStringLiteral("123456");
-        bank.BankCode = QStringLiteral("0900");
-        bank.AccountName = QStringLiteral("Bežný účet");
-        bank.AccountTag = QStringLiteral("BU");
-        bank.Frequency = 30;
-        bank.Sequence = 1;
-        bank.AccountId = 221001;
-        InsertDBankAccount(tx, bank);
-    }
-    interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    const TBankAccountRec bank = AddBank();
+    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
     {
         TCommitted tx;
         TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};
         InsertAccountPlan(tx, rule);
     }
     Tab->Activate();
-    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-            return false;
-        entry = context.Entry;
-        return true;
-    };
+    UseTheVoucherDialog();
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
         ASSERT_NE(dlg, nullptr);
