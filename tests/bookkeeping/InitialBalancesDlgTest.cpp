@@ -246,6 +246,31 @@ TEST_F(InitialBalancesDialog, BalancesAreTypedTotalledAndWrittenAtOnce)
     EXPECT_EQ(Messages.size(), 2u);
 }
 
+// The heading of the bank accounts and the service groups stay open: the
+// keys that close a row of a tree leave them expanded.
+TEST_F(InitialBalancesDialog, TreesStayFullyExpanded)
+{
+    Stored(InsertBankAccount, NewBankAccount(QStringLiteral("2612345678"), QStringLiteral("0200"),
+                                             QStringLiteral("Bežný účet"), QStringLiteral("B-1")));
+    Open(TBookkeeping::SingleEntry);
+    const struct {
+        TTreeList *Tree;
+        TTreeNode Row;
+    } rows[] = {
+        {Dlg->vstBankAccounts, Money(nkBankAccounts, -1)}, {Dlg->vstServices, Group(1)}, {Dlg->vstServices, Group(2)}};
+    for (const auto &r : rows) {
+        ASSERT_NE(r.Row, NoNode);
+        const QModelIndex index = r.Tree->Model()->IndexOf(r.Row, 0);
+        EXPECT_TRUE(r.Tree->isExpanded(index));
+        r.Tree->Select(r.Row);
+        r.Tree->setFocus();
+        for (int key : {Qt::Key_Left, Qt::Key_Minus, Qt::Key_Asterisk}) {
+            QTest::keyClick(r.Tree, static_cast<Qt::Key>(key));
+            EXPECT_TRUE(r.Tree->isExpanded(index)) << key;
+        }
+    }
+}
+
 TEST_F(InitialBalancesDialog, RefusedWriteIsShownAndTheOldValueReturns)
 {
     Open(TBookkeeping::SingleEntry);
