@@ -345,4 +345,55 @@ TEST_F(DoubleEntryVoucher, StoredValuesLongerThanTheEditsSurviveShowAndOK)
     }
 }
 
+// An imported bank receipt corrected to a smaller amount: the rest becomes a
+// new unassigned voucher of the same type and bank account right after it,
+// and the caller's list holds both vouchers.
+TEST_F(DoubleEntryVoucher, ACorrectedImportedVoucherLeavesItsRestAsAVoucherOfItsType)
+{
+    TBankAccountRec bank;
+    bank.BankAccountId = -1;
+    bank.AccountNr = QStringLiteral("123456");
+    bank.BankCode = QStringLiteral("0900");
+    bank.AccountName = QStringLiteral("Bežný účet");
+    bank.AccountTag = QStringLiteral("BU");
+    bank.Frequency = 30;
+    bank.Sequence = 1;
+    bank.AccountId = 221000;
+    TBookEntryRec imported = NewVoucher(1, -1, true);
+    {
+        TCommitted tx;
+        InsertDBankAccount(tx, bank);
+        imported.BankAccountId = bank.BankAccountId;
+        imported.EntryDate = EncodeDate(2011, 3, 31);
+        imported.PurposeId = 1;
+        imported.VoucherNr = 30001;
+        imported.Payment = 100;
+        imported.Description = QStringLiteral("NOVÁK JÁN  VS:7");
+        InsertDBookEntry(tx, imported);
+    }
+    Reload();
+    TdlgBookEntry dlg(DoubleEntryBookMode());
+    dlg.Entry = imported;
+    dlg.BookEntries = &Entries;
+    dlg.BankAccounts = &BankAccounts;
+    dlg.show();
+    QCoreApplication::processEvents();
+    const int32_t interest = PurposeIdOf(QStringLiteral("Úroky"));
+    const int index = dlg.cboxPurpose->findData(interest);
+    ASSERT_GE(index, 0);
+    dlg.cboxPurpose->setCurrentIndex(index);
+    dlg.edPayment->setText(QStringLiteral("60"));
+    dlg.btnOK->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(Messages.back().Text.contains(QStringLiteral("40,00 €")));
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, VoucherNr, PurposeId, Payment "
+                                  "from DBookEntries order by SequenceNr")),
+              QStringList({QStringLiteral("1|%1|30001|%2|60.00").arg(bank.BankAccountId).arg(interest),
+                           QStringLiteral("1|%1|30002|1|40.00").arg(bank.BankAccountId)}));
+    EXPECT_TRUE(Splits().isEmpty());
+    EXPECT_EQ(Entries.size(), 2u);
+}
+
 } // namespace
