@@ -310,6 +310,14 @@ TEST_F(VoucherJournal, EachNewVoucherActionHandsItsTypeToTheDialog)
                      "ÚČT - Účtovné doklady", "-", "ÚČT - Účtovný denník", "ÚČT - Hlavná kniha",
                      "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
     EXPECT_EQ(Tab->findChild<QPushButton *>(QStringLiteral("btnDPurposes")), Tab->btnPurposes);
+    QString opened;
+    OnNextModal([&opened](QDialog *dialog) {
+        opened = dialog->windowTitle();
+        EXPECT_NE(dialog->findChild<QObject *>(QStringLiteral("dlgAccounts")), nullptr);
+        dialog->reject();
+    });
+    Tab->actnAccounts->trigger();
+    EXPECT_EQ(opened, QStringLiteral("Účtový rozvrh"));
 }
 
 TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOfTheYear)
