@@ -127,6 +127,14 @@ TEST(VoucherJournalColumns, SortingByAnInternalColumnPutsItsVouchersFirst)
     const auto text = [](int) { return QString(); };
     EXPECT_EQ(JournalSortOrder(entries, columns[10], TSplitIndex(), text), std::vector<int>({2, 1, 0}));
     EXPECT_EQ(JournalSortOrder(entries, columns[11], TSplitIndex(), text), std::vector<int>({1, 2, 0}));
+
+    // The transit columns: money sent (purpose 5) under 12, received (4) under 13.
+    std::vector<TBookEntryRec> transfers = {Voucher(0, true, 20, day), Voucher(0, true, 4, day),
+                                            Voucher(0, false, 5, day)};
+    for (int i = 0; i < 3; ++i)
+        transfers[i].SequenceNr = 110001 + i;
+    EXPECT_EQ(JournalSortOrder(transfers, columns[12], TSplitIndex(), text), std::vector<int>({2, 0, 1}));
+    EXPECT_EQ(JournalSortOrder(transfers, columns[13], TSplitIndex(), text), std::vector<int>({1, 0, 2}));
 }
 
 TEST(VoucherPostings, ARoundingVoucherOfTheYearPostsByServiceGroupInOrder)
