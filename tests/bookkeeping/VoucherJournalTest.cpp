@@ -15,6 +15,7 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
@@ -479,6 +480,42 @@ TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
     EXPECT_TRUE(Rows(QStringLiteral("select * from DServicePayments")).isEmpty());
     ASSERT_EQ(Tab->vst->NodeCount(), 1);
     EXPECT_EQ(ShownAmounts(Tab->vst->First()), QStringList({"5:200,00", "6:-200,00", "12:200,00"}));
+}
+
+// A stored rounding voucher of the year hints its postings from its own
+// splits, group by group; one of the year before hints none.
+TEST_F(VoucherJournal, ARoundingVoucherHintsThePostingsOfItsSplits)
+{
+    const TServiceRec fund = AService(2, QStringLiteral("Fond opráv"), 2);
+    const struct {
+        TDateTime Date;
+        QString Hint;
+    } cases[] = {
+        {EncodeDate(2011, 12, 31), QStringLiteral("    MD        Dal\r\n395000  324300\r\n395000  ") + FundAccountNr},
+        {EncodeDate(2010, 12, 31), QString()}};
+    for (const auto &c : cases) {
+        TBookEntryRec voucher;
+        voucher.BookEntryId = -1;
+        voucher.VoucherTypeId = 5;
+        voucher.BankAccountId = -2;
+        voucher.IsIncome = true;
+        voucher.EntryDate = c.Date;
+        voucher.FromPeriod = c.Date;
+        voucher.PurposeId = 10;
+        voucher.VoucherNr = 1;
+        voucher.Payment = 0.03;
+        voucher.PartnerId = voucher.OwnerId = voucher.LiabilityId = voucher.ReceivableId = -1;
+        TCommitted tx;
+        InsertDBookEntry(tx, voucher);
+        InsertServicePayment(tx, {voucher.BookEntryId, fund.ServiceId, 0.01});
+        InsertServicePayment(tx, {voucher.BookEntryId, Heating.ServiceId, 0.02});
+    }
+    Tab->Activate();
+    QStringList hints;
+    for (TTreeNode row = Tab->vst->First(); row != NoNode; row = Tab->vst->Next(row))
+        hints << Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(row, 3), Qt::ToolTipRole).toString();
+    hints.sort();
+    EXPECT_EQ(hints, QStringList({cases[1].Hint, cases[0].Hint}));
 }
 
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
