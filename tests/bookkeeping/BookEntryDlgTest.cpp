@@ -205,6 +205,41 @@ TEST_F(BookEntryDialog, LongAmountSurvivesShowAndOK)
     EXPECT_EQ(Rows(QStringLiteral("select Payment from BookEntries")), QStringList(QStringLiteral("123456789.50")));
 }
 
+// A stored entry with its split: the amount beyond the edit's limit and a
+// description of the column's full sixty characters are shown whole and OK
+// writes the row and the split back unchanged, at a month's and the year's end.
+TEST_F(BookEntryDialog, StoredEntryWithLongValuesIsWrittenBackUnchanged)
+{
+    const QString description = QStringLiteral("Oprava výťahu - výmena ťažných lán a údržba šachty č. 2011/1");
+    ASSERT_EQ(description.size(), 60);
+    const struct {
+        int32_t BankAccountId;
+        TDateTime Date;
+    } cases[] = {
+        {0, EncodeDate(2011, 12, 31)}, {0, EncodeDate(2011, 2, 28)}, {Bank.BankAccountId, EncodeDate(2011, 4, 30)}};
+    int32_t voucherNr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Date);
+        const TBookEntryRec stored =
+            AddEntry(c.BankAccountId, false, c.Date, ++voucherNr, RepairsExpense.PurposeId, 123456789.5, description);
+        InsertServicePayment(TCommitted(), {stored.BookEntryId, Lift.ServiceId, stored.Payment});
+        const QString sql = QStringLiteral("select BankAccountId, SequenceNr, VoucherNr, EntryDate, PurposeId, "
+                                           "Payment, Description from BookEntries where BookEntryId = %1")
+                                .arg(stored.BookEntryId);
+        const QString splitSql = QStringLiteral("select BookEntryId, ServiceId, Payment from ServicePayments "
+                                                "order by BookEntryId, ServiceId");
+        const QStringList row = Rows(sql), split = Rows(splitSql);
+        TdlgBookEntry &dlg = Open(stored);
+        EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("123456789,50"));
+        EXPECT_EQ(dlg.edDescription->text(), description);
+        EXPECT_EQ(dlg.cboxService->currentText(), Lift.Name);
+        ASSERT_TRUE(PressOK());
+        EXPECT_EQ(Rows(sql), row);
+        EXPECT_EQ(Rows(splitSql), split);
+        Reload();
+    }
+}
+
 TEST_F(BookEntryDialog, LockedPairedEntryChangesOnlyItsDate)
 {
     const TReceivableRec receivable =

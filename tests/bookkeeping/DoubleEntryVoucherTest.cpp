@@ -16,6 +16,7 @@
 #include "db/tables/Services.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/QueryRows.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 
 #include <QComboBox>
@@ -281,6 +282,118 @@ TEST_F(DoubleEntryVoucher, OnlyAPurposeLinkedToServicesOffersTheServiceAndStores
                            .arg(saved.BookEntryId)),
                   QStringList{QStringLiteral("%1|%2|%3").arg(c.Type).arg(form.PurposeId).arg(c.Account)});
     }
+}
+
+// Stored values at and beyond the edits' limits (a twelve-character amount,
+// a description of the column's full sixty characters) are shown whole and
+// written back unchanged by OK, with the voucher's number, its date at the
+// end of a month or of the year and its split.
+TEST_F(DoubleEntryVoucher, StoredValuesLongerThanTheEditsSurviveShowAndOK)
+{
+    const QString description = QStringLiteral("Oprava výťahu - výmena ťažných lán a údržba šachty č. 2011/1");
+    ASSERT_EQ(description.size(), 60);
+    const struct {
+        int32_t Type;
+        int32_t Account;
+        QString Purpose;
+        TDateTime Date;
+        int32_t Service;
+    } cases[] = {
+        {4, 0, QStringLiteral("Drobný nákup"), EncodeDate(2011, 12, 31), Heating.ServiceId},
+        {3, 0, QStringLiteral("Nájomné"), EncodeDate(2011, 2, 28), Heating.ServiceId},
+        {6, -2, QStringLiteral("Odpisy"), EncodeDate(2011, 4, 30), -1},
+    };
+    int32_t voucherNr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Purpose.toStdString());
+        TBookEntryRec stored = NewVoucher(c.Type, c.Account, c.Type % 2 == 1);
+        stored.PurposeId = PurposeIdOf(c.Purpose);
+        stored.VoucherNr = ++voucherNr;
+        stored.EntryDate = c.Date;
+        stored.FromPeriod = EncodeDate(2011, 1, 1);
+        stored.Payment = 123456789.5;
+        stored.Description = description;
+        {
+            TCommitted tx;
+            InsertDBookEntry(tx, stored);
+            if (c.Service > 0)
+                InsertServicePayment(tx, {stored.BookEntryId, c.Service, stored.Payment});
+        }
+        Reload();
+        const QString sql = QStringLiteral("select VoucherTypeId, BankAccountId, SequenceNr, VoucherNr, EntryDate, "
+                                           "PurposeId, Payment, Description from DBookEntries where BookEntryId = %1")
+                                .arg(stored.BookEntryId);
+        const QStringList row = Rows(sql);
+        const QStringList split = Splits();
+
+        TdlgBookEntry dlg(DoubleEntryBookMode());
+        dlg.Entry = stored;
+        dlg.BookEntries = &Entries;
+        dlg.BankAccounts = &BankAccounts;
+        dlg.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("123456789,50"));
+        EXPECT_EQ(dlg.edDescription->text(), description);
+        EXPECT_EQ(dlg.cboxPurpose->currentText(), c.Purpose);
+        if (voucherNr == 1)
+            SaveScreenshot(dlg, "voucher-long-values.png");
+        dlg.btnOK->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Rows(sql), row);
+        EXPECT_EQ(Splits(), split);
+        Reload();
+    }
+}
+
+// An imported bank receipt corrected to a smaller amount: the rest becomes a
+// new unassigned voucher of the same type and bank account right after it,
+// and the caller's list holds both vouchers.
+TEST_F(DoubleEntryVoucher, ACorrectedImportedVoucherLeavesItsRestAsAVoucherOfItsType)
+{
+    TBankAccountRec bank;
+    bank.BankAccountId = -1;
+    bank.AccountNr = QStringLiteral("123456");
+    bank.BankCode = QStringLiteral("0900");
+    bank.AccountName = QStringLiteral("Bežný účet");
+    bank.AccountTag = QStringLiteral("BU");
+    bank.Frequency = 30;
+    bank.Sequence = 1;
+    bank.AccountId = 221000;
+    TBookEntryRec imported = NewVoucher(1, -1, true);
+    {
+        TCommitted tx;
+        InsertDBankAccount(tx, bank);
+        imported.BankAccountId = bank.BankAccountId;
+        imported.EntryDate = EncodeDate(2011, 3, 31);
+        imported.PurposeId = 1;
+        imported.VoucherNr = 30001;
+        imported.Payment = 100;
+        imported.Description = QStringLiteral("NOVÁK JÁN  VS:7");
+        InsertDBookEntry(tx, imported);
+    }
+    Reload();
+    TdlgBookEntry dlg(DoubleEntryBookMode());
+    dlg.Entry = imported;
+    dlg.BookEntries = &Entries;
+    dlg.BankAccounts = &BankAccounts;
+    dlg.show();
+    QCoreApplication::processEvents();
+    const int32_t interest = PurposeIdOf(QStringLiteral("Úroky"));
+    const int index = dlg.cboxPurpose->findData(interest);
+    ASSERT_GE(index, 0);
+    dlg.cboxPurpose->setCurrentIndex(index);
+    dlg.edPayment->setText(QStringLiteral("60"));
+    dlg.btnOK->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Caption, QStringLiteral("Informácia"));
+    EXPECT_TRUE(Messages.back().Text.contains(QStringLiteral("40,00 €")));
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, VoucherNr, PurposeId, Payment "
+                                  "from DBookEntries order by SequenceNr")),
+              QStringList({QStringLiteral("1|%1|30001|%2|60.00").arg(bank.BankAccountId).arg(interest),
+                           QStringLiteral("1|%1|30002|1|40.00").arg(bank.BankAccountId)}));
+    EXPECT_TRUE(Splits().isEmpty());
+    EXPECT_EQ(Entries.size(), 2u);
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "bookkeeping/balances/ServiceOpeningBalances.h"
 #include "core/state/ClosingAccounts.h"
 #include "db/Transaction.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/BankAccounts.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ServiceRows.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -228,6 +231,32 @@ TEST_F(DoubleEntryOpeningBalances, MoneyIsWrittenOnTheAccountsOfTheBankAccounts)
     EXPECT_DOUBLE_EQ(StoredAccount(211000), 1000);
     EXPECT_DOUBLE_EQ(StoredAccount(261000), 25);
     EXPECT_DOUBLE_EQ(Read(TBookkeeping::DoubleEntry).MoneyTotal(), 1025);
+}
+
+// A bank account's balance goes on its analytic account, and from there to
+// the bank account itself: the journal reads it there.
+TEST_F(DoubleEntryOpeningBalances, ABankAccountsBalanceGoesOnItsAnalyticAccount)
+{
+    TBankAccountRec bank = NewBankAccount(QStringLiteral("111111"), QStringLiteral("0900"),
+                                          QStringLiteral("Bežný účet"), QStringLiteral("BU"));
+    bank.AccountId = 221001;
+    {
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        InsertDBankAccount(tx, bank);
+    }
+    TServiceOpeningBalances balances = Read(TBookkeeping::DoubleEntry);
+    ASSERT_FALSE(balances.SetMoneyBalance(*Unit, IndexOf(balances.BankAccounts, bank.BankAccountId), 2500.5));
+    EXPECT_DOUBLE_EQ(StoredAccount(221001), 2500.5);
+    std::vector<TBankAccountRec> stored;
+    GetDBankAccounts(&stored);
+    const auto it = std::find_if(stored.begin(), stored.end(),
+                                 [&](const TBankAccountRec &a) { return a.BankAccountId == bank.BankAccountId; });
+    ASSERT_NE(it, stored.end());
+    EXPECT_DOUBLE_EQ(it->InitialBalance, 2500.5);
+    const TServiceOpeningBalances again = Read(TBookkeeping::DoubleEntry);
+    EXPECT_DOUBLE_EQ(again.BankAccountsTotal(), 2500.5);
+    EXPECT_DOUBLE_EQ(again.MoneyTotal(), 2500.5);
 }
 
 TEST_F(DoubleEntryOpeningBalances, AssetsAgainstLiabilitiesAndTheOpeningRow)

@@ -9,11 +9,15 @@
 #include "bookkeeping/balances/DInitialBalancesDlg.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/state/ClosingAccounts.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/TreeList.h"
+#include "db/Transaction.h"
+#include "db/tables/Accounts.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/UserInput.h"
@@ -242,6 +246,31 @@ TEST_F(InitialBalancesDialog, BalancesAreTypedTotalledAndWrittenAtOnce)
     EXPECT_EQ(Messages.size(), 2u);
 }
 
+// The heading of the bank accounts and the service groups stay open: the
+// keys that close a row of a tree leave them expanded.
+TEST_F(InitialBalancesDialog, TreesStayFullyExpanded)
+{
+    Stored(InsertBankAccount, NewBankAccount(QStringLiteral("2612345678"), QStringLiteral("0200"),
+                                             QStringLiteral("Bežný účet"), QStringLiteral("B-1")));
+    Open(TBookkeeping::SingleEntry);
+    const struct {
+        TTreeList *Tree;
+        TTreeNode Row;
+    } rows[] = {
+        {Dlg->vstBankAccounts, Money(nkBankAccounts, -1)}, {Dlg->vstServices, Group(1)}, {Dlg->vstServices, Group(2)}};
+    for (const auto &r : rows) {
+        ASSERT_NE(r.Row, NoNode);
+        const QModelIndex index = r.Tree->Model()->IndexOf(r.Row, 0);
+        EXPECT_TRUE(r.Tree->isExpanded(index));
+        r.Tree->Select(r.Row);
+        r.Tree->setFocus();
+        for (int key : {Qt::Key_Left, Qt::Key_Minus, Qt::Key_Asterisk}) {
+            QTest::keyClick(r.Tree, static_cast<Qt::Key>(key));
+            EXPECT_TRUE(r.Tree->isExpanded(index)) << key;
+        }
+    }
+}
+
 TEST_F(InitialBalancesDialog, RefusedWriteIsShownAndTheOldValueReturns)
 {
     Open(TBookkeeping::SingleEntry);
@@ -369,6 +398,31 @@ TEST(InitBalanceEditors, BalanceLongerThanTheEditSurvivesShowAndOk)
     dlg.btnOK->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dlg.InitialBalance, 1234567890123.45);
+}
+
+// Both editors name the currency of the opened year: crowns up to 2008,
+// euros from 2009 on.
+TEST(InitBalanceEditors, CurrencyIsThatOfTheOpenedYear)
+{
+    const struct {
+        int Year;
+        QString Symbol;
+    } cases[] = {{2007, QStringLiteral("Sk")},
+                 {2008, QStringLiteral("Sk")},
+                 {2009, QStringLiteral("€")},
+                 {2011, QStringLiteral("€")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        const TOpenedYear year(c.Year);
+        TdlgInitBalance single;
+        single.InitialBalance = 1000;
+        TdlgDInitBalance dual(TAccountRec{211000, QStringLiteral("Pokladnica"), 1, false, 1000, -1});
+        for (TdlgInitBalance *dlg : {&single, static_cast<TdlgInitBalance *>(&dual)}) {
+            dlg->show();
+            EXPECT_EQ(dlg->lbCurrency->text(), c.Symbol);
+            EXPECT_EQ(dlg->edInitBalance->text(), QStringLiteral("1000,00"));
+        }
+    }
 }
 
 class DoubleEntryBalancesDialogs : public InitialBalancesDialog {
@@ -583,6 +637,67 @@ TEST_F(DoubleEntryBalancesDialogs, VoucherJournalOpensBothBalances)
         EXPECT_EQ(opened, action == tab.actnInitialBalance ? QStringLiteral("dlgInitialBalances")
                                                            : QStringLiteral("dlgDInitialBalances"));
     }
+}
+
+// The voucher journal after the account balances: the analytic accounts of
+// the cash desk and of a bank account carry the new balances into the
+// journal's balances, and the chosen bank account stays chosen.
+TEST_F(DoubleEntryBalancesDialogs, VoucherJournalShowsTheNewAccountBalancesOfItsMoney)
+{
+    TBankAccountRec current = NewBankAccount(QStringLiteral("111111"), QStringLiteral("0900"),
+                                             QStringLiteral("Bežný účet"), QStringLiteral("BU"), 1);
+    TBankAccountRec savings = NewBankAccount(QStringLiteral("222222"), QStringLiteral("0900"),
+                                             QStringLiteral("Sporiaci účet"), QStringLiteral("SU"), 2);
+    {
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        InsertAccount(tx, TAccountRec{221002, QStringLiteral("Sporiaci účet"), 1, false, 0, -1});
+        current.AccountId = 221001;
+        savings.AccountId = 221002;
+        InsertDBankAccount(tx, current);
+        InsertDBankAccount(tx, savings);
+    }
+    TfrmBookEntries tab(TBookkeeping::DoubleEntry);
+    tab.pnlForm->show();
+    tab.Activate();
+    const auto pickBank = [&tab](int32_t id) {
+        const int index = tab.cboxBankAccount->findData(id);
+        tab.cboxBankAccount->setCurrentIndex(index);
+        emit tab.cboxBankAccount->activated(index);
+    };
+    // The balances show thousands apart by a non-breaking space.
+    const auto shown = [](const QLabel *label) { return label->text().simplified(); };
+    pickBank(savings.BankAccountId);
+    EXPECT_EQ(tab.lbAccountName->text(), QStringLiteral("Sporiaci účet"));
+    EXPECT_EQ(shown(tab.pnlBankBalance), QStringLiteral("0,00"));
+
+    const auto typeInto = [](TdlgDInitialBalances *dlg, int32_t accountId, const QString &amount) {
+        OnNextModal([amount](QDialog *dialog) {
+            auto *editor = qobject_cast<TdlgDInitBalance *>(dialog);
+            ASSERT_TRUE(editor);
+            TypeText(editor->edInitBalance, amount);
+            editor->btnOK->click();
+        });
+        PressEnter(dlg->vstAccounts, dlg->vstAccounts->FindNode(nkAccount, accountId));
+    };
+    OnNextModal([&](QDialog *dialog) {
+        auto *dlg = qobject_cast<TdlgDInitialBalances *>(dialog);
+        ASSERT_TRUE(dlg);
+        typeInto(dlg, 211000, QStringLiteral("1000"));
+        typeInto(dlg, 221002, QStringLiteral("2500,50"));
+        dlg->btnOK->click();
+        dlg->btnClose->click();
+    });
+    tab.actnDInitialBalance->trigger();
+
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(211000), 1000);
+    EXPECT_DOUBLE_EQ(StoredAccountBalance(221002), 2500.5);
+    EXPECT_EQ(ComboSelectedId(tab.cboxBankAccount), savings.BankAccountId);
+    EXPECT_EQ(tab.lbAccountName->text(), QStringLiteral("Sporiaci účet"));
+    EXPECT_EQ(shown(tab.pnlCashBalance), QStringLiteral("1 000,00"));
+    EXPECT_EQ(shown(tab.pnlBankBalance), QStringLiteral("2 500,50"));
+    pickBank(current.BankAccountId);
+    EXPECT_EQ(shown(tab.pnlBankBalance), QStringLiteral("0,00"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "bookkeeping/journal/VoucherPostings.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "db/SqlQuery.h"
@@ -131,6 +132,14 @@ TEST(VoucherJournalColumns, SortingByAnInternalColumnPutsItsVouchersFirst)
     const auto text = [](int) { return QString(); };
     EXPECT_EQ(JournalSortOrder(entries, columns[10], TSplitIndex(), text), std::vector<int>({2, 1, 0}));
     EXPECT_EQ(JournalSortOrder(entries, columns[11], TSplitIndex(), text), std::vector<int>({1, 2, 0}));
+
+    // The transit columns: money sent (purpose 5) under 12, received (4) under 13.
+    std::vector<TBookEntryRec> transfers = {Voucher(0, true, 20, day), Voucher(0, true, 4, day),
+                                            Voucher(0, false, 5, day)};
+    for (int i = 0; i < 3; ++i)
+        transfers[i].SequenceNr = 110001 + i;
+    EXPECT_EQ(JournalSortOrder(transfers, columns[12], TSplitIndex(), text), std::vector<int>({2, 0, 1}));
+    EXPECT_EQ(JournalSortOrder(transfers, columns[13], TSplitIndex(), text), std::vector<int>({1, 0, 2}));
 }
 
 TEST(VoucherPostings, ARoundingVoucherOfTheYearPostsByServiceGroupInOrder)
@@ -147,7 +156,10 @@ TEST(VoucherPostings, ARoundingVoucherOfTheYearPostsByServiceGroupInOrder)
     } cases[] = {
         {EncodeDate(2011, 5, 31), splits, "D 395000 C 324300...D 395000 C 384100...D 395000 C 647000"},
         {EncodeDate(2011, 5, 31), {{1, 1, 0.01}}, "D 395000 C 647000"},
+        {EncodeDate(2011, 1, 1), {{1, 3, 0.02}}, "D 395000 C 384100"},
+        {EncodeDate(2011, 12, 31), {{1, 1, 0.01}, {1, 2, 0.01}}, "D 395000 C 324300...D 395000 C 647000"},
         {EncodeDate(2010, 12, 31), splits, ""},
+        {EncodeDate(2012, 1, 1), splits, ""},
     };
     for (const auto &c : cases) {
         const TBookEntryRec entry = Voucher(-2, true, 10, c.Date);
@@ -216,6 +228,43 @@ protected:
         }
         return p;
     }
+    // New vouchers and edits go through the real voucher dialog.
+    static void UseTheVoucherDialog()
+    {
+        JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
+            TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
+            if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
+                return false;
+            entry = context.Entry;
+            return true;
+        };
+    }
+    // The current account "BU" on its analytic account 221001.
+    static TBankAccountRec AddBank()
+    {
+        TBankAccountRec bank;
+        TCommitted tx;
+        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
+        bank.BankAccountId = -1;
+        bank.AccountNr = QStringLiteral("123456");
+        bank.BankCode = QStringLiteral("0900");
+        bank.AccountName = QStringLiteral("Bežný účet");
+        bank.AccountTag = QStringLiteral("BU");
+        bank.Frequency = 30;
+        bank.Sequence = 1;
+        bank.AccountId = 221001;
+        InsertDBankAccount(tx, bank);
+        return bank;
+    }
+    // The row's non-empty cells from column 4 on, as "column:text".
+    QStringList ShownAmounts(TTreeNode row) const
+    {
+        QStringList shown;
+        for (int column = 4; column < Tab->vst->header()->count(); ++column)
+            if (!Tab->vst->Text(row, column).trimmed().isEmpty())
+                shown << QStringLiteral("%1:%2").arg(column).arg(Tab->vst->Text(row, column).trimmed());
+        return shown;
+    }
     static QStringList Rows(const QString &sql)
     {
         return QueryRows(sql, [](TSqlQuery &q, int i) {
@@ -274,6 +323,14 @@ TEST_F(VoucherJournal, EachNewVoucherActionHandsItsTypeToTheDialog)
                      "ÚČT - Účtovné doklady", "-", "ÚČT - Účtovný denník", "ÚČT - Hlavná kniha",
                      "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
     EXPECT_EQ(Tab->findChild<QPushButton *>(QStringLiteral("btnDPurposes")), Tab->btnPurposes);
+    QString opened;
+    OnNextModal([&opened](QDialog *dialog) {
+        opened = dialog->windowTitle();
+        EXPECT_NE(dialog->findChild<QObject *>(QStringLiteral("dlgAccounts")), nullptr);
+        dialog->reject();
+    });
+    Tab->actnAccounts->trigger();
+    EXPECT_EQ(opened, QStringLiteral("Účtový rozvrh"));
 }
 
 TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOfTheYear)
@@ -423,13 +480,7 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
 
 TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
 {
-    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-            return false;
-        entry = context.Entry;
-        return true;
-    };
+    UseTheVoucherDialog();
     const struct {
         QAction *Action;
         int32_t Purpose;
@@ -479,37 +530,130 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
     SaveScreenshot(*Tab->pnlForm, "voucher-journal-scrolled.png");
 }
 
+// Internal vouchers typed through the dialog from the tab's buttons: of type
+// 5 and 6 on the internal vouchers' account, numbered as internal vouchers,
+// their amounts only in the internal columns, a split only for the purpose
+// linked to a service; dated at a month's end and on the year's last day.
+TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
+{
+    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
+    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
+    Tab->Activate();
+    UseTheVoucherDialog();
+    const struct {
+        QPushButton *Button;
+        TDateTime Date;
+        int32_t Purpose;
+        QString Payment;
+        bool ServiceEnabled;
+        QString Number;
+    } cases[] = {{Tab->btnInternalIncome, EncodeDate(2011, 4, 30), prescription.PurposeId, QStringLiteral("120,00"),
+                  true, QStringLiteral("I-01")},
+                 {Tab->btnInternalExpense, EncodeDate(2011, 12, 31), depreciation.PurposeId, QStringLiteral("35,20"),
+                  false, QStringLiteral("I-02")}};
+    for (const auto &c : cases) {
+        OnNextModal([&](QDialog *d) {
+            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+            ASSERT_NE(dlg, nullptr);
+            dlg->dtEntryDate->SetDate(c.Date);
+            ChooseItem(dlg->cboxPurpose, c.Purpose);
+            EXPECT_EQ(dlg->cboxService->isEnabled(), c.ServiceEnabled);
+            if (c.ServiceEnabled)
+                ChooseItem(dlg->cboxService, Heating.ServiceId);
+            EXPECT_EQ(dlg->edVoucherNr->text(), c.Number);
+            TypeText(dlg->edPayment, c.Payment);
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            QTest::keyClick(dlg->edPayment, Qt::Key_Return, Qt::ControlModifier);
+        });
+        QTest::mouseClick(c.Button, Qt::LeftButton);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, VoucherNr, EntryDate, PurposeId, "
+                                  "Payment from DBookEntries order by SequenceNr")),
+              QStringList({QStringLiteral("5|-2|1|1|2011-04-30|%1|120.00").arg(prescription.PurposeId),
+                           QStringLiteral("6|-2|0|2|2011-12-31|%1|35.20").arg(depreciation.PurposeId)}));
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from DServicePayments")),
+              QStringList{QStringLiteral("%1|120.00").arg(Heating.ServiceId)});
+    ASSERT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_EQ(ShownAmounts(Tab->vst->First()), QStringList({"10:120,00", "14:120,00"}));
+    EXPECT_EQ(ShownAmounts(Tab->vst->Next(Tab->vst->First())), QStringList({"11:35,20"}));
+}
+
+// A transfer from the bank to the cash desk: a bank payment of type 2 under
+// its transfer name, without a service or a split, shown in the bank's
+// payment column and as money in transit received.
+TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
+{
+    const TBankAccountRec bank = AddBank();
+    Tab->Activate();
+    UseTheVoucherDialog();
+    ASSERT_EQ(ComboSelectedId(Tab->cboxBankAccount), bank.BankAccountId);
+    OnNextModal([&](QDialog *d) {
+        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->dtEntryDate->SetDate(EncodeDate(2011, 2, 28));
+        ChooseItem(dlg->cboxPurpose, 5);
+        EXPECT_EQ(dlg->cboxPurpose->currentText(), QStringLiteral("Prevod do pokladne (na iný účet)"));
+        EXPECT_FALSE(dlg->cboxService->isEnabled());
+        TypeText(dlg->edPayment, QStringLiteral("200,00"));
+        dlg->btnOK->click();
+    });
+    QTest::mouseClick(Tab->btnBankExpense, Qt::LeftButton);
+    EXPECT_EQ(Rows(QStringLiteral("select VoucherTypeId, BankAccountId, IsIncome, EntryDate, PurposeId, Payment "
+                                  "from DBookEntries")),
+              QStringList{QStringLiteral("2|%1|0|2011-02-28|5|200.00").arg(bank.BankAccountId)});
+    EXPECT_TRUE(Rows(QStringLiteral("select * from DServicePayments")).isEmpty());
+    ASSERT_EQ(Tab->vst->NodeCount(), 1);
+    EXPECT_EQ(ShownAmounts(Tab->vst->First()), QStringList({"5:200,00", "6:-200,00", "12:200,00"}));
+}
+
+// A stored rounding voucher of the year hints its postings from its own
+// splits, group by group; one of the year before hints none.
+TEST_F(VoucherJournal, ARoundingVoucherHintsThePostingsOfItsSplits)
+{
+    const TServiceRec fund = AService(2, QStringLiteral("Fond opráv"), 2);
+    const struct {
+        TDateTime Date;
+        QString Hint;
+    } cases[] = {
+        {EncodeDate(2011, 12, 31), QStringLiteral("    MD        Dal\r\n395000  324300\r\n395000  ") + FundAccountNr},
+        {EncodeDate(2010, 12, 31), QString()}};
+    for (const auto &c : cases) {
+        TBookEntryRec voucher;
+        voucher.BookEntryId = -1;
+        voucher.VoucherTypeId = 5;
+        voucher.BankAccountId = -2;
+        voucher.IsIncome = true;
+        voucher.EntryDate = c.Date;
+        voucher.FromPeriod = c.Date;
+        voucher.PurposeId = 10;
+        voucher.VoucherNr = 1;
+        voucher.Payment = 0.03;
+        voucher.PartnerId = voucher.OwnerId = voucher.LiabilityId = voucher.ReceivableId = -1;
+        TCommitted tx;
+        InsertDBookEntry(tx, voucher);
+        InsertServicePayment(tx, {voucher.BookEntryId, fund.ServiceId, 0.01});
+        InsertServicePayment(tx, {voucher.BookEntryId, Heating.ServiceId, 0.02});
+    }
+    Tab->Activate();
+    QStringList hints;
+    for (TTreeNode row = Tab->vst->First(); row != NoNode; row = Tab->vst->Next(row))
+        hints << Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(row, 3), Qt::ToolTipRole).toString();
+    hints.sort();
+    EXPECT_EQ(hints, QStringList({cases[1].Hint, cases[0].Hint}));
+}
+
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
 {
-    TBankAccountRec bank;
-    TPurposeRec interest;
-    {
-        TCommitted tx;
-        InsertAccount(tx, TAccountRec{221001, QStringLiteral("Bežný účet"), 1, false, 0, -1});
-        bank.BankAccountId = -1;
-        bank.AccountNr = QStringLiteral("123456");
-        bank.BankCode = QStringLiteral("0900");
-        bank.AccountName = QStringLiteral("Bežný účet");
-        bank.AccountTag = QStringLiteral("BU");
-        bank.Frequency = 30;
-        bank.Sequence = 1;
-        bank.AccountId = 221001;
-        InsertDBankAccount(tx, bank);
-    }
-    interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    const TBankAccountRec bank = AddBank();
+    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
     {
         TCommitted tx;
         TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};
         InsertAccountPlan(tx, rule);
     }
     Tab->Activate();
-    JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-        TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-        if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-            return false;
-        entry = context.Entry;
-        return true;
-    };
+    UseTheVoucherDialog();
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
         ASSERT_NE(dlg, nullptr);
