@@ -86,11 +86,12 @@ void TLetterReport::BuildTitle(TDataBand &t)
     foc.Bold();
     TReportText &date = PlainText(t, QStringLiteral("MemoDate"), {120, 0, KLetterWidth - 120, 5});
     date.Bold().Align(Qt::AlignRight | Qt::AlignVCenter);
+    // The logo stands over the gradient bar, the title over both.
+    t.AddGradient(QStringLiteral("GradientTitle"), {0, 16, KLetterWidth, 10}, QColor(255, 255, 255),
+                  QColor(153, 180, 209));
     auto &logo = t.AddPicture(QStringLiteral("PictureLogo"), {});
     logo.image = FLook.Logo;
     logo.SizeCm(FLook.LogoWidth).CentreVerticallyAt(21);
-    t.AddGradient(QStringLiteral("GradientTitle"), {0, 16, KLetterWidth, 10}, QColor(255, 255, 255),
-                  QColor(153, 180, 209));
     TReportText &title = PlainText(t, QStringLiteral("MemoTitle"), {0, 16, KLetterWidth, 10});
     title.Bold().FontSize(16).Align(Qt::AlignCenter);
     title.wordWrap = false;

@@ -16,6 +16,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +154,12 @@ TEST(LetterLayout, TheFinalTextKeepsTheStampOnItsPage)
                     lastLinePage = page;
             }
         ASSERT_EQ(pictures.size(), 2u);
+        // The logo is painted over the title's gradient bar.
+        const auto &first = prepared.pages[0].items;
+        const auto kindAt = [&](TObjectKind kind) {
+            return std::find_if(first.begin(), first.end(), [&](const TPreparedItem &i) { return i.kind == kind; });
+        };
+        EXPECT_LT(kindAt(TObjectKind::Gradient), kindAt(TObjectKind::Picture));
         EXPECT_EQ(pictures[0].first, 0);
         EXPECT_NEAR(pictures[0].second.width(), 30, 1e-9);
         EXPECT_NEAR(pictures[0].second.center().y(), 10 + 21, 1e-9);
