@@ -46,7 +46,8 @@ public:
     // A band printed right after this one (TReport::AddChild); a hidden band
     // hides its children. keepChild: the band and its child (and the child's
     // kept child in turn) are laid out together first and move to the next
-    // page whole when they do not fit where the band would start.
+    // page whole when they do not fit where the band would start (the
+    // child's code runs once, before the move).
     TReportBand *child = nullptr;
     bool keepChild = false;
     // An entry of the report's outline where the band prints ("[D.LastName]"
@@ -84,6 +85,9 @@ struct TReportGroup {
     // would break across pages starts on a new page when it fits on one.
     // Empty: only the header is kept with the first row.
     std::function<double()> wholeHeight;
+    // Each group starts a new page and a document of its own (as
+    // TDataBand::resetPageNumbers does for each row).
+    bool resetPageNumbers = false;
 };
 
 class TDataBand : public TReportBand {

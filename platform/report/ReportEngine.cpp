@@ -250,6 +250,11 @@ QStringList TReportEngine::FooterFields(const TDataBand &band) const
 
 void TReportEngine::StartGroups(TDataBand &band, size_t from)
 {
+    for (size_t i = from; i < band.groups.size(); ++i)
+        if (band.groups[i].resetPageNumbers) {
+            StartDocument();
+            break;
+        }
     double keep = NominalHeight(&band);
     for (size_t i = from; i < band.groups.size(); ++i)
         keep += NominalHeight(band.groups[i].header);

@@ -93,53 +93,76 @@ TEST(ReportChildBands, ABandHasOneChildAndChildrenBelongToABand)
     EXPECT_THROW(report.AddBand(TBandKind::Child, "chld3", 5), std::logic_error);
 }
 
-// Three letters of 1, 3 and 2 pages: each counts its own pages and its
-// first page has no header; without the restart the report counts them.
-TEST(ReportDocuments, EachRowCountsItsOwnPagesAndItsFirstPageHasNoHeader)
+// Three letters of 1, 3 and 2 pages, as rows of a master band or as
+// groups of their lines: each counts its own pages and its first page has
+// no header; without the restart the report counts them.
+TEST(ReportDocuments, EachDocumentCountsItsOwnPagesAndItsFirstPageHasNoHeader)
 {
     const std::vector<int> lines = {2, 9, 5}; // rows of 60 mm: 4 fit on a page
+    enum class TRestart { PerRow, PerGroup, None };
+    const QStringList restarted[] = {{"", "", "Strana 2 / 3", "Strana 3 / 3", "", "Strana 2 / 2"},
+                                     {"1/1", "1/3", "2/3", "3/3", "1/2", "2/2"}};
     struct {
-        bool reset;
+        TRestart restart;
         QStringList headers; // per page; empty: none
         QStringList footers;
     } const cases[] = {
-        {true,
-         {"", "", "Strana 2 / 3", "Strana 3 / 3", "", "Strana 2 / 2"},
-         {"1/1", "1/3", "2/3", "3/3", "1/2", "2/2"}},
-        {false,
+        {TRestart::PerRow, restarted[0], restarted[1]},
+        {TRestart::PerGroup, restarted[0], restarted[1]},
+        {TRestart::None,
          {"", "Strana 2 / 6", "Strana 3 / 6", "Strana 4 / 6", "Strana 5 / 6", "Strana 6 / 6"},
          {"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.reset);
+        SCOPED_TRACE(static_cast<int>(c.restart));
         TUserDataset letters = CountedRows("L", [&] { return static_cast<int>(lines.size()); });
         TUserDataset letterLines = CountedRows("R", [&] { return lines[static_cast<size_t>(letters.Row())]; });
+        // All the lines in one dataset: (letter, line) in letter order.
+        std::vector<std::pair<int, int>> flat;
+        for (size_t letter = 0; letter < lines.size(); ++letter)
+            for (int line = 0; line < lines[letter]; ++line)
+                flat.emplace_back(static_cast<int>(letter) + 1, line + 1);
+        TUserDataset allLines(
+            "A", [&] { return static_cast<int>(flat.size()); },
+            [&](int row, const QString &field) {
+                const auto &[letter, line] = flat[static_cast<size_t>(row)];
+                return QVariant(field == "Letter" ? letter : line);
+            });
         TReport report("Listy");
         auto &header = report.AddBand(TBandKind::PageHeader, "PageHeader1", 7);
         header.AddText("MemoPage", {100, 0, 90, 5}, "Strana [PAGE#] / [TOTALPAGES#]");
         header.printOnFirstPage = false;
         auto &footer = report.AddBand(TBandKind::PageFooter, "PageFooter1", 5);
         footer.AddText("MemoFooter", {100, 0, 90, 5}, "[PAGE#]/[TOTALPAGES#]");
-        auto &md = report.AddMasterData("mdLetters", 10, letters);
-        md.AddText("MemoLetter", {0, 0, 50, 5}, "List [L.X]");
-        md.startNewPage = true;
-        md.resetPageNumbers = c.reset;
         std::vector<int> seen;
-        md.beforePrint = [&](TReportBand &) { seen.push_back(report.documentPage); };
-        report.AddDetailData(md, "mdLines", 60, letterLines).AddText("MemoLine", {0, 0, 50, 5}, "[R.X]");
+        const auto seeDocumentPage = [&](TReportBand &) { seen.push_back(report.documentPage); };
+        if (c.restart == TRestart::PerGroup) {
+            auto &md = report.AddMasterData("mdLines", 60, allLines);
+            md.AddText("MemoLine", {0, 0, 50, 5}, "[A.X]");
+            auto &group = report.AddGroup(md, "grphdrLetter", 10, "Letter");
+            group.header->AddText("MemoLetter", {0, 0, 50, 5}, "List [A.Letter]");
+            group.header->beforePrint = seeDocumentPage;
+            group.resetPageNumbers = true;
+        } else {
+            auto &md = report.AddMasterData("mdLetters", 10, letters);
+            md.AddText("MemoLetter", {0, 0, 50, 5}, "List [L.X]");
+            md.startNewPage = true;
+            md.resetPageNumbers = c.restart == TRestart::PerRow;
+            md.beforePrint = seeDocumentPage;
+            report.AddDetailData(md, "mdLines", 60, letterLines).AddText("MemoLine", {0, 0, 50, 5}, "[R.X]");
+        }
 
         const TPreparedReport out = report.Prepare();
         ASSERT_EQ(out.PageCount(), 6);
         for (int page = 0; page < out.PageCount(); ++page) {
             SCOPED_TRACE(page);
             const QStringList texts = PageTexts(out.pages[page]);
-            const QString expected = c.headers[page];
-            EXPECT_EQ(texts.filter("Strana").join('|'), expected);
+            EXPECT_EQ(texts.filter("Strana").join('|'), c.headers[page]);
             EXPECT_TRUE(texts.contains(c.footers[page]));
         }
         EXPECT_EQ(PageOfText(out, "List 2"), 1);
         EXPECT_EQ(PageOfText(out, "List 3"), 4);
-        EXPECT_EQ(seen, c.reset ? std::vector<int>({1, 1, 1}) : std::vector<int>({1, 2, 5}));
+        EXPECT_EQ(seen, c.restart == TRestart::None ? std::vector<int>({1, 2, 5}) : std::vector<int>({1, 1, 1}));
         EXPECT_EQ(report.documentPage, 0);
     }
 }
