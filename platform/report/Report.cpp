@@ -28,7 +28,7 @@ TReportBand &TReport::AddBand(TBandKind kind, const QString &name, double height
             throw std::logic_error("report band kind added twice");
         return Own(std::make_unique<TReportBand>(kind, name, height));
     default:
-        throw std::logic_error("data, group and data header/footer bands belong to a data band");
+        throw std::logic_error("data, group, data header/footer and child bands belong to another band");
     }
 }
 
@@ -60,6 +60,14 @@ TReportBand &TReport::AddDataFooter(TDataBand &data, const QString &name, double
 {
     data.footer = &Own(std::make_unique<TReportBand>(TBandKind::DataFooter, name, height));
     return *data.footer;
+}
+
+TReportBand &TReport::AddChild(TReportBand &parent, const QString &name, double height)
+{
+    if (parent.child)
+        throw std::logic_error("report band has a child already");
+    parent.child = &Own(std::make_unique<TReportBand>(TBandKind::Child, name, height));
+    return *parent.child;
 }
 
 TReportGroup &TReport::AddGroup(TDataBand &data, const QString &headerName, double headerHeight,

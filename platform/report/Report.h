@@ -42,8 +42,9 @@ public:
 
     QString name;
     TPageSetup page;
-    QDate printDate;     // what [DATE] prints; today when not set
-    int currentPage = 0; // while the report is laid out: the number of the page being filled
+    QDate printDate;      // what [DATE] prints; today when not set
+    int currentPage = 0;  // while the report is laid out: the number of the page being filled
+    int documentPage = 0; // ... and its number within its document (TDataBand::resetPageNumbers)
     // While the report is laid out, asked by a band's code before it prints:
     // the millimetres left for data on the page below where the band starts.
     double freeSpace = 0;
@@ -54,6 +55,9 @@ public:
     TDataBand &AddDetailData(TDataBand &master, const QString &name, double height, TReportDataset &dataset);
     TReportBand &AddDataHeader(TDataBand &data, const QString &name, double height);
     TReportBand &AddDataFooter(TDataBand &data, const QString &name, double height);
+    // A band printed right after parent (see TReportBand::child); a parent
+    // has one child, which may have a child of its own.
+    TReportBand &AddChild(TReportBand &parent, const QString &name, double height);
     TReportGroup &AddGroup(TDataBand &data, const QString &headerName, double headerHeight,
                            const QString &conditionField, const QString &footerName = {}, double footerHeight = 0);
     // A dataset that no band runs over but whose fields texts show

@@ -25,6 +25,7 @@ enum class TBandKind {
     ColumnFooter, // at the end of the data on every page
     Summary,      // once, after all data
     PageFooter,   // at the bottom of every page
+    Child,        // right after its parent band, wherever that prints
 };
 
 class TReportBand {
@@ -41,6 +42,14 @@ public:
     bool visible = true;
     bool startNewPage = false;     // a forced page break before the band (or new page per group)
     bool reprintOnNewPage = false; // group and data headers: printed again at the top of each further page
+    bool printOnFirstPage = true;  // page header: false leaves it out on the first page of each document
+    // A band printed right after this one (TReport::AddChild); a hidden band
+    // hides its children. keepChild: the band and its child (and the child's
+    // kept child in turn) are laid out together first and move to the next
+    // page whole when they do not fit where the band would start (the
+    // child's code runs once, before the move).
+    TReportBand *child = nullptr;
+    bool keepChild = false;
     // An entry of the report's outline where the band prints ("[D.LastName]"
     // resolved as in texts); empty: none.
     QString outlineText;
@@ -76,6 +85,9 @@ struct TReportGroup {
     // would break across pages starts on a new page when it fits on one.
     // Empty: only the header is kept with the first row.
     std::function<double()> wholeHeight;
+    // Each group starts a new page and a document of its own (as
+    // TDataBand::resetPageNumbers does for each row).
+    bool resetPageNumbers = false;
 };
 
 class TDataBand : public TReportBand {
@@ -90,6 +102,10 @@ public:
     std::deque<TReportGroup> groups; // outermost first
     std::vector<TDataBand *> details;
     bool printIfEmpty = false; // header and footer also print when there are no rows
+    // Each row starts a new page and a document of its own: [PAGE#] and
+    // [TOTALPAGES#] count the document's pages, and a page header that is
+    // not printOnFirstPage is left out on the document's first page.
+    bool resetPageNumbers = false;
     // Fields that footers read in code from their group's last row (those
     // that their texts show are found by themselves).
     QStringList heldFields;

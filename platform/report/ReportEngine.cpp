@@ -66,6 +66,9 @@ TPreparedReport TReportEngine::Run()
     FOut.pageSize = QSizeF(FReport.page.Width(), FReport.page.Height());
     FTotalPageItems.clear();
     FReprint.clear();
+    FPrepared.clear();
+    FDocumentStarts = {0};
+    FDocumentPending = false;
     for (const auto &sum : FReport.Sums())
         FReport.SetVariable(sum.variable, 0.0);
     for (TReportDataset *dataset : FReport.FreeDatasets())
@@ -78,13 +81,31 @@ TPreparedReport TReportEngine::Run()
         PrintBand(*summary);
     FinishPage();
 
-    const QString total = QString::number(FOut.PageCount());
     for (const auto &[page, index] : FTotalPageItems) {
         TPreparedItem &item = FOut.pages[page].items[index];
-        item.text.replace(KTotalPagesMark, total);
+        item.text.replace(KTotalPagesMark, QString::number(DocumentPageCount(page)));
     }
     FReport.currentPage = 0;
+    FReport.documentPage = 0;
     return std::move(FOut);
+}
+
+int TReportEngine::DocumentPageCount(int page) const
+{
+    const auto next = std::upper_bound(FDocumentStarts.begin(), FDocumentStarts.end(), page);
+    const int end = next == FDocumentStarts.end() ? FOut.PageCount() : *next;
+    return end - *std::prev(next);
+}
+
+void TReportEngine::StartDocument()
+{
+    if (!AtTopOfData()) {
+        FDocumentPending = true;
+        NewPage();
+    } else if (!FirstPageOfDocument()) {
+        FDocumentStarts.push_back(FOut.PageCount() - 1);
+        FReport.documentPage = 1;
+    }
 }
 
 void TReportEngine::ResetSums(const TReportGroup *group)
@@ -110,6 +131,11 @@ void TReportEngine::NewPage()
         FinishPage();
     FOut.pages.emplace_back();
     FReport.currentPage = FOut.PageCount();
+    if (FDocumentPending) {
+        FDocumentStarts.push_back(FOut.PageCount() - 1);
+        FDocumentPending = false;
+    }
+    FReport.documentPage = FReport.currentPage - FDocumentStarts.back();
     FLastTexts.clear();
     FDataOnPage = false;
     const TPageSetup &page = FReport.page;
@@ -126,7 +152,8 @@ void TReportEngine::StartPage()
         if (TReportBand *title = FReport.PageBand(TBandKind::ReportTitle))
             PrintBand(*title, false);
     if (TReportBand *header = FReport.PageBand(TBandKind::PageHeader))
-        PrintBand(*header, false);
+        if (header->printOnFirstPage || !FirstPageOfDocument())
+            PrintBand(*header, false);
     if (TReportBand *columns = FReport.PageBand(TBandKind::ColumnHeader))
         PrintBand(*columns, false);
     const std::vector<TReportBand *> reprint = FReprint;
@@ -223,6 +250,11 @@ QStringList TReportEngine::FooterFields(const TDataBand &band) const
 
 void TReportEngine::StartGroups(TDataBand &band, size_t from)
 {
+    for (size_t i = from; i < band.groups.size(); ++i)
+        if (band.groups[i].resetPageNumbers) {
+            StartDocument();
+            break;
+        }
     double keep = NominalHeight(&band);
     for (size_t i = from; i < band.groups.size(); ++i)
         keep += NominalHeight(band.groups[i].header);
@@ -255,6 +287,8 @@ void TReportEngine::EndGroups(TDataBand &band, size_t from)
 
 void TReportEngine::PrintRow(TDataBand &band)
 {
+    if (band.resetPageNumbers && band.visible)
+        StartDocument();
     ForcedBreak(band);
     FReport.freeSpace = FDataBottom - FY;
     if (band.beforePrint)
@@ -274,16 +308,48 @@ void TReportEngine::ForcedBreak(const TReportBand &band)
         NewPage();
 }
 
+void TReportEngine::RunBeforePrint(TReportBand &band, double above)
+{
+    if (!band.beforePrint)
+        return;
+    FReport.freeSpace = FDataBottom - FY - above;
+    band.beforePrint(band);
+}
+
+void TReportEngine::KeepWithChildren(TReportBand &band)
+{
+    // Lays the kept bands out without placing them; what suppressed repeated
+    // texts remember is left as it was.
+    const auto lastTexts = FLastTexts;
+    std::vector<TPreparedItem> items;
+    double whole = 0, height = 0;
+    Layout(band, &items, &whole);
+    for (TReportBand *kept = &band; kept->keepChild && kept->child; kept = kept->child) {
+        TReportBand &child = *kept->child;
+        if (FPrepared.insert(&child).second)
+            RunBeforePrint(child, whole);
+        if (!child.visible)
+            break;
+        Layout(child, &items, &height);
+        whole += height;
+    }
+    FLastTexts = lastTexts;
+    if (FY + whole > FDataBottom && !AtTopOfData() && whole <= FDataBottom - FDataTop)
+        NewPage();
+}
+
 bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
 {
+    if (FPrepared.erase(&band))
+        prepared = true;
     if (mayBreak && !prepared)
         ForcedBreak(band);
-    if (!prepared && band.beforePrint) {
-        FReport.freeSpace = FDataBottom - FY;
-        band.beforePrint(band);
-    }
+    if (!prepared)
+        RunBeforePrint(band);
     if (!band.visible)
         return false;
+    if (mayBreak && band.keepChild && band.child)
+        KeepWithChildren(band);
     std::vector<TPreparedItem> items;
     double height = 0;
     Layout(band, &items, &height);
@@ -305,6 +371,8 @@ bool TReportEngine::PrintBand(TReportBand &band, bool mayBreak, bool prepared)
     FY += height;
     if (!FInPageBands)
         FDataOnPage = true;
+    if (band.child)
+        PrintBand(*band.child, mayBreak);
     return true;
 }
 
@@ -392,7 +460,7 @@ QVariant TReportEngine::ExpressionValue(const QString &expression, bool *known, 
     *known = true;
     *totalPages = false;
     if (expression == "PAGE#")
-        return FOut.PageCount();
+        return FOut.PageCount() - FDocumentStarts.back();
     if (expression == "TOTALPAGES#") {
         *totalPages = true;
         return {};

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 class TReportEngine {
 public:
@@ -31,6 +32,11 @@ private:
     void ForcedBreak(const TReportBand &band);
     // Prints a band where the page has room for it; false when it is hidden.
     bool PrintBand(TReportBand &band, bool mayBreak = true, bool prepared = false);
+    void RunBeforePrint(TReportBand &band, double above = 0);
+    void KeepWithChildren(TReportBand &band);
+    void StartDocument();
+    bool FirstPageOfDocument() const { return FDocumentStarts.back() == FOut.PageCount() - 1; }
+    int DocumentPageCount(int page) const;
     void Layout(TReportBand &band, std::vector<TPreparedItem> *items, double *height);
     void ResolveText(const TReportText &text, TPreparedItem &item);
     static std::vector<TTextPart> Parse(const QString &text);
@@ -53,5 +59,8 @@ private:
     std::vector<TReportBand *> FReprint;
     std::unordered_map<const TReportText *, QString> FLastTexts;
     std::unordered_map<const TReportText *, TParsedText> FParsed;
-    std::vector<std::pair<int, int>> FTotalPageItems; // page, item
+    std::vector<std::pair<int, int>> FTotalPageItems;  // page, item
+    std::vector<int> FDocumentStarts;                  // the first page (0-based) of each document
+    bool FDocumentPending = false;                     // the next page starts a document
+    std::unordered_set<const TReportBand *> FPrepared; // children whose code ran while kept with their band
 };

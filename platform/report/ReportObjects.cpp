@@ -55,6 +55,27 @@ TReportText &TReportText::Fill(const QColor &c)
     return *this;
 }
 
+TReportPicture &TReportPicture::SizeCm(double widthCm)
+{
+    constexpr double KMmPerCm = 10;
+    visible = !image.isNull() && widthCm > 0;
+    const double width = visible ? widthCm * KMmPerCm : 0;
+    rect.setSize(QSizeF(width, visible ? width * image.height() / image.width() : 0));
+    return *this;
+}
+
+TReportPicture &TReportPicture::CentreHorizontallyAt(double xMm)
+{
+    rect.moveLeft(xMm - rect.width() / 2);
+    return *this;
+}
+
+TReportPicture &TReportPicture::CentreVerticallyAt(double yMm)
+{
+    rect.moveTop(yMm - rect.height() / 2);
+    return *this;
+}
+
 bool TReportPicture::LoadData(const QByteArray &bytes)
 {
     QImage loaded;

@@ -41,7 +41,8 @@ private:
     QString FName;
 };
 
-// A text; "[Name]" in it is replaced by a variable ([PAGE#], [TOTALPAGES#],
+// A text; "[Name]" in it is replaced by a variable ([PAGE#], [TOTALPAGES#]
+// of the report or of its document (TDataBand::resetPageNumbers),
 // [DATE], the report's own and its sums) or a field ("[Dataset.Field]").
 // A bracketed name that is neither stays as it is.
 class TReportText : public TReportObject {
@@ -104,6 +105,14 @@ class TReportPicture : public TReportObject {
 public:
     TReportPicture(QString name, const QRectF &rect) : TReportObject(TObjectKind::Picture, std::move(name), rect) {}
     QImage image;
+    // Sizes the picture to widthCm centimetres, its height in the image's
+    // proportion, keeping its top left corner; without an image or a width
+    // it is hidden.
+    TReportPicture &SizeCm(double widthCm);
+    // Moves it so that its centre stands xMm from the band's left edge
+    // (yMm below the band's top).
+    TReportPicture &CentreHorizontallyAt(double xMm);
+    TReportPicture &CentreVerticallyAt(double yMm);
     // Loads encoded picture bytes (a JPEG from the database); false when they are no picture.
     bool LoadData(const QByteArray &bytes);
 };

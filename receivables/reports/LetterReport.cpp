@@ -18,11 +18,6 @@ TReportText &PlainText(TReportBand &band, const QString &name, const QRectF &rec
     return t;
 }
 
-double PictureHeight(const QImage &image, double width)
-{
-    return width * image.height() / std::max(1, image.width());
-}
-
 } // namespace
 
 TLetterReport::TLetterReport(const std::vector<TLetterPrint> &letters, const TLetterLayout &layout,
@@ -34,12 +29,18 @@ TLetterReport::TLetterReport(const std::vector<TLetterPrint> &letters, const TLe
         [](int, const QString &) { return QVariant(); });
     auto &master = Report.AddMasterData(QStringLiteral("mdLetters"), 30, *FLetterRows);
     master.startNewPage = true;
+    master.resetPageNumbers = true;
     master.outlineText = QStringLiteral("[FullName]");
     Report.getValue = [this](const QString &name) -> QVariant {
         if (FLetters.empty())
             return {};
+        const TLetterAddress &a = Current().Address;
         if (name == QLatin1String("FullName"))
-            return Current().Address.FullName;
+            return a.FullName;
+        if (name == QLatin1String("RoomType"))
+            return a.RoomType;
+        if (name == QLatin1String("Number"))
+            return a.Number;
         return {};
     };
     BuildPageHeader();
@@ -68,25 +69,14 @@ TUserDataset &TLetterReport::Rows(const QString &name, std::function<int()> coun
 void TLetterReport::BuildPageHeader()
 {
     auto &header = Report.AddBand(TBandKind::PageHeader, QStringLiteral("PageHeader1"), 7);
-    TReportText &text = PlainText(header, QStringLiteral("MemoPageHeader"), {0, 0, KLetterWidth, 5});
-    text.FontSize(8).Align(Qt::AlignRight | Qt::AlignVCenter);
-    header.AddLine(QStringLiteral("LinePageHeader"), {0, 5.5, KLetterWidth, 0});
     // Each letter counts its own pages; its first page has no header.
-    header.beforePrint = [this, &text](TReportBand &b) {
-        if (FLetters.empty()) {
-            b.visible = false;
-            return;
-        }
-        if (FLetterRows->Row() != FHeaderLetter) {
-            FHeaderLetter = FLetterRows->Row();
-            FFirstPage = Report.currentPage;
-        }
-        b.visible = Report.currentPage > FFirstPage;
-        const TLetterAddress &a = Current().Address;
-        text.text = QStringLiteral("%1 číslo: %2 - %3 / Strana %4")
-                        .arg(a.RoomType, a.Number, a.FullName)
-                        .arg(Report.currentPage - FFirstPage + 1);
-    };
+    header.printOnFirstPage = false;
+    header
+        .AddText(QStringLiteral("MemoPageHeader"), {0, 0, KLetterWidth, 5},
+                 QStringLiteral("[RoomType] číslo: [Number] - [FullName] / Strana [PAGE#]"))
+        .FontSize(8)
+        .Align(Qt::AlignRight | Qt::AlignVCenter);
+    header.AddLine(QStringLiteral("LinePageHeader"), {0, 5.5, KLetterWidth, 0});
 }
 
 void TLetterReport::BuildTitle(TDataBand &t)
@@ -96,16 +86,12 @@ void TLetterReport::BuildTitle(TDataBand &t)
     foc.Bold();
     TReportText &date = PlainText(t, QStringLiteral("MemoDate"), {120, 0, KLetterWidth - 120, 5});
     date.Bold().Align(Qt::AlignRight | Qt::AlignVCenter);
-    auto &logo = t.AddPicture(QStringLiteral("PictureLogo"), {});
-    logo.visible = !FLook.Logo.isNull() && FLook.LogoWidth > 0;
-    if (logo.visible) {
-        const double width = FLook.LogoWidth * 10;
-        const double height = PictureHeight(FLook.Logo, width);
-        logo.image = FLook.Logo;
-        logo.rect = QRectF(0, 21 - height / 2, width, height);
-    }
+    // The logo stands over the gradient bar, the title over both.
     t.AddGradient(QStringLiteral("GradientTitle"), {0, 16, KLetterWidth, 10}, QColor(255, 255, 255),
                   QColor(153, 180, 209));
+    auto &logo = t.AddPicture(QStringLiteral("PictureLogo"), {});
+    logo.image = FLook.Logo;
+    logo.SizeCm(FLook.LogoWidth).CentreVerticallyAt(21);
     TReportText &title = PlainText(t, QStringLiteral("MemoTitle"), {0, 16, KLetterWidth, 10});
     title.Bold().FontSize(16).Align(Qt::AlignCenter);
     title.wordWrap = false;
@@ -122,10 +108,7 @@ void TLetterReport::BuildTitle(TDataBand &t)
 
 void TLetterReport::BuildAddress(TDataBand &letters)
 {
-    auto &box = Report.AddDetailData(
-        letters, QStringLiteral("chldAddress"), 30,
-        Rows(
-            QStringLiteral("R_Address"), [] { return 1; }, [](int, const QString &) { return QVariant(); }));
+    auto &box = Report.AddChild(letters, QStringLiteral("chldAddress"), 30);
     struct {
         const char *Name;
         QRectF Rect;
@@ -149,19 +132,18 @@ void TLetterReport::BuildAddress(TDataBand &letters)
     PlainText(box, QStringLiteral("MemoEntryTitle"), {0, 10, 30, 5}).text = QStringLiteral("Vchod:");
     TReportShape &frame = box.AddShape(QStringLiteral("ShapeAddress"), {98, 2, 92, 25});
     frame.frame.left = frame.frame.top = frame.frame.right = frame.frame.bottom = true;
-    auto &init = Report.AddDetailData(letters, QStringLiteral("chldInitComment"), 6,
-                                      Rows(
-                                          QStringLiteral("R_InitComment"),
-                                          [this] { return Current().Texts.InitVisible ? 1 : 0; },
-                                          [](int, const QString &) { return QVariant(); }));
-    TReportText &initText = PlainText(init, QStringLiteral("MemoInitComment"), {0, 1, KLetterWidth, 5});
-    initText.Stretch().Align(Qt::AlignLeft | Qt::AlignTop);
-    box.beforePrint = [this, texts, &roomType, &initText](TReportBand &) {
+    box.beforePrint = [this, texts, &roomType](TReportBand &) {
         const TLetterPrint &l = Current();
         for (const auto &[text, field] : texts)
             text->text = l.Address.*field;
         roomType.text = l.Address.RoomType + QStringLiteral(" číslo:");
-        initText.text = l.Texts.InitComment;
+    };
+    auto &init = Report.AddChild(box, QStringLiteral("chldInitComment"), 6);
+    TReportText &initText = PlainText(init, QStringLiteral("MemoInitComment"), {0, 1, KLetterWidth, 5});
+    initText.Stretch().Align(Qt::AlignLeft | Qt::AlignTop);
+    init.beforePrint = [this, &initText](TReportBand &b) {
+        b.visible = Current().Texts.InitVisible;
+        initText.text = Current().Texts.InitComment;
     };
 }
 
@@ -248,35 +230,28 @@ void TLetterReport::BuildFinal(TDataBand &letters)
             cells[i]->text = values.value(static_cast<qsizetype>(i));
     };
 
-    auto &finalComment = Report.AddDetailData(letters, QStringLiteral("chldFinalComment"), 6,
-                                              Rows(
-                                                  QStringLiteral("R_FinalComment"),
-                                                  [this] { return Current().Texts.FinalVisible ? 1 : 0; },
-                                                  [](int, const QString &) { return QVariant(); }));
+    // The final text takes no room when it is off; the stamp and the
+    // signature, its children, print all the same.
+    auto &finalComment = Report.AddChild(band, QStringLiteral("chldFinalComment"), 6);
     TReportText &finalText = PlainText(finalComment, QStringLiteral("MemoFinalComment"), {0, 1, KLetterWidth, 5});
     finalText.Stretch().Align(Qt::AlignLeft | Qt::AlignTop);
-    finalComment.beforePrint = [this, &finalText](TReportBand &) { finalText.text = Current().Texts.FinalComment; };
+    finalComment.beforePrint = [this, &finalText](TReportBand &b) {
+        finalText.visible = Current().Texts.FinalVisible;
+        finalText.text = Current().Texts.FinalComment;
+        b.height = finalText.visible ? 6 : 0;
+    };
 
     if (!FLayout.Signed)
         return;
     // The stamp, then the place and date and the signature of the proxy.
-    const bool stamped = !FLook.Stamp.isNull() && FLook.StampWidth > 0;
-    const double stampHeight = stamped ? PictureHeight(FLook.Stamp, FLook.StampWidth * 10) : 25;
-    auto &stampBand = Report.AddDetailData(
-        letters, QStringLiteral("chldStamp"), stampHeight + 2,
-        Rows(
-            QStringLiteral("R_Stamp"), [] { return 1; }, [](int, const QString &) { return QVariant(); }));
-    auto &stamp = stampBand.AddPicture(QStringLiteral("PictureStamp"), {});
-    stamp.visible = stamped;
-    if (stamped) {
-        const double width = FLook.StampWidth * 10;
-        stamp.image = FLook.Stamp;
-        stamp.rect = QRectF(KLetterStampCentre - width / 2, 1, width, stampHeight);
-    }
-    auto &sign = Report.AddDetailData(
-        letters, QStringLiteral("chldSignature"), 12,
-        Rows(
-            QStringLiteral("R_Signature"), [] { return 1; }, [](int, const QString &) { return QVariant(); }));
+    // The stamp is kept on one page with the final text above it.
+    finalComment.keepChild = true;
+    auto &stampBand = Report.AddChild(finalComment, QStringLiteral("chldStamp"), 0);
+    auto &stamp = stampBand.AddPicture(QStringLiteral("PictureStamp"), {0, 1, 0, 0});
+    stamp.image = FLook.Stamp;
+    stamp.SizeCm(FLook.StampWidth).CentreHorizontallyAt(KLetterStampCentre);
+    stampBand.height = (stamp.visible ? stamp.rect.height() : 25) + 2;
+    auto &sign = Report.AddChild(stampBand, QStringLiteral("chldSignature"), 12);
     TReportText &printed = PlainText(sign, QStringLiteral("MemoPrinted"), {0, 1, 80, 5});
     sign.AddLine(QStringLiteral("LineSignature"), {KLetterStampCentre - 35, 1, 70, 0});
     TReportText &proxy = PlainText(sign, QStringLiteral("MemoProxyName"), {KLetterStampCentre - 40, 1.5, 80, 5});
@@ -290,7 +265,5 @@ void TLetterReport::BuildFinal(TDataBand &letters)
 
 TPreparedReport TLetterReport::Prepare()
 {
-    FHeaderLetter = -1;
-    FFirstPage = 0;
     return Report.Prepare();
 }

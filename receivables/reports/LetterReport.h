@@ -40,6 +40,4 @@ private:
     TLetterLook FLook;
     std::unique_ptr<TUserDataset> FLetterRows;
     std::vector<std::unique_ptr<TUserDataset>> FDatasets;
-    int FHeaderLetter = -1;
-    int FFirstPage = 0;
 };

@@ -12,7 +12,11 @@
 #include "tests/support/GoldenFile.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
 
+#include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +111,68 @@ TEST(LetterGolden, PenaltyNoticeWithMonthlyAdvancesDailyReceivablesAndItsMinimum
     EXPECT_TRUE(text.contains(QStringLiteral("Počet dní")));
     EXPECT_EQ(text.count(QStringLiteral("PENÁLE CELKOM")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("1 234 567,50 Sk"))) << text.toStdString();
+}
+
+// However many lines push it down, the final text and the stamp under it
+// print on one page; the logo and the stamp are placed by their widths in
+// centimetres (the logo centred 21 mm below the top of the letter, the
+// stamp 147,2 mm from the left margin).
+TEST(LetterLayout, TheFinalTextKeepsTheStampOnItsPage)
+{
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    TLetterLook look = GoldenLook();
+    look.Logo = look.Stamp = picture;
+    look.LogoWidth = 3;
+    look.StampWidth = 4;
+    int moved = 0;
+    for (int lines = 20; lines <= 50; ++lines) {
+        SCOPED_TRACE(lines);
+        TLetterPrint letter;
+        letter.Address = GoldenAddress("1", "Peter Horváth");
+        letter.Texts.Title = QStringLiteral("Upomienka");
+        letter.Texts.FinalVisible = true;
+        letter.Texts.FinalComment = QStringLiteral("Dlh uhraďte do 15 dní.\n\nĎakujeme.");
+        letter.Advances.Title = QStringLiteral("Predpisy záloh");
+        for (int i = 0; i < lines; ++i) {
+            letter.Advances.Rows.push_back({QStringLiteral("Predpis %1").arg(i + 1), QStringLiteral("10,00 €")});
+            letter.Advances.RowHeights.push_back(5);
+            letter.Advances.RuleAbove.push_back(false);
+        }
+        const std::vector<TLetterPrint> letters{letter};
+        TLetterReport report(letters, ReminderLetterLayout(), look);
+        const TPreparedReport prepared = report.Prepare();
+        std::vector<std::pair<int, QRectF>> pictures; // page, rect
+        int finalPage = -1, lastLinePage = -1;
+        for (int page = 0; page < prepared.PageCount(); ++page)
+            for (const TPreparedItem &item : prepared.pages[page].items) {
+                if (item.kind == TObjectKind::Picture)
+                    pictures.emplace_back(page, item.rect);
+                if (item.kind == TObjectKind::Text && item.text.startsWith(QStringLiteral("Dlh uhraďte")))
+                    finalPage = page;
+                if (item.kind == TObjectKind::Text && item.text == QStringLiteral("Predpis %1").arg(lines))
+                    lastLinePage = page;
+            }
+        ASSERT_EQ(pictures.size(), 2u);
+        // The logo is painted over the title's gradient bar.
+        const auto &first = prepared.pages[0].items;
+        const auto kindAt = [&](TObjectKind kind) {
+            return std::find_if(first.begin(), first.end(), [&](const TPreparedItem &i) { return i.kind == kind; });
+        };
+        EXPECT_LT(kindAt(TObjectKind::Gradient), kindAt(TObjectKind::Picture));
+        EXPECT_EQ(pictures[0].first, 0);
+        EXPECT_NEAR(pictures[0].second.width(), 30, 1e-9);
+        EXPECT_NEAR(pictures[0].second.center().y(), 10 + 21, 1e-9);
+        EXPECT_NEAR(pictures[1].second.width(), 40, 1e-9);
+        EXPECT_NEAR(pictures[1].second.height(), 20, 1e-9);
+        EXPECT_NEAR(pictures[1].second.center().x(), 10 + KLetterStampCentre, 1e-9);
+        EXPECT_EQ(pictures[1].first, finalPage);
+        if (finalPage > lastLinePage && moved++ == 0)
+            for (int page : {0, 1})
+                SaveScreenshot(ReportPagePicture(prepared.pages[page]),
+                               QStringLiteral("letter-stamp-kept-%1.png").arg(page + 1));
+    }
+    EXPECT_GT(moved, 0); // some letters moved the final text to the next page with the stamp
 }
 
 } // namespace
