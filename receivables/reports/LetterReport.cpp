@@ -96,6 +96,9 @@ void TLetterReport::BuildTitle(TDataBand &t)
     foc.Bold();
     TReportText &date = PlainText(t, QStringLiteral("MemoDate"), {120, 0, KLetterWidth - 120, 5});
     date.Bold().Align(Qt::AlignRight | Qt::AlignVCenter);
+    t.AddGradient(QStringLiteral("GradientTitle"), {0, 16, KLetterWidth, 10}, QColor(255, 255, 255),
+                  QColor(153, 180, 209));
+    // Over the gradient, under the title (which keeps clear of it).
     auto &logo = t.AddPicture(QStringLiteral("PictureLogo"), {});
     logo.visible = !FLook.Logo.isNull() && FLook.LogoWidth > 0;
     if (logo.visible) {
@@ -104,8 +107,6 @@ void TLetterReport::BuildTitle(TDataBand &t)
         logo.image = FLook.Logo;
         logo.rect = QRectF(0, 21 - height / 2, width, height);
     }
-    t.AddGradient(QStringLiteral("GradientTitle"), {0, 16, KLetterWidth, 10}, QColor(255, 255, 255),
-                  QColor(153, 180, 209));
     TReportText &title = PlainText(t, QStringLiteral("MemoTitle"), {0, 16, KLetterWidth, 10});
     title.Bold().FontSize(16).Align(Qt::AlignCenter);
     title.wordWrap = false;

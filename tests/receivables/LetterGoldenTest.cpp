@@ -12,6 +12,8 @@
 #include "tests/support/GoldenFile.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,71 @@ TEST(LetterGolden, PenaltyNoticeWithMonthlyAdvancesDailyReceivablesAndItsMinimum
     EXPECT_TRUE(text.contains(QStringLiteral("Počet dní")));
     EXPECT_EQ(text.count(QStringLiteral("PENÁLE CELKOM")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("1 234 567,50 Sk"))) << text.toStdString();
+}
+
+// The association's logo in its width, centred 2,1 cm below the top of the
+// title band, a long title moved right of it; the stamp in its width,
+// centred 14,72 cm from the left margin, with the place and the signature
+// under it; both pictures in their proportions.
+TEST(LetterGolden, LogoAndStampTakeTheirWidthsAndPlaces)
+{
+    const struct {
+        double LogoCm;
+        QSize LogoPx;
+        double StampCm;
+        QSize StampPx;
+    } cases[] = {{3, {200, 100}, 4, {100, 100}}, {2.5, {100, 200}, 3.5, {300, 150}}};
+    TDbSettings settings;
+    settings.Reminder1_Title = QStringLiteral("Upomienka s dlhým názvom, 32 zn.");
+    TReminderLetterSource source;
+    source.Reminder = {1, 11, 1, EncodeDate(2011, 3, 31), EncodeDate(2011, 4, 1), 100, 0};
+    source.Lines = {{1, 1, true, QStringLiteral("Predpis - 03 / 2011"), 100, 0, 0}};
+    source.Address = GoldenAddress("1", "Peter Horváth");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.LogoCm);
+        TLetterLook look = GoldenLook();
+        look.Logo = QImage(c.LogoPx, QImage::Format_RGB32);
+        look.Logo.fill(Qt::darkBlue);
+        look.LogoWidth = c.LogoCm;
+        look.Stamp = QImage(c.StampPx, QImage::Format_RGB32);
+        look.Stamp.fill(Qt::darkRed);
+        look.StampWidth = c.StampCm;
+        const std::vector<TLetterPrint> letters{
+            ReminderLetterPrint(source, settings, source.Reminder.CalcToDate, true)};
+        TLetterReport report(letters, ReminderLetterLayout(), look);
+        const TPreparedReport prepared = report.Prepare();
+        ASSERT_EQ(prepared.PageCount(), 1);
+        const auto item = [&](auto match) -> const TPreparedItem * {
+            for (const TPreparedItem &i : prepared.pages[0].items)
+                if (match(i))
+                    return &i;
+            return nullptr;
+        };
+        const TPreparedItem *foc =
+            item([](const TPreparedItem &i) { return i.text == QStringLiteral("SVB Hlavná 5"); });
+        const TPreparedItem *logo = item([&](const TPreparedItem &i) { return i.image.size() == c.LogoPx; });
+        const TPreparedItem *stamp = item([&](const TPreparedItem &i) { return i.image.size() == c.StampPx; });
+        const TPreparedItem *title =
+            item([](const TPreparedItem &i) { return i.text.contains(QStringLiteral("32 zn.")); });
+        const TPreparedItem *place =
+            item([](const TPreparedItem &i) { return i.text.endsWith(QStringLiteral("1.4.2011")); });
+        ASSERT_TRUE(foc && logo && stamp && title && place);
+        const double logoWidth = c.LogoCm * 10, logoHeight = logoWidth * c.LogoPx.height() / c.LogoPx.width();
+        const TPreparedItem *gradient = item([](const TPreparedItem &i) { return i.kind == TObjectKind::Gradient; });
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_GT(logo, gradient); // painted over the title's gradient
+        EXPECT_NEAR(logo->rect.width(), logoWidth, 0.01);
+        EXPECT_NEAR(logo->rect.height(), logoHeight, 0.01);
+        EXPECT_NEAR(logo->rect.center().y() - foc->rect.top(), 21, 0.01);
+        const double stampWidth = c.StampCm * 10, stampHeight = stampWidth * c.StampPx.height() / c.StampPx.width();
+        EXPECT_NEAR(stamp->rect.width(), stampWidth, 0.01);
+        EXPECT_NEAR(stamp->rect.height(), stampHeight, 0.01);
+        EXPECT_NEAR(stamp->rect.center().x() - foc->rect.left(), 147.2, 0.01);
+        EXPECT_GE(place->rect.top(), stamp->rect.bottom());
+        EXPECT_EQ(title->text, QString(12, QLatin1Char(' ')) + settings.Reminder1_Title);
+        if (&c == &cases[0])
+            SaveScreenshot(ReportPagePicture(prepared.pages[0]), QStringLiteral("reminder-letter-logo.png"));
+    }
 }
 
 } // namespace
