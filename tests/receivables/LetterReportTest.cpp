@@ -241,6 +241,50 @@ TEST_F(LetterReport, DaysAtMonthEndsAndTheChangeoverPrintTheirDayAndCurrency)
     }
 }
 
+// The association's town, its representative, logo and stamp as the open
+// database holds them close both kinds of letter.
+TEST_F(LetterReport, TheAssociationsTownProxyLogoAndStampCloseTheLetters)
+{
+    Db->Exec({QStringLiteral("update Foc set City = 'Žilina', ZIP = '01001'"), QStringLiteral("delete from Proxy"),
+              QStringLiteral("insert into Proxy (ProxyId, LastName, FirstName, Title, FocRelationship) "
+                             "values (1, 'Novák', 'Ján', 'Ing.', 'predseda spoločenstva')")});
+    const TFocGlobals saved = FocGlobals;
+    QImage logo(120, 60, QImage::Format_RGB32), stamp(80, 80, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    stamp.fill(Qt::darkRed);
+    FocGlobals.FocLogo = TJpegPicture{{}, logo};
+    FocGlobals.FocLogoWidth = 3;
+    FocGlobals.FocStamp = TJpegPicture{{}, stamp};
+    FocGlobals.FocStampWidth = 4;
+    const struct {
+        TLetterKind Kind;
+        int32_t Id;
+        const char *Printed;
+    } cases[] = {{TLetterKind::Reminder, ReminderId, "Žilina, 1.4.2011"},
+                 {TLetterKind::Penalty, NoticeId, "Žilina, 5.1.2012"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Printed);
+        TShownReports shown;
+        OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+        ExecuteLetterPrint(nullptr, c.Kind, true, c.Id);
+        ASSERT_EQ(shown.Previewed.size(), 1u);
+        const TPreparedReport &report = shown.Previewed[0];
+        ASSERT_EQ(report.PageCount(), 1);
+        QList<QSize> pictures;
+        for (const TPreparedItem &item : report.pages[0].items)
+            if (item.kind == TObjectKind::Picture && !item.image.isNull())
+                pictures << item.image.size();
+        EXPECT_EQ(pictures, (QList<QSize>{logo.size(), stamp.size()}));
+        const QString text = PdfTextOf(report);
+        for (const char *expected :
+             {c.Printed, "Ing. Ján Novák", "predseda spoločenstva", "SVB Lipová", "010 01 Žilina"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        if (c.Kind == TLetterKind::Reminder)
+            SaveScreenshot(ReportPagePicture(report.pages[0]), QStringLiteral("reminder-letter-signed.png"));
+    }
+    FocGlobals = saved;
+}
+
 TEST_F(LetterReport, NoDateToChooseDisablesPreviewAndPrint)
 {
     Db->Exec(QStringLiteral("delete from Receivables"));
