@@ -176,4 +176,36 @@ TEST(LetterGolden, LogoAndStampTakeTheirWidthsAndPlaces)
     }
 }
 
+// Amounts of crowns of six digits fit every cell of both letters: no cell
+// of the lines, the sums or the totals is cut.
+TEST(LetterGolden, LargeCrownAmountsFitTheirCells)
+{
+    const TOpenedYear year(2008);
+    const TDateTime to = EncodeDate(2008, 12, 31);
+    for (const double amount : {99999.99, 199999.99}) {
+        SCOPED_TRACE(amount);
+        TReminderLetterSource reminder;
+        reminder.Reminder = {1, 11, 3, to, EncodeDate(2009, 1, 5), amount, amount};
+        reminder.Lines = {{1, 1, true, QStringLiteral("Predpis - 12 / 2008"), amount, amount / 2, amount},
+                          {2, 1, false, QStringLiteral("Faktúra 080012"), amount, amount / 2, amount}};
+        reminder.Address = GoldenAddress("1", "Peter Horváth");
+        TPenaltyLetterSource notice;
+        notice.Penalty = {5, 11, EncodeDate(2008, 1, 1), to, 1, 1, EncodeDate(2009, 1, 10), amount, false};
+        for (const int32_t debt : {-200812, 21})
+            notice.Lines.push_back(TPenaltyLineRec{0, 5, debt, QStringLiteral("Predpis - 12 / 2008"),
+                                                   EncodeDate(2008, 12, 15), amount, EncodeDate(2008, 12, 20), amount,
+                                                   amount, 16, 0.05, amount / 100, amount});
+        notice.Address = reminder.Address;
+        const std::vector<TLetterPrint> reminders{ReminderLetterPrint(reminder, TDbSettings{}, to, false)};
+        const std::vector<TLetterPrint> notices{PenaltyLetterPrint(notice, TDbSettings{}, to, false)};
+        for (const auto &[letters, layout] :
+             {std::pair{&reminders, ReminderLetterLayout()}, std::pair{&notices, PenaltyLetterLayout()}}) {
+            TLetterReport report(*letters, layout, GoldenLook());
+            const QString dump = DumpPreparedReport(report.Prepare());
+            for (const QString &line : dump.split(QLatin1Char('\n')))
+                EXPECT_FALSE(line.contains(QStringLiteral(" CLIPPED"))) << line.toStdString();
+        }
+    }
+}
+
 } // namespace
