@@ -78,6 +78,20 @@ protected:
         return {shown.Previewed[0]};
     }
 
+    // A level 2 reminder as stored, with one unpaid advance line.
+    void StoreReminder(int32_t ownerId, TDateTime calcToDate, double amount)
+    {
+        const QString day = QDateFromDate(calcToDate).toString(QStringLiteral("yyyy-MM-dd"));
+        Db->Exec({QStringLiteral("insert into Reminders (OwnerId, ReminderType, CalcToDate, IssueDate, Balance, "
+                                 "Penalty) values (%1, 2, '%2', '%2', %3, 0)")
+                      .arg(ownerId)
+                      .arg(day)
+                      .arg(amount),
+                  QStringLiteral("insert into ReminderLines (ReminderId, IsAdvancePlan, Description, EstPayment, "
+                                 "Payments, Penalty) values (gen_id(REMINDERID_GEN, 0), 1, 'Predpis', %1, 0, 0)")
+                      .arg(amount)});
+    }
+
     TOwnerRec Second;
     int32_t ReminderId = 0, NoticeId = 0;
 };
@@ -206,13 +220,7 @@ TEST_F(LetterReport, DaysAtMonthEndsAndTheChangeoverPrintTheirDayAndCurrency)
     };
     QStringList days;
     for (const auto &c : cases) {
-        const QString day = QDateFromDate(c.Date).toString(QStringLiteral("yyyy-MM-dd"));
-        Db->Exec({QStringLiteral("insert into Reminders (OwnerId, ReminderType, CalcToDate, IssueDate, Balance, "
-                                 "Penalty) values (%1, 2, '%2', '%2', 1234.5, 0)")
-                      .arg(Owner.OwnerId)
-                      .arg(day),
-                  QStringLiteral("insert into ReminderLines (ReminderId, IsAdvancePlan, Description, EstPayment, "
-                                 "Payments, Penalty) values (gen_id(REMINDERID_GEN, 0), 1, 'Predpis', 1234.5, 0, 0)")});
+        StoreReminder(Owner.OwnerId, c.Date, 1234.5);
         days << QString::fromLatin1(c.Text);
     }
     days << QStringLiteral("31.03.2011");
@@ -239,6 +247,39 @@ TEST_F(LetterReport, DaysAtMonthEndsAndTheChangeoverPrintTheirDayAndCurrency)
             << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.Other)));
     }
+}
+
+// All reminders of a date print by entrance, floor and room number,
+// whatever the order of the owners' names or of their entry.
+TEST_F(LetterReport, AllRemindersOfADateByEntranceFloorAndRoom)
+{
+    const TEntryRec other = AnEntry(QStringLiteral("Hlavná 1"));
+    const struct {
+        int32_t EntryId;
+        const char *Number;
+        int32_t Floor;
+        const char *Name;
+    } added[] = {
+        {Entrance.EntryId, "3", 2, "Bartoš"}, {other.EntryId, "5", 1, "Zelený"}, {Entrance.EntryId, "4", 1, "Adamová"}};
+    for (const auto &a : added) {
+        TOwnerRec o;
+        o.PersonId = APerson(QString::fromUtf8(a.Name), QStringLiteral("Ján")).PersonId;
+        o.RoomId = ARoom(a.EntryId, QString::fromLatin1(a.Number), a.Floor).RoomId;
+        o.FromDate = D(2011, 1, 1);
+        o.ToDate = NullDate;
+        o.VarSymbol = QString::fromLatin1(a.Number);
+        InsertOwner(TCommitted(), o);
+        StoreReminder(o.OwnerId, D(2011, 3, 31), 50);
+    }
+    TShownReports shown;
+    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+    ExecuteLetterPrint(nullptr, TLetterKind::Reminder, true, -1);
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const QStringList pages = PdfTextOf(shown.Previewed[0]).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList expected{"Zelený", "Horváth", "Kováčová", "Adamová", "Bartoš"};
+    ASSERT_EQ(pages.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(pages[i].contains(expected[i])) << i << " " << expected[i].toStdString();
 }
 
 // The association's town, its representative, logo and stamp as the open
