@@ -20,6 +20,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/XlsxText.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -145,8 +146,8 @@ TEST_F(LetterReport, SelectedPenaltyNoticeAndAForgivenOne)
 }
 
 // The printed letters of all documents of the latest date, as PDF text with
-// plain blanks, one page per letter.
-QStringList PrintedPages(TLetterKind kind)
+// plain blanks, one page per letter; xlsx: the texts of their spreadsheet.
+QStringList PrintedPages(TLetterKind kind, QString *xlsx)
 {
     TShownReports shown;
     OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPrint->click(); });
@@ -155,6 +156,7 @@ QStringList PrintedPages(TLetterKind kind)
         ADD_FAILURE() << "nothing printed";
         return {};
     }
+    *xlsx = XlsxStringsOf(shown.Printed[0]).replace(QChar(0xA0), QLatin1Char(' '));
     return PdfTextOf(shown.Printed[0]).replace(QChar(0xA0), QLatin1Char(' ')).split(QLatin1Char('\f'));
 }
 
@@ -184,7 +186,9 @@ TEST_F(LetterReport, EachOwnersTotalPrintsOnceOnItsOwnLetter)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Label);
-        const QStringList pages = PrintedPages(c.Kind);
+        QString xlsx;
+        const QStringList pages = PrintedPages(c.Kind, &xlsx);
+        EXPECT_TRUE(xlsx.contains(QString::fromUtf8(c.Label)));
         const QString all = pages.join(QLatin1Char('\n'));
         const QStringList totals = Rows(QString::fromUtf8(c.Totals));
         ASSERT_EQ(totals.size(), 2);
@@ -199,6 +203,8 @@ TEST_F(LetterReport, EachOwnersTotalPrintsOnceOnItsOwnLetter)
                 std::find_if(pages.begin(), pages.end(), [&name](const QString &p) { return p.contains(name); });
             ASSERT_NE(page, pages.end()) << name.toStdString();
             EXPECT_EQ(CountOf(*page, QString::fromUtf8(c.Label), total, QStringLiteral("€")), 1) << name.toStdString();
+            EXPECT_TRUE(
+                xlsx.contains(FormatAmountN(2, total).replace(QChar(0xA0), QLatin1Char(' ')) + QStringLiteral(" €")));
         }
         EXPECT_NE(amounts[0], amounts[1]); // two owners, two totals
     }
