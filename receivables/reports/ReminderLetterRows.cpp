@@ -77,9 +77,11 @@ TLetterSectionPrint ReminderSectionPrint(const TReminderLetterSection &s, const 
     p.Title = title;
     p.Headings = {QString(), firstHeading, QStringLiteral("Úhrady "), QStringLiteral("Nedoplatok "),
                   QStringLiteral("Penále ")};
+    // The prescribed amount prints also when zero; the others print empty then.
     auto cells = [&currency](const TReminderLetterRow &r) {
-        return QStringList{r.Description, LetterAmount(r.EstPayment, currency), LetterAmount(r.Payments, currency),
-                           LetterAmount(r.Balance, currency), LetterAmount(r.Penalties, currency)};
+        return QStringList{r.Description, FormatAmountN(2, r.EstPayment) + QLatin1Char(' ') + currency,
+                           LetterAmount(r.Payments, currency), LetterAmount(r.Balance, currency),
+                           LetterAmount(r.Penalties, currency)};
     };
     for (const TReminderLetterRow &r : s.Rows)
         p.Rows.push_back(cells(r));
