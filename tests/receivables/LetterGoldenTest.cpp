@@ -6,6 +6,7 @@
 #include "core/state/DbSettings.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportFonts.h"
 #include "receivables/reports/LetterReport.h"
 #include "receivables/reports/PenaltyLetterRows.h"
 #include "receivables/reports/ReminderLetterRows.h"
@@ -206,6 +207,40 @@ TEST(LetterGolden, LargeCrownAmountsFitTheirCells)
                 EXPECT_FALSE(line.contains(QStringLiteral(" CLIPPED"))) << line.toStdString();
         }
     }
+}
+
+// A title of the longest allowed length fits the title band, also moved
+// beside the logo (with fewer blanks where all would not fit).
+TEST(LetterGolden, TitlesOfTheLongestLengthFitBesideTheLogo)
+{
+    TReminderLetterSource source;
+    source.Reminder = {1, 11, 1, EncodeDate(2011, 3, 31), EncodeDate(2011, 4, 1), 100, 0};
+    source.Lines = {{1, 1, true, QStringLiteral("Predpis - 03 / 2011"), 100, 0, 0}};
+    source.Address = GoldenAddress("1", "Peter Horváth");
+    TLetterLook look = GoldenLook();
+    look.Logo = QImage(QSize(200, 100), QImage::Format_RGB32);
+    look.LogoWidth = 3;
+    for (const char *title :
+         {"Posledná upomienka - pokus o zmier a výzva", "DRUHÁ UPOMIENKA - DÔRAZNÉ UPOZORNENIE 2011"})
+        for (const bool logo : {false, true}) {
+            SCOPED_TRACE(title);
+            TDbSettings settings;
+            settings.Reminder1_Title = QString::fromUtf8(title);
+            const std::vector<TLetterPrint> letters{
+                ReminderLetterPrint(source, settings, source.Reminder.CalcToDate, logo)};
+            TLetterReport report(letters, ReminderLetterLayout(), logo ? look : GoldenLook());
+            const TPreparedReport prepared = report.Prepare();
+            const auto item =
+                std::find_if(prepared.pages[0].items.begin(), prepared.pages[0].items.end(),
+                             [&](const TPreparedItem &i) { return i.text.endsWith(settings.Reminder1_Title); });
+            ASSERT_NE(item, prepared.pages[0].items.end());
+            EXPECT_FALSE(ReportTextClipped(item->font, item->rect.size(), item->text, item->wordWrap))
+                << logo << " " << item->text.toStdString();
+            // Where the title fits with them, all 19 blanks stay.
+            if (logo && settings.Reminder1_Title.startsWith(QStringLiteral("Posledná"))) {
+                EXPECT_EQ(item->text, QString(19, QLatin1Char(' ')) + settings.Reminder1_Title);
+            }
+        }
 }
 
 } // namespace
