@@ -1,6 +1,7 @@
 #include "receivables/reports/LetterReport.h"
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportFonts.h"
 
 #include <algorithm>
 
@@ -100,7 +101,12 @@ void TLetterReport::BuildTitle(TDataBand &t)
     t.beforePrint = [this, &date, &title, &sub](TReportBand &b) {
         const TLetterPrint &l = Current();
         date.text = l.DateLine;
+        // The blanks that move a long title beside the logo give way where
+        // the title would not fit the band with all of them.
         title.text = l.Texts.Title;
+        while (title.text.startsWith(QLatin1Char(' ')) &&
+               ReportTextClipped(title.font, title.rect.size(), title.text, title.wordWrap))
+            title.text.remove(0, 1);
         sub.text = l.SubTitle;
         b.height = l.SubTitle.isEmpty() ? 28 : 32;
     };

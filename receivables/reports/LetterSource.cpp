@@ -114,7 +114,7 @@ TLetterLook LetterLookOfDatabase()
     TProxyRec proxy;
     GetProxy(&proxy);
     TLetterLook look;
-    look.FocName = foc.Name;
+    look.FocName = CurrentDatabase.Name;
     look.ProxyName = PersonFullName(proxy.LastName, proxy.FirstName, proxy.Title);
     look.ProxyRelationship = proxy.FocRelationship;
     if (FocGlobals.FocLogo) {

@@ -100,10 +100,11 @@ TLetterLayout PenaltyLetterLayout()
     TLetterLayout layout;
     layout.Name = QStringLiteral("Penále");
     const Qt::Alignment l = Qt::AlignLeft, r = Qt::AlignRight, c = Qt::AlignHCenter;
-    layout.Columns = {{0, 49, l},   {49, 16, c},  {65, 15, r},  {80, 15, r},  {95, 17, c},
-                      {112, 15, r}, {127, 14, c}, {141, 10, c}, {151, 21, c}, {172, 18, r}};
+    // Amounts of six digits and their sums fit, in crowns too.
+    layout.Columns = {{0, 46, l},   {46, 15, c},  {61, 17, r},  {78, 17, r},  {95, 16, c},
+                      {111, 17, r}, {128, 14, c}, {142, 10, c}, {152, 18, c}, {170, 20, r}};
     layout.HeadingHeight = 8;
-    layout.CellFontSize = 7;
+    layout.CellFontSize = 6.5;
     layout.Final = {{{100, 1, 58, 6}, true, true, l}, {{158, 1, 32, 6}, true, true, r}};
     layout.FinalHeight = 9;
     return layout;

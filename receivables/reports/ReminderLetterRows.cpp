@@ -51,16 +51,17 @@ TLetterLayout ReminderLetterLayout()
 {
     TLetterLayout layout;
     layout.Name = QStringLiteral("Upomienka");
-    layout.Columns = {{0, 90, Qt::AlignLeft},
-                      {90, 25, Qt::AlignRight},
-                      {115, 25, Qt::AlignRight},
-                      {140, 25, Qt::AlignRight},
-                      {165, 25, Qt::AlignRight}};
+    // Amounts of six digits and their sums fit, in crowns too.
+    layout.Columns = {{0, 74, Qt::AlignLeft},
+                      {74, 29, Qt::AlignRight},
+                      {103, 29, Qt::AlignRight},
+                      {132, 29, Qt::AlignRight},
+                      {161, 29, Qt::AlignRight}};
     const Qt::Alignment right = Qt::AlignRight;
-    layout.Final = {{{140, 1, 25, 4}, false, false, right},      {{165, 1, 25, 4}, false, false, right},
-                    {{0, 6, 60, 5}, true, false, Qt::AlignLeft}, {{60, 6, 30, 5}, true, false, right},
-                    {{90, 6, 50, 5}, true, false, right},        {{140, 6, 25, 5}, true, false, right},
-                    {{165, 6, 25, 5}, true, false, right}};
+    layout.Final = {{{132, 1, 29, 4}, false, false, right},      {{161, 1, 29, 4}, false, false, right},
+                    {{0, 6, 50, 5}, true, false, Qt::AlignLeft}, {{50, 6, 40, 5}, true, false, right},
+                    {{90, 6, 42, 5}, true, false, right},        {{132, 6, 29, 5}, true, false, right},
+                    {{161, 6, 29, 5}, true, false, right}};
     layout.FinalHeight = 12;
     return layout;
 }
@@ -76,9 +77,11 @@ TLetterSectionPrint ReminderSectionPrint(const TReminderLetterSection &s, const 
     p.Title = title;
     p.Headings = {QString(), firstHeading, QStringLiteral("Úhrady "), QStringLiteral("Nedoplatok "),
                   QStringLiteral("Penále ")};
+    // The prescribed amount prints also when zero; the others print empty then.
     auto cells = [&currency](const TReminderLetterRow &r) {
-        return QStringList{r.Description, LetterAmount(r.EstPayment, currency), LetterAmount(r.Payments, currency),
-                           LetterAmount(r.Balance, currency), LetterAmount(r.Penalties, currency)};
+        return QStringList{r.Description, FormatAmountN(2, r.EstPayment) + QLatin1Char(' ') + currency,
+                           LetterAmount(r.Payments, currency), LetterAmount(r.Balance, currency),
+                           LetterAmount(r.Penalties, currency)};
     };
     for (const TReminderLetterRow &r : s.Rows)
         p.Rows.push_back(cells(r));

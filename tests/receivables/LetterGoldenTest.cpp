@@ -6,6 +6,7 @@
 #include "core/state/DbSettings.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportFonts.h"
 #include "receivables/reports/LetterReport.h"
 #include "receivables/reports/PenaltyLetterRows.h"
 #include "receivables/reports/ReminderLetterRows.h"
@@ -173,6 +174,137 @@ TEST(LetterLayout, TheFinalTextKeepsTheStampOnItsPage)
                                QStringLiteral("letter-stamp-kept-%1.png").arg(page + 1));
     }
     EXPECT_GT(moved, 0); // some letters moved the final text to the next page with the stamp
+}
+
+// The association's logo in its width, centred 2,1 cm below the top of the
+// title band, a long title moved right of it; the stamp in its width,
+// centred 14,72 cm from the left margin, with the place and the signature
+// under it; both pictures in their proportions.
+TEST(LetterGolden, LogoAndStampTakeTheirWidthsAndPlaces)
+{
+    const struct {
+        double LogoCm;
+        QSize LogoPx;
+        double StampCm;
+        QSize StampPx;
+    } cases[] = {{3, {200, 100}, 4, {100, 100}}, {2.5, {100, 200}, 3.5, {300, 150}}};
+    TDbSettings settings;
+    settings.Reminder1_Title = QStringLiteral("Upomienka s dlhým názvom, 32 zn.");
+    TReminderLetterSource source;
+    source.Reminder = {1, 11, 1, EncodeDate(2011, 3, 31), EncodeDate(2011, 4, 1), 100, 0};
+    source.Lines = {{1, 1, true, QStringLiteral("Predpis - 03 / 2011"), 100, 0, 0}};
+    source.Address = GoldenAddress("1", "Peter Horváth");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.LogoCm);
+        TLetterLook look = GoldenLook();
+        look.Logo = QImage(c.LogoPx, QImage::Format_RGB32);
+        look.Logo.fill(Qt::darkBlue);
+        look.LogoWidth = c.LogoCm;
+        look.Stamp = QImage(c.StampPx, QImage::Format_RGB32);
+        look.Stamp.fill(Qt::darkRed);
+        look.StampWidth = c.StampCm;
+        const std::vector<TLetterPrint> letters{
+            ReminderLetterPrint(source, settings, source.Reminder.CalcToDate, true)};
+        TLetterReport report(letters, ReminderLetterLayout(), look);
+        const TPreparedReport prepared = report.Prepare();
+        ASSERT_EQ(prepared.PageCount(), 1);
+        const auto item = [&](auto match) -> const TPreparedItem * {
+            for (const TPreparedItem &i : prepared.pages[0].items)
+                if (match(i))
+                    return &i;
+            return nullptr;
+        };
+        const TPreparedItem *foc =
+            item([](const TPreparedItem &i) { return i.text == QStringLiteral("SVB Hlavná 5"); });
+        const TPreparedItem *logo = item([&](const TPreparedItem &i) { return i.image.size() == c.LogoPx; });
+        const TPreparedItem *stamp = item([&](const TPreparedItem &i) { return i.image.size() == c.StampPx; });
+        const TPreparedItem *title =
+            item([](const TPreparedItem &i) { return i.text.contains(QStringLiteral("32 zn.")); });
+        const TPreparedItem *place =
+            item([](const TPreparedItem &i) { return i.text.endsWith(QStringLiteral("1.4.2011")); });
+        ASSERT_TRUE(foc && logo && stamp && title && place);
+        const double logoWidth = c.LogoCm * 10, logoHeight = logoWidth * c.LogoPx.height() / c.LogoPx.width();
+        const TPreparedItem *gradient = item([](const TPreparedItem &i) { return i.kind == TObjectKind::Gradient; });
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_GT(logo, gradient); // painted over the title's gradient
+        EXPECT_NEAR(logo->rect.width(), logoWidth, 0.01);
+        EXPECT_NEAR(logo->rect.height(), logoHeight, 0.01);
+        EXPECT_NEAR(logo->rect.center().y() - foc->rect.top(), 21, 0.01);
+        const double stampWidth = c.StampCm * 10, stampHeight = stampWidth * c.StampPx.height() / c.StampPx.width();
+        EXPECT_NEAR(stamp->rect.width(), stampWidth, 0.01);
+        EXPECT_NEAR(stamp->rect.height(), stampHeight, 0.01);
+        EXPECT_NEAR(stamp->rect.center().x() - foc->rect.left(), 147.2, 0.01);
+        EXPECT_GE(place->rect.top(), stamp->rect.bottom());
+        EXPECT_EQ(title->text, QString(12, QLatin1Char(' ')) + settings.Reminder1_Title);
+        if (&c == &cases[0])
+            SaveScreenshot(ReportPagePicture(prepared.pages[0]), QStringLiteral("reminder-letter-logo.png"));
+    }
+}
+
+// Amounts of crowns of six digits fit every cell of both letters: no cell
+// of the lines, the sums or the totals is cut.
+TEST(LetterGolden, LargeCrownAmountsFitTheirCells)
+{
+    const TOpenedYear year(2008);
+    const TDateTime to = EncodeDate(2008, 12, 31);
+    for (const double amount : {99999.99, 199999.99}) {
+        SCOPED_TRACE(amount);
+        TReminderLetterSource reminder;
+        reminder.Reminder = {1, 11, 3, to, EncodeDate(2009, 1, 5), amount, amount};
+        reminder.Lines = {{1, 1, true, QStringLiteral("Predpis - 12 / 2008"), amount, amount / 2, amount},
+                          {2, 1, false, QStringLiteral("Faktúra 080012"), amount, amount / 2, amount}};
+        reminder.Address = GoldenAddress("1", "Peter Horváth");
+        TPenaltyLetterSource notice;
+        notice.Penalty = {5, 11, EncodeDate(2008, 1, 1), to, 1, 1, EncodeDate(2009, 1, 10), amount, false};
+        for (const int32_t debt : {-200812, 21})
+            notice.Lines.push_back(TPenaltyLineRec{0, 5, debt, QStringLiteral("Predpis - 12 / 2008"),
+                                                   EncodeDate(2008, 12, 15), amount, EncodeDate(2008, 12, 20), amount,
+                                                   amount, 16, 0.05, amount / 100, amount});
+        notice.Address = reminder.Address;
+        const std::vector<TLetterPrint> reminders{ReminderLetterPrint(reminder, TDbSettings{}, to, false)};
+        const std::vector<TLetterPrint> notices{PenaltyLetterPrint(notice, TDbSettings{}, to, false)};
+        for (const auto &[letters, layout] :
+             {std::pair{&reminders, ReminderLetterLayout()}, std::pair{&notices, PenaltyLetterLayout()}}) {
+            TLetterReport report(*letters, layout, GoldenLook());
+            const QString dump = DumpPreparedReport(report.Prepare());
+            for (const QString &line : dump.split(QLatin1Char('\n')))
+                EXPECT_FALSE(line.contains(QStringLiteral(" CLIPPED"))) << line.toStdString();
+        }
+    }
+}
+
+// A title of the longest allowed length fits the title band, also moved
+// beside the logo (with fewer blanks where all would not fit).
+TEST(LetterGolden, TitlesOfTheLongestLengthFitBesideTheLogo)
+{
+    TReminderLetterSource source;
+    source.Reminder = {1, 11, 1, EncodeDate(2011, 3, 31), EncodeDate(2011, 4, 1), 100, 0};
+    source.Lines = {{1, 1, true, QStringLiteral("Predpis - 03 / 2011"), 100, 0, 0}};
+    source.Address = GoldenAddress("1", "Peter Horváth");
+    TLetterLook look = GoldenLook();
+    look.Logo = QImage(QSize(200, 100), QImage::Format_RGB32);
+    look.LogoWidth = 3;
+    for (const char *title :
+         {"Posledná upomienka - pokus o zmier a výzva", "DRUHÁ UPOMIENKA - DÔRAZNÉ UPOZORNENIE 2011"})
+        for (const bool logo : {false, true}) {
+            SCOPED_TRACE(title);
+            TDbSettings settings;
+            settings.Reminder1_Title = QString::fromUtf8(title);
+            const std::vector<TLetterPrint> letters{
+                ReminderLetterPrint(source, settings, source.Reminder.CalcToDate, logo)};
+            TLetterReport report(letters, ReminderLetterLayout(), logo ? look : GoldenLook());
+            const TPreparedReport prepared = report.Prepare();
+            const auto item =
+                std::find_if(prepared.pages[0].items.begin(), prepared.pages[0].items.end(),
+                             [&](const TPreparedItem &i) { return i.text.endsWith(settings.Reminder1_Title); });
+            ASSERT_NE(item, prepared.pages[0].items.end());
+            EXPECT_FALSE(ReportTextClipped(item->font, item->rect.size(), item->text, item->wordWrap))
+                << logo << " " << item->text.toStdString();
+            // Where the title fits with them, all 19 blanks stay.
+            if (logo && settings.Reminder1_Title.startsWith(QStringLiteral("Posledná"))) {
+                EXPECT_EQ(item->text, QString(19, QLatin1Char(' ')) + settings.Reminder1_Title);
+            }
+        }
 }
 
 } // namespace

@@ -153,6 +153,24 @@ TEST(ReminderLetterRows, AmountsTakeTheCurrencyOfTheReportDate)
               QStringLiteral("Žilina, 5.1.2009"));
 }
 
+TEST(ReminderLetterRows, ZeroPaymentsBalancesAndPenaltiesPrintEmpty)
+{
+    const TOpenedYear year(2011);
+    TReminderLetterSource s;
+    s.Reminder.ReminderType = 1;
+    s.Reminder.CalcToDate = EncodeDate(2011, 3, 31);
+    s.Lines = {RLine(true, "Predpis - 01 / 2011", 0, 0, 0), RLine(true, "Predpis - 02 / 2011", 100, 100, 0),
+               RLine(true, "Predpis - 03 / 2011", 100, 0, 1.5)};
+    const TLetterPrint p = ReminderLetterPrint(s, TDbSettings{}, s.Reminder.CalcToDate, false);
+    QStringList rows;
+    for (const QStringList &cells : p.Advances.Rows)
+        rows << cells.join(QLatin1Char('|')).replace(QChar(0xA0), QLatin1Char(' '));
+    rows << p.Advances.Sum.join(QLatin1Char('|')).replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_EQ(rows, (QStringList{"Predpis - 01 / 2011|0,00 €|||", "Predpis - 02 / 2011|100,00 €|100,00 €||",
+                                 "Predpis - 03 / 2011|100,00 €||100,00 €|1,50 €",
+                                 "SPOLU|200,00 €|100,00 €|100,00 €|1,50 €"}));
+}
+
 TEST(PenaltyLetterRows, LinesGroupByDebtWithTheirNullRulesAndOverpayment)
 {
     const TDateTime to = EncodeDate(2011, 3, 31);

@@ -15,6 +15,7 @@
 #include "receivables/reports/ReminderSetupDlg.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/receivables/PenalizationSetupFixture.h"
+#include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ReportPagePicture.h"
@@ -326,6 +327,35 @@ TEST_F(LetterSetupDialog, ReminderFeePostingAndThePenalizationSetupsButtons)
     setup.reject();
 }
 
+// Every control a user can use on a page of the setups, with the fee
+// ticked and a text changed (so that every button is enabled), is reached
+// by Tab.
+TEST_F(LetterSetupDialog, TabReachesEveryEnabledControlOfBothSetups)
+{
+    TdlgReminderSetup reminders;
+    ASSERT_TRUE(ShowActive(&reminders));
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const TReminderPage &p = reminders.Pages[level - 1];
+        reminders.pgctrlReminders->SetActivePageIndex(level - 1, false);
+        p.chkbxReminderFee->click();
+        Type(p.edTitle, QStringLiteral(" x"));
+        ASSERT_TRUE(p.btnReset->isEnabled());
+        ASSERT_TRUE(p.btnAccounting->isEnabled());
+        p.edTitle->setFocus();
+        EXPECT_EQ(UnreachedByTab(&reminders), QStringList());
+    }
+    reminders.reject();
+
+    TdlgPenaltySetup penalty;
+    ASSERT_TRUE(ShowActive(&penalty));
+    Type(penalty.edTitle, QStringLiteral(" x"));
+    ASSERT_TRUE(penalty.btnReset->isEnabled());
+    penalty.edTitle->setFocus();
+    EXPECT_EQ(UnreachedByTab(&penalty), QStringList());
+    penalty.reject();
+}
+
 // The print dialog: focus and default button by how it is opened, and a
 // text changed through "Nastavenia..." printed by the next preview.
 class LetterPrintSetup : public TPenalIssuingTest {
@@ -385,6 +415,31 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
         opened->reject();
     });
     penalty.btnSetup->click();
+}
+
+// Tab reaches every enabled control of the print dialog of either letter,
+// whichever choice it opens with.
+TEST_F(LetterPrintSetup, TabReachesEveryEnabledControlOfThePrintDialog)
+{
+    TPenalizationSession &s = Compute(D(2011, 3, 31));
+    const int32_t reminderId = s.IssueReminder(s.NewReminder(Owner.OwnerId, 1, D(2011, 4, 1)));
+    TPenalizationSession &again = Compute(D(2011, 3, 31));
+    const int32_t noticeId = again.IssuePenalty(again.NewPenalty(Owner.OwnerId, false, D(2011, 4, 5)));
+    const struct {
+        TLetterKind Kind;
+        int32_t Selected;
+    } cases[] = {{TLetterKind::Reminder, reminderId},
+                 {TLetterKind::Reminder, -1},
+                 {TLetterKind::Penalty, noticeId},
+                 {TLetterKind::Penalty, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Selected);
+        TfrxLetter dialog(c.Kind, TReportMode::Preview, c.Selected);
+        ASSERT_TRUE(ShowActive(&dialog));
+        EXPECT_TRUE(dialog.btnPreview->isEnabled());
+        EXPECT_EQ(UnreachedByTab(&dialog), QStringList());
+        dialog.reject();
+    }
 }
 
 } // namespace
