@@ -19,6 +19,7 @@
 #include "platform/report/ReportSheet.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/ReportPagePicture.h"
@@ -26,7 +27,6 @@
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
 #include "tests/support/SmallHouse.h"
-#include "tests/support/TabWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>

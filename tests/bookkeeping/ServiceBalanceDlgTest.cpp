@@ -15,12 +15,12 @@
 #include "platform/report/ReportPreview.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/CaughtMessages.h"
+#include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
-#include "tests/support/TabWalk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>

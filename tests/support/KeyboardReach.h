@@ -1,29 +1,43 @@
 #pragma once
-// What the keyboard reaches in a shown window: the controls that Tab never
-// visits from the focused one although a user could use them.
+// What the keyboard reaches in a shown window: the widgets that take the
+// focus one after the other while the user presses Tab, and the controls
+// that Tab never visits although a user could use them.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
-// The widgets that Tab visits from the focused one, in order, once each.
-inline std::vector<QWidget *> TabVisits(int limit = 100)
+// The widgets Tab moves the focus to, from the focused one until the focus
+// comes back to it (a date edit's sections take a Tab each).
+inline std::vector<QWidget *> TabWalk(int bound = 100)
 {
-    std::vector<QWidget *> visited;
-    QWidget *widget = QApplication::focusWidget();
-    while (widget && static_cast<int>(visited.size()) < limit) {
-        if (std::find(visited.begin(), visited.end(), widget) != visited.end())
+    std::vector<QWidget *> reached;
+    QWidget *first = QApplication::focusWidget();
+    bool left = false;
+    for (int i = 0; i < bound && QApplication::focusWidget(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (!next || (left && next == first))
             break;
-        visited.push_back(widget);
-        QTest::keyClick(widget, Qt::Key_Tab);
-        widget = QApplication::focusWidget();
+        if (next != focused) {
+            left = true;
+            reached.push_back(next);
+        }
     }
-    return visited;
+    return reached;
+}
+
+// Whether the walk reached the widget or a part of it.
+inline bool TabReaches(const std::vector<QWidget *> &reached, const QWidget *widget)
+{
+    return std::any_of(reached.begin(), reached.end(),
+                       [widget](QWidget *r) { return r == widget || (r && widget->isAncestorOf(r)); });
 }
 
 // The object names of the window's visible and enabled controls that take
@@ -31,14 +45,15 @@ inline std::vector<QWidget *> TabVisits(int limit = 100)
 // button counts while it is checked: Tab enters its group there.
 inline QStringList UnreachedByTab(QWidget *window)
 {
-    const std::vector<QWidget *> visited = TabVisits();
+    std::vector<QWidget *> reached = TabWalk();
+    reached.push_back(QApplication::focusWidget());
     QStringList missing;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
             continue;
         if (auto *radio = qobject_cast<QRadioButton *>(w); radio && !radio->isChecked())
             continue;
-        if (std::find(visited.begin(), visited.end(), w) == visited.end())
+        if (!TabReaches(reached, w))
             missing << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                   : w->objectName());
     }
