@@ -5,6 +5,7 @@
 #include "core/ui/CurrencyColors.h"
 #include "core/ui/TreeList.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <algorithm>
@@ -90,4 +91,12 @@ void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColum
     const int partnerWidth = (left * 40 + 50) / 100;
     tree.header()->resizeSection(partnerColumn, partnerWidth);
     tree.header()->resizeSection(descriptionColumn, left - partnerWidth);
+}
+
+void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const QWidget &buttons)
+{
+    const QSize least = picker.minimumSizeHint().expandedTo(QSize(550, 300));
+    picker.setMinimumSize(least);
+    picker.resize(std::max(least.width(), hostWidth),
+                  std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
 }

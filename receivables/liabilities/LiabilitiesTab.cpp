@@ -197,6 +197,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     layout->addWidget(lbTitle);
     layout->addWidget(vst, 1);
     layout->addLayout(totals);
+    pnlOkCancel->hide(); // the liability dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkLiability, QStringLiteral("Naozaj chcete vymazať tento záväzok?"), Mode.ConfirmColumn);
     vst->installEventFilter(this);
