@@ -502,6 +502,7 @@ void TReceivablesTab::UpdateControls()
             action->setEnabled(a.New);
         btnNewInvoice->setEnabled(a.New);
         btnNewOther->setEnabled(a.New);
+        popupNew->menuAction()->setEnabled(a.New); // the context menu shows no empty submenu
     }
     actnCopy->setEnabled(a.Copy);
     actnEdit->setEnabled(a.Edit);

@@ -5,6 +5,7 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
@@ -17,10 +18,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -69,6 +74,27 @@ protected:
     {
         Choose(combo, id);
         emit combo->activated(combo->currentIndex());
+    }
+    // The class of the modal dialog the key (or click) opened, closed at
+    // once; empty when none opened. The tab's list has the focus again after.
+    QString DialogOpenedBy(const std::function<void()> &act)
+    {
+        QString opened;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened = QString::fromLatin1(dialog->metaObject()->className());
+                poll.stop();
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        poll.start();
+        act();
+        (void)QTest::qWaitFor([&] { return !opened.isEmpty(); }, 1000);
+        QApplication::setActiveWindow(Tab.get()); // not given back by the test platform
+        Tab->vst->setFocus();
+        return opened;
     }
     QString Stored() const
     {
@@ -141,9 +167,12 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Tab->vst->NodeCount(), 3);
     EXPECT_EQ(Tab->lbPaid->text(), QStringLiteral("40,00"));
     EXPECT_EQ(Tab->lbUnpaid->text(), QStringLiteral("155,75"));
+    const QColor quietBar = ColorFromBgr(0xEAF4F5);
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), quietBar);
     ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
     EXPECT_TRUE(Tab->btnCancelFilter->isEnabled());
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xE2E8FF));
     ChooseFilter(Tab->cboxOwner, Novak.OwnerId);
     EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), 0);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
@@ -151,6 +180,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(ComboSelectedId(Tab->cboxOwner), 0);
     Tab->btnCancelFilter->click();
     EXPECT_FALSE(Tab->btnCancelFilter->isEnabled());
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), quietBar);
     ChooseFilter(Tab->cboxEntryType, rfPaid);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
     Tab->btnCancelFilter->click();
@@ -275,6 +305,85 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
         QStringLiteral("%1|110001;%2|110002").arg(ra).arg(rc));
 }
 
+// Every action is reached by the keyboard (Insert or the twin's mnemonics,
+// Ctrl+Insert, Enter, Delete, Ctrl+P, the context menu key) and every
+// enabled action has its enabled tool button; the context menu ticks
+// "Nepenalizovať" on a receivable excluded from penalization.
+TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
+{
+    TReceivableRec r = OwnerReceivable(110001, D(2011, 4, 30), 40, false);
+    r.Description = QStringLiteral("Oprava brány");
+    r.IsPenalizable = false;
+    r = StoreReceivable(r, {{0, Admin.ServiceId, 40}});
+    Tab->Reload(r.ReceivableId);
+    Tab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    TTreeList *tree = Tab->vst;
+    SelectRow(r.ReceivableId);
+    tree->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    const QString stored = Stored();
+
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Return); }), QStringLiteral("TdlgReceivable"));
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Insert, Qt::ControlModifier); }),
+              QStringLiteral("TdlgReceivable"));
+    if (Double()) {
+        for (Qt::Key mnemonic : {Qt::Key_F, Qt::Key_P}) {
+            EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, mnemonic, Qt::AltModifier); }),
+                      QStringLiteral("TdlgReceivable"));
+        }
+    } else {
+        EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Insert); }), QStringLiteral("TdlgReceivable"));
+    }
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_P, Qt::ControlModifier); }),
+              QStringLiteral("TfrxReceivables"));
+    SelectRow(r.ReceivableId);
+    tree->setFocus();
+    Answer = TMsgResult::No;
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_TRUE(LastMessage().Text.contains(Double() ? QStringLiteral("PH11-01") : QStringLiteral("VF11-01")))
+        << LastMessage().Text.toStdString();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Oprava brány")));
+    EXPECT_EQ(Stored(), stored);
+
+    // The context menu key: the enabled items, "Nepenalizovať" ticked.
+    QStringList items;
+    bool ticked = false;
+    QTimer::singleShot(0, [&] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction *action : popup->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        ticked = Tab->actnPenalizable->isChecked();
+        popup->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              tree->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(tree->viewport(), &menuKey);
+    QTest::qWait(50);
+    QApplication::setActiveWindow(Tab.get());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Nová pohľadávka"), QStringLiteral("Kópia z pohľadávky"),
+                                  QStringLiteral("Upraviť pohľadávku"), QStringLiteral("Vymazať pohľadávku"),
+                                  QStringLiteral("-"), QStringLiteral("Nepenalizovať"), QStringLiteral("-"),
+                                  QStringLiteral("Náhľad"), QStringLiteral("Tlač")}));
+    EXPECT_TRUE(ticked);
+
+    // The mouse: every enabled action of the tool bar has its enabled button; a click on Copy opens the dialog.
+    auto *toolBar = Tab->findChild<QToolBar *>(QStringLiteral("tbarReceivables"));
+    ASSERT_NE(toolBar, nullptr);
+    for (QAction *action : toolBar->actions()) {
+        QWidget *button = toolBar->widgetForAction(action);
+        if (action->isEnabled() && button) {
+            EXPECT_TRUE(button->isVisible() && button->isEnabled()) << action->text().toStdString();
+        }
+    }
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::mouseClick(toolBar->widgetForAction(Tab->actnCopy), Qt::LeftButton); }),
+              QStringLiteral("TdlgReceivable"));
+    EXPECT_EQ(Stored(), stored);
+}
+
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
 {
     const TReceivableRec r =
@@ -288,6 +397,11 @@ TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
     EXPECT_FALSE(Tab->actnDelete->isEnabled());
     EXPECT_FALSE(Tab->actnPenalizable->isEnabled());
     EXPECT_TRUE(Tab->actnEdit->isEnabled());
+    if (Double()) {
+        EXPECT_FALSE(Tab->popupNew->menuAction()->isEnabled());
+        EXPECT_FALSE(Tab->btnNewInvoice->isEnabled());
+        EXPECT_FALSE(Tab->btnNewOther->isEnabled());
+    }
 }
 
 } // namespace
