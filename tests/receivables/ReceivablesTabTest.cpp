@@ -173,6 +173,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
     EXPECT_TRUE(Tab->btnCancelFilter->isEnabled());
     EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xE2E8FF));
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().contains(ColorFromBgr(0x0031F4).name()));
     ChooseFilter(Tab->cboxOwner, Novak.OwnerId);
     EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), 0);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
@@ -381,6 +382,16 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
     }
     EXPECT_EQ(DialogOpenedBy([&] { QTest::mouseClick(toolBar->widgetForAction(Tab->actnCopy), Qt::LeftButton); }),
               QStringLiteral("TdlgReceivable"));
+    EXPECT_EQ(Stored(), stored);
+
+    // A chosen filter is red, but in window text while the user is in its combo.
+    ChooseFilter(Tab->cboxEntryType, rfUnpaid);
+    const QString red = ColorFromBgr(0x0031F4).name();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
+    Tab->cboxEntryType->setFocus();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().isEmpty());
+    tree->setFocus();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
     EXPECT_EQ(Stored(), stored);
 }
 
