@@ -10,6 +10,7 @@
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
 #include "platform/report/ReportDump.h"
+#include "receivables/documents/DocumentTabLook.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
@@ -393,6 +394,76 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
     tree->setFocus();
     EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
     EXPECT_EQ(Stored(), stored);
+}
+
+// The cells tell what is paid (pale red partner and remainder when nothing
+// is, a lighter shade when part is), the amount and paid columns, the
+// sorted column, the twin's kinds in the number column, a period of an
+// earlier year in grey, and the hints of a split document and of the
+// twin's postings.
+TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
+{
+    TReceivableRec unpaid = OwnerReceivable(110001, D(2011, 3, 1), 100, false);
+    unpaid.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    unpaid.PurposeId = Double() ? ItemId : 0;
+    unpaid = StoreReceivable(unpaid, {{0, Admin.ServiceId, 100}});
+    const TReceivableRec part =
+        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 50, false), {{0, Admin.ServiceId, 50}});
+    const TReceivableRec split =
+        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 25, false), {{0, Admin.ServiceId, 25}});
+    const TReceivableRec statement =
+        StoreReceivable(OwnerReceivable(110003, D(2011, 3, 3), 30, true), {{0, Heat.ServiceId, 30}});
+    PayingEntry(part.ReceivableId, 0, D(2011, 3, 10), 20);
+    PayingEntry(statement.ReceivableId, 0, D(2011, 3, 10), 30);
+    Tab->Reload(ReloadNoRow);
+    Tab->vst->ClearSelected();
+    const auto cell = [&](int32_t id, TReceivableColumn column, int role) {
+        const TTreeNode node = Tab->vst->FindNode(nkReceivable, id);
+        int row = 0;
+        for (TTreeNode n = Tab->vst->First(); n != node && n != NoNode; n = Tab->vst->Next(n))
+            ++row;
+        return Tab->vst->Model()->index(row, Tab->Columns.ColumnOf(column)).data(role);
+    };
+    const auto back = [&](int32_t id, TReceivableColumn column) {
+        return cell(id, column, Qt::BackgroundRole).value<QColor>();
+    };
+    const QColor base = Tab->palette().base().color(), paleRed = ColorFromBgr(0xE2E8FF);
+    const struct {
+        const char *Case;
+        int32_t Id;
+        QColor Partner, Payment, Paid;
+    } rows[] = {
+        {"nothing paid", unpaid.ReceivableId, paleRed, ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+        {"partly paid", part.ReceivableId, ShadedColor(paleRed, 5), ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+        {"paid", statement.ReceivableId, base, ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.Case);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Partner), r.Partner);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Remaining), r.Partner);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Payment), r.Payment);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Paid), r.Paid);
+    }
+    // The number column: sorted (single entry) or the twin's kind of receivable.
+    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Number),
+              Double() ? ColorFromBgr(0xF7FFF7) : ShadedColor(base, -10));
+    if (Double()) {
+        EXPECT_EQ(back(unpaid.ReceivableId, TReceivableColumn::Number), ColorFromBgr(0xFFF9F5));
+    }
+    // Sorted by the amount, that column is a shade darker.
+    Tab->SortBy(Tab->Columns.ColumnOf(TReceivableColumn::Payment));
+    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Payment), ShadedColor(ColorFromBgr(0xF2FFFF), -10));
+    // The statement's period lies in 2010.
+    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).value<QColor>(),
+              ColorFromBgr(0x707070));
+    EXPECT_FALSE(cell(part.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).isValid());
+    // The hints.
+    EXPECT_EQ(cell(split.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).toString(),
+              (Double() ? QStringLiteral("Doklad:   PH11-02") : QStringLiteral("Doklad:   VF11-02")) +
+                  QStringLiteral("\r\n Spolu:    75,00"));
+    EXPECT_FALSE(cell(unpaid.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ToolTipRole).toString(),
+              Double() ? QStringLiteral("    MD        Dal\r\n315300  324300") : QString());
 }
 
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
