@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -464,6 +465,25 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
     EXPECT_FALSE(cell(unpaid.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).isValid());
     EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ToolTipRole).toString(),
               Double() ? QStringLiteral("    MD        Dal\r\n315300  324300") : QString());
+}
+
+TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
+{
+    const int partner = Tab->Columns.ColumnOf(TReceivableColumn::Partner);
+    const int description = Tab->Columns.ColumnOf(TReceivableColumn::Description);
+    QHeaderView *header = Tab->vst->header();
+    for (int width : {1150, 900, 1400}) {
+        SCOPED_TRACE(width);
+        Tab->resize(width, 420);
+        QApplication::processEvents();
+        int others = 21;
+        for (int i = 0; i < header->count(); ++i)
+            if (i != partner && i != description)
+                others += header->sectionSize(i);
+        const int free = Tab->vst->width() - 2 * Tab->vst->frameWidth() - others;
+        EXPECT_EQ(header->sectionSize(partner), (free * 40 + 50) / 100);
+        EXPECT_EQ(header->sectionSize(partner) + header->sectionSize(description), free);
+    }
 }
 
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
