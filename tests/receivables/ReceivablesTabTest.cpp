@@ -7,6 +7,7 @@
 
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/CurrencyColors.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
 #include "platform/report/ReportDump.h"
@@ -14,6 +15,7 @@
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
@@ -465,6 +467,46 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
     EXPECT_FALSE(cell(unpaid.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).isValid());
     EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ToolTipRole).toString(),
               Double() ? QStringLiteral("    MD        Dal\r\n315300  324300") : QString());
+}
+
+// In the opened year 2008 a crown receivable of December and a euro one of
+// January 2009 are shown each in its currency, or both in euro in the dual
+// view, coloured by currency, and totalled in the currency shown at YearStart.
+TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTheYearStart)
+{
+    const TReceivableRec crown =
+        StoreReceivable(OwnerReceivable(80001, D(2008, 12, 31), 3012.60, false), {{0, Admin.ServiceId, 3012.60}});
+    const TReceivableRec euro =
+        StoreReceivable(OwnerReceivable(90001, D(2009, 1, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    PayingEntry(euro.ReceivableId, 0, D(2009, 1, 15), 40);
+    const QColor text = Tab->palette().text().color();
+    const struct {
+        bool Dual;
+        const char *Crown, *Euro, *Total, *Paid, *Unpaid;
+        QColor CrownText, EuroText;
+    } cases[] = {
+        {false, "3 012,60", "100,00", "6 025,20", "1 205,04", "4 820,16", text, CrownColor},
+        {true, "100,00", "100,00", "200,00", "40,00", "160,00", CrownColor, text},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Dual);
+        TOpenedYear year2008(2008, c.Dual);
+        Tab->Reload(ReloadNoRow);
+        Tab->RefreshTotals();
+        const int payment = Tab->Columns.ColumnOf(TReceivableColumn::Payment);
+        const TTreeNode first = Tab->vst->First(), second = Tab->vst->Next(first);
+        ASSERT_EQ(Tab->vst->Data(first).Id, crown.ReceivableId);
+        const auto shown = [](QString s) { return s.replace(QChar(0xA0), QLatin1Char(' ')); };
+        EXPECT_EQ(shown(Tab->vst->Text(first, payment)), QString::fromUtf8(c.Crown));
+        EXPECT_EQ(shown(Tab->vst->Text(second, payment)), QString::fromUtf8(c.Euro));
+        EXPECT_EQ(Tab->vst->Model()->index(0, payment).data(Qt::ForegroundRole).value<QColor>(), c.CrownText);
+        EXPECT_EQ(Tab->vst->Model()->index(1, payment).data(Qt::ForegroundRole).value<QColor>(), c.EuroText);
+        EXPECT_EQ(shown(Tab->lbTotal->text()), QString::fromUtf8(c.Total));
+        EXPECT_EQ(shown(Tab->lbPaid->text()), QString::fromUtf8(c.Paid));
+        EXPECT_EQ(shown(Tab->lbUnpaid->text()), QString::fromUtf8(c.Unpaid));
+    }
+    Tab->Reload(ReloadNoRow);
+    Tab->RefreshTotals();
 }
 
 TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
