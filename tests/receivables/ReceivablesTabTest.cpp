@@ -10,8 +10,10 @@
 #include "core/ui/CurrencyColors.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
+#include "core/ui/TabDialog.h"
 #include "platform/report/ReportDump.h"
 #include "receivables/documents/DocumentTabLook.h"
+#include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
@@ -507,6 +509,26 @@ TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTh
     }
     Tab->Reload(ReloadNoRow);
     Tab->RefreshTotals();
+}
+
+// " Partneri..." opens the register; a partner added there joins the
+// partner filter, which keeps the partner chosen.
+TEST_P(ReceivablesTab, APartnerAddedInTheRegisterJoinsTheFilterKeepingTheChoice)
+{
+    ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
+    OnNextModal([](QDialog *shown) {
+        auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(shown)->Tab);
+        ASSERT_NE(partners, nullptr);
+        partners->actnNew->trigger();
+        partners->edName->setText(QStringLiteral("Aqua Žilina"));
+        partners->btnOK->click();
+        shown->reject();
+    });
+    Tab->btnPartners->click();
+    EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), Partner.PartnerId);
+    EXPECT_GE(Tab->cboxPartner->findText(QStringLiteral("Aqua Žilina")), 1);
+    EXPECT_EQ(Tab->cboxPartner->count(), 3);
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from Partners")), QStringLiteral("2"));
 }
 
 TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
