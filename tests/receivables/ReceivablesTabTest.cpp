@@ -139,6 +139,10 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1").arg(p));
     ASSERT_EQ(Ids().size(), 1u);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
+    const auto selectedId = [this] {
+        return Tab->vst->Selected() == NoNode ? -1 : Tab->vst->Data(Tab->vst->Selected()).Id;
+    };
+    EXPECT_EQ(selectedId(), Ids()[0]); // the stored receivable is selected
 
     // Copy: same day, same document; its amount changed.
     SelectRow(Ids()[0]);
@@ -151,6 +155,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     });
     Tab->actnCopy->trigger();
     EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1;110001|%1|F-2011-07|30|1").arg(p));
+    EXPECT_EQ(selectedId(), Ids()[1]);
 
     // Edit the copy.
     const int32_t copy = Ids()[1];
