@@ -218,6 +218,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(LastMessage().Text.left(38), QStringLiteral("Naozaj chcete vymazať túto pohľadávku?"));
     EXPECT_EQ(Ids().size(), 2u);
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_EQ(selectedId(), owned.ReceivableId); // the row after the deleted one
 
     // A reminder's fee is refused with its text.
     SelectRow(Ids()[0]);
