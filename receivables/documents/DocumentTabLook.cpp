@@ -5,8 +5,12 @@
 #include "core/ui/CurrencyColors.h"
 #include "core/ui/TreeList.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 QColor ShadedColor(const QColor &color, int steps)
@@ -90,4 +94,55 @@ void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColum
     const int partnerWidth = (left * 40 + 50) / 100;
     tree.header()->resizeSection(partnerColumn, partnerWidth);
     tree.header()->resizeSection(descriptionColumn, left - partnerWidth);
+}
+
+void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const QWidget &buttons)
+{
+    const QSize least = picker.minimumSizeHint().expandedTo(QSize(550, 300));
+    picker.setMinimumSize(least);
+    picker.resize(std::max(least.width(), hostWidth),
+                  std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
+}
+
+void ShowDocumentFilterLook(const std::vector<QComboBox *> &combos, QWidget *bar, QPushButton *cancel)
+{
+    bool any = false;
+    for (QComboBox *combo : combos) {
+        const bool off = combo->currentIndex() > 0;
+        any = any || off;
+        combo->setStyleSheet(off && !combo->hasFocus()
+                                 ? QStringLiteral("QComboBox { color: %1; }").arg(DocumentWarningText().name())
+                                 : QString());
+    }
+    cancel->setEnabled(any);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, any ? DocumentPaleRed() : ColorFromBgr(0xEAF4F5));
+    bar->setPalette(pal);
+}
+
+namespace {
+
+// Reports a combo's focus coming and going.
+class TFilterFocusWatch : public QObject {
+public:
+    TFilterFocusWatch(QObject *parent, std::function<void()> changed) : QObject(parent), FChanged(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            FChanged();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FChanged;
+};
+
+} // namespace
+
+void WatchDocumentFilterFocus(const std::vector<QComboBox *> &combos, const std::function<void()> &changed)
+{
+    for (QComboBox *combo : combos)
+        combo->installEventFilter(new TFilterFocusWatch(combo, changed));
 }

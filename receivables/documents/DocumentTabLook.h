@@ -6,7 +6,12 @@
 #include "receivables/documents/DocumentPayments.h"
 
 #include <QColor>
+#include <functional>
+#include <vector>
 
+class QComboBox;
+class QDialog;
+class QPushButton;
 class QLabel;
 class QWidget;
 class TTreeList;
@@ -31,6 +36,16 @@ void ShowDocumentTotals(QLabel *total, QLabel *paid, QLabel *unpaid, const TDocu
 // The width left by the other columns (and 21 pixels): 40 % to the partner,
 // the rest to the description.
 void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColumn, int width);
+// The filter bar's look: a combo off its first item shows its text in the
+// warning colour, except while it has the focus; when any is off,
+// "Zrušiť filter" is enabled and the bar coloured.
+void ShowDocumentFilterLook(const std::vector<QComboBox *> &combos, QWidget *bar, QPushButton *cancel);
+// Calls changed whenever one of the combos gains or loses the focus.
+void WatchDocumentFilterFocus(const std::vector<QComboBox *> &combos, const std::function<void()> &changed);
+// Sizes a picker hosting a tab: the caller's width, a height that leaves
+// the tab hostHeight above the picker's buttons, never less than 550 × 300
+// nor than the layout needs for the tab's buttons and totals.
+void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const QWidget &buttons);
 // The background of a partner or remainder cell: pale red when nothing is
 // paid, a shade lighter when partly paid; else the given colour.
 template <class TDoc> QColor UnpaidCellBack(const TDoc &doc, const QColor &otherwise)

@@ -3,6 +3,7 @@
 #include "core/rules/DocumentLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
+#include "receivables/documents/DocumentTabLook.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 
 #include <QComboBox>
@@ -16,7 +17,6 @@ TdlgLiabilities::TdlgLiabilities(QWidget *parent)
 {
     setObjectName(QStringLiteral("dlgLiabilities"));
     setWindowTitle(QStringLiteral("Záväzky"));
-    setMinimumSize(550, 300);
     Tab->hide();
     Tab->SortByDateAllowed = false;
     btnPay = new QPushButton(QStringLiteral("Uhradiť záväzok"));
@@ -41,7 +41,7 @@ void TdlgLiabilities::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    resize(std::max(550, HostWidth), std::max(300, HostHeight + btnPay->sizeHint().height() + 12));
+    ResizeDocumentPicker(*this, HostWidth, HostHeight, *btnPay);
     if (SelectedId == -1)
         ComboSelectId(Tab->cboxEntryType, 5, false);
     Tab->Activate();

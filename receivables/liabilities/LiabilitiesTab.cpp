@@ -143,6 +143,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     }
     filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TLiabilitiesTab::CancelFilter);
+    WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxService}, [this] { UpdateFilterLook(); });
 
     lbTitle = DocumentTitleStrip(QStringLiteral("ZÁVÄZKY"));
 
@@ -197,6 +198,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     layout->addWidget(lbTitle);
     layout->addWidget(vst, 1);
     layout->addLayout(totals);
+    pnlOkCancel->hide(); // the liability dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkLiability, QStringLiteral("Naozaj chcete vymazať tento záväzok?"), Mode.ConfirmColumn);
     vst->installEventFilter(this);
@@ -457,15 +459,7 @@ void TLiabilitiesTab::UpdateControls()
 
 void TLiabilitiesTab::UpdateFilterLook()
 {
-    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService})
-        combo->setStyleSheet(combo->currentIndex() > 0 ? QStringLiteral("QComboBox { color: %1; }").arg(KWarning.name())
-                                                       : QString());
-    const bool any =
-        cboxEntryType->currentIndex() > 0 || cboxPartner->currentIndex() > 0 || cboxService->currentIndex() > 0;
-    btnCancelFilter->setEnabled(any);
-    QPalette pal = pnlFilter->palette();
-    pal.setColor(QPalette::Window, any ? KPaleRed : ColorFromBgr(0xEAF4F5));
-    pnlFilter->setPalette(pal);
+    ShowDocumentFilterLook({cboxEntryType, cboxPartner, cboxService}, pnlFilter, btnCancelFilter);
 }
 
 void TLiabilitiesTab::CancelFilter()

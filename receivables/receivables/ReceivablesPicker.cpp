@@ -3,6 +3,7 @@
 #include "core/rules/DocumentLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
+#include "receivables/documents/DocumentTabLook.h"
 #include "receivables/receivables/ReceivablesTab.h"
 
 #include <QComboBox>
@@ -40,9 +41,7 @@ void TdlgReceivables::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Never narrower than the tab's buttons and totals need.
-    const QSize least = minimumSizeHint().expandedTo(QSize(550, 300));
-    resize(std::max(least.width(), HostWidth), std::max(least.height(), HostHeight + btnPay->sizeHint().height() + 12));
+    ResizeDocumentPicker(*this, HostWidth, HostHeight, *btnPay);
     if (SelectedId == -1)
         ComboSelectId(Tab->cboxEntryType, rfUnpaid, false);
     Tab->Activate();

@@ -140,6 +140,7 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     }
     filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TReceivablesTab::CancelFilter);
+    WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxOwner}, [this] { UpdateFilterLook(); });
 
     lbTitle = DocumentTitleStrip(QStringLiteral("POHĽADÁVKY"));
 
@@ -502,6 +503,7 @@ void TReceivablesTab::UpdateControls()
             action->setEnabled(a.New);
         btnNewInvoice->setEnabled(a.New);
         btnNewOther->setEnabled(a.New);
+        popupNew->menuAction()->setEnabled(a.New); // the context menu shows no empty submenu
     }
     actnCopy->setEnabled(a.Copy);
     actnEdit->setEnabled(a.Edit);
@@ -516,15 +518,7 @@ void TReceivablesTab::UpdateControls()
 
 void TReceivablesTab::UpdateFilterLook()
 {
-    for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner})
-        combo->setStyleSheet(combo->currentIndex() > 0
-                                 ? QStringLiteral("QComboBox { color: %1; }").arg(DocumentWarningText().name())
-                                 : QString());
-    const bool any = Filter().IsActive();
-    btnCancelFilter->setEnabled(any);
-    QPalette pal = pnlFilter->palette();
-    pal.setColor(QPalette::Window, any ? DocumentPaleRed() : ColorFromBgr(0xEAF4F5));
-    pnlFilter->setPalette(pal);
+    ShowDocumentFilterLook({cboxEntryType, cboxPartner, cboxOwner}, pnlFilter, btnCancelFilter);
 }
 
 void TReceivablesTab::CancelFilter()

@@ -1,64 +1,91 @@
-// The liability picker of the book-entry dialogs: the unpaid liabilities
-// for an entry that pays none, all of them with the linked one selected for
-// an entry that pays one, and -1 when the user chose nothing.
+// The liability picker of the book-entry dialogs in both bookkeeping
+// modes: the tab of the open mode, the unpaid liabilities for an entry that
+// pays none, all of them with the linked one selected for an entry that
+// pays one, and -1 when the user chose nothing.
 
 #include "receivables/liabilities/LiabilitiesPicker.h"
 #include "core/ui/ComboHelpers.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "tests/receivables/LiabilityFixture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-class LiabilitiesPicker : public TLiabilityTest {
+template <class TBase> class LiabilitiesPicker : public TBase {
 protected:
     TLiabilityRec Paid, Unpaid;
 
     void SetUp() override
     {
-        TLiabilityTest::SetUp();
-        const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
-        Paid = StoreLiabilityRec(ALiability(partner, 110001, EncodeDate(2011, 2, 1), 50));
-        Unpaid = StoreLiabilityRec(ALiability(partner, 110002, EncodeDate(2011, 3, 1), 70));
-        StorePayment(Paid.LiabilityId, EncodeDate(2011, 2, 3), 50, -1);
+        TBase::SetUp();
+        const int32_t partner = this->StorePartner(QStringLiteral("Voda a.s."));
+        Paid = this->StoreLiabilityRec(this->ALiability(partner, 110001, EncodeDate(2011, 2, 1), 50));
+        Unpaid = this->StoreLiabilityRec(this->ALiability(partner, 110002, EncodeDate(2011, 3, 1), 70));
+        this->StorePayment(Paid.LiabilityId, EncodeDate(2011, 2, 3), 50, -1);
     }
 };
 
+using Modes = ::testing::Types<TLiabilityTest, TDLiabilityTest>;
+TYPED_TEST_SUITE(LiabilitiesPicker, Modes);
+
 } // namespace
 
-TEST_F(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
+TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 {
     TdlgLiabilities picker;
     picker.HostWidth = 800;
     picker.HostHeight = 350;
     picker.show();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Záväzky"));
+    // The tab of the open bookkeeping mode, without the unused OK and Cancel.
+    EXPECT_EQ(picker.Tab->objectName(),
+              DbSettings.IsSingleEntry ? QStringLiteral("frmLiabilities") : QStringLiteral("frmDLiabilities"));
+    EXPECT_EQ(qobject_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
+    EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
+    // The caller's size, and the room the tab's buttons and totals need.
     EXPECT_GE(picker.width(), 800);
+    EXPECT_GE(picker.height(), 350);
+    for (QWidget *shown : picker.findChildren<QWidget *>())
+        if (shown->isVisible() && (qobject_cast<QPushButton *>(shown) || qobject_cast<QLabel *>(shown))) {
+            EXPECT_GE(shown->width(), shown->minimumSizeHint().width())
+                << shown->objectName().toStdString() << " " << shown->property("text").toString().toStdString();
+        }
+    // Made smaller, it stays at least 550 × 300 and as large as its layout needs.
+    const QSize wanted = picker.size();
+    picker.resize(300, 200);
+    EXPECT_GE(picker.width(), std::max(550, picker.minimumSizeHint().width()));
+    EXPECT_GE(picker.height(), std::max(300, picker.minimumSizeHint().height()));
+    picker.resize(wanted);
+    SaveScreenshot(picker, DbSettings.IsSingleEntry ? QStringLiteral("liabilities-picker.png")
+                                                    : QStringLiteral("dliabilities-picker.png"));
     EXPECT_EQ(picker.Tab->cboxEntryType->currentText(), QStringLiteral("Neuhradené"));
     EXPECT_EQ(picker.Tab->vst->NodeCount(), 1);
     EXPECT_FALSE(picker.Tab->actnSortByDate->isEnabled());
     picker.Tab->vst->Select(picker.Tab->vst->First());
     picker.btnPay->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
-    EXPECT_EQ(picker.ChosenLiability.LiabilityId, Unpaid.LiabilityId);
+    EXPECT_EQ(picker.ChosenLiability.LiabilityId, this->Unpaid.LiabilityId);
     EXPECT_EQ(picker.ChosenLiability.PaidAmount, NullAmount);
 }
 
-TEST_F(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
+TYPED_TEST(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
 {
     TdlgLiabilities picker;
-    picker.SelectedId = Paid.LiabilityId;
+    picker.SelectedId = this->Paid.LiabilityId;
     picker.show();
     EXPECT_EQ(picker.Tab->cboxEntryType->currentIndex(), 0);
     EXPECT_EQ(picker.Tab->vst->NodeCount(), 2);
     picker.btnPay->click();
-    EXPECT_EQ(picker.ChosenLiability.LiabilityId, Paid.LiabilityId);
+    EXPECT_EQ(picker.ChosenLiability.LiabilityId, this->Paid.LiabilityId);
     EXPECT_EQ(picker.ChosenLiability.PaidAmount, 50);
 }
 
-TEST_F(LiabilitiesPicker, NoSelectionGivesMinusOne)
+TYPED_TEST(LiabilitiesPicker, NoSelectionGivesMinusOne)
 {
     TdlgLiabilities picker;
     picker.SelectedId = 999;

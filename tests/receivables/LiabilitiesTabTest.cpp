@@ -4,6 +4,7 @@
 // tab and the dialog.
 
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/TabDialog.h"
 #include "db/tables/Accounts.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,4 +190,26 @@ TEST_F(LiabilitiesTab, LockedYearLeavesOnlyEditAndAPaidLiabilityIsNotDeleted)
         shown->reject();
     });
     Tab->actnEdit->trigger();
+}
+
+// A chosen filter is written red and colours the bar, but the user in its
+// combo reads it in window text.
+TEST_F(LiabilitiesTab, AChosenFilterIsRedExceptWhileTheUserIsInItsCombo)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    StoreLiabilityRec(ALiability(partner, 110001, EncodeDate(2011, 2, 1), 50));
+    Open();
+    QApplication::setActiveWindow(Tab.get());
+    const QString red = ColorFromBgr(0x0031F4).name();
+    Tab->cboxPartner->setCurrentIndex(Tab->cboxPartner->findData(partner));
+    emit Tab->cboxPartner->activated(Tab->cboxPartner->currentIndex());
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().contains(red));
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xE2E8FF));
+    Tab->cboxPartner->setFocus();
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().isEmpty());
+    Tab->vst->setFocus();
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().contains(red));
+    Tab->btnCancelFilter->click();
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().isEmpty());
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xEAF4F5));
 }

@@ -94,6 +94,53 @@ TEST_P(ReceivableBook, ThePeriodChoosesTheReceivablesAndThePaymentsThatCount)
     EXPECT_TRUE(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {rfAll, 0, Kovacova.OwnerId}).empty());
 }
 
+TEST_P(ReceivableBook, TheMonthEndsBoundThePeriodAndItsPayments)
+{
+    Add(1, 110001, D(2011, 1, 31), 10);
+    Add(2, 110002, D(2011, 2, 1), 20);
+    Add(3, 110003, D(2011, 2, 28), 30);
+    Add(4, 110004, D(2011, 3, 1), 40);
+    Add(5, 110005, D(2011, 12, 31), 50);
+    Pay(3, D(2011, 2, 28), 5);
+    Pay(3, D(2011, 3, 1), 7);
+    Pay(5, D(2012, 1, 1), 50);
+    const QString o = Owner();
+    const struct {
+        const char *Case;
+        TDateTime From, End;
+        bool Later;
+        QStringList Texts;
+    } cases[] = {
+        {"February",
+         D(2011, 2, 1),
+         D(2011, 2, 28),
+         false,
+         {QStringLiteral("%1|F-2|%2|Správa|20||0|20").arg(Number(110002), o),
+          QStringLiteral("%1|F-3|%2|Správa|30|2011-02-28|5|25").arg(Number(110003), o)}},
+        {"February with later payments",
+         D(2011, 2, 1),
+         D(2011, 2, 28),
+         true,
+         {QStringLiteral("%1|F-2|%2|Správa|20||0|20").arg(Number(110002), o),
+          QStringLiteral("%1|F-3|%2|Správa|30|2011-02-28|5|18").arg(Number(110003), o),
+          QStringLiteral("%1|F-3|%2||0|2011-03-01|7|0").arg(Number(110003), o)}},
+        {"December",
+         D(2011, 12, 1),
+         D(2011, 12, 31),
+         false,
+         {QStringLiteral("%1|F-5|%2|Správa|50||0|50").arg(Number(110005), o)}},
+        {"December with January's payment",
+         D(2011, 12, 1),
+         D(2011, 12, 31),
+         true,
+         {QStringLiteral("%1|F-5|%2|Správa|50|2012-01-01|50|0").arg(Number(110005), o)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        EXPECT_EQ(Texts(Lines(c.From, c.End, c.Later)), c.Texts);
+    }
+}
+
 TEST_P(ReceivableBook, ADocumentNumberSharedByTwoReceivablesHeadsItsFirstOnly)
 {
     Add(1, 110003, D(2011, 3, 2), 80);

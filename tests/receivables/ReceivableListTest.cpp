@@ -4,7 +4,9 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/state/ClosingAccounts.h"
 #include "core/state/DbSettings.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
 #include "receivables/receivables/ReceivableList.h"
@@ -67,6 +69,29 @@ TEST_P(ReceivableListing, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
                   QString::fromUtf8(c.PaidText));
         EXPECT_EQ(ReceivableCellText(c.Receivable, TReceivableColumn::Remaining, Mode, lists),
                   QString::fromUtf8(c.Remainder));
+    }
+}
+
+TEST_P(ReceivableListing, OverdueFromTheDayAfterMaturityAcrossMonthAndYearEnds)
+{
+    const struct {
+        TDateTime Maturity, Today;
+        bool Overdue;
+    } cases[] = {
+        {D(2011, 2, 28), D(2011, 2, 28), false},
+        {D(2011, 2, 28), D(2011, 3, 1), true},
+        {D(2011, 4, 30), D(2011, 5, 1), true},
+        {D(2011, 1, 31), D(2011, 1, 31) + 0.75, false},
+        {D(2010, 12, 31), D(2010, 12, 31) + 0.99, false},
+        {D(2010, 12, 31), D(2011, 1, 1), true},
+        {D(2008, 12, 31), D(2009, 1, 1), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QDateFromDate(c.Maturity).toString().toStdString() + " " +
+                     QDateFromDate(c.Today).toString().toStdString());
+        const TReceivableList list{Claim(100, 40, c.Maturity)};
+        EXPECT_EQ(ListReceivables(list, {rfOverdue}, c.Today).Rows.size(), c.Overdue ? 1u : 0u);
+        EXPECT_EQ(ListReceivables(list, {rfUnpaid}, c.Today).Rows.size(), 1u);
     }
 }
 
@@ -167,6 +192,29 @@ TEST_P(ReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
     EXPECT_EQ(rows[texts.indexOf(Partner.Name)], 1); // of the two, the lower number first
 }
 
+TEST_P(ReceivableListing, DatesSortByDayAndTheTwinsNumbersPutIssuedInvoicesFirst)
+{
+    TReceivableRec a = Claim(10, NullAmount, D(2011, 3, 1)), b = Claim(10, NullAmount, D(2011, 2, 28)),
+                   c = Claim(10, NullAmount, D(2011, 2, 28)), d = Claim(10, NullAmount, D(2011, 1, 31));
+    a.VoucherNr = 110001, b.VoucherNr = 110002, c.VoucherNr = 110003, d.VoucherNr = 110004;
+    a.IssueDate = D(2011, 1, 1), b.IssueDate = D(2010, 12, 31), c.IssueDate = D(2011, 1, 1),
+    d.IssueDate = D(2010, 12, 31);
+    a.VoucherTypeId = c.VoucherTypeId = Double() ? KOtherReceivable : 0;
+    b.VoucherTypeId = d.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    const TReceivableList list{a, b, c, d};
+    const TReceivableLists lists;
+    const auto sorted = [&](TReceivableColumn column) {
+        std::vector<int> rows{0, 1, 2, 3};
+        SortReceivableRows(rows, list, column, Mode, lists);
+        return rows;
+    };
+    // Equal dates by number.
+    EXPECT_EQ(sorted(TReceivableColumn::IssueDate), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(sorted(TReceivableColumn::MaturityDate), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(sorted(TReceivableColumn::Number),
+              Double() ? (std::vector<int>{1, 3, 0, 2}) : (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
 {
     TReceivableRec plain = Claim(10, NullAmount), statement = Claim(10, NullAmount), earlier = Claim(10, NullAmount);
@@ -197,16 +245,116 @@ TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
     }
 }
 
+// The dates of a new receivable and of a copy: the last issue date saved
+// (else today), at most one year after the opened year (else YearStart),
+// due in 14 days, for the month before.
+TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
+{
+    const struct {
+        const char *Case;
+        TDateTime LastIssue, Today, Issue, Maturity, From;
+    } cases[] = {
+        {"today", NullDate, D(2011, 5, 10) + 0.625, D(2011, 5, 10), D(2011, 5, 24), D(2011, 4, 1)},
+        {"month end", D(2011, 3, 31), D(2011, 5, 10), D(2011, 3, 31), D(2011, 4, 14), D(2011, 2, 1)},
+        {"January", D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5), D(2011, 1, 19), D(2010, 12, 1)},
+        {"due next year", D(2011, 12, 20), D(2011, 5, 10), D(2011, 12, 20), D(2012, 1, 3), D(2011, 11, 1)},
+        {"the latest kept", D(2012, 12, 31), D(2011, 5, 10), D(2012, 12, 31), D(2013, 1, 14), D(2012, 11, 1)},
+        {"later: the year start", NullDate, D(2013, 1, 1), D(2011, 1, 1), D(2011, 1, 15), D(2010, 12, 1)},
+    };
+    TReceivableRec source = OwnerReceivable(110007, D(2011, 2, 1), 55, true);
+    source.ReceivableId = 41, source.ReminderId = 3, source.PaidAmount = 20, source.ToPeriod = D(2010, 12, 31);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        LastInvoiceDate = c.LastIssue;
+        const int32_t kind = Double() ? KOtherReceivable : 0;
+        const TReceivableRec r = NewReceivableRecord(Mode, kind, c.Today);
+        EXPECT_EQ(r.IssueDate, c.Issue);
+        EXPECT_EQ(r.MaturityDate, c.Maturity);
+        EXPECT_EQ(r.FromPeriod, c.From);
+        EXPECT_EQ(r.ToPeriod, NullDate);
+        EXPECT_EQ(r.ReceivableId, -1);
+        EXPECT_EQ(r.VoucherTypeId, kind);
+        EXPECT_EQ(r.PurposeId, Double() ? -1 : 0);
+        EXPECT_EQ(r.PartnerId, -1);
+        EXPECT_EQ(r.OwnerId, -1);
+        EXPECT_EQ(r.VoucherNr, 0);
+        EXPECT_EQ(r.Payment, NullAmount);
+        EXPECT_EQ(r.PaidAmount, NullAmount);
+        EXPECT_TRUE(r.IsPenalizable);
+        EXPECT_FALSE(r.IsStatement);
+        EXPECT_EQ(r.ReminderId, -1);
+        EXPECT_EQ(r.PenaltyId, -1);
+
+        const TReceivableRec copy = CopyOfReceivable(source, c.Today);
+        EXPECT_EQ(copy.ReceivableId, -42);
+        EXPECT_EQ(copy.VoucherNr, 0);
+        EXPECT_EQ(copy.IssueDate, c.Issue);
+        EXPECT_EQ(copy.MaturityDate, c.Maturity);
+        EXPECT_EQ(copy.FromPeriod, c.From);
+        EXPECT_EQ(copy.ToPeriod, NullDate);
+        EXPECT_EQ(copy.PaidAmount, NullAmount);
+        EXPECT_EQ(copy.OwnerId, source.OwnerId);
+        EXPECT_EQ(copy.InvoiceNr, source.InvoiceNr);
+        EXPECT_EQ(copy.Description, source.Description);
+        EXPECT_EQ(copy.Payment, 55);
+        EXPECT_EQ(copy.PurposeId, source.PurposeId);
+        EXPECT_TRUE(copy.IsStatement);
+        EXPECT_EQ(copy.ReminderId, 3);
+    }
+    LastInvoiceDate = NullDate;
+}
+
 TEST_P(ReceivableListing, ADocumentSplitIntoReceivablesHintsItsTotal)
 {
     TReceivableRec a = Claim(10, NullAmount), b = Claim(15.5, NullAmount), alone = Claim(7, NullAmount);
     a.VoucherNr = b.VoucherNr = 110001, alone.VoucherNr = 110002;
     a.VoucherTypeId = b.VoucherTypeId = alone.VoucherTypeId = Double() ? KIssuedInvoice : 0;
-    const TReceivableList list{a, b, alone};
+    // In double entry another kind's receivable of the same number is another document.
+    TReceivableRec other = Claim(100, NullAmount);
+    other.VoucherNr = 110001, other.VoucherTypeId = Double() ? KOtherReceivable : 0;
+    const TReceivableList list = Double() ? TReceivableList{a, b, alone, other} : TReceivableList{a, b, alone};
     const QString number = QStringLiteral("VF11-01");
     EXPECT_EQ(ReceivableDocumentHint(a, Mode, list),
               QStringLiteral("Doklad:   ") + number + QStringLiteral("\r\n Spolu:    25,50"));
     EXPECT_EQ(ReceivableDocumentHint(alone, Mode, list), QString());
+    if (Double()) {
+        EXPECT_EQ(ReceivableDocumentHint(other, Mode, list), QString());
+    }
+}
+
+// Single entry shows no postings.
+using TwinReceivableListing = TReceivableModeTest;
+
+TEST_P(TwinReceivableListing, AStatementHintsItsPostingsByServiceGroup)
+{
+    const TReceivableLists lists = Lists();
+    const struct {
+        const char *Case;
+        TDateTime Issue;
+        TServicePaymentList Rows;
+        QString Hint;
+    } cases[] = {
+        {"heat and fund",
+         D(2011, 3, 1),
+         {{0, Heat.ServiceId, 30}, {0, Fund.ServiceId, 40}},
+         QStringLiteral("    MD        Dal\r\n315300  324300\r\n315300  ") + FundAccountNr},
+        {"administration alone",
+         D(2011, 12, 31),
+         {{0, Admin.ServiceId, 12}},
+         QStringLiteral("    MD        Dal\r\n315300  647000")},
+        {"all three",
+         D(2011, 1, 1),
+         {{0, Heat.ServiceId, 1}, {0, Fund.ServiceId, 2}, {0, Admin.ServiceId, 3}},
+         QStringLiteral("    MD        Dal\r\n315300  324300\r\n315300  ") + FundAccountNr +
+             QStringLiteral("\r\n315300  647000")},
+        {"another year", D(2010, 12, 31), {{0, Heat.ServiceId, 30}}, QString()},
+    };
+    int32_t number = 110001;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        const TReceivableRec statement = StoreReceivable(OwnerReceivable(number++, c.Issue, 70, true), c.Rows);
+        EXPECT_EQ(ReceivablePostingHint(statement, {}, lists.Services), c.Hint);
+    }
 }
 
 TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
@@ -239,4 +387,6 @@ TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableListing,
                          ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
+                         ReceivableModeName);
+INSTANTIATE_TEST_SUITE_P(DoubleEntry, TwinReceivableListing, ::testing::Values(TReceivableMode::DoubleEntry),
                          ReceivableModeName);

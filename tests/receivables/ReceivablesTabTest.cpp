@@ -5,22 +5,33 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/CurrencyColors.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
+#include "core/ui/TabDialog.h"
 #include "platform/report/ReportDump.h"
+#include "receivables/documents/DocumentTabLook.h"
+#include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -70,6 +81,27 @@ protected:
         Choose(combo, id);
         emit combo->activated(combo->currentIndex());
     }
+    // The class of the modal dialog the key (or click) opened, closed at
+    // once; empty when none opened. The tab's list has the focus again after.
+    QString DialogOpenedBy(const std::function<void()> &act)
+    {
+        QString opened;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened = QString::fromLatin1(dialog->metaObject()->className());
+                poll.stop();
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        poll.start();
+        act();
+        (void)QTest::qWaitFor([&] { return !opened.isEmpty(); }, 1000);
+        QApplication::setActiveWindow(Tab.get()); // not given back by the test platform
+        Tab->vst->setFocus();
+        return opened;
+    }
     QString Stored() const
     {
         return Rows(QStringLiteral("select VoucherNr, PartnerId, InvoiceNr, Payment, IsPenalizable from %1 order by "
@@ -107,6 +139,10 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1").arg(p));
     ASSERT_EQ(Ids().size(), 1u);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
+    const auto selectedId = [this] {
+        return Tab->vst->Selected() == NoNode ? -1 : Tab->vst->Data(Tab->vst->Selected()).Id;
+    };
+    EXPECT_EQ(selectedId(), Ids()[0]); // the stored receivable is selected
 
     // Copy: same day, same document; its amount changed.
     SelectRow(Ids()[0]);
@@ -119,6 +155,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     });
     Tab->actnCopy->trigger();
     EXPECT_EQ(Stored(), QStringLiteral("110001|%1|F-2011-07|120.5|1;110001|%1|F-2011-07|30|1").arg(p));
+    EXPECT_EQ(selectedId(), Ids()[1]);
 
     // Edit the copy.
     const int32_t copy = Ids()[1];
@@ -141,9 +178,13 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Tab->vst->NodeCount(), 3);
     EXPECT_EQ(Tab->lbPaid->text(), QStringLiteral("40,00"));
     EXPECT_EQ(Tab->lbUnpaid->text(), QStringLiteral("155,75"));
+    const QColor quietBar = ColorFromBgr(0xEAF4F5);
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), quietBar);
     ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
     EXPECT_TRUE(Tab->btnCancelFilter->isEnabled());
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xE2E8FF));
+    EXPECT_TRUE(Tab->cboxPartner->styleSheet().contains(ColorFromBgr(0x0031F4).name()));
     ChooseFilter(Tab->cboxOwner, Novak.OwnerId);
     EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), 0);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
@@ -151,6 +192,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(ComboSelectedId(Tab->cboxOwner), 0);
     Tab->btnCancelFilter->click();
     EXPECT_FALSE(Tab->btnCancelFilter->isEnabled());
+    EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), quietBar);
     ChooseFilter(Tab->cboxEntryType, rfPaid);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
     Tab->btnCancelFilter->click();
@@ -176,6 +218,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(LastMessage().Text.left(38), QStringLiteral("Naozaj chcete vymazať túto pohľadávku?"));
     EXPECT_EQ(Ids().size(), 2u);
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_EQ(selectedId(), owned.ReceivableId); // the row after the deleted one
 
     // A reminder's fee is refused with its text.
     SelectRow(Ids()[0]);
@@ -275,6 +318,244 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
         QStringLiteral("%1|110001;%2|110002").arg(ra).arg(rc));
 }
 
+// Every action is reached by the keyboard (Insert or the twin's mnemonics,
+// Ctrl+Insert, Enter, Delete, Ctrl+P, the context menu key) and every
+// enabled action has its enabled tool button; the context menu ticks
+// "Nepenalizovať" on a receivable excluded from penalization.
+TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
+{
+    TReceivableRec r = OwnerReceivable(110001, D(2011, 4, 30), 40, false);
+    r.Description = QStringLiteral("Oprava brány");
+    r.IsPenalizable = false;
+    r = StoreReceivable(r, {{0, Admin.ServiceId, 40}});
+    Tab->Reload(r.ReceivableId);
+    Tab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    TTreeList *tree = Tab->vst;
+    SelectRow(r.ReceivableId);
+    tree->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    const QString stored = Stored();
+
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Return); }), QStringLiteral("TdlgReceivable"));
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Insert, Qt::ControlModifier); }),
+              QStringLiteral("TdlgReceivable"));
+    if (Double()) {
+        for (Qt::Key mnemonic : {Qt::Key_F, Qt::Key_P}) {
+            EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, mnemonic, Qt::AltModifier); }),
+                      QStringLiteral("TdlgReceivable"));
+        }
+    } else {
+        EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_Insert); }), QStringLiteral("TdlgReceivable"));
+    }
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(tree, Qt::Key_P, Qt::ControlModifier); }),
+              QStringLiteral("TfrxReceivables"));
+    SelectRow(r.ReceivableId);
+    tree->setFocus();
+    Answer = TMsgResult::No;
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(LastMessage().Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_TRUE(LastMessage().Text.contains(Double() ? QStringLiteral("PH11-01") : QStringLiteral("VF11-01")))
+        << LastMessage().Text.toStdString();
+    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Oprava brány")));
+    EXPECT_EQ(Stored(), stored);
+
+    // The context menu key: the enabled items, "Nepenalizovať" ticked.
+    QStringList items;
+    bool ticked = false;
+    QTimer::singleShot(0, [&] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction *action : popup->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        ticked = Tab->actnPenalizable->isChecked();
+        popup->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              tree->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(tree->viewport(), &menuKey);
+    QTest::qWait(50);
+    QApplication::setActiveWindow(Tab.get());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Nová pohľadávka"), QStringLiteral("Kópia z pohľadávky"),
+                                  QStringLiteral("Upraviť pohľadávku"), QStringLiteral("Vymazať pohľadávku"),
+                                  QStringLiteral("-"), QStringLiteral("Nepenalizovať"), QStringLiteral("-"),
+                                  QStringLiteral("Náhľad"), QStringLiteral("Tlač")}));
+    EXPECT_TRUE(ticked);
+
+    // The mouse: every enabled action of the tool bar has its enabled button; a click on Copy opens the dialog.
+    auto *toolBar = Tab->findChild<QToolBar *>(QStringLiteral("tbarReceivables"));
+    ASSERT_NE(toolBar, nullptr);
+    for (QAction *action : toolBar->actions()) {
+        QWidget *button = toolBar->widgetForAction(action);
+        if (action->isEnabled() && button) {
+            EXPECT_TRUE(button->isVisible() && button->isEnabled()) << action->text().toStdString();
+        }
+    }
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::mouseClick(toolBar->widgetForAction(Tab->actnCopy), Qt::LeftButton); }),
+              QStringLiteral("TdlgReceivable"));
+    EXPECT_EQ(Stored(), stored);
+
+    // A chosen filter is red, but in window text while the user is in its combo.
+    ChooseFilter(Tab->cboxEntryType, rfUnpaid);
+    const QString red = ColorFromBgr(0x0031F4).name();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
+    Tab->cboxEntryType->setFocus();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().isEmpty());
+    tree->setFocus();
+    EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
+    EXPECT_EQ(Stored(), stored);
+}
+
+// The cells tell what is paid (pale red partner and remainder when nothing
+// is, a lighter shade when part is), the amount and paid columns, the
+// sorted column, the twin's kinds in the number column, a period of an
+// earlier year in grey, and the hints of a split document and of the
+// twin's postings.
+TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
+{
+    TReceivableRec unpaid = OwnerReceivable(110001, D(2011, 3, 1), 100, false);
+    unpaid.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    unpaid.PurposeId = Double() ? ItemId : 0;
+    unpaid = StoreReceivable(unpaid, {{0, Admin.ServiceId, 100}});
+    const TReceivableRec part =
+        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 50, false), {{0, Admin.ServiceId, 50}});
+    const TReceivableRec split =
+        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 25, false), {{0, Admin.ServiceId, 25}});
+    const TReceivableRec statement =
+        StoreReceivable(OwnerReceivable(110003, D(2011, 3, 3), 30, true), {{0, Heat.ServiceId, 30}});
+    PayingEntry(part.ReceivableId, 0, D(2011, 3, 10), 20);
+    PayingEntry(statement.ReceivableId, 0, D(2011, 3, 10), 30);
+    Tab->Reload(ReloadNoRow);
+    Tab->vst->ClearSelected();
+    const auto cell = [&](int32_t id, TReceivableColumn column, int role) {
+        const TTreeNode node = Tab->vst->FindNode(nkReceivable, id);
+        int row = 0;
+        for (TTreeNode n = Tab->vst->First(); n != node && n != NoNode; n = Tab->vst->Next(n))
+            ++row;
+        return Tab->vst->Model()->index(row, Tab->Columns.ColumnOf(column)).data(role);
+    };
+    const auto back = [&](int32_t id, TReceivableColumn column) {
+        return cell(id, column, Qt::BackgroundRole).value<QColor>();
+    };
+    const QColor base = Tab->palette().base().color(), paleRed = ColorFromBgr(0xE2E8FF);
+    const struct {
+        const char *Case;
+        int32_t Id;
+        QColor Partner, Payment, Paid;
+    } rows[] = {
+        {"nothing paid", unpaid.ReceivableId, paleRed, ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+        {"partly paid", part.ReceivableId, ShadedColor(paleRed, 5), ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+        {"paid", statement.ReceivableId, base, ColorFromBgr(0xF2FFFF), ColorFromBgr(0xF7FFF7)},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.Case);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Partner), r.Partner);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Remaining), r.Partner);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Payment), r.Payment);
+        EXPECT_EQ(back(r.Id, TReceivableColumn::Paid), r.Paid);
+    }
+    // The number column: sorted (single entry) or the twin's kind of receivable.
+    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Number),
+              Double() ? ColorFromBgr(0xF7FFF7) : ShadedColor(base, -10));
+    if (Double()) {
+        EXPECT_EQ(back(unpaid.ReceivableId, TReceivableColumn::Number), ColorFromBgr(0xFFF9F5));
+    }
+    // Sorted by the amount, that column is a shade darker.
+    Tab->SortBy(Tab->Columns.ColumnOf(TReceivableColumn::Payment));
+    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Payment), ShadedColor(ColorFromBgr(0xF2FFFF), -10));
+    // The statement's period lies in 2010.
+    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).value<QColor>(),
+              ColorFromBgr(0x707070));
+    EXPECT_FALSE(cell(part.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).isValid());
+    // The hints.
+    EXPECT_EQ(cell(split.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).toString(),
+              (Double() ? QStringLiteral("Doklad:   PH11-02") : QStringLiteral("Doklad:   VF11-02")) +
+                  QStringLiteral("\r\n Spolu:    75,00"));
+    EXPECT_FALSE(cell(unpaid.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ToolTipRole).toString(),
+              Double() ? QStringLiteral("    MD        Dal\r\n315300  324300") : QString());
+}
+
+// In the opened year 2008 a crown receivable of December and a euro one of
+// January 2009 are shown each in its currency, or both in euro in the dual
+// view, coloured by currency, and totalled in the currency shown at YearStart.
+TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTheYearStart)
+{
+    const TReceivableRec crown =
+        StoreReceivable(OwnerReceivable(80001, D(2008, 12, 31), 3012.60, false), {{0, Admin.ServiceId, 3012.60}});
+    const TReceivableRec euro =
+        StoreReceivable(OwnerReceivable(90001, D(2009, 1, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    PayingEntry(euro.ReceivableId, 0, D(2009, 1, 15), 40);
+    const QColor text = Tab->palette().text().color();
+    const struct {
+        bool Dual;
+        const char *Crown, *Euro, *Total, *Paid, *Unpaid;
+        QColor CrownText, EuroText;
+    } cases[] = {
+        {false, "3 012,60", "100,00", "6 025,20", "1 205,04", "4 820,16", text, CrownColor},
+        {true, "100,00", "100,00", "200,00", "40,00", "160,00", CrownColor, text},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Dual);
+        TOpenedYear year2008(2008, c.Dual);
+        Tab->Reload(ReloadNoRow);
+        Tab->RefreshTotals();
+        const int payment = Tab->Columns.ColumnOf(TReceivableColumn::Payment);
+        const TTreeNode first = Tab->vst->First(), second = Tab->vst->Next(first);
+        ASSERT_EQ(Tab->vst->Data(first).Id, crown.ReceivableId);
+        const auto shown = [](QString s) { return s.replace(QChar(0xA0), QLatin1Char(' ')); };
+        EXPECT_EQ(shown(Tab->vst->Text(first, payment)), QString::fromUtf8(c.Crown));
+        EXPECT_EQ(shown(Tab->vst->Text(second, payment)), QString::fromUtf8(c.Euro));
+        EXPECT_EQ(Tab->vst->Model()->index(0, payment).data(Qt::ForegroundRole).value<QColor>(), c.CrownText);
+        EXPECT_EQ(Tab->vst->Model()->index(1, payment).data(Qt::ForegroundRole).value<QColor>(), c.EuroText);
+        EXPECT_EQ(shown(Tab->lbTotal->text()), QString::fromUtf8(c.Total));
+        EXPECT_EQ(shown(Tab->lbPaid->text()), QString::fromUtf8(c.Paid));
+        EXPECT_EQ(shown(Tab->lbUnpaid->text()), QString::fromUtf8(c.Unpaid));
+    }
+    Tab->Reload(ReloadNoRow);
+    Tab->RefreshTotals();
+}
+
+// " Partneri..." opens the register; a partner added there joins the
+// partner filter, which keeps the partner chosen.
+TEST_P(ReceivablesTab, APartnerAddedInTheRegisterJoinsTheFilterKeepingTheChoice)
+{
+    ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
+    OnNextModal([](QDialog *shown) {
+        auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(shown)->Tab);
+        ASSERT_NE(partners, nullptr);
+        partners->actnNew->trigger();
+        partners->edName->setText(QStringLiteral("Aqua Žilina"));
+        partners->btnOK->click();
+        shown->reject();
+    });
+    Tab->btnPartners->click();
+    EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), Partner.PartnerId);
+    EXPECT_GE(Tab->cboxPartner->findText(QStringLiteral("Aqua Žilina")), 1);
+    EXPECT_EQ(Tab->cboxPartner->count(), 3);
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from Partners")), QStringLiteral("2"));
+}
+
+TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
+{
+    const int partner = Tab->Columns.ColumnOf(TReceivableColumn::Partner);
+    const int description = Tab->Columns.ColumnOf(TReceivableColumn::Description);
+    QHeaderView *header = Tab->vst->header();
+    for (int width : {1150, 900, 1400}) {
+        SCOPED_TRACE(width);
+        Tab->resize(width, 420);
+        QApplication::processEvents();
+        int others = 21;
+        for (int i = 0; i < header->count(); ++i)
+            if (i != partner && i != description)
+                others += header->sectionSize(i);
+        const int free = Tab->vst->width() - 2 * Tab->vst->frameWidth() - others;
+        EXPECT_EQ(header->sectionSize(partner), (free * 40 + 50) / 100);
+        EXPECT_EQ(header->sectionSize(partner) + header->sectionSize(description), free);
+    }
+}
+
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
 {
     const TReceivableRec r =
@@ -288,6 +569,11 @@ TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
     EXPECT_FALSE(Tab->actnDelete->isEnabled());
     EXPECT_FALSE(Tab->actnPenalizable->isEnabled());
     EXPECT_TRUE(Tab->actnEdit->isEnabled());
+    if (Double()) {
+        EXPECT_FALSE(Tab->popupNew->menuAction()->isEnabled());
+        EXPECT_FALSE(Tab->btnNewInvoice->isEnabled());
+        EXPECT_FALSE(Tab->btnNewOther->isEnabled());
+    }
 }
 
 } // namespace
