@@ -7,31 +7,22 @@
 
 #include "db/tables/Liabilities.h"
 
-#include <QDialog>
+#include "receivables/documents/DocumentPicker.h"
 
-class QPushButton;
 class TLiabilitiesTab;
 
-class TdlgLiabilities : public QDialog {
+class TdlgLiabilities : public TDocumentPicker {
     Q_OBJECT
 public:
     explicit TdlgLiabilities(QWidget *parent = nullptr);
 
-    // Set by the caller before showing: the liability to select (-1 none)
-    // and the size to take.
-    int32_t SelectedId = -1;
-    int HostWidth = 550;
-    int HostHeight = 300;
     // After OK: the chosen liability with its PaidAmount; LiabilityId -1
     // when no liability was selected.
     TLiabilityRec ChosenLiability;
 
     TLiabilitiesTab *Tab;
-    QPushButton *btnPay, *btnClose;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void btnPayClick();
+    void ShowDocuments() override;
+    void ChooseSelected() override;
 };

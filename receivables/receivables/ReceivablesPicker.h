@@ -7,31 +7,22 @@
 
 #include "db/tables/Receivables.h"
 
-#include <QDialog>
+#include "receivables/documents/DocumentPicker.h"
 
-class QPushButton;
 class TReceivablesTab;
 
-class TdlgReceivables : public QDialog {
+class TdlgReceivables : public TDocumentPicker {
     Q_OBJECT
 public:
     explicit TdlgReceivables(QWidget *parent = nullptr);
 
-    // Set by the caller before showing: the receivable to select (-1 none)
-    // and the size to take.
-    int32_t SelectedId = -1;
-    int HostWidth = 550;
-    int HostHeight = 300;
     // After OK: the chosen receivable with its PaidAmount; ReceivableId -1
     // when no receivable was selected.
     TReceivableRec ChosenReceivable;
 
     TReceivablesTab *Tab;
-    QPushButton *btnPay, *btnClose;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void btnPayClick();
+    void ShowDocuments() override;
+    void ChooseSelected() override;
 };
