@@ -16,6 +16,7 @@
 #include "db/tables/Purposes.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/support/AdvancePlanRows.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
@@ -132,23 +133,7 @@ protected:
     // A plan of the ownership from the month: (service, monthly amount).
     static void AddPlan(int32_t ownerId, TDateTime from, const std::vector<std::pair<int32_t, double>> &lines)
     {
-        TCommitted tx;
-        TAdvancePlanRec plan;
-        plan.OwnerId = ownerId;
-        plan.FromDate = from;
-        plan.Payment = 0;
-        for (const auto &line : lines)
-            plan.Payment += line.second;
-        InsertAdvancePlan(tx, plan);
-        for (const auto &[serviceId, amount] : lines) {
-            TServiceAdvanceRec advance;
-            advance.AdvancePlanId = plan.AdvancePlanId;
-            advance.ServiceId = serviceId;
-            advance.Price = amount;
-            advance.EstimatedAmount = 1;
-            advance.Payment = amount;
-            InsertServiceAdvance(tx, advance);
-        }
+        StoreAdvancePlan(ownerId, from, lines);
     }
 
     // A statement receivable of the owner with its per-service amounts.

@@ -17,6 +17,7 @@
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportSheet.h"
+#include "tests/support/AdvancePlanRows.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/KeyboardReach.h"
@@ -113,25 +114,7 @@ protected:
     }
     static void Plan(int32_t ownerId, TDateTime from, const std::vector<std::pair<int32_t, double>> &lines)
     {
-        TTransaction tx;
-        tx.StartTransaction();
-        TAdvancePlanRec plan;
-        plan.OwnerId = ownerId;
-        plan.FromDate = from;
-        plan.Payment = 0;
-        for (const auto &[service, amount] : lines)
-            plan.Payment += amount;
-        InsertAdvancePlan(&tx, plan);
-        for (const auto &[service, amount] : lines) {
-            TServiceAdvanceRec line;
-            line.AdvancePlanId = plan.AdvancePlanId;
-            line.ServiceId = service;
-            line.Price = amount;
-            line.EstimatedAmount = 1;
-            line.Payment = amount;
-            InsertServiceAdvance(&tx, line);
-        }
-        tx.Commit();
+        StoreAdvancePlan(ownerId, from, lines);
     }
     TBookEntryRec &Pay(int32_t ownerId, TDateTime date, double amount, TDateTime from, TDateTime to = NullDate)
     {

@@ -16,6 +16,7 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/support/AdvancePlanRows.h"
 #include "tests/support/Dates.h"
 #include "tests/support/TestDatabase.h"
 
@@ -100,25 +101,7 @@ protected:
     // A plan of the ownership from the date; the amounts are its monthly lines.
     static void AddPlan(int32_t ownerId, TDateTime from, const TAmounts &lines)
     {
-        TTransaction tx;
-        tx.StartTransaction();
-        TAdvancePlanRec plan;
-        plan.OwnerId = ownerId;
-        plan.FromDate = from;
-        plan.Payment = 0;
-        for (const auto &[serviceId, amount] : lines)
-            plan.Payment += amount;
-        InsertAdvancePlan(&tx, plan);
-        for (const auto &[serviceId, amount] : lines) {
-            TServiceAdvanceRec line;
-            line.AdvancePlanId = plan.AdvancePlanId;
-            line.ServiceId = serviceId;
-            line.Price = amount;
-            line.EstimatedAmount = 1;
-            line.Payment = amount;
-            InsertServiceAdvance(&tx, line);
-        }
-        tx.Commit();
+        StoreAdvancePlan(ownerId, from, lines);
     }
 
     // A book entry of the purpose and its split, in tx (committed here when
