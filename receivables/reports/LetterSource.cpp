@@ -22,9 +22,12 @@ const QString KLettersSql =
                    "where %2 "
                    "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate");
 
-// Runs the query over one document (by its key) or all of a date.
-template <class T, class Read>
-std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id, TDateTime calcToDate, Read read)
+// Runs the query over one document (by its key) or all of a date; read
+// fills a letter's document from its row, readLines its lines once the query
+// is done.
+template <class T, class Read, class ReadLines>
+std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id, TDateTime calcToDate, Read read,
+                           ReadLines readLines)
 {
     TFocRec foc;
     GetFoc(&foc);
@@ -46,7 +49,35 @@ std::vector<T> LoadLetters(const QString &table, const QString &key, int32_t id,
         letters.push_back(std::move(letter));
     }
     tx.Commit();
+    for (T &letter : letters)
+        readLines(letter);
     return letters;
+}
+
+void ReadReminderLetter(const TSqlQuery &q, TReminderLetterSource &letter)
+{
+    TReminderRec &r = letter.Reminder;
+    r.ReminderId = q.AsId(QStringLiteral("ReminderId"));
+    r.OwnerId = q.AsId(QStringLiteral("OwnerId"));
+    r.ReminderType = q.AsInt(QStringLiteral("ReminderType"));
+    r.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
+    r.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
+    r.Balance = q.AsAmount(QStringLiteral("Balance"));
+    r.Penalty = q.AsAmount(QStringLiteral("Penalty"));
+}
+
+void ReadPenaltyLetter(const TSqlQuery &q, TPenaltyLetterSource &letter)
+{
+    TPenaltyRec &p = letter.Penalty;
+    p.PenaltyId = q.AsId(QStringLiteral("PenaltyId"));
+    p.OwnerId = q.AsId(QStringLiteral("OwnerId"));
+    p.CalcFromDate = q.AsDate(QStringLiteral("CalcFromDate"));
+    p.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
+    p.AdvPeriodicity = q.AsInt(QStringLiteral("AdvPeriodicity"));
+    p.RecPeriodicity = q.AsInt(QStringLiteral("RecPeriodicity"));
+    p.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
+    p.Penalty = q.AsAmount(QStringLiteral("Penalty"));
+    p.IsForgiven = q.AsBool(QStringLiteral("IsForgiven"));
 }
 
 } // namespace
@@ -69,42 +100,16 @@ TLetterAddress LetterAddressOf(const TSqlQuery &q, const TFocRec &foc)
 
 std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate)
 {
-    auto letters =
-        LoadLetters<TReminderLetterSource>(QStringLiteral("Reminders"), QStringLiteral("ReminderId"), reminderId,
-                                           calcToDate, [](const TSqlQuery &q, TReminderLetterSource &l) {
-                                               TReminderRec &r = l.Reminder;
-                                               r.ReminderId = q.AsId(QStringLiteral("ReminderId"));
-                                               r.OwnerId = q.AsId(QStringLiteral("OwnerId"));
-                                               r.ReminderType = q.AsInt(QStringLiteral("ReminderType"));
-                                               r.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
-                                               r.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
-                                               r.Balance = q.AsAmount(QStringLiteral("Balance"));
-                                               r.Penalty = q.AsAmount(QStringLiteral("Penalty"));
-                                           });
-    for (TReminderLetterSource &l : letters)
-        GetReminderLines(l.Reminder.ReminderId, &l.Lines);
-    return letters;
+    return LoadLetters<TReminderLetterSource>(
+        QStringLiteral("Reminders"), QStringLiteral("ReminderId"), reminderId, calcToDate, ReadReminderLetter,
+        [](TReminderLetterSource &l) { GetReminderLines(l.Reminder.ReminderId, &l.Lines); });
 }
 
 std::vector<TPenaltyLetterSource> LoadPenaltyLetters(int32_t penaltyId, TDateTime calcToDate)
 {
-    auto letters =
-        LoadLetters<TPenaltyLetterSource>(QStringLiteral("Penalties"), QStringLiteral("PenaltyId"), penaltyId,
-                                          calcToDate, [](const TSqlQuery &q, TPenaltyLetterSource &l) {
-                                              TPenaltyRec &p = l.Penalty;
-                                              p.PenaltyId = q.AsId(QStringLiteral("PenaltyId"));
-                                              p.OwnerId = q.AsId(QStringLiteral("OwnerId"));
-                                              p.CalcFromDate = q.AsDate(QStringLiteral("CalcFromDate"));
-                                              p.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
-                                              p.AdvPeriodicity = q.AsInt(QStringLiteral("AdvPeriodicity"));
-                                              p.RecPeriodicity = q.AsInt(QStringLiteral("RecPeriodicity"));
-                                              p.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
-                                              p.Penalty = q.AsAmount(QStringLiteral("Penalty"));
-                                              p.IsForgiven = q.AsBool(QStringLiteral("IsForgiven"));
-                                          });
-    for (TPenaltyLetterSource &l : letters)
-        GetPenaltyLines(l.Penalty.PenaltyId, &l.Lines);
-    return letters;
+    return LoadLetters<TPenaltyLetterSource>(
+        QStringLiteral("Penalties"), QStringLiteral("PenaltyId"), penaltyId, calcToDate, ReadPenaltyLetter,
+        [](TPenaltyLetterSource &l) { GetPenaltyLines(l.Penalty.PenaltyId, &l.Lines); });
 }
 
 TLetterLook LetterLookOfDatabase()
