@@ -2,14 +2,9 @@
 
 #include "core/rules/DocNumbers.h"
 
-using C = TLiabilityColumn;
-
 int TLiabilityMode::ColumnOf(TLiabilityColumn column) const
 {
-    for (size_t i = 0; i < Columns.size(); ++i)
-        if (Columns[i] == column)
-            return static_cast<int>(i);
-    return -1;
+    return DocumentColumnsOf(DoubleEntry).ColumnOf(column);
 }
 
 QString TLiabilityMode::NumberText(const TLiabilityRec &liability) const
@@ -38,10 +33,8 @@ const TLiabilityMode &SingleEntryLiabilities()
     static const TLiabilityMode mode{false,
                                      "frmLiabilities",
                                      "dlgLiability",
-                                     {C::Number, C::InvoiceNr, C::Partner, C::Description, C::Payment, C::IssueDate,
-                                      C::MaturityDate, C::Paid, C::Remaining},
-                                     {"Číslo dokladu", "Číslo faktúry", "Partner", "Predmet fakturácie", "Suma",
-                                      "Dátum vystavenia", "Dátum splatnosti", "Uhradené", "Zostáva uhradiť"},
+                                     DocumentColumnsOf(false).Shown,
+                                     DocumentColumnsOf(false).Captions,
                                      "FK_LIABILITIES_BOOKENTRIES",
                                      "Peňažný denník",
                                      3};
@@ -53,10 +46,8 @@ const TLiabilityMode &DoubleEntryLiabilities()
     static const TLiabilityMode mode{true,
                                      "frmDLiabilities",
                                      "dlgDLiability",
-                                     {C::Number, C::IssueDate, C::InvoiceNr, C::Partner, C::Description, C::Payment,
-                                      C::MaturityDate, C::Paid, C::Remaining},
-                                     {"Číslo dokladu", "Dátum", "Variabilný symbol", "Partner", "Predmet fakturácie",
-                                      "Suma", "Dátum splatnosti", "Uhradené", "Zostáva uhradiť"},
+                                     DocumentColumnsOf(true).Shown,
+                                     DocumentColumnsOf(true).Captions,
                                      "FK_DLIABILITIES_DBOOKENTRIES",
                                      "Účtovné doklady",
                                      4};

@@ -5,22 +5,13 @@
 // the two modes.
 
 #include "db/tables/Liabilities.h"
+#include "receivables/documents/DocumentColumns.h"
 
 #include <QString>
 #include <array>
 
-// What a column of the list shows (its position differs by mode).
-enum class TLiabilityColumn {
-    Number,
-    InvoiceNr,
-    Partner,
-    Description,
-    Payment,
-    IssueDate,
-    MaturityDate,
-    Paid,
-    Remaining
-};
+// The columns of the list are those of the receivables' list.
+using TLiabilityColumn = TDocumentColumn;
 
 // The voucher types of double entry.
 inline constexpr int32_t KReceivedInvoice = 7;
@@ -30,8 +21,8 @@ struct TLiabilityMode {
     bool DoubleEntry = false;
     const char *TabName;    // the object name of the tab
     const char *DialogName; // and of the dialog
-    std::array<TLiabilityColumn, 9> Columns;
-    std::array<const char *, 9> Captions;
+    const std::array<TLiabilityColumn, 9> &Columns;
+    const std::array<const char *, 9> &Captions;
     const char *DeleteConstraint; // the rule of the book entries paying a liability
     const char *JournalName;      // where those entries are
     int ConfirmColumn;            // the column shown after the number in the delete question

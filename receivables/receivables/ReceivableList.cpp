@@ -77,24 +77,9 @@ TReceivableListing ListReceivables(const TReceivableList &receivables, const TRe
     return listing;
 }
 
-int TReceivableColumns::ColumnOf(TReceivableColumn column) const
-{
-    return static_cast<int>(std::find(Shown.begin(), Shown.end(), column) - Shown.begin());
-}
-
 const TReceivableColumns &ReceivableColumnsOf(TReceivableMode mode)
 {
-    using C = TReceivableColumn;
-    static const TReceivableColumns single{{C::Number, C::InvoiceNr, C::Partner, C::Description, C::Payment,
-                                            C::IssueDate, C::MaturityDate, C::Paid, C::Remaining},
-                                           {"Číslo dokladu", "Číslo faktúry", "Partner", "Predmet fakturácie", "Suma",
-                                            "Dátum vystavenia", "Dátum splatnosti", "Uhradené", "Zostáva uhradiť"}};
-    static const TReceivableColumns twin{{C::Number, C::IssueDate, C::InvoiceNr, C::Partner, C::Description, C::Payment,
-                                          C::MaturityDate, C::Paid, C::Remaining},
-                                         {"Číslo dokladu", "Dátum", "Variabilný symbol", "Partner",
-                                          "Predmet fakturácie", "Suma", "Dátum splatnosti", "Uhradené",
-                                          "Zostáva uhradiť"}};
-    return mode == TReceivableMode::DoubleEntry ? twin : single;
+    return DocumentColumnsOf(mode == TReceivableMode::DoubleEntry);
 }
 
 QString ReceivableNumberOf(const TReceivableRec &r, TReceivableMode mode)

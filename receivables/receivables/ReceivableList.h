@@ -6,6 +6,7 @@
 
 #include "db/tables/Accounts.h"
 #include "db/tables/Receivables.h"
+#include "receivables/documents/DocumentColumns.h"
 #include "receivables/documents/DocumentPayments.h"
 #include "receivables/receivables/ReceivableRules.h"
 
@@ -57,24 +58,9 @@ struct TReceivableListing {
 TReceivableListing ListReceivables(const TReceivableList &receivables, const TReceivableFilter &filter,
                                    TDateTime today);
 
-// What a column of the list shows (its position differs by mode).
-enum class TReceivableColumn {
-    Number,
-    InvoiceNr,
-    Partner,
-    Description,
-    Payment,
-    IssueDate,
-    MaturityDate,
-    Paid,
-    Remaining
-};
-
-struct TReceivableColumns {
-    std::array<TReceivableColumn, 9> Shown;
-    std::array<const char *, 9> Captions;
-    int ColumnOf(TReceivableColumn column) const;
-};
+// The columns of the list are those of the liabilities' list.
+using TReceivableColumn = TDocumentColumn;
+using TReceivableColumns = TDocumentColumns;
 const TReceivableColumns &ReceivableColumnsOf(TReceivableMode mode);
 
 // The document number as the list shows it ("VF11-03", double entry also "PH…").
