@@ -23,6 +23,7 @@
 #include "receivables/PenalizationSetupDlg.h"
 #include "receivables/PenaltiesTab.h"
 #include "receivables/PenaltyAccountingDlg.h"
+#include "receivables/PenaltyColors.h"
 #include "receivables/PenaltyDlg.h"
 #include "receivables/PenaltyOwnerDlg.h"
 #include "receivables/ReminderDlg.h"
@@ -49,9 +50,6 @@ namespace {
 const QColor KFilterTint(0xFF, 0xE9, 0xE2);      // $E2E9FF
 const QColor KFilterPlain(0xF5, 0xF4, 0xEA);     // $EAF4F5
 const QColor KFilterTextColor(0xF4, 0x31, 0x00); // $0031F4
-const QColor KUnpaidColor(255, 220, 220);
-const QColor KPaidColor(220, 255, 220);
-const QColor KForgivenColor(0, 128, 0);
 
 enum TPenalColumn { colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal };
 
@@ -239,9 +237,9 @@ void TdlgPenalization::BuildPenalizationPage()
         if (FUnticked.count(data.Id))
             look.TextColor = Qt::gray;
         if (column == colUnpaid)
-            look.Background = v.UnpaidTotal > 1e-9 ? KUnpaidColor : KPaidColor;
+            look.Background = v.UnpaidTotal > 1e-9 ? PenaltyUnpaidColor : PenaltyPaidColor;
         if (column == colPenalty && v.HasForgivenPenalty) {
-            look.TextColor = KForgivenColor;
+            look.TextColor = PenaltyForgivenColor;
             look.Hint = QStringLiteral("Vlastník má odpustené penále.");
         }
     });

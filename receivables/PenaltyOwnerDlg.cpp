@@ -5,10 +5,12 @@
 #include "core/rules/DocNumbering.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/Colors.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
 #include "db/DbError.h"
+#include "receivables/PenaltyColors.h"
 #include "receivables/penalize/OwnerPenaltyTexts.h"
 
 #include <QAction>
@@ -22,11 +24,7 @@
 
 namespace {
 
-const QColor KGroupBackground(255, 251, 240);
-const QColor KDebtUnpaid(255, 220, 220);
-const QColor KDebtPaid(220, 255, 220);
 const QColor KNotPenalizable(220, 235, 255);
-const QColor KForgivenText(0, 128, 0);
 const QColor KMinimumText(128, 64, 0);
 
 QString OwnerDetailAmount(double amount)
@@ -68,17 +66,18 @@ TdlgPenaltyOwner::TdlgPenaltyOwner(TPenalizationSession &session, int32_t ownerI
     vstReceiv->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         if (data.Kind == nkAdvanceDebts || data.Kind == nkReceivableDebts) {
             look.Bold = true;
-            look.Background = KGroupBackground;
+            look.Background = GroupRowColor;
         }
         if (data.Kind != nkDebt)
             return;
         const TPenalRow &row = TimeLine()[static_cast<size_t>(data.Index)];
         if (column == 3)
-            look.Background = row.DebtAmount - SumForId(row.DebtId, TimeLine()) > 1e-9 ? KDebtUnpaid : KDebtPaid;
+            look.Background =
+                row.DebtAmount - SumForId(row.DebtId, TimeLine()) > 1e-9 ? PenaltyUnpaidColor : PenaltyPaidColor;
         if (column == 1 && !row.IsPenalizable)
             look.Background = KNotPenalizable;
         if (column == 4 && row.IsPenaltyStop)
-            look.TextColor = KForgivenText;
+            look.TextColor = PenaltyForgivenColor;
         else if (column == 4 && row.UseMinimum)
             look.TextColor = KMinimumText;
     });
@@ -134,11 +133,11 @@ TdlgPenaltyOwner::TdlgPenaltyOwner(TPenalizationSession &session, int32_t ownerI
         if ((column == ccDueDate || column == ccDebtAmount) && row.DebtKind != KNotDebt)
             look.Background = KNotPenalizable;
         if (column == ccOpenAmount && row.EventKind == KUnpaidRest)
-            look.Background = KDebtUnpaid;
+            look.Background = PenaltyUnpaidColor;
         if (column == ccOpenAmount && row.EventKind == KOverpaidRest)
-            look.Background = KDebtPaid;
+            look.Background = PenaltyPaidColor;
         if (column == ccPenalty && FDebt.IsPenaltyStop)
-            look.TextColor = KForgivenText;
+            look.TextColor = PenaltyForgivenColor;
         else if (column == ccPenalty && ShownView(FDebt, ShowBasic).Minimum)
             look.TextColor = KMinimumText;
     });
