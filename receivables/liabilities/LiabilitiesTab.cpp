@@ -15,6 +15,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "receivables/documents/DocumentTabLook.h"
+#include "receivables/documents/DocumentToolBar.h"
 #include "receivables/liabilities/LiabilityDlg.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityWriter.h"
@@ -74,41 +75,26 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     functions->addAction(actnSortByDate);
     tbtnFunctions = FunctionsButton(pnlForm, functions);
 
-    QToolBar *toolBar = nullptr;
+    const std::vector<QAction *> others{actnCopy, actnEdit, actnDelete, actnPreview, actnPrint};
+    TDocumentToolBar bar;
     if (Mode.DoubleEntry) {
         actnNewInvoice = NewAction(pnlForm, "actnNewInvoice", QStringLiteral("Prijatá faktúra"));
         actnNewOther = NewAction(pnlForm, "actnNewOther", QStringLiteral("Iný záväzok"));
         connect(actnNewInvoice, &QAction::triggered, this, [this] { NewLiability(KReceivedInvoice); });
         connect(actnNewOther, &QAction::triggered, this, [this] { NewLiability(KOtherLiability); });
-        auto *newMenu = new QMenu(QStringLiteral("Nový záväzok"), pnlForm);
-        newMenu->setObjectName(QStringLiteral("popupNew"));
-        newMenu->addAction(actnNewInvoice);
-        newMenu->addAction(actnNewOther);
-        popupNew = newMenu;
-        auto *tbtnNew = new QToolButton;
-        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
-        tbtnNew->setText(QStringLiteral("Nový záväzok"));
-        tbtnNew->setMenu(newMenu);
-        tbtnNew->setPopupMode(QToolButton::InstantPopup);
-        connect(actnNewInvoice, &QAction::changed, tbtnNew,
-                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoice->isEnabled()); });
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
-                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
-        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
-        btnNewInvoice = new QPushButton(QStringLiteral("Prijatá &faktúra"));
-        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
-        btnNewOther = new QPushButton(QStringLiteral("Iný &záväzok"));
-        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
-        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoice, &QAction::trigger);
-        connect(btnNewOther, &QPushButton::clicked, actnNewOther, &QAction::trigger);
+        bar = TwinDocumentToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
+                                  {QStringLiteral("Nový záväzok"), actnNewInvoice, actnNewOther,
+                                   QStringLiteral("Prijatá &faktúra"), QStringLiteral("Iný &záväzok")},
+                                  others);
+        popupNew = bar.PopupNew;
+        btnNewInvoice = bar.NewInvoice;
+        btnNewOther = bar.NewOther;
     } else {
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
-                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+        bar = SingleDocumentToolBar(pnlForm, QStringLiteral("tbarLiabilities"), actnNew, others);
     }
+    QToolBar *toolBar = bar.ToolBar;
     toolBar->addWidget(tbtnFunctions);
-    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
-    btnPartners->setObjectName(QStringLiteral("btnPartners"));
-    connect(btnPartners, &QPushButton::clicked, this, [this] {
+    btnPartners = DocumentPartnersButton(this, [this] {
         ShowPartners(this, -1);
         FillPartnerFilter();
     });

@@ -13,6 +13,7 @@
 #include "db/Transaction.h"
 #include "receivables/PenalizationDlg.h"
 #include "receivables/documents/DocumentTabLook.h"
+#include "receivables/documents/DocumentToolBar.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/reports/ReceivablesReportDlg.h"
@@ -82,40 +83,26 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     functions->addAction(actnResortByDate);
     tbtnFunctions = FunctionsButton(pnlForm, functions);
 
-    QToolBar *toolBar = nullptr;
+    const std::vector<QAction *> others{actnCopy, actnEdit, actnDelete, actnPreview, actnPrint};
+    TDocumentToolBar bar;
     if (twin) {
         actnNewInvoiceOut = NewAction(pnlForm, "actnNewInvoiceOut", QStringLiteral("Vydaná faktúra"));
         actnNewReceivable = NewAction(pnlForm, "actnNewReceivable", QStringLiteral("Iná pohľadávka"));
         connect(actnNewInvoiceOut, &QAction::triggered, this, [this] { NewReceivable(KIssuedInvoice); });
         connect(actnNewReceivable, &QAction::triggered, this, [this] { NewReceivable(KOtherReceivable); });
-        popupNew = new QMenu(QStringLiteral("Nová pohľadávka"), pnlForm);
-        popupNew->setObjectName(QStringLiteral("popupNew"));
-        popupNew->addAction(actnNewInvoiceOut);
-        popupNew->addAction(actnNewReceivable);
-        auto *tbtnNew = new QToolButton;
-        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
-        tbtnNew->setText(QStringLiteral("Nová pohľadávka"));
-        tbtnNew->setMenu(popupNew);
-        tbtnNew->setPopupMode(QToolButton::InstantPopup);
-        connect(actnNewInvoiceOut, &QAction::changed, tbtnNew,
-                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoiceOut->isEnabled()); });
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
-                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
-        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
-        btnNewInvoice = new QPushButton(QStringLiteral("Vydaná &faktúra"));
-        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
-        btnNewOther = new QPushButton(QStringLiteral("Iná &pohľadávka"));
-        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
-        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoiceOut, &QAction::trigger);
-        connect(btnNewOther, &QPushButton::clicked, actnNewReceivable, &QAction::trigger);
+        bar = TwinDocumentToolBar(pnlForm, QStringLiteral("tbarReceivables"),
+                                  {QStringLiteral("Nová pohľadávka"), actnNewInvoiceOut, actnNewReceivable,
+                                   QStringLiteral("Vydaná &faktúra"), QStringLiteral("Iná &pohľadávka")},
+                                  others);
+        popupNew = bar.PopupNew;
+        btnNewInvoice = bar.NewInvoice;
+        btnNewOther = bar.NewOther;
     } else {
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
-                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+        bar = SingleDocumentToolBar(pnlForm, QStringLiteral("tbarReceivables"), actnNew, others);
     }
+    QToolBar *toolBar = bar.ToolBar;
     toolBar->addWidget(tbtnFunctions);
-    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
-    btnPartners->setObjectName(QStringLiteral("btnPartners"));
-    connect(btnPartners, &QPushButton::clicked, this, [this] {
+    btnPartners = DocumentPartnersButton(this, [this] {
         ShowPartners(this, -1);
         FillPartnerFilter();
     });
