@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 QColor ShadedColor(const QColor &color, int steps)
@@ -58,6 +59,35 @@ QLabel *DocumentTitleStrip(const QString &title)
     label->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
                              .arg(ColorFromBgr(0xFEFBFC).name(), ShadedColor(DocumentFirstColumnBack(), -170).name()));
     return label;
+}
+
+TTreeList *NewDocumentTree(QWidget *parent)
+{
+    auto *tree = new TTreeList(parent);
+    tree->setObjectName(QStringLiteral("vst"));
+    tree->setRootIsDecorated(false);
+    tree->SetHeaderShown(true);
+    return tree;
+}
+
+TTreeColumn DocumentColumn(const char *caption, bool amount, bool date)
+{
+    TTreeColumn column;
+    column.Caption = QString::fromUtf8(caption);
+    column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    column.Width = date ? 80 : 90;
+    return column;
+}
+
+void LayDocumentTab(QWidget *form, QWidget *toolBar, QWidget *filter, QWidget *title, QWidget *tree, QBoxLayout *totals)
+{
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolBar);
+    layout->addWidget(filter);
+    layout->addWidget(title);
+    layout->addWidget(tree, 1);
+    layout->addLayout(totals);
 }
 
 QLabel *DocumentTotalLabel(const char *name)

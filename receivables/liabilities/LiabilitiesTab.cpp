@@ -133,21 +133,14 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
 
     lbTitle = DocumentTitleStrip(QStringLiteral("ZÁVÄZKY"));
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->setRootIsDecorated(false);
-    vst->SetHeaderShown(true);
+    vst = NewDocumentTree(pnlForm);
     std::vector<TTreeColumn> columns;
     for (int i = 0; i < 9; ++i) {
-        TTreeColumn column;
-        column.Caption = QString::fromUtf8(Mode.Captions[i]);
         const TLiabilityColumn shown = Mode.Columns[i];
         const bool amount = shown == TLiabilityColumn::Payment || shown == TLiabilityColumn::Paid ||
                             shown == TLiabilityColumn::Remaining;
         const bool date = shown == TLiabilityColumn::IssueDate || shown == TLiabilityColumn::MaturityDate;
-        column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        column.Width = amount ? 90 : date ? 80 : 90;
-        columns.push_back(column);
+        columns.push_back(DocumentColumn(Mode.Captions[i], amount, date));
     }
     Header = new TListHeader(vst, 2);
     vst->SetColumns(columns);
@@ -177,13 +170,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         totals->addWidget(values[i]);
     }
 
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(toolBar);
-    layout->addWidget(pnlFilter);
-    layout->addWidget(lbTitle);
-    layout->addWidget(vst, 1);
-    layout->addLayout(totals);
+    LayDocumentTab(pnlForm, toolBar, pnlFilter, lbTitle, vst, totals);
     pnlOkCancel->hide(); // the liability dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkLiability, QStringLiteral("Naozaj chcete vymazať tento záväzok?"), Mode.ConfirmColumn);

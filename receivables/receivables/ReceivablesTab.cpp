@@ -131,21 +131,11 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
 
     lbTitle = DocumentTitleStrip(QStringLiteral("POHĽADÁVKY"));
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->setRootIsDecorated(false);
-    vst->SetHeaderShown(true);
+    vst = NewDocumentTree(pnlForm);
     std::vector<TTreeColumn> columns;
     for (int i = 0; i < 9; ++i) {
-        TTreeColumn column;
-        column.Caption = QString::fromUtf8(Columns.Captions[i]);
         const TReceivableColumn shown = Columns.Shown[i];
-        column.Alignment = (IsAmountColumn(shown) ? Qt::AlignRight
-                            : IsDateColumn(shown) ? Qt::AlignHCenter
-                                                  : Qt::AlignLeft) |
-                           Qt::AlignVCenter;
-        column.Width = IsDateColumn(shown) ? 80 : 90;
-        columns.push_back(column);
+        columns.push_back(DocumentColumn(Columns.Captions[i], IsAmountColumn(shown), IsDateColumn(shown)));
     }
     Header = new TListHeader(vst, 2);
     vst->SetColumns(columns);
@@ -191,13 +181,7 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     totals->addWidget(new QLabel(QStringLiteral("Neuhradené:")));
     totals->addWidget(lbUnpaid);
 
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(toolBar);
-    layout->addWidget(pnlFilter);
-    layout->addWidget(lbTitle);
-    layout->addWidget(vst, 1);
-    layout->addLayout(totals);
+    LayDocumentTab(pnlForm, toolBar, pnlFilter, lbTitle, vst, totals);
     pnlOkCancel->hide(); // the receivable dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkReceivable, KDeleteReceivableQuestion, Columns.ColumnOf(TReceivableColumn::Description));
