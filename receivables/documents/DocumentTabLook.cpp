@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -132,6 +133,26 @@ void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const 
     picker.setMinimumSize(least);
     picker.resize(std::max(least.width(), hostWidth),
                   std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
+}
+
+TDocumentFilterBar NewDocumentFilterBar(const char *thirdName)
+{
+    TDocumentFilterBar bar{};
+    bar.Bar = new QWidget;
+    bar.Bar->setObjectName(QStringLiteral("pnlFilter"));
+    bar.Bar->setAutoFillBackground(true);
+    auto *filters = new QHBoxLayout(bar.Bar);
+    const std::pair<QComboBox **, const char *> combos[] = {
+        {&bar.EntryType, "cboxEntryType"}, {&bar.Partner, "cboxPartner"}, {&bar.Third, thirdName}};
+    for (const auto &[combo, name] : combos) {
+        *combo = new QComboBox;
+        (*combo)->setObjectName(QLatin1String(name));
+        filters->addWidget(*combo, 1);
+    }
+    bar.Cancel = new QPushButton(QStringLiteral("Zrušiť filter"));
+    bar.Cancel->setObjectName(QStringLiteral("btnCancelFilter"));
+    filters->addWidget(bar.Cancel);
+    return bar;
 }
 
 void ShowDocumentFilterLook(const std::vector<QComboBox *> &combos, QWidget *bar, QPushButton *cancel)

@@ -47,6 +47,16 @@ void ShowDocumentTotals(QLabel *total, QLabel *paid, QLabel *unpaid, const TDocu
 // The width left by the other columns (and 21 pixels): 40 % to the partner,
 // the rest to the description.
 void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColumn, int width);
+// The filter bar above the list: the entry type, partner and a third
+// combo (named thirdName) stretched side by side and "Zrušiť filter".
+struct TDocumentFilterBar {
+    QWidget *Bar;
+    QComboBox *EntryType;
+    QComboBox *Partner;
+    QComboBox *Third;
+    QPushButton *Cancel;
+};
+TDocumentFilterBar NewDocumentFilterBar(const char *thirdName);
 // The filter bar's look: a combo off its first item shows its text in the
 // warning colour, except while it has the focus; when any is off,
 // "Zrušiť filter" is enabled and the bar coloured.

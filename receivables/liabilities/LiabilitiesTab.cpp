@@ -100,12 +100,12 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     });
     toolBar->addWidget(btnPartners);
 
-    pnlFilter = new QWidget;
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    pnlFilter->setAutoFillBackground(true);
-    auto *filters = new QHBoxLayout(pnlFilter);
-    cboxEntryType = new QComboBox;
-    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    const TDocumentFilterBar filter = NewDocumentFilterBar("cboxService");
+    pnlFilter = filter.Bar;
+    cboxEntryType = filter.EntryType;
+    cboxPartner = filter.Partner;
+    cboxService = filter.Third;
+    btnCancelFilter = filter.Cancel;
     ComboAddItem(cboxEntryType, QStringLiteral("Všetky záväzky"), lfAll);
     if (Mode.DoubleEntry) {
         ComboAddItem(cboxEntryType, QStringLiteral("Prijaté faktúry"), lfReceivedInvoices);
@@ -114,20 +114,12 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     ComboAddItem(cboxEntryType, QStringLiteral("Neuhradené"), lfUnpaid);
     ComboAddItem(cboxEntryType, QStringLiteral("Neuhr. po splatn."), lfOverdue);
     ComboAddItem(cboxEntryType, QStringLiteral("Uhradené"), lfPaid);
-    cboxPartner = new QComboBox;
-    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
-    cboxService = new QComboBox;
-    cboxService->setObjectName(QStringLiteral("cboxService"));
-    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
-    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
     for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService}) {
-        filters->addWidget(combo, 1);
         connect(combo, &QComboBox::activated, this, [this] {
             UpdateFilterLook();
             Reload(ReloadNoRow);
         });
     }
-    filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TLiabilitiesTab::CancelFilter);
     WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxService}, [this] { UpdateFilterLook(); });
 

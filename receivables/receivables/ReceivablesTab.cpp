@@ -107,25 +107,17 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
         FillPartnerFilter();
     });
 
-    pnlFilter = new QWidget;
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    pnlFilter->setAutoFillBackground(true);
-    auto *filters = new QHBoxLayout(pnlFilter);
-    cboxEntryType = new QComboBox;
-    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    const TDocumentFilterBar filter = NewDocumentFilterBar("cboxOwner");
+    pnlFilter = filter.Bar;
+    cboxEntryType = filter.EntryType;
+    cboxPartner = filter.Partner;
+    cboxOwner = filter.Third;
+    btnCancelFilter = filter.Cancel;
     for (const TReceivableFilterItem &item : ReceivableTypeFilterItems(Mode))
         ComboAddItem(cboxEntryType, QString::fromUtf8(item.Caption), item.Code);
-    cboxPartner = new QComboBox;
-    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
-    cboxOwner = new QComboBox;
-    cboxOwner->setObjectName(QStringLiteral("cboxOwner"));
-    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
-    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
     for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner}) {
-        filters->addWidget(combo, 1);
         connect(combo, &QComboBox::activated, this, [this, combo] { FilterChosen(combo); });
     }
-    filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TReceivablesTab::CancelFilter);
     WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxOwner}, [this] { UpdateFilterLook(); });
 
