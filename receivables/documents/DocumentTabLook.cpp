@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 QColor ShadedColor(const QColor &color, int steps)
@@ -60,6 +62,35 @@ QLabel *DocumentTitleStrip(const QString &title)
     return label;
 }
 
+TTreeList *NewDocumentTree(QWidget *parent)
+{
+    auto *tree = new TTreeList(parent);
+    tree->setObjectName(QStringLiteral("vst"));
+    tree->setRootIsDecorated(false);
+    tree->SetHeaderShown(true);
+    return tree;
+}
+
+TTreeColumn DocumentColumn(const char *caption, bool amount, bool date)
+{
+    TTreeColumn column;
+    column.Caption = QString::fromUtf8(caption);
+    column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    column.Width = date ? 80 : 90;
+    return column;
+}
+
+void LayDocumentTab(QWidget *form, QWidget *toolBar, QWidget *filter, QWidget *title, QWidget *tree, QBoxLayout *totals)
+{
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolBar);
+    layout->addWidget(filter);
+    layout->addWidget(title);
+    layout->addWidget(tree, 1);
+    layout->addLayout(totals);
+}
+
 QLabel *DocumentTotalLabel(const char *name)
 {
     auto *label = new QLabel;
@@ -102,6 +133,26 @@ void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const 
     picker.setMinimumSize(least);
     picker.resize(std::max(least.width(), hostWidth),
                   std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
+}
+
+TDocumentFilterBar NewDocumentFilterBar(const char *thirdName)
+{
+    TDocumentFilterBar bar{};
+    bar.Bar = new QWidget;
+    bar.Bar->setObjectName(QStringLiteral("pnlFilter"));
+    bar.Bar->setAutoFillBackground(true);
+    auto *filters = new QHBoxLayout(bar.Bar);
+    const std::pair<QComboBox **, const char *> combos[] = {
+        {&bar.EntryType, "cboxEntryType"}, {&bar.Partner, "cboxPartner"}, {&bar.Third, thirdName}};
+    for (const auto &[combo, name] : combos) {
+        *combo = new QComboBox;
+        (*combo)->setObjectName(QLatin1String(name));
+        filters->addWidget(*combo, 1);
+    }
+    bar.Cancel = new QPushButton(QStringLiteral("Zrušiť filter"));
+    bar.Cancel->setObjectName(QStringLiteral("btnCancelFilter"));
+    filters->addWidget(bar.Cancel);
+    return bar;
 }
 
 void ShowDocumentFilterLook(const std::vector<QComboBox *> &combos, QWidget *bar, QPushButton *cancel)

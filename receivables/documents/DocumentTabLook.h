@@ -3,12 +3,14 @@
 // the title strip above the list, the read-only total labels, the fitting
 // of the partner and description columns and the shown totals.
 
+#include "core/ui/TreeModel.h"
 #include "receivables/documents/DocumentPayments.h"
 
 #include <QColor>
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QPushButton;
@@ -28,6 +30,15 @@ QColor DocumentWarningText(); // the sorted caption, an active filter's text
 
 // The painted strip with the list's title ("POHĽADÁVKY", "ZÁVÄZKY").
 QLabel *DocumentTitleStrip(const QString &title);
+// The list of documents, its header shown, without root decoration.
+TTreeList *NewDocumentTree(QWidget *parent);
+// A column of the list: amounts right, dates centred and 80 pixels wide,
+// the rest left and 90 wide.
+TTreeColumn DocumentColumn(const char *caption, bool amount, bool date);
+// The tab's form: tool bar, filter bar, title strip, the list and the
+// totals row below, one above the other.
+void LayDocumentTab(QWidget *form, QWidget *toolBar, QWidget *filter, QWidget *title, QWidget *tree,
+                    QBoxLayout *totals);
 // A read-only total below the list.
 QLabel *DocumentTotalLabel(const char *name);
 // The three totals at YearStart in its currency's colour.
@@ -36,6 +47,16 @@ void ShowDocumentTotals(QLabel *total, QLabel *paid, QLabel *unpaid, const TDocu
 // The width left by the other columns (and 21 pixels): 40 % to the partner,
 // the rest to the description.
 void FitDocumentColumns(TTreeList &tree, int partnerColumn, int descriptionColumn, int width);
+// The filter bar above the list: the entry type, partner and a third
+// combo (named thirdName) stretched side by side and "Zrušiť filter".
+struct TDocumentFilterBar {
+    QWidget *Bar;
+    QComboBox *EntryType;
+    QComboBox *Partner;
+    QComboBox *Third;
+    QPushButton *Cancel;
+};
+TDocumentFilterBar NewDocumentFilterBar(const char *thirdName);
 // The filter bar's look: a combo off its first item shows its text in the
 // warning colour, except while it has the focus; when any is off,
 // "Zrušiť filter" is enabled and the bar coloured.

@@ -15,6 +15,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "receivables/documents/DocumentTabLook.h"
+#include "receivables/documents/DocumentToolBar.h"
 #include "receivables/liabilities/LiabilityDlg.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityWriter.h"
@@ -74,52 +75,37 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     functions->addAction(actnSortByDate);
     tbtnFunctions = FunctionsButton(pnlForm, functions);
 
-    QToolBar *toolBar = nullptr;
+    const std::vector<QAction *> others{actnCopy, actnEdit, actnDelete, actnPreview, actnPrint};
+    TDocumentToolBar bar;
     if (Mode.DoubleEntry) {
         actnNewInvoice = NewAction(pnlForm, "actnNewInvoice", QStringLiteral("Prijatá faktúra"));
         actnNewOther = NewAction(pnlForm, "actnNewOther", QStringLiteral("Iný záväzok"));
         connect(actnNewInvoice, &QAction::triggered, this, [this] { NewLiability(KReceivedInvoice); });
         connect(actnNewOther, &QAction::triggered, this, [this] { NewLiability(KOtherLiability); });
-        auto *newMenu = new QMenu(QStringLiteral("Nový záväzok"), pnlForm);
-        newMenu->setObjectName(QStringLiteral("popupNew"));
-        newMenu->addAction(actnNewInvoice);
-        newMenu->addAction(actnNewOther);
-        popupNew = newMenu;
-        auto *tbtnNew = new QToolButton;
-        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
-        tbtnNew->setText(QStringLiteral("Nový záväzok"));
-        tbtnNew->setMenu(newMenu);
-        tbtnNew->setPopupMode(QToolButton::InstantPopup);
-        connect(actnNewInvoice, &QAction::changed, tbtnNew,
-                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoice->isEnabled()); });
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
-                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
-        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
-        btnNewInvoice = new QPushButton(QStringLiteral("Prijatá &faktúra"));
-        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
-        btnNewOther = new QPushButton(QStringLiteral("Iný &záväzok"));
-        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
-        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoice, &QAction::trigger);
-        connect(btnNewOther, &QPushButton::clicked, actnNewOther, &QAction::trigger);
+        bar = TwinDocumentToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
+                                  {QStringLiteral("Nový záväzok"), actnNewInvoice, actnNewOther,
+                                   QStringLiteral("Prijatá &faktúra"), QStringLiteral("Iný &záväzok")},
+                                  others);
+        popupNew = bar.PopupNew;
+        btnNewInvoice = bar.NewInvoice;
+        btnNewOther = bar.NewOther;
     } else {
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarLiabilities"),
-                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+        bar = SingleDocumentToolBar(pnlForm, QStringLiteral("tbarLiabilities"), actnNew, others);
     }
+    QToolBar *toolBar = bar.ToolBar;
     toolBar->addWidget(tbtnFunctions);
-    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
-    btnPartners->setObjectName(QStringLiteral("btnPartners"));
-    connect(btnPartners, &QPushButton::clicked, this, [this] {
+    btnPartners = DocumentPartnersButton(this, [this] {
         ShowPartners(this, -1);
         FillPartnerFilter();
     });
     toolBar->addWidget(btnPartners);
 
-    pnlFilter = new QWidget;
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    pnlFilter->setAutoFillBackground(true);
-    auto *filters = new QHBoxLayout(pnlFilter);
-    cboxEntryType = new QComboBox;
-    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    const TDocumentFilterBar filter = NewDocumentFilterBar("cboxService");
+    pnlFilter = filter.Bar;
+    cboxEntryType = filter.EntryType;
+    cboxPartner = filter.Partner;
+    cboxService = filter.Third;
+    btnCancelFilter = filter.Cancel;
     ComboAddItem(cboxEntryType, QStringLiteral("Všetky záväzky"), lfAll);
     if (Mode.DoubleEntry) {
         ComboAddItem(cboxEntryType, QStringLiteral("Prijaté faktúry"), lfReceivedInvoices);
@@ -128,40 +114,25 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
     ComboAddItem(cboxEntryType, QStringLiteral("Neuhradené"), lfUnpaid);
     ComboAddItem(cboxEntryType, QStringLiteral("Neuhr. po splatn."), lfOverdue);
     ComboAddItem(cboxEntryType, QStringLiteral("Uhradené"), lfPaid);
-    cboxPartner = new QComboBox;
-    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
-    cboxService = new QComboBox;
-    cboxService->setObjectName(QStringLiteral("cboxService"));
-    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
-    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
     for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxService}) {
-        filters->addWidget(combo, 1);
         connect(combo, &QComboBox::activated, this, [this] {
             UpdateFilterLook();
             Reload(ReloadNoRow);
         });
     }
-    filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TLiabilitiesTab::CancelFilter);
     WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxService}, [this] { UpdateFilterLook(); });
 
     lbTitle = DocumentTitleStrip(QStringLiteral("ZÁVÄZKY"));
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->setRootIsDecorated(false);
-    vst->SetHeaderShown(true);
+    vst = NewDocumentTree(pnlForm);
     std::vector<TTreeColumn> columns;
     for (int i = 0; i < 9; ++i) {
-        TTreeColumn column;
-        column.Caption = QString::fromUtf8(Mode.Captions[i]);
         const TLiabilityColumn shown = Mode.Columns[i];
         const bool amount = shown == TLiabilityColumn::Payment || shown == TLiabilityColumn::Paid ||
                             shown == TLiabilityColumn::Remaining;
         const bool date = shown == TLiabilityColumn::IssueDate || shown == TLiabilityColumn::MaturityDate;
-        column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        column.Width = amount ? 90 : date ? 80 : 90;
-        columns.push_back(column);
+        columns.push_back(DocumentColumn(Mode.Captions[i], amount, date));
     }
     Header = new TListHeader(vst, 2);
     vst->SetColumns(columns);
@@ -191,13 +162,7 @@ TLiabilitiesTab::TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent)
         totals->addWidget(values[i]);
     }
 
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(toolBar);
-    layout->addWidget(pnlFilter);
-    layout->addWidget(lbTitle);
-    layout->addWidget(vst, 1);
-    layout->addLayout(totals);
+    LayDocumentTab(pnlForm, toolBar, pnlFilter, lbTitle, vst, totals);
     pnlOkCancel->hide(); // the liability dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkLiability, QStringLiteral("Naozaj chcete vymazať tento záväzok?"), Mode.ConfirmColumn);

@@ -13,6 +13,7 @@
 #include "db/Transaction.h"
 #include "receivables/PenalizationDlg.h"
 #include "receivables/documents/DocumentTabLook.h"
+#include "receivables/documents/DocumentToolBar.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/reports/ReceivablesReportDlg.h"
@@ -82,83 +83,51 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     functions->addAction(actnResortByDate);
     tbtnFunctions = FunctionsButton(pnlForm, functions);
 
-    QToolBar *toolBar = nullptr;
+    const std::vector<QAction *> others{actnCopy, actnEdit, actnDelete, actnPreview, actnPrint};
+    TDocumentToolBar bar;
     if (twin) {
         actnNewInvoiceOut = NewAction(pnlForm, "actnNewInvoiceOut", QStringLiteral("Vydaná faktúra"));
         actnNewReceivable = NewAction(pnlForm, "actnNewReceivable", QStringLiteral("Iná pohľadávka"));
         connect(actnNewInvoiceOut, &QAction::triggered, this, [this] { NewReceivable(KIssuedInvoice); });
         connect(actnNewReceivable, &QAction::triggered, this, [this] { NewReceivable(KOtherReceivable); });
-        popupNew = new QMenu(QStringLiteral("Nová pohľadávka"), pnlForm);
-        popupNew->setObjectName(QStringLiteral("popupNew"));
-        popupNew->addAction(actnNewInvoiceOut);
-        popupNew->addAction(actnNewReceivable);
-        auto *tbtnNew = new QToolButton;
-        tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
-        tbtnNew->setText(QStringLiteral("Nová pohľadávka"));
-        tbtnNew->setMenu(popupNew);
-        tbtnNew->setPopupMode(QToolButton::InstantPopup);
-        connect(actnNewInvoiceOut, &QAction::changed, tbtnNew,
-                [tbtnNew, this] { tbtnNew->setEnabled(actnNewInvoiceOut->isEnabled()); });
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
-                                {actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
-        toolBar->insertWidget(toolBar->actions().value(0), tbtnNew);
-        btnNewInvoice = new QPushButton(QStringLiteral("Vydaná &faktúra"));
-        btnNewInvoice->setObjectName(QStringLiteral("btnNewInvoice"));
-        btnNewOther = new QPushButton(QStringLiteral("Iná &pohľadávka"));
-        btnNewOther->setObjectName(QStringLiteral("btnNewOther"));
-        connect(btnNewInvoice, &QPushButton::clicked, actnNewInvoiceOut, &QAction::trigger);
-        connect(btnNewOther, &QPushButton::clicked, actnNewReceivable, &QAction::trigger);
+        bar = TwinDocumentToolBar(pnlForm, QStringLiteral("tbarReceivables"),
+                                  {QStringLiteral("Nová pohľadávka"), actnNewInvoiceOut, actnNewReceivable,
+                                   QStringLiteral("Vydaná &faktúra"), QStringLiteral("Iná &pohľadávka")},
+                                  others);
+        popupNew = bar.PopupNew;
+        btnNewInvoice = bar.NewInvoice;
+        btnNewOther = bar.NewOther;
     } else {
-        toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarReceivables"),
-                                {actnNew, actnCopy, actnEdit, actnDelete, actnPreview, actnPrint});
+        bar = SingleDocumentToolBar(pnlForm, QStringLiteral("tbarReceivables"), actnNew, others);
     }
+    QToolBar *toolBar = bar.ToolBar;
     toolBar->addWidget(tbtnFunctions);
-    btnPartners = new QPushButton(QStringLiteral(" Partneri..."));
-    btnPartners->setObjectName(QStringLiteral("btnPartners"));
-    connect(btnPartners, &QPushButton::clicked, this, [this] {
+    btnPartners = DocumentPartnersButton(this, [this] {
         ShowPartners(this, -1);
         FillPartnerFilter();
     });
 
-    pnlFilter = new QWidget;
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    pnlFilter->setAutoFillBackground(true);
-    auto *filters = new QHBoxLayout(pnlFilter);
-    cboxEntryType = new QComboBox;
-    cboxEntryType->setObjectName(QStringLiteral("cboxEntryType"));
+    const TDocumentFilterBar filter = NewDocumentFilterBar("cboxOwner");
+    pnlFilter = filter.Bar;
+    cboxEntryType = filter.EntryType;
+    cboxPartner = filter.Partner;
+    cboxOwner = filter.Third;
+    btnCancelFilter = filter.Cancel;
     for (const TReceivableFilterItem &item : ReceivableTypeFilterItems(Mode))
         ComboAddItem(cboxEntryType, QString::fromUtf8(item.Caption), item.Code);
-    cboxPartner = new QComboBox;
-    cboxPartner->setObjectName(QStringLiteral("cboxPartner"));
-    cboxOwner = new QComboBox;
-    cboxOwner->setObjectName(QStringLiteral("cboxOwner"));
-    btnCancelFilter = new QPushButton(QStringLiteral("Zrušiť filter"));
-    btnCancelFilter->setObjectName(QStringLiteral("btnCancelFilter"));
     for (QComboBox *combo : {cboxEntryType, cboxPartner, cboxOwner}) {
-        filters->addWidget(combo, 1);
         connect(combo, &QComboBox::activated, this, [this, combo] { FilterChosen(combo); });
     }
-    filters->addWidget(btnCancelFilter);
     connect(btnCancelFilter, &QPushButton::clicked, this, &TReceivablesTab::CancelFilter);
     WatchDocumentFilterFocus({cboxEntryType, cboxPartner, cboxOwner}, [this] { UpdateFilterLook(); });
 
     lbTitle = DocumentTitleStrip(QStringLiteral("POHĽADÁVKY"));
 
-    vst = new TTreeList(pnlForm);
-    vst->setObjectName(QStringLiteral("vst"));
-    vst->setRootIsDecorated(false);
-    vst->SetHeaderShown(true);
+    vst = NewDocumentTree(pnlForm);
     std::vector<TTreeColumn> columns;
     for (int i = 0; i < 9; ++i) {
-        TTreeColumn column;
-        column.Caption = QString::fromUtf8(Columns.Captions[i]);
         const TReceivableColumn shown = Columns.Shown[i];
-        column.Alignment = (IsAmountColumn(shown) ? Qt::AlignRight
-                            : IsDateColumn(shown) ? Qt::AlignHCenter
-                                                  : Qt::AlignLeft) |
-                           Qt::AlignVCenter;
-        column.Width = IsDateColumn(shown) ? 80 : 90;
-        columns.push_back(column);
+        columns.push_back(DocumentColumn(Columns.Captions[i], IsAmountColumn(shown), IsDateColumn(shown)));
     }
     Header = new TListHeader(vst, 2);
     vst->SetColumns(columns);
@@ -204,13 +173,7 @@ TReceivablesTab::TReceivablesTab(TReceivableMode mode, QWidget *parent)
     totals->addWidget(new QLabel(QStringLiteral("Neuhradené:")));
     totals->addWidget(lbUnpaid);
 
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(toolBar);
-    layout->addWidget(pnlFilter);
-    layout->addWidget(lbTitle);
-    layout->addWidget(vst, 1);
-    layout->addLayout(totals);
+    LayDocumentTab(pnlForm, toolBar, pnlFilter, lbTitle, vst, totals);
     pnlOkCancel->hide(); // the receivable dialog edits, not the tab
     WatchTree(vst);
     DeleteQuestion(nkReceivable, KDeleteReceivableQuestion, Columns.ColumnOf(TReceivableColumn::Description));
