@@ -100,13 +100,7 @@ TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode m
 {
     setObjectName(AccountingDialogName(kind));
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-    chkbxToPeriod->setText(QString());
+    FPeriod = new TReportPeriod(grid, 0, this, *this, TPeriodCaption::Accounting, TPeriodBox::Untitled);
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
     const int year = YearOf(YearStart);

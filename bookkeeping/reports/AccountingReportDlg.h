@@ -11,11 +11,11 @@
 #include "bookkeeping/statutory/StatutoryStatements.h"
 #include "core/ui/PickerValues.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QCheckBox;
 class QLabel;
 class TDatePicker;
-class TReportPeriod;
 
 enum class TAccountingReport {
     Journal,
@@ -28,17 +28,13 @@ enum class TAccountingReport {
 // The balance sheet of the opened year's form.
 TAccountingReport BalanceSheetOfOpenedYear();
 
-class TfrxAccountingReport : public TReportDialog {
+class TfrxAccountingReport : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     // sources: the voucher journal's vouchers, bank accounts and posting
     // rules; the dialog reads the chart of accounts itself.
     TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
                          QWidget *parent = nullptr);
-
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
 
     // The period: the first day of the first month to the last day of the
     // last month (of the first month while the box is clear).

@@ -41,13 +41,7 @@ TfrxCashVoucher::TfrxCashVoucher(TVoucherKind kind, TReportMode mode, const TCas
         {QStringLiteral("Príjmové aj výdavkové"), QStringLiteral("Príjmové"), QStringLiteral("Výdavkové")});
     cboxIncomeType->setCurrentIndex(0);
     grid.Place(cboxIncomeType, 1, 2, 2);
-    FPeriod = new TReportPeriod(grid, 2, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-    chkbxToPeriod->setText(QString());
+    FPeriod = new TReportPeriod(grid, 2, this, *this, TPeriodCaption::Accounting, TPeriodBox::Untitled);
     btnSetup = grid.Button("btnSetup", QStringLiteral("Nastavenia..."), 3, 0, 2);
     btnSetup->setAutoDefault(false);
     grid.Layout()->setColumnStretch(3, 1);

@@ -7,12 +7,12 @@
 
 #include "bookkeeping/reports/CashVoucherRows.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class TDatePicker;
-class TReportPeriod;
 
 // The journal tab's list, read, never changed; it outlives the dialog.
 struct TCashVoucherSources {
@@ -20,7 +20,7 @@ struct TCashVoucherSources {
     int32_t SelectedEntryId = -1; // the selected book entry, -1 when no entry is selected
 };
 
-class TfrxCashVoucher : public TReportDialog {
+class TfrxCashVoucher : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     TfrxCashVoucher(TVoucherKind kind, TReportMode mode, const TCashVoucherSources &sources, QWidget *parent = nullptr);
@@ -28,9 +28,6 @@ public:
     QRadioButton *rbtnSelected, *rbtnAll;
     QCheckBox *chkbxWithCopy;
     QComboBox *cboxIncomeType;
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
     QPushButton *btnSetup;
 
     // What the choices ask for.

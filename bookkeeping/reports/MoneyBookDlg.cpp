@@ -38,13 +38,7 @@ TfrxMoneyBook::TfrxMoneyBook(TMoneyBook book, TReportMode mode, const TMoneyBook
 {
     setObjectName(MoneyBookDialogName(book));
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-    chkbxToPeriod->setText(QString());
+    FPeriod = new TReportPeriod(grid, 0, this, *this, TPeriodCaption::Accounting, TPeriodBox::Untitled);
     if (book == TMoneyBook::Bank) {
         cboxBankAccount = grid.Combo("cboxBankAccount", QStringLiteral("Bankový účet"), 1, 0, 3);
         lbBankAccount = grid.LabelOf(cboxBankAccount);

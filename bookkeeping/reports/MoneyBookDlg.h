@@ -7,11 +7,11 @@
 #include "bookkeeping/purposes/PurposeRules.h"
 #include "bookkeeping/reports/MoneyBookReport.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;
 class TDatePicker;
-class TReportPeriod;
 
 // The journal tab's lists, read, never changed; they outlive the dialog.
 struct TMoneyBookSources {
@@ -20,14 +20,11 @@ struct TMoneyBookSources {
     const std::vector<TBankAccountRec> *BankAccounts = nullptr;
 };
 
-class TfrxMoneyBook : public TReportDialog {
+class TfrxMoneyBook : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     TfrxMoneyBook(TMoneyBook book, TReportMode mode, const TMoneyBookSources &sources, QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
     QLabel *lbBankAccount = nullptr;      // the bank book only
     QComboBox *cboxBankAccount = nullptr; // the bank book only
 

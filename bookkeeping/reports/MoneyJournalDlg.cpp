@@ -21,13 +21,7 @@ TfrxBookEntries::TfrxBookEntries(TReportMode mode, const TMoneyJournalSources &s
     setObjectName(QStringLiteral("frxBookEntries"));
     grpbxReport->setObjectName(QStringLiteral("grpbxBookEntries"));
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
-    chkbxToPeriod->setText(QString());
+    FPeriod = new TReportPeriod(grid, 0, this, *this, TPeriodCaption::Accounting, TPeriodBox::Untitled);
     const struct {
         QRadioButton *&Button;
         const char *Name;

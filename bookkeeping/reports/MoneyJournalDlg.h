@@ -7,11 +7,11 @@
 
 #include "bookkeeping/reports/MoneyJournalReport.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QLabel;
 class QRadioButton;
 class TDatePicker;
-class TReportPeriod;
 
 // The journal tab's lists (read, never changed; they outlive the dialog)
 // and its filter with the texts of its chosen filter items.
@@ -25,14 +25,11 @@ struct TMoneyJournalSources {
     QStringList FilterItems; // entry type, owner, service, without "all" items
 };
 
-class TfrxBookEntries : public TReportDialog {
+class TfrxBookEntries : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     TfrxBookEntries(TReportMode mode, const TMoneyJournalSources &sources, QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
     QRadioButton *rbtnAll, *rbtnBankCash, *rbtnIncome, *rbtnExpense;
     QPushButton *btnSetup;
 

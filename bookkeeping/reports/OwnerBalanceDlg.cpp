@@ -32,11 +32,7 @@ TfrxOwnerBalance::TfrxOwnerBalance(TBookkeeping bookkeeping, TReportMode mode,
 {
     setObjectName(QStringLiteral("frxOwnerBalance"));
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    chkbxToPeriod->setText(QString());
+    FPeriod = new TReportPeriod(grid, 0, this, *this, TPeriodCaption::Month, TPeriodBox::Untitled);
     cboxBalanceType = grid.Combo("cboxBalanceType", QStringLiteral("Zobraziť"), 1, 0, 2);
     for (const QString &text : {QStringLiteral("Všetky"), QStringLiteral("Nedoplatky"), QStringLiteral("Preplatky"),
                                 QStringLiteral("Prepl. a nedopl.")})

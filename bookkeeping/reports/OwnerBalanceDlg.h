@@ -8,24 +8,22 @@
 
 #include "bookkeeping/purposes/PurposeRules.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 #include <vector>
 
 class QComboBox;
 class QRadioButton;
 class TDatePicker;
-class TReportPeriod;
 struct TBookEntryRec;
 
-class TfrxOwnerBalance : public TReportDialog {
+class TfrxOwnerBalance : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     // entries: the tab's list, read only; it outlives the dialog.
     TfrxOwnerBalance(TBookkeeping bookkeeping, TReportMode mode, const std::vector<TBookEntryRec> &entries,
                      QWidget *parent = nullptr);
 
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
     QComboBox *cboxBalanceType, *cboxMinBalance;
     QRadioButton *rbtnOwnerBalanceSummary, *rbtnOwnerBalance;
     QCheckBox *chkbxIncludeReceivables;

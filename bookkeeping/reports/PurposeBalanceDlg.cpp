@@ -21,12 +21,7 @@ TfrxPurposeBalance::TfrxPurposeBalance(TReportMode mode, const TServiceReportSou
     std::stable_sort(FEntriesById.begin(), FEntriesById.end(),
                      [](const TBookEntryRec &a, const TBookEntryRec &b) { return a.BookEntryId < b.BookEntryId; });
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    FPeriod = new TReportPeriod(grid, 0, this, *this, TPeriodCaption::Accounting);
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
     FPeriod->SetWholeOpenedYear();

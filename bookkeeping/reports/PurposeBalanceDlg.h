@@ -5,20 +5,16 @@
 
 #include "bookkeeping/reports/ServiceEconomyRows.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QLabel;
 class TDatePicker;
-class TReportPeriod;
 
-class TfrxPurposeBalance : public TReportDialog {
+class TfrxPurposeBalance : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     // Of the sources the services, the entries and the splits are read.
     TfrxPurposeBalance(TReportMode mode, const TServiceReportSources &sources, QWidget *parent = nullptr);
-
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
 
 protected:
     TPreparedReport PrepareReport() override;

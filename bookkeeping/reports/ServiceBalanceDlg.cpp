@@ -36,12 +36,7 @@ TfrxServiceBalance::TfrxServiceBalance(TReportMode mode, bool dateView, const TS
     std::stable_sort(FEntriesById.begin(), FEntriesById.end(),
                      [](const TBookEntryRec &a, const TBookEntryRec &b) { return a.BookEntryId < b.BookEntryId; });
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
-    lbFromPeriod->setText(dateView ? QStringLiteral("Účt. obdobie") : QStringLiteral("Za obdobie"));
+    FPeriod = new TReportPeriod(grid, 0, this, *this, dateView ? TPeriodCaption::Accounting : TPeriodCaption::Month);
     rbtnServiceBalance = SbRadio(grpbxReport, "rbtnServiceBalance", QStringLiteral("Sumárny prehľad"));
     rbtnServiceEconomy = SbRadio(grpbxReport, "rbtnServiceEconomy", QStringLiteral("Podrobný prehľad pre službu"));
     grid.Place(rbtnServiceBalance, 1, 0, 4);

@@ -11,22 +11,19 @@
 #include "bookkeeping/purposes/PurposeRules.h"
 #include "bookkeeping/reports/ServiceEconomyRows.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class TDatePicker;
-class TReportPeriod;
 
-class TfrxServiceBalance : public TReportDialog {
+class TfrxServiceBalance : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     TfrxServiceBalance(TReportMode mode, bool dateView, const TServiceReportSources &sources,
                        QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
     QRadioButton *rbtnServiceBalance, *rbtnServiceEconomy;
     QComboBox *cboxService;
 

@@ -29,11 +29,7 @@ TfrxOwners::TfrxOwners(TReportMode mode, QWidget *parent)
     lbTitle = grid.LabelOf(cboxTitle);
     btnSetup = grid.Button("btnSetup", QStringLiteral("Nastavenia..."), 0, 4);
     btnSetup->setAutoDefault(false);
-    FPeriod = new TReportPeriod(grid, 1, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
+    FPeriod = new TReportPeriod(grid, 1, this, *this);
     dtPrintDate = grid.Date("dtPrintDate", QStringLiteral("Dátum tlače"), QStringLiteral("dd.MM.yyyy"), 2);
     lbPrintDate = grid.LabelOf(dtPrintDate);
     dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));

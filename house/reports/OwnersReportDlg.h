@@ -6,22 +6,21 @@
 
 #include "house/reports/OwnersReportRows.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;
 class TDatePicker;
-class TReportPeriod;
 
-class TfrxOwners : public TReportDialog {
+class TfrxOwners : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     explicit TfrxOwners(TReportMode mode, QWidget *parent = nullptr);
 
-    QLabel *lbTitle, *lbFromPeriod, *lbPrintDate;
+    QLabel *lbTitle, *lbPrintDate;
     QComboBox *cboxTitle;
     QPushButton *btnSetup;
-    TDatePicker *dtFromPeriod, *dtToPeriod, *dtPrintDate;
-    QCheckBox *chkbxToPeriod;
+    TDatePicker *dtPrintDate;
 
     // The kind of the selected title, 1 to 4.
     int SelectedKind() const;

@@ -15,11 +15,7 @@ TMeterReportDialog::TMeterReportDialog(TReportMode mode, const QString &title, c
     : TReportDialog(mode, title, settingKey, setting, parent)
 {
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
+    FPeriod = new TReportPeriod(grid, 0, this, *this);
     cboxMeasureType = grid.Combo("cboxMeasureType", QStringLiteral("Typ merača"), 1, 0, 3);
     lbMeasureType = grid.LabelOf(cboxMeasureType);
     grid.Layout()->setColumnStretch(4, 1);

@@ -5,15 +5,15 @@
 
 #include "db/tables/MeasureTypes.h"
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class TDatePicker;
-class TReportPeriod;
 
-class TMeterReportDialog : public TReportDialog {
+class TMeterReportDialog : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     // The types are read, not kept; measureTypeId is the type chosen first
@@ -22,9 +22,7 @@ public:
                        const std::vector<TMeasureTypeRec> &measureTypes, int32_t measureTypeId,
                        QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod, *lbMeasureType;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
+    QLabel *lbMeasureType;
     QComboBox *cboxMeasureType;
 
 protected:

@@ -42,11 +42,16 @@ TDateTime TickedToMonth(TDateTime fromMonth)
     return Day28After(fromMonth, MonthOf(fromMonth) == 1 ? 11 : 1);
 }
 
-TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObject(parent)
+TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent, TPeriodCaption caption, TPeriodBox box)
+    : QObject(parent)
 {
-    dtFromPeriod = grid.Date("dtFromPeriod", QStringLiteral("Za obdobie"), QStringLiteral("MM / yyyy"), row);
+    dtFromPeriod =
+        grid.Date("dtFromPeriod",
+                  caption == TPeriodCaption::Accounting ? QStringLiteral("Účt. obdobie") : QStringLiteral("Za obdobie"),
+                  QStringLiteral("MM / yyyy"), row);
     lbFromPeriod = grid.LabelOf(dtFromPeriod);
-    chkbxToPeriod = grid.Check("chkbxToPeriod", QStringLiteral("viac mesiacov"), row, 2);
+    chkbxToPeriod =
+        grid.Check("chkbxToPeriod", box == TPeriodBox::Titled ? QStringLiteral("viac mesiacov") : QString(), row, 2);
     dtToPeriod = new TDatePicker(QStringLiteral("MM / yyyy"), grid.Box());
     dtToPeriod->setObjectName(QStringLiteral("dtToPeriod"));
     grid.Place(dtToPeriod, row, 3);
@@ -60,6 +65,13 @@ TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent) : QObjec
     connect(dtFromPeriod, &QDateEdit::dateChanged, this, &TReportPeriod::UpdateToPeriod);
     connect(dtToPeriod, &QDateEdit::dateChanged, this, &TReportPeriod::UpdateToPeriod);
     connect(chkbxToPeriod, &QCheckBox::clicked, this, &TReportPeriod::chkbxToPeriodClick);
+}
+
+TReportPeriod::TReportPeriod(TFormGrid &grid, int row, QObject *parent, TReportPeriodWidgets &exposed,
+                             TPeriodCaption caption, TPeriodBox box)
+    : TReportPeriod(grid, row, parent, caption, box)
+{
+    exposed = *this;
 }
 
 void TReportPeriod::SetWholeOpenedYear()

@@ -1,9 +1,9 @@
 #pragma once
-// The period of a report dialog: "Za obdobie" with its first month, a box
-// and the last month ("'až' MM / " and the first month's year) within the
-// first month's year. The first month is a report's month (SetUpReportMonth);
-// the box is offered only before December and is unticked when the last
-// month comes to equal the first.
+// The period of a report dialog: "Za obdobie" (or "Účt. obdobie") with its
+// first month, a box and the last month ("'až' MM / " and the first month's
+// year) within the first month's year. The first month is a report's month
+// (SetUpReportMonth); the box is offered only before December and is
+// unticked when the last month comes to equal the first.
 
 #include "core/ui/PickerValues.h"
 #include "db/Nulls.h"
@@ -28,17 +28,30 @@ TDateTime AdjustedToMonth(TDateTime fromMonth, TDateTime toMonth);
 // month after the first month (at most December); the 28th.
 TDateTime TickedToMonth(TDateTime fromMonth);
 
-class TReportPeriod : public QObject {
+// The widgets of a period, which a report dialog exposes as its own too.
+struct TReportPeriodWidgets {
+    QLabel *lbFromPeriod = nullptr;
+    TDatePicker *dtFromPeriod = nullptr, *dtToPeriod = nullptr;
+    QCheckBox *chkbxToPeriod = nullptr;
+};
+
+// The caption of the first month: "Za obdobie" or, in the accounting
+// reports, "Účt. obdobie".
+enum class TPeriodCaption { Month, Accounting };
+// The box's caption: "viac mesiacov" or none.
+enum class TPeriodBox { Titled, Untitled };
+
+class TReportPeriod : public QObject, public TReportPeriodWidgets {
     Q_OBJECT
 public:
-    // The pickers in the grid's row: the first month after the caption
-    // "Za obdobie", the box and the last month beside it. The first month
-    // starts at today's month, moved into its range; the box unticked.
-    TReportPeriod(TFormGrid &grid, int row, QObject *parent);
-
-    QLabel *lbFromPeriod;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod;
+    // The pickers in the grid's row: the first month after its caption, the
+    // box and the last month beside it. The first month starts at today's
+    // month, moved into its range; the box unticked.
+    TReportPeriod(TFormGrid &grid, int row, QObject *parent, TPeriodCaption caption = TPeriodCaption::Month,
+                  TPeriodBox box = TPeriodBox::Titled);
+    // The same, its widgets also put into a dialog's own (exposed).
+    TReportPeriod(TFormGrid &grid, int row, QObject *parent, TReportPeriodWidgets &exposed,
+                  TPeriodCaption caption = TPeriodCaption::Month, TPeriodBox box = TPeriodBox::Titled);
 
     // The whole opened year: January and, the box ticked, December.
     void SetWholeOpenedYear();

@@ -17,8 +17,7 @@ TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabili
 {
     setObjectName(QStringLiteral("frxLiabilities"));
     TFormGrid grid(grpbxReport);
-    Period = new TReportPeriod(grid, 0, this);
-    Period->lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    Period = new TReportPeriod(grid, 0, this, TPeriodCaption::Accounting);
     Period->SetWholeOpenedYear();
     chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
     chkbxShowPayments = grid.Check("chkbxShowPayments", QStringLiteral("Zobraziť úhrady"), 2, 0, 2);

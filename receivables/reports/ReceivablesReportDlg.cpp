@@ -18,8 +18,7 @@ TfrxReceivables::TfrxReceivables(TReportMode mode, TReceivableMode receivableMod
 {
     setObjectName(QStringLiteral("frxReceivables"));
     TFormGrid grid(grpbxReport);
-    Period = new TReportPeriod(grid, 0, this);
-    Period->lbFromPeriod->setText(QStringLiteral("Účt. obdobie"));
+    Period = new TReportPeriod(grid, 0, this, TPeriodCaption::Accounting);
     // Receivables of the five years before stay printable.
     Period->dtFromPeriod->SetMinDate(DateFromQDate(QDateFromDate(YearStart).addYears(-5)));
     Period->SetWholeOpenedYear();

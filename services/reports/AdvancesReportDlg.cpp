@@ -21,11 +21,7 @@ TfrxAdvances::TfrxAdvances(TReportMode mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("frxAdvances"));
     TFormGrid grid(grpbxReport);
-    FPeriod = new TReportPeriod(grid, 0, this);
-    lbFromPeriod = FPeriod->lbFromPeriod;
-    dtFromPeriod = FPeriod->dtFromPeriod;
-    chkbxToPeriod = FPeriod->chkbxToPeriod;
-    dtToPeriod = FPeriod->dtToPeriod;
+    FPeriod = new TReportPeriod(grid, 0, this, *this);
     lbView = new QLabel(QStringLiteral("Prehľad"), grpbxReport);
     lbView->setObjectName(QStringLiteral("lbView"));
     grid.Place(lbView, 1, 0);

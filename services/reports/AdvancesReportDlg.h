@@ -4,22 +4,21 @@
 // or by services, and the column titles on every page.
 
 #include "platform/report/ReportDialog.h"
+#include "platform/report/ReportPeriod.h"
 #include "services/reports/AdvancesReportRows.h"
 
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 class TDatePicker;
-class TReportPeriod;
 
-class TfrxAdvances : public TReportDialog {
+class TfrxAdvances : public TReportDialog, public TReportPeriodWidgets {
     Q_OBJECT
 public:
     explicit TfrxAdvances(TReportMode mode, QWidget *parent = nullptr);
 
-    QLabel *lbFromPeriod, *lbView;
-    TDatePicker *dtFromPeriod, *dtToPeriod;
-    QCheckBox *chkbxToPeriod, *chkbxRepeatHeaders;
+    QLabel *lbView;
+    QCheckBox *chkbxRepeatHeaders;
     QRadioButton *rbtnByOwners, *rbtnByServices;
     // The name of the cross table of the last report prepared.
     const QString &TableName() const { return FTableName; }
