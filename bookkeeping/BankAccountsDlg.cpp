@@ -31,7 +31,7 @@ namespace {
 } // namespace
 
 TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
-    : TfrmTab(parent), DoubleEntry(dmDBGlobal && !dmDBGlobal->IsSingleEntry())
+    : TfrmTab(parent), DoubleEntry(dmDBGlobal && dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry)
 {
     setObjectName(QStringLiteral("dlgBankAccounts"));
     SetActionCaptions(QStringLiteral("Nový bankový účet"), QStringLiteral("Upraviť bankový účet"),

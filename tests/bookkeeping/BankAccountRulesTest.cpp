@@ -38,7 +38,7 @@ const TBankAccountTexts KGoodTexts{QStringLiteral("100,50"), QStringLiteral("221
 TBankAccountRec StoredBankAccount(const TBankAccountRec &account)
 {
     std::vector<TBankAccountRec> all;
-    if (dmDBGlobal->IsSingleEntry())
+    if (dmDBGlobal->Bookkeeping() == TBookkeeping::SingleEntry)
         GetBankAccounts(&all);
     else
         GetDBankAccounts(&all);
