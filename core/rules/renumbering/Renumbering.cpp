@@ -116,7 +116,7 @@ TRenumbered SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAcc
         [] {});
     if (outcome.Done && reload) {
         reload();
-        outcome.Text = VouchersSortedText(DbSettings.IsSingleEntry, renumbering.Counts);
+        outcome.Text = VouchersSortedText(DbSettings.Bookkeeping(), renumbering.Counts);
     }
     return outcome;
 }
