@@ -157,7 +157,7 @@ bool TDatabaseOpener::RepairBySchema()
 
 bool TDatabaseOpener::RepairByYear()
 {
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     // 1. Statement receivables split into services.
     if (FRepairs.VerifyStatementReceivables && FYear == 2007 && DbSettings.IsFirstYear && !Flag(KStatReceivVerified)) {
         if (!EnsureBackup())
