@@ -101,7 +101,7 @@ void TAdvancePaymentsWizzLists::Read()
     for (const TServiceAdvanceRec &line : lines)
         LinesOfPlan[line.AdvancePlanId].push_back(line);
     GetAdvPlanMaturities(&Maturities);
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GetBankAccounts(&BankAccounts);
     else
         GetDBankAccounts(&BankAccounts);
@@ -213,7 +213,7 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
     tx.KeepStatementsPrepared(true);
     for (const TChosenOwner &owner : input.Owners) {
         TBookEntryRec entry = BuildAdvanceBookEntry(input, owner, lists);
-        if (DbSettings.IsSingleEntry)
+        if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
             InsertBookEntry(&tx, entry);
         else
             InsertDBookEntry(&tx, entry);

@@ -62,7 +62,7 @@ void LoadDbSettings(TdmDBGlobal &dm, TDbSettings &settings, bool euroYear)
 #undef HABITRA_TEXT
     settings = s;
     // The operations of the money tables that pick a twin table follow it.
-    dm.SetSingleEntry(s.IsSingleEntry);
+    dm.SetBookkeeping(s.Bookkeeping());
 }
 
 QString NextYearDatabasePath(const QString &dataDir, const QString &fileName, int year)

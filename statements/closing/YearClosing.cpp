@@ -76,7 +76,7 @@ double AccountBalance(const TBankAccountRec &account, const std::vector<TBookEnt
 
 void CloseBalances(TTransaction &tx, const TServiceList &services)
 {
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     std::vector<TBankAccountRec> accounts;
     std::vector<TBookEntryRec> all;
     if (single) {

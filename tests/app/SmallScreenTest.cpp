@@ -51,7 +51,7 @@ TEST(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
     const TInstallation installation(dir.path());
     QDir().mkpath(installation.DataDir());
     const QString file = installation.DataDir() + QStringLiteral("Dom.d26");
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     {
         TdmDBGlobal dm;
         dm.SetDatabaseName(file);
