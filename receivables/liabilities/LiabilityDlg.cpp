@@ -48,7 +48,7 @@ QString AmountText(double amount, int decimals)
 
 } // namespace
 
-TLiabilityDlg::TLiabilityDlg(const TLiabilityMode &mode, const TLiabilityRec &liability,
+TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &liability,
                              const TLiabilityList &liabilities, QWidget *parent)
     : QDialog(parent), Mode(mode), Liability(liability), FLiabilities(liabilities)
 {
@@ -246,7 +246,7 @@ void TLiabilityDlg::FillServices()
 
 void TLiabilityDlg::ShowNumber()
 {
-    edVoucherNr->setText(Mode.NumberText(Liability));
+    edVoucherNr->setText(Mode.NumberText(Liability.VoucherNr, Liability.VoucherTypeId));
 }
 
 void TLiabilityDlg::DrawNumber()
