@@ -49,7 +49,7 @@ QString AmountText(double amount, int decimals)
 
 } // namespace
 
-TLiabilityDlg::TLiabilityDlg(const TLiabilityMode &mode, const TLiabilityRec &liability,
+TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &liability,
                              const TLiabilityList &liabilities, QWidget *parent)
     : QDialog(parent), Mode(mode), Liability(liability), FLiabilities(liabilities)
 {
@@ -248,7 +248,7 @@ void TLiabilityDlg::FillServices()
 
 void TLiabilityDlg::ShowNumber()
 {
-    edVoucherNr->setText(Mode.NumberText(Liability));
+    edVoucherNr->setText(Mode.NumberText(Liability.VoucherNr, Liability.VoucherTypeId));
 }
 
 void TLiabilityDlg::DrawNumber()
