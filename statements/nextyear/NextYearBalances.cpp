@@ -145,6 +145,12 @@ TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount)
 
     if (!DbSettings.IsSingleEntry)
         ReadAccountBalances(money, balances, missingAccount);
+    // Sums of many amounts carry the binary fractions of their parts: the
+    // balances are whole cents, as the file keeps them.
+    for (std::map<int32_t, double> *values :
+         {&balances.Money, &balances.Services, &balances.Groups, &balances.Accounts})
+        for (auto &[key, value] : *values)
+            value = RoundAmount(2, value);
     if (missingAccount.isEmpty() && year == YearOf(EuroDate) - 1)
         ConvertNextYearBalancesToEuro(balances);
     return balances;

@@ -28,6 +28,7 @@ protected:
         TAllocationRunTest::SetUp();
         SetClosingAccounts(true); // the chart of the schema is that of 2008
         AddBankAccount();
+        AddYearEntries();
         const TAllocationRunResult run = Run();
         ASSERT_TRUE(run.Committed) << run.ErrorText.toStdString();
         ASSERT_TRUE(run.LockedYear) << ProtocolErrors();
@@ -48,6 +49,9 @@ protected:
         DbSettings.IsLockedYear = false;
         TAllocationRunTest::TearDown();
     }
+
+    // What a derived fixture adds to the year before it is closed.
+    virtual void AddYearEntries() {}
 
     // The next year's file beside the test's database.
     QString NextPath() const { return NextYearTarget(Db->Path(), Y).Path; }

@@ -153,6 +153,38 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     }
 }
 
+// A thousand payments of 1 234,56 to the repair fund: their sum in binary
+// fractions is not the cents the file keeps, yet the file holds the
+// balance to the cent and the transition is done.
+class TNextYearManyEntriesTest : public TNextYearTest {
+protected:
+    void AddYearEntries() override
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        for (int i = 0; i < 1000; ++i) {
+            TBookEntryRec e = EntryOf(2, true, 1234.56, D(Y, 5, 1));
+            InsertBookEntry(&tx, e);
+            InsertServicePayment(&tx, {e.BookEntryId, Fund.ServiceId, e.Payment});
+        }
+        tx.Commit();
+    }
+};
+
+TEST_F(TNextYearManyEntriesTest, TheBalancesOfManyEntriesAreWholeCents)
+{
+    const TNextYearResult result = RunNextYear();
+    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+    Reconnect(result.Path);
+    TServiceList services;
+    GetServices(&services);
+    for (const TServiceRec &s : services) {
+        if (s.ServiceId == Fund.ServiceId) {
+            EXPECT_DOUBLE_EQ(s.InitialBalance, 1000 + 1234560);
+        }
+    }
+}
+
 TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
 {
     const QStringList before = AllRows();
