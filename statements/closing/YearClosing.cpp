@@ -42,7 +42,9 @@ QString YearEndText()
     return QDateFromDate(YearEnd).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString AccountSubject(const TBankAccountRec &account)
+} // namespace
+
+QString MoneyAccountSubject(const TBankAccountRec &account)
 {
     switch (account.BankAccountId) {
     case 0:
@@ -55,8 +57,6 @@ QString AccountSubject(const TBankAccountRec &account)
         return account.AccountName;
     }
 }
-
-} // namespace
 
 TYearMoney ReadYearMoney()
 {
@@ -100,7 +100,7 @@ void CloseBalances(TTransaction &tx, const TServiceList &services)
     AddHeading(tx, QStringLiteral("Výpočet konečných zostatkov účtov k ") + YearEndText());
     for (const TBankAccountRec &account : accounts)
         AddLine(tx, 1, account.BankAccountId > 0 ? QStringLiteral("Bankové účty") : VoucherBookName(),
-                AccountSubject(account),
+                MoneyAccountSubject(account),
                 QStringLiteral("Konečný zostatok: ") + FormatAmountN(2, MoneyAccountFinalBalance(account, entries)) +
                     QLatin1Char(' ') + GetCurrencySymbol());
 

@@ -30,6 +30,10 @@ TYearMoney ReadYearMoney();
 // The final balance of a money account over the year's entries: its
 // initial balance with the entries booked on it (money in transit: the
 // transfers in and out).
+// The subject of a money account's line in the closing's protocol: its
+// name, or the name of the book of the cash desk, money in transit or
+// internal vouchers.
+QString MoneyAccountSubject(const TBankAccountRec &account);
 double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vector<TBookEntryRec> &entries);
 
 // In tx: the final balance of every money account of the bookkeeping mode

@@ -11,6 +11,7 @@
 #include "db/schema/NewDatabase.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "tests/app/AppInstallation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,30 +29,16 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
         boxes.push_back(request);
         return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
     });
-    std::unique_ptr<TdmDBGlobal> ownedDm;
-    if (dmDBGlobal == nullptr) {
-        ownedDm = std::make_unique<TdmDBGlobal>();
-        dmDBGlobal = ownedDm.get();
-    }
     // A closed and locked 2011 with 150,00 in the cash desk and in the
     // services of the first group.
-    QTemporaryDir dir;
-    const TInstallation installation(dir.path());
-    QDir().mkpath(installation.DataDir());
-    const QString file = installation.DataDir() + QStringLiteral("Dom.d11");
-    MakeNewDatabase(file, false);
-    {
-        TdmDBGlobal dm;
-        dm.SetDatabaseName(file);
-        ASSERT_TRUE(dm.Connect());
+    const TAppInstallation app(QStringLiteral("Dom.d11"), [](TdmDBGlobal &dm) {
         dm.SetSysBoolean(QStringLiteral("IsFirstYear"), true);
         dm.SetSysBoolean(QStringLiteral("IsClosedYear"), true);
         dm.SetSysBoolean(QStringLiteral("IsLockedYear"), true);
         dm.ExecSQL(QStringLiteral("update BankAccounts set InitialBalance = 150 where BankAccountId = 0"));
         dm.ExecSQL(QStringLiteral("update ServiceGroups set InitialBalance = 150 where ServiceGroupId = 1"));
-        dm.Disconnect();
-    }
-    std::ofstream(installation.IniPath().toStdString()) << "[Settings]\nRecentFile=Dom.d11\n";
+    });
+    const TInstallation &installation = app.Installation;
     TfrmMain window(installation, ProgramModules());
     WireOpeningRoad(window);
     window.Create(0);

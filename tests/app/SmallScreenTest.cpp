@@ -14,6 +14,7 @@
 #include "db/tables/Rooms.h"
 #include "house/Owners.h"
 #include "house/PersonsPnl.h"
+#include "tests/app/AppInstallation.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -41,25 +42,10 @@ TEST(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
         boxes.push_back(request);
         return TMsgResult::OK;
     });
-    std::unique_ptr<TdmDBGlobal> ownedDm;
-    if (dmDBGlobal == nullptr) {
-        ownedDm = std::make_unique<TdmDBGlobal>();
-        dmDBGlobal = ownedDm.get();
-    }
     // An association using SIPO with one flat, opened as the recent file.
-    QTemporaryDir dir;
-    const TInstallation installation(dir.path());
-    QDir().mkpath(installation.DataDir());
-    const QString file = installation.DataDir() + QStringLiteral("Dom.d26");
-    MakeNewDatabase(file, false);
-    {
-        TdmDBGlobal dm;
-        dm.SetDatabaseName(file);
-        ASSERT_TRUE(dm.Connect());
-        dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), true);
-        dm.Disconnect();
-    }
-    std::ofstream(installation.IniPath().toStdString()) << "[Settings]\nRecentFile=Dom.d26\n";
+    const TAppInstallation app(QStringLiteral("Dom.d26"),
+                               [](TdmDBGlobal &dm) { dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), true); });
+    const TInstallation &installation = app.Installation;
     TfrmMain window(installation, ProgramModules());
     WireOpeningRoad(window);
     EXPECT_LE(window.minimumSizeHint().width(), KLaptopWindow.width());

@@ -12,6 +12,7 @@
 #include "db/tables/Messages.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/nextyear/NextYearRun.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/QueryRows.h"
 
 #include <QFile>
@@ -122,12 +123,8 @@ private:
     // the groups (500,00) agree.
     void AddBankAccount()
     {
-        Bank.BankAccountId = NullId;
-        Bank.AccountNr = QStringLiteral("123456789");
-        Bank.BankCode = QStringLiteral("0900");
-        Bank.AccountName = QStringLiteral("Bežný účet");
-        Bank.AccountTag = QStringLiteral("BU");
-        Bank.Sequence = 1;
+        Bank = NewBankAccount(QStringLiteral("123456789"), QStringLiteral("0900"), QStringLiteral("Bežný účet"),
+                              QStringLiteral("BU"));
         if (DbSettings.IsSingleEntry) {
             InsertBankAccount(TCommitted(), Bank);
             Db->Exec(QStringLiteral("update BankAccounts set InitialBalance = 500 where BankAccountId = %1")

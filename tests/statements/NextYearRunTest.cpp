@@ -28,20 +28,6 @@ std::string NextYearBookName(const ::testing::TestParamInfo<TTestDatabase::Schem
     return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
 }
 
-QString SubjectOf(const TBankAccountRec &account)
-{
-    switch (account.BankAccountId) {
-    case 0:
-        return QStringLiteral("Pokladňa");
-    case -1:
-        return QStringLiteral("Priebežné položky");
-    case -2:
-        return QStringLiteral("Interné doklady");
-    default:
-        return account.AccountName;
-    }
-}
-
 std::vector<TBankAccountRec> MoneyAccounts()
 {
     std::vector<TBankAccountRec> accounts;
@@ -128,8 +114,9 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     EXPECT_EQ(SettingsRows(), expected);
 
     for (const TBankAccountRec &account : MoneyAccounts())
-        EXPECT_EQ(FormatAmountN(2, account.InitialBalance) + QStringLiteral(" €"), figures.at(SubjectOf(account)))
-            << SubjectOf(account).toStdString();
+        EXPECT_EQ(FormatAmountN(2, account.InitialBalance) + QStringLiteral(" €"),
+                  figures.at(MoneyAccountSubject(account)))
+            << MoneyAccountSubject(account).toStdString();
     TServiceList services;
     GetServices(&services);
     for (const TServiceRec &service : services) {
