@@ -21,6 +21,7 @@
 #include "house/PersonsPnl.h"
 #include "receivables/documents/DocumentColumns.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "tests/app/AppInstallation.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -52,47 +53,26 @@ protected:
         Boxes.push_back(request);
         return TMsgResult::OK;
     }};
-    std::unique_ptr<TdmDBGlobal> OwnedDm;
-    QTemporaryDir Dir;
-    std::unique_ptr<TInstallation> Installation;
+    std::unique_ptr<TAppInstallation> App;
     std::unique_ptr<TfrmMain> Window;
 
-    void SetUp() override
-    {
-        ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-        if (dmDBGlobal == nullptr) {
-            OwnedDm = std::make_unique<TdmDBGlobal>();
-            dmDBGlobal = OwnedDm.get();
-        }
-    }
+    void SetUp() override { ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
     void TearDown() override
     {
         if (Window)
             Window->close();
         Window.reset();
-        dmDBGlobal->Disconnect();
-        if (OwnedDm) {
-            dmDBGlobal = nullptr;
-            OwnedDm.reset();
-        }
+        if (dmDBGlobal)
+            dmDBGlobal->Disconnect();
+        App.reset();
     }
 
     // The program opened; sipo: the association uses SIPO.
     void OpenProgram(bool sipo)
     {
-        Installation = std::make_unique<TInstallation>(Dir.path());
-        QDir().mkpath(Installation->DataDir());
-        const QString file = Installation->DataDir() + QStringLiteral("Dom.d26");
-        MakeNewDatabase(file, TBookkeeping::SingleEntry);
-        {
-            TdmDBGlobal dm;
-            dm.SetDatabaseName(file);
-            ASSERT_TRUE(dm.Connect());
-            dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo);
-            dm.Disconnect();
-        }
-        std::ofstream(Installation->IniPath().toStdString()) << "[Settings]\nRecentFile=Dom.d26\n";
-        Window = std::make_unique<TfrmMain>(*Installation, ProgramModules());
+        App = std::make_unique<TAppInstallation>(
+            QStringLiteral("Dom.d26"), [sipo](TdmDBGlobal &dm) { dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo); });
+        Window = std::make_unique<TfrmMain>(App->Installation, ProgramModules());
         TfrmMain &window = *Window;
         WireOpeningRoad(window);
         EXPECT_LE(window.minimumSizeHint().width(), KLaptopWindow.width());
