@@ -14,6 +14,7 @@
 #include "db/tables/Purposes.h"
 #include "services/AdvancePaymentsWizz.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
@@ -58,14 +59,8 @@ protected:
             TPurposeServiceRec link{-1, Repairs.PurposeId, Lift.ServiceId, SingleEntry() ? 0 : NullId};
             InsertPurposeService(tx, link);
             // The advance payments are booked to a bank account.
-            TBankAccountRec bank;
-            bank.BankAccountId = -1;
-            bank.AccountNr = QStringLiteral("123456");
-            bank.BankCode = QStringLiteral("0900");
-            bank.AccountName = QStringLiteral("Bežný účet");
-            bank.AccountTag = QStringLiteral("BU");
-            bank.Frequency = 30;
-            bank.Sequence = 1;
+            TBankAccountRec bank = NewBankAccount(QStringLiteral("123456"), QStringLiteral("0900"),
+                                                  QStringLiteral("Bežný účet"), QStringLiteral("BU"));
             if (SingleEntry()) {
                 InsertBankAccount(tx, bank);
             } else {
