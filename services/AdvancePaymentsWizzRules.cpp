@@ -4,6 +4,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
 #include "core/base/MessageTexts.h"
+#include "core/base/Money.h"
 #include "core/base/Plurals.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
@@ -167,7 +168,7 @@ std::optional<QString> CheckAdvancePaymentsWizz(const TChosenTotals &totals)
 {
     if (totals.Sum == NullAmount)
         return PadMessage(QStringLiteral("Niektorý z vlastníkov nemá na zvolené obdobie vytvorený predpis."));
-    if (totals.Count == 0)
+    if (IsZeroAmount(totals.Sum))
         return PadMessage(QStringLiteral("Nie je vybratý žiadny vlastník."));
     return std::nullopt;
 }
@@ -212,6 +213,8 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
     const TFundOfAccount fund = FundOfAccount(lists.BankAccounts, input.BankAccountId);
     tx.KeepStatementsPrepared(true);
     for (const TChosenOwner &owner : input.Owners) {
+        if (IsZeroAmount(owner.Payment))
+            continue; // nothing to book for the month
         TBookEntryRec entry = BuildAdvanceBookEntry(input, owner, lists);
         if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
             InsertBookEntry(&tx, entry);

@@ -9,6 +9,7 @@
 #include "core/rules/DocNumbering.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/OwnerPeriodText.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/ComboHelpers.h"
@@ -807,7 +808,7 @@ bool TdlgBookEntry::Save()
         tx.StartTransaction();
         WriteBookEntry(tx, FMode, entry, rows, Entry, difference, *BankAccounts);
         const TDateTime date = entry.EntryDate;
-        tx.AfterCommit([date] { LastEntryDate = date; });
+        tx.AfterCommit([date] { LastBookEntryDate = date; });
         tx.Commit();
     } catch (const TDbError &error) {
         QApplication::restoreOverrideCursor();
