@@ -62,17 +62,15 @@ int FieldNumberAt(const QString &line, qsizetype at)
     return number;
 }
 
-// The first control character of a line (below a blank: the formats use
-// none inside a line, a tab neither); -1 when there is none.
-qsizetype ControlCharacterAt(const QString &line)
+} // namespace
+
+qsizetype ControlCharacterAt(QStringView line)
 {
     for (qsizetype i = 0; i < line.size(); ++i)
         if (line[i].unicode() < 0x20)
             return i;
     return -1;
 }
-
-} // namespace
 
 std::vector<QByteArray> SplitLines(const QByteArray &bytes)
 {

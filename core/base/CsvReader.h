@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 inline constexpr char16_t KCsvSeparator = u';';
@@ -28,6 +29,11 @@ struct TCsvLine {
 // The lines of a file's bytes without their ends (CR LF or LF); a final
 // line break does not open another line.
 std::vector<QByteArray> SplitLines(const QByteArray &bytes);
+
+// The position of the first control character of a line (below a blank:
+// NUL, a tab, a CR that ends no line...; the import files use none inside a
+// line); -1 when there is none.
+qsizetype ControlCharacterAt(QStringView line);
 
 // The lines of a file's bytes, its encoding decided once for the whole
 // file: UTF-8 when it begins with the UTF-8 byte-order mark (dropped) or
