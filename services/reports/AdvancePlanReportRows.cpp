@@ -12,7 +12,6 @@
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
 #include "db/tables/Services.h"
-#include "services/AdvPlanMaturityRules.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -33,10 +32,9 @@ const QString KPlansSql = QStringLiteral(
     "where %1 "
     "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate, A.AdvancePlanId");
 
-const QString KParamsSql = QStringLiteral(
-    "select M.RoomId, M.MeasureTypeId, T.Name, T.MeasuringUnit, T.DecimalPlaces "
-    "from Measures M join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
-    "where T.Category = 1 order by M.RoomId, T.MeasureTypeId");
+const QString KParamsSql = QStringLiteral("select M.RoomId, M.MeasureTypeId, T.Name, T.MeasuringUnit, T.DecimalPlaces "
+                                          "from Measures M join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
+                                          "where T.Category = 1 order by M.RoomId, T.MeasureTypeId");
 
 struct TRoomParamType {
     int32_t MeasureTypeId;
@@ -52,7 +50,8 @@ TPlanPrint PlanOf(const TSqlQuery &q, const TPlanPrintFoc &foc)
     plan.OwnerId = q.AsId(QStringLiteral("OwnerId"));
     plan.RoomId = q.AsId(QStringLiteral("RoomId"));
     plan.LastName = q.AsStr(QStringLiteral("LastName"));
-    plan.FullName = PersonFullName(plan.LastName, q.AsStr(QStringLiteral("FirstName")), q.AsStr(QStringLiteral("Title")));
+    plan.FullName =
+        PersonFullName(plan.LastName, q.AsStr(QStringLiteral("FirstName")), q.AsStr(QStringLiteral("Title")));
     plan.EntryName = q.AsStr(QStringLiteral("EntryName"));
     const QString city = q.AsStr(QStringLiteral("City"));
     plan.StreetNr = StreetLineOrFallback(city, q.AsStr(QStringLiteral("Street")), q.AsStr(QStringLiteral("StreetNr")),
@@ -87,8 +86,9 @@ TPlanPrintLine LineOf(const TServiceAdvanceRec &rec, const TServiceRec &service,
 }
 
 // The plan's lines by service group and the services' order.
-void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines, const std::map<int32_t, const TServiceRec *> &services,
-              const std::map<int32_t, QString> &groups, const std::vector<TMeasureTypeRec> &measureTypes)
+void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines,
+              const std::map<int32_t, const TServiceRec *> &services, const std::map<int32_t, QString> &groups,
+              const std::vector<TMeasureTypeRec> &measureTypes)
 {
     std::vector<std::pair<const TServiceRec *, const TServiceAdvanceRec *>> ordered;
     for (const TServiceAdvanceRec &line : lines)
@@ -119,8 +119,7 @@ QString PlanPrintComment(const QString &comment, double fundSum, double services
 
 QString PlanPrintMaturity(const TAdvPlanMaturityList &maturities, TDateTime date)
 {
-    const QString text = DueDayTextAtDate(maturities, date);
-    return text.isEmpty() ? DueDayText(KDefaultMaturityDay, true) : text;
+    return DueDayTextAtDate(maturities, date);
 }
 
 std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPlanPrintFoc &foc,
@@ -135,7 +134,8 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
         TTransaction tx;
         tx.StartTransaction();
         const bool one = choice.AdvancePlanId >= 0;
-        const QString condition = one ? QStringLiteral("A.AdvancePlanId = :PlanId") : QStringLiteral("A.FromDate = :FromDate");
+        const QString condition =
+            one ? QStringLiteral("A.AdvancePlanId = :PlanId") : QStringLiteral("A.FromDate = :FromDate");
         const TParams bound = {one ? std::pair{QStringLiteral("PlanId"), QVariant(choice.AdvancePlanId)}
                                    : std::pair{QStringLiteral("FromDate"), DateParam(choice.Month)}};
         TSqlQuery q(tx);
@@ -178,9 +178,9 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
         plan.Maturity = PlanPrintMaturity(maturities, plan.FromDate);
         for (const TRoomParamType &type : paramsOfRoom[plan.RoomId]) {
             const double value = GetLastRoomReading(plan.RoomId, type.MeasureTypeId, plan.FromDate);
-            plan.Params.push_back({type.Name, value == NullAmount ? QString()
-                                                                  : FormatAmountF(type.Decimals, value) +
-                                                                        QLatin1Char(' ') + type.Unit});
+            plan.Params.push_back(
+                {type.Name,
+                 value == NullAmount ? QString() : FormatAmountF(type.Decimals, value) + QLatin1Char(' ') + type.Unit});
         }
     }
     return plans;
