@@ -11,6 +11,7 @@
 // charges.
 // Non-visual: over the lists the dialog reads.
 
+#include "core/base/DateRange.h"
 #include "core/base/Periods.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
