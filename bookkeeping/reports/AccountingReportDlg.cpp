@@ -5,6 +5,7 @@
 #include "bookkeeping/statutory/StatementFormula.h"
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
+#include "core/base/Periods.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -121,8 +122,14 @@ TPreparedReport TfrxAccountingReport::PrepareReport()
     const TDateRange period = Period();
     const QString periodText =
         QStringLiteral("Účt. obdobie:  ") + DayRangeTextOfPickers(*dtFromPeriod, *dtToPeriod, *chkbxToPeriod);
-    if (IsStatutoryReport(FKind))
-        return PrepareStatutoryReport(FKind, FSources, period, periodText, this);
+    if (IsStatutoryReport(FKind)) {
+        // A balance sheet states the days its values cover.
+        const bool balanceSheet = FKind != TAccountingReport::ProfitAndLoss;
+        const QString statementPeriod =
+            balanceSheet ? QStringLiteral("Účt. obdobie:  ") + DayRangeText(period.To, BalanceSheetStart())
+                         : periodText;
+        return PrepareStatutoryReport(FKind, FSources, period, statementPeriod, this);
+    }
     TFocRec foc;
     GetFoc(&foc);
     const TAccountingReportHeader header{

@@ -22,7 +22,7 @@ class TJournalReport {
 public:
     // The rows are read where they live: rows must outlive the report.
     TJournalReport(const std::vector<TJournalReportRow> &rows, const TAccountingReportHeader &header);
-    TReport Report{QStringLiteral("Účtový denník")};
+    TReport Report{QStringLiteral("Účtovný denník")};
     TPreparedReport Prepare();
 
 private:

@@ -3,10 +3,12 @@
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/base/Money.h"
+#include "core/rules/MonthWalk.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -109,20 +111,26 @@ double MonthAdvance(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &
 }
 
 namespace {
-// A month's advance is in the currency of the month: converted, like the
-// payments, to the currency of the period's start.
-double ObMonthPrescription(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, TDateTime month,
-                           const TDateRange &period)
+// The advances of the months the yearly statement charges the ownership in
+// the period, by the first day of their month. A month's advance is in the
+// currency of its step: converted, like the payments, to the currency of
+// the period's start.
+std::map<TDateTime, double> ObMonthPrescriptions(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source,
+                                                 const TDateRange &period)
 {
-    return ConvertAmountBetweenDates(month, MonthAdvance(owner, source, month), period.From);
+    std::map<TDateTime, double> byMonth;
+    ForEachMonth(PeriodInside(owner.FromDate, owner.ToDate, {period.From, period.To}), [&](TDateTime step) {
+        byMonth[StartOfMonth(step)] += ConvertAmountBetweenDates(step, MonthAdvance(owner, source, step), period.From);
+    });
+    return byMonth;
 }
 } // namespace
 
 double PrescribedAdvances(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, const TDateRange &period)
 {
     double sum = 0;
-    for (const TDateTime month : ObMonths(period))
-        sum += ObMonthPrescription(owner, source, month, period);
+    for (const auto &[month, advance] : ObMonthPrescriptions(owner, source, period))
+        sum += advance;
     return sum;
 }
 
@@ -206,6 +214,7 @@ TOwnerBalanceSection OwnerAdvanceLines(const TOwnerBalanceOwner &owner, const TO
                                        const TDateRange &period)
 {
     TOwnerBalanceSection section;
+    const std::map<TDateTime, double> prescriptions = ObMonthPrescriptions(owner, source, period);
     for (const TDateTime month : ObMonths(period)) {
         const TDateTime monthEnd = EndOfMonth(month);
         std::vector<const TBookEntryRec *> payments;
@@ -216,8 +225,9 @@ TOwnerBalanceSection OwnerAdvanceLines(const TOwnerBalanceOwner &owner, const TO
                     if (month <= effective && effective <= monthEnd && ObInPeriod(effective, period))
                         payments.push_back(&e);
                 }
+        const auto prescribed = prescriptions.find(month);
         ObAddRows(section, QStringLiteral("Za obdobie  ") + DateRangeText(false, NullDate, month),
-                  ObMonthPrescription(owner, source, month, period), payments, period.From);
+                  prescribed == prescriptions.end() ? 0 : prescribed->second, payments, period.From);
     }
     ObCloseSection(section);
     return section;

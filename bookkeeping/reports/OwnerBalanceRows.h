@@ -3,9 +3,12 @@
 // prescribed as monthly advances, what it paid on them (advance payments of
 // the journal's list, counted by their effective date) and, when asked,
 // its open receivables, with the balance paid - receivables - prescribed.
-// A month counts for an ownership valid on its first day, with the advance
-// plan valid on that day: the summary and the statement of each owner use
-// this one rule, so the summary's prescriptions equal the statement's sums.
+// The months prescribed are those the yearly statement charges: from the
+// ownership's first day in the period a month on at a time while it is
+// owned, each with the advance plan valid on that day (an ownership from
+// 15 January is prescribed January). The summary and the statement of each
+// owner use this one rule, so what they prescribe is what the statement
+// charges.
 // Non-visual: over the lists the dialog reads.
 
 #include "core/base/DateRange.h"
@@ -69,7 +72,7 @@ TOwnerBalanceStart OwnerBalanceStartPeriod(TDateTime latestAdvance, TDateTime ye
 // The monthly advance (the sum of the plan's per-service payments) of the
 // plan valid on the day, when the ownership is valid on it; else 0.
 double MonthAdvance(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, TDateTime day);
-// The advances of the months of the period (their first days).
+// The advances of the months the ownership is charged in the period.
 double PrescribedAdvances(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source, const TDateRange &period);
 // The advance payments effective in the period, in the from-month's currency.
 double PaidAdvances(int32_t ownerId, const std::vector<TBookEntryRec> &entries, const TDateRange &period);

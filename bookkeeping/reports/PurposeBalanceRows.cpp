@@ -89,6 +89,12 @@ TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
             row.Income = byPurpose[purpose.PurposeId].Income;
             row.Expense = byPurpose[purpose.PurposeId].Expense;
         }
+        // A row holds what it prints, so that the sums are those of its cells
+        // (a refund to an expense purpose prints nowhere).
+        if (!row.PrintsIncome())
+            row.Income = 0;
+        if (!row.PrintsExpense())
+            row.Expense = 0;
         if (row.AccountGroupId == KPbUnassignedGroup && row.Income == 0 && row.Expense == 0)
             continue;
         balance.Rows.push_back(row);

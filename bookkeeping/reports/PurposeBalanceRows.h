@@ -15,8 +15,8 @@ struct TPurposeBalanceRow {
     QString AccountGroup;
     bool IsIncomeGroup = false;
     int32_t PurposeId = 0;
-    QString PurposeName; // with " - (Zálohy od vlastníkov)" or " - (Vyúčtovania)"
-    double Income = 0, Expense = 0;
+    QString PurposeName;            // with " - (Zálohy od vlastníkov)" or " - (Vyúčtovania)"
+    double Income = 0, Expense = 0; // 0 where the row prints no amount
     // The unassigned group prints both columns, an income group income, the
     // other groups expense.
     bool PrintsIncome() const;

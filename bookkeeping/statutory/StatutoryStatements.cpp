@@ -16,12 +16,17 @@ TAccountTurnovers JournalTurnovers(const TStatementSources &sources, TDateTime f
 
 } // namespace
 
+TDateTime BalanceSheetStart()
+{
+    return YearStart;
+}
+
 TBalanceSheet ComputeBalanceSheet(int year, const TStatementSources &sources, TDateTime periodStart,
                                   TDateTime periodEnd)
 {
     Q_UNUSED(periodStart);
     TBalanceSheet sheet;
-    const TAccountTurnovers turnovers = JournalTurnovers(sources, YearStart, periodEnd, sheet.JournalWarning);
+    const TAccountTurnovers turnovers = JournalTurnovers(sources, BalanceSheetStart(), periodEnd, sheet.JournalWarning);
     sheet.Assets = StatementRows(AssetsTableOfYear(year));
     sheet.Liabilities = StatementRows(LiabilitiesTableOfYear(year));
     sheet.Evaluation = EvaluateBalanceSheet(sheet.Assets, sheet.Liabilities, turnovers, year >= 2008);

@@ -31,8 +31,10 @@ struct TProfitAndLoss {
 };
 
 // A balance sheet is the state at the end of the period: its journal runs
-// from the first day of the year, opening balances included, to periodEnd;
+// from BalanceSheetStart, opening balances included, to periodEnd;
 // periodStart only names the period.
+// The first day whose documents a balance sheet counts: the opened year's.
+TDateTime BalanceSheetStart();
 TBalanceSheet ComputeBalanceSheet(int year, const TStatementSources &sources, TDateTime periodStart,
                                   TDateTime periodEnd);
 // The profit and loss of the period's own journal.

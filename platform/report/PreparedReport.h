@@ -26,6 +26,7 @@ struct TPreparedItem {
     QColor fill;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = true;
+    bool breakWords = false; // wrapped, a word wider than the line breaks anywhere
     TFrameSides frame;
     double lineWidth = 0.2;
     QImage image;

@@ -152,7 +152,7 @@ QString TextDetails(const TPreparedItem &item)
         out += " number=" + Number(item.value.toDouble());
     if (!item.numberFormat.isEmpty())
         out += " format=" + Quoted(item.numberFormat);
-    if (ReportTextClipped(item.font, item.rect.size(), item.text, item.wordWrap))
+    if (ReportTextClipped(item.font, item.rect.size(), item.text, item.wordWrap, item.breakWords))
         out += " CLIPPED";
     return out;
 }

@@ -25,6 +25,7 @@ TPreparedItem ItemOf(const TReportObject &object)
         item.fill = t.fill;
         item.alignment = t.alignment;
         item.wordWrap = t.wordWrap;
+        item.breakWords = t.breakWords;
         item.frame = t.frame;
         break;
     }
@@ -380,9 +381,12 @@ void TReportEngine::Layout(TReportBand &band, std::vector<TPreparedItem> *items,
 {
     items->clear();
     *height = band.height;
+    std::vector<size_t> toBottom;
     for (const auto &object : band.Objects()) {
         if (!object->visible)
             continue;
+        if (object->toBandBottom)
+            toBottom.push_back(items->size());
         TPreparedItem item = ItemOf(*object);
         if (item.tag.contains('['))
             item.tag = Resolve(Parse(item.tag), TDisplayFormat());
@@ -399,7 +403,8 @@ void TReportEngine::Layout(TReportBand &band, std::vector<TPreparedItem> *items,
                 }
             }
             if (text.stretch) {
-                const double needed = ReportTextHeight(text.font, item.rect.width(), item.text, text.wordWrap);
+                const double needed =
+                    ReportTextHeight(text.font, item.rect.width(), item.text, text.wordWrap, text.breakWords);
                 if (needed > item.rect.height())
                     item.rect.setHeight(needed);
                 *height = std::max(*height, item.rect.bottom());
@@ -407,6 +412,8 @@ void TReportEngine::Layout(TReportBand &band, std::vector<TPreparedItem> *items,
         }
         items->push_back(std::move(item));
     }
+    for (const size_t i : toBottom)
+        (*items)[i].rect.setBottom(std::max((*items)[i].rect.bottom(), *height));
 }
 
 std::vector<TReportEngine::TTextPart> TReportEngine::Parse(const QString &s)

@@ -3,9 +3,41 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextOption>
 #include <cmath>
 
 namespace {
+
+// Words wrapped, and one wider than the line broken anywhere.
+QTextOption BrokenWordsOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The box the text takes laid out into width (report units).
+QRectF ReportTextBounds(const QFont &pointFont, double width, const QString &text, bool wordWrap, bool breakWords)
+{
+    const QFont font = ReportUnitFont(pointFont);
+    const QRectF box(0, 0, width, 1e7);
+    if (wordWrap && breakWords) {
+        // Only a painter lays out with a wrap mode of its own; the device
+        // does not matter to a font sized in pixels.
+        QImage device(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&device);
+        painter.setFont(font);
+        return painter.boundingRect(box, text, BrokenWordsOption(Qt::AlignLeft | Qt::AlignTop));
+    }
+    return QFontMetricsF(font).boundingRect(box, wordWrap ? Qt::TextWordWrap : 0, text);
+}
+
+double ReportTextWidth(double widthMm)
+{
+    return std::max(1.0, (widthMm - 2 * TextPaddingMm) * ReportUnitsPerMm);
+}
 
 bool ReportFontResolves()
 {
@@ -42,27 +74,33 @@ QFont ReportUnitFont(const QFont &pointFont)
     return font;
 }
 
-double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap)
+double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap, bool breakWords)
 {
-    const QFontMetricsF metrics(ReportUnitFont(pointFont));
     if (text.isEmpty())
-        return metrics.height() / ReportUnitsPerMm;
-    const double width = std::max(1.0, (widthMm - 2 * TextPaddingMm) * ReportUnitsPerMm);
-    const int flags = wordWrap ? Qt::TextWordWrap : 0;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
-    return bounds.height() / ReportUnitsPerMm;
+        return QFontMetricsF(ReportUnitFont(pointFont)).height() / ReportUnitsPerMm;
+    return ReportTextBounds(pointFont, ReportTextWidth(widthMm), text, wordWrap, breakWords).height() /
+           ReportUnitsPerMm;
 }
 
-bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap)
+bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap, bool breakWords)
 {
     if (text.isEmpty())
         return false;
     // Measuring and drawing round differently by a hair; a hundredth of a
     // millimetre over is no cut.
     constexpr double tolerance = 1.0;
-    const QFontMetricsF metrics(ReportUnitFont(pointFont));
-    const double width = std::max(1.0, (boxMm.width() - 2 * TextPaddingMm) * ReportUnitsPerMm);
-    const int flags = wordWrap ? Qt::TextWordWrap : 0;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e7), flags, text);
+    const double width = ReportTextWidth(boxMm.width());
+    const QRectF bounds = ReportTextBounds(pointFont, width, text, wordWrap, breakWords);
     return bounds.width() > width + tolerance || bounds.height() > boxMm.height() * ReportUnitsPerMm + tolerance;
+}
+
+void DrawReportText(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text, bool wordWrap,
+                    bool breakWords)
+{
+    const double pad = TextPaddingMm * ReportUnitsPerMm;
+    const QRectF inside = box.adjusted(pad, 0, -pad, 0);
+    if (wordWrap && breakWords)
+        painter.drawText(inside, text, BrokenWordsOption(alignment));
+    else
+        painter.drawText(inside, static_cast<int>(alignment) | (wordWrap ? Qt::TextWordWrap : 0), text);
 }

@@ -4,8 +4,11 @@
 // device.
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+class QPainter;
 
 inline constexpr double ReportUnitsPerMm = 100.0;
 inline constexpr double TextPaddingMm = 0.5; // left and right inside a text's rectangle
@@ -23,9 +26,16 @@ bool EnsureReportFont();
 
 // The font of a report text (sized in points) sized in report units.
 QFont ReportUnitFont(const QFont &pointFont);
-// Height in mm that text needs in a box of the given width (mm).
-double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap);
+// Height in mm that text needs in a box of the given width (mm). Wrapped
+// with breakWords, a word wider than the line breaks anywhere.
+double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap,
+                        bool breakWords = false);
 // Whether text in a box of the given size (mm) is cut off when drawn: a
 // line wider than the box (less its padding) or, wrapped, more lines than
 // its height holds.
-bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap);
+bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap,
+                       bool breakWords = false);
+// Draws text as the two above measure it into box (report units, the
+// padding included), in the painter's font.
+void DrawReportText(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text, bool wordWrap,
+                    bool breakWords);

@@ -34,7 +34,8 @@ public:
 
     QRectF rect; // mm, relative to the band
     bool visible = true;
-    QString tag; // a click on the object in the preview reports this tag ("[...]" resolved as in texts)
+    bool toBandBottom = false; // reaches down to the bottom of its band when texts stretch it (a row's rules)
+    QString tag;               // a click on the object in the preview reports this tag ("[...]" resolved as in texts)
 
 private:
     TObjectKind FKind;
@@ -55,7 +56,8 @@ public:
     QColor fill; // invalid: transparent
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = true;
-    bool stretch = false; // grows (with its band) to hold all of its text
+    bool breakWords = false; // wrapped, a word wider than the line breaks anywhere
+    bool stretch = false;    // grows (with its band) to hold all of its text
     bool hideZeros = false;
     bool suppressRepeated = false; // a value equal to the one above it on the page is left out
     bool expressions = true;       // false: the text prints exactly as it is
@@ -69,6 +71,7 @@ public:
     TReportText &FontSize(double points);
     TReportText &Framed(double width = 0.2);
     TReportText &Stretch(bool on = true);
+    TReportText &BreakWords(bool on = true);
     TReportText &Fill(const QColor &c);
 };
 

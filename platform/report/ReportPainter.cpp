@@ -51,9 +51,7 @@ void PaintItem(QPainter &painter, const TPreparedItem &item)
         if (!item.text.isEmpty()) {
             painter.setPen(item.color);
             painter.setFont(ReportUnitFont(item.font));
-            const double pad = TextPaddingMm * ReportUnitsPerMm;
-            const int flags = static_cast<int>(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0);
-            painter.drawText(r.adjusted(pad, 0, -pad, 0), flags, item.text);
+            DrawReportText(painter, r, item.alignment, item.text, item.wordWrap, item.breakWords);
         }
         PaintFrame(painter, r, item.frame);
         break;

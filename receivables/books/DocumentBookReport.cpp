@@ -138,15 +138,18 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
         TReportText &text =
             md.AddText(QStringLiteral("Memo") + QString::fromLatin1(c.Field), {c.Left, 0.3, c.Width, 4.5},
                        QStringLiteral("[%1.%2]").arg(form.Dataset, QString::fromLatin1(c.Field)));
-        text.FontSize(8).Align(c.Align | Qt::AlignVCenter);
+        text.FontSize(8).Align(c.Align | Qt::AlignTop); // the lines of a grown row side by side
+        // Every stored character prints: a long text grows its row.
+        if (!c.Format)
+            text.Stretch().BreakWords();
         if (c.Format && c.Format[0] == '%') {
             text.Format(QString::fromLatin1(c.Format));
             text.hideZeros = true;
         } else if (c.Format)
             text.DateFormat(QString::fromLatin1(c.Format));
     }
-    md.AddLine(QStringLiteral("LineLeft"), {0, 0, 0, 5});
-    md.AddLine(QStringLiteral("LineRight"), {KWidth, 0, 0, 5});
+    md.AddLine(QStringLiteral("LineLeft"), {0, 0, 0, 5}).toBandBottom = true;
+    md.AddLine(QStringLiteral("LineRight"), {KWidth, 0, 0, 5}).toBandBottom = true;
 
     Report.AddSum(QStringLiteral("SumPayment"), md, QStringLiteral("Payment"));
     Report.AddSum(QStringLiteral("SumEntryPayment"), md, QStringLiteral("BE_Payment"));

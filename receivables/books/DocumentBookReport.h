@@ -2,9 +2,9 @@
 // The printed books of liabilities and receivables (A4 landscape): a page
 // header with the association, its address, the period and the filter, the
 // column titles of the mode on every page, one line per document and
-// payment, the "CELKOM" summary and a rule closing the columns. One
-// template; a book gives its title, its dataset and where the title sits
-// without a filter line.
+// payment (a row as tall as its longest text), the "CELKOM" summary and a
+// rule closing the columns. One template; a book gives its title, its
+// dataset and where the title sits without a filter line.
 
 #include "platform/report/Report.h"
 #include "receivables/books/DocumentBookLines.h"

@@ -12,7 +12,6 @@
 #include "db/tables/Measures.h"
 #include "db/tables/OwnerAddresses.h"
 #include "db/tables/Services.h"
-#include "services/AdvPlanMaturityRules.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -95,8 +94,7 @@ QString PlanPrintComment(const QString &comment, double fundSum, double services
 
 QString PlanPrintMaturity(const TAdvPlanMaturityList &maturities, TDateTime date)
 {
-    const QString text = DueDayTextAtDate(maturities, date);
-    return text.isEmpty() ? DueDayText(KDefaultMaturityDay, true) : text;
+    return DueDayTextAtDate(maturities, date);
 }
 
 std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPlanPrintFoc &foc,

@@ -36,18 +36,18 @@ struct TPlanPrint {
     int32_t OwnerId = 0;
     int32_t RoomId = 0;
     QString LastName;
-    QString FullName;  // "Ing. Ján Novák"
-    QString StreetNr;  // the owner's street line, the entrance's name without a town
-    QString ZipCity;   // the owner's, the association's without a town
+    QString FullName; // "Ing. Ján Novák"
+    QString StreetNr; // the owner's street line, the entrance's name without a town
+    QString ZipCity;  // the owner's, the association's without a town
     QString EntryName;
-    QString RoomType;  // "Byt"
+    QString RoomType; // "Byt"
     QString Number;
     QString VarSymbol;
     QString Proxy;
     std::vector<TPlanPrintParam> Params;
     std::vector<TPlanPrintLine> Lines; // by service group and sequence
-    double FundSum = 0;     // the lines of the repair fund (service group 2)
-    double ServicesSum = 0; // the other lines
+    double FundSum = 0;                // the lines of the repair fund (service group 2)
+    double ServicesSum = 0;            // the other lines
     double Total = 0;
     QString Maturity; // the due date of the rule valid at FromDate
 };
@@ -72,8 +72,8 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
 // The comment with every "<FOND>" and "<SLUZBY>" (letter case ignored)
 // replaced by the sums with two decimals.
 QString PlanPrintComment(const QString &comment, double fundSum, double servicesSum);
-// The due date of the rule valid at the date: the rule every computation
-// uses, the 25th in the month itself when no rule is stored.
+// The due date of the rule valid at the date; empty when no rule is valid
+// then (nothing prints after "Splatnosť:").
 QString PlanPrintMaturity(const TAdvPlanMaturityList &maturities, TDateTime date);
 
 inline constexpr int32_t KRepairFundGroupId = 2;

@@ -2,7 +2,7 @@
 
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
-#include "statements/allocation/AllocationPeriods.h"
+#include "core/rules/MonthWalk.h"
 #include "statements/allocation/CostRows.h"
 
 #include <algorithm>

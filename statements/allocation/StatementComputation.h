@@ -6,13 +6,13 @@
 // statements' step. The last step of the cost allocation run, written in the
 // run's unit of work.
 
+#include "core/rules/MonthWalk.h"
 #include "db/Nulls.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Costs.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Services.h"
-#include "statements/allocation/AllocationPeriods.h"
 
 #include <QString>
 #include <cstdint>

@@ -72,7 +72,7 @@ protected:
         Plan(Horvath.OwnerId, ObrD(2011, 3, 1), {{heat.ServiceId, 25}, {fund.ServiceId, 15}});
         Plan(Kovac.OwnerId, ObrD(2011, 1, 1), {{heat.ServiceId, 40}, {fund.ServiceId, 20}});
         Plan(Varga.OwnerId, ObrD(2011, 8, 1), {{heat.ServiceId, 30}, {fund.ServiceId, 15}});
-        // Novák pays January to May, February twice; Horváth overpays; Kováč
+        // Novák pays January to May, February twice; Horváth pays his ten months; Kováč
         // pays two months; Varga nothing.
         for (int m = 1; m <= 5; ++m)
             Pay(Novak.OwnerId, ObrD(2011, m, 10), m == 2 ? 20 : 50, ObrD(2011, m, 28));
@@ -311,7 +311,7 @@ TEST_F(OwnerBalanceTest, AClickInTheSummaryShowsTheOwnersStatement)
     ASSERT_EQ(shown.Previewed.size(), 1u);
     const TPreparedReport summary = shown.Previewed[0];
     const QString dump = DumpPreparedReport(summary);
-    EXPECT_FALSE(dump.contains(QStringLiteral("Horváth"))); // overpaid
+    EXPECT_FALSE(dump.contains(QStringLiteral("Horváth"))); // settled
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Nedoplatky\"")));
     const std::vector<const TPreparedItem *> tagged = ObrTagged(summary);
     ASSERT_EQ(tagged.size(), 6u); // name and balance of three owners

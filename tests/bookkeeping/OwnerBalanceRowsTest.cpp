@@ -197,7 +197,9 @@ TEST(OwnerBalanceRows, TheBalanceFilterComparesWithinTheEpsilon)
 }
 
 // The summary's results equal the statement's sums for ownerships that
-// begin or end within a month: a month counts when its first day is owned.
+// begin or end within a month, both prescribing the months that the yearly
+// statement charges: a month from the first day owned, a month on, while
+// owned (from the 15th: that month too; to the 1st: not that month).
 TEST(OwnerBalanceRows, TheSummaryEqualsTheStatementOfEachOwnership)
 {
     TObLists l;
@@ -225,9 +227,10 @@ TEST(OwnerBalanceRows, TheSummaryEqualsTheStatementOfEachOwnership)
         double Prescribed;
     } const cases[] = {
         {"whole year", ObD(2010, 1, 1), NullDate, 6 * 50 + 6 * 60},
-        {"from the 15th of March", ObD(2011, 3, 15), NullDate, 3 * 50 + 6 * 60},
+        {"from the 15th of January", ObD(2011, 1, 15), NullDate, 6 * 50 + 6 * 60},
+        {"from the 15th of March", ObD(2011, 3, 15), NullDate, 4 * 50 + 6 * 60},
         {"to the 10th of August", ObD(2010, 1, 1), ObD(2011, 8, 10), 6 * 50 + 2 * 60},
-        {"from the 1st of March to the 1st of August", ObD(2011, 3, 1), ObD(2011, 8, 1), 4 * 50 + 2 * 60},
+        {"from the 1st of March to the 1st of August", ObD(2011, 3, 1), ObD(2011, 8, 1), 4 * 50 + 1 * 60},
     };
     for (const auto &c : cases) {
         l.Owner.FromDate = c.From;

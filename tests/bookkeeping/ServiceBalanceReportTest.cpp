@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace SbFixture;
 
 namespace {
@@ -180,4 +182,29 @@ TEST(PurposeBalanceReport, MatchesTheReferenceAndExports)
     for (const char *expected : {"Priebežné položky", "P a V - nezaúčtované", "Zálohy - (Zálohy od vlastníkov)",
                                  "Vyúčtovanie - (Vyúčtovania)", "CELKOM"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// A supplier's refund booked to an expense purpose prints in no cell, so it
+// is in no total either: the totals are the sums of the printed cells.
+TEST(PurposeBalanceReport, TheTotalsAreTheSumsOfThePrintedCells)
+{
+    TJournal j = Journal2008();
+    j.Add(KBank, true, KRepairs, Day(2008, 4, 12), NullDate, {}).Payment = 5; // the refund
+    const std::vector<TAccountGroupRec> groups = {{6, QStringLiteral("Príjmy z nájmu"), false, true, 6},
+                                                  {7, QStringLiteral("Opravy a údržba"), false, false, 7}};
+    const std::vector<TPurposeRec> purposes = {{KRent, 6, 0, QStringLiteral("Nájom"), false, false, -1, 1},
+                                               {KRepairs, 7, 0, QStringLiteral("Opravy"), false, false, -1, 1}};
+    const TDateRange period = SrMonths(3, 4);
+    const TPurposeBalance balance = BuildPurposeBalance(groups, purposes, j.Services, j.Entries, j.Splits, period);
+    const TPreparedReport report = PreparePurposeBalance(balance, SrHeader(period, true), QDate(2008, 5, 2));
+    const std::vector<TPreparedItem> &items = report.pages.at(0).items;
+    const auto total = std::find_if(items.begin(), items.end(),
+                                    [](const TPreparedItem &i) { return i.text == QStringLiteral("CELKOM"); });
+    ASSERT_GE(items.end() - total, 4);
+    // Income: the rent's 20; expense: the repairs' 102.
+    EXPECT_EQ((total + 1)->text, QStringLiteral("20,00"));
+    EXPECT_EQ((total + 2)->text, QStringLiteral("102,00"));
+    EXPECT_EQ((total + 3)->text, QStringLiteral("-82,00"));
+    for (const TPreparedItem &item : items)
+        EXPECT_NE(item.text, QStringLiteral("5,00"));
 }

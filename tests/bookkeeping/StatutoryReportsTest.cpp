@@ -8,6 +8,7 @@
 #include "bookkeeping/reports/AccountingReportDlg.h"
 #include "bookkeeping/statutory/StatementTables.h"
 #include "core/state/ClosingAccounts.h"
+#include "core/ui/DatePicker.h"
 #include "platform/report/ReportDump.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
@@ -16,6 +17,7 @@
 #include "tests/support/ShownReports.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cmath>
@@ -216,6 +218,31 @@ TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
     EXPECT_GT(PageOf(Shown.Previewed[1], firstRevenue), 1);
     for (const TMessageRequest &m : Messages.Messages)
         ADD_FAILURE() << m.Caption.toStdString() << ": " << m.Text.toStdString();
+}
+
+// The balance sheet's values cover the year from its first day whatever
+// the first month picked; the profit and loss covers the months picked.
+TEST_P(StatutoryReportDialog, TheHeaderStatesThePeriodTheValuesCover)
+{
+    const int year = GetParam();
+    const struct {
+        TAccountingReport Kind;
+        const char *From;
+    } cases[] = {{BalanceSheetOfOpenedYear(), "01.01."}, {TAccountingReport::ProfitAndLoss, "01.03."}};
+    for (const auto &c : cases) {
+        TfrxAccountingReport dialog(c.Kind, TReportMode::Preview, TStatementSources());
+        dialog.dtFromPeriod->SetDate(EncodeDate(year, 3, 1));
+        dialog.chkbxToPeriod->setChecked(true);
+        dialog.dtToPeriod->SetDate(EncodeDate(year, 5, 28));
+        dialog.btnPreview->click();
+    }
+    ASSERT_EQ(Shown.Previewed.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(
+            PreparedTexts(Shown.Previewed[i])
+                .contains(
+                    QStringLiteral("Účt. obdobie:  %1 - 31.05.%2").arg(QString::fromLatin1(cases[i].From)).arg(year)))
+            << PreparedTexts(Shown.Previewed[i]).join(QLatin1Char('|')).left(600).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, StatutoryReportDialog, ::testing::Values(2007, 2008, 2009));

@@ -5,11 +5,13 @@
 
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
+#include "db/Transaction.h"
 #include "db/tables/Foc.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportSheet.h"
 #include "platform/report/ReportXlsx.h"
+#include "services/AdvPlanMaturityRules.h"
 #include "services/reports/AdvancePlanReport.h"
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
@@ -82,8 +84,11 @@ protected:
         AddPlan(Owner1, EncodeDate(2008, 12, 1), {{Management, 100, 0.5, 50}, {Fund, 300, 1, 300}});
         AddPlan(Owner2, EncodeDate(2009, 1, 1), {{Heating, 0.5, 60, 30}, {HotWater, -1, -1, 0}});
         AddPlan(Owner1, EncodeDate(2009, 3, 1),
-                {{Management, 2.5, 0.5, 1.25}, {Fund, 10, 1, 10}, {Heating, 1.234, 64.5, 79.59},
-                 {HotWater, 3.5, 2.5, 8.75}, {Insurance, -1, 1, 0}});
+                {{Management, 2.5, 0.5, 1.25},
+                 {Fund, 10, 1, 10},
+                 {Heating, 1.234, 64.5, 79.59},
+                 {HotWater, 3.5, 2.5, 8.75},
+                 {Insurance, -1, 1, 0}});
     }
 
     static std::vector<TPlanPrint> Load(TPlanPrintChoice choice, const TAdvPlanMaturityList &rules = {})
@@ -143,24 +148,30 @@ TEST_F(AdvancePlanReport, AllPlansOfAMonthAreThoseThatBeginInIt)
     EXPECT_NEAR(plan.Total, 99.59, 1e-9);
 }
 
-TEST_F(AdvancePlanReport, CommentGetsTheSumsAndTheDueDateFallsBackOnTheDefaultRule)
+TEST_F(AdvancePlanReport, CommentGetsTheSumsAndTheDueDateIsThatOfTheRuleOrNone)
 {
     EXPECT_EQ(PlanPrintComment(QStringLiteral("Fond: <FOND>, služby: <sluzby>, spolu <Fond>"), 10, 1234.5),
               QStringLiteral("Fond: 10,00, služby: 1\u00a0234,50, spolu 10,00"));
-    EXPECT_EQ(PlanPrintMaturity({}, EncodeDate(2009, 3, 1)), QStringLiteral("do 25. dňa v mesiaci"));
+    EXPECT_EQ(PlanPrintMaturity({}, EncodeDate(2009, 3, 1)), QString());
     const TAdvPlanMaturityList rules = {{1, EncodeDate(2009, 2, 1), 15, false}};
     EXPECT_EQ(PlanPrintMaturity(rules, EncodeDate(2009, 3, 1)), QStringLiteral("do 15. dňa, mesiac vopred"));
-    EXPECT_EQ(PlanPrintMaturity(rules, EncodeDate(2009, 1, 1)), QStringLiteral("do 25. dňa v mesiaci"));
+    EXPECT_EQ(PlanPrintMaturity(rules, EncodeDate(2009, 1, 1)), QString());
 
-    const auto plans = Load({PlanIdOf(Owner1, EncodeDate(2009, 3, 1)), NullDate});
     TPlanPrintLook look = Look(EncodeDate(2009, 3, 1));
     look.CommentVisible = true;
     look.Comment = QStringLiteral("Do fondu opráv platíte <FOND> €, za služby <sluzby> €.");
     look.MaturityVisible = true;
-    TAdvancePlanReport report(plans, look);
+    const TPlanPrintChoice plan{PlanIdOf(Owner1, EncodeDate(2009, 3, 1)), NullDate};
+    const auto withRule = Load(plan, rules);
+    TAdvancePlanReport report(withRule, look);
     const QStringList texts = ReportTexts(report.Prepare());
     EXPECT_TRUE(texts.contains(QStringLiteral("Do fondu opráv platíte 10,00 €, za služby 89,59 €.")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("do 25. dňa v mesiaci")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("do 15. dňa, mesiac vopred")));
+    // Without a rule no due date prints.
+    const auto withoutRule = Load(plan);
+    TAdvancePlanReport bare(withoutRule, look);
+    for (const QString &text : ReportTexts(bare.Prepare()))
+        EXPECT_FALSE(text.contains(QStringLiteral("dňa"))) << text.toStdString();
 }
 
 TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
@@ -170,17 +181,17 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
     report.Report.printDate = QDate(2009, 1, 5);
     const TPreparedReport out = report.Prepare();
     const QStringList texts = ReportTexts(out);
-    for (const QString &expected : {QStringLiteral("1,234"), QStringLiteral("2,500"), QStringLiteral("Individ"),
-                                    QStringLiteral("79,59 €"), QStringLiteral("99,59 €"),
-                                    QStringLiteral("3\u00a0000,25 Sk"), QStringLiteral("Konverzný kurz: 30,1260"),
-                                    QStringLiteral("30"), QStringLiteral("m3/rok")})
+    for (const QString &expected :
+         {QStringLiteral("1,234"), QStringLiteral("2,500"), QStringLiteral("Individ"), QStringLiteral("79,59 €"),
+          QStringLiteral("99,59 €"), QStringLiteral("3\u00a0000,25 Sk"), QStringLiteral("Konverzný kurz: 30,1260"),
+          QStringLiteral("30"), QStringLiteral("m3/rok")})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
     ExpectMatchesGolden(DumpPreparedReport(out), QStringLiteral("services/golden/advance-plan.txt"));
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)), QStringLiteral("services/golden/advance-plan-cells.txt"));
     SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("advance-plan.png"));
     const QString pdf = PdfTextOf(out);
-    for (const QString &expected : {QStringLiteral("Konverzný kurz: 30,1260"), QStringLiteral("99,59 €"),
-                                    QStringLiteral("Individ")})
+    for (const QString &expected :
+         {QStringLiteral("Konverzný kurz: 30,1260"), QStringLiteral("99,59 €"), QStringLiteral("Individ")})
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString();
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("predpis.xlsx"));
@@ -304,10 +315,36 @@ TEST_F(AdvancePlanReport, ClicksInThePreviewChangeTheTitleAndTheHue)
     DbSettings.AdvPlan_Title = QStringLiteral("Predpis mesačných záloh");
 }
 
-TEST_F(AdvancePlanReport, SetupStoresTheLookAndRefusesNothingWithTheDefaultDueDate)
+TEST_F(AdvancePlanReport, SetupWithoutADueDateRuleRefusesToShowTheDueDate)
 {
+    TCaughtMessages messages;
     TdlgAdvancePlanSetup setup(EncodeDate(2009, 3, 1));
-    EXPECT_EQ(setup.edMaturity->text(), QStringLiteral("do 25. dňa v mesiaci"));
+    EXPECT_EQ(setup.edMaturity->text(), QString());
+    setup.chkbxMaturity->setChecked(true);
+    setup.btnOKClick();
+    EXPECT_NE(setup.result(), QDialog::Accepted);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(messages.Messages[0].Text.contains(QStringLiteral("Zadajte nejaký údaj.")))
+        << messages.Messages[0].Text.toStdString();
+    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("AdvPlan_MaturityVisible"), false));
+}
+
+TEST_F(AdvancePlanReport, SetupStoresTheLookWithTheDueDateOfTheRule)
+{
+    TAdvPlanMaturityRec rule;
+    rule.AdvPlanMaturityId = -1;
+    rule.FromDate = EncodeDate(2009, 1, 1);
+    rule.MaturityDay = 20;
+    rule.InMonth = true;
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WriteAdvPlanMaturity(tx, rule);
+        tx.Commit();
+    }
+    TdlgAdvancePlanSetup setup(EncodeDate(2009, 3, 1));
+    EXPECT_EQ(setup.edMaturity->text(), QStringLiteral("do 20. dňa v mesiaci"));
     EXPECT_FALSE(setup.edAccountNr->isEnabled());
     setup.chkbxAccountNr->setChecked(true);
     EXPECT_TRUE(setup.edAccountNr->isEnabled());
@@ -332,8 +369,10 @@ TEST_F(AdvancePlanReport, SetupStoresTheLookAndRefusesNothingWithTheDefaultDueDa
     EXPECT_TRUE(again.chkbxScalePage->isChecked());
     EXPECT_EQ(again.edScalePage->value(), 85);
     again.chkbxScalePage->setChecked(false);
+    again.chkbxMaturity->setChecked(false); // the next database has no rule
     again.btnOKClick();
     EXPECT_EQ(DbSettings.AdvPlan_ScalePage, 100);
+    EXPECT_FALSE(DbSettings.AdvPlan_MaturityVisible);
 }
 
 // The look is one unit of work: when the database refuses one of the

@@ -4,8 +4,8 @@
 // persons, room parameters with the heating weights, meters with their
 // coefficients) and what a missing value or a zero total gives.
 
+#include "core/rules/MonthWalk.h"
 #include "core/state/OpenedYear.h"
-#include "statements/allocation/AllocationPeriods.h"
 #include "statements/allocation/AllocationRun.h"
 #include "statements/allocation/CostRows.h"
 #include "statements/allocation/CostUnits.h"

@@ -1,4 +1,4 @@
-#include "statements/allocation/AllocationPeriods.h"
+#include "core/rules/MonthWalk.h"
 
 #include "core/rules/journal/GroupSums.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The periods of the cost allocation: a thing's FromDate..ToDate inside an
-// enclosing period, and the walk over the months of a period.
+// The months an ownership (a room, a meter, a service) is charged in a
+// period, as the yearly statement counts them: its FromDate..ToDate inside
+// the enclosing period, and the walk over the months of that.
 
 #include "db/Nulls.h"
 

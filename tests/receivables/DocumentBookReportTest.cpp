@@ -1,0 +1,93 @@
+// The one template of the books of liabilities and receivables prints
+// every stored character: the longest values its fields hold grow their
+// row, nothing is cut and the row's rules reach its bottom.
+
+#include "receivables/books/DocumentBookReport.h"
+#include "core/base/Calendar.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/ReportDump.h"
+#include "tests/support/ReportPagePicture.h"
+#include "tests/support/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A document's first line with the given texts and the largest amounts,
+// and a further line with its second payment.
+std::vector<TDocumentBookLine> DbLongLines(const QString &invoiceNr, const QString &partner, const QString &description)
+{
+    TDocumentBookLine first;
+    first.First = true;
+    first.NewVoucher = true;
+    first.VoucherNr = QStringLiteral("ZV11-9999");
+    first.InvoiceNr = invoiceNr;
+    first.Partner = partner;
+    first.Description = description;
+    first.Payment = 99999999.99;
+    first.IssueDate = EncodeDate(2011, 12, 31);
+    first.MaturityDate = EncodeDate(2011, 12, 31);
+    first.EntryDate = EncodeDate(2011, 12, 30);
+    first.EntryPayment = 99999999.98; // with the second payment the largest amount
+    first.EntryVoucherNr = QStringLiteral("SLSP/366/999");
+    TDocumentBookLine second;
+    second.EntryDate = EncodeDate(2011, 12, 31);
+    second.EntryPayment = 0.01;
+    second.EntryVoucherNr = QStringLiteral("I-000001");
+    return {first, second};
+}
+
+} // namespace
+
+TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
+{
+    const struct {
+        const char *Case;
+        const char *InvoiceNr, *Partner, *Description; // 15, 30 and 40 characters
+    } cases[] = {
+        {"words", "A2008/000123456", "Stavebné družstvo Mráz, Žilina", "Oprava strechy a odkvapov nad vchodom A1"},
+        {"one word each", "WWWWWWWWWWWWWWW", "ElektroinštalácieBleskozvodySK",
+         "Elektroinštalačnéableskozvodnépráce2011A"},
+    };
+    for (const auto &c : cases)
+        for (const bool doubleEntry : {false, true}) {
+            const auto lines = DbLongLines(QString::fromUtf8(c.InvoiceNr), QString::fromUtf8(c.Partner),
+                                           QString::fromUtf8(c.Description));
+            ASSERT_EQ(lines[0].InvoiceNr.size(), 15) << c.Case;
+            ASSERT_EQ(lines[0].Partner.size(), 30) << c.Case;
+            ASSERT_EQ(lines[0].Description.size(), 40) << c.Case;
+            const TDocumentBookHeader header{QStringLiteral("SVB Lipová"), QStringLiteral("Lipová 12"),
+                                             QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(),
+                                             doubleEntry};
+            TDocumentBookReport book(lines, header,
+                                     {QStringLiteral("Kniha záväzkov"), QStringLiteral("L_ReportLines"), 12});
+            const TPreparedReport report = book.Prepare();
+            const QString dump = DumpPreparedReport(report);
+            EXPECT_FALSE(dump.contains(QStringLiteral("CLIPPED"))) << c.Case << "\n" << dump.toStdString();
+
+            // The first row grew; its rules at the page's edges reach down to
+            // the next row, which starts below the first row's texts.
+            const std::vector<TPreparedItem> &items = report.pages.at(0).items;
+            const auto itemOf = [&](const QString &text) {
+                const auto found =
+                    std::find_if(items.begin(), items.end(), [&](const TPreparedItem &i) { return i.text == text; });
+                EXPECT_NE(found, items.end()) << text.toStdString();
+                return found == items.end() ? TPreparedItem() : *found;
+            };
+            const TPreparedItem description = itemOf(lines[0].Description);
+            const TPreparedItem nextRow = itemOf(QStringLiteral("I-000001"));
+            EXPECT_GT(description.rect.height(), 4.5) << c.Case;
+            EXPECT_GE(nextRow.rect.top(), description.rect.bottom()) << c.Case;
+            double rulesBottom = 0;
+            for (const TPreparedItem &item : items)
+                if (item.kind == TObjectKind::Line && item.rect.width() == 0 &&
+                    item.rect.top() <= description.rect.top())
+                    rulesBottom = std::max(rulesBottom, item.rect.bottom());
+            EXPECT_GE(rulesBottom + 0.01, description.rect.bottom()) << c.Case;
+            if (!doubleEntry)
+                SaveScreenshot(ReportPagePicture(report.pages.at(0)),
+                               QStringLiteral("document-book-longest-%1.png").arg(&c - cases));
+        }
+}
