@@ -19,11 +19,6 @@
 
 namespace {
 
-TBookkeeping OpenedMode()
-{
-    return DbSettings.IsSingleEntry ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry;
-}
-
 // The tab's form back into the tab itself (hidden, off every page).
 void TakeBack(TfrmTab *tab)
 {
@@ -101,7 +96,7 @@ const TfrmAccountingPnl::TModeTab *TfrmAccountingPnl::ModeSlot(int page) const
 {
     if (page < 0 || page >= 3)
         return nullptr;
-    const TModeTab &slot = FSlots[page][OpenedMode() == TBookkeeping::SingleEntry ? 0 : 1];
+    const TModeTab &slot = FSlots[page][DbSettings.Bookkeeping() == TBookkeeping::SingleEntry ? 0 : 1];
     return slot.Tab ? &slot : nullptr;
 }
 
@@ -120,7 +115,7 @@ void TfrmAccountingPnl::SetPageTab(TAccountingPage page, TBookkeeping mode, Tfrm
     tab->hide();
     slot = {tab, std::move(refreshTotals), std::move(penalization)};
     // A tab of the mode in force goes onto its page at once.
-    if (FModeApplied && mode == OpenedMode()) {
+    if (FModeApplied && mode == DbSettings.Bookkeeping()) {
         FPages[page]->layout()->addWidget(tab->pnlForm);
         tab->pnlForm->show();
     }
@@ -130,7 +125,7 @@ void TfrmAccountingPnl::UpdateAccountingMode()
 {
     FModeApplied = true;
     pgcPages->TabBar()->setTabText(apBookEntries, VoucherBookName());
-    const TBookkeeping mode = OpenedMode();
+    const TBookkeeping mode = DbSettings.Bookkeeping();
     const TBookkeeping other =
         mode == TBookkeeping::SingleEntry ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry;
     for (int page = 0; page < 3; ++page) {

@@ -6,9 +6,9 @@
 // modified. In 2008 and 2009 the picture imgIsDualView switches the
 // dual-currency display; "Penalizácia" opens the penalization.
 
-#include "bookkeeping/purposes/PurposeRules.h"
 #include "core/ui/ModuleDescriptor.h"
 #include "core/ui/Panel.h"
+#include "db/Bookkeeping.h"
 
 #include <QPointer>
 #include <array>

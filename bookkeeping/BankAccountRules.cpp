@@ -26,9 +26,9 @@ TAccountRec AnalyticAccountOf(const TBankAccountRec &bank)
     return account;
 }
 
-void UpdateOfMode(TTransaction &tx, const TBankAccountRec &account, bool doubleEntry)
+void UpdateOfMode(TTransaction &tx, const TBankAccountRec &account, TBookkeeping mode)
 {
-    if (doubleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         UpdateDBankAccount(&tx, account);
     else
         UpdateBankAccount(&tx, account);
@@ -99,13 +99,13 @@ TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts 
     return std::nullopt;
 }
 
-void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAccountId, bool doubleEntry,
+void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAccountId, TBookkeeping mode,
                       const std::vector<TBankAccountRec> &listed)
 {
     const bool isNew = account.BankAccountId == -1;
     if (isNew)
         account.Sequence = MaxBankAccountSequence(listed) + 1;
-    if (!doubleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         if (isNew)
             InsertBankAccount(&tx, account);
         else
@@ -122,9 +122,9 @@ void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAcc
     }
 }
 
-void DeleteBankAccountOfMode(TTransaction &tx, const TBankAccountRec &account, bool doubleEntry)
+void DeleteBankAccountOfMode(TTransaction &tx, const TBankAccountRec &account, TBookkeeping mode)
 {
-    if (!doubleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         DeleteBankAccount(&tx, account);
         return;
     }
@@ -132,11 +132,11 @@ void DeleteBankAccountOfMode(TTransaction &tx, const TBankAccountRec &account, b
     DeleteAccount(&tx, AnalyticAccountOf(account));
 }
 
-void SwapBankAccounts(TTransaction &tx, TBankAccountRec first, TBankAccountRec second, bool doubleEntry)
+void SwapBankAccounts(TTransaction &tx, TBankAccountRec first, TBankAccountRec second, TBookkeeping mode)
 {
     std::swap(first.Sequence, second.Sequence);
-    UpdateOfMode(tx, first, doubleEntry);
-    UpdateOfMode(tx, second, doubleEntry);
+    UpdateOfMode(tx, first, mode);
+    UpdateOfMode(tx, second, mode);
 }
 
 const std::vector<TConstraintField> &BankAccountConstraintFields()

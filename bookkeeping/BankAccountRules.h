@@ -5,6 +5,7 @@
 // The bank accounts dialog checks and writes through them.
 
 #include "core/base/FieldRef.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 
 #include <QString>
@@ -50,12 +51,12 @@ TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts 
 // Inserts (id -1: the id and the next sequence of the register are given to
 // it) or updates the account; in double entry with its analytic account,
 // renumbered from oldAccountId when the number changed.
-void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAccountId, bool doubleEntry,
+void WriteBankAccount(TTransaction &tx, TBankAccountRec &account, int32_t oldAccountId, TBookkeeping mode,
                       const std::vector<TBankAccountRec> &listed);
 // Deletes the account; in double entry its analytic account with it.
-void DeleteBankAccountOfMode(TTransaction &tx, const TBankAccountRec &account, bool doubleEntry);
+void DeleteBankAccountOfMode(TTransaction &tx, const TBankAccountRec &account, TBookkeeping mode);
 // The two accounts exchange their places in the register.
-void SwapBankAccounts(TTransaction &tx, TBankAccountRec first, TBankAccountRec second, bool doubleEntry);
+void SwapBankAccounts(TTransaction &tx, TBankAccountRec first, TBankAccountRec second, TBookkeeping mode);
 
 // The unique rules of the name and the tag in either mode.
 const std::vector<TConstraintField> &BankAccountConstraintFields();

@@ -31,7 +31,7 @@ namespace {
 } // namespace
 
 TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
-    : TfrmTab(parent), DoubleEntry(dmDBGlobal && !dmDBGlobal->IsSingleEntry())
+    : TfrmTab(parent), Mode(dmDBGlobal ? dmDBGlobal->Bookkeeping() : TBookkeeping::SingleEntry)
 {
     setObjectName(QStringLiteral("dlgBankAccounts"));
     SetActionCaptions(QStringLiteral("Nový bankový účet"), QStringLiteral("Upraviť bankový účet"),
@@ -90,8 +90,8 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     chkbxIsRenewalFund =
         grid.Check("chkbxIsRenewalFund", QStringLiteral("Zálohy do FOÚ sa platia zvlášť na tento účet"), 8, 0, 4);
     grid.Layout()->setColumnStretch(3, 1);
-    lbAccountId->setVisible(DoubleEntry);
-    edAccountId->setVisible(DoubleEntry);
+    lbAccountId->setVisible(Mode == TBookkeeping::DoubleEntry);
+    edAccountId->setVisible(Mode == TBookkeeping::DoubleEntry);
 
     FForm.Text(edAccountName, lbAccountName, &TBankAccountRec::AccountName, 20)
         .Text(edAccountTag, lbAccountTag, &TBankAccountRec::AccountTag, 4)
@@ -138,7 +138,7 @@ void TdlgBankAccounts::Reload(int SelectId)
 {
     ReloadTree(SelectId, [this] {
         std::vector<TBankAccountRec> all;
-        if (DoubleEntry)
+        if (Mode == TBookkeeping::DoubleEntry)
             GetDBankAccounts(&all);
         else
             GetBankAccounts(&all);
@@ -175,18 +175,18 @@ bool TdlgBankAccounts::SaveRecord()
     TBankAccountRec account = BankAccount;
     if (!ReadForm(FForm, account))
         return false;
-    const TBankAccountCheck check{BankAccounts, DoubleEntry, BankAccount.IsRenewalFund};
+    const TBankAccountCheck check{BankAccounts, Mode == TBookkeeping::DoubleEntry, BankAccount.IsRenewalFund};
     if (const TCheckResult refusal = CheckBankAccount(account, {edInitialBalance->text(), edAccountId->text()}, check))
         return Refuse(*refusal);
     const int32_t oldAccountId = OldAccountId;
-    const bool written = WriteInTransaction(
-        [&](TTransaction &tx) { WriteBankAccount(tx, account, oldAccountId, DoubleEntry, BankAccounts); },
-        [this](const TDbError &error) {
-            if (!error.Mentions(QLatin1String(KAccountIdTakenRule)))
-                return false;
-            Refuse(AccountIdTakenRefusal());
-            return true;
-        });
+    const bool written =
+        WriteInTransaction([&](TTransaction &tx) { WriteBankAccount(tx, account, oldAccountId, Mode, BankAccounts); },
+                           [this](const TDbError &error) {
+                               if (!error.Mentions(QLatin1String(KAccountIdTakenRule)))
+                                   return false;
+                               Refuse(AccountIdTakenRefusal());
+                               return true;
+                           });
     if (!written)
         return false;
     BankAccount = account;
@@ -198,7 +198,7 @@ bool TdlgBankAccounts::SaveRecord()
 void TdlgBankAccounts::DeleteRecord()
 {
     const TBankAccountRec account = BankAccount;
-    if (WriteInTransaction([&](TTransaction &tx) { DeleteBankAccountOfMode(tx, account, DoubleEntry); }))
+    if (WriteInTransaction([&](TTransaction &tx) { DeleteBankAccountOfMode(tx, account, Mode); }))
         Reload(ReloadAfterDelete);
 }
 
@@ -209,7 +209,7 @@ void TdlgBankAccounts::MoveAccount(bool up)
         return;
     const TBankAccountRec moved = BankAccounts[SelectedKey.Index];
     const TBankAccountRec other = BankAccounts[sibling->Index];
-    if (WriteInTransaction([&](TTransaction &tx) { SwapBankAccounts(tx, moved, other, DoubleEntry); }))
+    if (WriteInTransaction([&](TTransaction &tx) { SwapBankAccounts(tx, moved, other, Mode); }))
         Reload(moved.BankAccountId);
 }
 

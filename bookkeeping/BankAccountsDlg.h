@@ -34,7 +34,7 @@ public:
     QComboBox *cboxFrequency;
     QCheckBox *chkbxIsRenewalFund;
 
-    bool DoubleEntry;
+    TBookkeeping Mode;
     std::vector<TBankAccountRec> BankAccounts; // the listed accounts, by Sequence
     TBankAccountRec BankAccount;               // the edited one
     int32_t OldAccountId = -1;                 // its analytic account when loaded

@@ -181,13 +181,38 @@ function(habitra_library name)
   file(APPEND ${HABITRA_LAYERS_FILE} "${name} ${folder} ${own}\n")
 endfunction()
 
-# habitra_tests(NAME FOLDER DIR LIBS ... [WIDGETS] [MAIN OBJLIB]): one
-# GoogleTest program of every source in DIR, linked against LIBS and the test
-# support library. WIDGETS gives the program a QApplication (offscreen);
+# habitra_layer_promises(SQL FOLDER WIDGETS FOLDER... ENGINES FOLDER...): what
+# the layer check holds beside the layers: SQL only in the SQL folder; no
+# include of the widget folders nor of Qt's widgets in an engine folder.
+function(habitra_layer_promises)
+  cmake_parse_arguments(ARG "" "SQL" "WIDGETS;ENGINES" ${ARGN})
+  set(lines "@sql ${ARG_SQL}\n")
+  foreach(folder ${ARG_WIDGETS})
+    string(APPEND lines "@widgets ${folder}\n")
+  endforeach()
+  foreach(folder ${ARG_ENGINES})
+    string(APPEND lines "@engine ${folder}\n")
+  endforeach()
+  get_target_property(qt_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(dir ${qt_dirs})
+    if(dir MATCHES "/QtWidgets$")
+      string(APPEND lines "@qtwidgets ${dir}\n")
+      break()
+    endif()
+  endforeach()
+  file(APPEND ${HABITRA_LAYERS_FILE} "${lines}")
+endfunction()
+
+# habitra_tests(NAME FOLDER DIR LIBS ... [WIDGETS] [MAIN OBJLIB] [SLOW FILTER]):
+# one GoogleTest program of every source in DIR, linked against LIBS and the
+# test support library. WIDGETS gives the program a QApplication (offscreen);
 # without it the program runs on a QGuiApplication-free core application and
 # links no widgets. MAIN names another main (an object library) instead.
+# SLOW is a GoogleTest filter ("Suite.*:Other.Test", "*" for all) of the tests
+# that take long (hundreds of damaged files, upgrade chains, second
+# processes): they carry the label slow.
 function(habitra_tests name)
-  cmake_parse_arguments(ARG "WIDGETS" "FOLDER;MAIN" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "FOLDER;MAIN;SLOW" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
   if(NOT sources)
     return()
@@ -210,11 +235,29 @@ function(habitra_tests name)
     habitra_qt_level(level ${ARG_LIBS} testsupport)
     habitra_precompile(${target} ${level} TESTS)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 300)
+  # The tests of the SLOW filter are labelled slow: "ctest -LE slow" runs the
+  # others, the edit loop; "./test" runs them all.
+  if(ARG_SLOW)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "${ARG_SLOW}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 TIMEOUT 300
+                 LABELS slow)
+  endif()
+  if(NOT ARG_SLOW STREQUAL "*")
+    set(filter "")
+    if(ARG_SLOW)
+      set(filter TEST_FILTER "-${ARG_SLOW}")
+    endif()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      ${filter}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 TIMEOUT 300)
+  endif()
 endfunction()
 
 include(GoogleTest)

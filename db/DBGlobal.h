@@ -4,6 +4,7 @@
 // single statements and the settings table. The tables' readers and
 // writers live in their own files beside this one.
 
+#include "db/Bookkeeping.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -32,8 +33,8 @@ public:
     // The bookkeeping mode of the open database (its setting IsSingleEntry),
     // which the operations that pick a twin table by themselves follow; the
     // opening sets it after loading the settings.
-    bool IsSingleEntry() const { return FSingleEntry; }
-    void SetSingleEntry(bool singleEntry) { FSingleEntry = singleEntry; }
+    TBookkeeping Bookkeeping() const { return FBookkeeping; }
+    void SetBookkeeping(TBookkeeping mode) { FBookkeeping = mode; }
 
     // The import source (another database of the system).
     void SetImportDatabaseName(const QString &fileName) { FImport.SetDatabaseName(fileName); }
@@ -70,7 +71,7 @@ private:
     TDatabase FMain;
     TDatabase FImport;
     QString FLastConnectError;
-    bool FSingleEntry = true;
+    TBookkeeping FBookkeeping = TBookkeeping::SingleEntry;
 };
 
 // The one instance, made at start-up (and by test fixtures).

@@ -4,6 +4,7 @@
 // into the null markers.
 
 #include "db/Nulls.h"
+#include "db/SqlValues.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -12,8 +13,6 @@
 #include <vector>
 
 class TTransaction;
-
-using TParams = std::vector<std::pair<QString, QVariant>>;
 
 class TSqlQuery {
 public:

@@ -11,6 +11,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <utility>
+#include <vector>
+
+// The named parameters of a statement (":Name") with their values.
+using TParams = std::vector<std::pair<QString, QVariant>>;
 
 // Literal forms.
 QString IdToSql(int32_t id);

@@ -133,7 +133,7 @@ void TfrmIssuedDocsTab::Activate()
     GetOwners(&Owners);
     GetPersons(&Persons);
     Receivables.clear();
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GetReceivables(&Receivables);
     else
         GetDReceivables(&Receivables);

@@ -91,7 +91,7 @@ struct TWaitCursor {
 } // namespace
 
 TdlgPenalization::TdlgPenalization(QWidget *parent)
-    : QDialog(parent), Today(DateFromQDate(QDate::currentDate())), FSession(DbSettings.IsSingleEntry)
+    : QDialog(parent), Today(DateFromQDate(QDate::currentDate())), FSession(DbSettings.Bookkeeping())
 {
     setObjectName(QStringLiteral("dlgPenalization"));
     setWindowTitle(QStringLiteral("Upomienky a penalizácia"));

@@ -2,7 +2,7 @@
 
 #include "core/rules/RecordOrders.h"
 
-void LoadPenalInputs(bool singleEntry, TPenalInputs &in)
+void LoadPenalInputs(TBookkeeping mode, TPenalInputs &in)
 {
     in = TPenalInputs{};
     GetOwners(&in.Owners);
@@ -10,7 +10,7 @@ void LoadPenalInputs(bool singleEntry, TPenalInputs &in)
     GetPersons(&in.Persons);
     GetAdvancePlans(&in.AdvancePlans);
     GetAdvPlanMaturities(&in.Maturities);
-    if (singleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetBookEntries(&in.BookEntries);
         GetReceivables(&in.Receivables);
     } else {

@@ -3,6 +3,7 @@
 // bookkeeping mode given: book entries and receivables of the money journal
 // (single entry) or the vouchers (double entry).
 
+#include "db/Bookkeeping.h"
 #include "receivables/penalization/PenalInputs.h"
 
-void LoadPenalInputs(bool singleEntry, TPenalInputs &inputs);
+void LoadPenalInputs(TBookkeeping mode, TPenalInputs &inputs);

@@ -13,14 +13,15 @@
 #include "receivables/penalize/PenalDocuments.h"
 #include "receivables/penalize/PenalListing.h"
 
-TPenalizationSession::TPenalizationSession(bool singleEntry) : SingleEntry(singleEntry)
+TPenalizationSession::TPenalizationSession(TBookkeeping mode)
+    : Mode(mode), SingleEntry(mode == TBookkeeping::SingleEntry)
 {
     FRun = std::make_unique<TPenalization>(In, TPenalSettings{}, TPenalYear{YearStart, YearEnd});
 }
 
 void TPenalizationSession::LoadAll()
 {
-    LoadPenalInputs(SingleEntry, In);
+    LoadPenalInputs(Mode, In);
     GetEntries(&Entries);
     GetReminders(&Reminders);
 }

@@ -15,8 +15,9 @@
 
 class TPenalizationSession {
 public:
-    explicit TPenalizationSession(bool singleEntry);
+    explicit TPenalizationSession(TBookkeeping mode);
 
+    const TBookkeeping Mode;
     const bool SingleEntry;
     TPenalInputs In;
     std::vector<TEntryRec> Entries;

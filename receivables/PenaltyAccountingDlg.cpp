@@ -39,15 +39,16 @@ QComboBox *PostingCombo(QWidget *parent, const QString &name)
 }
 } // namespace
 
-TdlgPenaltyAccounting::TdlgPenaltyAccounting(TPostingKind kind, bool singleEntry, QWidget *parent)
-    : QDialog(parent), Kind(kind), IsReminderFee(kind == TPostingKind::ReminderFee), SingleEntry(singleEntry)
+TdlgPenaltyAccounting::TdlgPenaltyAccounting(TPostingKind kind, TBookkeeping mode, QWidget *parent)
+    : QDialog(parent), Kind(kind), IsReminderFee(kind == TPostingKind::ReminderFee), Mode(mode),
+      SingleEntry(mode == TBookkeeping::SingleEntry)
 {
-    setObjectName(singleEntry ? QStringLiteral("dlgPenaltyAccounting") : QStringLiteral("dlgPenaltyDAccounting"));
+    setObjectName(SingleEntry ? QStringLiteral("dlgPenaltyAccounting") : QStringLiteral("dlgPenaltyDAccounting"));
     setWindowTitle(QStringLiteral("Nastavenie zaúčtovania"));
     grpbxPosting = new QGroupBox(PostingCaption(kind), this);
     grpbxPosting->setObjectName(QStringLiteral("grpbxPosting"));
     auto *grid = new QGridLayout(grpbxPosting);
-    if (!singleEntry) {
+    if (!SingleEntry) {
         lbPurpose = new QLabel(QStringLiteral("Účt. položka"), grpbxPosting);
         lbPurpose->setObjectName(QStringLiteral("lbPurpose"));
         cboxPurpose = PostingCombo(grpbxPosting, QStringLiteral("cboxPurpose"));
@@ -126,13 +127,13 @@ void TdlgPenaltyAccounting::btnOKClick()
     try {
         TTransaction tx;
         tx.StartTransaction();
-        WritePosting(tx, Kind, SingleEntry, posting);
+        WritePosting(tx, Kind, Mode, posting);
         tx.Commit();
     } catch (const TDbError &error) {
         ShowDbError(error);
         return;
     }
-    ApplyPosting(Kind, SingleEntry, posting, DbSettings);
+    ApplyPosting(Kind, Mode, posting, DbSettings);
     accept();
 }
 
@@ -140,6 +141,6 @@ bool EnsurePostingSet(TPostingKind kind, QWidget *parent)
 {
     if (IsStoredPostingSet(kind))
         return true;
-    TdlgPenaltyAccounting dialog(kind, DbSettings.IsSingleEntry, parent);
+    TdlgPenaltyAccounting dialog(kind, DbSettings.Bookkeeping(), parent);
     return dialog.exec() == QDialog::Accepted;
 }

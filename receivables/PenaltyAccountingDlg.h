@@ -18,10 +18,11 @@ class QPushButton;
 class TdlgPenaltyAccounting : public QDialog {
     Q_OBJECT
 public:
-    TdlgPenaltyAccounting(TPostingKind kind, bool singleEntry, QWidget *parent = nullptr);
+    TdlgPenaltyAccounting(TPostingKind kind, TBookkeeping mode, QWidget *parent = nullptr);
 
     const TPostingKind Kind;
     const bool IsReminderFee;
+    const TBookkeeping Mode;
     const bool SingleEntry;
     QGroupBox *grpbxPosting;
     QLabel *lbPurpose = nullptr; // "Účt. položka", double entry only
@@ -45,7 +46,7 @@ class TdlgPenaltyDAccounting : public TdlgPenaltyAccounting {
     Q_OBJECT
 public:
     explicit TdlgPenaltyDAccounting(TPostingKind kind, QWidget *parent = nullptr)
-        : TdlgPenaltyAccounting(kind, false, parent)
+        : TdlgPenaltyAccounting(kind, TBookkeeping::DoubleEntry, parent)
     {
     }
 };

@@ -85,11 +85,11 @@ int32_t PreselectedId(int32_t storedId, const std::vector<int32_t> &offered)
     return offered.size() == 1 ? offered.front() : -1;
 }
 
-bool IsPostingSet(bool singleEntry, const TPosting &posting, const TPostingLists &lists)
+bool IsPostingSet(TBookkeeping mode, const TPosting &posting, const TPostingLists &lists)
 {
     if (!HasId(lists.Services, &TServiceRec::ServiceId, posting.ServiceId))
         return false;
-    if (singleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         return true;
     return HasId(lists.Purposes, &TPurposeRec::PurposeId, posting.PurposeId) &&
            std::any_of(lists.Links.begin(), lists.Links.end(), [&](const TPurposeServiceRec &link) {
@@ -99,28 +99,28 @@ bool IsPostingSet(bool singleEntry, const TPosting &posting, const TPostingLists
 
 bool IsStoredPostingSet(TPostingKind kind)
 {
-    const bool singleEntry = DbSettings.IsSingleEntry;
+    const TBookkeeping mode = DbSettings.Bookkeeping();
     TPostingLists lists;
     GetServices(&lists.Services);
-    if (!singleEntry) {
+    if (mode == TBookkeeping::DoubleEntry) {
         GetDPurposes(&lists.Purposes);
         GetPurposeServices(&lists.Links);
     }
-    return IsPostingSet(singleEntry, StoredPosting(kind, DbSettings), lists);
+    return IsPostingSet(mode, StoredPosting(kind, DbSettings), lists);
 }
 
-void WritePosting(TTransaction &tx, TPostingKind kind, bool singleEntry, const TPosting &posting)
+void WritePosting(TTransaction &tx, TPostingKind kind, TBookkeeping mode, const TPosting &posting)
 {
     const TPostingKeys keys = KeysOf(kind);
     dmDBGlobal->SetSysIntegerTx(tx, keys.Service, posting.ServiceId);
-    if (!singleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         dmDBGlobal->SetSysIntegerTx(tx, keys.Purpose, posting.PurposeId);
 }
 
-void ApplyPosting(TPostingKind kind, bool singleEntry, const TPosting &posting, TDbSettings &settings)
+void ApplyPosting(TPostingKind kind, TBookkeeping mode, const TPosting &posting, TDbSettings &settings)
 {
     const TPostingKeys keys = KeysOf(kind);
     settings.*keys.ServiceSetting = posting.ServiceId;
-    if (!singleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         settings.*keys.PurposeSetting = posting.PurposeId;
 }

@@ -5,6 +5,7 @@
 // the one preselected, whether the stored posting is usable (the issuing
 // of reminders and penalty notices asks for it otherwise), and the store.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/Services.h"
 
@@ -47,11 +48,11 @@ struct TPostingLists {
 };
 // Single entry: the service exists. Double entry: the item exists, the
 // service exists and the item is linked to it.
-bool IsPostingSet(bool singleEntry, const TPosting &posting, const TPostingLists &lists);
+bool IsPostingSet(TBookkeeping mode, const TPosting &posting, const TPostingLists &lists);
 // The same for the stored posting of the open database.
 bool IsStoredPostingSet(TPostingKind kind);
 
 // Writes the posting (the item only in double entry) in the caller's unit
 // of work; the program's copy is changed once it is committed.
-void WritePosting(TTransaction &tx, TPostingKind kind, bool singleEntry, const TPosting &posting);
-void ApplyPosting(TPostingKind kind, bool singleEntry, const TPosting &posting, TDbSettings &settings);
+void WritePosting(TTransaction &tx, TPostingKind kind, TBookkeeping mode, const TPosting &posting);
+void ApplyPosting(TPostingKind kind, TBookkeeping mode, const TPosting &posting, TDbSettings &settings);

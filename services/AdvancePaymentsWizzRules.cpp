@@ -4,6 +4,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
 #include "core/base/MessageTexts.h"
+#include "core/base/Money.h"
 #include "core/base/Plurals.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
@@ -101,7 +102,7 @@ void TAdvancePaymentsWizzLists::Read()
     for (const TServiceAdvanceRec &line : lines)
         LinesOfPlan[line.AdvancePlanId].push_back(line);
     GetAdvPlanMaturities(&Maturities);
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GetBankAccounts(&BankAccounts);
     else
         GetDBankAccounts(&BankAccounts);
@@ -167,7 +168,7 @@ std::optional<QString> CheckAdvancePaymentsWizz(const TChosenTotals &totals)
 {
     if (totals.Sum == NullAmount)
         return PadMessage(QStringLiteral("Niektorý z vlastníkov nemá na zvolené obdobie vytvorený predpis."));
-    if (totals.Count == 0)
+    if (IsZeroAmount(totals.Sum))
         return PadMessage(QStringLiteral("Nie je vybratý žiadny vlastník."));
     return std::nullopt;
 }
@@ -212,8 +213,10 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
     const TFundOfAccount fund = FundOfAccount(lists.BankAccounts, input.BankAccountId);
     tx.KeepStatementsPrepared(true);
     for (const TChosenOwner &owner : input.Owners) {
+        if (IsZeroAmount(owner.Payment))
+            continue; // nothing to book for the month
         TBookEntryRec entry = BuildAdvanceBookEntry(input, owner, lists);
-        if (DbSettings.IsSingleEntry)
+        if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
             InsertBookEntry(&tx, entry);
         else
             InsertDBookEntry(&tx, entry);

@@ -67,7 +67,8 @@ struct TChosenTotals {
 };
 TChosenTotals SumChosen(const std::vector<double> &advances);
 
-// Why OK writes nothing: an owner without a plan, or no owner chosen.
+// Why OK writes nothing: an owner without a plan, or no advance to book
+// (no owner chosen, or only owners whose advances come to 0).
 std::optional<QString> CheckAdvancePaymentsWizz(const TChosenTotals &totals);
 
 // One chosen ownership and its advance.
@@ -97,8 +98,8 @@ struct TAdvancePaymentsWizzResult {
     QString MissingPlan;
 };
 
-// Runs the wizard in the caller's active transaction: the entries with
-// their non-zero split lines, then the renumbering of the vouchers by date.
+// Runs the wizard in the caller's active transaction: the entries of the
+// owners whose advance is not 0, with their non-zero split lines, then the renumbering of the vouchers by date.
 // A database error (of the renumbering too) passes to the caller, who rolls
 // back.
 TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvancePaymentsWizzInput &input,

@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "core/base/FlagScope.h"
 #include "core/rules/ConstraintTexts.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
@@ -190,8 +191,7 @@ void TfrmServices::BuildAllocation()
 
 void TfrmServices::FillCombos()
 {
-    const bool loading = Loading;
-    Loading = true;
+    const TFlagScope loading(Loading);
     FillComboIdName(cboxServiceGroup, ServiceGroups, &TServiceGroupRec::ServiceGroupId, &TServiceGroupRec::Name);
     for (QComboBox *combo : {cboxAdvanceMeasType, cboxAllocMeasureType1, cboxAllocMeasureType2})
         combo->clear();
@@ -203,7 +203,6 @@ void TfrmServices::FillCombos()
             ComboAddItem(cboxAllocMeasureType2, type.Name, type.MeasureTypeId);
         }
     }
-    Loading = loading;
 }
 
 void TfrmServices::Activate()

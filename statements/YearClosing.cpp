@@ -4,6 +4,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/DatabaseSwitch.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
@@ -12,6 +13,8 @@
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearRun.h"
+#include "statements/nextyear/NextYearTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,7 +61,7 @@ TfrmYearClosing::TfrmYearClosing(QWidget *parent) : TfrmTab(parent)
     setObjectName(QStringLiteral("frmYearClosing"));
     btnConvertYear = new QPushButton(QStringLiteral("Prechod do ďalšieho roku"), pnlForm);
     btnConvertYear->setObjectName(QStringLiteral("btnConvertYear"));
-    btnConvertYear->setToolTip(QStringLiteral("Prechod do ďalšieho roku zatiaľ program neurobí."));
+    connect(btnConvertYear, &QPushButton::clicked, this, &TfrmYearClosing::ConvertYear);
     const TRunTabWidgets widgets =
         LayOutRunTab(this, QStringLiteral("lbYearClosing"), YearClosingProtocol, ClosingColumns(), {btnConvertYear});
     lbYearClosing = widgets.Title;
@@ -109,6 +112,40 @@ void TfrmYearClosing::RunYearClosing()
     Reload(ReloadFirstRow);
     pnlProtocol->UpdateStatus();
     UpdateControls();
+}
+
+void TfrmYearClosing::ConvertYear()
+{
+    const int year = YearOf(YearStart);
+    const TNextYearTarget target = OpenedNextYearTarget();
+    if (target.Refused()) {
+        ShowNotice(target.Refusal, QString(), this);
+        return;
+    }
+    if (!AskYesNo(NextYearQuestion(target.Path, year), QString(), this))
+        return;
+    TNextYearResult result;
+    {
+        pnlForm->setEnabled(false);
+        THourglass hourglass;
+        pnlProtocol->StartProgress(KNextYearSteps);
+        TNextYearOptions options;
+        options.Step = [this](TNextYearStep) { pnlProtocol->StepProgress(); };
+        result = RunNextYear(options);
+        pnlProtocol->FinishProgress();
+        pnlForm->setEnabled(true);
+    }
+    if (!result.Done) {
+        ShowNotice(result.ErrorText, QString(), this);
+        return;
+    }
+    ShowInformation(NextYearDoneText(result.Path, year), QString(), this);
+    if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
+        TDatabaseInfo next = CurrentDatabase;
+        next.Year = year + 1;
+        next.Extension.clear();
+        OpenAnotherDatabase(next);
+    }
 }
 
 void TfrmYearClosing::Reload(int SelectId)

@@ -44,6 +44,9 @@ public:
 
     // The closing of the year in one unit of work, with the progress shown.
     void RunYearClosing();
+    // "Prechod do ďalšieho roku": asks, makes the next year's database with
+    // the progress shown, and offers to open it.
+    void ConvertYear();
 
 private:
     void CellLook(const TNodeData &data, int column, TCellLook &look) const;

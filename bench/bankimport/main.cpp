@@ -120,7 +120,7 @@ int main(int argc, char **argv)
             TTransaction tx;
             tx.KeepStatementsPrepared(true);
             tx.StartTransaction();
-            const TBankImportResult result = RunBankImport(tx, false, lines, accounts);
+            const TBankImportResult result = RunBankImport(tx, TBookkeeping::SingleEntry, lines, accounts);
             if (result.Outcome != TBankImportOutcome::Ready) {
                 failed = true;
                 return result.Message;

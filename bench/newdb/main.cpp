@@ -14,13 +14,13 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     struct TKind {
         const char *Name;
-        bool DoubleEntry;
+        TBookkeeping Mode;
         TNewDbFixture Fixture;
     };
-    const TKind kinds[] = {{"single entry", false, TNewDbFixture::None},
-                           {"double entry", true, TNewDbFixture::None},
-                           {"fixture v3", false, TNewDbFixture::V3},
-                           {"fixture v10", true, TNewDbFixture::V10}};
+    const TKind kinds[] = {{"single entry", TBookkeeping::SingleEntry, TNewDbFixture::None},
+                           {"double entry", TBookkeeping::DoubleEntry, TNewDbFixture::None},
+                           {"fixture v3", TBookkeeping::SingleEntry, TNewDbFixture::V3},
+                           {"fixture v10", TBookkeeping::DoubleEntry, TNewDbFixture::V10}};
     int n = 0;
     bool slow = false;
     for (const TKind &k : kinds) {
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         try {
-            MakeNewDatabase(file, k.DoubleEntry, k.Fixture);
+            MakeNewDatabase(file, k.Mode, k.Fixture);
         } catch (const TDbError &e) {
             std::printf("%-14s failed: %s\n", k.Name, qPrintable(e.Text()));
             return 1;

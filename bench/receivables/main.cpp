@@ -76,9 +76,9 @@ int main(int argc, char **argv)
         });
     // Each round a different column: the paid and remaining amounts, the partner's text, the date.
     const int columns[] = {
-        tab.Columns.ColumnOf(TReceivableColumn::Paid), tab.Columns.ColumnOf(TReceivableColumn::Remaining),
-        tab.Columns.ColumnOf(TReceivableColumn::Partner), tab.Columns.ColumnOf(TReceivableColumn::IssueDate),
-        tab.Columns.ColumnOf(TReceivableColumn::Number)};
+        tab.Columns.ColumnOf(TDocumentColumn::Paid), tab.Columns.ColumnOf(TDocumentColumn::Remaining),
+        tab.Columns.ColumnOf(TDocumentColumn::Partner), tab.Columns.ColumnOf(TDocumentColumn::IssueDate),
+        tab.Columns.ColumnOf(TDocumentColumn::Number)};
     int round = 0;
     const qint64 sort = BestOfRounds(
         5, "re-sort", [] {},

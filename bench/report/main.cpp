@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     std::printf("rows %d, pages %d, layout %.3f s\n", count, out.PageCount(), seconds);
     if (argc > 2) {
         timer.restart();
-        const bool written = ExportReportPdf(out, QString::fromLocal8Bit(argv[2]));
+        const bool written = ExportReportPdf(out, QString::fromLocal8Bit(argv[2])).isEmpty();
         std::printf("pdf %s in %.3f s\n", written ? "written" : "FAILED", timer.nsecsElapsed() / 1e9);
     }
     return 0;

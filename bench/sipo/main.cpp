@@ -6,8 +6,8 @@
 // the best.
 
 #include "bench/support/BestOfRounds.h"
-#include "core/rules/sipo/IpzFileWriter.h"
 #include "house/sipo/SipoAdvances.h"
+#include "platform/files/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +74,7 @@ int main(int argc, char **argv)
             const TIpzFile file = SipoAdvancesFile(lists, choices, QStringLiteral("ECF001"),
                                                    QStringLiteral("ABCDE12345"), QDate(2011, 5, 20));
             const QByteArray bytes = IpzFileBytes(file);
-            const QString error = WriteFileWhole(
+            const QString error = WriteBytesWhole(
                 QDir(folder.path()).filePath(IpzFileName(QStringLiteral("ABCDE12345"), file.Written)), bytes);
             return QStringLiteral("%1 lines, %2 bytes%3%4")
                 .arg(file.Lines.size())

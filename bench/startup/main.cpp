@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const TInstallation installation(dir.path());
     QDir().mkpath(installation.DataDir());
-    MakeNewDatabase(installation.DataDir() + QStringLiteral("Dom.d26"), false);
+    MakeNewDatabase(installation.DataDir() + QStringLiteral("Dom.d26"), TBookkeeping::SingleEntry);
     TIniSettings ini;
     ini.RecentFile = QStringLiteral("Dom.d26");
     ini.AutoBackup = false;

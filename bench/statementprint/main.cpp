@@ -136,7 +136,8 @@ int main(int argc, char **argv)
         [&] {
             QElapsedTimer read;
             read.start();
-            const TStatementPrintSet prints = BuildStatementPrints(LoadStatementPrintSource(-1, true, types), options);
+            const TStatementPrintSet prints =
+                BuildStatementPrints(LoadStatementPrintSource(-1, TBookkeeping::SingleEntry, types), options);
             const qint64 readMs = read.elapsed();
             TStatementReport report(prints, look);
             const TPreparedReport out = report.Prepare();

@@ -20,16 +20,17 @@ int main(int argc, char *argv[])
     dmDBGlobal = &dm;
     struct TKind {
         const char *Name;
-        bool DoubleEntry;
+        TBookkeeping Mode;
         TNewDbFixture Fixture;
     };
-    const TKind kinds[] = {{"fixture v3", false, TNewDbFixture::V3}, {"fixture v10", true, TNewDbFixture::V10}};
+    const TKind kinds[] = {{"fixture v3", TBookkeeping::SingleEntry, TNewDbFixture::V3},
+                           {"fixture v10", TBookkeeping::DoubleEntry, TNewDbFixture::V10}};
     int n = 0;
     bool failed = false;
     for (const TKind &k : kinds) {
         const QString file = dir.filePath(QStringLiteral("Bench%1.d07").arg(++n));
         try {
-            MakeNewDatabase(file, k.DoubleEntry, k.Fixture);
+            MakeNewDatabase(file, k.Mode, k.Fixture);
         } catch (const TDbError &e) {
             std::printf("%-12s not made: %s\n", k.Name, qPrintable(e.Text()));
             return 1;

@@ -3,7 +3,7 @@
 // dialog of either mode (its edits reach the tab's list of services), and
 // in double entry the dialog of the accounts.
 
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/Services.h"
 
 class QWidget;

@@ -5,7 +5,7 @@
 // Each change is written at once in its own unit of work; a change the
 // database refuses is undone in memory and its error given back.
 
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "db/DbError.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Services.h"

@@ -33,6 +33,19 @@ QString NextField(QString &line, QChar separator, bool *unclosed)
     return field;
 }
 
+QString TBankLineFields::Next()
+{
+    if (FEnded) {
+        FShort = true;
+        return QString();
+    }
+    // A separator that ends the rest ends a field and opens an empty one.
+    const bool openField = FRest.endsWith(FSeparator);
+    QString field = NextField(FRest, FSeparator, &FUnclosed);
+    FEnded = FRest.isEmpty() && (FUnclosed || !openField);
+    return field;
+}
+
 void TBankLineFields::Skip(int count)
 {
     for (int i = 0; i < count; ++i)

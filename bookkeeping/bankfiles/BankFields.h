@@ -3,6 +3,7 @@
 // formats, the account normalisations, and dates and amounts read by
 // position and exactly.
 
+#include "bookkeeping/bankfiles/StatementFile.h"
 #include "db/Nulls.h"
 
 #include <QChar>
@@ -22,12 +23,15 @@
 // - an empty line gives empty fields.
 QString NextField(QString &line, QChar separator, bool *unclosed = nullptr);
 
-// The fields of one line, taken with NextField one after the other.
+// The fields of one line, taken with NextField one after the other. The
+// fields after the line's last one read as empty; of a line cut off at the
+// end of the file (TFileLine::Cut) they make the line broken.
 class TBankLineFields {
 public:
     TBankLineFields(const QString &line, QChar separator) : FRest(line), FSeparator(separator) {}
+    TBankLineFields(const TFileLine &line, QChar separator) : FRest(line.Text), FSeparator(separator), FCut(line.Cut) {}
 
-    QString Next() { return NextField(FRest, FSeparator, &FUnclosed); }
+    QString Next();
     // Reads and ignores count fields.
     void Skip(int count);
     // What the fields taken so far left of the line.
@@ -35,11 +39,18 @@ public:
     // Whether a quoted field lacked its closing quote (the line does not
     // match its format).
     bool Unclosed() const { return FUnclosed; }
+    // Whether the fields taken so far are those of a whole line: no quoted
+    // field without its closing quote, and a cut line had every field asked
+    // for (it has fewer fields than its format when it was cut off).
+    bool Whole() const { return !FUnclosed && !(FCut && FShort); }
 
 private:
     QString FRest;
     QChar FSeparator;
     bool FUnclosed = false;
+    bool FCut = false;
+    bool FEnded = false; // the line's last field was taken
+    bool FShort = false; // a field after the last one was asked for
 };
 
 // An account written as prefix and number: prefix, "-", number with the

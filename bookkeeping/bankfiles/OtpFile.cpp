@@ -21,7 +21,7 @@ QString OtpNote(QString note)
     return note;
 }
 
-bool ReadOtpLine(const TOwnAccount &own, const QString &text, TImportBankData &line)
+bool ReadOtpLine(const TOwnAccount &own, const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u';');
     TakeOwnAccount(line, own);
@@ -43,14 +43,14 @@ bool ReadOtpLine(const TOwnAccount &own, const QString &text, TImportBankData &l
         const QString said = message.mid(at + reported.size());
         line.Note = line.Note.isEmpty() ? said : said + QStringLiteral(" - ") + line.Note;
     }
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace
 
 bool ReadOtpFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, [&own](const QString &text, TImportBankData &line) {
+    return ReadLineStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadOtpLine(own, text, line);
     });
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ReadPostovaLine(const TOwnAccount &own, const QString &text, TImportBankData &line)
+bool ReadPostovaLine(const TOwnAccount &own, const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u';');
     TakeOwnAccount(line, own);
@@ -21,14 +21,14 @@ bool ReadPostovaLine(const TOwnAccount &own, const QString &text, TImportBankDat
     line.ConstSymbol = StripLeadingZeros(fields.Next());
     line.VarSymbol = StripLeadingZeros(fields.Next());
     line.SpecSymbol = StripLeadingZeros(fields.Next()).trimmed();
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace
 
 bool ReadPostovaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, [&own](const QString &text, TImportBankData &line) {
+    return ReadLineStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadPostovaLine(own, text, line);
     });
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ReadSlspLine(const QString &text, TImportBankData &line)
+bool ReadSlspLine(const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u';');
     const bool dated = DateOfLength(fields.Next(), 10, KDayMonthYear, line.EntryDate);
@@ -27,7 +27,7 @@ bool ReadSlspLine(const QString &text, TImportBankData &line)
     line.VarSymbol = StripLeadingZeros(fields.Next());
     line.ConstSymbol = fields.Next();
     line.SpecSymbol = StripLeadingZeros(fields.Next());
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace

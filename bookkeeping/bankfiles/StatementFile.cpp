@@ -17,7 +17,8 @@ QByteArray StatementFileBytes(const QString &fileName)
     return bytes;
 }
 
-TStatementLines::TStatementLines(const QByteArray &bytes, TStatementCode code) : FLines(SplitLines(bytes)), FCode(code)
+TStatementLines::TStatementLines(const QByteArray &bytes, TStatementCode code)
+    : FLines(SplitLines(bytes)), FCode(code), FLastCut(!bytes.isEmpty() && !bytes.endsWith('\n'))
 {
 }
 
@@ -29,7 +30,10 @@ QByteArray TStatementLines::NextBytes()
 bool TStatementLines::Next(QString &line)
 {
     line.clear();
-    return !AtEnd() && DecodeStatementLine(FLines[FNext++], FCode, line);
+    if (AtEnd() || !DecodeStatementLine(FLines[FNext++], FCode, line))
+        return false;
+    // A blank line (tabs too) is the format's to skip or refuse.
+    return ControlCharacterAt(line) < 0 || line.trimmed().isEmpty();
 }
 
 bool DecodeStatementLine(const QByteArray &bytes, TStatementCode code, QString &text)

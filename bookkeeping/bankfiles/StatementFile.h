@@ -1,7 +1,9 @@
 #pragma once
 // A statement file as its reader takes it: its bytes, and for the text
 // formats its lines one by one (ended by CR LF or LF; a last line break
-// opens no further line) in the format's code page.
+// opens no further line) in the format's code page. A line holding a
+// control character (NUL, a tab...: the check of the CSV reader) is no
+// text of the file, unless the line is blank (blanks and tabs alone).
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +31,13 @@ enum class TStatementCode {
 
 inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
 
+// A line of a text format as its reader takes it: the text, and whether the
+// file ends inside it (the last line without its line end, maybe cut off).
+struct TFileLine {
+    QString Text;
+    bool Cut = false;
+};
+
 class TStatementLines {
 public:
     TStatementLines(const QByteArray &bytes, TStatementCode code);
@@ -37,8 +46,12 @@ public:
     // The next line as it stands in the file (without its line end).
     QByteArray NextBytes();
     // The next line as text. False at the end of the file and for a line
-    // that is no text of the code page (the line still counts as taken).
+    // that is no text of the code page or, not blank, holds a control
+    // character (the line still counts as taken).
     bool Next(QString &line);
+    // Whether the line taken last is the last of the file without its line
+    // end.
+    bool TakenLineCut() const { return FLastCut && FNext == FLines.size(); }
     // The number of the line taken last (the first line is 1; 0 before any).
     int Number() const { return static_cast<int>(FNext); }
     void SetCode(TStatementCode code) { FCode = code; }
@@ -47,6 +60,7 @@ private:
     std::vector<QByteArray> FLines;
     size_t FNext = 0;
     TStatementCode FCode;
+    bool FLastCut;
 };
 
 // The text of a line's bytes in a code page; false when it is none.

@@ -21,7 +21,7 @@ bool ReadEachLine(TStatementLines &file, TImportBankLines &lines, int *stopLine,
         if (blank == TBlankLines::Skip && text.trimmed().isEmpty())
             continue;
         TImportBankData line;
-        if (!readLine(text, line))
+        if (!readLine(TFileLine{text, file.TakenLineCut()}, line))
             return StopAt(stopLine, file.Number());
         AppendBankLine(lines, std::move(line));
     }

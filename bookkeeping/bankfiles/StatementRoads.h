@@ -12,8 +12,10 @@
 
 class TStatementXml;
 
-// Fills line from text; false when the text does not match the format.
-using TStatementLineReader = std::function<bool(const QString &text, TImportBankData &line)>;
+// Fills line from text; false when the text does not match the format (a
+// line cut off at the end of the file with fewer fields than the format's
+// does not: TBankLineFields::Whole).
+using TStatementLineReader = std::function<bool(const TFileLine &text, TImportBankData &line)>;
 
 enum class TBlankLines { Fail, Skip }; // lines blank after trimming
 

@@ -26,7 +26,7 @@ bool IsPaymentDetail(const QString &detail)
            !detail.contains(QStringLiteral("CAK-LCD")) && !detail.contains(QStringLiteral("KS: "));
 }
 
-bool ReadUniCreditLine(const QString &text, TImportBankData &line)
+bool ReadUniCreditLine(const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u';');
     line.AccountNr = StripLeadingZerosSigned(fields.Next());
@@ -49,7 +49,7 @@ bool ReadUniCreditLine(const QString &text, TImportBankData &line)
     line.ConstSymbol = fields.Next();
     line.VarSymbol = fields.Next();
     line.SpecSymbol = fields.Next();
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace

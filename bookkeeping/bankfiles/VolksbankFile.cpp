@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ReadVolksbankLine(const QString &text, TImportBankData &line)
+bool ReadVolksbankLine(const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u'|');
     line.AccountNr = StripLeadingZerosSigned(fields.Next());
@@ -25,7 +25,7 @@ bool ReadVolksbankLine(const QString &text, TImportBankData &line)
     line.VarSymbol = StripLeadingZeros(fields.Next());
     line.SpecSymbol = StripLeadingZeros(fields.Next());
     line.Note = fields.Next();
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace

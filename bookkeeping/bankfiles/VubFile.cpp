@@ -16,7 +16,7 @@ bool VubDate(const QString &text, TDateTime &date)
     return text.size() == 8 && DateByPosition(text, KDayMonthYear2, date);
 }
 
-bool ReadVubLine(const QString &text, TImportBankData &line)
+bool ReadVubLine(const TFileLine &text, TImportBankData &line)
 {
     TBankLineFields fields(text, u',');
     const bool dated = VubDate(fields.Next(), line.EntryDate);
@@ -31,7 +31,7 @@ bool ReadVubLine(const QString &text, TImportBankData &line)
     line.VarSymbol = fields.Next();
     line.ConstSymbol = fields.Next();
     line.SpecSymbol = fields.Next();
-    return dated && amount && !fields.Unclosed();
+    return dated && amount && fields.Whole();
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/AmountParsing.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/OwnerPeriodText.h"
+#include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/ComboHelpers.h"
@@ -258,63 +260,65 @@ void TdlgBookEntry::FormShow()
     dtFromPeriod->SetMaxDate(StartOfMonth(latest));
     dtToPeriod->SetMaxDate(Day28OfMonth(latest));
 
-    Loading = true;
-    FLists = TBookEntryLists();
-    FLists.ReadCommon();
-    FMode.ReadLists(FLists);
-    FForm = BookEntryFormOf(Entry, FLists, *BankAccounts, *BookEntries);
-
-    const QString book = Entry.BankAccountId > 0    ? QStringLiteral("Bankový účet")
-                         : Entry.BankAccountId == 0 ? QStringLiteral("Pokladňa")
-                                                    : QStringLiteral("Interný doklad");
-    setWindowTitle(book + (Entry.IsIncome ? QStringLiteral(" - Príjem") : QStringLiteral(" - Výdavok")) +
-                   (Entry.BookEntryId >= 0 ? QStringLiteral("  (Oprava)") : QString()));
-    btnLiabOrReceiv->setText(Entry.IsIncome ? QStringLiteral("&Pohľadávky...") : QStringLiteral("&Záväzky..."));
-
     {
-        const QSignalBlocker block(dtEntryDate);
-        dtEntryDate->SetDate(Entry.EntryDate);
-    }
-    edVoucherNr->setText(FForm.VoucherText);
+        const TFlagScope loading(Loading);
+        FLists = TBookEntryLists();
+        FLists.ReadCommon();
+        FMode.ReadLists(FLists);
+        FForm = BookEntryFormOf(Entry, FLists, *BankAccounts, *BookEntries);
 
-    const bool linked = FForm.LinkedId >= 0;
-    if (!linked || Entry.PurposeId == fpStatementPayment) {
-        FillPurposes(FMode.Purposes(FLists, Entry), Entry.PurposeId, true);
-    } else {
-        const int32_t service = FirstServiceIdOfSplits(FForm.Splits);
-        FillPurposes(FMode.PurposesOfService(FLists, Entry, service), Entry.PurposeId, false);
-        const auto *rec = FindFirst(FLists.Services, [&](const auto &s) { return s.ServiceId == service; });
-        FillServices(rec ? TChoices{{service, rec->Name}} : TChoices{}, service);
-    }
-    {
-        const QSignalBlocker block(cboxOwner);
-        FillOwnersCombo(cboxOwner, false);
-        if (Entry.PurposeId == fpUnassigned)
-            FillOwnerComboFiltered(cboxOwner, Entry.Description, FLists.Rooms, FLists.Persons, FLists.Owners);
-        ComboSelectId(cboxOwner, Entry.OwnerId, false);
-    }
-    RefreshServices();
-    {
-        const QSignalBlocker blockFrom(dtFromPeriod), blockTo(dtToPeriod);
-        dtFromPeriod->SetDate(Entry.FromPeriod);
-        chkbxToPeriod->setChecked(Entry.ToPeriod != NullDate);
-        dtToPeriod->SetDate(Entry.ToPeriod != NullDate ? Day28OfMonth(Entry.ToPeriod) : NullDate);
-    }
-    if (IsNewEntry() && !linked)
-        SetDefaultFromPeriod();
-    ShowLimitedText(edPayment, IsNewEntry() ? QString() : FormatAmountF(2, Entry.Payment));
-    ShowLimitedText(edDescription, IsNewEntry() ? cboxPurpose->currentText() : Entry.Description);
-    DescriptionTyped = KeepsStoredDescription(Entry);
+        const QString book = Entry.BankAccountId > 0    ? QStringLiteral("Bankový účet")
+                             : Entry.BankAccountId == 0 ? QStringLiteral("Pokladňa")
+                                                        : QStringLiteral("Interný doklad");
+        setWindowTitle(book + (Entry.IsIncome ? QStringLiteral(" - Príjem") : QStringLiteral(" - Výdavok")) +
+                       (Entry.BookEntryId >= 0 ? QStringLiteral("  (Oprava)") : QString()));
+        btnLiabOrReceiv->setText(Entry.IsIncome ? QStringLiteral("&Pohľadávky...") : QStringLiteral("&Záväzky..."));
 
-    const bool cash = Entry.BankAccountId == 0;
-    pnlPartner->setVisible(cash);
-    grpbxPartner->setTitle(Entry.IsIncome ? QStringLiteral(" Prijaté od ") : QStringLiteral(" Vyplatené komu "));
-    FillPartners();
+        {
+            const QSignalBlocker block(dtEntryDate);
+            dtEntryDate->SetDate(Entry.EntryDate);
+        }
+        edVoucherNr->setText(FForm.VoucherText);
 
-    btnOK->setEnabled(!IsLockedYear && (IsNewEntry() || DbSettings.IsFirstYear || dtEntryDate->Date() >= YearStart));
-    UpdateToPeriod();
-    UpdateControls();
-    Loading = false;
+        const bool linked = FForm.LinkedId >= 0;
+        if (!linked || Entry.PurposeId == fpStatementPayment) {
+            FillPurposes(FMode.Purposes(FLists, Entry), Entry.PurposeId, true);
+        } else {
+            const int32_t service = FirstServiceIdOfSplits(FForm.Splits);
+            FillPurposes(FMode.PurposesOfService(FLists, Entry, service), Entry.PurposeId, false);
+            const auto *rec = FindFirst(FLists.Services, [&](const auto &s) { return s.ServiceId == service; });
+            FillServices(rec ? TChoices{{service, rec->Name}} : TChoices{}, service);
+        }
+        {
+            const QSignalBlocker block(cboxOwner);
+            FillOwnersCombo(cboxOwner, false);
+            if (Entry.PurposeId == fpUnassigned)
+                FillOwnerComboFiltered(cboxOwner, Entry.Description, FLists.Rooms, FLists.Persons, FLists.Owners);
+            ComboSelectId(cboxOwner, Entry.OwnerId, false);
+        }
+        RefreshServices();
+        {
+            const QSignalBlocker blockFrom(dtFromPeriod), blockTo(dtToPeriod);
+            dtFromPeriod->SetDate(Entry.FromPeriod);
+            chkbxToPeriod->setChecked(Entry.ToPeriod != NullDate);
+            dtToPeriod->SetDate(Entry.ToPeriod != NullDate ? Day28OfMonth(Entry.ToPeriod) : NullDate);
+        }
+        if (IsNewEntry() && !linked)
+            SetDefaultFromPeriod();
+        ShowLimitedText(edPayment, IsNewEntry() ? QString() : FormatAmountF(2, Entry.Payment));
+        ShowLimitedText(edDescription, IsNewEntry() ? cboxPurpose->currentText() : Entry.Description);
+        DescriptionTyped = KeepsStoredDescription(Entry);
+
+        const bool cash = Entry.BankAccountId == 0;
+        pnlPartner->setVisible(cash);
+        grpbxPartner->setTitle(Entry.IsIncome ? QStringLiteral(" Prijaté od ") : QStringLiteral(" Vyplatené komu "));
+        FillPartners();
+
+        btnOK->setEnabled(!IsLockedYear &&
+                          (IsNewEntry() || DbSettings.IsFirstYear || dtEntryDate->Date() >= YearStart));
+        UpdateToPeriod();
+        UpdateControls();
+    }
     adjustSize();
     if (dtEntryDate->isEnabled() && pnlEntryDate->isEnabled())
         dtEntryDate->setFocus();
@@ -805,7 +809,7 @@ bool TdlgBookEntry::Save()
         tx.StartTransaction();
         WriteBookEntry(tx, FMode, entry, rows, Entry, difference, *BankAccounts);
         const TDateTime date = entry.EntryDate;
-        tx.AfterCommit([date] { LastEntryDate = date; });
+        tx.AfterCommit([date] { LastBookEntryDate = date; });
         tx.Commit();
     } catch (const TDbError &error) {
         QApplication::restoreOverrideCursor();

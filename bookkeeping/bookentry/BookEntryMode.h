@@ -6,7 +6,7 @@
 // payments, the difference entry) the rules of the book entry share.
 
 #include "bookkeeping/bookentry/BookEntryLists.h"
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BookEntries.h"
 #include "services/PaymentSplitLines.h"
 

@@ -174,7 +174,3 @@ QString DifferenceEntryText(const TBookEntryRec &stored, const TBookEntryRec &en
 // Nothing is committed here; a database error propagates as TDbError.
 void WriteBookEntry(TTransaction &tx, const TBookEntryMode &mode, TBookEntryRec &entry, const TServicePaymentList &rows,
                     const TBookEntryRec &stored, bool difference, const std::vector<TBankAccountRec> &bankAccounts);
-
-// The default date of the next new book entry: the date of the last one
-// saved (NullDate until one is).
-inline TDateTime LastEntryDate = NullDate;

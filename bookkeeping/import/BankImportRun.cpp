@@ -89,7 +89,7 @@ TBookEntryRec BankLineEntry(const TImportBankData &line)
     return e;
 }
 
-TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImportBankLines &lines,
+TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImportBankLines &lines,
                                 const std::vector<TBankAccountRec> &bankAccounts,
                                 const std::function<void(int)> &progress)
 {
@@ -129,7 +129,7 @@ TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImpor
             if (progress)
                 progress(result.Count);
         }
-        InsertBookEntriesOfMode(&tx, doubleEntry, entries);
+        InsertBookEntriesOfMode(&tx, mode, entries);
         if (!entries.empty())
             result.FirstEntryId = entries.front().BookEntryId;
         if (result.Count == 0) {

@@ -46,7 +46,7 @@ struct TBankImportResult {
 };
 
 // Runs the import in tx (active). progress is told the number of lines done.
-TBankImportResult RunBankImport(TTransaction &tx, bool doubleEntry, const TImportBankLines &lines,
+TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImportBankLines &lines,
                                 const std::vector<TBankAccountRec> &bankAccounts,
                                 const std::function<void(int)> &progress = {});
 

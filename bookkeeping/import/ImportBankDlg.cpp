@@ -198,7 +198,7 @@ bool TdlgImportBank::Import(const QString &fileName)
     pbImport->setMaximum(static_cast<int>(lines.size()));
     pbImport->setValue(0);
     pbImport->show();
-    const TBankImportResult result = RunBankImport(tx, !DbSettings.IsSingleEntry, lines, BankAccountList,
+    const TBankImportResult result = RunBankImport(tx, DbSettings.Bookkeeping(), lines, BankAccountList,
                                                    [this](int done) { pbImport->setValue(done); });
     pbImport->hide();
     hourglass.Restore();

@@ -17,6 +17,7 @@
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 #include "bookkeeping/reports/ServiceBalanceDlg.h"
+#include "core/base/FlagScope.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
@@ -470,14 +471,15 @@ void TfrmBookEntries::Activate()
     GetServiceParts(&ServiceParts);
     BankAccounts.clear();
     FReaders.BankAccounts(&BankAccounts);
-    FFilling = true;
-    FillOwnersCombo(cboxOwner, true);
-    cboxService->clear();
-    ComboAddItem(cboxService, QStringLiteral("Všetky služby"), 0);
-    for (const TServiceRec &service : Services)
-        ComboAddItem(cboxService, service.Name, service.ServiceId);
-    FillBankAccountCombo(LastBankAccountId);
-    FFilling = false;
+    {
+        const TFlagScope filling(FFilling);
+        FillOwnersCombo(cboxOwner, true);
+        cboxService->clear();
+        ComboAddItem(cboxService, QStringLiteral("Všetky služby"), 0);
+        for (const TServiceRec &service : Services)
+            ComboAddItem(cboxService, service.Name, service.ServiceId);
+        FillBankAccountCombo(LastBankAccountId);
+    }
     RefreshFilterLooks();
     if (FMode == TBookkeeping::DoubleEntry)
         GetAccountPlans(&AccountPlans);

@@ -6,7 +6,7 @@
 // by its map and its readers only. The splits of the entries are indexed by
 // entry so that a cell or a sort key finds its split at once.
 
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Services.h"

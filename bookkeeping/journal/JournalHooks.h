@@ -3,7 +3,7 @@
 // set by the program when it is put together. Unset, a hook does nothing
 // (and the entry dialog reports nothing stored).
 
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 

@@ -44,7 +44,7 @@ int TypedTolerance(const QString &text)
 
 void ReadBookEntriesOfMode(std::vector<TBookEntryRec> &list)
 {
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GetBookEntries(&list);
     else
         GetDBookEntries(&list);

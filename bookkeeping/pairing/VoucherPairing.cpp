@@ -60,7 +60,7 @@ bool UnpaidVoucher(const TVoucher &voucher, TDateTime paidOn, TPairKind kind, TP
 
 void InsertEntryOfMode(TTransaction &tx, TBookEntryRec &entry)
 {
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         InsertBookEntry(&tx, entry);
     else
         InsertDBookEntry(&tx, entry);
@@ -68,7 +68,7 @@ void InsertEntryOfMode(TTransaction &tx, TBookEntryRec &entry)
 
 void UpdateEntryOfMode(TTransaction &tx, const TBookEntryRec &entry)
 {
-    if (DbSettings.IsSingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         UpdateBookEntry(&tx, entry);
     else
         UpdateDBookEntry(&tx, entry);
@@ -101,7 +101,7 @@ void TPairingLists::Read()
     for (const TServiceAdvanceRec &line : lines)
         PlanLines[line.AdvancePlanId].push_back(line);
     GetAdvPlanMaturities(&Maturities);
-    if (DbSettings.IsSingleEntry) {
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
         GetLiabilities(&Liabilities);
         GetReceivables(&Receivables);
     } else {
@@ -409,7 +409,7 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
             return std::nullopt;
         if (e.IsIncome) {
             e.IsIncome = false;
-            if (!DbSettings.IsSingleEntry)
+            if (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry)
                 e.VoucherTypeId = 2;
         }
         e.FromPeriod = l->FromPeriod;
@@ -427,7 +427,7 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
             return std::nullopt;
         if (!e.IsIncome) {
             e.IsIncome = true;
-            if (!DbSettings.IsSingleEntry)
+            if (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry)
                 e.VoucherTypeId = 1;
         }
         if (r->IsStatement)

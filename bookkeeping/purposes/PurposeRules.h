@@ -5,6 +5,7 @@
 // writes through them.
 
 #include "core/base/FieldRef.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 class TTransaction;
-
-enum class TBookkeeping { SingleEntry, DoubleEntry };
 
 // The fixed account groups 1 to 5 of the fixed purposes are never shown.
 bool IsHiddenAccountGroup(int32_t accountGroupId);

@@ -1,6 +1,6 @@
 #include "bookkeeping/reports/AccountingReportRows.h"
 
-#include "bookkeeping/statutory/AccountTurnovers.h"
+#include "core/rules/journal/AccountTurnovers.h"
 #include "core/base/AmountFormat.h"
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"

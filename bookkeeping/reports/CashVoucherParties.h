@@ -1,20 +1,16 @@
 #pragma once
 // The counterparty printed on a cash or internal voucher: the entry's owner
-// (qryOwner) with the person's name and postal address, else its partner
-// (qryPartner) with the address and company numbers, else nobody. Both
-// queries bind the id as a parameter.
+// with the person's name and postal address, else its partner with the
+// address and company numbers, else nobody. Both are read by their id.
 
 #include "bookkeeping/reports/CashVoucherRows.h"
+#include "db/tables/OwnerAddresses.h"
 #include "db/tables/Partners.h"
 
 class TTransaction;
 
-// The columns of qryOwner that the voucher prints.
-struct TVoucherOwnerRow {
-    QString EntryName;
-    QString LastName, FirstName, Title, Proxy;
-    QString Street, StreetNr, City, ZIP;
-};
+// The owner's columns that the voucher prints.
+using TVoucherOwnerRow = TOwnerAddressRec;
 
 // The person's full name; the address: the proxy's line (when there is
 // one), the street line (the entrance's name when the owner has no town),

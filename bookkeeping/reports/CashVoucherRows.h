@@ -6,7 +6,7 @@
 // come from a reader given by the caller (CashVoucherParties.h reads them
 // from the database).
 
-#include "core/ui/PickerValues.h"
+#include "core/base/DateRange.h"
 #include "db/tables/BookEntries.h"
 
 #include <QString>

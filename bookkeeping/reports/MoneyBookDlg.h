@@ -4,8 +4,8 @@
 // internal vouchers (TfrxInternalBook): one class by the book, opened by
 // both journal tabs over their own lists, with the period ("Účt. obdobie").
 
-#include "bookkeeping/purposes/PurposeRules.h"
 #include "bookkeeping/reports/MoneyBookReport.h"
+#include "db/Bookkeeping.h"
 #include "platform/report/ReportDialog.h"
 #include "platform/report/ReportPeriod.h"
 

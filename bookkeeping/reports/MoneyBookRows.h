@@ -4,7 +4,7 @@
 // account and the book of internal vouchers. The cash and bank books open
 // with the balance at the period's start and close with the period's sums.
 
-#include "core/ui/PickerValues.h"
+#include "core/base/DateRange.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 

@@ -6,7 +6,7 @@
 // expense over the services, with the same line numbers.
 
 #include "bookkeeping/journal/JournalRules.h"
-#include "core/ui/PickerValues.h"
+#include "core/base/DateRange.h"
 
 #include <QStringList>
 #include <array>

@@ -6,7 +6,7 @@
 // on an owner's name or balance in the summary's preview shows that
 // owner's statement.
 
-#include "bookkeeping/purposes/PurposeRules.h"
+#include "db/Bookkeeping.h"
 #include "platform/report/ReportDialog.h"
 #include "platform/report/ReportPeriod.h"
 

@@ -8,6 +8,7 @@
 // this one rule, so the summary's prescriptions equal the statement's sums.
 // Non-visual: over the lists the dialog reads.
 
+#include "core/base/DateRange.h"
 #include "core/base/Periods.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"

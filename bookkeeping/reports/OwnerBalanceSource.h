@@ -4,8 +4,8 @@
 // order, the advance plans with their lines, and the receivables of the
 // bookkeeping mode paid by the journal's entries up to a date.
 
-#include "bookkeeping/purposes/PurposeRules.h"
 #include "bookkeeping/reports/OwnerBalanceRows.h"
+#include "db/Bookkeeping.h"
 
 std::vector<TOwnerBalanceOwner> LoadOwnerBalanceOwners();
 // The plans and their lines; the receivables only with includeReceivables,

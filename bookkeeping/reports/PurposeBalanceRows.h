@@ -3,7 +3,7 @@
 // date, amounts as booked), grouped by account group, and the transit items
 // moved between the association's own accounts.
 
-#include "core/ui/PickerValues.h"
+#include "core/base/DateRange.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/Services.h"

@@ -8,8 +8,8 @@
 // click on a service or part in the summary's preview opens its detailed
 // report over it.
 
-#include "bookkeeping/purposes/PurposeRules.h"
 #include "bookkeeping/reports/ServiceEconomyRows.h"
+#include "db/Bookkeeping.h"
 #include "platform/report/ReportDialog.h"
 #include "platform/report/ReportPeriod.h"
 

@@ -12,7 +12,8 @@ namespace {
 // association's own.
 bool IsStatementSettlement(int32_t purposeId)
 {
-    return purposeId == fpStatementPayment || (!DbSettings.IsSingleEntry && purposeId == fpStatementRounding);
+    return purposeId == fpStatementPayment ||
+           (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry && purposeId == fpStatementRounding);
 }
 } // namespace
 

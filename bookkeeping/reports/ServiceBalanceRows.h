@@ -5,7 +5,7 @@
 // entry date (the date view) or by the period it pays for (the period
 // view); its splits are converted into the currency of the period's start.
 
-#include "core/ui/PickerValues.h"
+#include "core/base/DateRange.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Services.h"
 

@@ -5,7 +5,7 @@
 // computed earlier in a pass counts for the later rows of it). A definition
 // error empties the rows and names the offending text.
 
-#include "bookkeeping/statutory/AccountTurnovers.h"
+#include "core/rules/journal/AccountTurnovers.h"
 #include "bookkeeping/statutory/StatementLine.h"
 
 struct TEvaluation {

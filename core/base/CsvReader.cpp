@@ -16,12 +16,27 @@ bool HasNonAscii(const QByteArray &bytes)
     return false;
 }
 
-bool IsUtf8(const QByteArray &bytes)
+const QByteArray KUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The text of UTF-8 bytes; *valid false when they are not UTF-8.
+QString DecodeUtf8(const QByteArray &bytes, bool *valid)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text)
-    return !decoder.hasError();
+    QString text = decoder.decode(bytes);
+    *valid = !decoder.hasError();
+    return text;
+}
+
+// The file's encoding, decided once for all its lines: UTF-8 when it
+// begins with the byte-order mark or when its non-ASCII bytes read as
+// UTF-8; Windows-1250 otherwise.
+bool IsUtf8File(const QByteArray &bytes)
+{
+    if (bytes.startsWith(KUtf8Mark))
+        return true;
+    bool valid = false;
+    DecodeUtf8(bytes, &valid);
+    return HasNonAscii(bytes) && valid;
 }
 
 // The number (from 1) of the field of the line in which the character at
@@ -47,17 +62,15 @@ int FieldNumberAt(const QString &line, qsizetype at)
     return number;
 }
 
-// The first control character of a line (below a blank: the formats use
-// none inside a line, a tab neither); -1 when there is none.
-qsizetype ControlCharacterAt(const QString &line)
+} // namespace
+
+qsizetype ControlCharacterAt(QStringView line)
 {
     for (qsizetype i = 0; i < line.size(); ++i)
         if (line[i].unicode() < 0x20)
             return i;
     return -1;
 }
-
-} // namespace
 
 std::vector<QByteArray> SplitLines(const QByteArray &bytes)
 {
@@ -79,19 +92,25 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes)
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
 {
     lines.clear();
-    if (HasNonAscii(bytes) && IsUtf8(bytes)) {
-        reason = QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.");
-        return false;
-    }
+    const bool utf8 = IsUtf8File(bytes);
+    const QByteArray content = bytes.startsWith(KUtf8Mark) ? bytes.mid(KUtf8Mark.size()) : bytes;
+    const auto notIn = [](int number, const char *encoding) {
+        return CsvLineReason(
+            number,
+            QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní %1.").arg(QString::fromLatin1(encoding)));
+    };
     int number = 0;
-    for (const QByteArray &line : SplitLines(bytes)) {
+    for (const QByteArray &line : SplitLines(content)) {
         ++number;
         bool valid = true;
-        QString text = DecodeWin1250(line, &valid);
-        if (!valid) {
+        QString text = utf8 ? DecodeUtf8(line, &valid) : DecodeWin1250(line, &valid);
+        // The database keeps its texts in Windows-1250.
+        bool held = true;
+        if (valid && utf8)
+            EncodeWin1250(text, &held);
+        if (!valid || !held) {
             lines.clear();
-            reason =
-                CsvLineReason(number, QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+            reason = notIn(number, utf8 && !valid ? "UTF-8" : "Windows-1250");
             return false;
         }
         if (const qsizetype at = ControlCharacterAt(text); at >= 0) {

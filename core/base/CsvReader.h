@@ -1,10 +1,9 @@
 #pragma once
 // The text files that the imports read (rooms, owners, readings): bytes in
-// Windows-1250, lines ended by CR LF or LF, fields separated by ";". A field
-// that begins with a double quote runs to the next double quote: the quotes
-// are dropped and a ";" right after the closing one is skipped; a quote
-// cannot stand inside a field. Other fields end at the next ";" or at the
-// end of the line and are taken as they stand (not trimmed).
+// Windows-1250 or UTF-8 (as a spreadsheet program saves "CSV UTF-8"), lines ended by CR LF or LF, fields separated by
+// ";". A field that begins with a double quote runs to the next double quote: the quotes are dropped and a ";" right
+// after the closing one is skipped; a quote cannot stand inside a field. Other fields end at the next ";" or at the end
+// of the line and are taken as they stand (not trimmed).
 //
 //   std::vector<TCsvLine> lines;
 //   if (!CsvLinesOfFile(path, lines, reason)) ...
@@ -16,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 inline constexpr char16_t KCsvSeparator = u';';
@@ -30,10 +30,17 @@ struct TCsvLine {
 // line break does not open another line.
 std::vector<QByteArray> SplitLines(const QByteArray &bytes);
 
-// The lines of a file's bytes. False, with the reason in Slovak, for a file
-// in UTF-8 (non-ASCII bytes that read as UTF-8 would read as garbage in
-// Windows-1250), a line holding a byte that is no character of
-// Windows-1250, and a line holding a control byte (below 0x20: NUL, a tab,
+// The position of the first control character of a line (below a blank:
+// NUL, a tab, a CR that ends no line...; the import files use none inside a
+// line); -1 when there is none.
+qsizetype ControlCharacterAt(QStringView line);
+
+// The lines of a file's bytes, its encoding decided once for the whole
+// file: UTF-8 when it begins with the UTF-8 byte-order mark (dropped) or
+// when its non-ASCII bytes read as UTF-8, else Windows-1250. False, with the
+// reason in Slovak, for a line that its encoding does not read, a line
+// holding a character that Windows-1250 (the database's) lacks, and a line
+// holding a control byte (below 0x20: NUL, a tab,
 // a CR that ends no line...), named by its line and field ("Riadok 3,
 // 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.

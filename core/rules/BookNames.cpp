@@ -5,10 +5,11 @@
 
 QString VoucherBookName()
 {
-    return DbSettings.IsSingleEntry ? SSingleEntryBook : SDoubleEntryBook;
+    return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry ? SSingleEntryBook : SDoubleEntryBook;
 }
 
 QString TransitItemName()
 {
-    return DbSettings.IsSingleEntry ? QStringLiteral("Priebežné položky") : QStringLiteral("Peniaze na ceste");
+    return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry ? QStringLiteral("Priebežné položky")
+                                                                 : QStringLiteral("Peniaze na ceste");
 }

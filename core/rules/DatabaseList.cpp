@@ -3,35 +3,9 @@
 #include "core/base/ConvertError.h"
 #include "core/base/FileNameYears.h"
 #include "core/rules/RecordOrders.h"
-#include "db/DbError.h"
-#include "db/SqlQuery.h"
-#include "db/Transaction.h"
+#include "db/DatabaseProbe.h"
 
 #include <QDir>
-
-namespace {
-
-QString ReadAssociationName(const QString &path, const TConnectionLogin &login)
-{
-    TDatabase db(QStringLiteral("list"));
-    db.SetDatabaseName(path);
-    db.SetLogin(login);
-    if (!db.Connect())
-        return QString();
-    QString name;
-    try {
-        TTransaction tr(&db);
-        tr.StartTransaction();
-        name = SelectValue(tr, QStringLiteral("select first 1 Name from Foc order by FocId")).toString().trimmed();
-        tr.Commit();
-    } catch (const TDbError &) {
-        name.clear();
-    }
-    db.Disconnect();
-    return name;
-}
-
-} // namespace
 
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDatabaseNames names,
                    const TConnectionLogin &login)
@@ -51,7 +25,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         info.Year = year;
         info.Extension = file.right(4); // as it is: "Dom.D12" is opened and backed up by that name
         if (names == TDatabaseNames::Read) {
-            info.Name = ReadAssociationName(dir.filePath(file), login);
+            info.Name = ProbeAssociationName(dir.filePath(file), login);
             if (info.Name.isEmpty())
                 info.Name = info.FileName;
         }

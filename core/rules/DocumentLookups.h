@@ -71,7 +71,7 @@ QString LiabilityText(const TLiability &liability, const TPartners &partners)
 {
     typename TPartners::value_type partner;
     FindPartnerById(liability.PartnerId, partners, partner);
-    const QString number = DbSettings.IsSingleEntry
+    const QString number = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
                                ? LiabilityNumberText(liability.VoucherNr)
                                : LiabilityNumberTextOfKind(liability.VoucherNr, liability.VoucherTypeId);
     return number + QStringLiteral(" - ") + liability.Description + QStringLiteral(" (") + partner.Name +
@@ -97,7 +97,7 @@ template <class TReceivable, class TPartners>
 QString ReceivableText(const TReceivable &receivable, const TPartners &partners, const std::vector<TRoomRec> &rooms,
                        const std::vector<TOwnerRec> &owners, const std::vector<TPersonRec> &persons)
 {
-    QString text = DbSettings.IsSingleEntry
+    QString text = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
                        ? ReceivableNumberText(receivable.VoucherNr)
                        : ReceivableNumberTextOfKind(receivable.VoucherNr, receivable.VoucherTypeId);
     text += QStringLiteral(" - ") + receivable.Description;

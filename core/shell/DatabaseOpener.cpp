@@ -110,7 +110,7 @@ void TDatabaseOpener::ReadFlags()
     FDbVersion = FDm.GetSysInteger(KDbVersion, 0);
     FMinProgVersion = FDm.GetSysInteger(KMinProgVersion, 0);
     DbSettings.IsSingleEntry = FDm.GetSysBoolean(QStringLiteral("IsSingleEntry"), true);
-    FDm.SetSingleEntry(DbSettings.IsSingleEntry);
+    FDm.SetBookkeeping(DbSettings.Bookkeeping());
     DbSettings.IsFirstYear = FDm.GetSysBoolean(QStringLiteral("IsFirstYear"), true);
     DbSettings.IsClosedYear = FDm.GetSysBoolean(KIsClosedYear, false);
     IsSipoUsed = FDm.GetSysBoolean(QStringLiteral("IsSipoUsed"), false);
@@ -157,7 +157,7 @@ bool TDatabaseOpener::RepairBySchema()
 
 bool TDatabaseOpener::RepairByYear()
 {
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     // 1. Statement receivables split into services.
     if (FRepairs.VerifyStatementReceivables && FYear == 2007 && DbSettings.IsFirstYear && !Flag(KStatReceivVerified)) {
         if (!EnsureBackup())

@@ -9,7 +9,7 @@ void LoadDatabaseSettings(TdmDBGlobal &dm, const QString &dataDir, const TDataba
                           const std::function<void()> &modeLoaded)
 {
     LoadDbSettings(dm, DbSettings, IsEuroYear());
-    dm.SetSingleEntry(DbSettings.IsSingleEntry);
+    dm.SetBookkeeping(DbSettings.Bookkeeping());
     if (modeLoaded)
         modeLoaded();
     if (NeedsNextYearLock(DbSettings, dataDir, database.FileName, database.Year)) {

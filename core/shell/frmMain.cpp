@@ -11,6 +11,7 @@
 #include "core/shell/dlgOpen.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
+#include "core/ui/DatabaseSwitch.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Panel.h"
 #include "core/ui/TrackingToolTip.h"
@@ -99,6 +100,9 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
         *chosen = chooser.SelectedDatabase;
         return true;
     };
+    OpenAnotherDatabase = [this](const TDatabaseInfo &database) {
+        QTimer::singleShot(0, this, [this, database] { OpenChosenDatabase(database); });
+    };
     // The application's filter sees every event once: the keys for the shown
     // module and the presses on the menu bar.
     qApp->installEventFilter(this);
@@ -106,6 +110,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
 
 TfrmMain::~TfrmMain()
 {
+    OpenAnotherDatabase = nullptr;
     qApp->removeEventFilter(this);
 }
 
@@ -400,9 +405,7 @@ void TfrmMain::Open()
     dmDBGlobal->Disconnect();
     TDatabaseInfo chosen;
     if (ChooseDatabase && ChooseDatabase(&chosen)) {
-        CurrentDatabase = chosen;
-        dmDBGlobal->SetDatabaseName(DatabaseFile());
-        ResetModules();
+        PointAt(chosen);
     } else if (dmDBGlobal->DatabaseName().isEmpty()) {
         // Nothing was open: the program ends. With nothing to choose it says
         // where the databases are expected; a choice cancelled needs no word.
@@ -412,6 +415,22 @@ void TfrmMain::Open()
         return;
     }
     OpenDatabase(miAccounting);
+}
+
+void TfrmMain::OpenChosenDatabase(const TDatabaseInfo &database)
+{
+    if (!CloseActiveModule())
+        return;
+    dmDBGlobal->Disconnect();
+    PointAt(database);
+    OpenDatabase(miAccounting);
+}
+
+void TfrmMain::PointAt(const TDatabaseInfo &database)
+{
+    CurrentDatabase = database;
+    dmDBGlobal->SetDatabaseName(DatabaseFile());
+    ResetModules();
 }
 
 void TfrmMain::Backup()

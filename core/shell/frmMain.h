@@ -82,6 +82,9 @@ public:
 
     // Actions.
     void Open();
+    // Opens another database of the installation in place of the open one
+    // (what OpenAnotherDatabase asks for).
+    void OpenChosenDatabase(const TDatabaseInfo &database);
     void Backup();
     void Restore();
 
@@ -108,6 +111,8 @@ private:
     void FormShow();
     void FormClose();
     QString DatabaseFile() const;
+    // The database chosen becomes the current one; the modules start anew.
+    void PointAt(const TDatabaseInfo &database);
 
     TInstallation FInstallation;
     TModuleList FModules;

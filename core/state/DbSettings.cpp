@@ -1,8 +1,7 @@
 #include "core/state/DbSettings.h"
 
 #include "db/DBGlobal.h"
-#include "db/SqlQuery.h"
-#include "db/Transaction.h"
+#include "db/SysDataRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,19 +11,6 @@ TDbSettings DbSettings;
 
 namespace {
 using TStored = QHash<QString, QVariant>;
-
-TStored ReadAllRows(TdmDBGlobal &dm)
-{
-    TStored rows;
-    TTransaction tr(&dm.Main());
-    tr.StartTransaction();
-    TSqlQuery q(tr);
-    q.Exec(QStringLiteral("select KeyName, Data from SysData"));
-    while (q.Next())
-        rows.insert(q.AsStr(0).trimmed(), q.Value(1));
-    tr.Commit();
-    return rows;
-}
 
 void Load(const TStored &rows, const char *key, bool &value)
 {
@@ -54,7 +40,7 @@ void Load(const TStored &rows, const char *key, QString &value)
 
 void LoadDbSettings(TdmDBGlobal &dm, TDbSettings &settings, bool euroYear)
 {
-    const TStored rows = ReadAllRows(dm);
+    const TStored rows = ReadSysDataRows(dm.Main());
     TDbSettings s; // every default
     s.StatementRoundingPrecision = euroYear ? 1 : 10;
     Load(rows, "IsSingleEntry", s.IsSingleEntry);
@@ -76,7 +62,7 @@ void LoadDbSettings(TdmDBGlobal &dm, TDbSettings &settings, bool euroYear)
 #undef HABITRA_TEXT
     settings = s;
     // The operations of the money tables that pick a twin table follow it.
-    dm.SetSingleEntry(s.IsSingleEntry);
+    dm.SetBookkeeping(s.Bookkeeping());
 }
 
 QString NextYearDatabasePath(const QString &dataDir, const QString &fileName, int year)

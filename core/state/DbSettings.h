@@ -2,6 +2,7 @@
 // The settings of the open database, loaded from its settings table each
 // time a database is opened. Every field is named like its key.
 
+#include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 
 #include <QString>
@@ -26,6 +27,12 @@ struct TDbSettings {
 #undef HABITRA_BOOL
 #undef HABITRA_INT
 #undef HABITRA_TEXT
+
+    // The bookkeeping mode that IsSingleEntry stores.
+    TBookkeeping Bookkeeping() const
+    {
+        return IsSingleEntry ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry;
+    }
 };
 
 // The settings of the database that is open now.

@@ -24,8 +24,10 @@ extern TFocGlobals FocGlobals;
 // The database chosen; empty until one is found or chosen.
 extern TDatabaseInfo CurrentDatabase;
 
-// The book-entry and the liability/receivable dialogs start from these
-// dates when set.
+// The dates of the last saved book entry (written by the book-entry dialog
+// of either mode) and of the last saved liability or receivable; a new
+// book entry, the bulk advance payments and a new document start from them
+// when set. Opening a database sets both to NullDate.
 extern TDateTime LastBookEntryDate;
 extern TDateTime LastInvoiceDate;
 // The bank account last selected on the book-entry tab; -1 none.

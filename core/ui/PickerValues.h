@@ -3,6 +3,7 @@
 // chosen with a from-picker and a to-picker; the to-picker counts only
 // while its check box is ticked.
 
+#include "core/base/DateRange.h"
 #include "db/Nulls.h"
 
 #include <QColor>
@@ -10,11 +11,6 @@
 
 class QAbstractButton;
 class TDatePicker;
-
-struct TDateRange {
-    TDateTime From = NullDate;
-    TDateTime To = NullDate;
-};
 
 bool IsEuroDateOfPicker(const TDatePicker &picker);
 bool IsEuroTransitionDateOfPicker(const TDatePicker &picker);

@@ -165,7 +165,8 @@ bool TSipoExportDialog::WriteSipoFile(const QString &ecf, const QString &ecs)
     QString error;
     {
         const THourglass hourglass;
-        error = WriteFileWhole(target, IpzFileBytes(*file), Sink);
+        RemoveTemporaryFilesOf(folder, KIpzFileNameFilter);
+        error = WriteBytesWhole(target, IpzFileBytes(*file), WriteFault);
     }
     if (!error.isEmpty()) {
         ShowError(QStringLiteral("Exportný súbor sa nepodarilo zapísať:   ") + KCrLfLf + QStringLiteral("    ") +

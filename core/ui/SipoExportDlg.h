@@ -5,13 +5,14 @@
 // dialog make its file again from its data (it may stop with a message),
 // refuses a file whose texts would break it, and writes it whole into the
 // folder: an existing file of the same name is replaced only after the user
-// agrees, and a failed write leaves no file behind. The codes are stored
-// after every export whose codes passed; the folder when the dialog is
-// hidden.
+// agrees, and a failed write leaves no file behind. A temporary IPZ file
+// that an export killed on the way left in the folder is removed first.
+// The codes are stored after every export whose codes passed; the folder
+// when the dialog is hidden.
 
 #include "core/rules/sipo/IpzFile.h"
-#include "core/rules/sipo/IpzFileWriter.h"
 #include "core/state/DbSettings.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDate>
 #include <QDialog>
@@ -47,8 +48,8 @@ public:
 
     // The day of writing; tests give a fixed one.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
-    // How the bytes reach the disk; tests put in one that fails.
-    TFileSink Sink;
+    // What the disk does to the written file; tests put in one that fails.
+    TWriteFault WriteFault;
 
     // Writes the file into the folder; true when it is in place.
     bool WriteSipoFile(const QString &ecf, const QString &ecs);

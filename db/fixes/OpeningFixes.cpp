@@ -69,7 +69,7 @@ bool VerifyStatementReceivables(bool *bad)
 {
     if (bad)
         *bad = false;
-    const bool single = dmDBGlobal->IsSingleEntry();
+    const bool single = dmDBGlobal->Bookkeeping() == TBookkeeping::SingleEntry;
     std::vector<TSplitRec> splits, receivables;
     try {
         ReadRecords(&splits,

@@ -64,10 +64,10 @@ void ShiftDates(TDatabase &database, int years)
     tx.Commit();
 }
 
-void Build(TDatabase &database, bool doubleEntry, TNewDbFixture fixture, int year)
+void Build(TDatabase &database, TBookkeeping mode, TNewDbFixture fixture, int year)
 {
     if (fixture == TNewDbFixture::None) {
-        BuildCurrentSchema(database, doubleEntry);
+        BuildCurrentSchema(database, mode);
         return;
     }
     for (const QString &path : FixtureScripts(fixture))
@@ -76,12 +76,12 @@ void Build(TDatabase &database, bool doubleEntry, TNewDbFixture fixture, int yea
 }
 } // namespace
 
-void MakeNewDatabase(const QString &fileName, bool doubleEntry, TNewDbFixture fixture)
+void MakeNewDatabase(const QString &fileName, TBookkeeping mode, TNewDbFixture fixture)
 {
     const int year = YearOfDatabaseFile(fileName);
     if (year == 0)
         throw TDbError(QStringLiteral("Názov databázy musí končiť príponou .d a dvojciferným rokom (napr. Dom.d26)."));
-    if (fixture == TNewDbFixture::V3 && doubleEntry)
+    if (fixture == TNewDbFixture::V3 && mode == TBookkeeping::DoubleEntry)
         throw TDbError(QStringLiteral("Databáza verzie 3 sa vytvára len v jednoduchom účtovníctve."));
     if (QFileInfo::exists(fileName))
         throw TDbError(QStringLiteral("Súbor %1 už existuje.").arg(fileName));
@@ -93,7 +93,7 @@ void MakeNewDatabase(const QString &fileName, bool doubleEntry, TNewDbFixture fi
             database.SetDatabaseName(fileName);
             if (!database.Connect())
                 throw TDbError(database.LastError());
-            Build(database, doubleEntry, fixture, year);
+            Build(database, mode, fixture, year);
             database.Disconnect();
         }
         SetForcedWrites(fileName, true);

@@ -4,6 +4,8 @@
 // fixtures that the upgrade chain starts from. The dated content of a
 // fixture is moved into the year of the file.
 
+#include "db/Bookkeeping.h"
+
 #include <QString>
 
 enum class TNewDbFixture {
@@ -24,4 +26,4 @@ int FixtureYear(TNewDbFixture fixture);
 // Creates the file and builds it. Throws TDbError with a Slovak text when the
 // name has no year, the file exists already, or a script fails; a file that
 // could not be built whole is removed again.
-void MakeNewDatabase(const QString &fileName, bool doubleEntry, TNewDbFixture fixture = TNewDbFixture::None);
+void MakeNewDatabase(const QString &fileName, TBookkeeping mode, TNewDbFixture fixture = TNewDbFixture::None);

@@ -35,9 +35,9 @@ void RunScripts(TDatabase &database, const QString &folder)
 }
 } // namespace
 
-void BuildCurrentSchema(TDatabase &database, bool doubleEntry)
+void BuildCurrentSchema(TDatabase &database, TBookkeeping mode)
 {
     RunScripts(database, QStringLiteral(":/schema/current"));
-    if (doubleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         RunScripts(database, QStringLiteral(":/schema/double"));
 }

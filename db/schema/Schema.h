@@ -3,6 +3,8 @@
 // with the program: every script of ":/schema/current" in name order, then,
 // for double entry, every script of ":/schema/double".
 
+#include "db/Bookkeeping.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,4 +13,4 @@ class TDatabase;
 QStringList SchemaScripts(const QString &folder); // resource paths in name order
 // Runs one script of the resources (or of a file); errors name the script.
 void RunSchemaScript(TDatabase &database, const QString &path);
-void BuildCurrentSchema(TDatabase &database, bool doubleEntry);
+void BuildCurrentSchema(TDatabase &database, TBookkeeping mode);

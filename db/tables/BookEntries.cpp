@@ -70,7 +70,7 @@ const TTableDef<RBookEntry> &UpdateDef(bool doubleEntry)
 
 bool DoubleMode()
 {
-    return !dmDBGlobal->IsSingleEntry();
+    return dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry;
 }
 
 QString EntriesTable()
@@ -380,8 +380,9 @@ void GetServicePaymentsOfEntryTx(TTransaction *tx, int32_t bookEntryId, std::vec
         SplitColumns(), {{QStringLiteral("Id"), bookEntryId}});
 }
 
-void InsertBookEntriesOfMode(TTransaction *tx, bool doubleEntry, std::vector<RBookEntry> &entries)
+void InsertBookEntriesOfMode(TTransaction *tx, TBookkeeping mode, std::vector<RBookEntry> &entries)
 {
+    const bool doubleEntry = mode == TBookkeeping::DoubleEntry;
     RequireActive(tx);
     std::map<int, int32_t> highest; // by year
     for (RBookEntry &entry : entries) {

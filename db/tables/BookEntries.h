@@ -5,6 +5,7 @@
 // as twins for the caller's mode; every other operation here picks the
 // tables of the open database's mode itself.
 
+#include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 
 #include <QString>
@@ -102,10 +103,10 @@ void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_
 // SequenceNr are written into the record, and the number is returned.
 int32_t InsertBookEntry(TTransaction *tx, TBookEntryRec &entry);
 int32_t InsertDBookEntry(TTransaction *tx, TBookEntryRec &entry);
-// Inserts the entries in their order (double-entry vouchers when
-// doubleEntry), each numbered as InsertBookEntry numbers one, asking for a
-// year's highest number only once.
-void InsertBookEntriesOfMode(TTransaction *tx, bool doubleEntry, std::vector<TBookEntryRec> &entries);
+// Inserts the entries in their order into the book of the mode, each
+// numbered as InsertBookEntry numbers one, asking for a year's highest
+// number only once.
+void InsertBookEntriesOfMode(TTransaction *tx, TBookkeeping mode, std::vector<TBookEntryRec> &entries);
 // Every column but BankAccountId and SequenceNr.
 void UpdateBookEntry(TTransaction *tx, const TBookEntryRec &entry);
 void UpdateDBookEntry(TTransaction *tx, const TBookEntryRec &entry);

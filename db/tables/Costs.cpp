@@ -12,7 +12,7 @@ const TTableDef<TCostRec> &CostDef()
                                   {IdCol(QStringLiteral("ServiceId"), &R::ServiceId),
                                    PlainIdCol(QStringLiteral("AllocMeasureTypeId"), &R::AllocMeasureTypeId),
                                    PlainIntCol(QStringLiteral("Percentage"), &R::Percentage),
-                                   StrCol(QStringLiteral("AllocationUnit"), &R::AllocationUnit, 10),
+                                   StrCol(QStringLiteral("AllocationUnit"), &R::AllocationUnit, KAllocationUnitWidth),
                                    StrCol(QStringLiteral("ConsumptionUnit"), &R::ConsumptionUnit, 6),
                                    PlainIntCol(QStringLiteral("AllocDecPlaces"), &R::AllocDecPlaces),
                                    PlainIntCol(QStringLiteral("ConsumDecPlaces"), &R::ConsumDecPlaces),

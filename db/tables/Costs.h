@@ -9,6 +9,9 @@
 
 class TTransaction;
 
+// The characters Costs.AllocationUnit holds.
+constexpr int KAllocationUnitWidth = 10;
+
 struct TCostRec {
     int32_t CostId = 0;
     int32_t ServiceId = 0;

@@ -39,7 +39,7 @@ const TTableDef<RLiability> &LiabilityDef(bool doubleEntry)
 
 const TTableDef<RLiability> &ModeDef()
 {
-    return LiabilityDef(!dmDBGlobal->IsSingleEntry());
+    return LiabilityDef(dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry);
 }
 } // namespace
 

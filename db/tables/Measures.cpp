@@ -83,3 +83,43 @@ void DeleteMeasuresOfType(TTransaction *tx, int32_t measureTypeId)
     ExecInTx(tx, QStringLiteral("delete from Measures where MeasureTypeId = :Id"),
              {{QStringLiteral("Id"), QVariant(measureTypeId)}});
 }
+
+std::vector<TMeterInUseRec> GetMetersInUse(TDateTime day, int32_t category, const std::set<int32_t> &typeIds)
+{
+    std::vector<TMeterInUseRec> meters;
+    if (typeIds.empty())
+        return meters;
+    TParams params{{QStringLiteral("Day"), DateParam(day)}, {QStringLiteral("Category"), QVariant(category)}};
+    QStringList marks;
+    for (const int32_t id : typeIds) {
+        const QString name = QStringLiteral("Type%1").arg(marks.size());
+        marks << QLatin1Char(':') + name;
+        params.push_back({name, QVariant(id)});
+    }
+    TTransaction tx;
+    InTransaction(&tx, [&] {
+        TSqlQuery q(tx);
+        q.Exec(QStringLiteral("select M.MeasureId, M.RoomId, M.MeasureTypeId, M.ProductionNr from Measures M "
+                              "join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
+                              "where M.FromDate < :Day and (M.ToDate is null or M.ToDate >= :Day) "
+                              "and T.Category = :Category and M.MeasureTypeId in (") +
+                   marks.join(QStringLiteral(", ")) +
+                   QStringLiteral(") order by M.RoomId, M.MeasureTypeId, M.FromDate, M.ProductionNr"),
+               params);
+        while (q.Next())
+            meters.push_back({q.AsId(0), q.AsId(1), q.AsId(2), q.AsStr(3)});
+    });
+    return meters;
+}
+
+std::vector<TRoomParamTypeRec> GetRoomParamTypesTx(TTransaction &tx)
+{
+    std::vector<TRoomParamTypeRec> params;
+    TSqlQuery q(tx);
+    q.Exec(QStringLiteral("select M.RoomId, M.MeasureTypeId, T.Name, T.MeasuringUnit, T.DecimalPlaces "
+                          "from Measures M join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
+                          "where T.Category = 1 order by M.RoomId, T.MeasureTypeId"));
+    while (q.Next())
+        params.push_back({q.AsId(0), q.AsId(1), q.AsStr(2), q.AsStr(3), q.AsInt(4)});
+    return params;
+}

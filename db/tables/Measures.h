@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class TTransaction;
@@ -38,6 +39,29 @@ inline void GetRoomParamMeasures(std::vector<TMeasureRec> *list)
 {
     GetMeasuresOfCategory(list);
 }
+
+// A meter in use at a day: started before it and not ended before it.
+struct TMeterInUseRec {
+    int32_t MeasureId = 0;
+    int32_t RoomId = 0;
+    int32_t MeasureTypeId = 0;
+    QString ProductionNr;
+};
+// The meters in use at day of the types given (of the category given), by
+// room, type, first day and production number; every value bound, the types
+// as a list of parameters. No type given matches none.
+std::vector<TMeterInUseRec> GetMetersInUse(TDateTime day, int32_t category, const std::set<int32_t> &typeIds);
+
+// A room's parameter (a carrier row of category 1) with its type's name,
+// unit and decimals.
+struct TRoomParamTypeRec {
+    int32_t RoomId = 0;
+    int32_t MeasureTypeId = 0;
+    QString Name, Unit;
+    int32_t Decimals = 0;
+};
+// Every room's parameters by room and type, in the caller's transaction.
+std::vector<TRoomParamTypeRec> GetRoomParamTypesTx(TTransaction &tx);
 
 void InsertMeasure(TTransaction *tx, TMeasureRec &measure);
 void UpdateMeasure(TTransaction *tx, const TMeasureRec &measure);

@@ -60,6 +60,26 @@ void GetImportPartners(std::vector<TPartnerRec> *list)
     });
 }
 
+bool GetPartnerAddressTx(TTransaction &tx, int32_t partnerId, TPartnerRec *partner)
+{
+    TSqlQuery q(tx);
+    q.Exec(
+        QStringLiteral(
+            "select distinct Name, ICO, DIC, Street, StreetNr, City, ZIP from Partners where PartnerId = :PartnerId"),
+        {{QStringLiteral("PartnerId"), IdParam(partnerId)}});
+    if (!q.Next())
+        return false;
+    *partner = TPartnerRec();
+    partner->Name = q.AsStr(QStringLiteral("Name"));
+    partner->ICO = q.AsStr(QStringLiteral("ICO"));
+    partner->DIC = q.AsStr(QStringLiteral("DIC"));
+    partner->Street = q.AsStr(QStringLiteral("Street"));
+    partner->StreetNr = q.AsStr(QStringLiteral("StreetNr"));
+    partner->City = q.AsStr(QStringLiteral("City"));
+    partner->ZIP = q.AsStr(QStringLiteral("ZIP"));
+    return true;
+}
+
 void InsertPartner(TTransaction *tx, TPartnerRec &partner)
 {
     InsertRecord(tx, PartnersDef(), partner);

@@ -35,6 +35,10 @@ void GetPartners(std::vector<TPartnerRec> *list);
 // is refused with a TDbError whose text says so.
 void GetImportPartners(std::vector<TPartnerRec> *list);
 
+// The name, company numbers and address of the partner of the id in the
+// caller's transaction; false when there is none.
+bool GetPartnerAddressTx(TTransaction &tx, int32_t partnerId, TPartnerRec *partner);
+
 void InsertPartner(TTransaction *tx, TPartnerRec &partner);
 void UpdatePartner(TTransaction *tx, const TPartnerRec &partner);
 void DeletePartner(TTransaction *tx, const TPartnerRec &partner);

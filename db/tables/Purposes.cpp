@@ -47,7 +47,7 @@ const TTableDef<TPurposeServiceRec> &LinksDef()
 {
     static const TTableDef<TPurposeServiceRec> single = MakeLinksDef(QStringLiteral("PurposeServices"));
     static const TTableDef<TPurposeServiceRec> twin = MakeLinksDef(QStringLiteral("DPurposeServices"));
-    return dmDBGlobal->IsSingleEntry() ? single : twin;
+    return dmDBGlobal->Bookkeeping() == TBookkeeping::SingleEntry ? single : twin;
 }
 } // namespace
 

@@ -44,7 +44,7 @@ const TTableDef<RReceivable> &ReceivableDef(bool doubleEntry)
 
 bool DoubleEntry()
 {
-    return !dmDBGlobal->IsSingleEntry();
+    return dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry;
 }
 
 QString ListSql(bool doubleEntry)

@@ -115,13 +115,14 @@ void MigrateAdvanceUnits(TdmDBGlobal &dm)
     });
 }
 
-void AssignBankAccountTags(TdmDBGlobal &dm, bool singleEntry)
+void AssignBankAccountTags(TdmDBGlobal &dm, TBookkeeping mode)
 {
-    const QString table = singleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
+    const QString table =
+        mode == TBookkeeping::SingleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
     TTransaction tx(&dm.Main());
     InTransaction(&tx, [&] {
         std::vector<TBankAccountNumberRec> accounts;
-        GetBankAccountNumbers(tx, singleEntry, &accounts);
+        GetBankAccountNumbers(tx, mode, &accounts);
         TSqlQuery w(tx);
         int counter = 1;
         for (const TBankAccountNumberRec &account : accounts) {

@@ -3,6 +3,8 @@
 // into the layout the step has just created. Each runs in one unit of work on
 // the main connection and raises TDbError when the database refuses.
 
+#include "db/Bookkeeping.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,8 +21,8 @@ QString FixHeatingUnit(const QString &unit, double price, const QDate &validFrom
 
 // Step 16: tags "B-1", "B-2" ... in the order of the account numbers for the
 // bank accounts, "CASH", "TRAN" and "INT" for the cash desk, money in transit
-// and internal vouchers; singleEntry chooses BankAccounts or DBankAccounts.
-void AssignBankAccountTags(TdmDBGlobal &dm, bool singleEntry);
+// and internal vouchers; the mode chooses BankAccounts or DBankAccounts.
+void AssignBankAccountTags(TdmDBGlobal &dm, TBookkeeping mode);
 
 // Step 19: meter coefficients were percentages and become factors; room
 // parameters lose theirs.

@@ -160,10 +160,11 @@ void GetServiceAdvancesForUpgrade(TTransaction &tx, int32_t advancePlanId, std::
         {{QStringLiteral("Id"), IdParam(advancePlanId)}});
 }
 
-void GetBankAccountNumbers(TTransaction &tx, bool singleEntry, std::vector<TBankAccountNumberRec> *list)
+void GetBankAccountNumbers(TTransaction &tx, TBookkeeping mode, std::vector<TBankAccountNumberRec> *list)
 {
     using R = TBankAccountNumberRec;
-    const QString table = singleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
+    const QString table =
+        mode == TBookkeeping::SingleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
     ReadRecordsTx(
         &tx, list,
         QStringLiteral("select BankAccountId, AccountNr\nfrom %1\norder by AccountNr, BankAccountId").arg(table),

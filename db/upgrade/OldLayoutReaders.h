@@ -6,6 +6,7 @@
 // a missing value (the null markers), so tables made with fewer columns read
 // too.
 
+#include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 
 #include <QString>
@@ -106,9 +107,9 @@ void GetAdvancePlansForUpgrade(TTransaction &tx, std::vector<TUpgradeAdvancePlan
 // The lines of one plan, in the sequence of their services.
 void GetServiceAdvancesForUpgrade(TTransaction &tx, int32_t advancePlanId,
                                   std::vector<TUpgradeServiceAdvanceRec> *list);
-// The accounts of BankAccounts (singleEntry) or DBankAccounts by account
+// The accounts of BankAccounts or DBankAccounts (by the mode) by account
 // number; accounts of the same number by id.
-void GetBankAccountNumbers(TTransaction &tx, bool singleEntry, std::vector<TBankAccountNumberRec> *list);
+void GetBankAccountNumbers(TTransaction &tx, TBookkeeping mode, std::vector<TBankAccountNumberRec> *list);
 
 // A copy of the record with the id; an all-zero record when there is none.
 TUpgradeServiceRec FindServiceRecord(int32_t serviceId, const std::vector<TUpgradeServiceRec> &list);

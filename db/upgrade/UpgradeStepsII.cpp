@@ -139,12 +139,13 @@ void AddPenaltyColumns(TdmDBGlobal &dm, const QString &table)
 
 // A bank account table gets its tags and order (step 16); the tag is unique
 // once every row has one.
-void AddBankAccountTags(TdmDBGlobal &dm, bool singleEntry)
+void AddBankAccountTags(TdmDBGlobal &dm, TBookkeeping mode)
 {
-    const QString table = singleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
+    const QString table =
+        mode == TBookkeeping::SingleEntry ? QStringLiteral("BankAccounts") : QStringLiteral("DBankAccounts");
     AddColumn(dm, table, QStringLiteral("AccountTag"), QStringLiteral("D_C4"));
     AddColumn(dm, table, QStringLiteral("Sequence"), QStringLiteral("D_INT"));
-    AssignBankAccountTags(dm, singleEntry);
+    AssignBankAccountTags(dm, mode);
     dm.ExecSQL(QStringLiteral("alter table %1 alter AccountTag set not null").arg(table));
     dm.ExecSQL(QStringLiteral("alter table %1 alter Sequence set not null").arg(table));
     dm.ExecSQL(QStringLiteral("alter table %1 add constraint un_%1_AccountTag unique (AccountTag)").arg(table));
@@ -218,14 +219,14 @@ bool UpgradeTo16(TdmDBGlobal &dm, QString &errorText)
     const bool done = Step(dm, 16, errorText, [&] {
         dm.ExecSQL(QStringLiteral("alter table MeasureTypes alter MeasuringUnit drop not null"));
         dm.ExecSQL(QStringLiteral("update MeasureTypes set MeasuringUnit = NULL where MeasuringUnit = '';"));
-        AddBankAccountTags(dm, true);
+        AddBankAccountTags(dm, TBookkeeping::SingleEntry);
     });
     return WithDoublePart(dm, done, errorText, UpgradeTo16Double);
 }
 
 bool UpgradeTo16Double(TdmDBGlobal &dm, QString &errorText)
 {
-    return RunGuarded(errorText, [&] { AddBankAccountTags(dm, false); });
+    return RunGuarded(errorText, [&] { AddBankAccountTags(dm, TBookkeeping::DoubleEntry); });
 }
 
 bool UpgradeTo17(TdmDBGlobal &dm, QString &errorText)

@@ -1,5 +1,7 @@
 #include "platform/report/ReportChartPainter.h"
 
+#include "platform/report/ReportFonts.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +13,18 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The chart's texts in the family of the report's texts, at their size.
+QFont InReportFamily(QFont font)
+{
+    EnsureReportFont();
+    font.setFamily(ReportFontFamily);
+    return font;
+}
+
+} // namespace
 
 void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &target)
 {
@@ -24,11 +38,13 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setVisible(data.showLegend);
     chart->setTitle(data.title);
+    chart->setTitleFont(InReportFamily(chart->titleFont()));
+    chart->legend()->setFont(InReportFamily(chart->legend()->font()));
 
     auto *axisX = new QBarCategoryAxis;
     axisX->append(data.categories);
     // Small labels, so that four years stand whole under a narrow chart.
-    QFont labels = axisX->labelsFont();
+    QFont labels = InReportFamily(axisX->labelsFont());
     labels.setPixelSize(11);
     axisX->setLabelsFont(labels);
     axisX->setTruncateLabels(false);
@@ -41,6 +57,7 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
     for (double v : data.values)
         top = std::max(top, v);
     axisY->setRange(0, top > 0 ? top * 1.2 : 1.0);
+    axisY->setLabelsFont(InReportFamily(axisY->labelsFont()));
     axisY->setVisible(data.showValueAxis);
     axisY->setGridLineVisible(data.showValueAxis);
     chart->addAxis(axisY, Qt::AlignLeft);
@@ -61,6 +78,7 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
         series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         series->setLabelsPrecision(15);
         set->setLabelColor(Qt::black);
+        set->setLabelFont(InReportFamily(set->labelFont()));
         chart->addSeries(series);
         series->attachAxis(axisX);
         series->attachAxis(axisY);
@@ -71,6 +89,7 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
             series->append(static_cast<double>(i), values[i]);
         series->setPointLabelsVisible(data.showValues);
         series->setPointLabelsFormat("@yPoint");
+        series->setPointLabelsFont(InReportFamily(series->pointLabelsFont()));
         series->setPointsVisible(true);
         chart->addSeries(series);
         auto *axisPoints = new QValueAxis;

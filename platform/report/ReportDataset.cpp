@@ -1,9 +1,5 @@
 #include "platform/report/ReportDataset.h"
 
-#include "db/Transaction.h"
-
-#include <QSqlRecord>
-
 QVariant ReportDateValue(TDateTime date)
 {
     return date == NullDate ? QVariant() : QVariant(QDateFromDate(date));
@@ -65,29 +61,15 @@ TQueryDataset::TQueryDataset(QString name, QString sql, TParams params, TDatabas
 
 void TQueryDataset::First()
 {
-    FRows.clear();
-    FColumns.clear();
     FRow = 0;
-    TTransaction tx(FDb);
-    tx.StartTransaction();
-    TSqlQuery query(tx);
-    query.Exec(FSql, FParams);
-    const QSqlRecord record = query.Raw().record();
-    for (int i = 0; i < record.count(); ++i)
-        FColumns[record.fieldName(i).toUpper()] = i;
-    while (query.Next()) {
-        std::vector<QVariant> row(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row[i] = query.IsNull(i) ? QVariant() : query.Value(i);
-        FRows.push_back(std::move(row));
-    }
-    tx.Commit();
+    FSelected = TSelectedRows();
+    FSelected = SelectRows(FDb, FSql, FParams);
 }
 
 QVariant TQueryDataset::FieldValue(const QString &field)
 {
-    const auto it = FColumns.find(field.toUpper());
-    if (it == FColumns.end() || Eof())
+    const auto it = FSelected.Columns.find(field.toUpper());
+    if (it == FSelected.Columns.end() || Eof())
         return {};
-    return FRows[FRow][it->second];
+    return FSelected.Rows[FRow][it->second];
 }

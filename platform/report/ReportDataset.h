@@ -2,7 +2,8 @@
 // The data a report runs over: a cursor with first / next / end-of-data and
 // the value of a named field of the current row.
 
-#include "db/SqlQuery.h"
+#include "db/Nulls.h"
+#include "db/SelectedRows.h"
 
 #include <QString>
 #include <QVariant>
@@ -105,8 +106,8 @@ public:
 
     void First() override;
     void Next() override { ++FRow; }
-    bool Eof() override { return FRow >= static_cast<int>(FRows.size()); }
-    int RowCount() const { return static_cast<int>(FRows.size()); }
+    bool Eof() override { return FRow >= RowCount(); }
+    int RowCount() const { return static_cast<int>(FSelected.Rows.size()); }
 
 protected:
     QVariant FieldValue(const QString &field) override;
@@ -115,7 +116,6 @@ private:
     TDatabase *FDb;
     QString FSql;
     TParams FParams;
-    std::map<QString, int> FColumns; // upper-case column name -> index
-    std::vector<std::vector<QVariant>> FRows;
+    TSelectedRows FSelected;
     int FRow = 0;
 };

@@ -22,8 +22,8 @@
 //
 //   report "Zoznam položiek" portrait 210.0x297.0 pages=2
 //   p1 gradient 10.0 10.0 190.0x8.0 #c8dcff..#283ca0
-//   p1 text 10.0 10.0 190.0x8.0 "Zoznam položiek" font="Arial" 12pt bold align=center
-//   p1 text 110.0 34.0 40.0x8.0 "2,25 €" font="Arial" 9pt align=right number=2.25 format="#,##0.00"
+//   p1 text 10.0 10.0 190.0x8.0 "Zoznam položiek" font="Liberation Sans" 12pt bold align=center
+//   p1 text 110.0 34.0 40.0x8.0 "2,25 €" font="Liberation Sans" 9pt align=right number=2.25 format="#,##0.00"
 //   p1 line 10.0 130.0 140.0x0.0 width=0.2
 //   p1 picture 10.0 35.0 30.0x20.0 image=120x80
 QString DumpPreparedReport(const TPreparedReport &report);

@@ -1,10 +1,40 @@
 #include "platform/report/ReportFonts.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace {
+
+bool ReportFontResolves()
+{
+    return QFontInfo(QFont(ReportFontFamily)).family() == ReportFontFamily;
+}
+
+} // namespace
+
+bool EnsureReportFont()
+{
+    static const bool available = [] {
+        if (ReportFontResolves())
+            return true;
+        // Where Debian installs the family (fonts-liberation2; the older
+        // fonts-liberation has the same metrics).
+        const char *folders[] = {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"};
+        const char *faces[] = {"Regular", "Bold", "Italic", "BoldItalic"};
+        for (const char *folder : folders)
+            for (const char *face : faces)
+                QFontDatabase::addApplicationFont(
+                    QStringLiteral("%1/LiberationSans-%2.ttf").arg(QLatin1String(folder), QLatin1String(face)));
+        return ReportFontResolves();
+    }();
+    return available;
+}
+
 QFont ReportUnitFont(const QFont &pointFont)
 {
+    EnsureReportFont();
     QFont font(pointFont);
     const double points = pointFont.pointSizeF() > 0 ? pointFont.pointSizeF() : 9.0;
     font.setPixelSize(static_cast<int>(std::lround(points * 25.4 / 72.0 * ReportUnitsPerMm)));

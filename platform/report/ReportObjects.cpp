@@ -1,7 +1,9 @@
 #include "platform/report/ReportObjects.h"
 
+#include "platform/report/ReportFonts.h"
+
 TReportText::TReportText(QString name, const QRectF &rect, QString text)
-    : TReportObject(TObjectKind::Text, std::move(name), rect), text(std::move(text)), font("Arial")
+    : TReportObject(TObjectKind::Text, std::move(name), rect), text(std::move(text)), font(ReportFontFamily)
 {
     font.setPointSizeF(9);
 }

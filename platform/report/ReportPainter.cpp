@@ -136,13 +136,18 @@ bool PrintReport(const TPreparedReport &report, QPrinter &printer)
     return PaintReport(report, printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
 }
 
-bool ExportReportPdf(const TPreparedReport &report, const QString &fileName)
+QString ExportReportPdf(const TPreparedReport &report, const QString &fileName, const TWriteFault &fault)
 {
-    QPdfWriter writer(fileName);
-    if (!writer.setPageLayout(ReportPageLayout(report)))
-        return false;
-    writer.setResolution(600);
-    writer.setTitle(report.name);
-    writer.setCreator("Habitra");
-    return PaintReport(report, writer);
+    return WriteDeviceWhole(
+        fileName,
+        [&report](QIODevice &file) {
+            QPdfWriter writer(&file);
+            if (!writer.setPageLayout(ReportPageLayout(report)))
+                return false;
+            writer.setResolution(600);
+            writer.setTitle(report.name);
+            writer.setCreator("Habitra");
+            return PaintReport(report, writer);
+        },
+        fault);
 }

@@ -2,6 +2,7 @@
 // Draws prepared pages on any paint device: the preview's page view, a
 // printer or a PDF file.
 
+#include "platform/files/WholeFile.h"
 #include "platform/report/PreparedReport.h"
 
 #include <QString>
@@ -20,5 +21,6 @@ bool PaintReport(const TPreparedReport &report, QPagedPaintDevice &device, int f
 // Sets an A4 page of the report's orientation on the printer and prints the
 // range of pages the printer was given (all by default).
 bool PrintReport(const TPreparedReport &report, QPrinter &printer);
-// Writes the report as a PDF file; false when the file cannot be written.
-bool ExportReportPdf(const TPreparedReport &report, const QString &fileName);
+// Writes the report as a PDF file whole (platform/files/WholeFile.h): the
+// text of the failure, empty when the file is in place.
+QString ExportReportPdf(const TPreparedReport &report, const QString &fileName, const TWriteFault &fault = {});

@@ -297,14 +297,14 @@ bool TfrmReportPreview::FindText(const QString &text)
     return false;
 }
 
-bool TfrmReportPreview::ExportPdf(const QString &fileName)
+QString TfrmReportPreview::ExportPdf(const QString &fileName)
 {
-    return ExportReportPdf(FReport, fileName);
+    return ExportReportPdf(FReport, fileName, ExportFault);
 }
 
-bool TfrmReportPreview::ExportXlsx(const QString &fileName)
+QString TfrmReportPreview::ExportXlsx(const QString &fileName)
 {
-    return ExportReportXlsx(FReport, fileName);
+    return ExportReportXlsx(FReport, fileName, ExportFault);
 }
 
 QString TfrmReportPreview::DefaultFileName(const QString &extension) const
@@ -339,9 +339,10 @@ void TfrmReportPreview::ExportWithDialog(bool spreadsheet)
         AskExportFile(spreadsheet ? "Export do tabuľky" : "Export do PDF", DefaultFileName(extension), filter);
     if (fileName.isEmpty())
         return;
-    const bool written = spreadsheet ? ExportXlsx(fileName) : ExportPdf(fileName);
-    if (!written) {
-        ShowError("Súbor " + fileName + " sa nepodarilo zapísať.", QString(), this);
+    const QString error = spreadsheet ? ExportXlsx(fileName) : ExportPdf(fileName);
+    if (!error.isEmpty()) {
+        ShowError("Súbor " + QDir::toNativeSeparators(fileName) + " sa nepodarilo zapísať.   \r\n\n" + error, QString(),
+                  this);
         return;
     }
     FStatus->setText(ExportedText(fileName));

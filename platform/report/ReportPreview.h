@@ -2,9 +2,11 @@
 // The preview window of a prepared report: pages, zoom (a page wider than
 // the window opens fitted to its width), page navigation,
 // find, the outline pane, printing, PDF and spreadsheet export (each says where its file went
-// and opens it), and clicks on tagged objects (the report's code answers
+// and opens it; a failed one leaves the file that was there and says why),
+// and clicks on tagged objects (the report's code answers
 // them, for instance by opening another preview).
 
+#include "platform/files/WholeFile.h"
 #include "platform/report/PreparedReport.h"
 
 #include <QDialog>
@@ -44,8 +46,10 @@ public:
     // Finds the next occurrence of text (ignoring case) after the last one
     // found, shows its page and marks it; false when there is none further.
     bool FindText(const QString &text);
-    bool ExportPdf(const QString &fileName);
-    bool ExportXlsx(const QString &fileName);
+    // Each writes its file whole: the text of the failure, empty when the
+    // file is in place.
+    QString ExportPdf(const QString &fileName);
+    QString ExportXlsx(const QString &fileName);
     // The report's name with the extension, in the user's documents folder.
     QString DefaultFileName(const QString &extension) const;
     TReportPageView *PageView() const { return FView; }
@@ -57,6 +61,8 @@ public:
     // written file in its program; tests replace both.
     std::function<QString(const QString &caption, const QString &fileName, const QString &filter)> AskExportFile;
     std::function<bool(const QUrl &)> OpenExportedFile;
+    // What the disk does to an exported file; tests put in one that fails.
+    TWriteFault ExportFault;
 
 signals:
     void ObjectClicked(const QString &tag);

@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportSheet.h"
 
+#include <QFile>
+#include <cerrno>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -35,12 +37,14 @@ private:
 
 } // namespace
 
-bool ExportReportXlsx(const TPreparedReport &report, const QString &fileName)
+namespace {
+
+// The workbook written into the file at path: 0 or the system's error number.
+int WriteWorkbook(const TReportSheet &content, const QString &path)
 {
-    const TReportSheet content = ReportSheetOf(report);
-    lxw_workbook *book = workbook_new(fileName.toUtf8().constData());
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
     if (!book)
-        return false;
+        return errno != 0 ? errno : EIO;
     lxw_worksheet *sheet = workbook_add_worksheet(book, content.name.toUtf8().constData());
     TXlsxFormats formats(book);
 
@@ -57,5 +61,17 @@ bool ExportReportXlsx(const TPreparedReport &report, const QString &fileName)
         else
             worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format);
     }
-    return workbook_close(book) == LXW_NO_ERROR;
+    errno = 0;
+    if (workbook_close(book) != LXW_NO_ERROR)
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+} // namespace
+
+QString ExportReportXlsx(const TPreparedReport &report, const QString &fileName, const TWriteFault &fault)
+{
+    const TReportSheet content = ReportSheetOf(report);
+    return WriteFileWhole(
+        fileName, [&content](const QString &temporary) { return WriteWorkbook(content, temporary); }, fault);
 }

@@ -2,9 +2,11 @@
 // Spreadsheet export of a prepared report: writes the cells of
 // ReportSheetOf(report) into an XLSX file.
 
+#include "platform/files/WholeFile.h"
 #include "platform/report/PreparedReport.h"
 
 #include <QString>
 
-// false when the file cannot be written.
-bool ExportReportXlsx(const TPreparedReport &report, const QString &fileName);
+// Writes the file whole (platform/files/WholeFile.h): the text of the
+// failure, empty when the file is in place.
+QString ExportReportXlsx(const TPreparedReport &report, const QString &fileName, const TWriteFault &fault = {});

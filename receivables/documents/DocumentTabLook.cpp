@@ -1,5 +1,6 @@
 #include "receivables/documents/DocumentTabLook.h"
 
+#include "core/base/AmountFormat.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/ui/Colors.h"
 #include "core/ui/CurrencyColors.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -71,12 +73,22 @@ TTreeList *NewDocumentTree(QWidget *parent)
     return tree;
 }
 
-TTreeColumn DocumentColumn(const char *caption, bool amount, bool date)
+TTreeColumn DocumentColumn(const TTreeList &tree, const char *caption, TDocumentColumn shown)
 {
+    const bool amount =
+        shown == TDocumentColumn::Payment || shown == TDocumentColumn::Paid || shown == TDocumentColumn::Remaining;
+    const bool date = shown == TDocumentColumn::IssueDate || shown == TDocumentColumn::MaturityDate;
     TTreeColumn column;
     column.Caption = QString::fromUtf8(caption);
     column.Alignment = (amount ? Qt::AlignRight : date ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     column.Width = date ? 80 : 90;
+    if (amount) {
+        // The margins of the text as the item views draw them, a pixel of the grid
+        // line; the minus of an overpaid remainder.
+        const int margins = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree) + 1) + 1;
+        const int widest = tree.fontMetrics().horizontalAdvance(FormatAmountN(2, -12345678.90)) + margins;
+        column.Width = std::max(column.Width, widest);
+    }
     return column;
 }
 

@@ -4,6 +4,7 @@
 // of the partner and description columns and the shown totals.
 
 #include "core/ui/TreeModel.h"
+#include "receivables/documents/DocumentColumns.h"
 #include "receivables/documents/DocumentPayments.h"
 
 #include <QColor>
@@ -32,9 +33,9 @@ QColor DocumentWarningText(); // the sorted caption, an active filter's text
 QLabel *DocumentTitleStrip(const QString &title);
 // The list of documents, its header shown, without root decoration.
 TTreeList *NewDocumentTree(QWidget *parent);
-// A column of the list: amounts right, dates centred and 80 pixels wide,
-// the rest left and 90 wide.
-TTreeColumn DocumentColumn(const char *caption, bool amount, bool date);
+// A column of the list: amounts right and wide enough for 12 345 678,90 in
+// the list's font, dates centred and 80 pixels wide, the rest left and 90 wide.
+TTreeColumn DocumentColumn(const TTreeList &tree, const char *caption, TDocumentColumn shown);
 // The tab's form: tool bar, filter bar, title strip, the list and the
 // totals row below, one above the other.
 void LayDocumentTab(QWidget *form, QWidget *toolBar, QWidget *filter, QWidget *title, QWidget *tree,

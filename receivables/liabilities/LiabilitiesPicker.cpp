@@ -21,7 +21,7 @@ TdlgLiabilities::TdlgLiabilities(QWidget *parent)
 void TdlgLiabilities::ShowDocuments()
 {
     if (SelectedId == -1)
-        ComboSelectId(Tab->cboxEntryType, 5, false);
+        ComboSelectId(Tab->cboxEntryType, dfUnpaid, false);
     Tab->Activate();
     if (const TTreeNode node = Tab->vst->FindNode(nkLiability, SelectedId); node != NoNode)
         Tab->vst->Select(node);

@@ -1,93 +1,34 @@
 #pragma once
 // The liabilities tab of either bookkeeping mode: TfrmLiabilities (single
-// entry) and TfrmDLiabilities (double entry). It lists the liabilities
-// with what the book entries paid of each, filters them by type, partner
-// and service, shows the totals, sorts by a clicked column and opens the
-// liability dialog for New, Copy and Edit; all editing happens there.
+// entry) and TfrmDLiabilities (double entry), the documents tab over the
+// liabilities filtered by their service: the lists it reads, the liability
+// dialog, the book of liabilities and their renumbering by date.
 
-#include "core/ui/Tab.h"
-#include "db/tables/Accounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
-#include "db/tables/Partners.h"
 #include "db/tables/Services.h"
-#include "platform/report/ReportDialog.h"
-#include "receivables/liabilities/LiabilityList.h"
-#include "receivables/liabilities/LiabilityMode.h"
+#include "receivables/documents/DocumentsTab.h"
 
-#include <set>
-
-class QComboBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QToolButton;
-class TListHeader;
-
-class TLiabilitiesTab : public TfrmTab {
+class TLiabilitiesTab : public TDocumentsTabOf<TLiabilityRec> {
     Q_OBJECT
 public:
-    TLiabilitiesTab(const TLiabilityMode &mode, QWidget *parent = nullptr);
-
-    const TLiabilityMode &Mode;
-    TTreeList *vst;
-    TListHeader *Header;
-    QComboBox *cboxEntryType, *cboxPartner, *cboxService;
-    QPushButton *btnCancelFilter, *btnPartners;
-    QPushButton *btnNewInvoice = nullptr, *btnNewOther = nullptr; // double entry
-    QAction *actnCopy, *actnPreview, *actnPrint, *actnSortByDate;
-    QAction *actnNewInvoice = nullptr, *actnNewOther = nullptr; // double entry
-    QMenu *popupNew = nullptr;                                  // double entry: the two kinds of a new liability
-    QToolButton *tbtnFunctions;
-    QLabel *lbTitle, *lbTotal, *lbPaid, *lbUnpaid;
-    QWidget *pnlFilter;
+    TLiabilitiesTab(const TDocumentKind &kind, QWidget *parent = nullptr);
 
     std::vector<TPartnerRec> Partners;
     std::vector<TServiceRec> Services;
     std::vector<TBookEntryRec> PaymentEntries;
-    std::vector<TAccountPlanRec> AccountPlans; // double entry: the posting hint
     TLiabilityList LiabilityList;
-    TLiabilityRec Liability; // the edit record
-    TLiabilityTotals Totals;
-    // Off in the picker, which hosts the tab without its re-sorting.
-    bool SortByDateAllowed = true;
-    // The day the overdue filter compares with (today).
-    TDateTime Today;
-
-    void Activate() override;
-    void Reload(int SelectId) override;
-    void LoadRecord() override;
-    void NewRecord() override;
-    void ShowRecord() override {}
-    bool SaveRecord() override;
-    void DeleteRecord() override;
-    void UpdateControls() override;
-    bool ConfirmDelete() override;
-
-    void RefreshTotals();
-    void SortBy(int column);
-    void NewLiability(int32_t voucherTypeId);
-    void CopyLiability();
-    void EditLiability();
-    void SortByDate();
-    void CancelFilter();
-    // The book of liabilities of the listed filters, previewed or printed.
-    void OpenReport(TReportMode mode);
-    // The width of the list left by the other columns (and 21 pixels): 40 %
-    // to the partner, the rest to the description.
-    void FitColumns(int width);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void OpenDialog();
-    void FillPartnerFilter();
-    void UpdateFilterLook();
-    TLiabilityFilter Filter() const;
-    void CellLook(const TNodeData &data, int column, TCellLook &look) const;
-    int FSortColumn = 0;
-    std::set<int> FLineBelow; // list positions with a separator under their row
+    void ReadLists() override;
+    void ReadDocuments() override;
+    QString PartnerText(const TLiabilityRec &liability) const override;
+    QString PostingHint(const TLiabilityRec &liability) const override;
+    TLiabilityRec NewOf(int32_t voucherTypeId) const override;
+    TLiabilityRec CopyOf(const TLiabilityRec &liability) const override;
+    bool EditInDialog() override;
+    TRenumbered RenumberByDate(TTransaction &tx) override;
+    void ShowReport(TReportMode mode, const QStringList &filterTexts) override;
 };
 
 class TfrmLiabilities : public TLiabilitiesTab {

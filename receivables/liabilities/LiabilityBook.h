@@ -7,11 +7,11 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Partners.h"
 #include "receivables/books/DocumentBookLines.h"
-#include "receivables/liabilities/LiabilityList.h"
+#include "receivables/documents/DocumentList.h"
 
 std::vector<TDocumentBookLine> LiabilityBookLines(const TLiabilityList &liabilities,
                                                   const std::vector<TBookEntryRec> &paymentEntries,
                                                   const std::vector<TPartnerRec> &partners,
                                                   const std::vector<TBankAccountRec> &bankAccounts,
-                                                  const TLiabilityMode &mode, const TDocumentBookPeriod &period,
-                                                  const TLiabilityFilter &filter, TDateTime today);
+                                                  const TDocumentKind &mode, const TDocumentBookPeriod &period,
+                                                  const TDocumentFilter &filter, TDateTime today);

@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/AmountParsing.h"
 #include "core/base/Calendar.h"
+#include "core/base/FlagScope.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -48,7 +49,7 @@ QString AmountText(double amount, int decimals)
 
 } // namespace
 
-TLiabilityDlg::TLiabilityDlg(const TLiabilityMode &mode, const TLiabilityRec &liability,
+TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &liability,
                              const TLiabilityList &liabilities, QWidget *parent)
     : QDialog(parent), Mode(mode), Liability(liability), FLiabilities(liabilities)
 {
@@ -175,50 +176,51 @@ void TLiabilityDlg::ShowLiability()
     dtMaturityDate->SetMaxDate(LatestMaturityDate());
     dtFromPeriod->SetMaxDate(LatestFromMonth());
     dtToPeriod->SetMaxDate(Day28OfMonth(LatestFromMonth()));
-    Loading = true;
-    GetServices(&FServices);
-    if (Mode.DoubleEntry) {
-        GetDPurposes(&FPurposes);
-        GetPurposeServices(&FLinks);
+    {
+        const TFlagScope loading(Loading);
+        GetServices(&FServices);
+        if (Mode.DoubleEntry) {
+            GetDPurposes(&FPurposes);
+            GetPurposeServices(&FLinks);
+        }
+        QString caption = QStringLiteral("Záväzok");
+        if (Mode.DoubleEntry)
+            caption = Liability.VoucherTypeId == KOtherLiability ? QStringLiteral("Iný záväzok")
+                                                                 : QStringLiteral("Prijatá faktúra");
+        if (Liability.LiabilityId >= 0)
+            caption += QStringLiteral("  (Oprava)");
+        setWindowTitle(caption);
+        FillPartners();
+        ComboSelectId(cboxPartner, Liability.PartnerId, false);
+        ShowLimitedText(edInvoiceNr, Liability.InvoiceNr);
+        InvoiceNrTyped = Liability.LiabilityId < -1;
+        if (Liability.VoucherNr == 0)
+            Liability.VoucherNr = DrawLiabilityNumber(Liability, FLiabilities, Mode);
+        ShowNumber();
+        dtIssueDate->SetDate(Liability.IssueDate);
+        dtMaturityDate->SetDate(Liability.MaturityDate);
+        if (cboxPurpose) {
+            cboxPurpose->clear();
+            for (const auto &p : FPurposes)
+                if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != 1)
+                    ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
+            ComboSelectId(cboxPurpose, Liability.PurposeId, false);
+        }
+        FillServices();
+        ComboSelectId(cboxService, Liability.ServiceId, false);
+        UpdateUnit();
+        dtFromPeriod->SetDate(Liability.FromPeriod);
+        const bool ticked = Liability.ToPeriod > NullDate;
+        chbxToPeriod->setChecked(ticked);
+        dtToPeriod->setVisible(ticked);
+        dtToPeriod->SetDate(ticked ? Day28OfMonth(Liability.ToPeriod) : NullDate);
+        edAmount->setText(AmountText(Liability.Amount, 3));
+        edPayment->setText(AmountText(Liability.Payment, 2));
+        ShowLimitedText(edDescription, Liability.Description);
+        btnOK->setEnabled(!IsLockedYear &&
+                          (Liability.LiabilityId < 0 || DbSettings.IsFirstYear || Liability.FromPeriod >= YearStart));
+        DescriptionTyped = !Liability.Description.isEmpty() && Liability.Description != Proposed();
     }
-    QString caption = QStringLiteral("Záväzok");
-    if (Mode.DoubleEntry)
-        caption = Liability.VoucherTypeId == KOtherLiability ? QStringLiteral("Iný záväzok")
-                                                             : QStringLiteral("Prijatá faktúra");
-    if (Liability.LiabilityId >= 0)
-        caption += QStringLiteral("  (Oprava)");
-    setWindowTitle(caption);
-    FillPartners();
-    ComboSelectId(cboxPartner, Liability.PartnerId, false);
-    ShowLimitedText(edInvoiceNr, Liability.InvoiceNr);
-    InvoiceNrTyped = Liability.LiabilityId < -1;
-    if (Liability.VoucherNr == 0)
-        Liability.VoucherNr = DrawLiabilityNumber(Liability, FLiabilities, Mode);
-    ShowNumber();
-    dtIssueDate->SetDate(Liability.IssueDate);
-    dtMaturityDate->SetDate(Liability.MaturityDate);
-    if (cboxPurpose) {
-        cboxPurpose->clear();
-        for (const auto &p : FPurposes)
-            if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != 1)
-                ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
-        ComboSelectId(cboxPurpose, Liability.PurposeId, false);
-    }
-    FillServices();
-    ComboSelectId(cboxService, Liability.ServiceId, false);
-    UpdateUnit();
-    dtFromPeriod->SetDate(Liability.FromPeriod);
-    const bool ticked = Liability.ToPeriod > NullDate;
-    chbxToPeriod->setChecked(ticked);
-    dtToPeriod->setVisible(ticked);
-    dtToPeriod->SetDate(ticked ? Day28OfMonth(Liability.ToPeriod) : NullDate);
-    edAmount->setText(AmountText(Liability.Amount, 3));
-    edPayment->setText(AmountText(Liability.Payment, 2));
-    ShowLimitedText(edDescription, Liability.Description);
-    btnOK->setEnabled(!IsLockedYear &&
-                      (Liability.LiabilityId < 0 || DbSettings.IsFirstYear || Liability.FromPeriod >= YearStart));
-    DescriptionTyped = !Liability.Description.isEmpty() && Liability.Description != Proposed();
-    Loading = false;
     UpdateToPeriod();
     UpdateDescription();
     UpdateCurrency();
@@ -246,7 +248,7 @@ void TLiabilityDlg::FillServices()
 
 void TLiabilityDlg::ShowNumber()
 {
-    edVoucherNr->setText(Mode.NumberText(Liability));
+    edVoucherNr->setText(Mode.NumberText(Liability.VoucherNr, Liability.VoucherTypeId));
 }
 
 void TLiabilityDlg::DrawNumber()
@@ -263,28 +265,29 @@ void TLiabilityDlg::PartnerOrDateChanged(bool dateChanged)
 {
     if (Loading || Liability.LiabilityId >= 0)
         return;
-    Loading = true;
-    const TLiabilityRec *same = FindLiabilityOfPartnerAtDate(ComboSelectedId(cboxPartner), dtIssueDate->Date(),
-                                                             Liability.VoucherTypeId, FLiabilities, Mode);
-    if (!same) {
-        if (!InvoiceNrTyped)
-            edInvoiceNr->clear();
-        dtMaturityDate->SetDate(dtIssueDate->Date() + 14);
-        DrawNumber();
-        dtFromPeriod->SetDate(StartOfMonth(DateFromQDate(QDateFromDate(dtIssueDate->Date()).addMonths(-1))));
-        dtToPeriod->SetDate(NullDate);
-    } else {
-        ShowLimitedText(edInvoiceNr, same->InvoiceNr);
-        dtMaturityDate->SetDate(same->MaturityDate);
-        Liability.VoucherNr = same->VoucherNr;
-        ShowNumber();
-        dtFromPeriod->SetDate(same->FromPeriod);
-        const bool ticked = same->ToPeriod > NullDate;
-        chbxToPeriod->setChecked(ticked);
-        dtToPeriod->setVisible(ticked);
-        dtToPeriod->SetDate(ticked ? Day28OfMonth(same->ToPeriod) : NullDate);
+    {
+        const TFlagScope loading(Loading);
+        const TLiabilityRec *same = FindLiabilityOfPartnerAtDate(ComboSelectedId(cboxPartner), dtIssueDate->Date(),
+                                                                 Liability.VoucherTypeId, FLiabilities, Mode);
+        if (!same) {
+            if (!InvoiceNrTyped)
+                edInvoiceNr->clear();
+            dtMaturityDate->SetDate(dtIssueDate->Date() + 14);
+            DrawNumber();
+            dtFromPeriod->SetDate(StartOfMonth(DateFromQDate(QDateFromDate(dtIssueDate->Date()).addMonths(-1))));
+            dtToPeriod->SetDate(NullDate);
+        } else {
+            ShowLimitedText(edInvoiceNr, same->InvoiceNr);
+            dtMaturityDate->SetDate(same->MaturityDate);
+            Liability.VoucherNr = same->VoucherNr;
+            ShowNumber();
+            dtFromPeriod->SetDate(same->FromPeriod);
+            const bool ticked = same->ToPeriod > NullDate;
+            chbxToPeriod->setChecked(ticked);
+            dtToPeriod->setVisible(ticked);
+            dtToPeriod->SetDate(ticked ? Day28OfMonth(same->ToPeriod) : NullDate);
+        }
     }
-    Loading = false;
     UpdateToPeriod();
     UpdateDescription();
     if (dateChanged)
@@ -353,14 +356,13 @@ void TLiabilityDlg::UpdateDescription()
 {
     if (Loading || DescriptionTyped)
         return;
-    const bool guard = std::exchange(Loading, true);
+    const TFlagScope loading(Loading);
     edDescription->setText(Proposed());
-    Loading = guard;
 }
 
 void TLiabilityDlg::UpdateToPeriod()
 {
-    const bool guard = std::exchange(Loading, true);
+    const TFlagScope loading(Loading);
     const TDateTime from = dtFromPeriod->Date();
     dtToPeriod->SetFormat(QStringLiteral("'až' MM / ") + QString::number(YearOf(from)));
     const TToPeriod to =
@@ -369,7 +371,6 @@ void TLiabilityDlg::UpdateToPeriod()
     chbxToPeriod->setChecked(to.Ticked);
     dtToPeriod->setVisible(to.Ticked);
     chbxToPeriod->setEnabled(to.CheckEnabled);
-    Loading = guard;
 }
 
 void TLiabilityDlg::UpdateCurrency()
@@ -396,9 +397,10 @@ void TLiabilityDlg::btnPartnersClick()
 {
     const int32_t chosen = ShowPartners(this, ComboSelectedId(cboxPartner));
     const int32_t kept = ComboSelectedId(cboxPartner);
-    const bool guard = std::exchange(Loading, true);
-    FillPartners();
-    Loading = guard;
+    {
+        const TFlagScope loading(Loading);
+        FillPartners();
+    }
     ComboSelectId(cboxPartner, Liability.LiabilityId < 0 ? chosen : kept, false);
 }
 

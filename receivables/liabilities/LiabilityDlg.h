@@ -10,7 +10,7 @@
 #include "db/tables/Partners.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/Services.h"
-#include "receivables/liabilities/LiabilityMode.h"
+#include "receivables/documents/DocumentKind.h"
 
 #include <QDialog>
 
@@ -27,10 +27,10 @@ class TLiabilityDlg : public QDialog {
     Q_OBJECT
 public:
     // liabilities: the tab's list (numbers, the partner's other lines).
-    TLiabilityDlg(const TLiabilityMode &mode, const TLiabilityRec &liability, const TLiabilityList &liabilities,
+    TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &liability, const TLiabilityList &liabilities,
                   QWidget *parent = nullptr);
 
-    const TLiabilityMode &Mode;
+    const TDocumentKind &Mode;
     // In: the tab's record; out after OK: the stored one (a new id after an insert).
     TLiabilityRec Liability;
 

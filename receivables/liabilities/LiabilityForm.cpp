@@ -70,7 +70,7 @@ TLiabilityRec PrepareCopyOfLiability(const TLiabilityRec &source, TDateTime toda
     return l;
 }
 
-int32_t DrawLiabilityNumber(const TLiabilityRec &l, const TLiabilityList &liabilities, const TLiabilityMode &mode)
+int32_t DrawLiabilityNumber(const TLiabilityRec &l, const TLiabilityList &liabilities, const TDocumentKind &mode)
 {
     return mode.DoubleEntry
                ? NextDLiabilityDocNumber(l.PartnerId, l.InvoiceNr, l.VoucherTypeId, -2, liabilities, l.IssueDate)
@@ -78,7 +78,7 @@ int32_t DrawLiabilityNumber(const TLiabilityRec &l, const TLiabilityList &liabil
 }
 
 const TLiabilityRec *FindLiabilityOfPartnerAtDate(int32_t partnerId, TDateTime issueDate, int32_t voucherTypeId,
-                                                  const TLiabilityList &liabilities, const TLiabilityMode &mode)
+                                                  const TLiabilityList &liabilities, const TDocumentKind &mode)
 {
     for (const auto &l : liabilities)
         if (l.PartnerId == partnerId && l.IssueDate == issueDate &&
@@ -109,7 +109,7 @@ TToPeriod UpdateToPeriod(TDateTime fromMonth, TDateTime toMonth, bool ticked)
     return result;
 }
 
-TCheckResult CheckLiability(const TLiabilityInput &in, const TServiceList &services, const TLiabilityMode &mode)
+TCheckResult CheckLiability(const TLiabilityInput &in, const TServiceList &services, const TDocumentKind &mode)
 {
     using R = TLiabilityRec;
     const bool closedYearsLocked = !DbSettings.IsFirstYear;

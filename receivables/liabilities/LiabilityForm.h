@@ -8,7 +8,7 @@
 #include "core/base/FieldRef.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Services.h"
-#include "receivables/liabilities/LiabilityMode.h"
+#include "receivables/documents/DocumentKind.h"
 
 #include <QString>
 
@@ -30,12 +30,12 @@ TDateTime LatestFromMonth();
 // invoice's line, else the next of the issue year (LiabDigits widened when
 // needed).
 int32_t DrawLiabilityNumber(const TLiabilityRec &liability, const TLiabilityList &liabilities,
-                            const TLiabilityMode &mode);
+                            const TDocumentKind &mode);
 
 // Another line of the partner issued exactly that day (of the same voucher
 // type in double entry); nullptr when none.
 const TLiabilityRec *FindLiabilityOfPartnerAtDate(int32_t partnerId, TDateTime issueDate, int32_t voucherTypeId,
-                                                  const TLiabilityList &liabilities, const TLiabilityMode &mode);
+                                                  const TLiabilityList &liabilities, const TDocumentKind &mode);
 
 // "03/11 - Teplo" or "03-05/11 - Teplo"; toMonth NullDate for one month,
 // serviceName empty for no service.
@@ -71,7 +71,7 @@ inline constexpr const char *KLiabilityToMonthField = "LiabilityToMonth";
 // The checks of OK in order; the reasons are Slovak, the field tells the caller
 // which label and widget they concern (the maturity's refusal of an earlier
 // date names the maturity date).
-TCheckResult CheckLiability(const TLiabilityInput &input, const TServiceList &services, const TLiabilityMode &mode);
+TCheckResult CheckLiability(const TLiabilityInput &input, const TServiceList &services, const TDocumentKind &mode);
 // The record of the checked input: texts cut to their columns, the amount
 // rounded to 2 decimals, the consumption to 3 (NULL when empty or not
 // asked), the period's end the last day of its month.

@@ -1,5 +1,7 @@
 #include "receivables/liabilities/LiabilityWriter.h"
 
+#include "receivables/liabilities/LiabilityList.h"
+
 #include "core/base/MessageTexts.h"
 #include "core/rules/DocumentLookups.h"
 #include "core/rules/MoneyLookups.h"
@@ -8,14 +10,14 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
 
-void StoreLiability(TTransaction &tx, TLiabilityRec &liability, const TLiabilityMode &mode,
+void StoreLiability(TTransaction &tx, TLiabilityRec &liability, const TDocumentKind &mode,
                     const std::vector<TPartnerRec> &partners)
 {
     if (liability.LiabilityId < 0) {
-        mode.Insert(tx, liability);
+        InsertLiabilityOfKind(tx, liability, mode);
         return;
     }
-    mode.Update(tx, liability);
+    UpdateLiabilityOfKind(tx, liability, mode);
     PropagateToBookEntries(tx, liability, mode, partners);
 }
 
@@ -23,7 +25,7 @@ namespace {
 
 // The expense purpose of the service: in double entry any ordinary purpose
 // linked to it, whatever its voucher type.
-int32_t ExpensePurposeOfService(int32_t serviceId, const TLiabilityMode &mode)
+int32_t ExpensePurposeOfService(int32_t serviceId, const TDocumentKind &mode)
 {
     std::vector<TPurposeServiceRec> links;
     GetPurposeServices(&links);
@@ -40,7 +42,7 @@ int32_t ExpensePurposeOfService(int32_t serviceId, const TLiabilityMode &mode)
 
 } // namespace
 
-void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, const TLiabilityMode &mode,
+void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, const TDocumentKind &mode,
                             const std::vector<TPartnerRec> &partners)
 {
     std::vector<TBookEntryRec> entries;
@@ -64,11 +66,4 @@ void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, co
         DeleteServicePayments(&tx, entry);
         InsertServicePayment(&tx, {entry.BookEntryId, liability.ServiceId, entry.Payment});
     }
-}
-
-QString LiabilityInUseMessage(const TDbError &error, const TLiabilityMode &mode)
-{
-    if (!error.Mentions(QLatin1String(mode.DeleteConstraint)))
-        return QString();
-    return InUseMessage(QStringLiteral("Tento záväzok"), QString::fromUtf8(mode.JournalName));
 }

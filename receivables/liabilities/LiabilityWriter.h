@@ -5,7 +5,7 @@
 
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
-#include "receivables/liabilities/LiabilityMode.h"
+#include "receivables/documents/DocumentKind.h"
 
 #include <QString>
 #include <vector>
@@ -15,7 +15,7 @@ class TTransaction;
 
 // Inserts a liability whose id is below 0 (the new id written into it),
 // else updates it and runs PropagateToBookEntries.
-void StoreLiability(TTransaction &tx, TLiabilityRec &liability, const TLiabilityMode &mode,
+void StoreLiability(TTransaction &tx, TLiabilityRec &liability, const TDocumentKind &mode,
                     const std::vector<TPartnerRec> &partners);
 
 // Every entry that pays the liability, read again in tx: partner, period
@@ -23,9 +23,5 @@ void StoreLiability(TTransaction &tx, TLiabilityRec &liability, const TLiability
 // liability; an entry whose first split is of another service gets the
 // expense purpose of the liability's service; its splits become one split
 // of that service with the entry's whole amount.
-void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, const TLiabilityMode &mode,
+void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, const TDocumentKind &mode,
                             const std::vector<TPartnerRec> &partners);
-
-// The text of a refused deletion ("Tento záväzok ..." naming the journal)
-// when book entries pay the liability; empty for any other error.
-QString LiabilityInUseMessage(const TDbError &error, const TLiabilityMode &mode);

@@ -1,18 +1,17 @@
 #include "receivables/receivables/ReceivableBook.h"
 
 #include "core/rules/DocNumbering.h"
+#include "receivables/receivables/ReceivableList.h"
 
 std::vector<TDocumentBookLine> ReceivableBookLines(const TReceivableLists &lists,
                                                    const std::vector<TBankAccountRec> &bankAccounts,
-                                                   TReceivableMode mode, const TDocumentBookPeriod &period,
-                                                   const TReceivableFilter &filter, TDateTime today)
+                                                   const TDocumentKind &kind, const TDocumentBookPeriod &period,
+                                                   const TDocumentFilter &filter, TDateTime today)
 {
     TDocumentBook<TReceivableRec, TBookEntryRec> book;
-    book.Taken = [&](const TReceivableRec &r) { return PassesReceivableFilter(r, filter, today); };
-    book.NumberText = [mode](const TReceivableRec &r) { return ReceivableNumberOf(r, mode); };
-    book.PartnerText = [&](const TReceivableRec &r) {
-        return ReceivableCellText(r, TReceivableColumn::Partner, mode, lists);
-    };
+    book.Taken = [&](const TReceivableRec &r) { return PassesDocumentFilter(r, filter, today); };
+    book.NumberText = [&kind](const TReceivableRec &r) { return kind.NumberText(r.VoucherNr, r.VoucherTypeId); };
+    book.PartnerText = ReceivablePartnerText(lists);
     book.Pays = [](const TBookEntryRec &e, const TReceivableRec &r) { return e.ReceivableId == r.ReceivableId; };
     book.EntryNumberText = [&](const TBookEntryRec &e) {
         return VoucherNumberText(bankAccounts, e.VoucherNr, e.BankAccountId, e.IsIncome);

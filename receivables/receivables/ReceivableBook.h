@@ -6,12 +6,12 @@
 
 #include "db/tables/BankAccounts.h"
 #include "receivables/books/DocumentBookLines.h"
-#include "receivables/receivables/ReceivableList.h"
+#include "receivables/documents/DocumentList.h"
 #include "receivables/receivables/ReceivableRules.h"
 
 // lists: the tab's receivables (in its order), the entries paying them (by
 // entry date) and the partners, owners, rooms and persons named.
 std::vector<TDocumentBookLine> ReceivableBookLines(const TReceivableLists &lists,
                                                    const std::vector<TBankAccountRec> &bankAccounts,
-                                                   TReceivableMode mode, const TDocumentBookPeriod &period,
-                                                   const TReceivableFilter &filter, TDateTime today);
+                                                   const TDocumentKind &kind, const TDocumentBookPeriod &period,
+                                                   const TDocumentFilter &filter, TDateTime today);

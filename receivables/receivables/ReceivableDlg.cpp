@@ -81,9 +81,9 @@ QString ToMonthFormat(TDateTime fromMonth)
 
 } // namespace
 
-TdlgReceivable::TdlgReceivable(TReceivableMode mode, QWidget *parent) : QDialog(parent), FMode(mode)
+TdlgReceivable::TdlgReceivable(const TDocumentKind &kind, QWidget *parent) : QDialog(parent), FKind(kind)
 {
-    const bool doubleEntry = mode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = kind.DoubleEntry;
     setObjectName(doubleEntry ? QStringLiteral("dlgDReceivable") : QStringLiteral("dlgReceivable"));
     setWindowTitle(QStringLiteral("Pohľadávka"));
 
@@ -227,7 +227,7 @@ void TdlgReceivable::showEvent(QShowEvent *event)
 void TdlgReceivable::FormShow()
 {
     const TFlagScope loading(FLoading);
-    const bool doubleEntry = FMode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = FKind.DoubleEntry;
     dtIssueDate->SetMaxDate(IncMonth(UpperDateBound(), 12));
     dtMaturityDate->SetMaxDate(IncMonth(UpperDateBound(), 24));
     dtFrom->SetMaxDate(LastPickableMonth());
@@ -256,7 +256,7 @@ void TdlgReceivable::FormShow()
     ComboSelectId(cboxOwner, Receivable.OwnerId, false);
     ShowLimitedText(edInvoiceNr, Receivable.InvoiceNr);
 
-    TReceivableForm form = FormOfReceivable(FMode, Receivable, FRows);
+    TReceivableForm form = FormOfReceivable(FKind, Receivable, FRows);
     if (Receivable.VoucherNr == 0) {
         Receivable.VoucherNr = NextReceivableNumber(form, Lists);
         form.VoucherNr = Receivable.VoucherNr;
@@ -299,7 +299,7 @@ void TdlgReceivable::FormShow()
 TReceivableForm TdlgReceivable::ReadForm() const
 {
     TReceivableForm form;
-    form.Mode = FMode;
+    form.Kind = &FKind;
     form.ReceivableId = Receivable.ReceivableId;
     form.VoucherTypeId = Receivable.VoucherTypeId;
     form.IsOwner = rbOwner->isChecked();
@@ -309,7 +309,7 @@ TReceivableForm TdlgReceivable::ReadForm() const
     form.VoucherNr = Receivable.VoucherNr;
     form.IssueDate = dtIssueDate->Date();
     form.MaturityDate = dtMaturityDate->Date();
-    form.PurposeId = FMode == TReceivableMode::DoubleEntry ? ComboSelectedId(cboxPurpose) : -1;
+    form.PurposeId = FKind.DoubleEntry ? ComboSelectedId(cboxPurpose) : -1;
     form.ServiceId = ComboSelectedId(cboxService);
     form.ServiceEnabled = cboxService->isEnabled();
     form.FromMonth = StartOfMonth(dtFrom->Date());
@@ -355,7 +355,7 @@ void TdlgReceivable::FillPurposeCombo(const TReceivableForm &form)
 
 void TdlgReceivable::ServiceRefresh()
 {
-    const bool doubleEntry = FMode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = FKind.DoubleEntry;
     TReceivableForm form = ReadForm();
     if (doubleEntry)
         FillPurposeCombo(form);
@@ -512,7 +512,7 @@ void TdlgReceivable::OpenCalculator()
 
 bool TdlgReceivable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edPayment && event->type() == QEvent::MouseButtonPress && FMode == TReceivableMode::DoubleEntry &&
+    if (watched == edPayment && event->type() == QEvent::MouseButtonPress && FKind.DoubleEntry &&
         edPayment->isReadOnly() && edPayment->text().isEmpty() && btnBreakdown->isEnabled()) {
         btnBreakdownClick();
         return true;
@@ -610,7 +610,7 @@ bool TdlgReceivable::Save()
             tx.StartTransaction();
             if (rec.ReceivableId < -1)
                 rec.ReceivableId = -1;
-            WriteReceivable(&tx, FMode, rec, StoredReceivableRows(form, rec));
+            WriteReceivable(&tx, FKind, rec, StoredReceivableRows(form, rec));
             tx.Commit();
         } catch (const TDbError &error) {
             if (tx.InTransaction())
@@ -632,7 +632,7 @@ void TdlgReceivable::Propagate(const TReceivableRec &saved, int32_t serviceId)
     TTransaction tx;
     try {
         tx.StartTransaction();
-        const TPropagation result = PropagateToBookEntries(&tx, FMode, saved, serviceId, Lists);
+        const TPropagation result = PropagateToBookEntries(&tx, FKind, saved, serviceId, Lists);
         if (result == TPropagation::Unplaceable) {
             tx.Rollback();
             hourglass.Restore();
@@ -649,9 +649,9 @@ void TdlgReceivable::Propagate(const TReceivableRec &saved, int32_t serviceId)
     }
 }
 
-bool EditReceivable(QWidget *parent, TReceivableMode mode, TReceivableRec &rec, const TReceivableLists &lists)
+bool EditReceivable(QWidget *parent, const TDocumentKind &kind, TReceivableRec &rec, const TReceivableLists &lists)
 {
-    TdlgReceivable dialog(mode, parent);
+    TdlgReceivable dialog(kind, parent);
     dialog.Receivable = rec;
     dialog.Lists = lists;
     if (dialog.exec() != QDialog::Accepted)

@@ -26,7 +26,7 @@ class TEditAlign;
 class TdlgReceivable : public QDialog {
     Q_OBJECT
 public:
-    TdlgReceivable(TReceivableMode mode, QWidget *parent = nullptr);
+    TdlgReceivable(const TDocumentKind &kind, QWidget *parent = nullptr);
 
     // The record to show (ReceivableId -1 new, below -1 a copy); after OK the
     // stored record with its id.
@@ -78,7 +78,7 @@ private:
     bool Save();
     void Propagate(const TReceivableRec &saved, int32_t serviceId);
 
-    TReceivableMode FMode;
+    const TDocumentKind &FKind;
     TServicePaymentList FRows;
     bool FLoading = false;
     bool FDescriptionTyped = false;
@@ -87,4 +87,4 @@ private:
 
 // Shows the dialog for the tab's record: true after OK, with the stored
 // record (its new id after an insert) in rec.
-bool EditReceivable(QWidget *parent, TReceivableMode mode, TReceivableRec &rec, const TReceivableLists &lists);
+bool EditReceivable(QWidget *parent, const TDocumentKind &kind, TReceivableRec &rec, const TReceivableLists &lists);

@@ -28,7 +28,7 @@ constexpr int32_t KStatementPaymentPurposeId = 3;
 
 bool IsDoubleEntryForm(const TReceivableForm &form)
 {
-    return form.Mode == TReceivableMode::DoubleEntry;
+    return form.Kind->DoubleEntry;
 }
 
 const TServiceRec *ServiceOfId(int32_t id, const TServiceList &services)
@@ -55,10 +55,10 @@ QString ClosedYearReason(const char *what, TDateTime date)
 
 } // namespace
 
-TReceivableLists LoadReceivableLists(TReceivableMode mode)
+TReceivableLists LoadReceivableLists(const TDocumentKind &kind)
 {
     TReceivableLists lists;
-    if (mode == TReceivableMode::DoubleEntry) {
+    if (kind.DoubleEntry) {
         GetDReceivables(&lists.Receivables);
         GetDPurposes(&lists.Purposes);
     } else {
@@ -80,10 +80,10 @@ bool IsStatementChoice(const TReceivableForm &form)
     return IsDoubleEntryForm(form) ? form.PurposeId == KStatementPurposeId : form.ServiceId == KStatementServiceId;
 }
 
-TReceivableForm FormOfReceivable(TReceivableMode mode, const TReceivableRec &rec, const TServicePaymentList &rows)
+TReceivableForm FormOfReceivable(const TDocumentKind &kind, const TReceivableRec &rec, const TServicePaymentList &rows)
 {
     TReceivableForm form;
-    form.Mode = mode;
+    form.Kind = &kind;
     form.ReceivableId = rec.ReceivableId;
     form.VoucherTypeId = rec.VoucherTypeId;
     form.IsOwner = rec.PartnerId == -1;
@@ -93,8 +93,8 @@ TReceivableForm FormOfReceivable(TReceivableMode mode, const TReceivableRec &rec
     form.VoucherNr = rec.VoucherNr;
     form.IssueDate = rec.IssueDate;
     form.MaturityDate = rec.MaturityDate;
-    form.PurposeId = mode == TReceivableMode::DoubleEntry ? rec.PurposeId : -1;
-    if (mode == TReceivableMode::SingleEntry && rec.IsStatement)
+    form.PurposeId = kind.DoubleEntry ? rec.PurposeId : -1;
+    if (!kind.DoubleEntry && rec.IsStatement)
         form.ServiceId = KStatementServiceId;
     else
         form.ServiceId = rows.empty() ? -1 : FirstServiceIdOfReceivableSplits(rows);
@@ -339,9 +339,9 @@ TServicePaymentList StoredReceivableRows(const TReceivableForm &form, const TRec
     return rows;
 }
 
-void WriteReceivable(TTransaction *tx, TReceivableMode mode, TReceivableRec &rec, const TServicePaymentList &rows)
+void WriteReceivable(TTransaction *tx, const TDocumentKind &kind, TReceivableRec &rec, const TServicePaymentList &rows)
 {
-    const bool doubleEntry = mode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = kind.DoubleEntry;
     if (rec.ReceivableId < 0) {
         if (doubleEntry)
             InsertDReceivable(tx, rec);
@@ -388,10 +388,10 @@ TServicePaymentList SplitsInEntryCurrency(const TServicePaymentList &split, TDat
 
 } // namespace
 
-TPropagation PropagateToBookEntries(TTransaction *tx, TReceivableMode mode, const TReceivableRec &rec,
+TPropagation PropagateToBookEntries(TTransaction *tx, const TDocumentKind &kind, const TReceivableRec &rec,
                                     int32_t serviceId, const TReceivableLists &lists)
 {
-    const bool doubleEntry = mode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = kind.DoubleEntry;
     std::vector<TBankAccountRec> accounts;
     if (doubleEntry)
         GetDBankAccounts(&accounts);

@@ -20,14 +20,13 @@
 #include "db/tables/Receivables.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
+#include "receivables/documents/DocumentKind.h"
 #include "services/PaymentSplitLines.h"
 
 #include <QString>
 #include <vector>
 
 class TTransaction;
-
-enum class TReceivableMode { SingleEntry, DoubleEntry };
 
 // The statement choice of the service combo (single entry) and the accounting
 // item of statement receivables (double entry).
@@ -48,12 +47,12 @@ struct TReceivableLists {
     std::vector<TPurposeServiceRec> PurposeLinks; // double entry: the services of an item
 };
 
-// Reads every list of the mode from the database (the tab hands in its own).
-TReceivableLists LoadReceivableLists(TReceivableMode mode);
+// Reads every list of the kind from the database (the tab hands in its own).
+TReceivableLists LoadReceivableLists(const TDocumentKind &kind);
 
 // What the form shows, as values.
 struct TReceivableForm {
-    TReceivableMode Mode = TReceivableMode::SingleEntry;
+    const TDocumentKind *Kind = &SingleEntryReceivables();
     int32_t ReceivableId = -1;
     int32_t VoucherTypeId = 0;
     bool IsOwner = true; // "Vlastník" chosen, else "Partner"
@@ -81,8 +80,8 @@ inline constexpr char KReceivableStatementYearField[] = "ReceivableStatementYear
 inline constexpr char KReceivableBreakdownField[] = "ReceivableBreakdown";
 
 bool IsStatementChoice(const TReceivableForm &form);
-// The form of a stored or new record, its rows and the mode.
-TReceivableForm FormOfReceivable(TReceivableMode mode, const TReceivableRec &rec, const TServicePaymentList &rows);
+// The form of a stored or new record, its rows and the kind.
+TReceivableForm FormOfReceivable(const TDocumentKind &kind, const TReceivableRec &rec, const TServicePaymentList &rows);
 
 // An item of the service or accounting-item combo.
 struct TReceivableItem {
@@ -138,7 +137,7 @@ TReceivableRec ReceivableOfForm(const TReceivableForm &form, const TReceivableRe
 // row of the chosen service with the whole amount (amounts to the cent).
 TServicePaymentList StoredReceivableRows(const TReceivableForm &form, const TReceivableRec &rec);
 // Inserts or updates the receivable (a new id into rec) and replaces its rows.
-void WriteReceivable(TTransaction *tx, TReceivableMode mode, TReceivableRec &rec, const TServicePaymentList &rows);
+void WriteReceivable(TTransaction *tx, const TDocumentKind &kind, TReceivableRec &rec, const TServicePaymentList &rows);
 
 // What the rewrite of the paying entries did.
 enum class TPropagation { Done, Unplaceable };
@@ -152,5 +151,5 @@ inline const QString KUnplaceablePaymentText =
 // order, each over what the earlier ones left. A payment that cannot be
 // placed is found before anything is written: nothing is, and Unplaceable
 // comes back. serviceId is the receivable's chosen service.
-TPropagation PropagateToBookEntries(TTransaction *tx, TReceivableMode mode, const TReceivableRec &rec,
+TPropagation PropagateToBookEntries(TTransaction *tx, const TDocumentKind &kind, const TReceivableRec &rec,
                                     int32_t serviceId, const TReceivableLists &lists);

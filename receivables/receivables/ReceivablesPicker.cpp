@@ -13,7 +13,7 @@ TdlgReceivables::TdlgReceivables(QWidget *parent)
       Tab(NewReceivablesTab(DbSettings.IsSingleEntry, this))
 {
     Tab->hide();
-    Tab->ResortAllowed = false;
+    Tab->SortByDateAllowed = false;
     HostForm(Tab->pnlForm);
     ChosenReceivable.ReceivableId = -1;
 }
@@ -21,7 +21,7 @@ TdlgReceivables::TdlgReceivables(QWidget *parent)
 void TdlgReceivables::ShowDocuments()
 {
     if (SelectedId == -1)
-        ComboSelectId(Tab->cboxEntryType, rfUnpaid, false);
+        ComboSelectId(Tab->cboxEntryType, dfUnpaid, false);
     Tab->Activate();
     if (const TTreeNode node = Tab->vst->FindNode(nkReceivable, SelectedId); node != NoNode)
         Tab->vst->Select(node);

@@ -53,6 +53,6 @@ bool AskResetLetterTexts(QWidget *parent)
 
 void OpenLetterPosting(TPostingKind kind, QWidget *parent)
 {
-    TdlgPenaltyAccounting dialog(kind, DbSettings.IsSingleEntry, parent);
+    TdlgPenaltyAccounting dialog(kind, DbSettings.Bookkeeping(), parent);
     dialog.exec();
 }

@@ -7,13 +7,13 @@
 #include "receivables/reports/PenaltyLetterRows.h"
 #include "receivables/reports/ReminderLetterRows.h"
 
-class TSqlQuery;
 struct TFocRec;
+struct TOwnerAddressRec;
 
-// The owner's address of a query row (RoomType, Number, EntryName, the
-// person's names, Proxy, Street, StreetNr, City, ZIP), the association's
-// town where the person has none.
-TLetterAddress LetterAddressOf(const TSqlQuery &q, const TFocRec &foc);
+// The owner's address of a row (RoomType, Number, EntryName, the person's
+// names, Proxy, Street, StreetNr, City, ZIP), the association's town where
+// the person has none.
+TLetterAddress LetterAddressOf(const TOwnerAddressRec &owner, const TFocRec &foc);
 
 // id >= 0: that reminder; else those computed to calcToDate.
 std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate);

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabilityMode,
+TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TDocumentKind &liabilityMode,
                                  const TLiabilitiesReportInput &input, QWidget *parent)
     : TReportDialog(mode, QStringLiteral("Kniha záväzkov"), parent), FMode(liabilityMode), FInput(input)
 {

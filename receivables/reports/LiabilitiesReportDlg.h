@@ -8,7 +8,7 @@
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
 #include "platform/report/ReportDialog.h"
-#include "receivables/liabilities/LiabilityList.h"
+#include "receivables/documents/DocumentList.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ struct TLiabilitiesReportInput {
     const std::vector<TPartnerRec> *Partners;
     const std::vector<TBookEntryRec> *PaymentEntries;
     const TLiabilityList *Liabilities;
-    TLiabilityFilter Filter;
+    TDocumentFilter Filter;
     QStringList FilterTexts; // the texts of the filter combos not on their first item
     TDateTime Today;
 };
@@ -26,7 +26,7 @@ struct TLiabilitiesReportInput {
 class TfrxLiabilities : public TReportDialog {
     Q_OBJECT
 public:
-    TfrxLiabilities(TReportMode mode, const TLiabilityMode &liabilityMode, const TLiabilitiesReportInput &input,
+    TfrxLiabilities(TReportMode mode, const TDocumentKind &liabilityMode, const TLiabilitiesReportInput &input,
                     QWidget *parent = nullptr);
 
     TReportPeriod *Period;
@@ -41,6 +41,6 @@ protected:
     TPreparedReport PrepareReport() override;
 
 private:
-    const TLiabilityMode &FMode;
+    const TDocumentKind &FMode;
     TLiabilitiesReportInput FInput;
 };

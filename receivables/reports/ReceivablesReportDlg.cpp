@@ -12,9 +12,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-TfrxReceivables::TfrxReceivables(TReportMode mode, TReceivableMode receivableMode, const TReceivablesReportInput &input,
-                                 QWidget *parent)
-    : TReportDialog(mode, QStringLiteral("Kniha pohľadávok"), parent), FMode(receivableMode), FInput(input)
+TfrxReceivables::TfrxReceivables(TReportMode mode, const TDocumentKind &receivableKind,
+                                 const TReceivablesReportInput &input, QWidget *parent)
+    : TReportDialog(mode, QStringLiteral("Kniha pohľadávok"), parent), FKind(receivableKind), FInput(input)
 {
     setObjectName(QStringLiteral("frxReceivables"));
     TFormGrid grid(grpbxReport);
@@ -34,11 +34,11 @@ QString TfrxReceivables::FilterText() const
 TPreparedReport TfrxReceivables::PrepareReport()
 {
     const TDateRange range = Period->Range();
-    const bool doubleEntry = FMode == TReceivableMode::DoubleEntry;
+    const bool doubleEntry = FKind.DoubleEntry;
     std::vector<TBankAccountRec> bankAccounts;
     doubleEntry ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
     const std::vector<TDocumentBookLine> lines =
-        ReceivableBookLines(*FInput.Lists, bankAccounts, FMode, {range.From, range.To, chkbxIncludeLater->isChecked()},
+        ReceivableBookLines(*FInput.Lists, bankAccounts, FKind, {range.From, range.To, chkbxIncludeLater->isChecked()},
                             FInput.Filter, FInput.Today);
     TReceivablesReport report(lines, DocumentBookHeader(*Period, FilterText(), doubleEntry));
     return report.Prepare();

@@ -5,7 +5,7 @@
 // default) and whether payments after it count.
 
 #include "platform/report/ReportDialog.h"
-#include "receivables/receivables/ReceivableList.h"
+#include "receivables/documents/DocumentList.h"
 #include "receivables/receivables/ReceivableRules.h"
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class TReportPeriod;
 
 struct TReceivablesReportInput {
     const TReceivableLists *Lists; // the tab's, its receivables in list order with their paid amounts
-    TReceivableFilter Filter;
+    TDocumentFilter Filter;
     QStringList FilterTexts; // the texts of the filter combos not on their first item
     TDateTime Today;
 };
@@ -21,7 +21,7 @@ struct TReceivablesReportInput {
 class TfrxReceivables : public TReportDialog {
     Q_OBJECT
 public:
-    TfrxReceivables(TReportMode mode, TReceivableMode receivableMode, const TReceivablesReportInput &input,
+    TfrxReceivables(TReportMode mode, const TDocumentKind &receivableKind, const TReceivablesReportInput &input,
                     QWidget *parent = nullptr);
 
     TReportPeriod *Period;
@@ -34,6 +34,6 @@ protected:
     TPreparedReport PrepareReport() override;
 
 private:
-    TReceivableMode FMode;
+    const TDocumentKind &FKind;
     TReceivablesReportInput FInput;
 };

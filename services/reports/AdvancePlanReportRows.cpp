@@ -6,11 +6,11 @@
 #include "core/rules/AdvanceDueDates.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ServiceTexts.h"
-#include "db/SqlQuery.h"
-#include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
+#include "db/tables/OwnerAddresses.h"
 #include "db/tables/Services.h"
 #include "services/AdvPlanMaturityRules.h"
 
@@ -20,48 +20,23 @@
 
 namespace {
 
-// The plans chosen with their owners; their lines are read in one pass over
-// the lines table (a join into it scans it once for every plan).
-const QString KPlansSql = QStringLiteral(
-    "select A.AdvancePlanId, A.FromDate, A.OwnerId, O.RoomId, E.Name as EntryName, R.RoomType, R.Number, "
-    "O.VarSymbol, P.LastName, P.FirstName, P.Title, P.Proxy, P.Street, P.StreetNr, P.City, P.ZIP "
-    "from AdvancePlans A "
-    "join Owners O on O.OwnerId = A.OwnerId "
-    "join Rooms R on R.RoomId = O.RoomId "
-    "left join Entries E on E.EntryId = R.EntryId "
-    "left join Persons P on P.PersonId = O.PersonId "
-    "where %1 "
-    "order by E.Name, R.Floor, R.Number, O.ToDate, O.FromDate, A.AdvancePlanId");
-
-const QString KParamsSql = QStringLiteral(
-    "select M.RoomId, M.MeasureTypeId, T.Name, T.MeasuringUnit, T.DecimalPlaces "
-    "from Measures M join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
-    "where T.Category = 1 order by M.RoomId, T.MeasureTypeId");
-
-struct TRoomParamType {
-    int32_t MeasureTypeId;
-    QString Name, Unit;
-    int Decimals;
-};
-
-TPlanPrint PlanOf(const TSqlQuery &q, const TPlanPrintFoc &foc)
+TPlanPrint PlanOf(const TAdvancePlanAddressRec &row, const TPlanPrintFoc &foc)
 {
+    const TOwnerAddressRec &a = row.Address;
     TPlanPrint plan;
-    plan.AdvancePlanId = q.AsId(QStringLiteral("AdvancePlanId"));
-    plan.FromDate = q.AsDate(QStringLiteral("FromDate"));
-    plan.OwnerId = q.AsId(QStringLiteral("OwnerId"));
-    plan.RoomId = q.AsId(QStringLiteral("RoomId"));
-    plan.LastName = q.AsStr(QStringLiteral("LastName"));
-    plan.FullName = PersonFullName(plan.LastName, q.AsStr(QStringLiteral("FirstName")), q.AsStr(QStringLiteral("Title")));
-    plan.EntryName = q.AsStr(QStringLiteral("EntryName"));
-    const QString city = q.AsStr(QStringLiteral("City"));
-    plan.StreetNr = StreetLineOrFallback(city, q.AsStr(QStringLiteral("Street")), q.AsStr(QStringLiteral("StreetNr")),
-                                         plan.EntryName);
-    plan.ZipCity = ZipCityOrFallback(q.AsStr(QStringLiteral("ZIP")), city, foc.Zip, foc.City);
-    plan.RoomType = RoomKindShortName(q.AsInt(QStringLiteral("RoomType")));
-    plan.Number = q.AsStr(QStringLiteral("Number"));
-    plan.VarSymbol = q.AsStr(QStringLiteral("VarSymbol"));
-    plan.Proxy = q.AsStr(QStringLiteral("Proxy"));
+    plan.AdvancePlanId = row.AdvancePlanId;
+    plan.FromDate = row.FromDate;
+    plan.OwnerId = row.OwnerId;
+    plan.RoomId = row.RoomId;
+    plan.LastName = a.LastName;
+    plan.FullName = PersonFullName(plan.LastName, a.FirstName, a.Title);
+    plan.EntryName = a.EntryName;
+    plan.StreetNr = StreetLineOrFallback(a.City, a.Street, a.StreetNr, plan.EntryName);
+    plan.ZipCity = ZipCityOrFallback(a.ZIP, a.City, foc.Zip, foc.City);
+    plan.RoomType = RoomKindShortName(a.RoomType);
+    plan.Number = a.Number;
+    plan.VarSymbol = a.VarSymbol;
+    plan.Proxy = a.Proxy;
     return plan;
 }
 
@@ -87,8 +62,9 @@ TPlanPrintLine LineOf(const TServiceAdvanceRec &rec, const TServiceRec &service,
 }
 
 // The plan's lines by service group and the services' order.
-void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines, const std::map<int32_t, const TServiceRec *> &services,
-              const std::map<int32_t, QString> &groups, const std::vector<TMeasureTypeRec> &measureTypes)
+void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines,
+              const std::map<int32_t, const TServiceRec *> &services, const std::map<int32_t, QString> &groups,
+              const std::vector<TMeasureTypeRec> &measureTypes)
 {
     std::vector<std::pair<const TServiceRec *, const TServiceAdvanceRec *>> ordered;
     for (const TServiceAdvanceRec &line : lines)
@@ -129,25 +105,17 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
     std::vector<TMeasureTypeRec> measureTypes;
     GetMeasureTypes(&measureTypes);
     std::vector<TPlanPrint> plans;
-    std::map<int32_t, std::vector<TRoomParamType>> paramsOfRoom;
+    std::map<int32_t, std::vector<TRoomParamTypeRec>> paramsOfRoom;
     std::map<int32_t, size_t> indexOf;
     {
         TTransaction tx;
         tx.StartTransaction();
-        const bool one = choice.AdvancePlanId >= 0;
-        const QString condition = one ? QStringLiteral("A.AdvancePlanId = :PlanId") : QStringLiteral("A.FromDate = :FromDate");
-        const TParams bound = {one ? std::pair{QStringLiteral("PlanId"), QVariant(choice.AdvancePlanId)}
-                                   : std::pair{QStringLiteral("FromDate"), DateParam(choice.Month)}};
-        TSqlQuery q(tx);
-        q.Exec(KPlansSql.arg(condition), bound);
-        while (q.Next()) {
-            plans.push_back(PlanOf(q, foc));
+        for (const TAdvancePlanAddressRec &row : GetAdvancePlanAddressesTx(tx, choice.AdvancePlanId, choice.Month)) {
+            plans.push_back(PlanOf(row, foc));
             indexOf[plans.back().AdvancePlanId] = plans.size() - 1;
         }
-        TSqlQuery params(tx);
-        params.Exec(KParamsSql);
-        while (params.Next())
-            paramsOfRoom[params.AsId(0)].push_back({params.AsId(1), params.AsStr(2), params.AsStr(3), params.AsInt(4)});
+        for (TRoomParamTypeRec &param : GetRoomParamTypesTx(tx))
+            paramsOfRoom[param.RoomId].push_back(std::move(param));
         tx.Commit();
     }
     TServiceList serviceList;
@@ -176,11 +144,11 @@ std::vector<TPlanPrint> LoadPlanPrints(const TPlanPrintChoice &choice, const TPl
                 plans.end());
     for (TPlanPrint &plan : plans) {
         plan.Maturity = PlanPrintMaturity(maturities, plan.FromDate);
-        for (const TRoomParamType &type : paramsOfRoom[plan.RoomId]) {
+        for (const TRoomParamTypeRec &type : paramsOfRoom[plan.RoomId]) {
             const double value = GetLastRoomReading(plan.RoomId, type.MeasureTypeId, plan.FromDate);
-            plan.Params.push_back({type.Name, value == NullAmount ? QString()
-                                                                  : FormatAmountF(type.Decimals, value) +
-                                                                        QLatin1Char(' ') + type.Unit});
+            plan.Params.push_back(
+                {type.Name,
+                 value == NullAmount ? QString() : FormatAmountF(type.Decimals, value) + QLatin1Char(' ') + type.Unit});
         }
     }
     return plans;

@@ -191,7 +191,7 @@ TAllocationRunResult RunCostAllocation(const TAllocationInputs &inputs, TAllocat
 
         TLiabilityList liabilities;
         std::vector<TBookEntryRec> entries;
-        if (DbSettings.IsSingleEntry) {
+        if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
             GetLiabilities(&liabilities);
             GetBookEntries(&entries);
         } else {

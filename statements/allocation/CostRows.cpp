@@ -22,7 +22,8 @@ QString AllocationUnitOf(const TMeasureTypeRec &key)
         return QStringLiteral("byt");
     if (key.MeasureTypeId == KPersonsKey)
         return QStringLiteral("osmes");
-    return (key.MeasuringUnit + (key.IsMonthlyTotalized ? QStringLiteral("mes") : QString())).left(10);
+    return (key.MeasuringUnit + (key.IsMonthlyTotalized ? QStringLiteral("mes") : QString()))
+        .left(KAllocationUnitWidth);
 }
 
 TCostRec BuildCostRecord(int keyNumber, const TServiceRec &service, double houseConsumption, double houseCost,
@@ -70,8 +71,12 @@ QString PerRoomUnitText(int32_t costId, const TAllocationList &allocations, cons
     // The kinds that make up the whole decide the noun; the count is whole.
     const double whole = RoundAmount(0, total);
     const auto alone = [&](double kindSum) { return std::fabs(kindSum - total) < 1e-9 ? whole : -1.0; };
-    return RoomCountText(true, whole, alone(byKind[rtFlat]), alone(byKind[rtGarage]), alone(byKind[rtGaragePlace]),
-                         alone(byKind[rtNonResidential]));
+    const auto text = [&](bool withNumber) {
+        return RoomCountText(withNumber, whole, alone(byKind[rtFlat]), alone(byKind[rtGarage]),
+                             alone(byKind[rtGaragePlace]), alone(byKind[rtNonResidential]));
+    };
+    const QString counted = text(true);
+    return counted.size() <= KAllocationUnitWidth ? counted : text(false);
 }
 
 TAllocationRec AllocationOfUnits(const TCostRec &row, double total, int32_t ownerId, double units, int costDecimals)

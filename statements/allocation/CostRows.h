@@ -33,7 +33,9 @@ QString AllocationUnitOf(const TMeasureTypeRec &key);
 
 // The unit text of a per-room cost row after its allocation: the sum of its
 // allocations' units rounded to a whole number, with the noun of the kinds
-// of the rooms that make it up ("3 byty", "1 garáž", "5 priestorov").
+// of the rooms that make it up ("3 byty", "1 garáž", "5 bytov"); the noun
+// alone where the number would not leave it room in the column
+// ("priestory", "garáž. st.", "nebyt. p.").
 QString PerRoomUnitText(int32_t costId, const TAllocationList &allocations, const std::vector<TOwnerRec> &owners,
                         const std::vector<TRoomRec> &rooms);
 

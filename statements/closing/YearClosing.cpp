@@ -42,7 +42,9 @@ QString YearEndText()
     return QDateFromDate(YearEnd).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString AccountSubject(const TBankAccountRec &account)
+} // namespace
+
+QString MoneyAccountSubject(const TBankAccountRec &account)
 {
     switch (account.BankAccountId) {
     case 0:
@@ -56,7 +58,24 @@ QString AccountSubject(const TBankAccountRec &account)
     }
 }
 
-double AccountBalance(const TBankAccountRec &account, const std::vector<TBookEntryRec> &entries)
+TYearMoney ReadYearMoney()
+{
+    TYearMoney money;
+    std::vector<TBookEntryRec> all;
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
+        GetBankAccounts(&money.Accounts);
+        GetBookEntriesInIdOrder(&all);
+    } else {
+        GetDBankAccounts(&money.Accounts);
+        GetDBookEntriesInIdOrder(&all);
+    }
+    for (const TBookEntryRec &e : all)
+        if (IsDateInOpenedYear(e.EntryDate))
+            money.Entries.push_back(e);
+    return money;
+}
+
+double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vector<TBookEntryRec> &entries)
 {
     double balance = account.InitialBalance;
     for (const TBookEntryRec &e : entries) {
@@ -72,30 +91,17 @@ double AccountBalance(const TBankAccountRec &account, const std::vector<TBookEnt
     return balance;
 }
 
-} // namespace
-
 void CloseBalances(TTransaction &tx, const TServiceList &services)
 {
-    const bool single = DbSettings.IsSingleEntry;
-    std::vector<TBankAccountRec> accounts;
-    std::vector<TBookEntryRec> all;
-    if (single) {
-        GetBankAccounts(&accounts);
-        GetBookEntriesInIdOrder(&all);
-    } else {
-        GetDBankAccounts(&accounts);
-        GetDBookEntriesInIdOrder(&all);
-    }
-    std::vector<TBookEntryRec> entries;
-    for (const TBookEntryRec &e : all)
-        if (IsDateInOpenedYear(e.EntryDate))
-            entries.push_back(e);
+    const TYearMoney money = ReadYearMoney();
+    const std::vector<TBankAccountRec> &accounts = money.Accounts;
+    const std::vector<TBookEntryRec> &entries = money.Entries;
 
     AddHeading(tx, QStringLiteral("Výpočet konečných zostatkov účtov k ") + YearEndText());
     for (const TBankAccountRec &account : accounts)
         AddLine(tx, 1, account.BankAccountId > 0 ? QStringLiteral("Bankové účty") : VoucherBookName(),
-                AccountSubject(account),
-                QStringLiteral("Konečný zostatok: ") + FormatAmountN(2, AccountBalance(account, entries)) +
+                MoneyAccountSubject(account),
+                QStringLiteral("Konečný zostatok: ") + FormatAmountN(2, MoneyAccountFinalBalance(account, entries)) +
                     QLatin1Char(' ') + GetCurrencySymbol());
 
     AddHeading(tx, QStringLiteral("Výpočet konečných zostatkov služieb k ") + YearEndText());

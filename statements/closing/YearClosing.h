@@ -7,6 +7,8 @@
 // category 2). The year closing tab starts it and shows the rows with the
 // figures computed below.
 
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Services.h"
 #include "db/tables/Statements.h"
@@ -16,6 +18,23 @@
 #include <functional>
 
 class TTransaction;
+
+// The money accounts of the bookkeeping mode (the cash desk, money in
+// transit and internal vouchers included) and the book entries dated within
+// the opened year, in id order.
+struct TYearMoney {
+    std::vector<TBankAccountRec> Accounts;
+    std::vector<TBookEntryRec> Entries;
+};
+TYearMoney ReadYearMoney();
+// The final balance of a money account over the year's entries: its
+// initial balance with the entries booked on it (money in transit: the
+// transfers in and out).
+// The subject of a money account's line in the closing's protocol: its
+// name, or the name of the book of the cash desk, money in transit or
+// internal vouchers.
+QString MoneyAccountSubject(const TBankAccountRec &account);
+double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vector<TBookEntryRec> &entries);
 
 // In tx: the final balance of every money account of the bookkeeping mode
 // (the cash desk, money in transit and internal vouchers included) as a

@@ -232,11 +232,9 @@ private:
 
     void Take(int32_t meterId, const QString &serial, TDateTime date, double value, int lineNumber)
     {
-        if (meterId == FLastMeterId && date == FLastDate && std::abs(value) < 1e-9) {
+        // The window was tested on the month itself: the move keeps the reading.
+        if (meterId == FLastMeterId && date == FLastDate && std::abs(value) < 1e-9)
             date = StartOfMonth(date) - 1;
-            if (!IsImportedReadingDate(date, FYear))
-                return;
-        }
         FFile.Readings.push_back({ControlReading(meterId, date, value), serial, lineNumber});
         FLastMeterId = meterId;
         FLastDate = date;

@@ -24,8 +24,8 @@
 // whose month lies outside the year's window (IsImportedReadingDate) gives
 // no reading. A reading 0 of the same meter and month as the reading taken
 // just before it is dated the end of the month before (the device repeats
-// a month it closed with a reset); it is dropped when that leaves the
-// window.
+// a month it closed with a reset); the window is that of the month the
+// device gave, so the move keeps the reading.
 
 #include "statements/readings/ImportedReadings.h"
 

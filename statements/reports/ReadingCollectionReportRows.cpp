@@ -6,9 +6,6 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
-#include "db/SqlQuery.h"
-#include "db/SqlValues.h"
-#include "db/Transaction.h"
 
 #include <unordered_map>
 
@@ -79,30 +76,7 @@ void FillInmateCounts(TReadingCollectionRow &row, const TRoomRec &room, const TO
 
 std::vector<TCollectionMeter> LoadCollectionMeters(TDateTime readingDate, const std::set<int32_t> &typeIds)
 {
-    std::vector<TCollectionMeter> meters;
-    if (typeIds.empty())
-        return meters;
-    TParams params{{QStringLiteral("Day"), DateParam(readingDate)}, {QStringLiteral("Category"), QVariant(2)}};
-    QStringList marks;
-    for (const int32_t id : typeIds) {
-        const QString name = QStringLiteral("Type%1").arg(marks.size());
-        marks << QLatin1Char(':') + name;
-        params.push_back({name, QVariant(id)});
-    }
-    TTransaction tx;
-    InTransaction(&tx, [&] {
-        TSqlQuery q(tx);
-        q.Exec(QStringLiteral("select M.MeasureId, M.RoomId, M.MeasureTypeId, M.ProductionNr from Measures M "
-                              "join MeasureTypes T on T.MeasureTypeId = M.MeasureTypeId "
-                              "where M.FromDate < :Day and (M.ToDate is null or M.ToDate >= :Day) "
-                              "and T.Category = :Category and M.MeasureTypeId in (") +
-                   marks.join(QStringLiteral(", ")) +
-                   QStringLiteral(") order by M.RoomId, M.MeasureTypeId, M.FromDate, M.ProductionNr"),
-               params);
-        while (q.Next())
-            meters.push_back({q.AsId(0), q.AsId(1), q.AsId(2), q.AsStr(3)});
-    });
-    return meters;
+    return GetMetersInUse(readingDate, mcMeter, typeIds);
 }
 
 TReadingCollection BuildReadingCollection(const TReadingCollectionSource &source,

@@ -9,6 +9,7 @@
 #include "db/tables/Inmates.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
+#include "db/tables/Measures.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
@@ -19,12 +20,7 @@
 #include <vector>
 
 // A meter of the sheet as the database's query gives it.
-struct TCollectionMeter {
-    int32_t MeasureId = 0;
-    int32_t RoomId = 0;
-    int32_t MeasureTypeId = 0;
-    QString ProductionNr;
-};
+using TCollectionMeter = TMeterInUseRec;
 
 // The meters of the ticked types (of the meters' category) recorded at the
 // reading date: started before it and not ended before it, by room, type,

@@ -183,7 +183,7 @@ QString StatementCommentText(const QString &comment, const QString &varSymbol, d
     return text;
 }
 
-TStatementPrintSource LoadStatementPrintSource(int32_t statementId, bool singleEntry,
+TStatementPrintSource LoadStatementPrintSource(int32_t statementId, TBookkeeping mode,
                                                const std::vector<TMeasureTypeRec> &measureTypes)
 {
     TStatementPrintSource source;
@@ -195,7 +195,7 @@ TStatementPrintSource LoadStatementPrintSource(int32_t statementId, bool singleE
     GetServices(&source.Services);
     GetServiceGroups(&source.ServiceGroups);
     GetServiceStatements(&source.Lines);
-    if (singleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetReceivables(&source.Receivables);
         GetBookEntriesInIdOrder(&source.BookEntries);
     } else {

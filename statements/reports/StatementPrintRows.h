@@ -5,6 +5,7 @@
 // advance payments, monthly inmates and parameters, meter readings, shares
 // of the cost rows, four years' consumptions and the repair fund.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Consumptions.h"
 #include "db/tables/Costs.h"
@@ -49,7 +50,7 @@ struct TStatementPrintSource {
 
 // Reads the lists; statementId < 0: every statement. The bookkeeping mode
 // chooses the tables of the book entries and the receivables.
-TStatementPrintSource LoadStatementPrintSource(int32_t statementId, bool singleEntry,
+TStatementPrintSource LoadStatementPrintSource(int32_t statementId, TBookkeeping mode,
                                                const std::vector<TMeasureTypeRec> &measureTypes);
 
 struct TStatementPrintOptions {

@@ -86,7 +86,7 @@ TPreparedReport TfrxStatement::PrepareReport()
 {
     const bool one = rbtnSelected->isChecked();
     FPrints =
-        BuildStatementPrints(LoadStatementPrintSource(one ? FStatementId : -1, DbSettings.IsSingleEntry, FMeasureTypes),
+        BuildStatementPrints(LoadStatementPrintSource(one ? FStatementId : -1, DbSettings.Bookkeeping(), FMeasureTypes),
                              OptionsFromSettings());
     TStatementReport report(FPrints, LookFromSettings(QDateFromDate(dtPrintDate->Date())));
     TPreparedReport out = report.Prepare();

@@ -21,7 +21,7 @@ TfrxStatements::TfrxStatements(TReportMode mode, QWidget *parent)
 
 TPreparedReport TfrxStatements::PrepareReport()
 {
-    FRows = BuildStatementsReport(LoadStatementsReportSource(DbSettings.IsSingleEntry), YearEnd);
+    FRows = BuildStatementsReport(LoadStatementsReportSource(DbSettings.Bookkeeping()), YearEnd);
     TFocRec foc;
     GetFoc(&foc);
     TStatementsReportTexts texts;

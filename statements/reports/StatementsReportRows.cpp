@@ -8,7 +8,7 @@
 #include "core/state/YearCurrency.h"
 #include "db/tables/BookEntries.h"
 
-TStatementsReportSource LoadStatementsReportSource(bool singleEntry)
+TStatementsReportSource LoadStatementsReportSource(TBookkeeping mode)
 {
     TStatementsReportSource source;
     GetEntries(&source.Entries);
@@ -17,7 +17,7 @@ TStatementsReportSource LoadStatementsReportSource(bool singleEntry)
     GetPersons(&source.Persons);
     GetStatements(&source.Statements);
     std::vector<TBookEntryRec> entries;
-    if (singleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetBookEntries(&entries);
         GetReceivables(&source.Receivables);
     } else {

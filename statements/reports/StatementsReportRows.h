@@ -4,6 +4,7 @@
 // start of the ownership), with the statement's overpayment or
 // underpayment, the owner's open receivables and the balance of both.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
@@ -26,7 +27,7 @@ struct TStatementsReportSource {
 };
 
 // Reads the lists of the opened database in its bookkeeping mode.
-TStatementsReportSource LoadStatementsReportSource(bool singleEntry);
+TStatementsReportSource LoadStatementsReportSource(TBookkeeping mode);
 
 struct TStatementsReportRow {
     QString EntryName;

@@ -38,7 +38,7 @@ const TBankAccountTexts KGoodTexts{QStringLiteral("100,50"), QStringLiteral("221
 TBankAccountRec StoredBankAccount(const TBankAccountRec &account)
 {
     std::vector<TBankAccountRec> all;
-    if (dmDBGlobal->IsSingleEntry())
+    if (dmDBGlobal->Bookkeeping() == TBookkeeping::SingleEntry)
         GetBankAccounts(&all);
     else
         GetDBankAccounts(&all);
@@ -179,13 +179,13 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
 {
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     TBankAccountRec current = Filled();
-    WriteBankAccount(TCommitted(), current, -1, false, {});
+    WriteBankAccount(TCommitted(), current, -1, TBookkeeping::SingleEntry, {});
     TBankAccountRec fund = Filled(QStringLiteral("Fond opráv"), QStringLiteral("FO"));
-    WriteBankAccount(TCommitted(), fund, -1, false, {StoredBankAccount(current)});
+    WriteBankAccount(TCommitted(), fund, -1, TBookkeeping::SingleEntry, {StoredBankAccount(current)});
     EXPECT_EQ(StoredBankAccount(current).Sequence, 1);
     EXPECT_EQ(StoredBankAccount(fund).Sequence, 2);
 
-    SwapBankAccounts(TCommitted(), StoredBankAccount(current), StoredBankAccount(fund), false);
+    SwapBankAccounts(TCommitted(), StoredBankAccount(current), StoredBankAccount(fund), TBookkeeping::SingleEntry);
     EXPECT_EQ(StoredBankAccount(current).Sequence, 2);
     EXPECT_EQ(StoredBankAccount(fund).Sequence, 1);
 
@@ -199,7 +199,7 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
         SCOPED_TRACE(r.Rule);
         TBankAccountRec account = r.Account;
         try {
-            WriteBankAccount(TCommitted(), account, -1, false, {});
+            WriteBankAccount(TCommitted(), account, -1, TBookkeeping::SingleEntry, {});
             ADD_FAILURE() << "written";
         } catch (const TDbError &error) {
             EXPECT_TRUE(error.Mentions(QLatin1String(r.Rule))) << error.Text().toStdString();
@@ -220,14 +220,14 @@ TEST(BankAccountRules, SingleEntryAccountsAreWrittenMovedAndKeptWhileUsed)
     entry.Payment = 10;
     InsertBookEntry(TCommitted(), entry);
     try {
-        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(fund), false);
+        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(fund), TBookkeeping::SingleEntry);
         ADD_FAILURE() << "deleted";
     } catch (const TDbError &error) {
         EXPECT_EQ(ConstraintMessage(error),
                   QStringLiteral("Tento bankový účet sa používa:   \r\n\n    Peňažný denník"));
     }
     EXPECT_EQ(StoredBankAccount(fund).BankAccountId, entry.BankAccountId);
-    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(current), false);
+    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(current), TBookkeeping::SingleEntry);
     std::vector<TBankAccountRec> all;
     GetBankAccounts(&all);
     EXPECT_EQ(ListedBankAccounts(all).size(), 1u);
@@ -238,7 +238,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
     TBankAccountRec bank = Filled();
     ASSERT_FALSE(CheckBankAccount(bank, KGoodTexts, {{}, true, false}));
-    WriteBankAccount(TCommitted(), bank, -1, true, {});
+    WriteBankAccount(TCommitted(), bank, -1, TBookkeeping::DoubleEntry, {});
     ASSERT_TRUE(HasAccount(221100));
     TAccountPlanRec plan{NullId, 2, QStringLiteral("Zálohy na účet"), 221100, 324000};
     InsertAccountPlan(TCommitted(), plan);
@@ -249,7 +249,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     // posting rule and the transfer account read back the new number.
     TBankAccountRec renumbered = StoredBankAccount(bank);
     ASSERT_FALSE(CheckBankAccount(renumbered, {QStringLiteral("100,50"), QStringLiteral("221200")}, {{}, true, false}));
-    WriteBankAccount(TCommitted(), renumbered, 221100, true, {});
+    WriteBankAccount(TCommitted(), renumbered, 221100, TBookkeeping::DoubleEntry, {});
     EXPECT_EQ(StoredBankAccount(bank).AccountId, 221200);
     EXPECT_FALSE(HasAccount(221100));
     EXPECT_TRUE(HasAccount(221200));
@@ -265,7 +265,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     TBankAccountRec second = Filled(QStringLiteral("Druhý"), QStringLiteral("B-2"));
     second.AccountId = 221500;
     try {
-        WriteBankAccount(TCommitted(), second, -1, true, {});
+        WriteBankAccount(TCommitted(), second, -1, TBookkeeping::DoubleEntry, {});
         ADD_FAILURE() << "written";
     } catch (const TDbError &error) {
         EXPECT_TRUE(error.Mentions(QLatin1String(KAccountIdTakenRule))) << error.Text().toStdString();
@@ -274,7 +274,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     // Used by a posting rule: nothing is deleted, and the refusal names the account.
     ExecInTx(TCommitted(), QStringLiteral("delete from Accounts where AccountId = 221500"));
     try {
-        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), true);
+        DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), TBookkeeping::DoubleEntry);
         ADD_FAILURE() << "deleted";
     } catch (const TDbError &error) {
         EXPECT_EQ(ConstraintMessage(error), QStringLiteral("Tento účet sa používa:   \r\n\n    Účtovné položky"));
@@ -285,7 +285,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     // Unused: deleted with its account.
     ExecInTx(TCommitted(), QStringLiteral("delete from AccountPlans where AccountPlanId = :Id"),
              {{QStringLiteral("Id"), plan.AccountPlanId}});
-    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), true);
+    DeleteBankAccountOfMode(TCommitted(), StoredBankAccount(bank), TBookkeeping::DoubleEntry);
     std::vector<TBankAccountRec> all;
     GetDBankAccounts(&all);
     EXPECT_TRUE(ListedBankAccounts(all).empty());

@@ -131,7 +131,7 @@ protected:
     {
         TTransaction tx;
         tx.StartTransaction();
-        TBankImportResult result = RunBankImport(tx, false, lines, Accounts);
+        TBankImportResult result = RunBankImport(tx, TBookkeeping::SingleEntry, lines, Accounts);
         if (tx.InTransaction()) {
             if (commit && result.Outcome == TBankImportOutcome::Ready)
                 tx.Commit();
@@ -288,7 +288,7 @@ TEST_F(BankImport, GoodAndDamagedFilesAreImportedWholeOrNotAtAll)
             }
             TTransaction tx;
             tx.StartTransaction();
-            const TBankImportResult result = RunBankImport(tx, false, lines, Accounts);
+            const TBankImportResult result = RunBankImport(tx, TBookkeeping::SingleEntry, lines, Accounts);
             if (result.Outcome == TBankImportOutcome::Ready) {
                 std::vector<TBookEntryRec> inTx;
                 GetModeBookEntriesTx(&tx, &inTx);
@@ -323,8 +323,8 @@ TEST_F(BankImportDoubleEntry, LinesBecomeVouchersOfTheirDirection)
     GetDBankAccounts(&accounts);
     TTransaction tx;
     tx.StartTransaction();
-    const TBankImportResult result =
-        RunBankImport(tx, true, {BankLine(D(2011, 3, 1), 12), BankLine(D(2011, 3, 2), -3)}, accounts);
+    const TBankImportResult result = RunBankImport(
+        tx, TBookkeeping::DoubleEntry, {BankLine(D(2011, 3, 1), 12), BankLine(D(2011, 3, 2), -3)}, accounts);
     ASSERT_EQ(result.Outcome, TBankImportOutcome::Ready) << result.Message.toStdString();
     tx.Commit();
     std::vector<TBookEntryRec> vouchers;

@@ -75,7 +75,7 @@ TEST_F(BookEntryDialog, CashReceiptFromAPartner)
     EXPECT_EQ(Entry(dlg.Entry.BookEntryId), QStringList(QStringLiteral("0|1|2|%1|-1|%2|25.50|Platby za teplo")
                                                             .arg(HeatingIncome.PurposeId)
                                                             .arg(Partner.PartnerId)));
-    EXPECT_EQ(LastEntryDate, EncodeDate(2011, 3, 10));
+    EXPECT_EQ(LastBookEntryDate, EncodeDate(2011, 3, 10));
     SaveScreenshot(dlg, "bookentry-cash-receipt.png");
 }
 
@@ -289,7 +289,7 @@ TEST_F(BookEntryDialog, DatabaseErrorKeepsTheDialogOpenAndTheEntryNew)
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.Entry.BookEntryId, -1);
-    EXPECT_EQ(LastEntryDate, NullDate);
+    EXPECT_EQ(LastBookEntryDate, NullDate);
     EXPECT_TRUE(Rows(QStringLiteral("select BookEntryId from BookEntries")).isEmpty());
 }
 

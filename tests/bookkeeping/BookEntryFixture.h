@@ -7,6 +7,7 @@
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
+#include "core/state/OpenedDatabase.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
@@ -67,7 +68,7 @@ protected:
     void TearDown() override
     {
         DbSettings.IsFirstYear = true;
-        LastEntryDate = NullDate;
+        LastBookEntryDate = NullDate;
         TAgendaTest::TearDown();
     }
 

@@ -380,7 +380,7 @@ TEST(CashVoucherReport, CashAndInternalVouchersMatchTheReference)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("doklad.xlsx"));
-    EXPECT_TRUE(ExportReportXlsx(cash, xlsx));
+    EXPECT_EQ(ExportReportXlsx(cash, xlsx), QString());
     EXPECT_GT(QFileInfo(xlsx).size(), 0);
 }
 

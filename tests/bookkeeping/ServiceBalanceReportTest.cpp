@@ -174,7 +174,7 @@ TEST(PurposeBalanceReport, MatchesTheReferenceAndExports)
     SaveScreenshot(ReportPagePicture(report.pages.at(0)), "purpose-balance.png");
     const QString dump = DumpPreparedReport(report);
     EXPECT_TRUE(
-        dump.contains(QStringLiteral("\"P a V - nezaúčtované\" font=\"Arial\" 9pt bold align=left color=#f43100")))
+        dump.contains(QStringLiteral("\"P a V - nezaúčtované\" font=\"Liberation Sans\" 9pt bold align=left color=#f43100")))
         << dump.toStdString();
     const QString text = PdfTextOf(report);
     for (const char *expected : {"Priebežné položky", "P a V - nezaúčtované", "Zálohy - (Zálohy od vlastníkov)",

@@ -86,6 +86,19 @@ TEST_F(StatementReaders, LinesEndedByCrLfOrLf)
     }
 }
 
+// A whole line may leave out its last fields; a last line without its line
+// end that lacks them was cut off.
+TEST_F(StatementReaders, MissingLastFieldsReadAsEmptyUnlessTheFileEndsInTheLine)
+{
+    const QString shortLine = QStringLiteral("05.03.2013,1,Platba,,,\"1,50\"");
+    const QString described = QStringLiteral("05.03.2013 | 1/0200 | / | 150 | VS  | KS  | SS  | Platba");
+    EXPECT_EQ(ReadLines(sfVub, CsvFileOf({shortLine})), QStringList{described});
+    EXPECT_EQ(ReadLines(sfVub, CsvFileOf({shortLine, shortLine}).chopped(2)),
+              QStringList{QStringLiteral("refused at 2")});
+    EXPECT_EQ(ReadLines(sfVub, EncodeWin1250(shortLine + QStringLiteral(",,7,308,1"))),
+              QStringList{QStringLiteral("05.03.2013 | 1/0200 | / | 150 | VS 7 | KS 308 | SS 1 | Platba")});
+}
+
 TEST_F(StatementReaders, NoLineCarriesAnAccountIdAndTheOwnAccountIsTheChosenOne)
 {
     for (const TStatementFixture &fixture : StatementFixtures()) {
@@ -342,6 +355,35 @@ TEST_F(StatementReaders, MalformedFilesAreRefusedAtTheirLine)
          5},
         {"UniCredit broken UTF-8", sfUniCredit,
          WithByteOrderMark(Utf8FileOf(KUniCreditHeader)) + "1;1,00;EUR;2013-03-05;;;;;;\xC3\r\n", 4},
+        // Control characters, which no description may carry.
+        {"VÚB NUL in the description", sfVub,
+         CsvFileOf({vubGood, QStringLiteral("05.03.2013,1,Platba") + QChar(0) + QStringLiteral("X za byt,,,1,,,,")}),
+         2},
+        {"SLSP tab in the description", sfSlsp, CsvFileOf({QStringLiteral("05.03.2013;;1;;;;Platba\tbyt;1.00")}), 1},
+        {"Volksbank escape in the description", sfVolksbank,
+         CsvFileOf({volksbankGood, volksbankGood + QStringLiteral("|||||||Platba") + QChar(27)}), 2},
+        {"OTP control byte in a symbol", sfOtp,
+         CsvFileOf({otpGood, QStringLiteral("05.03.2013;;1.00;;Platba;;;;03") + QChar(1) + QStringLiteral("08")}), 2},
+        {"Poštová carriage return inside the line", sfPostova,
+         CsvFileOf({QStringLiteral("5.3.2013;;Platba\rza byt;1,00")}), 1},
+        {"Prima NUL in the description", sfPrima,
+         CsvFileOf({KPrima1, QStringLiteral("05.03.2013;05.03.2013;1,00;\"Platba") + QChar(0), QStringLiteral("\"")}),
+         2},
+        {"UniCredit NUL in the description", sfUniCredit,
+         WithByteOrderMark(Utf8FileOf(KUniCreditHeader + QStringList{KUniCreditLine + QChar(0)})), 4},
+        // The last line cut off before its last fields.
+        {"VÚB last line cut before its symbols", sfVub,
+         CsvFileOf({vubGood}) + EncodeWin1250(QStringLiteral("05.03.2013,1,Platba,,,1,")), 2},
+        {"SLSP last line cut after its amount", sfSlsp,
+         CsvFileOf({slspGood}) + EncodeWin1250(QStringLiteral("05.03.2013;;1;;;;Platba;1.00;x;y;z;iné;7")), 2},
+        {"Volksbank last line cut before its description", sfVolksbank,
+         CsvFileOf({volksbankGood}) + EncodeWin1250(QStringLiteral("1|||050313||||1.00||||||")), 2},
+        {"OTP last line cut before its message", sfOtp,
+         CsvFileOf({otpGood}) + EncodeWin1250(QStringLiteral("05.03.2013;;1.00;;Platba;;;;0308;7")), 2},
+        {"Poštová last line cut before its symbols", sfPostova,
+         EncodeWin1250(QStringLiteral("5.3.2013;;Platba;1,00;;0900")), 1},
+        {"UniCredit last line cut in its details", sfUniCredit,
+         WithByteOrderMark(Utf8FileOf(KUniCreditHeader)) + QByteArray("1;1,00;EUR;2013-03-05;;;;;;Platba;;;;VS"), 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -140,12 +140,13 @@ TEST(StatutoryReports, FormsOfBothYearsMatchTheReference)
         // A label of two lines, by a line break or wrapped, makes its whole
         // row taller; a legend too.
         EXPECT_EQ(RowsOfUnevenCells(sheetOut), QStringList());
-        if (!form2008) // a line break and a wrapped line: three lines
-            EXPECT_GT(HeightOf(sheetOut, QStringLiteral("Dotácie a ostatné zúčtovanie so štátnym rozpočtom\nalebo s "
+        if (!form2008) // a line break: two lines
+            EXPECT_EQ(HeightOf(sheetOut, QStringLiteral("Dotácie a ostatné zúčtovanie so štátnym rozpočtom\nalebo s "
                                                         "rozpočtom miestnej samosprávy")),
                       7.5);
         else // wrapped: two lines
-            EXPECT_EQ(HeightOf(sheetOut, QStringLiteral("Peňažné fondy tvorené podľa osobitného predpisu")), 7.5);
+            EXPECT_EQ(HeightOf(sheetOut, QStringLiteral("Zúčtovanie so Sociálnou poisťovňou a zdrav. poisťovňami")),
+                      7.5);
         // The previous-period columns and the zeros print nothing.
         EXPECT_TRUE(PreparedTexts(sheetOut).contains(QStringLiteral("7 500,00").replace(' ', QChar(0x00A0))));
         EXPECT_FALSE(PreparedTexts(sheetOut).contains(QStringLiteral("0,00")));

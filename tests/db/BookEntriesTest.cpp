@@ -105,7 +105,7 @@ TEST(BookEntries, ABatchIsNumberedAsSingleInsertsWouldBe)
                                      Entry(0, D(2011, 2, 1))};
     {
         TCommitted tx;
-        InsertBookEntriesOfMode(tx, false, batch);
+        InsertBookEntriesOfMode(tx, TBookkeeping::SingleEntry, batch);
     }
     const int32_t expected[] = {2, 1, 3, 2};
     for (size_t i = 0; i < batch.size(); ++i) {

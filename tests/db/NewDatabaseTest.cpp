@@ -42,8 +42,8 @@ TEST(NewDatabase, MakesCurrentDatabasesOfBothModes)
     QTemporaryDir dir;
     const QString single = dir.filePath(QStringLiteral("Dom.d26"));
     const QString twin = dir.filePath(QStringLiteral("Dvoj.d26"));
-    MakeNewDatabase(single, false);
-    MakeNewDatabase(twin, true);
+    MakeNewDatabase(single, TBookkeeping::SingleEntry);
+    MakeNewDatabase(twin, TBookkeeping::DoubleEntry);
     EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
               QStringLiteral("1"));
     EXPECT_EQ(Select(twin, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
@@ -60,11 +60,12 @@ TEST(NewDatabase, RefusesBadNamesAndExistingFilesWithoutTouchingThem)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("keep");
     f.close();
-    EXPECT_THROW(MakeNewDatabase(existing, false), TDbError);
+    EXPECT_THROW(MakeNewDatabase(existing, TBookkeeping::SingleEntry), TDbError);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep"));
-    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.fdb")), false), TDbError);
-    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.d07")), true, TNewDbFixture::V3), TDbError);
+    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.fdb")), TBookkeeping::SingleEntry), TDbError);
+    EXPECT_THROW(MakeNewDatabase(dir.filePath(QStringLiteral("Dom.d07")), TBookkeeping::DoubleEntry, TNewDbFixture::V3),
+                 TDbError);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.fdb"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.d07"))));
 }
@@ -73,7 +74,7 @@ TEST(NewDatabase, VersionThreeFixtureCarriesTheOldBaseAndAHouseOfItsYear)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Lipova.d08"));
-    MakeNewDatabase(file, false, TNewDbFixture::V3);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry, TNewDbFixture::V3);
     EXPECT_EQ(Select(file, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
               QStringLiteral("3"));
     // What the chain relies on before step 4.
@@ -123,7 +124,7 @@ TEST(NewDatabase, VersionTenFixtureIsADoubleEntryHouseBeforeStepEleven)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Lipova.d09"));
-    MakeNewDatabase(file, true, TNewDbFixture::V10);
+    MakeNewDatabase(file, TBookkeeping::DoubleEntry, TNewDbFixture::V10);
     const struct {
         const char *Sql;
         int Expected;

@@ -14,11 +14,11 @@
 
 class TOldDatabase {
 public:
-    TOldDatabase(TNewDbFixture fixture, bool doubleEntry)
+    TOldDatabase(TNewDbFixture fixture, TBookkeeping mode)
     {
         db.Dm().Disconnect();
         QFile::remove(db.Path());
-        MakeNewDatabase(db.Path(), doubleEntry, fixture);
+        MakeNewDatabase(db.Path(), mode, fixture);
         EXPECT_TRUE(db.Dm().Connect());
     }
     TdmDBGlobal &Dm() { return db.Dm(); }

@@ -130,13 +130,13 @@ TEST(OldLayoutReaders, ReadInTheirOrderInsideTheCallersTransaction)
          "2 3"},
         {"bank accounts by number, then id",
          [&] {
-             GetBankAccountNumbers(tx, true, &accounts);
+             GetBankAccountNumbers(tx, TBookkeeping::SingleEntry, &accounts);
              return Keys<TBankAccountNumberRec>(accounts, [](auto &r) { return QString::number(r.BankAccountId); });
          },
          "-1 0 9 3"},
         {"the double-entry twin",
          [&] {
-             GetBankAccountNumbers(tx, false, &accounts);
+             GetBankAccountNumbers(tx, TBookkeeping::DoubleEntry, &accounts);
              return Keys<TBankAccountNumberRec>(accounts, [](auto &r) { return r.AccountNr; });
          },
          "5000 6000"},

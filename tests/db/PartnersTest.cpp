@@ -128,7 +128,7 @@ TEST(Partners, ImportReadsTheOtherDatabaseByName)
     CreateDatabaseFile(source);
     db.Dm().SetImportDatabaseName(source);
     ASSERT_TRUE(db.Dm().ConnectImport());
-    BuildCurrentSchema(db.Dm().Import(), false);
+    BuildCurrentSchema(db.Dm().Import(), TBookkeeping::SingleEntry);
     {
         TTransaction itr(&db.Dm().Import());
         for (const QString &name : {QStringLiteral("Zeta"), QStringLiteral("Alfa"), QStringLiteral("Mier")}) {

@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(FixVersion3DescriptionDomain(v3.Dm()));
         ASSERT_TRUE(FixVersion3MeasurementScale(v3.Dm()));
     }
-    TOldDatabase v3{TNewDbFixture::V3, false};
+    TOldDatabase v3{TNewDbFixture::V3, TBookkeeping::SingleEntry};
 };
 } // namespace
 
@@ -350,7 +350,7 @@ TEST_F(UpgradeChain, AStepMadeToFailLeavesTheFileByteIdenticalAndNoWorkingCopy)
 
 TEST(UpgradeChainDouble, StepElevenFixesTheAccountsAndTheFixedPurposes)
 {
-    TOldDatabase v10(TNewDbFixture::V10, true);
+    TOldDatabase v10(TNewDbFixture::V10, TBookkeeping::DoubleEntry);
     v10.Exec({QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) values "
                              "(315110, 'Zálohy', 1, 0, 0)"),
               QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) values "
@@ -398,7 +398,7 @@ TEST(UpgradeChainDouble, StepElevenMovesTheFundPlansOnlyInAnUpdatedFileAfter2007
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Year);
-        TOldDatabase v10(TNewDbFixture::V10, true);
+        TOldDatabase v10(TNewDbFixture::V10, TBookkeeping::DoubleEntry);
         v10.Exec({QStringLiteral("update SysData set Data = '%1' where KeyName = 'AccountsUpdatedTo2008'")
                       .arg(QLatin1String(c.Updated)),
                   QStringLiteral("insert into AccountPlans (AccountPlanId, PurposeId, Name, DebitAccId, CreditAccId) "
@@ -438,7 +438,7 @@ TEST(UpgradeMigrations, TheMergeWalkPassesOverPaymentsWithoutTheirBookEntry)
 
 TEST(UpgradeChainDouble, StepElevenCreatesTheInternalSettlementAccountItsPlansUse)
 {
-    TOldDatabase v10(TNewDbFixture::V10, true);
+    TOldDatabase v10(TNewDbFixture::V10, TBookkeeping::DoubleEntry);
     v10.Exec({QStringLiteral("delete from AccountPlans where DebitAccId = 395000 or CreditAccId = 395000"),
               QStringLiteral("delete from Accounts where AccountId = 395000")});
     v10.StepTo(11);
@@ -449,7 +449,7 @@ TEST(UpgradeChainDouble, StepElevenCreatesTheInternalSettlementAccountItsPlansUs
 
 TEST(UpgradeChainDouble, StepElevenOnAnEmptyPurposeTableFailsAndTheFileStaysAsItWas)
 {
-    TOldDatabase v10(TNewDbFixture::V10, true);
+    TOldDatabase v10(TNewDbFixture::V10, TBookkeeping::DoubleEntry);
     v10.Exec({QStringLiteral("delete from DServicePayments"), QStringLiteral("delete from DBookEntries"),
               QStringLiteral("delete from DReceivablePayments"), QStringLiteral("delete from DReceivables"),
               QStringLiteral("delete from DLiabilities"), QStringLiteral("delete from DPurposeServices"),

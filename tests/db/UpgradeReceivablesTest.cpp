@@ -16,7 +16,7 @@ namespace {
 // A version-3 file as opening leaves it: repaired, connected.
 class TVersion3 : public TOldDatabase {
 public:
-    TVersion3() : TOldDatabase(TNewDbFixture::V3, false)
+    TVersion3() : TOldDatabase(TNewDbFixture::V3, TBookkeeping::SingleEntry)
     {
         EXPECT_TRUE(FixVersion3DescriptionDomain(Dm()));
         EXPECT_TRUE(FixVersion3MeasurementScale(Dm()));

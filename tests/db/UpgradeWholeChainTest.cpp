@@ -16,7 +16,7 @@ TCatalogue Upgraded(TNewDbFixture fixture, bool doubleEntry)
     TTestDatabase db(TTestDatabase::Schema::None, QStringLiteral("Stara.d08"));
     db.Dm().Disconnect();
     QFile::remove(db.Path());
-    MakeNewDatabase(db.Path(), doubleEntry, fixture);
+    MakeNewDatabase(db.Path(), doubleEntry ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry, fixture);
     EXPECT_TRUE(db.Dm().Connect());
     if (fixture == TNewDbFixture::V3) {
         FixVersion3DescriptionDomain(db.Dm());

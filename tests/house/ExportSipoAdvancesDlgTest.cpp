@@ -8,6 +8,7 @@
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "house/Owners.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -208,15 +209,28 @@ TEST_F(ExportSipoAdvances, AFailedWriteShowsTheErrorAndLeavesNoFile)
 {
     auto dialog = NewDialog();
     FillCodes(*dialog, Folder.path());
-    dialog->Sink = [](QFile &file, const QByteArray &bytes) {
-        file.write(bytes.left(10));
-        return QStringLiteral("No space left on device");
-    };
+    dialog->WriteFault = FullDiskFault();
     dialog->btnExportSipo->click();
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Chyba"));
-    EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(LastMessage().Text.endsWith(QStringLiteral("Na disku nie je dostatok miesta.")))
+        << LastMessage().Text.toStdString();
     EXPECT_TRUE(Files(Folder.path()).isEmpty());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
+}
+
+// An export killed on the way left its temporary file; the next export into
+// the folder removes it.
+TEST_F(ExportSipoAdvances, TheNextExportRemovesAStaleTemporaryFile)
+{
+    const QString stale = QStringLiteral("IPZ_ABCDE12345_110519.txt.tmp");
+    QFile file(Folder.filePath(stale));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024, 'x'));
+    file.close();
+    auto dialog = NewDialog();
+    FillCodes(*dialog, Folder.path());
+    dialog->btnExportSipo->click();
+    EXPECT_EQ(Files(Folder.path()), QStringList{KFileName});
 }
 
 TEST_F(ExportSipoAdvances, AReadOnlyFolderShowsTheErrorAndLeavesNoFile)
@@ -232,6 +246,8 @@ TEST_F(ExportSipoAdvances, AReadOnlyFolderShowsTheErrorAndLeavesNoFile)
     FillCodes(*dialog, folder);
     dialog->btnExportSipo->click();
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(LastMessage().Text.endsWith(QStringLiteral("Do adresára nie je možné zapisovať.")))
+        << LastMessage().Text.toStdString();
     EXPECT_TRUE(Files(folder).isEmpty());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     if (mounted)

@@ -126,7 +126,7 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
                           QStringLiteral("Vchod 1;0;2;0;01.01.2008;62.40")}),
                   QStringLiteral("c.csv"));
     const QString utf8 = WriteFile(
-        (SampleLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nHlavná 1;0;1;0;01.01.2008;")).toUtf8(),
+        (SampleLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nHlavná Ж;0;1;0;01.01.2008;")).toUtf8(),
         QStringLiteral("d.csv"));
     const QString header = WriteFile(FileOf({QStringLiteral("Vchod;Typ;Číslo")}), QStringLiteral("e.csv"));
     const QString meter = WriteFile(FileOf({KHeader + QStringLiteral(";Vodomer [m3] 3")}), QStringLiteral("f.csv"));
@@ -156,8 +156,9 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          FormatMessage(QStringLiteral("Riadok 2, FromDate: Dátum 31.02.2008 neexistuje."))},
         {"a decimal point", point, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, Plocha: Zadajte číslo s desatinnou čiarkou."))},
-        {"UTF-8", utf8, QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."))},
+        {"UTF-8 with a letter the database lacks", utf8, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok %1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")
+                           .arg(SampleLines().size() + 1))},
         {"another header", header, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;RoomType;Number;Floor;FromDate "
                                       "{;Parameter [MJ] PočetDesMiest}"))},

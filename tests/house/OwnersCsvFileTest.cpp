@@ -135,8 +135,9 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
          QStringLiteral("Riadok 2: Pole v úvodzovkách nemá koncové úvodzovky.")},
         {"text after a closing quote", FileOf({KHeader, QStringLiteral("\"Lipová\" 12;007;01.03.2010;;7;Novák")}),
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
-        {"UTF-8", (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8(),
-         QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250.")},
+        {"UTF-8 with a letter the database lacks",
+         (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
+         QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
         {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Novák\r\n"),
          QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
     };

@@ -1,10 +1,14 @@
+#include "FullDisk.h"
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
+#include "SmallMount.h"
 
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportXlsx.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -84,7 +88,7 @@ protected:
 TEST_F(ReportExport, PdfHoldsEveryRowOnTheRightNumberOfPages)
 {
     const QString file = dir.filePath("zostava.pdf");
-    ASSERT_TRUE(ExportReportPdf(out, file));
+    ASSERT_EQ(ExportReportPdf(out, file), QString());
     const QString text = PdfText(file);
     QStringList pages = text.split('\f');
     if (pages.last().trimmed().isEmpty())
@@ -128,7 +132,7 @@ TEST_F(ReportExport, PrinterGetsEveryPageInTheReportsOrientation)
 TEST_F(ReportExport, SpreadsheetHasOneRowPerPrintedLineAndNumbersAsNumbers)
 {
     const QString file = dir.filePath("zostava.xlsx");
-    ASSERT_TRUE(ExportReportXlsx(out, file));
+    ASSERT_EQ(ExportReportXlsx(out, file), QString());
     const auto cells = SheetCells(ZipEntry(file, "xl/worksheets/sheet1.xml"));
     const QString shared = QString::fromUtf8(ZipEntry(file, "xl/sharedStrings.xml"));
     ASSERT_FALSE(cells.empty());
@@ -177,7 +181,7 @@ TEST_F(ReportExport, ATitleOfTwoLinesWrapsInItsCell)
         auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
         band.AddText("MemoTitle", {0, 0, 20, 10}, twoLines ? "Koeficient\nmerača" : "Koeficient merača").Bold();
         const QString file = dir.filePath(twoLines ? "dva.xlsx" : "jeden.xlsx");
-        ASSERT_TRUE(ExportReportXlsx(report.Prepare(), file));
+        ASSERT_EQ(ExportReportXlsx(report.Prepare(), file), QString());
         EXPECT_EQ(QString::fromUtf8(ZipEntry(file, "xl/styles.xml")).contains("wrapText=\"1\""), twoLines);
     }
 }
@@ -215,4 +219,60 @@ TEST(ReportChart, DrawsBarsOrALineIntoItsRectangle)
         EXPECT_GT(coloured, kind == TChartData::TKind::Bar ? 500 : 50);
         EXPECT_EQ(outside, 0);
     }
+}
+
+// A full disk: the file that was there stays, no part of the new one is left.
+TEST_F(ReportExport, FullDiskKeepsTheOlderFileAndLeavesNoPart)
+{
+    const QString folder = dir.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const TSmallMount mount(folder, "size=8k");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here (the injected failures below still check it)";
+    records = SampleLines(3, 400);
+    const TPreparedReport big = TSampleReport{records, 8, true}.report.Prepare();
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString target = QDir(folder).filePath(name);
+        WriteBytes(target, "old");
+        const QString error =
+            QString(name).endsWith("pdf") ? ExportReportPdf(big, target) : ExportReportXlsx(big, target);
+        EXPECT_EQ(error, QStringLiteral("Na disku nie je dostatok miesta. Pôvodný súbor zostal nezmenený."));
+        EXPECT_EQ(ReadBytes(target), QByteArray("old"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QFile::remove(target);
+    }
+}
+
+// The disk fills up on the way (an injected failure): the file that was
+// there stays, the temporary one goes, and the text says so.
+TEST_F(ReportExport, FailedWriteKeepsTheOlderFileAndSaysSo)
+{
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.filePath(name);
+        for (const bool replacing : {false, true}) {
+            QFile::remove(target);
+            if (replacing)
+                WriteBytes(target, "old");
+            const QString error = QString(name).endsWith("pdf") ? ExportReportPdf(out, target, FullDiskFault())
+                                                                : ExportReportXlsx(out, target, FullDiskFault());
+            EXPECT_EQ(error, QStringLiteral("Na disku nie je dostatok miesta.") +
+                                 (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString()));
+            EXPECT_EQ(ReadBytes(target), replacing ? QByteArray("old") : QByteArray());
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      replacing ? QStringList{name} : QStringList());
+        }
+        QFile::remove(target);
+    }
+}
+
+// A whole PDF ends with its trailer.
+TEST_F(ReportExport, PdfIsWrittenWhole)
+{
+    const QString file = dir.filePath("zostava.pdf");
+    WriteBytes(file, "old");
+    ASSERT_EQ(ExportReportPdf(out, file), QString());
+    EXPECT_TRUE(ReadBytes(file).trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"zostava.pdf"});
 }

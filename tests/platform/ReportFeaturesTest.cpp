@@ -43,7 +43,7 @@ TEST(ReportScale, ShrinksTheBandItsTextsAndLinesButFontsLess)
 
 TEST(ReportFlowText, WhatDoesNotFitFlowsOnBetweenWords)
 {
-    QFont font("Arial");
+    QFont font(ReportFontFamily);
     font.setPointSize(9);
     QString text;
     for (int i = 1; i <= 60; ++i)

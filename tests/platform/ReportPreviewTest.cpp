@@ -4,6 +4,8 @@
 #include "core/ui/SlovakLook.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPreview.h"
+#include "tests/support/CaughtMessages.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -79,11 +81,11 @@ TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
     QTemporaryDir dir;
     for (const QString name : {"a.pdf", "a.xlsx"}) {
         const QString file = dir.filePath(name);
-        EXPECT_TRUE(name.endsWith("pdf") ? preview.ExportPdf(file) : preview.ExportXlsx(file));
+        EXPECT_EQ(name.endsWith("pdf") ? preview.ExportPdf(file) : preview.ExportXlsx(file), QString());
         EXPECT_GT(QFileInfo(file).size(), 1000);
     }
-    EXPECT_TRUE(preview.ExportPdf(dir.filePath("b.pdf"))); // after export the preview still works
-    EXPECT_FALSE(preview.ExportXlsx(dir.filePath("missing/folder/c.xlsx")));
+    EXPECT_EQ(preview.ExportPdf(dir.filePath("b.pdf")), QString()); // after export the preview still works
+    EXPECT_EQ(preview.ExportXlsx(dir.filePath("missing/folder/c.xlsx")), QStringLiteral("Adresár neexistuje."));
     EXPECT_TRUE(preview.DefaultFileName(".xlsx").endsWith("/Zoznam položiek.xlsx"));
 }
 
@@ -122,6 +124,39 @@ TEST_F(ReportPreview, ExportsSayWhereTheirFileWentAndOpenIt)
     EXPECT_TRUE(opened.empty());
 }
 
+// A failed export (the disk filled up on the way) leaves the file that was
+// there, no part of the new one, says why and opens nothing.
+TEST_F(ReportPreview, AFailedExportKeepsTheOldFileAndOpensNothing)
+{
+    TfrmReportPreview preview(sample.report.Prepare());
+    const TCaughtMessages caught;
+    QTemporaryDir dir;
+    std::vector<QUrl> opened;
+    preview.OpenExportedFile = [&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    };
+    preview.ExportFault = FullDiskFault();
+    const QLabel *status = preview.findChild<QLabel *>("lbStatus");
+    const QString before = status->text();
+    for (const char *action : {"actnExportPdf", "actnExportXlsx"}) {
+        SCOPED_TRACE(action);
+        const QString file = dir.filePath(QString(action) + (QString(action).endsWith("Pdf") ? ".pdf" : ".xlsx"));
+        WriteBytes(file, "old");
+        preview.AskExportFile = [&](const QString &, const QString &, const QString &) { return file; };
+        Trigger(preview, action);
+        ASSERT_FALSE(caught.Messages.empty());
+        EXPECT_EQ(caught.Messages.back().Text, "Súbor " + QDir::toNativeSeparators(file) +
+                                                   " sa nepodarilo zapísať.   \r\n\nNa disku nie je dostatok "
+                                                   "miesta. Pôvodný súbor zostal nezmenený.");
+        EXPECT_EQ(ReadBytes(file), QByteArray("old"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"actnExportPdf.pdf", "actnExportXlsx.xlsx"}));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(status->text(), before);
+}
+
 // The window fits a laptop's screen of 1366 x 768 with a task bar of 40
 // pixels and the window's title bar; a picture of it is saved to be looked at.
 TEST_F(ReportPreview, FitsASmallScreen)
@@ -156,10 +191,15 @@ TEST_F(ReportPreview, FitsASmallScreen)
 TEST_F(ReportPreview, ToolsShowAsPicturesWithoutAnIconTheme)
 {
     ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    const QString theme = QIcon::themeName();
+    const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
     QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    QIcon::setFallbackThemeName(QStringLiteral("no-such-theme"));
     TfrmReportPreview preview(sample.report.Prepare());
+    QIcon::setThemeSearchPaths(paths);
     QIcon::setThemeName(theme);
+    QIcon::setFallbackThemeName(fallback);
     preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));

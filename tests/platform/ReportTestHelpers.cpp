@@ -1,5 +1,8 @@
 #include "ReportTestHelpers.h"
 
+#include <QFile>
+#include <gtest/gtest.h>
+
 QStringList PageTexts(const TPreparedPage &page)
 {
     QStringList texts;
@@ -32,4 +35,17 @@ const TPreparedItem *FindItem(const TPreparedReport &report, const QString &text
             if (item.kind == TObjectKind::Text && item.text == text)
                 return &item;
     return nullptr;
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Looking into prepared pages in the report tests.
+// Looking into prepared pages in the report tests, and the files they
+// export.
 
 #include "platform/report/PreparedReport.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -19,3 +21,7 @@ int CountText(const TPreparedReport &report, const QString &text);
 // The first page (0-based) printing this text, -1 when none.
 int PageOfText(const TPreparedReport &report, const QString &text);
 const TPreparedItem *FindItem(const TPreparedReport &report, const QString &text);
+
+// A file's bytes (empty when it cannot be read), and a new file of bytes.
+QByteArray ReadBytes(const QString &path);
+void WriteBytes(const QString &path, const QByteArray &bytes);

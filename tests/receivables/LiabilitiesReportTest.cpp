@@ -100,7 +100,7 @@ TEST_F(LiabilitiesReport, TheFilterLineNamesTheFiltersAndTheLaterPayments)
     TfrmLiabilities tab;
     tab.Today = EncodeDate(2011, 5, 10);
     tab.Activate();
-    ComboSelectId(tab.cboxEntryType, lfUnpaid, false);
+    ComboSelectId(tab.cboxEntryType, dfUnpaid, false);
     tab.cboxPartner->setCurrentIndex(2);
     tab.Reload(ReloadNoRow);
     TShownReports shown;

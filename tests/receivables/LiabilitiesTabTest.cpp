@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -212,4 +214,21 @@ TEST_F(LiabilitiesTab, AChosenFilterIsRedExceptWhileTheUserIsInItsCombo)
     Tab->btnCancelFilter->click();
     EXPECT_TRUE(Tab->cboxPartner->styleSheet().isEmpty());
     EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xEAF4F5));
+}
+
+// The double-entry tab keeps its two buttons of a new liability in the group
+// "Nový záväzok" and its sum in the group "Záväzky", as its receivables' twin.
+TEST_F(DLiabilitiesTab, NewButtonsAndTheSumStandInTheirGroupBoxes)
+{
+    Open();
+    const auto box = [](QWidget *control) { return qobject_cast<QGroupBox *>(control->parentWidget()); };
+    ASSERT_NE(box(Tab->btnNewInvoice), nullptr);
+    EXPECT_EQ(box(Tab->btnNewInvoice)->title(), QStringLiteral("Nový záväzok"));
+    EXPECT_EQ(box(Tab->btnNewOther), box(Tab->btnNewInvoice));
+    ASSERT_NE(box(Tab->lbTotal), nullptr);
+    EXPECT_EQ(box(Tab->lbTotal)->title(), QStringLiteral("Záväzky"));
+    const QList<QLabel *> captions = box(Tab->lbTotal)->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const QLabel *label) { return label->text() == QStringLiteral("Spolu:"); }));
+    SaveScreenshot(*Tab->pnlForm, QStringLiteral("dliabilities-groups.png"));
 }

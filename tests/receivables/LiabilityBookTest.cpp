@@ -118,8 +118,8 @@ TEST_F(LiabilityBook, TheTypeFilterCountsEveryPayment)
     const std::vector<TBookEntryRec> entries{BookPayment(1, EncodeDate(2011, 3, 1), 60, 1),
                                              BookPayment(1, EncodeDate(2011, 8, 1), 40, 2)};
     EXPECT_TRUE(
-        LiabilityBookLines({paid}, entries, BookPartners, {}, Mode(), FirstHalf(), {lfUnpaid}, BookDay()).empty());
-    const auto lines = LiabilityBookLines({paid}, entries, BookPartners, {}, Mode(), FirstHalf(), {lfPaid}, BookDay());
+        LiabilityBookLines({paid}, entries, BookPartners, {}, Mode(), FirstHalf(), {dfUnpaid}, BookDay()).empty());
+    const auto lines = LiabilityBookLines({paid}, entries, BookPartners, {}, Mode(), FirstHalf(), {dfPaid}, BookDay());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Unpaid, 40);
 }

@@ -156,6 +156,6 @@ TEST_F(LiabilitiesFilters, RenamingTheFilteredPartnerKeepsItAndActivationResetsP
 
     tab.Activate();
     EXPECT_EQ(tab.cboxPartner->currentIndex(), 0);
-    EXPECT_EQ(tab.cboxService->currentIndex(), 0);
+    EXPECT_EQ(tab.cboxThird->currentIndex(), 0);
     EXPECT_EQ(tab.cboxEntryType->currentIndex(), 1);
 }

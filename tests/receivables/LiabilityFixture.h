@@ -7,14 +7,14 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
-#include "receivables/liabilities/LiabilityMode.h"
+#include "receivables/liabilities/LiabilityList.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
 
 class TLiabilityTest : public TAgendaTest {
 public:
-    const TLiabilityMode &Mode() const { return LiabilityModeOf(DbSettings.IsSingleEntry); }
+    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.IsSingleEntry); }
 
     int32_t StorePartner(const QString &name)
     {
@@ -51,7 +51,7 @@ public:
     TLiabilityRec StoreLiabilityRec(TLiabilityRec l)
     {
         TCommitted tx;
-        Mode().Insert(tx, l);
+        InsertLiabilityOfKind(tx, l, Mode());
         return l;
     }
 
@@ -59,7 +59,7 @@ public:
     TLiabilityList Stored() const
     {
         TLiabilityList list;
-        Mode().Read(list);
+        ReadLiabilitiesOfKind(list, Mode());
         return list;
     }
 

@@ -54,11 +54,11 @@ TEST_F(LiabilityList, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
-        EXPECT_EQ(IsLiabilityPaid(c.Liability), c.Paid);
-        EXPECT_EQ(PassesLiabilityFilter(c.Liability, {lfPaid}, Today()), c.Paid);
-        EXPECT_EQ(PassesLiabilityFilter(c.Liability, {lfUnpaid}, Today()), !c.Paid);
-        EXPECT_EQ(PassesLiabilityFilter(c.Liability, {lfOverdue}, Today()), c.Overdue);
-        EXPECT_EQ(LiabilityCellText(c.Liability, TLiabilityColumn::Remaining, Mode(), {}),
+        EXPECT_EQ(IsDocumentPaid(c.Liability), c.Paid);
+        EXPECT_EQ(PassesDocumentFilter(c.Liability, {dfPaid}, Today()), c.Paid);
+        EXPECT_EQ(PassesDocumentFilter(c.Liability, {dfUnpaid}, Today()), !c.Paid);
+        EXPECT_EQ(PassesDocumentFilter(c.Liability, {dfOverdue}, Today()), c.Overdue);
+        EXPECT_EQ(DocumentCellText<TLiabilityRec>(c.Liability, TDocumentColumn::Remaining, Mode(), {}),
                   QString::fromUtf8(c.Remainder));
     }
 }
@@ -77,9 +77,9 @@ TEST_F(LiabilityList, TwoEntriesPayingTheWholeAmountMakeItPaid)
     std::vector<TBookEntryRec> entries;
     ReadLiabilitiesWithPayments(Mode(), liabilities, entries);
     ASSERT_EQ(liabilities.size(), 3u);
-    const TLiabilityListing unpaid = ListLiabilities(liabilities, {lfUnpaid}, Today());
-    const TLiabilityListing all = ListLiabilities(liabilities, {}, Today());
-    EXPECT_EQ(ListLiabilities(liabilities, {lfPaid}, Today()).Rows, std::vector<int>{0});
+    const TDocumentListing unpaid = ListDocuments(liabilities, {dfUnpaid}, Today());
+    const TDocumentListing all = ListDocuments(liabilities, {}, Today());
+    EXPECT_EQ(ListDocuments(liabilities, {dfPaid}, Today()).Rows, std::vector<int>{0});
     EXPECT_EQ(unpaid.Rows, (std::vector<int>{1, 2}));
     EXPECT_NEAR(all.Totals.Payment, 300, 1e-9);
     EXPECT_NEAR(all.Totals.Paid, 200.01, 1e-9);
@@ -93,11 +93,11 @@ TEST_F(LiabilityList, PartnerAndServiceFiltersCombineWithTheType)
     a.ServiceId = 5, b.ServiceId = 6, c.ServiceId = 5;
     const TLiabilityList list{a, b, c};
     const struct {
-        TLiabilityFilter Filter;
+        TDocumentFilter Filter;
         std::vector<int> Rows;
-    } cases[] = {{{lfAll, 1, 0}, {0, 1}}, {{lfAll, 0, 5}, {0, 2}}, {{lfUnpaid, 1, 0}, {0}}, {{lfPaid, 0, 5}, {}}};
+    } cases[] = {{{dfAll, 1, 0}, {0, 1}}, {{dfAll, 0, 5}, {0, 2}}, {{dfUnpaid, 1, 0}, {0}}, {{dfPaid, 0, 5}, {}}};
     for (const auto &c : cases)
-        EXPECT_EQ(ListLiabilities(list, c.Filter, Today()).Rows, c.Rows);
+        EXPECT_EQ(ListDocuments(list, c.Filter, Today()).Rows, c.Rows);
 }
 
 TEST_F(LiabilityList, TotalsAreInTheCurrencyOfTheOpenedYear)
@@ -105,9 +105,9 @@ TEST_F(LiabilityList, TotalsAreInTheCurrencyOfTheOpenedYear)
     ResetOpenedDatabaseValues(2008);
     TLiabilityRec euro = Owed(100, NullAmount);
     euro.IssueDate = EncodeDate(2009, 1, 15);
-    EXPECT_NEAR(ListLiabilities({euro}, {}, Today()).Totals.Payment, 3012.60, 1e-9);
+    EXPECT_NEAR(ListDocuments<TLiabilityRec>({euro}, {}, Today()).Totals.Payment, 3012.60, 1e-9);
     ResetOpenedDatabaseValues(2011);
-    EXPECT_NEAR(ListLiabilities({euro}, {}, Today()).Totals.Payment, 100, 1e-9);
+    EXPECT_NEAR(ListDocuments<TLiabilityRec>({euro}, {}, Today()).Totals.Payment, 100, 1e-9);
 }
 
 TEST_F(LiabilityList, ColumnsSortWithPaymentsFirstAndTiesByNumber)
@@ -115,17 +115,17 @@ TEST_F(LiabilityList, ColumnsSortWithPaymentsFirstAndTiesByNumber)
     TLiabilityRec none = Owed(50, NullAmount), small = Owed(50, 5), paid = Owed(50, 50), zero = Owed(50, 0);
     none.VoucherNr = 110001, small.VoucherNr = 110002, paid.VoucherNr = 110004, zero.VoucherNr = 110003;
     const TLiabilityList list{none, small, paid, zero};
-    const auto sorted = [&](TLiabilityColumn column) {
+    const auto sorted = [&](TDocumentColumn column) {
         std::vector<int> rows{0, 1, 2, 3};
-        SortLiabilityRows(rows, list, column, Mode(), {});
+        SortDocumentRows<TLiabilityRec>(rows, list, column, Mode(), {});
         return rows;
     };
     // Paid: the rows with payments (zero included) by amount, then the one without.
-    EXPECT_EQ(sorted(TLiabilityColumn::Paid), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(sorted(TDocumentColumn::Paid), (std::vector<int>{3, 1, 2, 0}));
     // Left to pay: the unpaid ones by remainder, then the paid one.
-    EXPECT_EQ(sorted(TLiabilityColumn::Remaining), (std::vector<int>{1, 0, 3, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::Remaining), (std::vector<int>{1, 0, 3, 2}));
     // Equal amounts: by number.
-    EXPECT_EQ(sorted(TLiabilityColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
 }
 
 using DLiabilityList = TDLiabilityTest;
@@ -137,12 +137,12 @@ TEST_F(DLiabilityList, ReceivedInvoicesSortBeforeOtherLiabilitiesAndFilterByType
     invoice.VoucherTypeId = KReceivedInvoice, invoice.VoucherNr = 110002;
     const TLiabilityList list{other, invoice};
     std::vector<int> rows{0, 1};
-    SortLiabilityRows(rows, list, TLiabilityColumn::Number, Mode(), {});
+    SortDocumentRows<TLiabilityRec>(rows, list, TDocumentColumn::Number, Mode(), {});
     EXPECT_EQ(rows, (std::vector<int>{1, 0}));
-    EXPECT_EQ(ListLiabilities(list, {lfReceivedInvoices}, Today()).Rows, std::vector<int>{1});
-    EXPECT_EQ(ListLiabilities(list, {lfOtherLiabilities}, Today()).Rows, std::vector<int>{0});
-    EXPECT_EQ(LiabilityCellText(invoice, TLiabilityColumn::Number, Mode(), {}), QStringLiteral("PF11-02"));
-    EXPECT_EQ(LiabilityCellText(other, TLiabilityColumn::Number, Mode(), {}), QStringLiteral("ZV11-01"));
+    EXPECT_EQ(ListDocuments(list, {dfReceivedInvoices}, Today()).Rows, std::vector<int>{1});
+    EXPECT_EQ(ListDocuments(list, {dfOtherLiabilities}, Today()).Rows, std::vector<int>{0});
+    EXPECT_EQ(DocumentCellText<TLiabilityRec>(invoice, TDocumentColumn::Number, Mode(), {}), QStringLiteral("PF11-02"));
+    EXPECT_EQ(DocumentCellText<TLiabilityRec>(other, TDocumentColumn::Number, Mode(), {}), QStringLiteral("ZV11-01"));
 }
 
 using LiabilityForm = TLiabilityTest;
@@ -416,7 +416,7 @@ template <class TFixture> struct TPropagationCase {
         EXPECT_THROW(StoreLiability(tx, changed, t.Mode(), partners), TDbError);
         tx.Rollback();
         TLiabilityList stored;
-        t.Mode().Read(stored);
+        ReadLiabilitiesOfKind(stored, t.Mode());
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].Description, QStringLiteral("Teplo za január"));
     }
@@ -437,8 +437,8 @@ TEST_F(DLiabilityForm, StoringAnotherServiceRewritesThePayingEntriesInOneUnit)
 TEST_F(LiabilityForm, ADeletionRefusedByThePayingEntriesNamesTheJournal)
 {
     const TDbError error(QStringLiteral("violation of FOREIGN KEY constraint \"FK_LIABILITIES_BOOKENTRIES\""));
-    EXPECT_TRUE(LiabilityInUseMessage(error, SingleEntryLiabilities()).contains(QStringLiteral("Peňažný denník")));
-    EXPECT_TRUE(LiabilityInUseMessage(error, DoubleEntryLiabilities()).isEmpty());
+    EXPECT_TRUE(DocumentInUseMessage(error, SingleEntryLiabilities()).contains(QStringLiteral("Peňažný denník")));
+    EXPECT_TRUE(DocumentInUseMessage(error, DoubleEntryLiabilities()).isEmpty());
     const TDbError twin(QStringLiteral("violation of FOREIGN KEY constraint \"FK_DLIABILITIES_DBOOKENTRIES\""));
-    EXPECT_TRUE(LiabilityInUseMessage(twin, DoubleEntryLiabilities()).contains(QStringLiteral("Účtovné doklady")));
+    EXPECT_TRUE(DocumentInUseMessage(twin, DoubleEntryLiabilities()).contains(QStringLiteral("Účtovné doklady")));
 }

@@ -116,7 +116,8 @@ protected:
     // A session read from the database and computed to the date.
     TPenalizationSession &Compute(TDateTime date)
     {
-        Session = std::make_unique<TPenalizationSession>(SingleEntry());
+        Session = std::make_unique<TPenalizationSession>(SingleEntry() ? TBookkeeping::SingleEntry
+                                                                       : TBookkeeping::DoubleEntry);
         Session->LoadAll();
         Session->Run.CalcToDate = date;
         EXPECT_TRUE(Session->ComputeAll());

@@ -88,7 +88,7 @@ TStoredRun RunOnDatabase(bool singleEntry)
     tx.Commit();
 
     TPenalInputs in;
-    LoadPenalInputs(singleEntry, in);
+    LoadPenalInputs(singleEntry ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry, in);
     TPenalSettings s;
     s.AdvPenaltyMethod = s.RecPenaltyMethod = KMethodPercent;
     s.AdvRate = s.RecRate = 100;

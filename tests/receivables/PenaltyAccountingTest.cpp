@@ -73,20 +73,20 @@ TEST(PenaltyAccountingRules, StoredPostingUsableInEitherMode)
     lists.Links = {{1, 12, 3, -1}};
     struct TCase {
         const char *What;
-        bool SingleEntry;
+        TBookkeeping Mode;
         TPosting Posting;
         bool Set;
     } cases[] = {
-        {"single entry: an existing service", true, {2, -1}, true},
-        {"single entry: no service", true, {-1, -1}, false},
-        {"single entry: a deleted service", true, {9, -1}, false},
-        {"double entry: a linked item and service", false, {3, 12}, true},
-        {"double entry: the item not linked to the service", false, {2, 12}, false},
-        {"double entry: no item", false, {3, -1}, false},
-        {"double entry: a deleted service", false, {9, 12}, false},
+        {"single entry: an existing service", TBookkeeping::SingleEntry, {2, -1}, true},
+        {"single entry: no service", TBookkeeping::SingleEntry, {-1, -1}, false},
+        {"single entry: a deleted service", TBookkeeping::SingleEntry, {9, -1}, false},
+        {"double entry: a linked item and service", TBookkeeping::DoubleEntry, {3, 12}, true},
+        {"double entry: the item not linked to the service", TBookkeeping::DoubleEntry, {2, 12}, false},
+        {"double entry: no item", TBookkeeping::DoubleEntry, {3, -1}, false},
+        {"double entry: a deleted service", TBookkeeping::DoubleEntry, {9, 12}, false},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(IsPostingSet(c.SingleEntry, c.Posting, lists), c.Set) << c.What;
+        EXPECT_EQ(IsPostingSet(c.Mode, c.Posting, lists), c.Set) << c.What;
 }
 
 class PenaltyAccountingDialog : public TSettingsDialogTest {
@@ -107,7 +107,7 @@ TEST_F(PenaltyAccountingDialog, SingleEntryServiceChosenAndStored)
     const TServiceRec admin = AService(3, QStringLiteral("Správa"), 1);
     EXPECT_FALSE(IsStoredPostingSet(TPostingKind::Penalty));
 
-    TdlgPenaltyAccounting dialog(TPostingKind::Penalty, true);
+    TdlgPenaltyAccounting dialog(TPostingKind::Penalty, TBookkeeping::SingleEntry);
     dialog.show();
     EXPECT_EQ(dialog.grpbxPosting->title(), QStringLiteral("Penále"));
     EXPECT_EQ(dialog.lbPurpose, nullptr);
@@ -131,7 +131,7 @@ TEST_F(PenaltyAccountingDialog, SingleEntryServiceChosenAndStored)
 
     // The reminder fee shows its own stored service.
     DbSettings.ReminderFee_ServiceId = fund.ServiceId;
-    TdlgPenaltyAccounting fee(TPostingKind::ReminderFee, true);
+    TdlgPenaltyAccounting fee(TPostingKind::ReminderFee, TBookkeeping::SingleEntry);
     fee.show();
     EXPECT_TRUE(fee.IsReminderFee);
     EXPECT_EQ(fee.grpbxPosting->title(), QStringLiteral("Poplatok za upomienku"));
@@ -189,7 +189,7 @@ TEST_F(PenaltyAccountingDialog, LockedYearOnlyShows)
 {
     AService(2, QStringLiteral("Fond opráv"), 1);
     IsLockedYear = true;
-    TdlgPenaltyAccounting dialog(TPostingKind::ReminderFee, true);
+    TdlgPenaltyAccounting dialog(TPostingKind::ReminderFee, TBookkeeping::SingleEntry);
     dialog.show();
     EXPECT_EQ(dialog.cboxService->count(), 1);
     EXPECT_FALSE(dialog.btnOK->isEnabled());

@@ -6,16 +6,17 @@
 
 #include "core/state/OpenedDatabase.h"
 #include "receivables/receivables/ReceivableBook.h"
+#include "receivables/receivables/ReceivableList.h"
 
 namespace {
 
-class ReceivableBook : public TReceivableModeTest {
+class ReceivableBook : public TReceivableKindTest {
 protected:
     TReceivableLists Book;
 
     void SetUp() override
     {
-        TReceivableModeTest::SetUp();
+        TReceivableKindTest::SetUp();
         Book = Lists();
     }
     TReceivableRec &Add(int32_t id, int32_t voucherNr, TDateTime issue, double amount)
@@ -41,9 +42,9 @@ protected:
         std::stable_sort(Book.PaymentEntries.begin(), Book.PaymentEntries.end(),
                          [](const TBookEntryRec &a, const TBookEntryRec &b) { return a.EntryDate < b.EntryDate; });
     }
-    std::vector<TDocumentBookLine> Lines(TDateTime from, TDateTime end, bool later, TReceivableFilter filter = {})
+    std::vector<TDocumentBookLine> Lines(TDateTime from, TDateTime end, bool later, TDocumentFilter filter = {})
     {
-        return ReceivableBookLines(Book, {}, Mode, {from, end, later}, filter, D(2011, 5, 10));
+        return ReceivableBookLines(Book, {}, *Kind, {from, end, later}, filter, D(2011, 5, 10));
     }
     // "number|invoice|partner|description|amount|entry date|entry amount|unpaid" per line.
     static QStringList Texts(const std::vector<TDocumentBookLine> &lines)
@@ -61,9 +62,13 @@ protected:
         TReceivableRec r;
         r.VoucherNr = voucherNr;
         r.VoucherTypeId = Double() ? KOtherReceivable : 0;
-        return ReceivableNumberOf(r, Mode);
+        return Kind->NumberText(r.VoucherNr, r.VoucherTypeId);
     }
-    QString Owner() const { return ReceivableCellText(Book.Receivables[0], TReceivableColumn::Partner, Mode, Book); }
+    QString Owner() const
+    {
+        return DocumentCellText<TReceivableRec>(Book.Receivables[0], TDocumentColumn::Partner, *Kind,
+                                                ReceivablePartnerText(Book));
+    }
 };
 
 } // namespace
@@ -89,9 +94,9 @@ TEST_P(ReceivableBook, ThePeriodChoosesTheReceivablesAndThePaymentsThatCount)
     }
     // The filters of the tab: only the paid ones leaves the receivable of March out.
     Book.Receivables[1].PaidAmount = NullAmount;
-    EXPECT_TRUE(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {rfPaid, 0, 0}).empty());
-    EXPECT_EQ(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {rfUnpaid, 0, Novak.OwnerId}).size(), 1u);
-    EXPECT_TRUE(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {rfAll, 0, Kovacova.OwnerId}).empty());
+    EXPECT_TRUE(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {dfPaid, 0, 0}).empty());
+    EXPECT_EQ(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {dfUnpaid, 0, Novak.OwnerId}).size(), 1u);
+    EXPECT_TRUE(Lines(D(2011, 3, 1), D(2011, 5, 31), true, {dfAll, 0, Kovacova.OwnerId}).empty());
 }
 
 TEST_P(ReceivableBook, TheMonthEndsBoundThePeriodAndItsPayments)
@@ -179,6 +184,5 @@ TEST_P(ReceivableBook, InTheYear2008AJanuaryOf2009ShowsCrownPaymentsInEuro)
     EXPECT_NEAR(december[0].Unpaid, 0, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReceivableBook,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ReceivableBook, ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()),
+                         ReceivableKindName);

@@ -29,13 +29,13 @@
 
 namespace {
 
-class ReceivableDialog : public TReceivableModeTest {
+class ReceivableDialog : public TReceivableKindTest {
 protected:
     int32_t ItemId = -1; // double entry: the accounting item of the ordinary receivables
 
     void SetUp() override
     {
-        TReceivableModeTest::SetUp();
+        TReceivableKindTest::SetUp();
         Db->Exec(QStringLiteral("update Owners set VarSymbol = '700123' where OwnerId = %1").arg(Novak.OwnerId));
         if (Double()) {
             TPurposeRec item;
@@ -71,7 +71,7 @@ protected:
 
     std::unique_ptr<TdlgReceivable> Open(const TReceivableRec &rec)
     {
-        auto dialog = std::make_unique<TdlgReceivable>(Mode);
+        auto dialog = std::make_unique<TdlgReceivable>(*Kind);
         dialog->Receivable = rec;
         dialog->Lists = Lists();
         dialog->show();
@@ -283,7 +283,6 @@ TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherC
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
 
 } // namespace

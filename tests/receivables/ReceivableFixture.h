@@ -20,12 +20,12 @@
 
 class TReceivableFixture : public TAgendaTest {
 protected:
-    TReceivableMode Mode = TReceivableMode::SingleEntry;
+    const TDocumentKind *Kind = &SingleEntryReceivables();
     TServiceRec Heat, Fund, Admin;
     TOwnerRec Novak, Kovacova;
     TPartnerRec Partner;
 
-    bool Double() const { return Mode == TReceivableMode::DoubleEntry; }
+    bool Double() const { return Kind == &DoubleEntryReceivables(); }
     TTestDatabase::Schema DbSchema() const override
     {
         return Double() ? TTestDatabase::Schema::DoubleEntry : TTestDatabase::Schema::SingleEntry;
@@ -53,13 +53,13 @@ protected:
         TAgendaTest::TearDown();
     }
 
-    TReceivableLists Lists() const { return LoadReceivableLists(Mode); }
+    TReceivableLists Lists() const { return LoadReceivableLists(*Kind); }
 
     // A stored receivable with its rows (service, amount).
     TReceivableRec StoreReceivable(TReceivableRec rec, const TServicePaymentList &rows)
     {
         TCommitted tx;
-        WriteReceivable(tx, Mode, rec, rows);
+        WriteReceivable(tx, *Kind, rec, rows);
         return rec;
     }
     TReceivableRec OwnerReceivable(int32_t voucherNr, TDateTime issue, double amount, bool statement) const
@@ -128,16 +128,16 @@ protected:
 };
 
 // The fixture run once per bookkeeping mode.
-class TReceivableModeTest : public TReceivableFixture, public ::testing::WithParamInterface<TReceivableMode> {
+class TReceivableKindTest : public TReceivableFixture, public ::testing::WithParamInterface<const TDocumentKind *> {
 protected:
     void SetUp() override
     {
-        Mode = GetParam();
+        Kind = GetParam();
         TReceivableFixture::SetUp();
     }
 };
 
-inline std::string ReceivableModeName(const ::testing::TestParamInfo<TReceivableMode> &info)
+inline std::string ReceivableKindName(const ::testing::TestParamInfo<const TDocumentKind *> &info)
 {
-    return info.param == TReceivableMode::SingleEntry ? "SingleEntry" : "DoubleEntry";
+    return info.param == &SingleEntryReceivables() ? "SingleEntry" : "DoubleEntry";
 }

@@ -33,14 +33,14 @@ TReceivableRec Claim(double payment, double paid, TDateTime maturity = EncodeDat
     return r;
 }
 
-std::vector<int> ListedRows(const TReceivableList &list, const TReceivableFilter &filter)
+std::vector<int> ListedRows(const TReceivableList &list, const TDocumentFilter &filter)
 {
-    return ListReceivables(list, filter, ListToday()).Rows;
+    return ListDocuments(list, filter, ListToday()).Rows;
 }
 
 } // namespace
 
-using ReceivableListing = TReceivableModeTest;
+using ReceivableListing = TReceivableKindTest;
 
 TEST_P(ReceivableListing, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
 {
@@ -61,13 +61,15 @@ TEST_P(ReceivableListing, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
         const TReceivableList list{c.Receivable};
-        EXPECT_EQ(ListedRows(list, {rfPaid}).size(), c.Paid ? 1u : 0u);
-        EXPECT_EQ(ListedRows(list, {rfUnpaid}).size(), c.Paid ? 0u : 1u);
-        EXPECT_EQ(ListedRows(list, {rfOverdue}).size(), c.Overdue ? 1u : 0u);
-        EXPECT_EQ(ListedRows(list, {rfAll}).size(), 1u);
-        EXPECT_EQ(ReceivableCellText(c.Receivable, TReceivableColumn::Paid, Mode, lists),
-                  QString::fromUtf8(c.PaidText));
-        EXPECT_EQ(ReceivableCellText(c.Receivable, TReceivableColumn::Remaining, Mode, lists),
+        EXPECT_EQ(ListedRows(list, {dfPaid}).size(), c.Paid ? 1u : 0u);
+        EXPECT_EQ(ListedRows(list, {dfUnpaid}).size(), c.Paid ? 0u : 1u);
+        EXPECT_EQ(ListedRows(list, {dfOverdue}).size(), c.Overdue ? 1u : 0u);
+        EXPECT_EQ(ListedRows(list, {dfAll}).size(), 1u);
+        EXPECT_EQ(
+            DocumentCellText<TReceivableRec>(c.Receivable, TDocumentColumn::Paid, *Kind, ReceivablePartnerText(lists)),
+            QString::fromUtf8(c.PaidText));
+        EXPECT_EQ(DocumentCellText<TReceivableRec>(c.Receivable, TDocumentColumn::Remaining, *Kind,
+                                                   ReceivablePartnerText(lists)),
                   QString::fromUtf8(c.Remainder));
     }
 }
@@ -90,8 +92,8 @@ TEST_P(ReceivableListing, OverdueFromTheDayAfterMaturityAcrossMonthAndYearEnds)
         SCOPED_TRACE(QDateFromDate(c.Maturity).toString().toStdString() + " " +
                      QDateFromDate(c.Today).toString().toStdString());
         const TReceivableList list{Claim(100, 40, c.Maturity)};
-        EXPECT_EQ(ListReceivables(list, {rfOverdue}, c.Today).Rows.size(), c.Overdue ? 1u : 0u);
-        EXPECT_EQ(ListReceivables(list, {rfUnpaid}, c.Today).Rows.size(), 1u);
+        EXPECT_EQ(ListDocuments(list, {dfOverdue}, c.Today).Rows.size(), c.Overdue ? 1u : 0u);
+        EXPECT_EQ(ListDocuments(list, {dfUnpaid}, c.Today).Rows.size(), 1u);
     }
 }
 
@@ -108,12 +110,12 @@ TEST_P(ReceivableListing, EntriesPayingAReceivableAreSummedFromTheDatabase)
 
     TReceivableList list;
     std::vector<TBookEntryRec> entries;
-    ReadReceivablesWithPayments(Mode, list, entries);
+    ReadReceivablesWithPayments(*Kind, list, entries);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(entries.size(), 3u);
-    EXPECT_EQ(ListedRows(list, {rfPaid}), std::vector<int>{0});
-    EXPECT_EQ(ListedRows(list, {rfUnpaid}), (std::vector<int>{1, 2}));
-    const TDocumentTotals totals = ListReceivables(list, {}, ListToday()).Totals;
+    EXPECT_EQ(ListedRows(list, {dfPaid}), std::vector<int>{0});
+    EXPECT_EQ(ListedRows(list, {dfUnpaid}), (std::vector<int>{1, 2}));
+    const TDocumentTotals totals = ListDocuments(list, {}, ListToday()).Totals;
     EXPECT_NEAR(totals.Payment, 300, 1e-9);
     EXPECT_NEAR(totals.Paid, 200.01, 1e-9);
     EXPECT_NEAR(totals.Unpaid(), 99.99, 1e-9);
@@ -121,24 +123,24 @@ TEST_P(ReceivableListing, EntriesPayingAReceivableAreSummedFromTheDatabase)
 
 TEST_P(ReceivableListing, PartnerAndOwnerFiltersClearEachOther)
 {
-    TReceivableFilter filter;
+    TDocumentFilter filter;
     EXPECT_FALSE(filter.IsActive());
     filter.ChoosePartner(7);
-    filter.ChooseOwner(3);
+    filter.ChooseThird(3);
     EXPECT_EQ(filter.PartnerId, 0);
-    EXPECT_EQ(filter.OwnerId, 3);
+    EXPECT_EQ(filter.ThirdId, 3);
     filter.ChoosePartner(7);
     EXPECT_EQ(filter.PartnerId, 7);
-    EXPECT_EQ(filter.OwnerId, 0);
+    EXPECT_EQ(filter.ThirdId, 0);
     EXPECT_TRUE(filter.IsActive());
 
     TReceivableRec a = Claim(10, NullAmount), b = Claim(10, 10), c = Claim(10, NullAmount);
     a.PartnerId = 7, b.PartnerId = 7, c.OwnerId = 3;
     const TReceivableList list{a, b, c};
     const struct {
-        TReceivableFilter Filter;
+        TDocumentFilter Filter;
         std::vector<int> Rows;
-    } cases[] = {{{rfAll, 7, 0}, {0, 1}}, {{rfAll, 0, 3}, {2}}, {{rfUnpaid, 7, 0}, {0}}, {{rfPaid, 0, 3}, {}}};
+    } cases[] = {{{dfAll, 7, 0}, {0, 1}}, {{dfAll, 0, 3}, {2}}, {{dfUnpaid, 7, 0}, {0}}, {{dfPaid, 0, 3}, {}}};
     for (const auto &k : cases)
         EXPECT_EQ(ListedRows(list, k.Filter), k.Rows);
 }
@@ -149,14 +151,14 @@ TEST_P(ReceivableListing, CrownAndEuroReceivablesAreTotalledInTheCurrencyOfTheYe
     crown.IssueDate = D(2008, 11, 3);
     euro.IssueDate = D(2009, 1, 15);
     ResetOpenedDatabaseValues(2008);
-    const TDocumentTotals in2008 = ListReceivables({crown, euro}, {}, ListToday()).Totals;
+    const TDocumentTotals in2008 = ListDocuments<TReceivableRec>({crown, euro}, {}, ListToday()).Totals;
     EXPECT_NEAR(in2008.Payment, 6025.20, 1e-9);
     EXPECT_NEAR(in2008.Paid, 1506.30, 1e-9);
     // The database of 2009 holds euro only (its amounts of 2008 were carried
     // over in euro): nothing is converted there.
     crown.Payment = 100, crown.PaidAmount = 50;
     ResetOpenedDatabaseValues(2009);
-    const TDocumentTotals in2009 = ListReceivables({crown, euro}, {}, ListToday()).Totals;
+    const TDocumentTotals in2009 = ListDocuments<TReceivableRec>({crown, euro}, {}, ListToday()).Totals;
     EXPECT_NEAR(in2009.Payment, 200, 1e-9);
     EXPECT_NEAR(in2009.Paid, 50, 1e-9);
 }
@@ -169,21 +171,22 @@ TEST_P(ReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
     paid.OwnerId = Kovacova.OwnerId, zero.PartnerId = Partner.PartnerId;
     const TReceivableList list{none, small, paid, zero};
     const TReceivableLists lists = Lists();
-    const auto sorted = [&](TReceivableColumn column) {
+    const auto sorted = [&](TDocumentColumn column) {
         std::vector<int> rows{0, 1, 2, 3};
-        SortReceivableRows(rows, list, column, Mode, lists);
+        SortDocumentRows<TReceivableRec>(rows, list, column, *Kind, ReceivablePartnerText(lists));
         return rows;
     };
-    EXPECT_EQ(sorted(TReceivableColumn::Paid), (std::vector<int>{3, 1, 2, 0}));
-    EXPECT_EQ(sorted(TReceivableColumn::Remaining), (std::vector<int>{1, 0, 3, 2}));
-    EXPECT_EQ(sorted(TReceivableColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
-    EXPECT_EQ(sorted(TReceivableColumn::Number), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::Paid), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(sorted(TDocumentColumn::Remaining), (std::vector<int>{1, 0, 3, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::Number), (std::vector<int>{0, 1, 3, 2}));
     // The partner column sorts the shown texts: the partner's name or the owner's room and name.
     std::vector<int> rows{0, 1, 2, 3};
-    SortReceivableRows(rows, list, TReceivableColumn::Partner, Mode, lists);
+    SortDocumentRows<TReceivableRec>(rows, list, TDocumentColumn::Partner, *Kind, ReceivablePartnerText(lists));
     QStringList texts;
     for (int row : rows)
-        texts << ReceivableCellText(list[row], TReceivableColumn::Partner, Mode, lists);
+        texts << DocumentCellText<TReceivableRec>(list[row], TDocumentColumn::Partner, *Kind,
+                                                  ReceivablePartnerText(lists));
     QStringList expected = texts;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
@@ -203,15 +206,15 @@ TEST_P(ReceivableListing, DatesSortByDayAndTheTwinsNumbersPutIssuedInvoicesFirst
     b.VoucherTypeId = d.VoucherTypeId = Double() ? KIssuedInvoice : 0;
     const TReceivableList list{a, b, c, d};
     const TReceivableLists lists;
-    const auto sorted = [&](TReceivableColumn column) {
+    const auto sorted = [&](TDocumentColumn column) {
         std::vector<int> rows{0, 1, 2, 3};
-        SortReceivableRows(rows, list, column, Mode, lists);
+        SortDocumentRows<TReceivableRec>(rows, list, column, *Kind, ReceivablePartnerText(lists));
         return rows;
     };
     // Equal dates by number.
-    EXPECT_EQ(sorted(TReceivableColumn::IssueDate), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(sorted(TReceivableColumn::MaturityDate), (std::vector<int>{3, 1, 2, 0}));
-    EXPECT_EQ(sorted(TReceivableColumn::Number),
+    EXPECT_EQ(sorted(TDocumentColumn::IssueDate), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(sorted(TDocumentColumn::MaturityDate), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(sorted(TDocumentColumn::Number),
               Double() ? (std::vector<int>{1, 3, 0, 2}) : (std::vector<int>{0, 1, 2, 3}));
 }
 
@@ -224,7 +227,7 @@ TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
         const char *Case;
         const TReceivableRec *Selected;
         bool Locked, FirstYear;
-        TReceivableActions Expected; // New, Copy, Edit, Delete, Penalizable, Functions
+        TDocumentActions Expected; // New, Copy, Edit, Delete, Penalizable, Functions
     } cases[] = {
         {"nothing selected", nullptr, false, false, {true, false, false, false, false, true}},
         {"plain", &plain, false, false, {true, true, true, true, true, true}},
@@ -235,7 +238,7 @@ TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
-        const TReceivableActions a = ReceivableActionsFor(c.Selected, c.Locked, c.FirstYear);
+        const TDocumentActions a = DocumentActionsFor(c.Selected, c.Locked, c.FirstYear);
         EXPECT_EQ(a.New, c.Expected.New);
         EXPECT_EQ(a.Copy, c.Expected.Copy);
         EXPECT_EQ(a.Edit, c.Expected.Edit);
@@ -267,7 +270,7 @@ TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
         SCOPED_TRACE(c.Case);
         LastInvoiceDate = c.LastIssue;
         const int32_t kind = Double() ? KOtherReceivable : 0;
-        const TReceivableRec r = NewReceivableRecord(Mode, kind, c.Today);
+        const TReceivableRec r = NewReceivableRecord(*Kind, kind, c.Today);
         EXPECT_EQ(r.IssueDate, c.Issue);
         EXPECT_EQ(r.MaturityDate, c.Maturity);
         EXPECT_EQ(r.FromPeriod, c.From);
@@ -314,16 +317,16 @@ TEST_P(ReceivableListing, ADocumentSplitIntoReceivablesHintsItsTotal)
     other.VoucherNr = 110001, other.VoucherTypeId = Double() ? KOtherReceivable : 0;
     const TReceivableList list = Double() ? TReceivableList{a, b, alone, other} : TReceivableList{a, b, alone};
     const QString number = QStringLiteral("VF11-01");
-    EXPECT_EQ(ReceivableDocumentHint(a, Mode, list),
+    EXPECT_EQ(DocumentSumHint(a, *Kind, list),
               QStringLiteral("Doklad:   ") + number + QStringLiteral("\r\n Spolu:    25,50"));
-    EXPECT_EQ(ReceivableDocumentHint(alone, Mode, list), QString());
+    EXPECT_EQ(DocumentSumHint(alone, *Kind, list), QString());
     if (Double()) {
-        EXPECT_EQ(ReceivableDocumentHint(other, Mode, list), QString());
+        EXPECT_EQ(DocumentSumHint(other, *Kind, list), QString());
     }
 }
 
 // Single entry shows no postings.
-using TwinReceivableListing = TReceivableModeTest;
+using TwinReceivableListing = TReceivableKindTest;
 
 TEST_P(TwinReceivableListing, AStatementHintsItsPostingsByServiceGroup)
 {
@@ -378,7 +381,7 @@ TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
         TCommitted tx;
         DeleteReceivable(tx, paid);
     } catch (const TDbError &error) {
-        message = ReceivableInUseMessage(error, Mode);
+        message = DocumentInUseMessage(error, *Kind);
     }
     EXPECT_EQ(message, QStringLiteral("Táto pohľadávka sa používa:   \r\n\n    ") +
                            (Double() ? QStringLiteral("Účtovné doklady") : QStringLiteral("Peňažný denník")));
@@ -386,7 +389,6 @@ TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableListing,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
-INSTANTIATE_TEST_SUITE_P(DoubleEntry, TwinReceivableListing, ::testing::Values(TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
+INSTANTIATE_TEST_SUITE_P(DoubleEntry, TwinReceivableListing, ::testing::Values(&DoubleEntryReceivables()),
+                         ReceivableKindName);

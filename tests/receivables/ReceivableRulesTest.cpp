@@ -11,13 +11,13 @@
 
 namespace {
 
-class ReceivableRules : public TReceivableModeTest {
+class ReceivableRules : public TReceivableKindTest {
 protected:
     // A new receivable of the form's mode issued on the date.
     TReceivableForm NewForm(bool owner, TDateTime issue) const
     {
         TReceivableForm f;
-        f.Mode = Mode;
+        f.Kind = Kind;
         f.VoucherTypeId = Double() ? 10 : 0;
         f.IsOwner = owner;
         f.OwnerId = owner ? Novak.OwnerId : -1;
@@ -329,7 +329,7 @@ TEST_P(ReceivableRules, TheWriterStoresTheReceivableWithItsRowsOrNothing)
     rec.ReceivableId = -1;
     {
         TCommitted tx;
-        WriteReceivable(tx, Mode, rec, StoredReceivableRows(f, rec));
+        WriteReceivable(tx, *Kind, rec, StoredReceivableRows(f, rec));
     }
     ASSERT_GT(rec.ReceivableId, 0);
     EXPECT_EQ(
@@ -349,7 +349,7 @@ TEST_P(ReceivableRules, TheWriterStoresTheReceivableWithItsRowsOrNothing)
     TReceivableRec changed = ReceivableOfForm(edit, rec);
     {
         TCommitted tx;
-        WriteReceivable(tx, Mode, changed, StoredReceivableRows(edit, changed));
+        WriteReceivable(tx, *Kind, changed, StoredReceivableRows(edit, changed));
     }
     EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from %1").arg(Table("ReceivablePayments"))),
               QStringLiteral("%1|9.99").arg(Admin.ServiceId));
@@ -357,7 +357,7 @@ TEST_P(ReceivableRules, TheWriterStoresTheReceivableWithItsRowsOrNothing)
     broken.Payment = 50;
     TTransaction tx;
     tx.StartTransaction();
-    EXPECT_ANY_THROW(WriteReceivable(&tx, Mode, broken, {{0, 999999, 50}}));
+    EXPECT_ANY_THROW(WriteReceivable(&tx, *Kind, broken, {{0, 999999, 50}}));
     tx.Rollback();
     EXPECT_EQ(Rows(QStringLiteral("select Payment from %1").arg(Table("Receivables"))), QStringLiteral("9.99"));
     EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from %1").arg(Table("ReceivablePayments"))),
@@ -391,7 +391,7 @@ TEST_P(ReceivablePropagation, TwoPaymentsOfAStatementAreSplitOverWhatIsLeft)
     const QString untouched = EntryFields(other.BookEntryId);
     {
         TCommitted tx;
-        EXPECT_EQ(PropagateToBookEntries(tx, Mode, rec, -1, Lists()), TPropagation::Done);
+        EXPECT_EQ(PropagateToBookEntries(tx, *Kind, rec, -1, Lists()), TPropagation::Done);
     }
     EXPECT_EQ(EntrySplits(first.BookEntryId), QStringLiteral("%1|100;%2|10").arg(Heat.ServiceId).arg(Admin.ServiceId));
     EXPECT_EQ(EntrySplits(second.BookEntryId), QStringLiteral("%1|20").arg(Admin.ServiceId));
@@ -417,7 +417,7 @@ TEST_P(ReceivablePropagation, AnOrdinaryReceivablesPaymentsGoToItsService)
     const TBookEntryRec e2 = PayingEntry(rec.ReceivableId, 0, D(2011, 4, 9), 15, {{0, Admin.ServiceId, 15}});
     {
         TCommitted tx;
-        EXPECT_EQ(PropagateToBookEntries(tx, Mode, rec, Admin.ServiceId, Lists()), TPropagation::Done);
+        EXPECT_EQ(PropagateToBookEntries(tx, *Kind, rec, Admin.ServiceId, Lists()), TPropagation::Done);
     }
     EXPECT_EQ(EntrySplits(e1.BookEntryId), QStringLiteral("%1|25").arg(Admin.ServiceId));
     EXPECT_EQ(EntrySplits(e2.BookEntryId), QStringLiteral("%1|15").arg(Admin.ServiceId));
@@ -426,11 +426,9 @@ TEST_P(ReceivablePropagation, AnOrdinaryReceivablesPaymentsGoToItsService)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableRules,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivablePropagation,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
 
 // A statement owed on the repair fund only, paid to an account that is not
 // the repair fund's while such an account exists: no service of the
@@ -463,7 +461,7 @@ TEST_F(ReceivableUnplaceable, NothingOfThePropagationIsWritten)
     const QString before = Rows(QStringLiteral("select * from BookEntries")) + Rows("select * from ServicePayments");
     {
         TCommitted tx;
-        EXPECT_EQ(PropagateToBookEntries(tx, Mode, rec, -1, Lists()), TPropagation::Unplaceable);
+        EXPECT_EQ(PropagateToBookEntries(tx, *Kind, rec, -1, Lists()), TPropagation::Unplaceable);
     }
     EXPECT_EQ(Rows(QStringLiteral("select * from BookEntries")) + Rows("select * from ServicePayments"), before);
     EXPECT_EQ(paid.PurposeId, 1);
@@ -473,7 +471,7 @@ class ReceivableDoubleEntry : public TReceivableFixture {
 protected:
     void SetUp() override
     {
-        Mode = TReceivableMode::DoubleEntry;
+        Kind = &DoubleEntryReceivables();
         TReceivableFixture::SetUp();
     }
 };
@@ -481,7 +479,7 @@ protected:
 TEST_F(ReceivableDoubleEntry, TheAccountingItemIsAskedForBeforeTheService)
 {
     TReceivableForm f;
-    f.Mode = Mode;
+    f.Kind = Kind;
     f.VoucherTypeId = 9;
     f.IsOwner = false;
     f.PartnerId = Partner.PartnerId;

@@ -16,13 +16,13 @@
 
 namespace {
 
-class ReceivablesPicker : public TReceivableModeTest {
+class ReceivablesPicker : public TReceivableKindTest {
 protected:
     TReceivableRec Paid, Unpaid;
 
     void SetUp() override
     {
-        TReceivableModeTest::SetUp();
+        TReceivableKindTest::SetUp();
         Paid = StoreReceivable(OwnerReceivable(110001, D(2011, 2, 1), 50, false), {{0, Admin.ServiceId, 50}});
         Unpaid = StoreReceivable(OwnerReceivable(110002, D(2011, 3, 1), 70, true), {{0, Fund.ServiceId, 70}});
         PayingEntry(Paid.ReceivableId, 0, D(2011, 2, 3), 50);
@@ -47,7 +47,7 @@ TEST_P(ReceivablesPicker, AnEntryWithoutAReceivableChoosesAmongTheUnpaidOnes)
         }
     EXPECT_EQ(picker.Tab->cboxEntryType->currentText(), QStringLiteral("Neuhradené"));
     EXPECT_EQ(picker.Tab->vst->NodeCount(), 1);
-    EXPECT_FALSE(picker.Tab->actnResortByDate->isEnabled());
+    EXPECT_FALSE(picker.Tab->actnSortByDate->isEnabled());
     picker.Tab->vst->Select(picker.Tab->vst->First());
     SaveScreenshot(picker,
                    Double() ? QStringLiteral("dreceivables-picker.png") : QStringLiteral("receivables-picker.png"));
@@ -96,5 +96,4 @@ TEST_P(ReceivablesPicker, NoSelectionGivesMinusOneAndCloseGivesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivablesPicker,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);

@@ -30,11 +30,11 @@ namespace {
 
 // A partner's invoice of two receivables, one paid in two parts, and an
 // owner's unpaid receivable.
-class ReceivablesReport : public TReceivableModeTest {
+class ReceivablesReport : public TReceivableKindTest {
 protected:
     void SetUp() override
     {
-        TReceivableModeTest::SetUp();
+        TReceivableKindTest::SetUp();
         TReceivableRec a = PartnerInvoice(300, QStringLiteral("Správa"));
         a = StoreReceivable(a, {{0, Admin.ServiceId, 300}});
         StoreReceivable(PartnerInvoice(120.5, QStringLiteral("Teplo")), {{0, Heat.ServiceId, 120.5}});
@@ -66,7 +66,7 @@ protected:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("kniha.xlsx"));
-        EXPECT_TRUE(ExportReportXlsx(report, file));
+        EXPECT_EQ(ExportReportXlsx(report, file), QString());
         QProcess unzip;
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
         EXPECT_TRUE(unzip.waitForFinished(60000));
@@ -131,7 +131,7 @@ TEST_P(ReceivablesReport, TheFilterLineNamesTheFiltersOrTheTitleTakesItsPlace)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
-        ComboSelectId(tab->cboxEntryType, c.Unpaid ? rfUnpaid : rfAll, false);
+        ComboSelectId(tab->cboxEntryType, c.Unpaid ? dfUnpaid : dfAll, false);
         tab->Reload(ReloadNoRow);
         TShownReports shown;
         OnNextModal([&](QDialog *dialog) {
@@ -153,5 +153,4 @@ TEST_P(ReceivablesReport, TheFilterLineNamesTheFiltersOrTheTitleTakesItsPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivablesReport,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);

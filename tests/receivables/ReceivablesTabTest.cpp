@@ -35,14 +35,14 @@
 
 namespace {
 
-class ReceivablesTab : public TReceivableModeTest {
+class ReceivablesTab : public TReceivableKindTest {
 protected:
     std::unique_ptr<TReceivablesTab> Tab;
     int32_t ItemId = -1;
 
     void SetUp() override
     {
-        TReceivableModeTest::SetUp();
+        TReceivableKindTest::SetUp();
         if (Double()) {
             TPurposeRec item;
             item.PurposeId = -1;
@@ -65,10 +65,10 @@ protected:
     {
         Tab.reset();
         LastInvoiceDate = NullDate;
-        TReceivableModeTest::TearDown();
+        TReceivableKindTest::TearDown();
     }
 
-    QAction *NewAction() const { return Double() ? Tab->actnNewInvoiceOut : Tab->actnNew; }
+    QAction *NewAction() const { return Double() ? Tab->actnNewInvoice : Tab->actnNew; }
     void SelectRow(int32_t id) { Tab->vst->Select(Tab->vst->FindNode(nkReceivable, id)); }
     static void Choose(QComboBox *combo, int32_t id)
     {
@@ -185,15 +185,15 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_TRUE(Tab->btnCancelFilter->isEnabled());
     EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), ColorFromBgr(0xE2E8FF));
     EXPECT_TRUE(Tab->cboxPartner->styleSheet().contains(ColorFromBgr(0x0031F4).name()));
-    ChooseFilter(Tab->cboxOwner, Novak.OwnerId);
+    ChooseFilter(Tab->cboxThird, Novak.OwnerId);
     EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), 0);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
     ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
-    EXPECT_EQ(ComboSelectedId(Tab->cboxOwner), 0);
+    EXPECT_EQ(ComboSelectedId(Tab->cboxThird), 0);
     Tab->btnCancelFilter->click();
     EXPECT_FALSE(Tab->btnCancelFilter->isEnabled());
     EXPECT_EQ(Tab->pnlFilter->palette().color(QPalette::Window), quietBar);
-    ChooseFilter(Tab->cboxEntryType, rfPaid);
+    ChooseFilter(Tab->cboxEntryType, dfPaid);
     EXPECT_EQ(Tab->vst->NodeCount(), 1);
     Tab->btnCancelFilter->click();
     EXPECT_EQ(Tab->vst->NodeCount(), 3);
@@ -229,7 +229,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Ids().size(), 2u);
 
     // Sorted by date: the owner's receivable of April follows the March invoice.
-    Tab->actnResortByDate->trigger();
+    Tab->actnSortByDate->trigger();
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
     EXPECT_EQ(Rows(QStringLiteral("select VoucherNr from %1 order by IssueDate").arg(Table("Receivables"))),
               // double entry numbers each voucher type apart
@@ -261,13 +261,13 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
         return ids;
     };
     const struct {
-        TReceivableColumn Column;
+        TDocumentColumn Column;
         std::vector<int32_t> Rows;
     } cases[] = {
-        {TReceivableColumn::InvoiceNr, {rb, rc, ra}},    {TReceivableColumn::Description, {rc, ra, rb}},
-        {TReceivableColumn::Payment, {rb, rc, ra}},      {TReceivableColumn::IssueDate, {rb, ra, rc}},
-        {TReceivableColumn::MaturityDate, {ra, rc, rb}}, {TReceivableColumn::Paid, {rc, ra, rb}},
-        {TReceivableColumn::Remaining, {rb, rc, ra}},    {TReceivableColumn::Number, {ra, rb, rc}},
+        {TDocumentColumn::InvoiceNr, {rb, rc, ra}},    {TDocumentColumn::Description, {rc, ra, rb}},
+        {TDocumentColumn::Payment, {rb, rc, ra}},      {TDocumentColumn::IssueDate, {rb, ra, rc}},
+        {TDocumentColumn::MaturityDate, {ra, rc, rb}}, {TDocumentColumn::Paid, {rc, ra, rb}},
+        {TDocumentColumn::Remaining, {rb, rc, ra}},    {TDocumentColumn::Number, {ra, rb, rc}},
     };
     for (const auto &k : cases) {
         const int column = Tab->Columns.ColumnOf(k.Column);
@@ -280,7 +280,7 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
         EXPECT_EQ(Stored(), stored);
     }
     // The partner column: in the order of the texts shown.
-    const int partner = Tab->Columns.ColumnOf(TReceivableColumn::Partner);
+    const int partner = Tab->Columns.ColumnOf(TDocumentColumn::Partner);
     Tab->SortBy(partner);
     QStringList texts;
     for (TTreeNode n = Tab->vst->First(); n != NoNode; n = Tab->vst->Next(n))
@@ -291,7 +291,7 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
     EXPECT_EQ(texts, ordered);
 
     // The preview of the unpaid ones, then the owner's receivable deleted and the rest sorted by date.
-    ChooseFilter(Tab->cboxEntryType, rfUnpaid);
+    ChooseFilter(Tab->cboxEntryType, dfUnpaid);
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
     {
         TShownReports shown;
@@ -312,7 +312,7 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
     Tab->actnDelete->trigger();
     EXPECT_EQ(Ids(), (std::vector<int32_t>{ra, rc}));
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
-    Tab->actnResortByDate->trigger();
+    Tab->actnSortByDate->trigger();
     EXPECT_EQ(
         Rows(QStringLiteral("select ReceivableId, VoucherNr from %1 order by ReceivableId").arg(Table("Receivables"))),
         QStringLiteral("%1|110001;%2|110002").arg(ra).arg(rc));
@@ -397,7 +397,7 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
     EXPECT_EQ(Stored(), stored);
 
     // A chosen filter is red, but in window text while the user is in its combo.
-    ChooseFilter(Tab->cboxEntryType, rfUnpaid);
+    ChooseFilter(Tab->cboxEntryType, dfUnpaid);
     const QString red = ColorFromBgr(0x0031F4).name();
     EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
     Tab->cboxEntryType->setFocus();
@@ -428,14 +428,14 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
     PayingEntry(statement.ReceivableId, 0, D(2011, 3, 10), 30);
     Tab->Reload(ReloadNoRow);
     Tab->vst->ClearSelected();
-    const auto cell = [&](int32_t id, TReceivableColumn column, int role) {
+    const auto cell = [&](int32_t id, TDocumentColumn column, int role) {
         const TTreeNode node = Tab->vst->FindNode(nkReceivable, id);
         int row = 0;
         for (TTreeNode n = Tab->vst->First(); n != node && n != NoNode; n = Tab->vst->Next(n))
             ++row;
         return Tab->vst->Model()->index(row, Tab->Columns.ColumnOf(column)).data(role);
     };
-    const auto back = [&](int32_t id, TReceivableColumn column) {
+    const auto back = [&](int32_t id, TDocumentColumn column) {
         return cell(id, column, Qt::BackgroundRole).value<QColor>();
     };
     const QColor base = Tab->palette().base().color(), paleRed = ColorFromBgr(0xE2E8FF);
@@ -450,30 +450,30 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.Case);
-        EXPECT_EQ(back(r.Id, TReceivableColumn::Partner), r.Partner);
-        EXPECT_EQ(back(r.Id, TReceivableColumn::Remaining), r.Partner);
-        EXPECT_EQ(back(r.Id, TReceivableColumn::Payment), r.Payment);
-        EXPECT_EQ(back(r.Id, TReceivableColumn::Paid), r.Paid);
+        EXPECT_EQ(back(r.Id, TDocumentColumn::Partner), r.Partner);
+        EXPECT_EQ(back(r.Id, TDocumentColumn::Remaining), r.Partner);
+        EXPECT_EQ(back(r.Id, TDocumentColumn::Payment), r.Payment);
+        EXPECT_EQ(back(r.Id, TDocumentColumn::Paid), r.Paid);
     }
     // The number column: sorted (single entry) or the twin's kind of receivable.
-    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Number),
+    EXPECT_EQ(back(part.ReceivableId, TDocumentColumn::Number),
               Double() ? ColorFromBgr(0xF7FFF7) : ShadedColor(base, -10));
     if (Double()) {
-        EXPECT_EQ(back(unpaid.ReceivableId, TReceivableColumn::Number), ColorFromBgr(0xFFF9F5));
+        EXPECT_EQ(back(unpaid.ReceivableId, TDocumentColumn::Number), ColorFromBgr(0xFFF9F5));
     }
     // Sorted by the amount, that column is a shade darker.
-    Tab->SortBy(Tab->Columns.ColumnOf(TReceivableColumn::Payment));
-    EXPECT_EQ(back(part.ReceivableId, TReceivableColumn::Payment), ShadedColor(ColorFromBgr(0xF2FFFF), -10));
+    Tab->SortBy(Tab->Columns.ColumnOf(TDocumentColumn::Payment));
+    EXPECT_EQ(back(part.ReceivableId, TDocumentColumn::Payment), ShadedColor(ColorFromBgr(0xF2FFFF), -10));
     // The statement's period lies in 2010.
-    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).value<QColor>(),
+    EXPECT_EQ(cell(statement.ReceivableId, TDocumentColumn::Description, Qt::ForegroundRole).value<QColor>(),
               ColorFromBgr(0x707070));
-    EXPECT_FALSE(cell(part.ReceivableId, TReceivableColumn::Description, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(cell(part.ReceivableId, TDocumentColumn::Description, Qt::ForegroundRole).isValid());
     // The hints.
-    EXPECT_EQ(cell(split.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).toString(),
+    EXPECT_EQ(cell(split.ReceivableId, TDocumentColumn::Payment, Qt::ToolTipRole).toString(),
               (Double() ? QStringLiteral("Doklad:   PH11-02") : QStringLiteral("Doklad:   VF11-02")) +
                   QStringLiteral("\r\n Spolu:    75,00"));
-    EXPECT_FALSE(cell(unpaid.ReceivableId, TReceivableColumn::Payment, Qt::ToolTipRole).isValid());
-    EXPECT_EQ(cell(statement.ReceivableId, TReceivableColumn::Description, Qt::ToolTipRole).toString(),
+    EXPECT_FALSE(cell(unpaid.ReceivableId, TDocumentColumn::Payment, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(cell(statement.ReceivableId, TDocumentColumn::Description, Qt::ToolTipRole).toString(),
               Double() ? QStringLiteral("    MD        Dal\r\n315300  324300") : QString());
 }
 
@@ -501,7 +501,7 @@ TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTh
         TOpenedYear year2008(2008, c.Dual);
         Tab->Reload(ReloadNoRow);
         Tab->RefreshTotals();
-        const int payment = Tab->Columns.ColumnOf(TReceivableColumn::Payment);
+        const int payment = Tab->Columns.ColumnOf(TDocumentColumn::Payment);
         const TTreeNode first = Tab->vst->First(), second = Tab->vst->Next(first);
         ASSERT_EQ(Tab->vst->Data(first).Id, crown.ReceivableId);
         const auto shown = [](QString s) { return s.replace(QChar(0xA0), QLatin1Char(' ')); };
@@ -539,8 +539,8 @@ TEST_P(ReceivablesTab, APartnerAddedInTheRegisterJoinsTheFilterKeepingTheChoice)
 
 TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
 {
-    const int partner = Tab->Columns.ColumnOf(TReceivableColumn::Partner);
-    const int description = Tab->Columns.ColumnOf(TReceivableColumn::Description);
+    const int partner = Tab->Columns.ColumnOf(TDocumentColumn::Partner);
+    const int description = Tab->Columns.ColumnOf(TDocumentColumn::Description);
     QHeaderView *header = Tab->vst->header();
     for (int width : {1150, 900, 1400}) {
         SCOPED_TRACE(width);
@@ -578,6 +578,5 @@ TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReceivablesTab,
-                         ::testing::Values(TReceivableMode::SingleEntry, TReceivableMode::DoubleEntry),
-                         ReceivableModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ReceivablesTab, ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()),
+                         ReceivableKindName);

@@ -112,7 +112,8 @@ TEST(AdvancePaymentsWizzRules, TotalsRefusalsDescriptionsAndTheQuestion)
          3,
          NullAmount,
          "Niektorý z vlastníkov nemá na zvolené obdobie vytvorený predpis.   "},
-        {"plans of nothing are not a refusal", {0, 0}, 2, 0, nullptr},
+        {"owners whose advances come to nothing", {0, 0}, 2, 0, "Nie je vybratý žiadny vlastník.   "},
+        {"one advance among zeros", {0, 12.5, 0}, 3, 12.5, nullptr},
         {"two owners", {120, 30.5}, 2, 150.5, nullptr},
     };
     for (const auto &c : cases) {
@@ -303,21 +304,23 @@ TEST_F(AdvancePaymentsWizz, ARunWritesTheEntriesWithTheirSplitsAndRenumbersInThe
     const TBookEntryRec later = AddAdvance(1, D(2011, 3, 20), March(), {{1, 1}});
     TAdvancePaymentsWizzLists lists;
     lists.Read();
-    for (const TBankAccountRec &account : {Current, Fund}) {
+    // The garage's plan has nothing of the repair fund: no entry of 0,00
+    // for it on the fund's account.
+    for (const auto &[account, created] : {std::pair{Current, 3u}, std::pair{Fund, 2u}}) {
         SCOPED_TRACE(account.AccountName.toStdString());
         const TAdvancePaymentsWizzInput input = MarchInput(lists, account.BankAccountId);
         ASSERT_EQ(input.Owners.size(), 3u);
         // Answered No: nothing changes, not even the later entry's number.
-        EXPECT_EQ(Run(input, lists, false).EntryIds.size(), 3u);
+        EXPECT_EQ(Run(input, lists, false).EntryIds.size(), created);
         ASSERT_EQ(Entries().size(), 1u);
         EXPECT_EQ(Entries()[0].SequenceNr, later.SequenceNr);
     }
 
     const TAdvancePaymentsWizzInput input = MarchInput(lists, Fund.BankAccountId);
     const TAdvancePaymentsWizzResult result = Run(input, lists, true);
-    ASSERT_EQ(result.EntryIds.size(), 3u);
+    ASSERT_EQ(result.EntryIds.size(), 2u);
     const std::vector<TBookEntryRec> entries = Entries(); // by SequenceNr
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries.back().BookEntryId, later.BookEntryId);
     const struct {
         int32_t OwnerId;
@@ -327,9 +330,8 @@ TEST_F(AdvancePaymentsWizz, ARunWritesTheEntriesWithTheirSplitsAndRenumbersInThe
     } expected[] = {
         {1, 40, "03/11 - 1 Horváth", {{3, 40}}},
         {3, 15, "03/11 - 3 Novák", {{3, 15}}},
-        {4, 0, "03/11 - 4 Šimková", {}},
     };
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const TBookEntryRec &e = entries[i];
         EXPECT_EQ(e.BookEntryId, result.EntryIds[i]);
@@ -505,6 +507,25 @@ TEST_F(AdvancePaymentsWizzDialog, TheUserTicksTheOwnersAndBooksTheirAdvances)
     EXPECT_EQ(entries[0].OwnerId, 4); // in the order of the tree
     EXPECT_EQ(entries[1].OwnerId, 1);
     EXPECT_DOUBLE_EQ(entries[0].Payment + entries[1].Payment, 117.5);
+}
+
+// On the fund's account the garage's plan comes to 0,00: ticked alone, it
+// leaves nothing to book.
+TEST_F(AdvancePaymentsWizzDialog, OwnersWhoseAdvancesComeToNothingBookNothing)
+{
+    TdlgAdvancePaymentsWizz dialog(nullptr, EntryDate());
+    dialog.show();
+    dialog.cboxBankAccount->setCurrentIndex(dialog.cboxBankAccount->findData(Fund.BankAccountId));
+    for (const int32_t owner : {1, 3})
+        dialog.vst->SetCheckState(dialog.vst->FindNode(nkOwner, owner), Qt::Unchecked);
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.pnlSumEstAdvance->text(), QStringLiteral("0,00"));
+    Press(dialog);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Nie je vybratý žiadny vlastník.   "));
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(AdvancePaymentsWizzDialog, WithoutABankAccountNothingIsBooked)

@@ -184,7 +184,7 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString();
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("predpis.xlsx"));
-    ASSERT_TRUE(ExportReportXlsx(out, sheet));
+    ASSERT_EQ(ExportReportXlsx(out, sheet), QString());
     EXPECT_GT(QFileInfo(sheet).size(), 0);
 
     // A crown plan of 2008 prints crowns with 2 decimals in prices and no rate.

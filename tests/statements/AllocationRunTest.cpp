@@ -297,6 +297,45 @@ TEST_F(TAllocationRunTest, ASecondRunGivesTheSameRowsWithNewIds)
     ExpectProtocol(KCleanProtocol);
 }
 
+// A house of garages, garage places and non-residential units is allocated
+// as a house of flats is: the per-room rows name their rooms in a unit that
+// fits its column.
+TEST_F(TAllocationRunTest, RoomsOfEveryKindAndMixAreAllocated)
+{
+    struct TCase {
+        const char *What;
+        TRoomType Kinds[4]; // of the flats 1 to 4
+        const char *LiftUnit, *HeatingUnit;
+    } cases[] = {
+        {"garages", {rtGarage, rtGarage, rtGarage, rtGarage}, "4 garáže", "4 garáže"},
+        {"garage places", {rtGaragePlace, rtGaragePlace, rtGaragePlace, rtGaragePlace}, "garáž. st.", "garáž. st."},
+        {"non-residential units",
+         {rtNonResidential, rtNonResidential, rtNonResidential, rtNonResidential},
+         "nebyt. p.",
+         "nebyt. p."},
+        {"flats and garages", {rtFlat, rtFlat, rtGarage, rtGarage}, "priestory", "priestory"},
+        {"every kind", {rtFlat, rtGarage, rtGaragePlace, rtNonResidential}, "priestory", "priestory"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        for (int n = 1; n <= 4; ++n)
+            Db->Exec(QStringLiteral("update Rooms set RoomType = %1 where RoomId = %2")
+                         .arg(c.Kinds[n - 1])
+                         .arg(Flat[n].RoomId));
+        IsLockedYear = false;
+        const TAllocationRunResult result = Run();
+        ASSERT_TRUE(result.Committed) << result.ErrorText.toStdString();
+        TCostList stored;
+        GetCosts(&stored);
+        ASSERT_EQ(stored.size(), 4u);
+        EXPECT_EQ(stored[0].AllocationUnit, QString::fromUtf8(c.LiftUnit));
+        EXPECT_EQ(stored[2].AllocationUnit, QString::fromUtf8(c.HeatingUnit));
+        TAllocationList allocations;
+        GetAllocations(&allocations);
+        EXPECT_FALSE(allocations.empty());
+    }
+}
+
 // The database refuses an allocation in the middle of the second run: its
 // unit of work rolls back whole, the first run's results, protocol and
 // consumptions stay, and the unlocked year stays unlocked.

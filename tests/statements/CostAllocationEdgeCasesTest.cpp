@@ -144,12 +144,57 @@ TEST(CostAllocationRows, ThePerRoomUnitCountsWholeRoomsOfTheirKinds)
         {{{1, 5, 10, 1, 0, 0}, {2, 5, 11, 1.5833, 0, 0}}, "3 byty"},
         {{{1, 5, 10, 0.5, 0, 0}}, "1 byt"},
         {{{1, 5, 12, 1, 0, 0}}, "1 garáž"},
-        {{{1, 5, 10, 1, 0, 0}, {2, 5, 11, 1, 0, 0}, {3, 5, 12, 1, 0, 0}}, "3 priestory"},
+        {{{1, 5, 10, 1, 0, 0}, {2, 5, 11, 1, 0, 0}, {3, 5, 12, 1, 0, 0}}, "priestory"},
         // Rows of another cost row do not count.
         {{{1, 5, 10, 1, 0, 0}, {2, 6, 11, 1, 0, 0}}, "1 byt"},
     };
     for (const TCase &c : cases)
         EXPECT_EQ(PerRoomUnitText(5, c.Allocations, owners, rooms), QString::fromUtf8(c.Text)) << c.Text;
+}
+
+// Every kind of room alone and mixed, few and many: the text always fits
+// Costs.AllocationUnit; the number goes where it would not leave the noun
+// room.
+TEST(CostAllocationRows, ThePerRoomUnitOfEveryKindAndMixFitsItsColumn)
+{
+    struct TCase {
+        std::vector<std::pair<TRoomType, int>> Rooms; // kind, how many
+        const char *Text;
+    } cases[] = {
+        {{{rtFlat, 1}}, "1 byt"},
+        {{{rtFlat, 4}}, "4 byty"},
+        {{{rtFlat, 120}}, "120 bytov"},
+        {{{rtGarage, 1}}, "1 garáž"},
+        {{{rtGarage, 3}}, "3 garáže"},
+        {{{rtGarage, 25}}, "25 garáží"},
+        {{{rtGaragePlace, 1}}, "garáž. st."},
+        {{{rtGaragePlace, 12}}, "garáž. st."},
+        {{{rtNonResidential, 1}}, "nebyt. p."},
+        {{{rtNonResidential, 30}}, "nebyt. p."},
+        {{{rtFlat, 2}, {rtGarage, 1}}, "priestory"},
+        {{{rtFlat, 10}, {rtGaragePlace, 5}}, "priestorov"},
+        {{{rtFlat, 1}, {rtNonResidential, 1}}, "priestory"},
+        {{{rtGarage, 2}, {rtGaragePlace, 2}, {rtNonResidential, 1}, {rtFlat, 95}}, "priestorov"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::vector<TRoomRec> rooms;
+        std::vector<TOwnerRec> owners;
+        TAllocationList allocations;
+        for (const auto &[kind, count] : c.Rooms)
+            for (int i = 0; i < count; ++i) {
+                const int32_t id = static_cast<int32_t>(rooms.size()) + 1;
+                rooms.push_back({id, 1, kind, QString::number(id), 0, D(2005, 1, 1), NullDate});
+                TOwnerRec owner;
+                owner.OwnerId = 100 + id;
+                owner.RoomId = id;
+                owners.push_back(owner);
+                allocations.push_back({id, 5, owner.OwnerId, 1, 0, 0});
+            }
+        const QString text = PerRoomUnitText(5, allocations, owners, rooms);
+        EXPECT_EQ(text, QString::fromUtf8(c.Text));
+        EXPECT_LE(text.size(), KAllocationUnitWidth);
+    }
 }
 
 TEST(CostAllocationRows, AnOwnershipsShareOfARow)

@@ -106,9 +106,11 @@ TEST(DeviceFile, AZeroAfterTheSameMeterAndMonthMovesToTheMonthBefore)
                           {QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("12.2010")},
                           {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("12.2010")}}));
     ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
-    // The zero of December 2010 would fall out of the window: dropped.
+    // The window holds December 2010, the month the device gave: its zero
+    // is kept at the end of November.
     EXPECT_EQ(Readings(read.File), QStringList({QStringLiteral("1 2011-03-31 40"), QStringLiteral("1 2011-02-28 0"),
-                                                QStringLiteral("1 2011-05-31 0"), QStringLiteral("1 2010-12-31 12")}));
+                                                QStringLiteral("1 2011-05-31 0"), QStringLiteral("1 2010-12-31 12"),
+                                                QStringLiteral("1 2010-11-30 0")}));
 }
 
 TEST(DeviceFile, BlocksOfUnknownSerialsArePassedOverAndAnAmbiguousOneStops)

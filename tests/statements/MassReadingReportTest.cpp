@@ -152,7 +152,7 @@ TEST_F(MassReadingReport, PrintsAsItsReferenceWithCoefficientsOnlyWhereUsed)
     // The preview's spreadsheet export writes the cells above.
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("sumar.xlsx"));
-    ASSERT_TRUE(ExportReportXlsx(out, file));
+    ASSERT_EQ(ExportReportXlsx(out, file), QString());
     EXPECT_GT(QFileInfo(file).size(), 0);
 }
 

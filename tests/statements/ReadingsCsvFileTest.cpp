@@ -118,13 +118,60 @@ TEST(ReadingsCsvFile, RefusesMalformedFilesWithTheirReasons)
     }
 }
 
-TEST(ReadingsCsvFile, RefusesAFileInUtf8AndOneThatCannotBeRead)
+// A spreadsheet program saves the file in Windows-1250 ("CSV") or in UTF-8
+// with or without its byte-order mark ("CSV UTF-8"): each reads the same.
+TEST(ReadingsCsvFile, TheSameFileInEitherEncodingGivesTheSameImport)
 {
+    const QString text = QStringLiteral("Výrobné číslo;Dátum;Stav\r\n11111111;31.01.2011;12,5\r\n"
+                                        "Žltý-Ľ;28.02.2011;3\r\n22222222;28.02.2011;17\r\n");
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+    } files[] = {
+        {"Windows-1250", EncodeWin1250(text)},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.What);
+        TImportedReadings file;
+        QString reason;
+        ASSERT_TRUE(ReadReadingsCsv(f.Bytes, TSerialMatcher(ReaderMeters()), 2011, file, reason))
+            << reason.toStdString();
+        ASSERT_EQ(file.Readings.size(), 2u);
+        EXPECT_EQ(file.Readings[0].Reading.MeasureId, 1);
+        EXPECT_DOUBLE_EQ(file.Readings[0].Reading.Reading, 12.5);
+        EXPECT_EQ(file.Readings[0].LineNumber, 2);
+        EXPECT_EQ(file.Readings[1].Reading.MeasureId, 2);
+        EXPECT_EQ(file.Readings[1].LineNumber, 4);
+        EXPECT_EQ(file.Unmatched, QStringList({QStringLiteral("Výrobné číslo"), QStringLiteral("Žltý-Ľ")}));
+    }
+}
+
+// UTF-8 decides for the whole file: a character that the database cannot
+// hold, or a file marked UTF-8 that is not, is refused with its line.
+TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
+{
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        const char *Reason;
+    } cases[] = {
+        {"a character outside Windows-1250", QStringLiteral("Čí;31.01.2011;1\r\nЖ;31.01.2011;1\r\n").toUtf8(),
+         "Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."},
+        {"marked UTF-8 but not", QByteArray("\xEF\xBB\xBF") + "A;31.01.2011;1\r\n\x8A;31.01.2011;1\r\n",
+         "Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní UTF-8."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TImportedReadings file;
+        QString reason;
+        EXPECT_FALSE(ReadReadingsCsv(c.Bytes, TSerialMatcher(ReaderMeters()), 2011, file, reason));
+        EXPECT_EQ(reason, QString::fromUtf8(c.Reason));
+        EXPECT_TRUE(file.Readings.empty());
+    }
     TImportedReadings file;
     QString reason;
-    EXPECT_FALSE(ReadReadingsCsv(QStringLiteral("Čí;31.01.2011;1\r\n").toUtf8(), TSerialMatcher(ReaderMeters()), 2011,
-                                 file, reason));
-    EXPECT_EQ(reason, QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."));
     EXPECT_FALSE(ReadReadingsCsvFile(QStringLiteral("/nonexistent/readings.csv"), TSerialMatcher(ReaderMeters()), 2011,
                                      file, reason));
     EXPECT_EQ(reason, QStringLiteral("Súbor sa nepodarilo prečítať."));

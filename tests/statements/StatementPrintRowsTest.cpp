@@ -24,7 +24,7 @@ protected:
         }
         std::vector<TMeasureTypeRec> types;
         GetMeasureTypes(&types);
-        return LoadStatementPrintSource(-1, DbSettings.IsSingleEntry, types);
+        return LoadStatementPrintSource(-1, DbSettings.Bookkeeping(), types);
     }
     static const TStatementPrint &Of(const TStatementPrintSet &set, const TOwnerRec &owner)
     {
@@ -323,10 +323,10 @@ TEST_F(StatementPrintRows, OneSelectedStatementIsReadByItsId)
     GetStatements(&all);
     ASSERT_GE(all.size(), 2u);
     std::vector<TMeasureTypeRec> types;
-    const TStatementPrintSource one = LoadStatementPrintSource(all[1].StatementId, true, types);
+    const TStatementPrintSource one = LoadStatementPrintSource(all[1].StatementId, TBookkeeping::SingleEntry, types);
     ASSERT_EQ(one.Statements.size(), 1u);
     EXPECT_EQ(one.Statements[0].StatementId, all[1].StatementId);
-    EXPECT_EQ(LoadStatementPrintSource(-1, true, types).Statements.size(), all.size());
+    EXPECT_EQ(LoadStatementPrintSource(-1, TBookkeeping::SingleEntry, types).Statements.size(), all.size());
 }
 
 class StatementPrintRowsDoubleEntry : public StatementPrintRows {

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(Run().Committed);
         std::vector<TMeasureTypeRec> types;
         GetMeasureTypes(&types);
-        TStatementPrintSource source = LoadStatementPrintSource(-1, true, types);
+        TStatementPrintSource source = LoadStatementPrintSource(-1, TBookkeeping::SingleEntry, types);
         for (TOwnerRec &o : source.Owners)
             o.VarSymbol = QStringLiteral("1100%1").arg(o.OwnerId);
         TStatementPrintOptions options;

@@ -99,7 +99,8 @@ TEST_F(StatementsReport, PrintsAsItsReferenceAndTheDialogKeepsItsChoice)
     TReceivableRec receivable = AReceivable(Toth.OwnerId, D(2011, 10, 1), 30, 0);
     InsertReceivable(&tx, receivable);
     tx.Commit();
-    const std::vector<TStatementsReportRow> rows = BuildStatementsReport(LoadStatementsReportSource(true), YearEnd);
+    const std::vector<TStatementsReportRow> rows =
+        BuildStatementsReport(LoadStatementsReportSource(TBookkeeping::SingleEntry), YearEnd);
     ASSERT_EQ(rows.size(), 5u);
     TStatementsReport report(rows, {QStringLiteral("SVB Lipová"), QStringLiteral("Lipová 12\n811 01 Bratislava"), 2011},
                              false);
@@ -139,7 +140,8 @@ TEST_F(StatementsReport, PrintsAsItsReferenceAndTheDialogKeepsItsChoice)
 // No statement yet: the headers only.
 TEST_F(StatementsReport, WithoutStatementsOnlyTheHeadersPrint)
 {
-    const std::vector<TStatementsReportRow> rows = BuildStatementsReport(LoadStatementsReportSource(true), YearEnd);
+    const std::vector<TStatementsReportRow> rows =
+        BuildStatementsReport(LoadStatementsReportSource(TBookkeeping::SingleEntry), YearEnd);
     EXPECT_TRUE(rows.empty());
     TStatementsReport report(rows, {QStringLiteral("SVB Lipová"), QString(), 2011}, false);
     const TPreparedReport out = report.Prepare();

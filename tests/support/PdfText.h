@@ -12,7 +12,7 @@ inline QString PdfTextOf(const TPreparedReport &report)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zostava.pdf"));
-    EXPECT_TRUE(ExportReportPdf(report, file));
+    EXPECT_EQ(ExportReportPdf(report, file), QString());
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(60000));

@@ -37,7 +37,7 @@ void Attach(std::unique_ptr<TdmDBGlobal> &owned, const QString &path)
     }
     dmDBGlobal->Disconnect();
     dmDBGlobal->SetDatabaseName(path);
-    dmDBGlobal->SetSingleEntry(true);
+    dmDBGlobal->SetBookkeeping(TBookkeeping::SingleEntry);
     if (!dmDBGlobal->Connect())
         throw std::runtime_error(dmDBGlobal->LastConnectError().toStdString());
 }
@@ -45,12 +45,13 @@ void Attach(std::unique_ptr<TdmDBGlobal> &owned, const QString &path)
 // Building the schema commits a few hundred statements; tests run one
 // process each, so the built database is kept as a template file shared by
 // every test process (made once per version of the scripts) and copied.
-QString SchemaTemplate(bool doubleEntry)
+QString SchemaTemplate(TBookkeeping mode)
 {
     const QString folder = QDir::temp().filePath(QStringLiteral("habitra-test-templates"));
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(SchemaHash() + (doubleEntry ? QStringLiteral("-double.fdb")
-                                                                            : QStringLiteral("-single.fdb")));
+    const QString path =
+        QDir(folder).filePath(SchemaHash() + (mode == TBookkeeping::DoubleEntry ? QStringLiteral("-double.fdb")
+                                                                                : QStringLiteral("-single.fdb")));
     if (QFile::exists(path))
         return path;
     const QString building = path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128);
@@ -61,7 +62,7 @@ QString SchemaTemplate(bool doubleEntry)
         dm.SetDatabaseName(building);
         if (!dm.Connect())
             throw std::runtime_error(dm.LastConnectError().toStdString());
-        BuildCurrentSchema(dm.Main(), doubleEntry);
+        BuildCurrentSchema(dm.Main(), mode);
         dm.Disconnect();
     }
     // Whole or not at all: another process may be building the same template.
@@ -78,7 +79,7 @@ void CopySchemaDatabase(TTestDatabase::Schema schema, const QString &path)
         SetForcedWrites(path, false);
         return;
     }
-    if (!QFile::copy(SchemaTemplate(schema == TTestDatabase::Schema::DoubleEntry), path))
+    if (!QFile::copy(SchemaTemplate(BookkeepingOf(schema)), path))
         throw std::runtime_error("cannot copy the schema template");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -99,7 +100,7 @@ TTestDatabase::TTestDatabase(Schema schema, const QString &fileName)
     FPath = FDir.filePath(fileName);
     CopySchemaDatabase(schema, FPath);
     Attach(FOwned, FPath);
-    dmDBGlobal->SetSingleEntry(schema != Schema::DoubleEntry);
+    dmDBGlobal->SetBookkeeping(BookkeepingOf(schema));
 }
 
 TTestDatabase::~TTestDatabase()

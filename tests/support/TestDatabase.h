@@ -34,6 +34,12 @@ private:
     std::unique_ptr<TdmDBGlobal> FOwned;
 };
 
+// The bookkeeping mode of a schema; an empty database counts as single entry.
+inline TBookkeeping BookkeepingOf(TTestDatabase::Schema schema)
+{
+    return schema == TTestDatabase::Schema::DoubleEntry ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry;
+}
+
 // A unit of work of one statement of a test: started when made, passed to a
 // writer (as the writer's transaction) and committed at the end of the
 // statement, or rolled back when the writer throws. The way tests store

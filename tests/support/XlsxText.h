@@ -11,7 +11,7 @@ inline QString XlsxStringsOf(const TPreparedReport &report)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zostava.xlsx"));
-    EXPECT_TRUE(ExportReportXlsx(report, file));
+    EXPECT_EQ(ExportReportXlsx(report, file), QString());
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
     EXPECT_TRUE(unzip.waitForFinished(60000));

@@ -3,6 +3,12 @@
 // and those of the libraries it uses (directly or through another), nothing
 // else of the program. The layers come from the build (one line a library:
 // NAME FOLDER DEPENDENCY...), the includes from the sources as text.
+// Beside the libraries the layers file declares what else the check holds,
+// one line each that starts with "@":
+//   @sql FOLDER          the one folder whose code runs SQL statements
+//   @engine FOLDER       a folder of code that shows nothing
+//   @widgets FOLDER      a folder of widgets, which an engine may not include
+//   @qtwidgets FOLDER    the folder of Qt's widget headers
 
 #include <filesystem>
 #include <map>
@@ -16,22 +22,44 @@ struct TLayer {
     std::vector<std::string> Uses;
 };
 
+struct TLayerRules {
+    std::vector<TLayer> Layers;
+    std::string SqlFolder;
+    std::vector<std::string> EngineFolders;
+    std::vector<std::string> WidgetFolders;
+    std::filesystem::path QtWidgets;
+};
+
 struct TLayerViolation {
     std::string File; // relative to the source root
     int Line = 0;
-    std::string Included; // as written
+    std::string Included; // as written (a name, for a promise broken in the code)
     std::string Library;  // the including file's library
     std::string Owner;    // the included file's library, empty outside any
+    std::string Promise;  // the promise broken; empty for an include against the layers
 };
 
 // Reads the layers file; an unreadable file gives no layers.
 std::vector<TLayer> ReadLayers(const std::filesystem::path &layersFile);
+// The layers with the promises declared beside them.
+TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 
 // Every include of a library's sources (.h, .cpp) that names a file of the
 // program that the library may not use: a file of a library it does not use
 // (directly or through another) or a file of the tree that belongs to no
 // library (tests, tools). Includes in angle brackets are not looked at.
 std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot, const std::vector<TLayer> &layers);
+
+// Every place of a library outside the SQL folder that includes its
+// statements (its SqlQuery.h, Qt's QSqlQuery) or names their classes.
+std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
+// Every include of an engine folder's sources that names a file of a folder
+// of widgets or a header of Qt's widgets.
+std::vector<TLayerViolation> CheckEngines(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
+// The three checks above, in that order.
+std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // One line for a violation: "file:line: ... ".
 std::string DescribeViolation(const TLayerViolation &violation);

@@ -1,5 +1,6 @@
 // habitra-layercheck SOURCE_ROOT LAYERS_FILE: lists every include that
-// breaks the layers; exit code 1 when there is one, 2 on a usage error.
+// breaks the layers, every use of SQL outside its folder and every widget an
+// engine includes; exit code 1 when there is one, 2 on a usage error.
 #include "LayerCheck.h"
 
 #include <iostream>
@@ -10,15 +11,15 @@ int main(int argc, char **argv)
         std::cerr << "usage: habitra-layercheck SOURCE_ROOT LAYERS_FILE\n";
         return 2;
     }
-    const std::vector<TLayer> layers = ReadLayers(argv[2]);
-    if (layers.empty()) {
+    const TLayerRules rules = ReadLayerRules(argv[2]);
+    if (rules.Layers.empty()) {
         std::cerr << "no layers in " << argv[2] << "\n";
         return 2;
     }
-    const std::vector<TLayerViolation> violations = CheckLayers(argv[1], layers);
+    const std::vector<TLayerViolation> violations = CheckSourceTree(argv[1], rules);
     for (const TLayerViolation &violation : violations)
         std::cout << DescribeViolation(violation) << "\n";
     if (!violations.empty())
-        std::cout << violations.size() << " include(s) break the layers (see ARCHITECTURE.md)\n";
+        std::cout << violations.size() << " place(s) break the layers (see ARCHITECTURE.md)\n";
     return violations.empty() ? 0 : 1;
 }

@@ -33,21 +33,21 @@ int main(int argc, char *argv[])
         return 2;
     }
     TNewDbFixture kind = TNewDbFixture::None;
-    bool isDouble = parser.isSet(doubleEntry);
+    TBookkeeping mode = parser.isSet(doubleEntry) ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry;
     if (parser.isSet(fixture)) {
         const QString value = parser.value(fixture).toLower();
         if (value == QStringLiteral("v3")) {
             kind = TNewDbFixture::V3;
         } else if (value == QStringLiteral("v10")) {
             kind = TNewDbFixture::V10;
-            isDouble = true;
+            mode = TBookkeeping::DoubleEntry;
         } else {
             err << QStringLiteral("Neznáma verzia %1: povolené sú v3 a v10.\n").arg(value);
             return 2;
         }
     }
     try {
-        MakeNewDatabase(files.first(), isDouble, kind);
+        MakeNewDatabase(files.first(), mode, kind);
     } catch (const TDbError &e) {
         err << e.Text() << '\n';
         return 1;

@@ -80,7 +80,7 @@ QString CheckAccounts(const TBalanceCheck &check, const std::vector<TBankAccount
 void CheckMoneyAccounts(const TBalanceCheck &check, const std::vector<TBankAccountRec> &bankAccounts,
                         const std::vector<TBookEntryRec> &entries, const TSplits &splits)
 {
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     for (const TBankAccountRec &account : bankAccounts) {
         if (IsInternalAccountId(account.BankAccountId)) {
             double balance = 0;
@@ -165,7 +165,7 @@ QString CheckBalances(TTransaction *tx, int32_t category)
     const TBalanceCheck check{tx, category};
     AddCheckProtocolLine(tx, category, 0, NullInt, QString(),
                          QStringLiteral("Kontrola zostatkov na účtoch a v službách"), QString(), QString());
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     TServiceGroupList groups;
     TServiceList services;
     std::vector<TBankAccountRec> bankAccounts;

@@ -16,7 +16,7 @@ double ComputeYearBalances()
     std::vector<TServicePaymentRec> splits;
     TReceivableList receivables;
     GetServices(&services);
-    if (DbSettings.IsSingleEntry) {
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
         GetBookEntriesInIdOrder(&entries);
         GetReceivables(&receivables);
     } else {

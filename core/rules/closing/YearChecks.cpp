@@ -154,7 +154,8 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category)
     std::vector<TBookEntryRec> entries;
     std::vector<TServicePaymentRec> splits;
     GetPurposeServices(&links);
-    if (DbSettings.IsSingleEntry)
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
+    if (single)
         GetBookEntriesInIdOrder(&entries);
     else
         GetDBookEntriesInIdOrder(&entries);
@@ -173,8 +174,7 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category)
         }
         if (entry.PurposeId == 4 || entry.PurposeId == 5)
             continue;
-        const bool checked =
-            DbSettings.IsSingleEntry || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
+        const bool checked = single || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
         if (checked && std::abs(sum - entry.Payment) > 1e-9)
             AddLine(tx, category, KError, book, DocumentText(entry),
                     QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."), AmountText(entry.Payment));
@@ -194,7 +194,7 @@ bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEnt
 void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services)
 {
     AddTitle(tx, category, QStringLiteral("Kontrola úhrad záväzkov a pohľadávok"));
-    const bool single = DbSettings.IsSingleEntry;
+    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
     TLiabilityList liabilities;
     std::vector<TBookEntryRec> paying;
     if (single)

@@ -116,7 +116,7 @@ TRenumbered SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAcc
         [] {});
     if (outcome.Done && reload) {
         reload();
-        outcome.Text = VouchersSortedText(DbSettings.IsSingleEntry, renumbering.Counts);
+        outcome.Text = VouchersSortedText(DbSettings.Bookkeeping(), renumbering.Counts);
     }
     return outcome;
 }
@@ -125,7 +125,7 @@ TRenumbered SortAndRenumberLiabilities(TTransaction *tx, const std::vector<TPart
                                        TLiabilityList &liabilities, const TReloadStep &reload)
 {
     const auto nextNumber = [&](const TLiabilityRec &l, int limitIndex) {
-        return DbSettings.IsSingleEntry
+        return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
                    ? NextLiabilityDocNumber(l.PartnerId, l.InvoiceNr, liabilities, limitIndex, l.IssueDate)
                    : NextDLiabilityDocNumber(l.PartnerId, l.InvoiceNr, l.VoucherTypeId, limitIndex, liabilities,
                                              l.IssueDate);
@@ -150,7 +150,7 @@ TRenumbered SortAndRenumberReceivables(TTransaction *tx, const std::vector<TPart
                                        const TReloadStep &reload)
 {
     const auto nextNumber = [&](const TReceivableRec &r, int limitIndex) {
-        return DbSettings.IsSingleEntry
+        return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
                    ? NextReceivableDocNumber(r.PartnerId, r.OwnerId, r.InvoiceNr, limitIndex, receivables, r.IssueDate)
                    : NextDReceivableDocNumber(r.PartnerId, r.OwnerId, r.InvoiceNr, limitIndex, receivables,
                                               r.VoucherTypeId, r.IssueDate);

@@ -31,10 +31,10 @@ QString DocumentsSortedText(const QString &heading, int renumbered)
 
 } // namespace
 
-QString VouchersSortedText(bool singleEntry, const TRenumberedCounts &counts)
+QString VouchersSortedText(TBookkeeping mode, const TRenumberedCounts &counts)
 {
-    QString text = singleEntry ? QStringLiteral("Peňažný denník bol zotriedený podľa dátumu.")
-                               : QStringLiteral("Účtovné doklady boli zotriedené podľa dátumu.");
+    QString text = mode == TBookkeeping::SingleEntry ? QStringLiteral("Peňažný denník bol zotriedený podľa dátumu.")
+                                                     : QStringLiteral("Účtovné doklady boli zotriedené podľa dátumu.");
     text += KBlanks + KEmptyLine;
     if (!counts.Any())
         return text + KNoneRenumbered + KBlanks;

@@ -51,6 +51,8 @@ struct TIpzFile {
 
 // "IPZ_" + EČS + "_" + yymmdd + ".txt".
 QString IpzFileName(const QString &ecs, const QDate &written);
+// The names of every IPZ file in a folder's listing.
+inline const QString KIpzFileNameFilter = QStringLiteral("IPZ_*.txt");
 
 // Whole cents of an amount rounded half away from zero to two decimals.
 int64_t AmountToCents(double amount);

@@ -67,14 +67,23 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
     EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
     EXPECT_TRUE(lines.empty());
 
-    // The same letters saved in UTF-8 would read as other letters.
-    for (const QByteArray &utf8 :
-         {QStringLiteral("Ďurčo;Žilina").toUtf8(), QByteArray("\xEF\xBB\xBF") + QByteArray("EntryName;RoomType")}) {
-        EXPECT_FALSE(CsvLinesOf(utf8, lines, reason));
-        EXPECT_EQ(reason, QStringLiteral("Súbor je uložený v kódovaní UTF-8. Uložte ho v kódovaní Windows-1250."));
+    // The same letters in UTF-8, with or without the mark, read the same;
+    // a character that Windows-1250 lacks is refused with its line.
+    for (const QByteArray &bytes :
+         {EncodeWin1250(QStringLiteral("Ďurčo;Žilina\r\nVchod 1;0;1")),
+          QStringLiteral("Ďurčo;Žilina\r\nVchod 1;0;1").toUtf8(),
+          QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ďurčo;Žilina\r\nVchod 1;0;1").toUtf8()}) {
+        ASSERT_TRUE(CsvLinesOf(bytes, lines, reason)) << reason.toStdString();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].Text, QStringLiteral("Ďurčo;Žilina"));
+        EXPECT_EQ(lines[1].Text, QStringLiteral("Vchod 1;0;1"));
     }
-    // ASCII alone is both and is read.
-    EXPECT_TRUE(CsvLinesOf(QByteArray("Vchod 1;0;1"), lines, reason));
+    EXPECT_FALSE(CsvLinesOf(QStringLiteral("Ďurčo\r\nЖ").toUtf8(), lines, reason));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+    EXPECT_FALSE(CsvLinesOf(QByteArray("\xEF\xBB\xBF"
+                                       "a\r\nb\x8A"),
+                            lines, reason));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní UTF-8."));
 }
 
 // A control byte anywhere in a line (NUL, a tab, a CR that ends no line) is

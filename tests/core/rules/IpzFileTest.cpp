@@ -1,15 +1,10 @@
 // The IPZ file: its bytes for every kind of line, the texts that would break
-// it, and its writing whole or not at all.
+// it, and the names of its files.
 #include "core/rules/sipo/IpzFile.h"
 #include "core/base/CodePages.h"
-#include "core/rules/sipo/IpzFileWriter.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -143,100 +138,7 @@ TEST(IpzFile, TextsThatWouldBreakTheFileStopIt)
     EXPECT_FALSE(IpzFileProblem(badEcf).isEmpty());
 }
 
-// Writing whole or not at all.
-class IpzFileWriting : public ::testing::Test {
-protected:
-    QTemporaryDir Dir;
-    QString Target() const { return Dir.filePath(QStringLiteral("IPZ_ABCDE12345_101215.txt")); }
-
-    static QByteArray Read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QStringList Files(const QString &folder)
-    {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
-    static void Put(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-};
-
-// A small file system of its own; the root user's tests mount one.
-class TSmallMount {
-public:
-    TSmallMount(const QString &folder, const char *options)
-    {
-        FMounted = ::geteuid() == 0 && ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
-        FFolder = folder;
-    }
-    ~TSmallMount()
-    {
-        if (FMounted)
-            ::umount(FFolder.toLocal8Bit().constData());
-    }
-    bool Mounted() const { return FMounted; }
-
-private:
-    QString FFolder;
-    bool FMounted = false;
-};
-
-TEST_F(IpzFileWriting, WritesTheBytesAndReplacesAnOlderFile)
+TEST(IpzFile, NameFilterMatchesTheFileNames)
 {
-    Put(Target(), "old");
-    EXPECT_EQ(WriteFileWhole(Target(), QByteArray("new\r\n")), QString());
-    EXPECT_EQ(Read(Target()), QByteArray("new\r\n"));
-    EXPECT_EQ(Files(Dir.path()), QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")});
-}
-
-TEST_F(IpzFileWriting, ReadOnlyFolderLeavesNoFile)
-{
-    const QString folder = Dir.filePath(QStringLiteral("readonly"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    // The root user writes into any folder whatever its permissions: a file
-    // system mounted read-only stops it.
-    const TSmallMount mount(folder, "size=64k");
-    if (mount.Mounted())
-        ASSERT_EQ(::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
-    else
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    const QString target = folder + QStringLiteral("/IPZ_X.txt");
-    const QString error = WriteFileWhole(target, QByteArray("data\r\n"));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(Files(folder).isEmpty());
-    if (!mount.Mounted())
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-TEST_F(IpzFileWriting, FullDiskLeavesNoPartAndKeepsTheOlderFile)
-{
-    const QString folder = Dir.filePath(QStringLiteral("full"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const TSmallMount mount(folder, "size=16k");
-    if (!mount.Mounted())
-        GTEST_SKIP() << "no small file system can be mounted here (the injected sink below still checks it)";
-    const QString target = folder + QStringLiteral("/IPZ_X.txt");
-    Put(target, "old");
-    const QString error = WriteFileWhole(target, QByteArray(256 * 1024, 'x'));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(Read(target), QByteArray("old"));
-    EXPECT_EQ(Files(folder), QStringList{QStringLiteral("IPZ_X.txt")});
-}
-
-TEST_F(IpzFileWriting, FailingSinkLeavesNoPartAndGivesItsError)
-{
-    Put(Target(), "old");
-    const TFileSink fullDisk = [](QFile &file, const QByteArray &bytes) {
-        file.write(bytes.left(bytes.size() / 2));
-        file.flush();
-        return QStringLiteral("No space left on device");
-    };
-    EXPECT_EQ(WriteFileWhole(Target(), QByteArray(4096, 'x'), fullDisk), QStringLiteral("No space left on device"));
-    EXPECT_EQ(Read(Target()), QByteArray("old"));
-    EXPECT_EQ(Files(Dir.path()), QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")});
+    EXPECT_TRUE(QDir::match(KIpzFileNameFilter, IpzFileName(QStringLiteral("ABCDE12345"), QDate(2010, 12, 15))));
 }

@@ -455,7 +455,7 @@ TEST(RenumberingTexts, PluralFormsOfTheCounts)
     TRenumberedCounts counts;
     counts.Bank = 5;
     counts.Internal = 2;
-    EXPECT_EQ(VouchersSortedText(true, counts),
+    EXPECT_EQ(VouchersSortedText(TBookkeeping::SingleEntry, counts),
               "Peňažný denník bol zotriedený podľa dátumu.    \r\n\nBoli prečíslované doklady:    "
               "\r\n      5  bankových\r\n      0  príjmových pokladničných\r\n      0  výdavkových pokladničných"
               "\r\n      2  interné");

@@ -100,7 +100,7 @@ void AddVoucher(const TVoucher &v)
     e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = NullId;
     e.Payment = v.Payment;
     e.Description = v.Text;
-    if (dmDBGlobal->IsSingleEntry())
+    if (dmDBGlobal->Bookkeeping() == TBookkeeping::SingleEntry)
         InsertBookEntry(&tr, e);
     else
         InsertDBookEntry(&tr, e);

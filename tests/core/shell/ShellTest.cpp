@@ -182,7 +182,7 @@ protected:
 
 TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     ASSERT_TRUE(Window->isVisible());
@@ -209,7 +209,7 @@ TEST_F(ShellFixture, ANewInstallationOpensItsBaseDatabaseInTheBookkeepingModule)
 TEST_F(ShellFixture, ADatabaseOfANewerProgramIsRefusedAndNothingIsWritten)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("MinProgVersion"), 50800}});
     Start();
     WaitForOpening();
@@ -226,7 +226,7 @@ TEST_F(ShellFixture, ADatabaseOfANewerProgramIsRefusedAndNothingIsWritten)
 TEST_F(ShellFixture, AFailingUpgradeStepLeavesTheFileAsItWas)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
     QByteArray before;
     SetUpgradeStepLookup([&](int) -> TUpgradeStep {
@@ -254,7 +254,7 @@ TEST_F(ShellFixture, AFailingUpgradeStepLeavesTheFileAsItWas)
 
 TEST_F(ShellFixture, ClosingWithUnsavedChangesCanBeCancelled)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -287,7 +287,7 @@ TEST_F(ShellFixture, ClosingWithUnsavedChangesCanBeCancelled)
 TEST_F(ShellFixture, AnOlderProgramsFileOfTheSameSchemaIsBackedUpAndMarkedWithoutAnUpgrade)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("MinProgVersion"), 50600},
                    {QStringLiteral("UseUrsoHeatingCoeff"), 1},
                    {QStringLiteral("StatRoundingUpdatedTo2009"), 1}});
@@ -308,8 +308,8 @@ TEST_F(ShellFixture, AnOlderProgramsFileOfTheSameSchemaIsBackedUpAndMarkedWithou
 TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
-    MakeNewDatabase(File(QStringLiteral("Dom.d27")), false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
+    MakeNewDatabase(File(QStringLiteral("Dom.d27")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Dom.d26\n");
     Start();
     WaitForOpening();
@@ -330,7 +330,7 @@ TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
 
 TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     SetKeys(File(QStringLiteral("Dom.d26")), {{QStringLiteral("IsFirstYear"), 0}});
     Start();
     WaitForOpening();
@@ -382,7 +382,7 @@ TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
 TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("AccGroupsUpdatedTo2007"), 0}});
     Start([](TfrmMain &window) { window.Repairs.UpdateAccountGroupsTo2007 = [](TdmDBGlobal &) { return false; }; });
     WaitForOpening();
@@ -395,7 +395,7 @@ TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
 
     // The chart update of double entry only warns, and is tried again later.
     const QString second = File(QStringLiteral("Blok.d26"));
-    MakeNewDatabase(second, true);
+    MakeNewDatabase(second, TBookkeeping::DoubleEntry);
     SetKeys(second, {{QStringLiteral("AccountsUpdatedTo2008"), 0}});
     WriteIni("[Settings]\nRecentFile=Blok.d26\n");
     Boxes.clear();
@@ -429,7 +429,7 @@ TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)
         SCOPED_TRACE(c.Case);
         const QString file = File(QStringLiteral("Dom.d26"));
         QFile::remove(file);
-        MakeNewDatabase(file, false);
+        MakeNewDatabase(file, TBookkeeping::SingleEntry);
         SetKeys(file, {{QStringLiteral("MinProgVersion"), c.MinProgVersion}});
         CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2026, QString()};
         dmDBGlobal->SetDatabaseName(file);
@@ -455,7 +455,7 @@ TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)
 TEST_F(ShellFixture, AVersion3DatabaseIsBackedUpUpgradedAndOpened)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false, TNewDbFixture::V3);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry, TNewDbFixture::V3);
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -500,7 +500,7 @@ TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
 
 TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCancelEndsTheProgram)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Zmazany.d26\n");
     // A working copy left behind by an interrupted upgrade, the temporary
     // files of an interrupted restore and backup, and replaced program files.
@@ -547,8 +547,8 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
 
 TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
-    MakeNewDatabase(File(QStringLiteral("Blok.d25")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    MakeNewDatabase(File(QStringLiteral("Blok.d25")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Dom.d26\n");
     Start();
     WaitForOpening();
@@ -580,7 +580,7 @@ TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
 TEST_F(ShellFixture, ACurrentFileIsOpenedWithoutBackupOrWrite)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -604,7 +604,7 @@ TEST_F(ShellFixture, AFileOfASchemaWithoutUpgradeStepIsRefusedUntouched)
         SCOPED_TRACE(c.dbVersion);
         const QString file = File(QStringLiteral("Dom.d26"));
         QFile::remove(file);
-        MakeNewDatabase(file, false);
+        MakeNewDatabase(file, TBookkeeping::SingleEntry);
         SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
         Boxes.clear();
         Start();
@@ -655,7 +655,7 @@ TEST_F(ShellFixture, OldSchemasAreRepairedBeforeTheirUpgradeSteps)
         SCOPED_TRACE(c.dbVersion);
         const QString file = File(QStringLiteral("Dom.d26"));
         QFile::remove(file);
-        MakeNewDatabase(file, false);
+        MakeNewDatabase(file, TBookkeeping::SingleEntry);
         SetKeys(file, {{QStringLiteral("DbVersion"), c.dbVersion}, {QStringLiteral("MinProgVersion"), 50600}});
         std::vector<QString> calls;
         SetUpgradeStepLookup([&](int to) -> TUpgradeStep {
@@ -690,7 +690,7 @@ TEST_F(ShellFixture, OldSchemasAreRepairedBeforeTheirUpgradeSteps)
 TEST_F(ShellFixture, AClosedDoubleEntryYearOfAnOldProgramIsOpenedAgain)
 {
     const QString file = File(QStringLiteral("Blok.d26"));
-    MakeNewDatabase(file, true);
+    MakeNewDatabase(file, TBookkeeping::DoubleEntry);
     SetKeys(file, {{QStringLiteral("IsClosedYear"), 1},
                    {QStringLiteral("IsLockedYear"), 1},
                    {QStringLiteral("MinProgVersion"), 50100}});
@@ -722,7 +722,7 @@ TEST_F(ShellFixture, AClosedDoubleEntryYearOfAnOldProgramIsOpenedAgain)
 
 TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
@@ -746,7 +746,7 @@ TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
 
 TEST_F(ShellFixture, OnlyAClickOnTheServicesButtonRemindsOfMissingData)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     QWidget *title = Window->Panel(miServices)->pnlTitleOut;
@@ -778,8 +778,8 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
         QDir(Installation.DataDir()).removeRecursively();
         QDir().mkpath(Installation.DataDir());
         QDir().mkpath(Installation.ArchiveDir());
-        MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
-        MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+        MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+        MakeNewDatabase(File(QStringLiteral("Blok.d26")), TBookkeeping::SingleEntry);
         for (const QString &name : {old1, old2})
             TBackupFolders::WriteBackup(Installation.ArchiveDir() + name);
         WriteIni(std::string("[Settings]\nRecentFile=Dom.d26\n[Backup]\n") + c.backupSection);
@@ -814,7 +814,7 @@ TEST_F(ShellFixture, ClosingBacksUpTheChangedDatabasesAndDeletesOldBackups)
 
 TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
     Start();
     WaitForOpening();
     Window->ModuleActions[miFoc - 1]->trigger();
@@ -856,7 +856,7 @@ TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
 TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked)
 {
     const QString file = File(QStringLiteral("Dom.d26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
     SetUpgradeStepLookup([](int to) -> TUpgradeStep {
         return [to](TdmDBGlobal &dm, QString &) {
@@ -881,7 +881,7 @@ TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked
 TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosing)
 {
     const QString file = File(QStringLiteral("Caps.D26"));
-    MakeNewDatabase(file, false);
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Caps.D26\n[Backup]\nAutoBackup=1\n");
     Start();
     WaitForOpening();
@@ -909,8 +909,8 @@ TEST_F(ShellFixture, ADatabaseWithAnUpperCaseExtensionOpensAndIsBackedUpAtClosin
 
 TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)
 {
-    MakeNewDatabase(File(QStringLiteral("Dom.d26")), false);
-    MakeNewDatabase(File(QStringLiteral("Blok.d26")), false);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    MakeNewDatabase(File(QStringLiteral("Blok.d26")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Dom.d26\n[Backup]\nAutoBackup=1\n");
     // The first session stores the one-off flags; closing backs both up.
     Start();

@@ -1,4 +1,4 @@
-#include "bookkeeping/statutory/AccountTurnovers.h"
+#include "core/rules/journal/AccountTurnovers.h"
 
 #include "core/rules/ListTexts.h"
 #include "core/rules/MoneyLookups.h"

@@ -1,0 +1,76 @@
+// The transition to the next year of the house of 1,000 flats (10
+// entrances of 100) with a year of entries: every owner's 12 monthly
+// advances, each split into three services, the repair fund with an
+// initial balance. The year is closed first (untimed); each round makes
+// the next year's file anew. Prints the milliseconds of each round.
+
+#include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchHouse.h"
+#include "bench/support/BestOfRounds.h"
+#include "core/state/DbSettings.h"
+#include "db/tables/BookEntries.h"
+#include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearRun.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+constexpr int KNextYearBenchEntrances = 10;
+constexpr int KNextYearBenchFlats = 100;
+
+void AddBenchYear()
+{
+    TTransaction tx;
+    tx.StartTransaction();
+    tx.KeepStatementsPrepared(true);
+    TServiceRec fund = BenchService(2, QStringLiteral("Fond opráv"), 1);
+    fund.InitialBalance = 250000;
+    const int32_t services[3] = {AddBenchService(tx, BenchService(1, QStringLiteral("Výťah"), 1)),
+                                 AddBenchService(tx, BenchService(1, QStringLiteral("Voda"), 2)),
+                                 AddBenchService(tx, fund)};
+    const double prices[3] = {8.5, 21.3, 40};
+    AddBenchRooms(tx, KNextYearBenchEntrances, KNextYearBenchFlats, [&](int, int, const TRoomRec &room) {
+        const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Horváth"));
+        for (int month = 1; month <= 12; ++month) {
+            TBookEntryRec e;
+            e.BookEntryId = NullId;
+            e.BankAccountId = 0;
+            e.IsIncome = true;
+            e.EntryDate = e.FromPeriod = e.ToPeriod = EncodeDate(2011, month, 15);
+            e.VoucherNr = 1;
+            e.PurposeId = 2;
+            e.PartnerId = e.LiabilityId = e.ReceivableId = NullId;
+            e.OwnerId = owner.OwnerId;
+            e.Payment = prices[0] + prices[1] + prices[2];
+            e.Description = QStringLiteral("Zálohy");
+            InsertBookEntry(&tx, e);
+            for (int s = 0; s < 3; ++s)
+                InsertServicePayment(&tx, {e.BookEntryId, services[s], prices[s]});
+        }
+    });
+    tx.Commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011);
+    AddBenchYear();
+    TServiceList services;
+    GetServices(&services);
+    if (!RunYearClosing(services).Committed)
+        return 1;
+    db.Dm().SetSysBoolean(QStringLiteral("IsClosedYear"), true);
+    const QString next = OpenedNextYearTarget().Path;
+    BestOfRounds(
+        3, "next year", [&] { QFile::remove(next); },
+        [&] {
+            const TNextYearResult result = RunNextYear();
+            return result.Done ? QStringLiteral("%1 bytes").arg(QFile(result.Path).size()) : result.ErrorText;
+        });
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "core/ui/DatabaseSwitch.h"
+
+std::function<void(const TDatabaseInfo &database)> OpenAnotherDatabase;

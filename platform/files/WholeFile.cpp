@@ -1,0 +1,123 @@
+#include "platform/files/WholeFile.h"
+
+#include "platform/files/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+
+// The error number of a failed step of file, errno when the system set one.
+int ErrorNumberOf(const QFileDevice &file)
+{
+    if (errno != 0)
+        return errno;
+    return file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+}
+
+// The temporary file as its writer sees it: every write reaches the file at
+// once, and the first that does not write all its bytes (a full disk)
+// fails with every later one; its error number is kept.
+class TCheckedWrites : public QIODevice {
+public:
+    explicit TCheckedWrites(QFile &file) : FFile(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int Error() const { return FError; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (FError != 0)
+            return -1;
+        errno = 0;
+        if (FFile.write(data, size) == size)
+            return size;
+        FError = ErrorNumberOf(FFile);
+        return -1;
+    }
+
+private:
+    QFile &FFile;
+    int FError = 0;
+};
+
+} // namespace
+
+QString FileWriteErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Na disku nie je dostatok miesta.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Do adresára nie je možné zapisovať.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Adresár neexistuje.");
+    default:
+        return QStringLiteral("Počas zápisu nastala chyba.");
+    }
+}
+
+QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault)
+{
+    const QString temporary = TemporaryNameOf(target);
+    const bool replacing = QFileInfo::exists(target);
+    errno = 0;
+    int error = write(temporary);
+    if (error == 0 && fault)
+        error = fault(temporary);
+    if (error == 0 && QFileInfo(temporary).size() <= 0)
+        error = EIO;
+    if (error == 0) {
+        errno = 0;
+        if (!MoveIntoPlace(temporary, target))
+            error = errno != 0 ? errno : EIO;
+    }
+    if (error == 0)
+        return QString();
+    QFile::remove(temporary);
+    return FileWriteErrorText(error) + (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
+}
+
+QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault)
+{
+    return WriteFileWhole(
+        target,
+        [&write](const QString &temporary) {
+            QFile file(temporary);
+            errno = 0;
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                return ErrorNumberOf(file);
+            TCheckedWrites checked(file);
+            const bool whole = write(checked);
+            if (checked.Error() != 0)
+                return checked.Error();
+            errno = 0;
+            file.close();
+            if (file.error() != QFileDevice::NoError)
+                return ErrorNumberOf(file);
+            return whole ? 0 : EIO;
+        },
+        fault);
+}
+
+QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault)
+{
+    return WriteDeviceWhole(
+        target, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, fault);
+}
+
+void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({nameFilter + QStringLiteral(".tmp*")}, QDir::Files | QDir::Hidden)) {
+        if (IsTemporaryName(name))
+            QFile::remove(dir.filePath(name));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Files written whole or not at all: the content goes into a temporary file
+// beside the target (TemporaryNameOf), which is checked (written without an
+// error, closed, not empty), flushed to the disk and only then renamed over
+// the target (MoveIntoPlace). A failure on the way (a read-only folder, a
+// full disk) removes the temporary file and leaves the target as it was; it
+// is told in Slovak.
+//
+//   const QString error = WriteBytesWhole(target, bytes);
+//   if (!error.isEmpty()) ... "Súbor sa nepodarilo zapísať. " + error
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// Writes the temporary file at the path given (a library that opens its own
+// file); 0 when it is written, else the system's error number (errno).
+using TPathWriter = std::function<int(const QString &temporary)>;
+// Writes the content into the open temporary file; false when the content
+// could not be made whole (a painter that did not end). A write that does
+// not reach the disk whole fails there and with every later write; the
+// caller of the writer tells its error.
+using TDeviceWriter = std::function<bool(QIODevice &file)>;
+// What the disk does to the temporary file once it is written: 0, or the
+// error number of a failure. Tests put in one that cuts the file and
+// answers ENOSPC, as a full disk does.
+using TWriteFault = std::function<int(const QString &temporary)>;
+
+// The Slovak text of a failed write by the system's error number: a full
+// disk, a folder that cannot be written to, a missing folder, another error.
+QString FileWriteErrorText(int errorNumber);
+
+// Each writes target whole and returns the text of the first failure, empty
+// when the file is in place; the text says too when a file that was there
+// stayed as it was ("Pôvodný súbor zostal nezmenený.").
+QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {});
+QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault = {});
+QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault = {});
+
+// Deletes from folder the temporary files that a write killed on the way
+// left of the files nameFilter matches ("IPZ_*.txt"); other files stay.
+void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter);

@@ -1,0 +1,276 @@
+#include "statements/nextyear/NextYearBalances.h"
+
+#include "core/base/Currency.h"
+#include "core/base/Money.h"
+#include "core/base/Rounding.h"
+#include "core/rules/journal/AccountTurnovers.h"
+#include "core/rules/journal/JournalBuilder.h"
+#include "core/state/ClosingAccounts.h"
+#include "core/state/DbSettings.h"
+#include "core/state/OpenedYear.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/ServiceClosings.h"
+#include "db/tables/Services.h"
+#include "statements/closing/YearClosing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int32_t KNextYearAsset = 1;
+constexpr int32_t KNextYearLiability = 2;
+constexpr int32_t KInternalVouchers = -2;
+
+// The money the initial-balances dialog adds up: the internal vouchers are
+// not shown there.
+bool IsShownMoney(int32_t bankAccountId)
+{
+    return bankAccountId != KInternalVouchers;
+}
+
+template <class TPick> double SumOf(const std::map<int32_t, double> &values, TPick pick)
+{
+    double sum = 0;
+    for (const auto &[key, value] : values)
+        if (pick(key))
+            sum += value;
+    return sum;
+}
+
+template <class TPick> std::vector<double *> SharesOf(std::map<int32_t, double> &values, TPick pick)
+{
+    std::vector<double *> shares;
+    for (auto &[key, value] : values)
+        if (pick(key))
+            shares.push_back(&value);
+    return shares;
+}
+
+// Double entry: the closing balance of every asset and liability account
+// from the year's journal (opening balances included), the money accounts
+// taken from the money's own final balances, and the result (what the
+// assets exceed the liabilities by) added to the result's account.
+void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, QString &missingAccount)
+{
+    std::vector<TAccountRec> accounts;
+    TAccountPlanList plans;
+    GetAccounts(&accounts);
+    GetAccountPlans(&plans);
+    const int32_t resultAccount = ResultAccountNr.toInt();
+    const bool hasResultAccount = std::any_of(accounts.begin(), accounts.end(), [&](const TAccountRec &a) {
+        return a.AccountId == resultAccount && a.AccountType == KNextYearLiability;
+    });
+    if (!hasResultAccount) {
+        missingAccount = ResultAccountNr;
+        return;
+    }
+    TJournalList lines;
+    BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries);
+    const TAccountTurnovers turnovers(lines, accounts);
+    for (const TAccountRec &account : accounts) {
+        if (account.AccountType != KNextYearAsset && account.AccountType != KNextYearLiability)
+            continue;
+        const TTurnover sums = turnovers.OfPrefix(QString::number(account.AccountId));
+        balances.Accounts[account.AccountId] =
+            account.AccountType == KNextYearAsset ? sums.Debit - sums.Credit : sums.Credit - sums.Debit;
+        balances.AccountTypes[account.AccountId] = account.AccountType;
+    }
+    std::map<int32_t, double> moneyOnAccount;
+    for (const auto &[bankAccountId, accountId] : balances.AccountOfMoney)
+        moneyOnAccount[accountId] += balances.Money.at(bankAccountId);
+    for (const auto &[accountId, amount] : moneyOnAccount)
+        if (balances.AccountTypes.count(accountId) && balances.AccountTypes.at(accountId) == KNextYearAsset)
+            balances.Accounts[accountId] = amount;
+    const auto ofType = [&](int32_t type) {
+        return SumOf(balances.Accounts, [&](int32_t id) { return balances.AccountTypes.at(id) == type; });
+    };
+    balances.Accounts[resultAccount] += ofType(KNextYearAsset) - ofType(KNextYearLiability);
+}
+
+void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double> &crownAccounts)
+{
+    const auto typeOf = [&](int32_t id) { return b.AccountTypes.at(id); };
+    std::map<int32_t, double> moneyOnAccount;
+    for (const auto &[bankAccountId, accountId] : b.AccountOfMoney)
+        moneyOnAccount[accountId] += b.Money.at(bankAccountId);
+    double moneyEuro = 0;
+    for (const auto &[accountId, amount] : moneyOnAccount)
+        if (b.AccountTypes.count(accountId) && typeOf(accountId) == KNextYearAsset) {
+            b.Accounts[accountId] = amount;
+            moneyEuro += amount;
+        }
+    const auto isMoney = [&](int32_t id) { return moneyOnAccount.count(id) > 0; };
+    const double assets = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset; });
+    const double liabilities = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; });
+    ConvertSharesToEuro(SharesOf(b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset && !isMoney(id); }),
+                        SkkToEur(assets) - moneyEuro);
+    ConvertSharesToEuro(SharesOf(b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; }),
+                        SkkToEur(liabilities));
+}
+
+} // namespace
+
+TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount)
+{
+    TNextYearBalances balances;
+    const TYearMoney money = ReadYearMoney();
+    for (const TBankAccountRec &account : money.Accounts) {
+        balances.Money[account.BankAccountId] = MoneyAccountFinalBalance(account, money.Entries);
+        if (!DbSettings.IsSingleEntry && account.AccountId > 0)
+            balances.AccountOfMoney[account.BankAccountId] = account.AccountId;
+    }
+
+    TServiceGroupList groups;
+    TServiceList services;
+    TServiceClosingList closings;
+    GetServiceGroups(&groups);
+    GetServices(&services);
+    GetServiceClosings(&closings, year);
+    for (const TServiceGroupRec &group : groups)
+        balances.Groups[group.ServiceGroupId] = group.InitialBalance;
+    for (const TServiceRec &service : services) {
+        balances.GroupOfService[service.ServiceId] = service.ServiceGroupId;
+        TServiceClosingRec closing;
+        for (const TServiceClosingRec &c : closings)
+            if (c.ServiceId == service.ServiceId)
+                closing = c;
+        if (service.InitialBalance != NullAmount)
+            balances.Services[service.ServiceId] = ServiceFinalBalance(service, closing);
+        if (balances.Groups.count(service.ServiceGroupId))
+            balances.Groups[service.ServiceGroupId] += closing.Income - closing.Expense;
+    }
+
+    if (!DbSettings.IsSingleEntry)
+        ReadAccountBalances(money, balances, missingAccount);
+    // Sums of many amounts carry the binary fractions of their parts: the
+    // balances are whole cents, as the file keeps them.
+    for (std::map<int32_t, double> *values :
+         {&balances.Money, &balances.Services, &balances.Groups, &balances.Accounts})
+        for (auto &[key, value] : *values)
+            value = RoundAmount(2, value);
+    if (missingAccount.isEmpty() && year == YearOf(EuroDate) - 1)
+        ConvertNextYearBalancesToEuro(balances);
+    return balances;
+}
+
+void ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal)
+{
+    if (shares.empty())
+        return;
+    double *largest = shares.front();
+    for (double *share : shares)
+        if (std::abs(*share) > std::abs(*largest))
+            largest = share;
+    double converted = 0;
+    for (double *share : shares) {
+        *share = SkkToEur(*share);
+        converted += *share;
+    }
+    *largest = RoundAmount(2, *largest + (euroTotal - converted));
+}
+
+void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
+{
+    const std::map<int32_t, double> crownGroups = b.Groups;
+    const std::map<int32_t, double> crownServices = b.Services;
+    const std::map<int32_t, double> crownAccounts = b.Accounts;
+    const double money = SumOf(b.Money, IsShownMoney);
+    const double groups = SumOf(b.Groups, [](int32_t) { return true; });
+
+    ConvertSharesToEuro(SharesOf(b.Money, IsShownMoney), SkkToEur(money));
+    ConvertSharesToEuro(SharesOf(b.Money, [](int32_t id) { return !IsShownMoney(id); }),
+                        SkkToEur(b.Money.count(KInternalVouchers) ? b.Money.at(KInternalVouchers) : 0));
+    const double moneyEuro = SumOf(b.Money, IsShownMoney);
+    ConvertSharesToEuro(SharesOf(b.Groups, [](int32_t) { return true; }),
+                        AmountsEqual(groups, money) ? moneyEuro : SkkToEur(groups));
+
+    for (const auto &[groupId, crownGroup] : crownGroups) {
+        std::vector<double *> shares;
+        bool allHaveOne = true;
+        double crownSum = 0, separately = 0;
+        for (const auto &[serviceId, serviceGroupId] : b.GroupOfService) {
+            if (serviceGroupId != groupId)
+                continue;
+            if (!b.Services.count(serviceId)) {
+                allHaveOne = false;
+                continue;
+            }
+            shares.push_back(&b.Services[serviceId]);
+            crownSum += crownServices.at(serviceId);
+            separately += SkkToEur(crownServices.at(serviceId));
+        }
+        const bool agreed = allHaveOne && AmountsEqual(crownSum, crownGroup);
+        ConvertSharesToEuro(shares, agreed ? b.Groups.at(groupId) : separately);
+    }
+    if (!b.Accounts.empty())
+        ConvertAccountsToEuro(b, crownAccounts);
+}
+
+void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances)
+{
+    if (DbSettings.IsSingleEntry)
+        for (const auto &[bankAccountId, amount] : balances.Money)
+            UpdateBankAccountBalance(&tx, bankAccountId, amount);
+    for (const auto &[accountId, amount] : balances.Accounts)
+        UpdateAccountBalance(&tx, accountId, amount);
+    for (const auto &[groupId, amount] : balances.Groups)
+        UpdateServiceGroupBalance(&tx, groupId, amount);
+    for (const auto &[serviceId, amount] : balances.Services)
+        UpdateServiceBalance(&tx, serviceId, amount);
+}
+
+QString CheckNextYearBalances(const TNextYearBalances &balances)
+{
+    const auto differs = [](const QString &what, int32_t id, double wanted, double held) {
+        return AmountsDiffer(wanted, held) ? QStringLiteral("%1 %2: %3 / %4").arg(what).arg(id).arg(wanted).arg(held)
+                                           : QString();
+    };
+    std::vector<TBankAccountRec> bankAccounts;
+    if (DbSettings.IsSingleEntry)
+        GetBankAccounts(&bankAccounts);
+    else
+        GetDBankAccounts(&bankAccounts);
+    for (const TBankAccountRec &account : bankAccounts) {
+        const auto wanted = DbSettings.IsSingleEntry ? balances.Money.find(account.BankAccountId)
+                                                     : balances.Accounts.find(account.AccountId);
+        const auto end = DbSettings.IsSingleEntry ? balances.Money.end() : balances.Accounts.end();
+        if (wanted == end)
+            continue;
+        if (QString text =
+                differs(QStringLiteral("BankAccount"), account.BankAccountId, wanted->second, account.InitialBalance);
+            !text.isEmpty())
+            return text;
+    }
+    std::vector<TAccountRec> accounts;
+    if (!balances.Accounts.empty())
+        GetAccounts(&accounts);
+    for (const TAccountRec &account : accounts)
+        if (balances.Accounts.count(account.AccountId))
+            if (QString text = differs(QStringLiteral("Account"), account.AccountId,
+                                       balances.Accounts.at(account.AccountId), account.InitialBalance);
+                !text.isEmpty())
+                return text;
+    TServiceGroupList groups;
+    TServiceList services;
+    GetServiceGroups(&groups);
+    GetServices(&services);
+    for (const TServiceGroupRec &group : groups)
+        if (QString text = differs(QStringLiteral("ServiceGroup"), group.ServiceGroupId,
+                                   balances.Groups.at(group.ServiceGroupId), group.InitialBalance);
+            !text.isEmpty())
+            return text;
+    for (const TServiceRec &service : services) {
+        const auto wanted = balances.Services.find(service.ServiceId);
+        const double held = service.InitialBalance;
+        if (wanted == balances.Services.end() ? held != NullAmount : held == NullAmount)
+            return QStringLiteral("Service %1").arg(service.ServiceId);
+        if (wanted != balances.Services.end())
+            if (QString text = differs(QStringLiteral("Service"), service.ServiceId, wanted->second, held);
+                !text.isEmpty())
+                return text;
+    }
+    return {};
+}

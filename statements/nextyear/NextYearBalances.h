@@ -1,0 +1,56 @@
+#pragma once
+// The opening balances of the next year, read from the closed year's
+// database: every money account of the bookkeeping mode with its final
+// balance, every service that has an initial balance with its final balance
+// of the closing, every service group with its balance moved by its
+// services' income and expense, and in double entry the asset and liability
+// accounts with their closing balances from the year's journal, the year's
+// result on the result account. From 2008 to 2009 they are converted to
+// euro. Written to the next year's file in its unit of work, and checked
+// there after the commit.
+
+#include "db/Nulls.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class TTransaction;
+
+struct TNextYearBalances {
+    std::map<int32_t, double> Money;    // BankAccountId -> final balance (single entry)
+    std::map<int32_t, double> Services; // ServiceId -> final balance, only services with one
+    std::map<int32_t, double> Groups;   // ServiceGroupId -> balance
+    std::map<int32_t, double> Accounts; // double entry: account number -> closing balance (assets, liabilities)
+
+    // What the sums need: the group of every service, the type of every
+    // account written (1 asset, 2 liability), the analytic account of every
+    // money account of double entry.
+    std::map<int32_t, int32_t> GroupOfService;
+    std::map<int32_t, int32_t> AccountTypes;
+    std::map<int32_t, int32_t> AccountOfMoney;
+};
+
+// Reads the connected closed database of year. In double entry the
+// result's account (ResultAccountNr) must be a liability account of the
+// chart: otherwise missingAccount names it and nothing else is read.
+TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount);
+
+// The crown amounts converted to euro (two decimals, the program's rate
+// and rounding) so that every sum of the shown totals is the converted sum:
+// the money's total, each group's services, the groups' total, the assets
+// and the liabilities. Each set's rounding remainder goes to its part of
+// the largest amount.
+void ConvertNextYearBalancesToEuro(TNextYearBalances &balances);
+
+// Each share converted to euro, then the remainder to euroTotal added to
+// the share of the largest amount (the first of equals).
+void ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal);
+
+// In tx, on the next year's file: every balance written.
+void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances);
+
+// After the commit, reading the next year's file: the first balance that
+// the file does not hold as written, as a text; empty when all do.
+QString CheckNextYearBalances(const TNextYearBalances &balances);

@@ -1,0 +1,82 @@
+// The next year's database made on the closing tab and opened through the
+// main window's opening road: its caption names the next year, it is not
+// locked, every module opens, its initial balances show no difference;
+// the closed year's file opens locked again.
+#include "app/ProgramModules.h"
+#include "bookkeeping/balances/ServiceOpeningBalances.h"
+#include "core/state/DbSettings.h"
+#include "core/state/Installation.h"
+#include "core/ui/MessageBox.h"
+#include "db/DBGlobal.h"
+#include "db/schema/NewDatabase.h"
+#include "statements/StatementsPnl.h"
+#include "statements/YearClosing.h"
+#include "tests/app/AppInstallation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStaysLocked)
+{
+    std::vector<TMessageRequest> boxes;
+    const TScopedMessageHook hook([&](const TMessageRequest &request) {
+        boxes.push_back(request);
+        return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
+    });
+    // A closed and locked 2011 with 150,00 in the cash desk and in the
+    // services of the first group.
+    const TAppInstallation app(QStringLiteral("Dom.d11"), [](TdmDBGlobal &dm) {
+        dm.SetSysBoolean(QStringLiteral("IsFirstYear"), true);
+        dm.SetSysBoolean(QStringLiteral("IsClosedYear"), true);
+        dm.SetSysBoolean(QStringLiteral("IsLockedYear"), true);
+        dm.ExecSQL(QStringLiteral("update BankAccounts set InitialBalance = 150 where BankAccountId = 0"));
+        dm.ExecSQL(QStringLiteral("update ServiceGroups set InitialBalance = 150 where ServiceGroupId = 1"));
+    });
+    const TInstallation &installation = app.Installation;
+    TfrmMain window(installation, ProgramModules());
+    WireOpeningRoad(window);
+    window.Create(0);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), 20000);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("2011) - DATABÁZA JE UZAMKNUTÁ")))
+        << window.windowTitle().toStdString();
+
+    window.SwitchModule(miStatements);
+    auto *panel = qobject_cast<TfrmStatementsPnl *>(window.Panel(miStatements));
+    ASSERT_NE(panel, nullptr);
+    TfrmYearClosing *tab = panel->frmYearClosing;
+    tab->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->btnConvertYear->isEnabled(), 10000);
+    boxes.clear();
+    QTest::mouseClick(tab->btnConvertYear, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- 2012)")), 20000);
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[1].Text.contains(QStringLiteral("Dom.d12"))) << boxes[1].Text.toStdString();
+    EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("UZAMKNUTÁ")));
+    EXPECT_FALSE(DbSettings.IsLockedYear);
+    EXPECT_FALSE(DbSettings.IsClosedYear);
+    EXPECT_FALSE(DbSettings.IsFirstYear);
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), installation.DataDir() + QStringLiteral("Dom.d12"));
+    for (uint8_t module = miFoc; module <= miStatements; ++module) {
+        window.SwitchModule(module);
+        EXPECT_EQ(window.CurrentModule, module);
+    }
+    TServiceList services;
+    GetServices(&services);
+    TServiceOpeningBalances balances(TBookkeeping::SingleEntry, &services);
+    balances.Read();
+    EXPECT_DOUBLE_EQ(balances.MoneyTotal(), 150);
+    EXPECT_DOUBLE_EQ(balances.Difference(), 0);
+
+    window.OpenChosenDatabase({QStringLiteral("Dom"), QStringLiteral("Dom"), 2011, QString()});
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("2011) - DATABÁZA JE UZAMKNUTÁ")), 20000);
+    EXPECT_TRUE(DbSettings.IsLockedYear);
+    window.close();
+}

@@ -1,0 +1,149 @@
+// Files written whole or not at all: the target replaced only by a whole
+// new file, the temporary one removed on every failure, the failures told
+// in Slovak, and the temporary files a killed write left behind.
+#include "platform/files/WholeFile.h"
+
+#include "FullDisk.h"
+#include "SmallMount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WholeFile : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Target() const { return Dir.filePath(QStringLiteral("IPZ_ABCDE12345_101215.txt")); }
+
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QStringList Files(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    static void Put(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+const QString KKept = QStringLiteral(" Pôvodný súbor zostal nezmenený.");
+
+} // namespace
+
+TEST_F(WholeFile, WritesTheBytesAndReplacesAnOlderFile)
+{
+    Put(Target(), "old");
+    EXPECT_EQ(WriteBytesWhole(Target(), QByteArray("new\r\n")), QString());
+    EXPECT_EQ(Read(Target()), QByteArray("new\r\n"));
+    EXPECT_EQ(Files(Dir.path()), QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")});
+}
+
+TEST_F(WholeFile, ReadOnlyFolderLeavesNoFile)
+{
+    const QString folder = Dir.filePath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // The root user writes into any folder whatever its permissions: a file
+    // system mounted read-only stops it.
+    const TSmallMount mount(folder, "size=64k");
+    if (mount.Mounted())
+        ASSERT_TRUE(mount.MakeReadOnly("size=64k"));
+    else
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString target = folder + QStringLiteral("/IPZ_X.txt");
+    EXPECT_EQ(WriteBytesWhole(target, QByteArray("data\r\n")), QStringLiteral("Do adresára nie je možné zapisovať."));
+    EXPECT_TRUE(Files(folder).isEmpty());
+    if (!mount.Mounted())
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(WholeFile, FullDiskLeavesNoPartAndKeepsTheOlderFile)
+{
+    const QString folder = Dir.filePath(QStringLiteral("full"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const TSmallMount mount(folder, "size=16k");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here (the injected failures below still check it)";
+    const QString target = folder + QStringLiteral("/IPZ_X.txt");
+    Put(target, "old");
+    EXPECT_EQ(WriteBytesWhole(target, QByteArray(256 * 1024, 'x')),
+              QStringLiteral("Na disku nie je dostatok miesta.") + KKept);
+    EXPECT_EQ(Read(target), QByteArray("old"));
+    EXPECT_EQ(Files(folder), QStringList{QStringLiteral("IPZ_X.txt")});
+}
+
+TEST_F(WholeFile, InjectedFailuresLeaveNoPartAndAreToldInSlovak)
+{
+    const TPathWriter partThenError = [](const QString &temporary) {
+        QFile file(temporary);
+        file.open(QIODevice::WriteOnly);
+        file.write("part");
+        return EIO;
+    };
+    const TDeviceWriter unfinished = [](QIODevice &file) {
+        file.write("%PDF-1.4\n");
+        return false;
+    };
+    const struct {
+        const char *Name;
+        std::function<QString(const QString &target)> Write;
+        QString Error;
+    } cases[] = {
+        {"a full disk",
+         [](const QString &target) { return WriteBytesWhole(target, QByteArray(4096, 'x'), FullDiskFault()); },
+         QStringLiteral("Na disku nie je dostatok miesta.")},
+        {"a writer that did not finish",
+         [&unfinished](const QString &target) { return WriteDeviceWhole(target, unfinished); },
+         QStringLiteral("Počas zápisu nastala chyba.")},
+        {"a library that failed",
+         [&partThenError](const QString &target) { return WriteFileWhole(target, partThenError); },
+         QStringLiteral("Počas zápisu nastala chyba.")},
+        {"a library that wrote nothing",
+         [](const QString &target) { return WriteFileWhole(target, [](const QString &) { return 0; }); },
+         QStringLiteral("Počas zápisu nastala chyba.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool replacing : {false, true}) {
+            QFile::remove(Target());
+            if (replacing)
+                Put(Target(), "old");
+            EXPECT_EQ(c.Write(Target()), c.Error + (replacing ? KKept : QString()));
+            EXPECT_EQ(Read(Target()), replacing ? QByteArray("old") : QByteArray());
+            EXPECT_EQ(Files(Dir.path()),
+                      replacing ? QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")} : QStringList());
+        }
+    }
+}
+
+TEST(WholeFileTexts, EveryCauseInSlovak)
+{
+    EXPECT_EQ(FileWriteErrorText(ENOSPC), QStringLiteral("Na disku nie je dostatok miesta."));
+    EXPECT_EQ(FileWriteErrorText(EACCES), QStringLiteral("Do adresára nie je možné zapisovať."));
+    EXPECT_EQ(FileWriteErrorText(EROFS), QStringLiteral("Do adresára nie je možné zapisovať."));
+    EXPECT_EQ(FileWriteErrorText(ENOENT), QStringLiteral("Adresár neexistuje."));
+    EXPECT_EQ(FileWriteErrorText(EIO), QStringLiteral("Počas zápisu nastala chyba."));
+}
+
+// A write killed on the way leaves its temporary file; the next one into the
+// folder removes the temporary files of its kind and no other file.
+TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
+{
+    const QStringList stale = {QStringLiteral("IPZ_ABCDE12345_101214.txt.tmp"), QStringLiteral("IPZ_X_101201.txt.tmp")};
+    const QStringList kept = {QStringLiteral("IPZ_ABCDE12345_101214.txt"), QStringLiteral("report.pdf.tmp"),
+                              QStringLiteral("IPZ_notes.doc.tmp"), QStringLiteral("IPZ_A.txt.tmpx")};
+    for (const QString &name : stale + kept)
+        Put(Dir.filePath(name), "x");
+    RemoveTemporaryFilesOf(Dir.path(), QStringLiteral("IPZ_*.txt"));
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(Files(Dir.path()), expected);
+}

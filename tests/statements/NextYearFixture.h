@@ -1,0 +1,143 @@
+#pragma once
+// A closed year of the cost allocation's house (AllocationRunFixture.h):
+// allocated, locked, closed and its closing computed, in the bookkeeping
+// mode of the fixture; what the transition to the next year is tried on.
+// The money and the service groups start equal (a bank account of 500,00
+// in the repair fund's group), so the initial balances show no difference.
+
+#include "AllocationRunFixture.h"
+
+#include "core/state/ClosingAccounts.h"
+#include "core/state/YearCurrency.h"
+#include "db/tables/Messages.h"
+#include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearRun.h"
+#include "tests/support/BankAccountRows.h"
+#include "tests/support/QueryRows.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+class TNextYearTest : public TAllocationRunTest {
+protected:
+    TServiceList Services;
+    TBankAccountRec Bank;
+
+    void SetUp() override
+    {
+        TAllocationRunTest::SetUp();
+        SetClosingAccounts(true); // the chart of the schema is that of 2008
+        AddBankAccount();
+        AddYearEntries();
+        const TAllocationRunResult run = Run();
+        ASSERT_TRUE(run.Committed) << run.ErrorText.toStdString();
+        ASSERT_TRUE(run.LockedYear) << ProtocolErrors();
+        for (const char *flag : {"IsLockedYear", "IsClosedYear"})
+            Db->Dm().SetSysBoolean(QString::fromLatin1(flag), true);
+        Db->Dm().SetSysBoolean(QStringLiteral("IsFirstYear"), true);
+        Db->Dm().SetSysBoolean(QStringLiteral("StatReceivVerified"), true);
+        DbSettings.IsLockedYear = IsClosedYear = true;
+        GetServices(&Services);
+        const TYearClosingResult closing = RunYearClosing(Services, {}, Now());
+        ASSERT_TRUE(closing.Committed) << closing.ErrorText.toStdString();
+    }
+    void TearDown() override
+    {
+        Db->Dm().Disconnect();
+        Db->Dm().SetDatabaseName(Db->Path());
+        Db->Dm().Connect();
+        DbSettings.IsLockedYear = false;
+        TAllocationRunTest::TearDown();
+    }
+
+    // What a derived fixture adds to the year before it is closed.
+    virtual void AddYearEntries() {}
+
+    // The next year's file beside the test's database.
+    QString NextPath() const { return NextYearTarget(Db->Path(), Y).Path; }
+    QString NextPathAlways() const
+    {
+        const QFileInfo closed(Db->Path());
+        return NextYearDatabasePath(closed.absolutePath(), closed.completeBaseName(), Y);
+    }
+
+    // Every row of every table of the connected file, table by table.
+    static QStringList AllRows()
+    {
+        const auto text = [](TSqlQuery &q, int i) { return q.Raw().value(i).toString(); };
+        QStringList rows;
+        const QStringList tables = QueryRows(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                                                            "where rdb$system_flag = 0 order by 1"),
+                                             text);
+        for (const QString &table : tables) {
+            QStringList lines = QueryRows(QStringLiteral("select * from ") + table, text);
+            lines.sort();
+            rows << QStringLiteral("[%1]").arg(table) << lines;
+        }
+        return rows;
+    }
+
+    // The allocation protocol's errors, to tell why a run did not lock.
+    static std::string ProtocolErrors()
+    {
+        TMessageList lines;
+        GetMessages(AllocationProtocol, &lines);
+        QString text;
+        for (const TMessageRec &line : lines)
+            if (line.Ranking >= 2)
+                text += line.Subject + QStringLiteral(": ") + line.MsgText + QLatin1Char('\n');
+        return text.toStdString();
+    }
+
+    // The settings table, key by key.
+    static QStringList SettingsRows()
+    {
+        return QueryRows(QStringLiteral("select KeyName, Data from SysData order by KeyName"),
+                         [](TSqlQuery &q, int i) { return q.Raw().value(i).toString(); });
+    }
+
+    // Connects the test's connection to another file (the next year's).
+    void Reconnect(const QString &path)
+    {
+        Db->Dm().Disconnect();
+        Db->Dm().SetDatabaseName(path);
+        ASSERT_TRUE(Db->Dm().Connect()) << Db->Dm().LastConnectError().toStdString();
+    }
+
+    // The figures the closing protocol wrote, by subject.
+    static std::map<QString, QString> ProtocolFigures()
+    {
+        TMessageList lines;
+        GetMessages(YearClosingProtocol, &lines);
+        std::map<QString, QString> figures;
+        for (const TMessageRec &line : lines)
+            if (line.MsgText.startsWith(QStringLiteral("Konečný zostatok: ")))
+                figures[line.Subject] = line.MsgText.mid(18);
+        return figures;
+    }
+
+private:
+    // A bank account with 500,00 at the start, and the repair fund's group
+    // with the fund's 1 000,00 less 500,00, so that the money (500,00) and
+    // the groups (500,00) agree.
+    void AddBankAccount()
+    {
+        Bank = NewBankAccount(QStringLiteral("123456789"), QStringLiteral("0900"), QStringLiteral("Bežný účet"),
+                              QStringLiteral("BU"));
+        if (DbSettings.IsSingleEntry) {
+            InsertBankAccount(TCommitted(), Bank);
+            Db->Exec(QStringLiteral("update BankAccounts set InitialBalance = 500 where BankAccountId = %1")
+                         .arg(Bank.BankAccountId));
+        } else {
+            Bank.AccountId = 221001;
+            Db->Exec(QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                                    "values (221001, 'Bežný účet', 1, 0, 500)"));
+            Db->Exec(QStringLiteral("update Accounts set InitialBalance = 500 where AccountId = 412000"));
+            InsertDBankAccount(TCommitted(), Bank);
+            Db->Exec(QStringLiteral("update DBankAccounts set InitialBalance = 500 where BankAccountId = %1")
+                         .arg(Bank.BankAccountId));
+        }
+        Db->Exec(QStringLiteral("update ServiceGroups set InitialBalance = 500 where ServiceGroupId = 2"));
+    }
+};
