@@ -152,8 +152,9 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
     right->addWidget(grpbxPurpose, 1);
     right->addWidget(pnlOkCancel);
     auto *layout = new QHBoxLayout(pnlForm);
-    layout->addWidget(grpbxPurposes, 1);
-    layout->addLayout(right, 1);
+    // The list's tool bar shows its five buttons whole beside the editor.
+    layout->addWidget(grpbxPurposes, 3);
+    layout->addLayout(right, 2);
     pnlForm->setMinimumSize(680, 460);
     WatchTree(vst);
     EditorFor(nkPurpose, {grpbxPurpose});

@@ -504,6 +504,9 @@ void TfrmMeasures::actnMeasuresWizzExecute()
 {
     TdlgMeasuresWizz wizard(this);
     wizard.exec();
+    // The wizard may have made meter types too.
+    GetMeasureTypes(&MeasureTypes);
+    FillTypeCombo(-1);
     Reload(ReloadFirstRow);
 }
 

@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +53,8 @@ const QColor KFilterPlain(0xF5, 0xF4, 0xEA);     // $EAF4F5
 const QColor KFilterTextColor(0xF4, 0x31, 0x00); // $0031F4
 
 enum TPenalColumn { colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal };
+// The narrowest the names' column is; wider for a longer name.
+constexpr int KPenalNameColumnWidth = 150;
 
 QString PenalListAmountText(double amount)
 {
@@ -220,11 +223,12 @@ void TdlgPenalization::BuildPenalizationPage()
     vst = new TTreeList(tsPenalization);
     vst->setObjectName(QStringLiteral("vst"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    vst->SetColumns(
-        {TTreeColumn{QString(), 140}, TTreeColumn{QString(), 150}, TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
-         TTreeColumn{QStringLiteral("Možné penále"), 90, right},
-         TTreeColumn{QStringLiteral("        Vystavené a odpustené"), 220, right},
-         TTreeColumn{QStringLiteral("penále"), 70, right}, TTreeColumn{QStringLiteral("Celkový dlh"), 90, right}});
+    vst->SetColumns({TTreeColumn{QString(), 140}, TTreeColumn{QString(), KPenalNameColumnWidth},
+                     TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
+                     TTreeColumn{QStringLiteral("Možné penále"), 90, right},
+                     TTreeColumn{QStringLiteral("        Vystavené a odpustené"), 220, right},
+                     TTreeColumn{QStringLiteral("penále"), 70, right, 0, Qt::AlignLeft | Qt::AlignVCenter},
+                     TTreeColumn{QStringLiteral("Celkový dlh"), 90, right}});
     vst->SetHeaderShown(true);
     vst->SetKeepExpandedKinds({nkHouse, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
@@ -509,6 +513,9 @@ void TdlgPenalization::BuildTree(int reselect)
     }
     vst->EndUpdate();
     vst->FullExpand();
+    // Names and the reminders' dates and levels show whole.
+    vst->resizeColumnToContents(colName);
+    vst->setColumnWidth(colName, std::max(KPenalNameColumnWidth, vst->columnWidth(colName)));
     TTreeNode select = key.Kind != nkNone ? vst->FindNode(key.Kind, key.Id) : NoNode;
     if (select == NoNode)
         select = vst->First();

@@ -468,6 +468,7 @@ void TfrmAdvancePlans::ShowLines()
     }
     vstServiceAdvances->EndUpdate();
     vstServiceAdvances->FullExpand();
+    SpanServiceGroupRows(vstServiceAdvances);
     if (!TreeIsEmpty(vstServiceAdvances))
         vstServiceAdvances->setCurrentIndex(vstServiceAdvances->Model()->IndexOf(vstServiceAdvances->First()));
     pnlInvalidInputData->setVisible(HasMissingInput);

@@ -168,6 +168,9 @@ void TdlgServiceAdvance::showEvent(QShowEvent *event)
     lbAmountYearUnit->setText(Line.MeasuringUnit);
     FGuard = false;
     UpdateCurrencyLabels();
+    // The units and currencies came after the dialog took its size.
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
     QLineEdit *first = FIsIndividualPrice ? static_cast<QLineEdit *>(edPrice) : static_cast<QLineEdit *>(edAmount);
     first->setFocus();
     first->selectAll();

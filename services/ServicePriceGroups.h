@@ -1,7 +1,8 @@
 #pragma once
 // The trees of a price list's prices and of an advance plan's lines: one
-// row per service group (in list order, also when it holds nothing), and
-// below each the records of its services in their list's order.
+// row per service group (in list order, also when it holds nothing, its
+// name over the whole row), and below each the records of its services in
+// their list's order.
 
 #include "core/ui/TreeList.h"
 #include "db/tables/Services.h"
@@ -27,9 +28,20 @@ void AddRowsByServiceGroup(TTreeList *tree, const TServiceGroupList &groups, con
     }
 }
 
+// The group rows of such a tree, once built, span its columns: a group's
+// name shows whole over the columns its row leaves empty.
+inline void SpanServiceGroupRows(TTreeList *tree)
+{
+    for (TTreeNode node = tree->First(); node != NoNode; node = tree->Next(node))
+        if (tree->Data(node).Kind == nkServiceGroup) {
+            const QModelIndex index = tree->Model()->IndexOf(node);
+            tree->setFirstColumnSpanned(index.row(), index.parent(), true);
+        }
+}
+
 // The records in the tree's order (the order they are stored in).
-template <class TRec> std::vector<TRec> RecordsInTreeOrder(const TTreeList *tree, const std::vector<TRec> &records,
-                                                           TNodeKind kind)
+template <class TRec>
+std::vector<TRec> RecordsInTreeOrder(const TTreeList *tree, const std::vector<TRec> &records, TNodeKind kind)
 {
     std::vector<TRec> ordered;
     for (TTreeNode node = tree->First(); node != NoNode; node = tree->Next(node))

@@ -35,7 +35,8 @@ const QString KMissingPriceHint = QStringLiteral("Zadajte cenu tejto služby.");
 
 QString PricelistRowText(const TServicePricelistRec &pricelist)
 {
-    return QStringLiteral("Cenník služieb - ") + QDateFromDate(pricelist.FromDate).toString(QStringLiteral("MM '/' yyyy"));
+    return QStringLiteral("Cenník služieb - ") +
+           QDateFromDate(pricelist.FromDate).toString(QStringLiteral("MM '/' yyyy"));
 }
 
 } // namespace
@@ -89,8 +90,7 @@ void TfrmServicePricelists::BuildPriceTree()
                                   TTreeColumn{QStringLiteral("Cena"), 90, Qt::AlignRight | Qt::AlignVCenter},
                                   TTreeColumn{QString(), 80}});
     vstServicePrices->SetKeepExpandedKinds({nkServiceGroup});
-    vstServicePrices->SetOnGetText(
-        [this](const TNodeData &data, int column) { return PriceCellText(data, column); });
+    vstServicePrices->SetOnGetText([this](const TNodeData &data, int column) { return PriceCellText(data, column); });
     vstServicePrices->SetOnGetLook(
         [this](const TNodeData &data, int column, TCellLook &look) { PriceCellLook(data, column, look); });
     vstServicePrices->setMinimumHeight(300);
@@ -175,7 +175,8 @@ void TfrmServicePricelists::LoadRecord()
 
 void TfrmServicePricelists::NewRecord()
 {
-    Pricelist = TServicePricelistRec{NullId, NewPricelistDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate())};
+    Pricelist =
+        TServicePricelistRec{NullId, NewPricelistDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate())};
     Prices = PricelistRows(Pricelist.FromDate);
     CurrentKind = nkPricelist;
 }
@@ -195,6 +196,7 @@ void TfrmServicePricelists::ShowPrices()
     AddRowsByServiceGroup(vstServicePrices, ServiceGroups, Services, Prices, nkServicePrice);
     vstServicePrices->EndUpdate();
     vstServicePrices->FullExpand();
+    SpanServiceGroupRows(vstServicePrices);
     if (!TreeIsEmpty(vstServicePrices))
         vstServicePrices->setCurrentIndex(vstServicePrices->Model()->IndexOf(vstServicePrices->First()));
     UpdateControls();

@@ -44,6 +44,9 @@ TdlgCostAllocSetup::TdlgCostAllocSetup(int32_t roundingStep, int32_t costDiffSer
     cboxCostDiffService->setObjectName(QStringLiteral("cboxCostDiffService"));
     cboxCostDiffService->setMinimumContentsLength(24);
     lbCostDiffService->setBuddy(cboxCostDiffService);
+    lbCostDiffServiceHint = new QLabel(this);
+    lbCostDiffServiceHint->setObjectName(QStringLiteral("lbCostDiffServiceHint"));
+    lbCostDiffServiceHint->setVisible(false);
 
     lbPriceDecimals = new QLabel(QStringLiteral("Jednotkové ceny zobraziť na"), this);
     lbPriceDecimals->setObjectName(QStringLiteral("lbPriceDecimals"));
@@ -61,9 +64,10 @@ TdlgCostAllocSetup::TdlgCostAllocSetup(int32_t roundingStep, int32_t costDiffSer
     grid->addWidget(cboxRoundingPrecision, 0, 1, 1, 2);
     grid->addWidget(lbCostDiffService, 1, 0);
     grid->addWidget(cboxCostDiffService, 1, 1, 1, 2);
-    grid->addWidget(lbPriceDecimals, 2, 0);
-    grid->addWidget(udDecimalPlaces, 2, 1);
-    grid->addWidget(lbDecimalPlaces, 2, 2);
+    grid->addWidget(lbCostDiffServiceHint, 2, 1, 1, 2);
+    grid->addWidget(lbPriceDecimals, 3, 0);
+    grid->addWidget(udDecimalPlaces, 3, 1);
+    grid->addWidget(lbDecimalPlaces, 3, 2);
     grid->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -86,6 +90,10 @@ void TdlgCostAllocSetup::showEvent(QShowEvent *event)
     for (const TServiceRec &service : CostDiffServiceCandidates(FServices))
         ComboAddItem(cboxCostDiffService, service.Name, service.ServiceId);
     ComboSelectId(cboxCostDiffService, PreselectedCostDiffService(CostDiffServiceId, FServices), false);
+    const bool none = cboxCostDiffService->count() == 0;
+    lbCostDiffServiceHint->setText(none ? NoCostDiffServiceHint(RepairFundGroupName()) : QString());
+    lbCostDiffServiceHint->setVisible(none);
+    layout()->activate();
     btnOK->setEnabled(!IsLockedYear);
     cboxRoundingPrecision->setFocus();
 }

@@ -24,6 +24,7 @@ public:
     QComboBox *cboxRoundingPrecision;
     QLabel *lbCostDiffService;
     QComboBox *cboxCostDiffService;
+    QLabel *lbCostDiffServiceHint; // shown under an empty list: what to do
     QLabel *lbPriceDecimals;
     QSpinBox *udDecimalPlaces;
     QLineEdit *edDecimalPlaces;

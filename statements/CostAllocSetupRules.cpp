@@ -26,6 +26,22 @@ QString CostDiffServiceCaption(bool euroYear)
            QStringLiteral("ové vyrovnania dať do služby");
 }
 
+QString NoCostDiffServiceHint(const QString &groupName)
+{
+    return QStringLiteral("Zoznam je prázdny: v module Služby pridajte do skupiny\n„%1“ službu "
+                          "s rozúčtovaním nákladov\n„Nerozúčtovať“ a potom ju tu vyberte.")
+        .arg(groupName);
+}
+
+QString RepairFundGroupName()
+{
+    TServiceGroupList groups;
+    GetServiceGroups(&groups);
+    const auto group = std::find_if(groups.begin(), groups.end(),
+                                    [](const TServiceGroupRec &g) { return g.ServiceGroupId == KRepairFundGroup; });
+    return group != groups.end() ? group->Name : QString();
+}
+
 TServiceList CostDiffServiceCandidates(const TServiceList &services)
 {
     TServiceList out;

@@ -32,6 +32,13 @@ bool IsValidCostDiffService(int32_t serviceId, const TServiceList &services);
 // differences, else the only candidate when there is exactly one; -1 for none.
 int32_t PreselectedCostDiffService(int32_t givenId, const TServiceList &services);
 
+// What to do while no service may take the cent differences: which group
+// (its name as the database holds it, groupName) takes which kind of
+// service.
+QString NoCostDiffServiceHint(const QString &groupName);
+// The name of the repair fund's group as the database holds it.
+QString RepairFundGroupName();
+
 // The decimals of unit prices: 2 to 5.
 inline constexpr int KMinPriceDecimals = 2;
 inline constexpr int KMaxPriceDecimals = 5;

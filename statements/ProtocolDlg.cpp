@@ -12,11 +12,14 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-// The text of a heading starts in the "Sekcia" column and runs on over the
-// empty "Objekt" column: both cells draw it, each its own part.
+// A heading spans the columns: its text starts in the "Sekcia" column and
+// runs on over the empty "Objekt" column and further when it is longer; its
+// subject starts in the "Hlásenie" column, or two spaces after a longer
+// text. Every cell draws its own part.
 class THeadingTextDelegate : public QStyledItemDelegate {
 public:
     THeadingTextDelegate(TTreeList *tree, const std::vector<TProtocolRow> &rows)
@@ -39,16 +42,24 @@ public:
         QStyle *style = view ? view->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
 
-        QRect textRect = option.rect.adjusted(4, 0, 0, 0);
-        if (index.column() == pcSubject)
-            textRect.setLeft(textRect.left() - FTree->columnWidth(pcSection));
-        textRect.setRight(textRect.left() + FTree->columnWidth(pcSection) + FTree->columnWidth(pcSubject));
+        const int origin = option.rect.left() - FTree->columnViewportPosition(index.column());
+        const auto columnLeft = [&](int column) { return origin + FTree->columnViewportPosition(column) + 4; };
+        const QFontMetrics metrics(cell.font);
+        const QString &heading = FRows[at].Texts[pcSection];
+        const QString &subject = FRows[at].Texts[pcText];
+        const int headingLeft = columnLeft(pcSection);
+        const int subjectLeft = std::max(columnLeft(pcText), headingLeft + metrics.horizontalAdvance(heading + "  "));
+        const int right = origin + FTree->columnViewportPosition(pcDifference) + FTree->columnWidth(pcDifference);
         painter->save();
         painter->setClipRect(option.rect);
         painter->setFont(cell.font);
         const bool selected = option.state & QStyle::State_Selected;
         painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, FRows[at].Texts[pcSection]);
+        const int top = option.rect.top(), height = option.rect.height();
+        painter->drawText(QRect(headingLeft, top, subjectLeft - headingLeft, height), Qt::AlignLeft | Qt::AlignVCenter,
+                          heading);
+        painter->drawText(QRect(subjectLeft, top, std::max(0, right - subjectLeft), height),
+                          Qt::AlignLeft | Qt::AlignVCenter, subject);
         painter->restore();
     }
 
@@ -80,8 +91,8 @@ TdlgProtocol::TdlgProtocol(int32_t category, QWidget *parent) : QDialog(parent),
     vst->header()->setStretchLastSection(false);
     vst->header()->setSectionResizeMode(pcText, QHeaderView::Stretch);
     auto *headingText = new THeadingTextDelegate(vst, FRows);
-    vst->setItemDelegateForColumn(pcSection, headingText);
-    vst->setItemDelegateForColumn(pcSubject, headingText);
+    for (const int column : {pcSection, pcSubject, pcText, pcDifference})
+        vst->setItemDelegateForColumn(column, headingText);
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         return data.Index >= 0 && data.Index < int32_t(FRows.size()) ? FRows[data.Index].Texts[column] : QString();
     });

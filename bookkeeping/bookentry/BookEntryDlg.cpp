@@ -307,6 +307,7 @@ void TdlgBookEntry::FormShow()
             SetDefaultFromPeriod();
         ShowLimitedText(edPayment, IsNewEntry() ? QString() : FormatAmountF(2, Entry.Payment));
         ShowLimitedText(edDescription, IsNewEntry() ? cboxPurpose->currentText() : Entry.Description);
+        DescriptionTyped = KeepsStoredDescription(Entry);
 
         const bool cash = Entry.BankAccountId == 0;
         pnlPartner->setVisible(cash);

@@ -270,6 +270,11 @@ double OpenDocumentAmount(double payment, double paidAmount, TDateTime issueDate
     return RoundAmount(2, open);
 }
 
+bool KeepsStoredDescription(const TBookEntryRec &stored)
+{
+    return stored.BookEntryId >= 0 && stored.PurposeId == fpUnassigned;
+}
+
 namespace {
 
 // The steps shared by both kinds of document once its purposes are known.

@@ -86,6 +86,11 @@ TBookEntryControls BookEntryControlsOf(const TBookEntryForm &form);
 // unpaired entry whose period lies in the year; a paired one not locked.
 bool CanEditContents(const TBookEntryRec &stored);
 
+// The description stays as stored when the purpose, service or owner
+// changes: that of a stored entry still unassigned (purpose 1, a line of a
+// bank statement with the payer, symbols and note of the bank).
+bool KeepsStoredDescription(const TBookEntryRec &stored);
+
 // The outcome of the checks of OK: passed, a field refused (shown as the
 // field's invalid value), a refusal shown as it is, or a question whose Yes
 // lets the checks go on.

@@ -68,7 +68,7 @@ QToolButton *FunctionsButton(QWidget *parent, QMenu *menu)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("tbtnFunctions"));
-    button->setText(QStringLiteral("Funkcie"));
+    button->setText(QStringLiteral("Ďalšie funkcie..."));
     button->setIcon(QIcon::fromTheme(QStringLiteral("applications-system")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setToolTip(QStringLiteral("Ďalšie funkcie..."));
@@ -77,4 +77,3 @@ QToolButton *FunctionsButton(QWidget *parent, QMenu *menu)
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { PreparePopupMenu(menu); });
     return button;
 }
-

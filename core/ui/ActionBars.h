@@ -31,7 +31,6 @@ struct TReportActions {
 };
 TReportActions NewReportActions(QWidget *form);
 
-// The button "Funkcie" (hint "Ďalšie funkcie...") that opens its menu just
+// The button "Ďalšie funkcie..." (its hint the same) that opens its menu just
 // below itself, showing only the menu's enabled items.
 QToolButton *FunctionsButton(QWidget *parent, QMenu *menu);
-

@@ -16,7 +16,16 @@ TDatePicker::TDatePicker(const QString &format, QWidget *parent) : QDateEdit(par
 
 void TDatePicker::SetFormat(const QString &format)
 {
-    setDisplayFormat(format);
+    // Setting a format puts the editing back to the first section: a
+    // picker that sets its format on each change of its date would take
+    // one step a click. The same format is therefore left alone, and a new
+    // one keeps the section being edited.
+    if (format != displayFormat()) {
+        const Section editing = currentSection();
+        setDisplayFormat(format);
+        if (editing != NoSection && (displayedSections() & editing))
+            setCurrentSection(editing);
+    }
     // Days appear in a format as "d" outside the quoted literals.
     bool quoted = false, hasDays = false;
     for (QChar c : format) {

@@ -5,7 +5,11 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TTabDialog::TTabDialog(TfrmTab *tab, const QString &caption, QWidget *parent)
     : QDialog(parent), Tab(tab), btnClose(new QPushButton(QStringLiteral("Zavrieť"), this))
@@ -39,8 +43,38 @@ void TTabDialog::reject()
 void TTabDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Tab->Activate();
+    if (event->spontaneous())
+        return;
+    Tab->Activate();
+    if (!FFitted) {
+        FFitted = true;
+        if (const QScreen *screen = this->screen())
+            FitTo(screen->availableGeometry().size());
+    }
+}
+
+void TTabDialog::FitTo(const QSize &available)
+{
+    // A tool bar or a scrolled editor takes only a part of what the dialog
+    // grows by: grown again while something is still cut.
+    for (int pass = 0; pass < 10; ++pass) {
+        layout()->activate();
+        QSize missing(0, 0);
+        for (const QToolBar *bar : findChildren<QToolBar *>())
+            if (bar->isVisibleTo(this))
+                missing.rwidth() = std::max(missing.width(), bar->sizeHint().width() - bar->width());
+        for (const QScrollArea *area : findChildren<QScrollArea *>()) {
+            if (!area->isVisibleTo(this) || !area->widget())
+                continue;
+            const QSize whole = area->widget()->sizeHint();
+            missing.rwidth() = std::max(missing.width(), whole.width() - area->viewport()->width());
+            missing.rheight() = std::max(missing.height(), whole.height() - area->viewport()->height());
+        }
+        const QSize wanted = (size() + missing.expandedTo(QSize(0, 0))).boundedTo(available);
+        if (wanted == size())
+            return;
+        resize(wanted);
+    }
 }
 
 void TTabDialog::closeEvent(QCloseEvent *event)

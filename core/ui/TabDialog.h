@@ -1,7 +1,8 @@
 #pragma once
 // A dialog that hosts a tab: the tab's pnlForm fills it, "Zavrieť" closes
-// it, the tab is activated when the dialog is shown, and the dialog does not
-// close (Esc, the title bar) while the tab is in editing.
+// it, the tab is activated when the dialog is shown (which opens it as large
+// as its tool bars and editors need), and the dialog does not close (Esc,
+// the title bar) while the tab is in editing.
 
 #include <QDialog>
 
@@ -19,8 +20,15 @@ public:
     bool EscCancelsEdit = false;
 
     void reject() override;
+    // Grows the dialog, within the available area, until its tool bars
+    // show every button and its editors show whole without scrolling; the
+    // first show does so for the screen's free area.
+    void FitTo(const QSize &available);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool FFitted = false;
 };

@@ -14,15 +14,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +36,32 @@ namespace {
 constexpr double ZoomStep = 1.25;
 constexpr double ZoomMin = 0.25;
 constexpr double ZoomMax = 4.0;
+
+// The pictures the preview draws for the tools that the icon theme lacks:
+// a magnifier with a plus or a minus, a page, a magnifier alone.
+enum class TPreviewPicture { ZoomIn, ZoomOut, WholePage, Find };
+
+QIcon DrawnPreviewPicture(TPreviewPicture picture)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x3C, 0x3C, 0x3C), 2, Qt::SolidLine, Qt::RoundCap));
+    if (picture == TPreviewPicture::WholePage) {
+        painter.drawRect(QRectF(6, 3, 12, 18));
+        for (const int y : {8, 12, 16})
+            painter.drawLine(QPointF(9, y), QPointF(15, y));
+        return QIcon(pixmap);
+    }
+    painter.drawEllipse(QRectF(3, 3, 12, 12));
+    painter.drawLine(QPointF(14, 14), QPointF(21, 21));
+    if (picture == TPreviewPicture::ZoomIn || picture == TPreviewPicture::ZoomOut)
+        painter.drawLine(QPointF(6, 9), QPointF(12, 9));
+    if (picture == TPreviewPicture::ZoomIn)
+        painter.drawLine(QPointF(9, 6), QPointF(9, 12));
+    return QIcon(pixmap);
+}
 
 // The line under the pages that says where an export went.
 QString ExportedText(const QString &fileName)
@@ -132,12 +162,7 @@ void TfrmReportPreview::BuildActions()
     add("actnExportXlsx", "Export do tabuľky", QKeySequence(), [this] { ExportWithDialog(true); });
     add("actnZoomIn", "Zväčšiť", QKeySequence::ZoomIn, [this] { SetZoom(Zoom() * ZoomStep); });
     add("actnZoomOut", "Zmenšiť", QKeySequence::ZoomOut, [this] { SetZoom(Zoom() / ZoomStep); });
-    add("actnZoomWhole", "Celá strana", QKeySequence(), [this] {
-        const QSize area = FScroll->viewport()->size();
-        const double ppm = logicalDpiX() / 25.4;
-        SetZoom(std::min(area.width() / (FReport.pageSize.width() * ppm),
-                         area.height() / (FReport.pageSize.height() * ppm)));
-    });
+    add("actnZoomWhole", "Celá strana", QKeySequence(), [this] { SetZoom(PageFitZoom(true)); });
     FFirst = add("actnFirstPage", "Prvá strana", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { ShowPage(0); });
     FPrior =
         add("actnPriorPage", "Predchádzajúca strana", QKeySequence(Qt::Key_PageUp), [this] { ShowPage(FPage - 1); });
@@ -145,15 +170,46 @@ void TfrmReportPreview::BuildActions()
     FLast = add("actnLastPage", "Posledná strana", QKeySequence(Qt::CTRL | Qt::Key_End),
                 [this] { ShowPage(FReport.PageCount() - 1); });
     add("actnFind", "Hľadať", QKeySequence::FindNext, [this] { FindText(FFindEdit->text()); });
-    // Zoom, pages and find show as pictures (their texts as tips) where the
-    // icon theme has them, so that the tool bar fits a small screen.
+    // Zoom, pages and find show as pictures (their texts as tips), so that
+    // the tool bar fits a small screen: the icon theme's, else the style's
+    // or drawn ones.
     const struct {
         const char *Action, *Icon;
-    } pictures[] = {{"actnZoomIn", "zoom-in"},     {"actnZoomOut", "zoom-out"},      {"actnZoomWhole", "zoom-fit-best"},
-                    {"actnFirstPage", "go-first"}, {"actnPriorPage", "go-previous"}, {"actnNextPage", "go-next"},
-                    {"actnLastPage", "go-last"},   {"actnFind", "edit-find"}};
+        QIcon Fallback;
+    } pictures[] = {{"actnZoomIn", "zoom-in", DrawnPreviewPicture(TPreviewPicture::ZoomIn)},
+                    {"actnZoomOut", "zoom-out", DrawnPreviewPicture(TPreviewPicture::ZoomOut)},
+                    {"actnZoomWhole", "zoom-fit-best", DrawnPreviewPicture(TPreviewPicture::WholePage)},
+                    {"actnFirstPage", "go-first", style()->standardIcon(QStyle::SP_MediaSkipBackward)},
+                    {"actnPriorPage", "go-previous", style()->standardIcon(QStyle::SP_ArrowBack)},
+                    {"actnNextPage", "go-next", style()->standardIcon(QStyle::SP_ArrowForward)},
+                    {"actnLastPage", "go-last", style()->standardIcon(QStyle::SP_MediaSkipForward)},
+                    {"actnFind", "edit-find", DrawnPreviewPicture(TPreviewPicture::Find)}};
     for (const auto &picture : pictures)
-        findChild<QAction *>(picture.Action)->setIcon(QIcon::fromTheme(QLatin1String(picture.Icon)));
+        findChild<QAction *>(picture.Action)->setIcon(QIcon::fromTheme(QLatin1String(picture.Icon), picture.Fallback));
+}
+
+void TfrmReportPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (FFitted || event->spontaneous())
+        return;
+    FFitted = true;
+    // A page wider than the view opens fitted to its width.
+    const double width = PageFitZoom(false);
+    if (width < Zoom())
+        SetZoom(width);
+}
+
+double TfrmReportPreview::PageFitZoom(bool wholePage) const
+{
+    QSize area = FScroll->viewport()->size();
+    // The page fitted to the width is still taller than the view: room for
+    // the scroll bar.
+    if (!wholePage && !FScroll->verticalScrollBar()->isVisible())
+        area.rwidth() -= FScroll->verticalScrollBar()->sizeHint().width();
+    const double ppm = logicalDpiX() / 25.4;
+    const double width = (area.width() - 1) / (FReport.pageSize.width() * ppm);
+    return wholePage ? std::min(width, area.height() / (FReport.pageSize.height() * ppm)) : width;
 }
 
 void TfrmReportPreview::SetReport(TPreparedReport report)

@@ -1,5 +1,6 @@
 #pragma once
-// The preview window of a prepared report: pages, zoom, page navigation,
+// The preview window of a prepared report: pages, zoom (a page wider than
+// the window opens fitted to its width), page navigation,
 // find, the outline pane, printing, PDF and spreadsheet export (each says where its file went
 // and opens it; a failed one leaves the file that was there and says why),
 // and clicks on tagged objects (the report's code answers
@@ -66,8 +67,15 @@ public:
 signals:
     void ObjectClicked(const QString &tag);
 
+protected:
+    // The first show fits a page wider than the view to its width.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void BuildActions();
+    // The zoom at which the page's width (wholePage: the whole page) fills
+    // the view.
+    double PageFitZoom(bool wholePage) const;
     void Refresh();
     void UpdateControls();
     void ExportWithDialog(bool spreadsheet);
@@ -75,6 +83,7 @@ private:
     TPreparedReport FReport;
     int FPage = 0;
     int FFoundPage = 0, FFoundItem = -1;
+    bool FFitted = false;
     QString FFoundText;
     TReportPageView *FView;
     QScrollArea *FScroll;

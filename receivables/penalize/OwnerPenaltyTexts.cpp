@@ -72,13 +72,13 @@ QString ComputationRowText(const TPenalRow &row, TPenalView view, int column)
     case ccCount:
         return count >= 1 ? QString::number(count) : QString();
     case ccRate:
-        return count >= 1 && rate > 0 ? QString::asprintf("%.3f", rate) : QString();
+        return count >= 1 && rate > 0 ? FormatAmountN(3, rate) : QString();
     case ccPerPeriod:
         if (count < 1)
             return {};
         if (fixed > 0)
             return DetailAmountText(fixed);
-        return rate > 0 ? QString::asprintf("%.4f", rate * row.OpenAmount / 100) : QString();
+        return rate > 0 ? FormatAmountN(4, rate * row.OpenAmount / 100) : QString();
     case ccPenalty:
         return penalty > 0 ? DetailAmountText(penalty) : QString();
     default:

@@ -7,11 +7,13 @@
 #include "bookkeeping/AccountPlanDlg.h"
 #include "bookkeeping/ChartAccountsDlg.h"
 #include "bookkeeping/PurposesDlg.h"
+#include "core/ui/TabDialog.h"
 #include "db/TableAccess.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ShowsWhole.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -273,6 +276,36 @@ TEST_F(DoubleEntryDialogs, PlanAccountIsPickedFromTheChartPreselectedByTheTypedD
                                                "Tento účet nie je v účtovom rozvrhu.   \r\n\n"
                                                "Vytvorte si ho alebo zadajte iný.   "));
     EXPECT_EQ(plan.result(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The registers open as large as their tool bars and editors need on a
+// laptop's screen: no button behind the tool bar's extension button.
+TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
+{
+    const struct {
+        const char *picture;
+        std::function<void()> open;
+    } registers[] = {
+        {"accounts-on-laptop.png", [] { ShowAccounts(nullptr, false, -1); }},
+        {"purposes-on-laptop.png", [] { ShowPurposes(nullptr, TBookkeeping::DoubleEntry); }},
+    };
+    for (const auto &r : registers) {
+        SCOPED_TRACE(r.picture);
+        OnNextModal([&](QDialog *d) {
+            auto *dialog = qobject_cast<TTabDialog *>(d);
+            ASSERT_NE(dialog, nullptr);
+            dialog->FitTo(KLaptopArea);
+            QCoreApplication::processEvents();
+            ExpectShowsWhole(*dialog);
+            SaveScreenshot(*dialog, QLatin1String(r.picture));
+            dialog->reject();
+        });
+        r.open();
+    }
 }
 
 } // namespace

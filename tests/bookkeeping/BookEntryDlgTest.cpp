@@ -151,15 +151,23 @@ TEST_F(BookEntryDialog, CorrectionOfAnImportedEntry)
 {
     const TBookEntryRec imported = AddEntry(Bank.BankAccountId, true, EncodeDate(2011, 3, 15), 30001, fpUnassigned, 100,
                                             QStringLiteral("NOVÁK JÁN  VS:7"));
+    TdlgBookEntry *owner = &Open(imported);
+    EXPECT_EQ(owner->windowTitle(), QStringLiteral("Bankový účet - Príjem  (Oprava)"));
+    EXPECT_EQ(owner->cboxPurpose->currentData().toInt(), fpAdvancePayment) << "the first purpose offered";
+    EXPECT_EQ(owner->cboxOwner->itemData(0).toInt(), Owners.Flat.OwnerId) << "the owner named in the text on top";
+    EXPECT_EQ(owner->cboxOwner->itemText(1), QString(53, QLatin1Char('-')));
+    // The bank's text stays whatever the user chooses.
+    ChooseItem(owner->cboxOwner, Owners.Flat.OwnerId);
+    EXPECT_EQ(owner->edDescription->text(), QStringLiteral("NOVÁK JÁN  VS:7"));
+    owner->reject();
+
     TdlgBookEntry &dlg = Open(imported);
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bankový účet - Príjem  (Oprava)"));
-    EXPECT_EQ(dlg.cboxPurpose->currentData().toInt(), fpAdvancePayment) << "the first purpose offered";
-    EXPECT_EQ(dlg.cboxOwner->itemData(0).toInt(), Owners.Flat.OwnerId) << "the owner named in the text on top";
-    EXPECT_EQ(dlg.cboxOwner->itemText(1), QString(53, QLatin1Char('-')));
     ChooseItem(dlg.cboxPurpose, HeatingIncome.PurposeId);
     ChooseItem(dlg.cboxService, Heating.ServiceId);
+    EXPECT_EQ(dlg.edDescription->text(), QStringLiteral("NOVÁK JÁN  VS:7"));
     TypeText(dlg.edPayment, QStringLiteral("60"));
     ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Entry(imported.BookEntryId).front().section(QLatin1Char('|'), -1), QStringLiteral("NOVÁK JÁN  VS:7"));
     EXPECT_EQ(LastMessage().Caption, QStringLiteral("Informácia"));
     EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("40,00 €")));
     EXPECT_EQ(

@@ -100,6 +100,28 @@ TEST_F(BookEntryAccess, ContentsChangeInThePartsOrder)
     }
 }
 
+TEST(BookEntryDescription, AnImportedEntryKeepsTheBanksText)
+{
+    const auto entry = [](int32_t id, int32_t purpose) {
+        TBookEntryRec e;
+        e.BookEntryId = id;
+        e.PurposeId = purpose;
+        return e;
+    };
+    const struct {
+        const char *name;
+        TBookEntryRec entry;
+        bool kept;
+    } cases[] = {
+        {"stored, unassigned", entry(7, fpUnassigned), true},
+        {"stored, assigned", entry(7, fpAdvancePayment), false},
+        {"new", entry(-1, fpUnassigned), false},
+        {"copy of an unassigned one", entry(-8, fpUnassigned), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeepsStoredDescription(c.entry), c.kept) << c.name;
+}
+
 class BookEntryLists : public TBookEntryTest {};
 
 TEST_F(BookEntryLists, PurposesByDirectionAndService)

@@ -3,6 +3,7 @@
 
 #include "house/MeasuresWizz.h"
 #include "MeterFixture.h"
+#include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "house/Measures.h"
 #include "house/MeasuresWizzRules.h"
@@ -247,6 +248,30 @@ TEST_F(MeasuresWizzDialog, TheMetersTabOpensTheWizardAndReloads)
     EXPECT_EQ(tab.vst->Model()->LookOf(row, 0).Hint,
               QStringLiteral("Zadajte Výrobné číslo merača.\nZadajte Počiatočný stav merača."));
     EXPECT_EQ(tab.SelectedKey.Kind, nkHouse);
+}
+
+// A meter type made while the tab was open (a new user makes it from the
+// wizard): the tab shows the wizard's meters of that type at once.
+TEST_F(MeasuresWizzDialog, TheMetersOfATypeMadeMeanwhileShowAfterTheWizard)
+{
+    TfrmMeasures tab;
+    tab.show();
+    tab.Activate();
+    const TMeasureTypeRec heat = AMeterType(QStringLiteral("Merač tepla"));
+    OnNextModal([&](QDialog *dialog) {
+        auto *wizard = qobject_cast<TdlgMeasuresWizz *>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        ComboSelectId(wizard->cboxMeasureType, heat.MeasureTypeId, false);
+        wizard->rbtnGarage->setChecked(true);
+        wizard->btnOK->click();
+    });
+    tab.actnMeasuresWizz->trigger();
+    std::vector<TMeasureRec> made;
+    for (const TMeasureRec &meter : StoredMeters())
+        if (meter.MeasureTypeId == heat.MeasureTypeId)
+            made.push_back(meter);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NE(tab.vst->FindNode(nkMeter, made[0].MeasureId), NoNode);
 }
 
 } // namespace

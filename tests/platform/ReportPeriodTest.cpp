@@ -1,8 +1,20 @@
 // The months of a report's period: the last month follows the first within
-// its year.
+// its year, and the last month's picker steps and takes typed digits as
+// any picker does.
 
 #include "platform/report/ReportPeriod.h"
 
+#include "core/base/Calendar.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "tests/support/OpenedYearScope.h"
+
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(ReportPeriod, TheSecondMonthFollowsTheFirstWithinItsYear)
@@ -21,4 +33,64 @@ TEST(ReportPeriod, TheSecondMonthFollowsTheFirstWithinItsYear)
     EXPECT_EQ(TickedToMonth(EncodeDate(2011, 1, 1)), EncodeDate(2011, 12, 28));
     EXPECT_EQ(TickedToMonth(EncodeDate(2011, 5, 1)), EncodeDate(2011, 6, 28));
     EXPECT_EQ(TickedToMonth(EncodeDate(2011, 12, 1)), EncodeDate(2011, 12, 28));
+}
+
+namespace {
+
+// Three clicks of a spin box's arrow, as the mouse gives them.
+void ClickArrowThrice(TDatePicker *picker, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(picker);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = true;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect = picker->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, picker);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(picker, Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+TEST(ReportPeriod, TheLastMonthTakesEveryStepAndTypedDigits)
+{
+    const TOpenedYear year(2011);
+    const struct {
+        const char *name;
+        std::function<void(TDatePicker *)> act;
+        int month;
+    } cases[] = {
+        {"Up thrice",
+         [](TDatePicker *p) {
+             for (int i = 0; i < 3; ++i)
+                 QTest::keyClick(p, Qt::Key_Up);
+         },
+         9},
+        {"Down thrice",
+         [](TDatePicker *p) {
+             for (int i = 0; i < 3; ++i)
+                 QTest::keyClick(p, Qt::Key_Down);
+         },
+         3},
+        {"the up arrow thrice", [](TDatePicker *p) { ClickArrowThrice(p, QStyle::SC_SpinBoxUp); }, 9},
+        {"the down arrow thrice", [](TDatePicker *p) { ClickArrowThrice(p, QStyle::SC_SpinBoxDown); }, 3},
+        {"11 typed", [](TDatePicker *p) { QTest::keyClicks(p, QStringLiteral("11")); }, 11},
+        {"08 typed", [](TDatePicker *p) { QTest::keyClicks(p, QStringLiteral("08")); }, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget box;
+        TFormGrid grid(&box);
+        TReportPeriod period(grid, 0, &box);
+        period.dtFromPeriod->SetDate(EncodeDate(2011, 2, 1));
+        box.show();
+        QTest::mouseClick(period.chkbxToPeriod, Qt::LeftButton);
+        period.dtToPeriod->SetDate(EncodeDate(2011, 6, 28));
+        ASSERT_TRUE(period.dtToPeriod->isVisible());
+        period.dtToPeriod->setFocus();
+        period.dtToPeriod->setSelectedSection(QDateTimeEdit::MonthSection);
+        c.act(period.dtToPeriod);
+        EXPECT_EQ(MonthOf(period.dtToPeriod->Date()), c.month);
+        EXPECT_EQ(period.Range().To, EndOfMonth(EncodeDate(2011, c.month, 1)));
+    }
 }

@@ -13,8 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +184,55 @@ TEST_F(ReportPreview, FitsASmallScreen)
     // Every tool of the bar shows, none behind its extension button.
     EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
     SaveScreenshot(preview, QStringLiteral("report-preview.png"));
+}
+
+// Without an icon theme the tools show drawn pictures, and the bar still
+// fits the window on a laptop's screen.
+TEST_F(ReportPreview, ToolsShowAsPicturesWithoutAnIconTheme)
+{
+    ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    QIcon::setFallbackThemeName(QStringLiteral("no-such-theme"));
+    TfrmReportPreview preview(sample.report.Prepare());
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
+    QIcon::setFallbackThemeName(fallback);
+    preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    for (const char *name : {"actnZoomIn", "actnZoomOut", "actnZoomWhole", "actnFirstPage", "actnPriorPage",
+                             "actnNextPage", "actnLastPage", "actnFind"})
+        EXPECT_FALSE(preview.findChild<QAction *>(name)->icon().isNull()) << name;
+    EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
+    SaveScreenshot(preview, QStringLiteral("report-preview-without-icon-theme.png"));
+}
+
+// A page wider than the view (beside the outline, on a laptop) opens fitted
+// to its width; one that fits stays at 100 %.
+TEST_F(ReportPreview, APageWiderThanTheViewOpensFittedToItsWidth)
+{
+    TPreparedReport prepared = sample.report.Prepare();
+    prepared.outline.push_back({QStringLiteral("Skupina A"), 0, 20});
+    TfrmReportPreview narrow(prepared);
+    narrow.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
+    narrow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+    QCoreApplication::processEvents();
+    const auto *pages = narrow.findChild<QScrollArea *>("sbxPages");
+    EXPECT_LT(narrow.Zoom(), 1.0);
+    EXPECT_GT(narrow.Zoom(), 0.7);
+    EXPECT_LE(narrow.PageView()->width(), pages->viewport()->width());
+    EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0);
+    SaveScreenshot(narrow, QStringLiteral("report-preview-fitted.png"));
+
+    TfrmReportPreview wide(sample.report.Prepare());
+    wide.resize(1300, 700);
+    wide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+    EXPECT_EQ(wide.Zoom(), 1.0);
 }
 
 TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)

@@ -85,9 +85,9 @@ TEST(OwnerPenaltyTexts, RowsOfBothViewsAndTheTotal)
         return out.join(QLatin1Char('|'));
     };
     EXPECT_EQ(texts(due, {false}),
-              QStringLiteral("15.03.2011|100,00 |40,00 |25.03.2011|100,00 |10|0.100|0.1000|1,00 "));
+              QStringLiteral("15.03.2011|100,00 |40,00 |25.03.2011|100,00 |10|0,100|0,1000|1,00 "));
     EXPECT_EQ(texts(due, {true}), QStringLiteral("15.03.2011|100,00 |40,00 |25.03.2011|100,00 |1||2,00 |2,00 "));
-    EXPECT_EQ(texts(rest, {false}), QStringLiteral("|||31.03.2011|60,00 |6|0.100|0.0600|0,36 "));
+    EXPECT_EQ(texts(rest, {false}), QStringLiteral("|||31.03.2011|60,00 |6|0,100|0,0600|0,36 "));
     TPenalRow overpaid = rest;
     overpaid.EventKind = KOverpaidRest;
     overpaid.DelayCount = 0;

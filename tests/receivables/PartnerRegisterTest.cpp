@@ -4,12 +4,14 @@
 // three dialogs.
 
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/TabDialog.h"
 #include "receivables/partners/ComparePartnersDlg.h"
 #include "receivables/partners/ImportPartnersDlg.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "tests/receivables/PartnerFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShowsWhole.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -272,6 +275,31 @@ TEST_F(PartnerRegister, TheCallerGetsThePartnerSelectedLast)
     });
     EXPECT_EQ(ShowPartners(nullptr, -1), first.PartnerId);
     EXPECT_EQ(StoredPartners()[0].Name, QStringLiteral("Alfa"));
+}
+
+// On a laptop's screen the register opens with its tool bar and its editor
+// whole, OK and "Zrušiť" included.
+TEST_F(PartnerRegister, TheRegisterShowsWholeOnALaptop)
+{
+    StorePartner(APartnerRec(QStringLiteral("Alfa")));
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TTabDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        dialog->FitTo(KLaptopArea);
+        QCoreApplication::processEvents();
+        ExpectShowsWhole(*dialog);
+        auto *tab = dialog->findChild<TdlgPartners *>();
+        ASSERT_NE(tab, nullptr);
+        const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
+        ASSERT_NE(editor, nullptr);
+        for (const QPushButton *button : {tab->btnOK, tab->btnCancel}) {
+            const QRect shown(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(editor->viewport()->rect().contains(shown)) << button->text().toStdString();
+        }
+        SaveScreenshot(*dialog, QStringLiteral("partners-on-laptop.png"));
+        dialog->reject();
+    });
+    ShowPartners(nullptr, -1);
 }
 
 TEST_F(PartnerRegister, AUserImportsAnotherDatabasesPartnersAnsweringTheComparison)

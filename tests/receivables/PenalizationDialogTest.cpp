@@ -159,6 +159,20 @@ TEST_F(PenalizationDialog, UserStepsFiltersIssuesForgivesAndDeletes)
     EXPECT_EQ(Count(QStringLiteral("Receivables")), 1);
     EXPECT_EQ(Dlg->vst->Data(Dlg->vst->Selected()).Kind, nkPenalty);
     SaveScreenshot(*Dlg, QStringLiteral("penalization-dialog.png"));
+    // The names and the reminders' dates and levels show whole; the issued
+    // and forgiven penalties' caption reads on into "penále".
+    for (TTreeNode n = Dlg->vst->First(); n != NoNode; n = Dlg->vst->Next(n)) {
+        const QString name = Dlg->vst->Text(n, 1);
+        const int margins = 6; // the cell's, either side of the text
+        EXPECT_LE(Dlg->vst->fontMetrics().horizontalAdvance(name) + margins, Dlg->vst->columnWidth(1))
+            << name.toStdString();
+    }
+    const auto headerAlignment = [&](int column) {
+        return Qt::Alignment(Dlg->vst->Model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(headerAlignment(4), Qt::AlignRight);
+    EXPECT_EQ(headerAlignment(5), Qt::AlignLeft);
 
     // Deleting it asks first; No keeps it, Yes deletes it.
     Answer = TMsgResult::No;

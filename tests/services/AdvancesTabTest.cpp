@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -291,6 +292,17 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
     EXPECT_EQ(tree->Text(tree->Selected(), 0), QStringLiteral("Predpis záloh - 01 / 2011"));
     EXPECT_EQ(tree->Text(tree->Selected(), 1), QStringLiteral("41,10 €   "));
     SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plans-tab.png"));
+    // The groups' names span the lines' columns and show whole.
+    TTreeList *lines = Plans()->vstServiceAdvances;
+    QFont bold = lines->font();
+    bold.setBold(true);
+    for (TTreeNode n = lines->First(); n != NoNode; n = lines->Next(n))
+        if (lines->Data(n).Kind == nkServiceGroup) {
+            const QModelIndex index = lines->Model()->IndexOf(n);
+            EXPECT_TRUE(lines->isFirstColumnSpanned(index.row(), index.parent()));
+            EXPECT_LE(QFontMetrics(bold).horizontalAdvance(lines->Text(n, 0)), lines->visualRect(index).width() - 8)
+                << lines->Text(n, 0).toStdString();
+        }
 
     // A second plan of January is refused and stays new; moved to February it is stored.
     Plans()->actnNew->trigger();
@@ -386,6 +398,16 @@ TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
     TServiceAdvanceRec line = HotWaterLine();
     TdlgServiceAdvance crowns(line, EncodeDate(2008, 3, 1), QStringLiteral("Teplá voda"), true, false);
     crowns.show();
+    QCoreApplication::processEvents();
+    // The units and currencies show whole beside their edits.
+    for (const QLabel *label : std::initializer_list<const QLabel *>{
+             crowns.lbCurrencyUnit, crowns.lbAmountUnit, crowns.lbCurrency1, crowns.lbAmountYearUnit,
+             crowns.lbCurrency2, crowns.lbCurrencyUnitDual, crowns.lbCurrencyDual}) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        const QRect shown(label->mapTo(&crowns, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(crowns.rect().contains(shown)) << label->objectName().toStdString();
+    }
+    SaveScreenshot(crowns, QStringLiteral("advances-service-advance-dialog-crowns.png"));
     EXPECT_EQ(crowns.edPayment->text(), QStringLiteral("89"));
     EXPECT_EQ(crowns.edPaymentYear->text(), QStringLiteral("1068"));
     EXPECT_EQ(crowns.lbCurrency1->text(), QStringLiteral("Sk"));

@@ -15,6 +15,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +154,38 @@ TEST_F(ProtocolDialog, ShowsTheLinesOfItsCategoryWithTheirIcons)
     EXPECT_EQ(closingDialog.vst->Text(0, pcSection), QStringLiteral("ROČNÁ UZÁVIERKA"));
 }
 
+// A heading longer than the "Sekcia" and "Objekt" columns runs on whole and
+// its subject follows it, however wide the window.
+TEST_F(ProtocolDialog, ALongHeadingRunsOnAndItsSubjectFollowsIt)
+{
+    const QString heading =
+        QStringLiteral("Rozúčtovanie nákladov:  Teplo na vykurovanie a ohrev teplej úžitkovej vody");
+    const QString subject = QStringLiteral("70% => Vykurovaná plocha");
+    const auto insert = [](TMessageRec line) { InsertMessage(TCommitted(), line); };
+    insert(MessageLine(0, {}, QStringLiteral("15.01.2012  10:30"), QStringLiteral("ROZÚČTOVANIE")));
+    insert(MessageLine(0, {}, subject, heading));
+    TdlgProtocol dialog(AllocationProtocol);
+    dialog.resize(1300, 420);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QImage picture = dialog.vst->viewport()->grab().toImage();
+    const QRect row = dialog.vst->visualRect(dialog.vst->Model()->IndexOf(1, pcSection));
+    const qreal ratio = picture.devicePixelRatio();
+    int rightmostInk = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = 0; x < dialog.vst->viewport()->width(); ++x)
+            if (QColor(picture.pixel(int(x * ratio), int(y * ratio))).lightness() < 140)
+                rightmostInk = std::max(rightmostInk, x);
+    QFont bold = dialog.vst->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int start = dialog.vst->columnViewportPosition(pcSection) + 4;
+    EXPECT_GT(metrics.horizontalAdvance(heading),
+              dialog.vst->columnWidth(pcSection) + dialog.vst->columnWidth(pcSubject));
+    EXPECT_GE(rightmostInk, start + metrics.horizontalAdvance(heading + "  " + subject) - 8);
+    SaveScreenshot(dialog, "protocol-dialog-long-heading.png");
+}
+
 TEST_F(ProtocolDialog, NoProtocolShowsAnEmptyTree)
 {
     TdlgProtocol dialog(AllocationProtocol);
@@ -265,6 +299,32 @@ TEST_F(CostAllocSetupDialog, WithoutAServiceOKIsRefusedAndNothingIsStored)
     EXPECT_EQ(dialog.CostDiffServiceId, 7);
     EXPECT_EQ(dialog.RoundingStep, 1);
     EXPECT_EQ(StoredDecimals(), 3);
+}
+
+TEST_F(CostAllocSetupDialog, AnEmptyServiceListSaysWhatToDo)
+{
+    EXPECT_FALSE(RepairFundGroupName().isEmpty());
+    TdlgCostAllocSetup dialog(10, -1, Services);
+    dialog.show();
+    EXPECT_FALSE(dialog.lbCostDiffServiceHint->isVisible()) << "a service to choose";
+    dialog.close();
+
+    for (TServiceRec &service : Services)
+        if (service.ServiceGroupId == 2)
+            service.IsAllocable = true;
+    TdlgCostAllocSetup empty(10, -1, Services);
+    empty.show();
+    EXPECT_EQ(empty.cboxCostDiffService->count(), 0);
+    EXPECT_TRUE(empty.lbCostDiffServiceHint->isVisible());
+    EXPECT_EQ(empty.lbCostDiffServiceHint->text(), NoCostDiffServiceHint(RepairFundGroupName()));
+    EXPECT_EQ(NoCostDiffServiceHint(QStringLiteral("Fond opráv a údržby")),
+              QStringLiteral("Zoznam je prázdny: v module Služby pridajte do skupiny\n„Fond opráv a údržby“ službu "
+                             "s rozúčtovaním nákladov\n„Nerozúčtovať“ a potom ju tu vyberte."));
+    const QRect hint(empty.lbCostDiffServiceHint->mapTo(&empty, QPoint(0, 0)), empty.lbCostDiffServiceHint->size());
+    EXPECT_TRUE(empty.rect().contains(hint));
+    EXPECT_GE(empty.lbCostDiffServiceHint->height(), empty.lbCostDiffServiceHint->sizeHint().height());
+    EXPECT_GE(empty.lbCostDiffServiceHint->width(), empty.lbCostDiffServiceHint->sizeHint().width());
+    SaveScreenshot(empty, "cost-alloc-setup-dialog-no-service.png");
 }
 
 TEST_F(CostAllocSetupDialog, ALockedYearOnlyShowsTheSettings)
