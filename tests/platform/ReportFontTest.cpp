@@ -37,7 +37,7 @@ TEST(ReportFont, ThePdfEmbedsTheFamily)
     TSampleReport sample{records, 8, true};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zostava.pdf"));
-    ASSERT_TRUE(ExportReportPdf(sample.report.Prepare(), file));
+    ASSERT_EQ(ExportReportPdf(sample.report.Prepare(), file), QString());
     QProcess process;
     process.start(QStringLiteral("pdffonts"), {file});
     ASSERT_TRUE(process.waitForFinished(60000));
