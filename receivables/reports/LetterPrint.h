@@ -5,6 +5,7 @@
 // letter (its columns and final cells) is TLetterLayout.
 
 #include "core/base/OwnerPostalAddress.h"
+#include "platform/report/Letterhead.h"
 #include "receivables/reports/LetterTexts.h"
 
 #include <QColor>
@@ -60,12 +61,4 @@ struct TLetterLayout {
 };
 
 // The association's part of every letter.
-struct TLetterLook {
-    QString FocName;
-    QImage Logo;
-    double LogoWidth = 0; // cm
-    QImage Stamp;
-    double StampWidth = 0; // cm
-    QString ProxyName;     // "Ing. Ján Novák"
-    QString ProxyRelationship;
-};
+using TLetterLook = TLetterhead;

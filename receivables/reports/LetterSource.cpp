@@ -1,9 +1,11 @@
 #include "receivables/reports/LetterSource.h"
 
-#include "core/base/AddressTexts.h"
+#include "core/base/OwnerPostalAddress.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/tables/Foc.h"
 #include "db/tables/OwnerAddresses.h"
+
+#include <QDate>
 
 namespace {
 
@@ -49,21 +51,7 @@ std::vector<TPenaltyLetterSource> LoadPenaltyLetters(int32_t penaltyId, TDateTim
 
 TLetterLook LetterLookOfDatabase()
 {
-    TFocRec foc;
-    GetFoc(&foc);
-    TProxyRec proxy;
-    GetProxy(&proxy);
-    TLetterLook look;
+    TLetterLook look = AssociationLetterhead(QDate::currentDate());
     look.FocName = CurrentDatabase.Name;
-    look.ProxyName = PersonFullName(proxy.LastName, proxy.FirstName, proxy.Title);
-    look.ProxyRelationship = proxy.FocRelationship;
-    if (FocGlobals.FocLogo) {
-        look.Logo = FocGlobals.FocLogo->Image;
-        look.LogoWidth = FocGlobals.FocLogoWidth == NullAmount ? 0 : FocGlobals.FocLogoWidth;
-    }
-    if (FocGlobals.FocStamp) {
-        look.Stamp = FocGlobals.FocStamp->Image;
-        look.StampWidth = FocGlobals.FocStampWidth == NullAmount ? 0 : FocGlobals.FocStampWidth;
-    }
     return look;
 }
