@@ -1,4 +1,4 @@
-#include "bookkeeping/bankfiles/StatementFile.h"
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
@@ -6,40 +6,40 @@
 #include <QFile>
 #include <QStringDecoder>
 
-QByteArray StatementFileBytes(const QString &fileName)
+QByteArray BankStatementFileBytes(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw TStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo otvoriť.").arg(fileName));
+        throw TBankStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo otvoriť.").arg(fileName));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw TStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo prečítať.").arg(fileName));
+        throw TBankStatementFileError(QStringLiteral("Súbor %1 sa nepodarilo prečítať.").arg(fileName));
     return bytes;
 }
 
-TStatementLines::TStatementLines(const QByteArray &bytes, TStatementCode code)
+TBankStatementLines::TBankStatementLines(const QByteArray &bytes, TBankStatementCode code)
     : FLines(SplitLines(bytes)), FCode(code), FLastCut(!bytes.isEmpty() && !bytes.endsWith('\n'))
 {
 }
 
-QByteArray TStatementLines::NextBytes()
+QByteArray TBankStatementLines::NextBytes()
 {
     return AtEnd() ? QByteArray() : FLines[FNext++];
 }
 
-bool TStatementLines::Next(QString &line)
+bool TBankStatementLines::Next(QString &line)
 {
     line.clear();
-    if (AtEnd() || !DecodeStatementLine(FLines[FNext++], FCode, line))
+    if (AtEnd() || !DecodeBankStatementLine(FLines[FNext++], FCode, line))
         return false;
     // A blank line (tabs too) is the format's to skip or refuse.
     return ControlCharacterAt(line) < 0 || line.trimmed().isEmpty();
 }
 
-bool DecodeStatementLine(const QByteArray &bytes, TStatementCode code, QString &text)
+bool DecodeBankStatementLine(const QByteArray &bytes, TBankStatementCode code, QString &text)
 {
     bool valid = true;
-    if (code == TStatementCode::Win1250) {
+    if (code == TBankStatementCode::Win1250) {
         text = DecodeWin1250(bytes, &valid);
         return valid;
     }

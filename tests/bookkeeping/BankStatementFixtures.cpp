@@ -1,4 +1,4 @@
-#include "StatementFixtures.h"
+#include "BankStatementFixtures.h"
 
 #include "core/base/AmountCents.h"
 
@@ -35,7 +35,7 @@ TOwnAccount FixtureOwnAccount()
     return {QStringLiteral("000000-0123456789"), QStringLiteral("5600")};
 }
 
-std::vector<TStatementFixture> StatementFixtures()
+std::vector<TBankStatementFixture> BankStatementFixtures()
 {
     return {
         {"VUB",
@@ -252,7 +252,7 @@ QString TStatementFolder::Write(const QByteArray &bytes)
 bool TStatementFolder::Read(int format, const QByteArray &bytes, TImportBankLines &lines, int *stopLine)
 {
     lines.clear();
-    return ReadStatementFile(format, Write(bytes), FixtureOwnAccount(), lines, stopLine);
+    return ReadBankStatementFile(format, Write(bytes), FixtureOwnAccount(), lines, stopLine);
 }
 
 bool TStatementFolder::Read(int format, const QByteArray &bytes, QStringList &described, int *stopLine)

@@ -1,9 +1,9 @@
 #pragma once
-// A good statement file of every format (Prima banka in each of its five
+// A good bank statement file of every format (Prima banka in each of its five
 // variants) with the lines its reader must give, and the temporary folder
 // the tests write the files to.
 
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 
 #include "CoreFixtures.h"
 #include "DamagedFiles.h"
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-struct TStatementFixture {
+struct TBankStatementFixture {
     const char *Name;
     int Format;
     TFileForm Form; // how the lines become the file's bytes
@@ -24,7 +24,7 @@ struct TStatementFixture {
 // Banka and Poštová banka.
 TOwnAccount FixtureOwnAccount();
 
-std::vector<TStatementFixture> StatementFixtures();
+std::vector<TBankStatementFixture> BankStatementFixtures();
 
 // "date | account/bank | counter account/bank | cents | VS … | KS … | SS … | note";
 // the cents carry " inexact" when the amount is not exactly that many

@@ -6,15 +6,15 @@
 // caller discards, and *stopLine (when given) receives the line of the file
 // where reading stopped (for XML, the line of the start tag of the
 // transaction that failed, or where the document stopped parsing). A file
-// that cannot be read throws TStatementFileError. No
+// that cannot be read throws TBankStatementFileError. No
 // reader shows a message or touches the database.
 //
 //   TImportBankLines lines;
 //   int stopLine = 0;
-//   if (!ReadStatementFile(format, fileName, OwnAccountOf(accounts, selectedId), lines, &stopLine)) ...
+//   if (!ReadBankStatementFile(format, fileName, OwnAccountOf(accounts, selectedId), lines, &stopLine)) ...
 
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 #include "bookkeeping/bankfiles/ImportBankData.h"
-#include "bookkeeping/bankfiles/StatementFile.h"
 
 #include <QString>
 #include <cstdint>
@@ -37,7 +37,7 @@ bool ReadPostovaFile(const QString &fileName, const TOwnAccount &own, TImportBan
 bool ReadUniCreditFile(const QString &fileName, TImportBankLines &lines, int *stopLine = nullptr);
 
 // The format ids of the readers above, 1 to 9 in their order.
-enum TStatementFormat {
+enum TBankStatementFormat {
     sfVub = 1,
     sfTatra = 2,
     sfSlsp = 3,
@@ -51,5 +51,5 @@ enum TStatementFormat {
 
 // The reader of the format id; false for an id outside 1 to 9. own serves
 // the formats without an own account in the file.
-bool ReadStatementFile(int formatId, const QString &fileName, const TOwnAccount &own, TImportBankLines &lines,
-                       int *stopLine = nullptr);
+bool ReadBankStatementFile(int formatId, const QString &fileName, const TOwnAccount &own, TImportBankLines &lines,
+                           int *stopLine = nullptr);

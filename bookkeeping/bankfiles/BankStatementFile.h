@@ -1,5 +1,5 @@
 #pragma once
-// A statement file as its reader takes it: its bytes, and for the text
+// A bank statement file as its reader takes it: its bytes, and for the text
 // formats its lines one by one (ended by CR LF or LF; a last line break
 // opens no further line) in the format's code page. A line holding a
 // control character (NUL, a tab...: the check of the CSV reader) is no
@@ -10,21 +10,21 @@
 #include <stdexcept>
 #include <vector>
 
-// A statement file that cannot be opened or read: no format failure, the
+// A bank statement file that cannot be opened or read: no format failure, the
 // import shows the text.
-class TStatementFileError : public std::runtime_error {
+class TBankStatementFileError : public std::runtime_error {
 public:
-    explicit TStatementFileError(const QString &text) : std::runtime_error(text.toStdString()), FText(text) {}
+    explicit TBankStatementFileError(const QString &text) : std::runtime_error(text.toStdString()), FText(text) {}
     const QString &Text() const { return FText; }
 
 private:
     QString FText;
 };
 
-// The whole file; throws TStatementFileError when it cannot be read.
-QByteArray StatementFileBytes(const QString &fileName);
+// The whole file; throws TBankStatementFileError when it cannot be read.
+QByteArray BankStatementFileBytes(const QString &fileName);
 
-enum class TStatementCode {
+enum class TBankStatementCode {
     Win1250, // every byte a character of Windows-1250
     Utf8     // UTF-8; characters without a place in Windows-1250 become "?"
 };
@@ -38,9 +38,9 @@ struct TFileLine {
     bool Cut = false;
 };
 
-class TStatementLines {
+class TBankStatementLines {
 public:
-    TStatementLines(const QByteArray &bytes, TStatementCode code);
+    TBankStatementLines(const QByteArray &bytes, TBankStatementCode code);
 
     bool AtEnd() const { return FNext >= FLines.size(); }
     // The next line as it stands in the file (without its line end).
@@ -54,14 +54,14 @@ public:
     bool TakenLineCut() const { return FLastCut && FNext == FLines.size(); }
     // The number of the line taken last (the first line is 1; 0 before any).
     int Number() const { return static_cast<int>(FNext); }
-    void SetCode(TStatementCode code) { FCode = code; }
+    void SetCode(TBankStatementCode code) { FCode = code; }
 
 private:
     std::vector<QByteArray> FLines;
     size_t FNext = 0;
-    TStatementCode FCode;
+    TBankStatementCode FCode;
     bool FLastCut;
 };
 
 // The text of a line's bytes in a code page; false when it is none.
-bool DecodeStatementLine(const QByteArray &bytes, TStatementCode code, QString &text);
+bool DecodeBankStatementLine(const QByteArray &bytes, TBankStatementCode code, QString &text);

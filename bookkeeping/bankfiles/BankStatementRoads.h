@@ -4,18 +4,18 @@
 // XML formats (each transaction element through the format's transaction
 // reader). The first line or transaction that does not match stops the file.
 
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 #include "bookkeeping/bankfiles/ImportBankData.h"
-#include "bookkeeping/bankfiles/StatementFile.h"
 
 #include <QStringView>
 #include <functional>
 
-class TStatementXml;
+class TBankStatementXml;
 
 // Fills line from text; false when the text does not match the format (a
 // line cut off at the end of the file with fewer fields than the format's
 // does not: TBankLineFields::Whole).
-using TStatementLineReader = std::function<bool(const TFileLine &text, TImportBankData &line)>;
+using TBankStatementLineReader = std::function<bool(const TFileLine &text, TImportBankData &line)>;
 
 enum class TBlankLines { Fail, Skip }; // lines blank after trimming
 
@@ -23,11 +23,11 @@ enum class TBlankLines { Fail, Skip }; // lines blank after trimming
 bool StopAt(int *stopLine, int lineNumber);
 
 // The remaining lines of file, each read into a line of lines.
-bool ReadEachLine(TStatementLines &file, TImportBankLines &lines, int *stopLine, const TStatementLineReader &readLine,
-                  TBlankLines blank = TBlankLines::Fail);
+bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, int *stopLine,
+                  const TBankStatementLineReader &readLine, TBlankLines blank = TBlankLines::Fail);
 // The same for every line of a file in Windows-1250.
-bool ReadLineStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
-                       const TStatementLineReader &readLine, TBlankLines blank = TBlankLines::Fail);
+bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
+                           const TBankStatementLineReader &readLine, TBlankLines blank = TBlankLines::Fail);
 
 // Fills line from the transaction element; false when it does not match.
 using TXmlTransactionReader = std::function<bool(int transaction, TImportBankData &line)>;
@@ -37,5 +37,5 @@ enum class TXmlOrder { AsInFile, Reversed };
 // The children of list named transactionName (local name), each read into
 // a line of lines in the order asked for; the others are skipped. A
 // transaction that fails stops at the line of its start tag.
-bool ReadXmlTransactions(const TStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
+bool ReadXmlTransactions(const TBankStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
                          TImportBankLines &lines, int *stopLine, const TXmlTransactionReader &readTransaction);

@@ -1,4 +1,4 @@
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 
 #include "core/base/RecordLookups.h"
 #include "db/tables/BankAccounts.h"
@@ -10,8 +10,8 @@ TOwnAccount OwnAccountOf(const std::vector<TBankAccountRec> &accounts, int32_t b
     return account ? TOwnAccount{account->AccountNr, account->BankCode} : TOwnAccount{};
 }
 
-bool ReadStatementFile(int formatId, const QString &fileName, const TOwnAccount &own, TImportBankLines &lines,
-                       int *stopLine)
+bool ReadBankStatementFile(int formatId, const QString &fileName, const TOwnAccount &own, TImportBankLines &lines,
+                           int *stopLine)
 {
     switch (formatId) {
     case sfVub:

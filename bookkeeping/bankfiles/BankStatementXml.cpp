@@ -1,10 +1,10 @@
-#include "bookkeeping/bankfiles/StatementXml.h"
+#include "bookkeeping/bankfiles/BankStatementXml.h"
 
-#include "bookkeeping/bankfiles/StatementFile.h"
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 
 #include <QXmlStreamReader>
 
-bool TStatementXml::Parse(const QByteArray &bytes, int *errorLine)
+bool TBankStatementXml::Parse(const QByteArray &bytes, int *errorLine)
 {
     FNodes.clear();
     FText.clear();
@@ -49,12 +49,12 @@ bool TStatementXml::Parse(const QByteArray &bytes, int *errorLine)
     return true;
 }
 
-bool TStatementXml::ParseFile(const QString &fileName, int *errorLine)
+bool TBankStatementXml::ParseFile(const QString &fileName, int *errorLine)
 {
-    return Parse(StatementFileBytes(fileName), errorLine);
+    return Parse(BankStatementFileBytes(fileName), errorLine);
 }
 
-int TStatementXml::Child(int node, QStringView localName) const
+int TBankStatementXml::Child(int node, QStringView localName) const
 {
     for (int child : Children(node))
         if (FNodes[child].LocalName == localName)
@@ -62,30 +62,30 @@ int TStatementXml::Child(int node, QStringView localName) const
     return KNone;
 }
 
-int TStatementXml::Path(int node, std::initializer_list<QStringView> localNames) const
+int TBankStatementXml::Path(int node, std::initializer_list<QStringView> localNames) const
 {
     for (QStringView name : localNames)
         node = Child(node, name);
     return node;
 }
 
-const std::vector<int> &TStatementXml::Children(int node) const
+const std::vector<int> &TBankStatementXml::Children(int node) const
 {
     static const std::vector<int> none;
     return node == KNone ? none : FNodes[node].Children;
 }
 
-QString TStatementXml::LocalName(int node) const
+QString TBankStatementXml::LocalName(int node) const
 {
     return node == KNone ? QString() : FNodes[node].LocalName;
 }
 
-QString TStatementXml::Text(int node) const
+QString TBankStatementXml::Text(int node) const
 {
     return node == KNone ? QString() : FText.mid(FNodes[node].TextStart, FNodes[node].TextEnd - FNodes[node].TextStart);
 }
 
-int TStatementXml::Line(int node) const
+int TBankStatementXml::Line(int node) const
 {
     return node == KNone ? 0 : FNodes[node].Line;
 }

@@ -1,12 +1,12 @@
-// The pieces the statement readers share: the field splitter, the account
+// The pieces the bank statement readers share: the field splitter, the account
 // normalisations, dates by position and the XML tree.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementXml.h"
+#include "bookkeeping/bankfiles/BankStatementXml.h"
 #include "core/rules/AgendaTexts.h"
 
 #include <gtest/gtest.h>
 
-TEST(StatementFields, NextFieldCutsPlainAndQuotedFieldsOffTheLine)
+TEST(BankStatementFields, NextFieldCutsPlainAndQuotedFieldsOffTheLine)
 {
     const struct {
         const char *Line;
@@ -44,7 +44,7 @@ TEST(StatementFields, NextFieldCutsPlainAndQuotedFieldsOffTheLine)
     EXPECT_FALSE(fields.Unclosed());
 }
 
-TEST(StatementFields, AccountsLoseTheirZerosAndAZeroPrefix)
+TEST(BankStatementFields, AccountsLoseTheirZerosAndAZeroPrefix)
 {
     const struct {
         const char *Text;
@@ -67,7 +67,7 @@ TEST(StatementFields, AccountsLoseTheirZerosAndAZeroPrefix)
     EXPECT_EQ(PrefixJoined(QString(), QString()), QString());
 }
 
-TEST(StatementFields, DatesAreReadByPosition)
+TEST(BankStatementFields, DatesAreReadByPosition)
 {
     const struct {
         const char *Text;
@@ -109,7 +109,7 @@ TEST(StatementFields, DatesAreReadByPosition)
 
 TEST(StatementXml, ElementsAreFoundByPathAndLocalName)
 {
-    TStatementXml xml;
+    TBankStatementXml xml;
     ASSERT_TRUE(xml.Parse("<?xml version=\"1.0\"?>\n"
                           "<a:R xmlns:a=\"urn:x\">\n"
                           "  <a:S><T>one<![CDATA[ & two]]></T><T>second</T></a:S>\n"
@@ -123,7 +123,7 @@ TEST(StatementXml, ElementsAreFoundByPathAndLocalName)
     EXPECT_EQ(xml.Text(xml.Child(xml.Root(), u"U")), QStringLiteral("xyz"));
     // A missing element on the path is empty all the way down.
     const int missing = xml.Path(xml.Root(), {u"X", u"S"});
-    EXPECT_EQ(missing, TStatementXml::KNone);
+    EXPECT_EQ(missing, TBankStatementXml::KNone);
     EXPECT_TRUE(xml.Children(missing).empty());
     EXPECT_TRUE(xml.Text(missing).isEmpty());
 

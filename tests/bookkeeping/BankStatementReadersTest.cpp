@@ -1,13 +1,13 @@
-// The statement readers of the nine banks over small files of their
+// The bank statement readers of the nine banks over small files of their
 // formats: the lines they give, the edge cases of each format, and the
 // malformed files they refuse with the line where they stopped.
-#include "StatementFixtures.h"
+#include "BankStatementFixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StatementReaders : public testing::Test {
+class BankStatementReaders : public testing::Test {
 protected:
     // The described lines of a file of the format, or "refused at N".
     QStringList ReadLines(int format, const QByteArray &bytes)
@@ -67,17 +67,17 @@ QByteArray WithByteOrderMark(const QByteArray &bytes)
 
 } // namespace
 
-TEST_F(StatementReaders, EveryFormatGivesItsLines)
+TEST_F(BankStatementReaders, EveryFormatGivesItsLines)
 {
-    for (const TStatementFixture &fixture : StatementFixtures()) {
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         SCOPED_TRACE(fixture.Name);
         EXPECT_EQ(ReadLines(fixture.Format, fixture.Form.FileOf(fixture.Lines)), fixture.Expected);
     }
 }
 
-TEST_F(StatementReaders, LinesEndedByCrLfOrLf)
+TEST_F(BankStatementReaders, LinesEndedByCrLfOrLf)
 {
-    for (const TStatementFixture &fixture : StatementFixtures()) {
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         SCOPED_TRACE(fixture.Name);
         const QByteArray lf = fixture.Form.FileOf(fixture.Lines).replace("\r\n", "\n");
         EXPECT_EQ(ReadLines(fixture.Format, lf), fixture.Expected);
@@ -88,7 +88,7 @@ TEST_F(StatementReaders, LinesEndedByCrLfOrLf)
 
 // A whole line may leave out its last fields; a last line without its line
 // end that lacks them was cut off.
-TEST_F(StatementReaders, MissingLastFieldsReadAsEmptyUnlessTheFileEndsInTheLine)
+TEST_F(BankStatementReaders, MissingLastFieldsReadAsEmptyUnlessTheFileEndsInTheLine)
 {
     const QString shortLine = QStringLiteral("05.03.2013,1,Platba,,,\"1,50\"");
     const QString described = QStringLiteral("05.03.2013 | 1/0200 | / | 150 | VS  | KS  | SS  | Platba");
@@ -99,9 +99,9 @@ TEST_F(StatementReaders, MissingLastFieldsReadAsEmptyUnlessTheFileEndsInTheLine)
               QStringList{QStringLiteral("05.03.2013 | 1/0200 | / | 150 | VS 7 | KS 308 | SS 1 | Platba")});
 }
 
-TEST_F(StatementReaders, NoLineCarriesAnAccountIdAndTheOwnAccountIsTheChosenOne)
+TEST_F(BankStatementReaders, NoLineCarriesAnAccountIdAndTheOwnAccountIsTheChosenOne)
 {
-    for (const TStatementFixture &fixture : StatementFixtures()) {
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         TImportBankLines lines;
         ASSERT_TRUE(Folder.Read(fixture.Format, fixture.Form.FileOf(fixture.Lines), lines)) << fixture.Name;
         for (const TImportBankData &line : lines)
@@ -116,7 +116,7 @@ TEST_F(StatementReaders, NoLineCarriesAnAccountIdAndTheOwnAccountIsTheChosenOne)
     EXPECT_TRUE(lines[0].BankCode.isEmpty());
 }
 
-TEST_F(StatementReaders, AmountsAreExactCents)
+TEST_F(BankStatementReaders, AmountsAreExactCents)
 {
     const struct {
         int Format;
@@ -143,7 +143,7 @@ TEST_F(StatementReaders, AmountsAreExactCents)
     }
 }
 
-TEST_F(StatementReaders, VubDatesWithTwoOrFourDigitYears)
+TEST_F(BankStatementReaders, VubDatesWithTwoOrFourDigitYears)
 {
     const auto dated = [this](const char *date) {
         return Column(sfVub, CsvFileOf({VubLine(QString::fromUtf8(date), QStringLiteral("1"))}), 0);
@@ -154,7 +154,7 @@ TEST_F(StatementReaders, VubDatesWithTwoOrFourDigitYears)
     EXPECT_EQ(dated("5.3.13"), QStringList{QStringLiteral("refused at 1")});
 }
 
-TEST_F(StatementReaders, TatraDebitsArePaidWhateverTheSign)
+TEST_F(BankStatementReaders, TatraDebitsArePaidWhateverTheSign)
 {
     // Reversed: the last transaction of the file comes first.
     EXPECT_EQ(Column(sfTatra,
@@ -169,7 +169,7 @@ TEST_F(StatementReaders, TatraDebitsArePaidWhateverTheSign)
                            QStringLiteral("-435"), QStringLiteral("-435")}));
 }
 
-TEST_F(StatementReaders, TatraElementsByLocalNameAndMissingPaths)
+TEST_F(BankStatementReaders, TatraElementsByLocalNameAndMissingPaths)
 {
     // Namespace prefixes do not count; other children of the list are
     // skipped.
@@ -190,7 +190,7 @@ TEST_F(StatementReaders, TatraElementsByLocalNameAndMissingPaths)
     }
 }
 
-TEST_F(StatementReaders, CsobAmountsWithoutSignFollowTheDebitMark)
+TEST_F(BankStatementReaders, CsobAmountsWithoutSignFollowTheDebitMark)
 {
     const auto csob = [this](const QStringList &amountsAndMarks) {
         QString transactions;
@@ -212,7 +212,7 @@ TEST_F(StatementReaders, CsobAmountsWithoutSignFollowTheDebitMark)
                      QStringLiteral("-435"), QStringLiteral("-435"), QStringLiteral("435"), QStringLiteral("435")}));
 }
 
-TEST_F(StatementReaders, BlankLinesAreSkippedOnlyByVolksbank)
+TEST_F(BankStatementReaders, BlankLinesAreSkippedOnlyByVolksbank)
 {
     const QString line = QStringLiteral("1|||050313||||1.00");
     EXPECT_EQ(Column(sfVolksbank, CsvFileOf({line, QString(), QStringLiteral(" \t"), line}), 3),
@@ -221,7 +221,7 @@ TEST_F(StatementReaders, BlankLinesAreSkippedOnlyByVolksbank)
     EXPECT_EQ(ReadLines(sfSlsp, CsvFileOf({slsp, QString(), slsp})), QStringList{QStringLiteral("refused at 2")});
 }
 
-TEST_F(StatementReaders, PrimaEmptyFileAndHeaderOnly)
+TEST_F(BankStatementReaders, PrimaEmptyFileAndHeaderOnly)
 {
     for (const QByteArray &file :
          {QByteArray(), CsvFileOf({KPrima1}), CsvFileOf({QStringLiteral("  ") + KPrima3}), KPrima4.toUtf8()}) {
@@ -231,7 +231,7 @@ TEST_F(StatementReaders, PrimaEmptyFileAndHeaderOnly)
     }
 }
 
-TEST_F(StatementReaders, PrimaVariant5SymbolsShorterThanTenCharacters)
+TEST_F(BankStatementReaders, PrimaVariant5SymbolsShorterThanTenCharacters)
 {
     // A short symbol ends at a blank or at the closing quote of the
     // description, not ten characters later.
@@ -244,7 +244,7 @@ TEST_F(StatementReaders, PrimaVariant5SymbolsShorterThanTenCharacters)
               QStringList{QStringLiteral("05.03.2013 | 123456789/5600 | / | 100 | VS  | KS 308 | SS  | NOVAK VS:77 ")});
 }
 
-TEST_F(StatementReaders, UniCreditNeedsItsByteOrderMark)
+TEST_F(BankStatementReaders, UniCreditNeedsItsByteOrderMark)
 {
     const QStringList lines = KUniCreditHeader + QStringList{KUniCreditLine};
     EXPECT_EQ(Column(sfUniCredit, WithByteOrderMark(Utf8FileOf(lines)), 3), QStringList{QStringLiteral("100")});
@@ -255,7 +255,7 @@ TEST_F(StatementReaders, UniCreditNeedsItsByteOrderMark)
 
 // Files that do not match their format, with the line where reading
 // stopped.
-TEST_F(StatementReaders, MalformedFilesAreRefusedAtTheirLine)
+TEST_F(BankStatementReaders, MalformedFilesAreRefusedAtTheirLine)
 {
     const QString vubGood = VubLine(QStringLiteral("05.03.2013"), QStringLiteral("1"));
     const QString slspGood = QStringLiteral("05.03.2013;;1;;;;Platba;1.00");
@@ -391,14 +391,15 @@ TEST_F(StatementReaders, MalformedFilesAreRefusedAtTheirLine)
     }
 }
 
-TEST_F(StatementReaders, UnknownFormatAndUnreadableFile)
+TEST_F(BankStatementReaders, UnknownFormatAndUnreadableFile)
 {
     TImportBankLines lines;
-    EXPECT_FALSE(ReadStatementFile(0, Folder.Write("x"), TOwnAccount{}, lines));
-    EXPECT_FALSE(ReadStatementFile(10, Folder.Write("x"), TOwnAccount{}, lines));
+    EXPECT_FALSE(ReadBankStatementFile(0, Folder.Write("x"), TOwnAccount{}, lines));
+    EXPECT_FALSE(ReadBankStatementFile(10, Folder.Write("x"), TOwnAccount{}, lines));
     // A file that cannot be read is no format failure.
     for (int format = sfVub; format <= sfUniCredit; ++format)
-        EXPECT_THROW(ReadStatementFile(format, Folder.Write("x") + QStringLiteral(".missing"), TOwnAccount{}, lines),
-                     TStatementFileError)
+        EXPECT_THROW(
+            ReadBankStatementFile(format, Folder.Write("x") + QStringLiteral(".missing"), TOwnAccount{}, lines),
+            TBankStatementFileError)
             << format;
 }

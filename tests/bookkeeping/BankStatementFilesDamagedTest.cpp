@@ -2,18 +2,18 @@
 // changed, lines doubled, huge lines and fields, the wrong encoding,
 // separators lost): each is read whole or refused at one of its lines,
 // never half and never with a crash.
-#include "StatementFixtures.h"
+#include "BankStatementFixtures.h"
 
 #include "core/base/AmountCents.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-TEST(StatementFilesDamaged, EveryCopyIsReadWholeOrRefused)
+TEST(BankStatementFilesDamaged, EveryCopyIsReadWholeOrRefused)
 {
     TStatementFolder folder;
     unsigned randomStart = 20130305;
-    for (const TStatementFixture &fixture : StatementFixtures()) {
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         SCOPED_TRACE(fixture.Name);
         const std::vector<QByteArray> damaged = DamagedCopies(fixture.Lines, randomStart++, fixture.Form);
         ASSERT_GE(damaged.size(), 200u);

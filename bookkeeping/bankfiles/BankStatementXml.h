@@ -4,7 +4,7 @@
 // Qt's stream reader: it must be well-formed; nothing outside the file is
 // loaded, and a document that declares entities is refused.
 //
-//   TStatementXml xml;
+//   TBankStatementXml xml;
 //   if (!xml.ParseFile(fileName, &line)) ...
 //   const int list = xml.Path(xml.Root(), {u"STMTRS", u"BANKTRANLIST"});
 //   for (int t : xml.Children(list)) ... xml.ChildText(t, u"TRNAMT") ...
@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <vector>
 
-class TStatementXml {
+class TBankStatementXml {
 public:
     // Stands for a missing element: its children are none, its text empty.
     static constexpr int KNone = -1;
@@ -23,7 +23,7 @@ public:
     // False for a document that does not parse; *errorLine (when given)
     // receives the line where reading stopped.
     bool Parse(const QByteArray &bytes, int *errorLine = nullptr);
-    // The same for a statement file (StatementFileBytes: a file that cannot
+    // The same for a bank statement file (BankStatementFileBytes: a file that cannot
     // be read throws).
     bool ParseFile(const QString &fileName, int *errorLine = nullptr);
 

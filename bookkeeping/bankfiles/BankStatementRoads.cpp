@@ -1,6 +1,6 @@
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
-#include "bookkeeping/bankfiles/StatementXml.h"
+#include "bookkeeping/bankfiles/BankStatementXml.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ bool StopAt(int *stopLine, int lineNumber)
     return false;
 }
 
-bool ReadEachLine(TStatementLines &file, TImportBankLines &lines, int *stopLine, const TStatementLineReader &readLine,
-                  TBlankLines blank)
+bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, int *stopLine,
+                  const TBankStatementLineReader &readLine, TBlankLines blank)
 {
     while (!file.AtEnd()) {
         QString text;
@@ -28,14 +28,14 @@ bool ReadEachLine(TStatementLines &file, TImportBankLines &lines, int *stopLine,
     return true;
 }
 
-bool ReadLineStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
-                       const TStatementLineReader &readLine, TBlankLines blank)
+bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
+                           const TBankStatementLineReader &readLine, TBlankLines blank)
 {
-    TStatementLines file(StatementFileBytes(fileName), TStatementCode::Win1250);
+    TBankStatementLines file(BankStatementFileBytes(fileName), TBankStatementCode::Win1250);
     return ReadEachLine(file, lines, stopLine, readLine, blank);
 }
 
-bool ReadXmlTransactions(const TStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
+bool ReadXmlTransactions(const TBankStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
                          TImportBankLines &lines, int *stopLine, const TXmlTransactionReader &readTransaction)
 {
     std::vector<int> transactions = xml.Children(list);
