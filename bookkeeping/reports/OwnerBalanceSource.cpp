@@ -3,7 +3,7 @@
 #include "core/rules/DocumentLookups.h"
 #include "db/tables/Foc.h"
 #include "db/tables/OwnerAddresses.h"
-#include "receivables/reports/LetterSource.h"
+#include "receivables/penalization/letters/LetterSource.h"
 
 std::vector<TOwnerBalanceOwner> LoadOwnerBalanceOwners()
 {

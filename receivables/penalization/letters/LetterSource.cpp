@@ -1,0 +1,83 @@
+#include "receivables/penalization/letters/LetterSource.h"
+
+#include "core/base/AddressTexts.h"
+#include "core/base/RoomKinds.h"
+#include "core/state/OpenedDatabase.h"
+#include "db/tables/Foc.h"
+#include "db/tables/OwnerAddresses.h"
+
+namespace {
+
+// The letters of the rows read: each row's document (by get) with its
+// owner's address, variable symbol and the association's town, then its
+// lines (by readLines) once every row is read.
+template <class T, class Row, class Get, class ReadLines>
+std::vector<T> LettersOf(const std::vector<Row> &rows, Get get, ReadLines readLines)
+{
+    TFocRec foc;
+    GetFoc(&foc);
+    std::vector<T> letters;
+    for (const Row &row : rows) {
+        T letter;
+        get(row, letter);
+        letter.Address = LetterAddressOf(row.Address, foc);
+        letter.VarSymbol = row.Address.VarSymbol;
+        letter.FocCity = foc.City;
+        letters.push_back(std::move(letter));
+    }
+    for (T &letter : letters)
+        readLines(letter);
+    return letters;
+}
+
+} // namespace
+
+TLetterAddress LetterAddressOf(const TOwnerAddressRec &owner, const TFocRec &foc)
+{
+    TLetterAddress a;
+    a.RoomType = RoomKindShortName(owner.RoomType);
+    a.Number = owner.Number;
+    a.EntryName = owner.EntryName;
+    a.FullName = PersonFullName(owner.LastName, owner.FirstName, owner.Title);
+    a.Proxy = owner.Proxy;
+    a.StreetNr = StreetLineOrFallback(owner.City, owner.Street, owner.StreetNr, a.EntryName);
+    a.ZipCity = ZipCityOrFallback(owner.ZIP, owner.City, foc.ZIP, foc.City);
+    return a;
+}
+
+std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate)
+{
+    return LettersOf<TReminderLetterSource>(
+        GetReminderAddresses(reminderId, calcToDate),
+        [](const TReminderAddressRec &row, TReminderLetterSource &l) { l.Reminder = row.Reminder; },
+        [](TReminderLetterSource &l) { GetReminderLines(l.Reminder.ReminderId, &l.Lines); });
+}
+
+std::vector<TPenaltyLetterSource> LoadPenaltyLetters(int32_t penaltyId, TDateTime calcToDate)
+{
+    return LettersOf<TPenaltyLetterSource>(
+        GetPenaltyAddresses(penaltyId, calcToDate),
+        [](const TPenaltyAddressRec &row, TPenaltyLetterSource &l) { l.Penalty = row.Penalty; },
+        [](TPenaltyLetterSource &l) { GetPenaltyLines(l.Penalty.PenaltyId, &l.Lines); });
+}
+
+TLetterLook LetterLookOfDatabase()
+{
+    TFocRec foc;
+    GetFoc(&foc);
+    TProxyRec proxy;
+    GetProxy(&proxy);
+    TLetterLook look;
+    look.FocName = CurrentDatabase.Name;
+    look.ProxyName = PersonFullName(proxy.LastName, proxy.FirstName, proxy.Title);
+    look.ProxyRelationship = proxy.FocRelationship;
+    if (FocGlobals.FocLogo) {
+        look.Logo = FocGlobals.FocLogo->Image;
+        look.LogoWidth = FocGlobals.FocLogoWidth == NullAmount ? 0 : FocGlobals.FocLogoWidth;
+    }
+    if (FocGlobals.FocStamp) {
+        look.Stamp = FocGlobals.FocStamp->Image;
+        look.StampWidth = FocGlobals.FocStampWidth == NullAmount ? 0 : FocGlobals.FocStampWidth;
+    }
+    return look;
+}
