@@ -37,7 +37,7 @@ TYPED_TEST_SUITE(LiabilitiesPicker, Modes);
 
 TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.HostWidth = 800;
     picker.HostHeight = 350;
     picker.show();
@@ -75,7 +75,7 @@ TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 
 TYPED_TEST(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.SelectedId = this->Paid.LiabilityId;
     picker.show();
     EXPECT_EQ(picker.Tab->cboxEntryType->currentIndex(), 0);
@@ -87,7 +87,7 @@ TYPED_TEST(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
 
 TYPED_TEST(LiabilitiesPicker, NoSelectionGivesMinusOne)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.SelectedId = 999;
     picker.show();
     picker.Tab->vst->ClearSelected();
