@@ -231,3 +231,10 @@ private:
     }
     std::vector<TDoc> &FDocuments;
 };
+
+// The tab of one document kind, a class of its own for each kind (the
+// panel hosts both modes' tabs side by side).
+template <class TTab, const TDocumentKind &(*KindOf)()> class TDocumentsTabOfKind : public TTab {
+public:
+    explicit TDocumentsTabOfKind(QWidget *parent = nullptr) : TTab(KindOf(), parent) {}
+};

@@ -23,17 +23,8 @@ protected:
     HABITRA_DOCUMENTS_TAB_HOOKS(TLiabilityRec)
 };
 
-class TfrmLiabilities : public TLiabilitiesTab {
-    Q_OBJECT
-public:
-    explicit TfrmLiabilities(QWidget *parent = nullptr) : TLiabilitiesTab(SingleEntryLiabilities(), parent) {}
-};
-
-class TfrmDLiabilities : public TLiabilitiesTab {
-    Q_OBJECT
-public:
-    explicit TfrmDLiabilities(QWidget *parent = nullptr) : TLiabilitiesTab(DoubleEntryLiabilities(), parent) {}
-};
+using TfrmLiabilities = TDocumentsTabOfKind<TLiabilitiesTab, SingleEntryLiabilities>;
+using TfrmDLiabilities = TDocumentsTabOfKind<TLiabilitiesTab, DoubleEntryLiabilities>;
 
 // The tab of the bookkeeping mode.
 TLiabilitiesTab *NewLiabilitiesTab(TBookkeeping mode, QWidget *parent = nullptr);

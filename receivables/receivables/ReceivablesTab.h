@@ -28,17 +28,8 @@ protected:
     HABITRA_DOCUMENTS_TAB_HOOKS(TReceivableRec)
 };
 
-class TfrmReceivables : public TReceivablesTab {
-    Q_OBJECT
-public:
-    explicit TfrmReceivables(QWidget *parent = nullptr) : TReceivablesTab(SingleEntryReceivables(), parent) {}
-};
-
-class TfrmDReceivables : public TReceivablesTab {
-    Q_OBJECT
-public:
-    explicit TfrmDReceivables(QWidget *parent = nullptr) : TReceivablesTab(DoubleEntryReceivables(), parent) {}
-};
+using TfrmReceivables = TDocumentsTabOfKind<TReceivablesTab, SingleEntryReceivables>;
+using TfrmDReceivables = TDocumentsTabOfKind<TReceivablesTab, DoubleEntryReceivables>;
 
 // The tab of the bookkeeping mode.
 TReceivablesTab *NewReceivablesTab(TBookkeeping mode, QWidget *parent = nullptr);

@@ -45,7 +45,7 @@ TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
     // The tab of the open bookkeeping mode, without the unused OK and Cancel.
     EXPECT_EQ(picker.Tab->objectName(),
               DbSettings.IsSingleEntry ? QStringLiteral("frmLiabilities") : QStringLiteral("frmDLiabilities"));
-    EXPECT_EQ(qobject_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
+    EXPECT_EQ(dynamic_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
     EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
     // The caller's size, and the room the tab's buttons and totals need.
     EXPECT_GE(picker.width(), 800);
