@@ -18,9 +18,10 @@ bool EditJournalEntry(const TBookEntryEditRequest &request, TBookEntryRec &entry
     return true;
 }
 
-TPickResult PickLiabilityInDialog(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight, TLiabilityRec &out)
+TPickResult PickLiabilityInDialog(QWidget *parent, TBookkeeping mode, int32_t linkedId, int hostWidth, int hostHeight,
+                                  TLiabilityRec &out)
 {
-    TdlgLiabilities dialog(parent);
+    TdlgLiabilities dialog(mode, parent);
     dialog.SelectedId = linkedId;
     dialog.HostWidth = hostWidth;
     dialog.HostHeight = hostHeight;
@@ -32,10 +33,10 @@ TPickResult PickLiabilityInDialog(QWidget *parent, int32_t linkedId, int hostWid
     return TPickResult::Chosen;
 }
 
-TPickResult PickReceivableInDialog(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight,
+TPickResult PickReceivableInDialog(QWidget *parent, TBookkeeping mode, int32_t linkedId, int hostWidth, int hostHeight,
                                    TReceivableRec &out)
 {
-    TdlgReceivables dialog(parent);
+    TdlgReceivables dialog(mode, parent);
     dialog.SelectedId = linkedId;
     dialog.HostWidth = hostWidth;
     dialog.HostHeight = hostHeight;

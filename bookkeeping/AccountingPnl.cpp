@@ -34,7 +34,7 @@ TfrmAccountingPnl::TfrmAccountingPnl(QWidget *parent) : TfrmPanel(QStringLiteral
     const struct {
         const char *Name;
         QString Caption;
-    } pages[] = {{"tabshtBookEntries", VoucherBookName()},
+    } pages[] = {{"tabshtBookEntries", VoucherBookName(DbSettings.Bookkeeping())},
                  {"tabshtLiabilities", QStringLiteral("Záväzky")},
                  {"tabshtReceivables", QStringLiteral("Pohľadávky")}};
     for (int i = 0; i < 3; ++i) {
@@ -124,8 +124,8 @@ void TfrmAccountingPnl::SetPageTab(TAccountingPage page, TBookkeeping mode, Tfrm
 void TfrmAccountingPnl::UpdateAccountingMode()
 {
     FModeApplied = true;
-    pgcPages->TabBar()->setTabText(apBookEntries, VoucherBookName());
     const TBookkeeping mode = DbSettings.Bookkeeping();
+    pgcPages->TabBar()->setTabText(apBookEntries, VoucherBookName(mode));
     const TBookkeeping other =
         mode == TBookkeeping::SingleEntry ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry;
     for (int page = 0; page < 3; ++page) {

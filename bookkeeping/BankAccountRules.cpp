@@ -87,7 +87,7 @@ TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts 
         return TRefusal{&TBankAccountRec::Frequency, SEnterSomeValue};
     if (!IsNumber(texts.InitialBalance))
         return TRefusal{&TBankAccountRec::InitialBalance, SEnterNumber};
-    if (check.DoubleEntry && !IsValidBankAccountId(texts.AccountId.trimmed()))
+    if (check.Mode == TBookkeeping::DoubleEntry && !IsValidBankAccountId(texts.AccountId.trimmed()))
         return TRefusal{&TBankAccountRec::AccountId, SEnterBankAccountId};
     if (account.IsRenewalFund && !check.WasRenewalFund &&
         std::any_of(check.Listed.begin(), check.Listed.end(), [&](const TBankAccountRec &other) {
@@ -95,7 +95,7 @@ TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts 
         }))
         return TRefusal{&TBankAccountRec::IsRenewalFund, KRenewalFundTaken};
     account.InitialBalance = StrToAmount(texts.InitialBalance);
-    account.AccountId = check.DoubleEntry ? texts.AccountId.trimmed().toInt() : 0;
+    account.AccountId = check.Mode == TBookkeeping::DoubleEntry ? texts.AccountId.trimmed().toInt() : 0;
     return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ struct TBankAccountTexts {
 
 struct TBankAccountCheck {
     const std::vector<TBankAccountRec> &Listed; // the register as loaded
-    bool DoubleEntry = false;
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
     bool WasRenewalFund = false; // the edited account had the box when loaded
 };
 

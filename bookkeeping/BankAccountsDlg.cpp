@@ -175,7 +175,7 @@ bool TdlgBankAccounts::SaveRecord()
     TBankAccountRec account = BankAccount;
     if (!ReadForm(FForm, account))
         return false;
-    const TBankAccountCheck check{BankAccounts, Mode == TBookkeeping::DoubleEntry, BankAccount.IsRenewalFund};
+    const TBankAccountCheck check{BankAccounts, Mode, BankAccount.IsRenewalFund};
     if (const TCheckResult refusal = CheckBankAccount(account, {edInitialBalance->text(), edAccountId->text()}, check))
         return Refuse(*refusal);
     const int32_t oldAccountId = OldAccountId;

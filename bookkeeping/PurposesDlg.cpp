@@ -412,7 +412,7 @@ bool TdlgPurposes::SaveRecord()
             GetDBookEntriesInIdOrder(&entries);
         std::vector<TServicePaymentRec> splits;
         GetServicePayments(&splits);
-        const TPurposeUsage usage{entries, splits, Services, Parts, VoucherBookName()};
+        const TPurposeUsage usage{entries, splits, Services, Parts, VoucherBookName(Mode)};
         if (const auto message = PurposeUsageRefusal(purpose.PurposeId, Ticks.LinksOffered(purpose.PurposeId), usage)) {
             ShowInformation(*message, SCaptionWriteRefused);
             return false;

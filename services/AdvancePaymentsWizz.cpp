@@ -8,6 +8,7 @@
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
 #include "core/rules/HouseLookups.h"
+#include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/Colors.h"
@@ -62,7 +63,7 @@ TdlgAdvancePaymentsWizz::TdlgAdvancePaymentsWizz(QWidget *parent, TDateTime entr
 {
     setObjectName(QStringLiteral("dlgAdvancePaymentsWizz"));
     setWindowTitle(QStringLiteral("Hromadné zálohy od vlastníkov"));
-    FLists.Read();
+    FLists.Read(DbSettings.Bookkeeping());
 
     auto *data = new QGroupBox(QStringLiteral("Údaje pre vytvorenie dokladov "), this);
     data->setObjectName(QStringLiteral("grpbxEntryData"));

@@ -10,7 +10,6 @@
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
-#include "core/state/DbSettings.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -81,15 +80,16 @@ void RenumberVouchers(TTransaction &tx, const TAdvancePaymentsWizzLists &lists)
 {
     std::vector<TBookEntryRec> entries;
     GetModeBookEntriesTx(&tx, &entries);
-    const TRenumbered renumbered = SortAndRenumberVouchers(&tx, lists.BankAccounts, entries);
+    const TRenumbered renumbered = SortAndRenumberVouchers(&tx, lists.Mode, lists.BankAccounts, entries);
     if (!renumbered.Done)
         throw TDbError(renumbered.Text);
 }
 
 } // namespace
 
-void TAdvancePaymentsWizzLists::Read()
+void TAdvancePaymentsWizzLists::Read(TBookkeeping mode)
 {
+    Mode = mode;
     GetEntries(&Entries);
     GetRoomsInEntryNameOrder(&Rooms);
     GetOwners(&Owners);
@@ -102,7 +102,7 @@ void TAdvancePaymentsWizzLists::Read()
     for (const TServiceAdvanceRec &line : lines)
         LinesOfPlan[line.AdvancePlanId].push_back(line);
     GetAdvPlanMaturities(&Maturities);
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         GetBankAccounts(&BankAccounts);
     else
         GetDBankAccounts(&BankAccounts);
@@ -216,7 +216,7 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
         if (IsZeroAmount(owner.Payment))
             continue; // nothing to book for the month
         TBookEntryRec entry = BuildAdvanceBookEntry(input, owner, lists);
-        if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
+        if (lists.Mode == TBookkeeping::SingleEntry)
             InsertBookEntry(&tx, entry);
         else
             InsertDBookEntry(&tx, entry);

@@ -5,6 +5,7 @@
 // into services by the advance payment split, all written in the caller's
 // unit of work together with the renumbering of the vouchers by date.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
@@ -31,10 +32,11 @@ struct TAdvancePaymentsWizzLists {
     TAdvancePlanList Plans; // by FromDate
     std::unordered_map<int32_t, TServiceAdvanceList> LinesOfPlan;
     TAdvPlanMaturityList Maturities;
-    std::vector<TBankAccountRec> BankAccounts; // of the open mode; only real bank accounts (id > 0)
+    std::vector<TBankAccountRec> BankAccounts; // of the mode; only real bank accounts (id > 0)
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
 
-    // Every list from the database.
-    void Read();
+    // Every list from the database, the bank accounts of the mode.
+    void Read(TBookkeeping mode);
 };
 
 // The month an entry of the date pays (its first day): the entry's own

@@ -215,7 +215,7 @@ void TfrmCostAllocations::btnReallocateClick()
     {
         pnlForm->setEnabled(false);
         THourglass hourglass;
-        result = RunCostAllocation(Inputs, pnlProtocol->Progress());
+        result = RunCostAllocation(DbSettings.Bookkeeping(), Inputs, pnlProtocol->Progress());
         pnlForm->setEnabled(true);
     }
     if (!result.Committed)

@@ -103,7 +103,7 @@ void TfrmYearClosing::RunYearClosing()
         pnlForm->setEnabled(false);
         THourglass hourglass;
         pnlProtocol->StartProgress(4);
-        result = ::RunYearClosing(Services, [this] { pnlProtocol->StepProgress(); });
+        result = ::RunYearClosing(DbSettings.Bookkeeping(), Services, [this] { pnlProtocol->StepProgress(); });
         pnlProtocol->FinishProgress();
         pnlForm->setEnabled(true);
     }
@@ -131,7 +131,7 @@ void TfrmYearClosing::ConvertYear()
         pnlProtocol->StartProgress(KNextYearSteps);
         TNextYearOptions options;
         options.Step = [this](TNextYearStep) { pnlProtocol->StepProgress(); };
-        result = RunNextYear(options);
+        result = RunNextYear(DbSettings.Bookkeeping(), options);
         pnlProtocol->FinishProgress();
         pnlForm->setEnabled(true);
     }

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         TTransaction tx;
         tx.KeepStatementsPrepared(true);
         tx.StartTransaction();
-        SortAndRenumberVouchers(&tx, accounts, journal);
+        SortAndRenumberVouchers(&tx, TBookkeeping::SingleEntry, accounts, journal);
         tx.Commit();
         DbSettings.IsFirstYear = false;
     }

@@ -12,6 +12,7 @@
 #include "bench/support/AdvanceBenchHouse.h"
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/Transaction.h"
@@ -212,7 +213,7 @@ int main(int argc, char **argv)
             lists.Read();
             const qint64 read = clock.elapsed();
             TTimedProgress progress;
-            const TAllocationRunResult result = RunCostAllocation(lists, &progress);
+            const TAllocationRunResult result = RunCostAllocation(DbSettings.Bookkeeping(), lists, &progress);
             const qint64 all = clock.elapsed();
             if (bestAll < 0 || all < bestAll) {
                 bestAll = all;

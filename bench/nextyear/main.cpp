@@ -62,14 +62,14 @@ int main(int argc, char **argv)
     AddBenchYear();
     TServiceList services;
     GetServices(&services);
-    if (!RunYearClosing(services).Committed)
+    if (!RunYearClosing(DbSettings.Bookkeeping(), services).Committed)
         return 1;
     db.Dm().SetSysBoolean(QStringLiteral("IsClosedYear"), true);
     const QString next = OpenedNextYearTarget().Path;
     BestOfRounds(
         3, "next year", [&] { QFile::remove(next); },
         [&] {
-            const TNextYearResult result = RunNextYear();
+            const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
             return result.Done ? QStringLiteral("%1 bytes").arg(QFile(result.Path).size()) : result.ErrorText;
         });
     return 0;

@@ -8,6 +8,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/pairing/VoucherPairing.h"
+#include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/Transaction.h"
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
         TPairingLists lists;
         lists.Services = &services;
         lists.BankAccounts = &bankAccounts;
-        lists.Read();
+        lists.Read(DbSettings.Bookkeeping());
         TTransaction tx;
         tx.StartTransaction();
         tx.KeepStatementsPrepared(true);

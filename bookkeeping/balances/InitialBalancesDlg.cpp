@@ -84,7 +84,7 @@ TdlgInitialBalances::TdlgInitialBalances(TBookkeeping mode, TServiceList *servic
             return InitialBalanceText(account.InitialBalance);
         if (data.Kind == nkCashDesk)
             return QStringLiteral("Pokladňa");
-        return data.Kind == nkTransit ? TransitItemName() : account.AccountName;
+        return data.Kind == nkTransit ? TransitItemName(Balances.Mode()) : account.AccountName;
     });
     vstBankAccounts->SetOnGetLook([](const TNodeData &data, int, TCellLook &look) {
         if (data.Kind != nkBankAccount) {
@@ -273,7 +273,7 @@ void TdlgInitialBalances::actnEditBankInitBalanceExecute()
     const TNodeData data = *TreeSelectedData(vstBankAccounts);
     const TBankAccountRec &account = Balances.BankAccounts[data.Index];
     const QString title = data.Kind == nkCashDesk  ? QStringLiteral("Pokladňa")
-                          : data.Kind == nkTransit ? TransitItemName()
+                          : data.Kind == nkTransit ? TransitItemName(Balances.Mode())
                                                    : account.AccountName;
     double amount = account.InitialBalance;
     if (EditAmount(title, amount))
@@ -336,9 +336,9 @@ void TdlgInitialBalances::Written(const std::optional<TDbError> &error)
 void TdlgInitialBalances::ShowYearBalances()
 {
     const bool first = DbSettings.IsFirstYear;
-    ShowInformation(
-        YearBalancesMessage(first, YearOf(YearStart), first ? 0 : ComputeYearBalances(), Balances.MoneyTotal()),
-        QStringLiteral("Informácia"), this);
+    ShowInformation(YearBalancesMessage(first, YearOf(YearStart), first ? 0 : ComputeYearBalances(Balances.Mode()),
+                                        Balances.MoneyTotal()),
+                    QStringLiteral("Informácia"), this);
 }
 
 void TdlgInitialBalances::mousePressEvent(QMouseEvent *event)

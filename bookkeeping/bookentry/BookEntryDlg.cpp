@@ -636,7 +636,8 @@ void TdlgBookEntry::btnLiabOrReceivClick()
     TLinkedChoices choices;
     if (Entry.IsIncome) {
         TReceivableRec picked;
-        const TPickResult result = PickReceivable(this, FForm.LinkedId, HostWidth, HostHeight, picked);
+        const TPickResult result =
+            PickReceivable(this, FMode.Bookkeeping(), FForm.LinkedId, HostWidth, HostHeight, picked);
         if (result == TPickResult::Cancelled)
             return;
         FMode.ReadLists(FLists);
@@ -644,7 +645,8 @@ void TdlgBookEntry::btnLiabOrReceivClick()
         choices = LinkReceivable(FForm, FLists, FMode, result == TPickResult::Chosen ? &picked : nullptr);
     } else {
         TLiabilityRec picked;
-        const TPickResult result = PickLiability(this, FForm.LinkedId, HostWidth, HostHeight, picked);
+        const TPickResult result =
+            PickLiability(this, FMode.Bookkeeping(), FForm.LinkedId, HostWidth, HostHeight, picked);
         if (result == TPickResult::Cancelled)
             return;
         FMode.ReadLists(FLists);

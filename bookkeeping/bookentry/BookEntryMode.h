@@ -16,6 +16,8 @@ class TBookEntryMode {
 public:
     virtual ~TBookEntryMode() = default;
 
+    // The bookkeeping mode it writes.
+    virtual TBookkeeping Bookkeeping() const = 0;
     // The purposes, their service links, the liabilities and receivables.
     virtual void ReadLists(TBookEntryLists &lists) const = 0;
     // The purposes offered for the entry, and those linked to a service.

@@ -28,13 +28,16 @@ TLiabilityPicker SetLiabilityPicker(TLiabilityPicker picker)
     return std::exchange(LiabilityPicker(), std::move(picker));
 }
 
-TPickResult PickReceivable(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight, TReceivableRec &out)
+TPickResult PickReceivable(QWidget *parent, TBookkeeping mode, int32_t linkedId, int hostWidth, int hostHeight,
+                           TReceivableRec &out)
 {
-    return ReceivablePicker() ? ReceivablePicker()(parent, linkedId, hostWidth, hostHeight, out)
+    return ReceivablePicker() ? ReceivablePicker()(parent, mode, linkedId, hostWidth, hostHeight, out)
                               : TPickResult::Cancelled;
 }
 
-TPickResult PickLiability(QWidget *parent, int32_t linkedId, int hostWidth, int hostHeight, TLiabilityRec &out)
+TPickResult PickLiability(QWidget *parent, TBookkeeping mode, int32_t linkedId, int hostWidth, int hostHeight,
+                          TLiabilityRec &out)
 {
-    return LiabilityPicker() ? LiabilityPicker()(parent, linkedId, hostWidth, hostHeight, out) : TPickResult::Cancelled;
+    return LiabilityPicker() ? LiabilityPicker()(parent, mode, linkedId, hostWidth, hostHeight, out)
+                             : TPickResult::Cancelled;
 }

@@ -324,9 +324,9 @@ TLinkedChoices LinkReceivable(TBookEntryForm &form, const TBookEntryLists &lists
         purposes = mode.PurposesOfService(lists, form.Stored, FirstServiceIdOfSplits(form.ReceivableSplits));
     }
     const bool linkedBefore = form.Stored.ReceivableId == receivable->ReceivableId;
-    return TakeDocument(form, lists, *receivable, std::move(purposes), FirstServiceIdOfSplits(form.ReceivableSplits),
-                        linkedBefore,
-                        ReceivableText(*receivable, lists.Partners, lists.Rooms, lists.Owners, lists.Persons));
+    return TakeDocument(
+        form, lists, *receivable, std::move(purposes), FirstServiceIdOfSplits(form.ReceivableSplits), linkedBefore,
+        ReceivableText(mode.Bookkeeping(), *receivable, lists.Partners, lists.Rooms, lists.Owners, lists.Persons));
 }
 
 TLinkedChoices LinkLiability(TBookEntryForm &form, const TBookEntryLists &lists, const TBookEntryMode &mode,
@@ -341,7 +341,8 @@ TLinkedChoices LinkLiability(TBookEntryForm &form, const TBookEntryLists &lists,
     form.LinkedId = liability->LiabilityId;
     const bool linkedBefore = form.Stored.LiabilityId == liability->LiabilityId;
     return TakeDocument(form, lists, *liability, mode.PurposesOfService(lists, form.Stored, liability->ServiceId),
-                        liability->ServiceId, linkedBefore, LiabilityText(*liability, lists.Partners));
+                        liability->ServiceId, linkedBefore,
+                        LiabilityText(mode.Bookkeeping(), *liability, lists.Partners));
 }
 
 TBookEntryRec EntryOfForm(const TBookEntryForm &form, const TBookEntryLists &lists, bool canEdit)
@@ -450,7 +451,7 @@ void WriteBookEntry(TTransaction &tx, const TBookEntryMode &mode, TBookEntryRec 
     InsertDifferenceEntry(tx, mode, stored, entry);
     std::vector<TBookEntryRec> entries;
     GetModeBookEntriesTx(&tx, &entries);
-    const TRenumbered renumbered = SortAndRenumberVouchers(&tx, bankAccounts, entries);
+    const TRenumbered renumbered = SortAndRenumberVouchers(&tx, mode.Bookkeeping(), bankAccounts, entries);
     if (!renumbered.Done)
         throw TDbError(renumbered.Text);
 }

@@ -41,6 +41,7 @@ public:
     {
         return (purposeId >= fpAdvancePayment && purposeId <= fpTransferOut) || purposeId == fpStatementRounding;
     }
+    TBookkeeping Bookkeeping() const override { return TBookkeeping::DoubleEntry; }
     QString DialogName() const override { return QStringLiteral("dlgDBookEntry"); }
     void Insert(TTransaction &tx, TBookEntryRec &entry) const override { InsertDBookEntry(&tx, entry); }
     void Update(TTransaction &tx, const TBookEntryRec &entry) const override { UpdateDBookEntry(&tx, entry); }

@@ -31,6 +31,7 @@ public:
     {
         return purposeId >= fpAdvancePayment && purposeId <= fpTransferOut;
     }
+    TBookkeeping Bookkeeping() const override { return TBookkeeping::SingleEntry; }
     QString DialogName() const override { return QStringLiteral("dlgBookEntry"); }
     void Insert(TTransaction &tx, TBookEntryRec &entry) const override { InsertBookEntry(&tx, entry); }
     void Update(TTransaction &tx, const TBookEntryRec &entry) const override { UpdateBookEntry(&tx, entry); }

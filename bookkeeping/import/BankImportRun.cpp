@@ -142,7 +142,7 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
             result.BankAccountIds.push_back(id.toInt());
 
         GetModeBookEntriesTx(&tx, &journal);
-        const TRenumbered renumbered = SortAndRenumberVouchers(&tx, bankAccounts, journal);
+        const TRenumbered renumbered = SortAndRenumberVouchers(&tx, mode, bankAccounts, journal);
         if (!renumbered.Done) {
             result.Outcome = TBankImportOutcome::Failed;
             result.Message = renumbered.Text;

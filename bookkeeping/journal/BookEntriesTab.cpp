@@ -560,12 +560,13 @@ void TfrmBookEntries::OpenCashVoucherReport(TVoucherKind kind, TReportMode mode)
 
 void TfrmBookEntries::OpenServiceBalanceReport(bool dateView, TReportMode mode)
 {
-    ShowServiceBalanceReport(mode, dateView, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
+    ShowServiceBalanceReport(mode, dateView, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts, FMode},
+                             this);
 }
 
 void TfrmBookEntries::OpenPurposeBalanceReport(TReportMode mode)
 {
-    ShowPurposeBalanceReport(mode, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts}, this);
+    ShowPurposeBalanceReport(mode, {&Services, &ServiceParts, &BookEntries, &Splits, &BankAccounts, FMode}, this);
 }
 
 void TfrmBookEntries::Reload(int SelectId)
@@ -888,7 +889,7 @@ void TfrmBookEntries::MoveEntry(bool up)
         return;
     const int32_t id = entry->BookEntryId;
     TTransaction tx;
-    const TRenumbered outcome = MoveJournalEntry(&tx, BankAccounts, BookEntries, id, up);
+    const TRenumbered outcome = MoveJournalEntry(&tx, FMode, BankAccounts, BookEntries, id, up);
     if (!outcome.Done && !outcome.Text.isEmpty())
         ShowInformation(outcome.Text, QStringLiteral("Informácia"), this);
     Reload(ReloadKeepSelection);
@@ -899,7 +900,7 @@ void TfrmBookEntries::ResortByDate()
 {
     TTransaction tx;
     const TRenumbered outcome =
-        SortAndRenumberVouchers(&tx, BankAccounts, BookEntries, [this] { Reload(ReloadKeepSelection); });
+        SortAndRenumberVouchers(&tx, FMode, BankAccounts, BookEntries, [this] { Reload(ReloadKeepSelection); });
     if (!outcome.Done)
         Reload(ReloadKeepSelection);
     if (!outcome.Text.isEmpty())

@@ -65,7 +65,7 @@ std::vector<TServicePaymentRec> TSplitIndex::Of(int32_t bookEntryId) const
 TJournalReaders JournalReaders(TBookkeeping mode)
 {
     const bool single = mode == TBookkeeping::SingleEntry;
-    return {single ? &GetBookEntries : &GetDBookEntries, single ? &GetBankAccounts : &GetDBankAccounts,
+    return {mode, single ? &GetBookEntries : &GetDBookEntries, single ? &GetBankAccounts : &GetDBankAccounts,
             &GetServicePayments};
 }
 

@@ -72,6 +72,7 @@ private:
 
 // What one mode of the journal reads.
 struct TJournalReaders {
+    TBookkeeping Mode;
     std::function<void(std::vector<TBookEntryRec> *)> Entries;
     std::function<void(std::vector<TBankAccountRec> *)> BankAccounts;
     std::function<void(std::vector<TServicePaymentRec> *)> Splits;

@@ -36,12 +36,12 @@ bool SwapWithNeighbourOfDay(std::vector<TBookEntryRec> &entries, int32_t bookEnt
     return true;
 }
 
-TRenumbered MoveJournalEntry(TTransaction *tx, const std::vector<TBankAccountRec> &bankAccounts,
+TRenumbered MoveJournalEntry(TTransaction *tx, TBookkeeping mode, const std::vector<TBankAccountRec> &bankAccounts,
                              std::vector<TBookEntryRec> &entries, int32_t bookEntryId, bool up)
 {
     if (!SwapWithNeighbourOfDay(entries, bookEntryId, up))
         return {};
-    return SortAndRenumberVouchers(tx, bankAccounts, entries);
+    return SortAndRenumberVouchers(tx, mode, bankAccounts, entries);
 }
 
 bool HasOldNumbering(const std::vector<TBookEntryRec> &entries)
@@ -56,7 +56,7 @@ TRenumbered ReadJournalEntries(TTransaction *tx, const TJournalReaders &readers,
     readers.Entries(&entries);
     if (!HasOldNumbering(entries))
         return {true, QString()};
-    TRenumbered outcome = SortAndRenumberVouchers(tx, bankAccounts, entries);
+    TRenumbered outcome = SortAndRenumberVouchers(tx, readers.Mode, bankAccounts, entries);
     entries.clear();
     readers.Entries(&entries);
     return outcome;

@@ -22,7 +22,7 @@ bool SwapWithNeighbourOfDay(std::vector<TBookEntryRec> &entries, int32_t bookEnt
 // Swaps as above and writes the new order with its cash and internal
 // voucher numbers (SortAndRenumberVouchers). Not Done and no text when
 // there is no neighbour.
-TRenumbered MoveJournalEntry(TTransaction *tx, const std::vector<TBankAccountRec> &bankAccounts,
+TRenumbered MoveJournalEntry(TTransaction *tx, TBookkeeping mode, const std::vector<TBankAccountRec> &bankAccounts,
                              std::vector<TBookEntryRec> &entries, int32_t bookEntryId, bool up);
 
 // Reads the entries; a journal numbered before the numbers carried their

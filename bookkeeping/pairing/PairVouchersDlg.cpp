@@ -42,9 +42,9 @@ int TypedTolerance(const QString &text)
     return ok && value >= 1 ? value : 0;
 }
 
-void ReadBookEntriesOfMode(std::vector<TBookEntryRec> &list)
+void ReadBookEntriesOfMode(TBookkeeping mode, std::vector<TBookEntryRec> &list)
 {
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         GetBookEntries(&list);
     else
         GetDBookEntries(&list);
@@ -146,6 +146,7 @@ void TdlgPairVouchers::PairClicked()
 
 void TdlgPairVouchers::RunPairing()
 {
+    const TBookkeeping mode = DbSettings.Bookkeeping();
     TTransaction trans;
     TPairingLists lists;
     lists.Services = ServiceList;
@@ -155,7 +156,7 @@ void TdlgPairVouchers::RunPairing()
     TPairingCounts counts;
     {
         THourglass hourglass;
-        lists.Read();
+        lists.Read(mode);
         trans.StartTransaction();
         trans.KeepStatementsPrepared(true);
         TVoucherPairing pairing(trans, lists, entries,
@@ -188,7 +189,7 @@ void TdlgPairVouchers::RunPairing()
         return;
     }
     trans.Commit();
-    ReadBookEntriesOfMode(*BookEntryList);
+    ReadBookEntriesOfMode(mode, *BookEntryList);
     SaveDiffSetting();
     accept();
 }

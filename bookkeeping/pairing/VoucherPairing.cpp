@@ -12,7 +12,6 @@
 #include "core/rules/OwnerPeriodText.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
-#include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
@@ -58,17 +57,17 @@ bool UnpaidVoucher(const TVoucher &voucher, TDateTime paidOn, TPairKind kind, TP
     return true;
 }
 
-void InsertEntryOfMode(TTransaction &tx, TBookEntryRec &entry)
+void InsertEntryOfMode(TTransaction &tx, TBookkeeping mode, TBookEntryRec &entry)
 {
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         InsertBookEntry(&tx, entry);
     else
         InsertDBookEntry(&tx, entry);
 }
 
-void UpdateEntryOfMode(TTransaction &tx, const TBookEntryRec &entry)
+void UpdateEntryOfMode(TTransaction &tx, TBookkeeping mode, const TBookEntryRec &entry)
 {
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         UpdateBookEntry(&tx, entry);
     else
         UpdateDBookEntry(&tx, entry);
@@ -84,8 +83,9 @@ std::vector<int> MemberNumbers(const QString &members)
 
 } // namespace
 
-void TPairingLists::Read()
+void TPairingLists::Read(TBookkeeping mode)
 {
+    Mode = mode;
     GetRooms(&Rooms);
     GetOwners(&Owners);
     GetPersons(&Persons);
@@ -101,7 +101,7 @@ void TPairingLists::Read()
     for (const TServiceAdvanceRec &line : lines)
         PlanLines[line.AdvancePlanId].push_back(line);
     GetAdvPlanMaturities(&Maturities);
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetLiabilities(&Liabilities);
         GetReceivables(&Receivables);
     } else {
@@ -131,11 +131,11 @@ TVoucherPairing::TVoucherPairing(TTransaction &tx, TPairingLists &lists, std::ve
 void TVoucherPairing::PrepareDocuments()
 {
     RequireActive(FTx);
-    const TRenumbered liabilities = SortAndRenumberLiabilities(&FTx, FLists.Partners, FLists.Liabilities);
+    const TRenumbered liabilities = SortAndRenumberLiabilities(&FTx, FLists.Mode, FLists.Partners, FLists.Liabilities);
     if (!liabilities.Done)
         throw TDbError(liabilities.Text);
-    const TRenumbered receivables = SortAndRenumberReceivables(&FTx, FLists.Partners, FLists.Rooms, FLists.Owners,
-                                                               FLists.Persons, FLists.Receivables);
+    const TRenumbered receivables = SortAndRenumberReceivables(&FTx, FLists.Mode, FLists.Partners, FLists.Rooms,
+                                                               FLists.Owners, FLists.Persons, FLists.Receivables);
     if (!receivables.Done)
         throw TDbError(receivables.Text);
     SetLiabilityPaidAmounts(FLists.Liabilities, FBookEntries);
@@ -168,7 +168,7 @@ TPairingCounts TVoucherPairing::Run(const std::function<void()> &entryDone)
     if (FCounts.Paired > 0) {
         std::vector<TBookEntryRec> entries;
         GetModeBookEntriesTx(&FTx, &entries);
-        const TRenumbered renumbered = SortAndRenumberVouchers(&FTx, *FLists.BankAccounts, entries);
+        const TRenumbered renumbered = SortAndRenumberVouchers(&FTx, FLists.Mode, *FLists.BankAccounts, entries);
         if (!renumbered.Done)
             throw TDbError(renumbered.Text);
     }
@@ -409,14 +409,14 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
             return std::nullopt;
         if (e.IsIncome) {
             e.IsIncome = false;
-            if (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry)
+            if (FLists.Mode == TBookkeeping::DoubleEntry)
                 e.VoucherTypeId = 2;
         }
         e.FromPeriod = l->FromPeriod;
         e.ToPeriod = l->ToPeriod;
         e.LiabilityId = l->LiabilityId;
         e.Payment = -candidate.Amount;
-        e.Description = LiabilityText(*l, FLists.Partners).left(KPairedTextLength);
+        e.Description = LiabilityText(FLists.Mode, *l, FLists.Partners).left(KPairedTextLength);
         part.Rows.push_back({e.BookEntryId, l->ServiceId, e.Payment});
         return part;
     }
@@ -427,7 +427,7 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
             return std::nullopt;
         if (!e.IsIncome) {
             e.IsIncome = true;
-            if (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry)
+            if (FLists.Mode == TBookkeeping::DoubleEntry)
                 e.VoucherTypeId = 1;
         }
         if (r->IsStatement)
@@ -437,8 +437,8 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
         e.ToPeriod = r->ToPeriod;
         e.ReceivableId = r->ReceivableId;
         e.Payment = candidate.Amount;
-        e.Description =
-            ReceivableText(*r, FLists.Partners, FLists.Rooms, FLists.Owners, FLists.Persons).left(KPairedTextLength);
+        e.Description = ReceivableText(FLists.Mode, *r, FLists.Partners, FLists.Rooms, FLists.Owners, FLists.Persons)
+                            .left(KPairedTextLength);
         if (r->IsStatement) {
             if (!SplitStatement(e, *r, part.Rows))
                 return std::nullopt;
@@ -541,11 +541,11 @@ void TVoucherPairing::WritePart(TPlannedPart &part, bool inserted, int32_t seque
     TBookEntryRec &e = part.Entry;
     if (inserted) {
         e.BookEntryId = -1;
-        InsertEntryOfMode(FTx, e);
+        InsertEntryOfMode(FTx, FLists.Mode, e);
         e.SequenceNr = sequenceNr;
         UpdateBookEntryNumbers(&FTx, e.BookEntryId, sequenceNr, 0);
     } else {
-        UpdateEntryOfMode(FTx, e);
+        UpdateEntryOfMode(FTx, FLists.Mode, e);
         DeleteServicePayments(&FTx, e);
     }
     for (const TServicePaymentRec &row : part.Rows)

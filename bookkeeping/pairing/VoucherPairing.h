@@ -14,6 +14,7 @@
 // written); otherwise nothing of it is written and it counts as not paired.
 
 #include "bookkeeping/pairing/PairVoucherData.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
@@ -38,6 +39,7 @@ class TTransaction;
 // What a run reads of the open database (liabilities and receivables of its
 // bookkeeping mode); the services and bank accounts are the caller's.
 struct TPairingLists {
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
     const TServiceList *Services = nullptr;
     const std::vector<TBankAccountRec> *BankAccounts = nullptr;
     std::vector<TRoomRec> Rooms;
@@ -51,7 +53,8 @@ struct TPairingLists {
     TReceivableList Receivables;
     std::unordered_map<int32_t, TServicePaymentList> ReceivableLines; // by ReceivableId, in service order
 
-    void Read();
+    // Every list of the mode, which Mode keeps.
+    void Read(TBookkeeping mode);
 };
 
 // The allowed difference between an owner's payment and his advance, in

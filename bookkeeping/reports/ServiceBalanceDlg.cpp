@@ -78,7 +78,7 @@ TPreparedReport TfrxServiceBalance::PrepareReport()
     const TDateRange period = FPeriod->Range();
     TServiceGroupList groups;
     GetServiceGroups(&groups);
-    const TServiceSumTable sums = SumServices(FEntriesById, *FSources.Splits, period, FDateView);
+    const TServiceSumTable sums = SumServices(FSources.Mode, FEntriesById, *FSources.Splits, period, FDateView);
     return PrepareServiceBalance(BuildServiceBalanceRows(groups, *FSources.Services, *FSources.ServiceParts, sums),
                                  FDateView, {CurrentDatabase.Name, ServiceReportPeriodText(period, FDateView)});
 }

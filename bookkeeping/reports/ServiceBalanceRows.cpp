@@ -2,7 +2,6 @@
 
 #include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/Periods.h"
-#include "core/state/DbSettings.h"
 #include "core/state/YearCurrency.h"
 
 #include <algorithm>
@@ -10,10 +9,9 @@
 namespace {
 // Purpose 10 is fixed in double entry only; in single entry it is the
 // association's own.
-bool IsStatementSettlement(int32_t purposeId)
+bool IsStatementSettlement(TBookkeeping mode, int32_t purposeId)
 {
-    return purposeId == fpStatementPayment ||
-           (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry && purposeId == fpStatementRounding);
+    return purposeId == fpStatementPayment || (mode == TBookkeeping::DoubleEntry && purposeId == fpStatementRounding);
 }
 } // namespace
 
@@ -54,7 +52,7 @@ void TServiceSumTable::Add(const TBookEntryRec &entry, int32_t serviceId, double
     for (TServiceSums *sums : {&FWhole[serviceId], &FParts[{serviceId, entry.ServicePartId}]}) {
         if (entry.PurposeId == fpAdvancePayment)
             sums->Advance += signedAmount;
-        else if (IsStatementSettlement(entry.PurposeId))
+        else if (IsStatementSettlement(FMode, entry.PurposeId))
             sums->Statement += signedAmount;
         else if (entry.IsIncome)
             sums->Income += amount;
@@ -63,10 +61,10 @@ void TServiceSumTable::Add(const TBookEntryRec &entry, int32_t serviceId, double
     }
 }
 
-TServiceSumTable SumServices(const std::vector<TBookEntryRec> &entriesById,
+TServiceSumTable SumServices(TBookkeeping mode, const std::vector<TBookEntryRec> &entriesById,
                              const std::vector<TServicePaymentRec> &splits, const TDateRange &period, bool dateView)
 {
-    TServiceSumTable table;
+    TServiceSumTable table(mode);
     ForEachEntrySplit(entriesById, splits, [&](const TBookEntryRec &entry, const TServicePaymentRec &split) {
         if (IsDateInReportRange(EntryViewDate(entry, dateView), period))
             table.Add(entry, split.ServiceId, ConvertAmountBetweenDates(entry.EntryDate, split.Payment, period.From));

@@ -6,6 +6,7 @@
 // view); its splits are converted into the currency of the period's start.
 
 #include "core/base/DateRange.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Services.h"
 
@@ -45,6 +46,8 @@ void ForEachEntrySplit(const std::vector<TBookEntryRec> &entriesById, const std:
 // The sums of every service and of its parts in one pass.
 class TServiceSumTable {
 public:
+    explicit TServiceSumTable(TBookkeeping mode) : FMode(mode) {}
+
     // The whole service; its undivided remainder (part 0) or one part.
     TServiceSums Whole(int32_t serviceId) const;
     TServiceSums Part(int32_t serviceId, int32_t servicePartId) const;
@@ -52,13 +55,14 @@ public:
     void Add(const TBookEntryRec &entry, int32_t serviceId, double amount);
 
 private:
+    TBookkeeping FMode;
     std::map<int32_t, TServiceSums> FWhole;
     std::map<std::pair<int32_t, int32_t>, TServiceSums> FParts;
 };
 
 // The entries of the period (by the view) with their splits, each amount in
 // the currency of the period's start.
-TServiceSumTable SumServices(const std::vector<TBookEntryRec> &entriesById,
+TServiceSumTable SumServices(TBookkeeping mode, const std::vector<TBookEntryRec> &entriesById,
                              const std::vector<TServicePaymentRec> &splits, const TDateRange &period, bool dateView);
 
 // One row of the summary: a service, its undivided remainder "(Nečlenené)"

@@ -68,7 +68,7 @@ void AddEconomyLines(TServiceEconomy &economy, const TServiceEconomyChoice &choi
     for (const TBookEntryRec &entry : *sources.Entries) {
         if (!IsDateInReportRange(EntryViewDate(entry, choice.DateView), choice.Period) ||
             (choice.ServicePartId != -1 && entry.ServicePartId != choice.ServicePartId) ||
-            GetEntryServiceId(entry.BookEntryId, entry.PurposeId, *sources.Splits) != choice.ServiceId)
+            GetEntryServiceId(sources.Mode, entry.BookEntryId, entry.PurposeId, *sources.Splits) != choice.ServiceId)
             continue;
         TServiceEconomyLine line;
         line.LineNr = static_cast<int>(economy.Lines.size()) + 1;
@@ -130,7 +130,7 @@ TServiceEconomy BuildServiceEconomy(const TServiceEconomyChoice &choice, const T
     economy.BalanceToDate = choice.DateView ? QStringLiteral("Konečný zostatok k ") + EconomyDay(period.To)
                                             : QStringLiteral("Ku koncu obdobia ") + EconomyMonth(period.To);
 
-    const TServiceSumTable table = SumServices(entriesById, *sources.Splits, period, choice.DateView);
+    const TServiceSumTable table = SumServices(sources.Mode, entriesById, *sources.Splits, period, choice.DateView);
     if (wholeService) {
         economy.Sums = table.Whole(choice.ServiceId);
     } else {

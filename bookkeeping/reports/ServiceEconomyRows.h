@@ -14,6 +14,7 @@ struct TServiceReportSources {
     const std::vector<TBookEntryRec> *Entries = nullptr;     // SequenceNr order
     const std::vector<TServicePaymentRec> *Splits = nullptr; // by entry
     const std::vector<TBankAccountRec> *BankAccounts = nullptr;
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
 };
 
 struct TServiceEconomyChoice {

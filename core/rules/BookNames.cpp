@@ -1,15 +1,13 @@
 #include "core/rules/BookNames.h"
 
 #include "core/base/StringTable.h"
-#include "core/state/DbSettings.h"
 
-QString VoucherBookName()
+QString VoucherBookName(TBookkeeping mode)
 {
-    return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry ? SSingleEntryBook : SDoubleEntryBook;
+    return mode == TBookkeeping::SingleEntry ? SSingleEntryBook : SDoubleEntryBook;
 }
 
-QString TransitItemName()
+QString TransitItemName(TBookkeeping mode)
 {
-    return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry ? QStringLiteral("Priebežné položky")
-                                                                 : QStringLiteral("Peniaze na ceste");
+    return mode == TBookkeeping::SingleEntry ? QStringLiteral("Priebežné položky") : QStringLiteral("Peniaze na ceste");
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Names that follow the bookkeeping mode of the opened database.
+// Names that follow the bookkeeping mode.
+
+#include "db/Bookkeeping.h"
 
 #include <QString>
 
 // "Peňažný denník" in single-entry mode, else "Účtovné doklady".
-QString VoucherBookName();
+QString VoucherBookName(TBookkeeping mode);
 // "Priebežné položky" in single-entry mode, else "Peniaze na ceste".
-QString TransitItemName();
+QString TransitItemName(TBookkeeping mode);

@@ -67,11 +67,11 @@ template <class TRates> double GetInterestRateAtDate(const TRates &rates, TDateT
 
 // "DF09-01 - subject (partner)"; the bracket also for a partner not found.
 template <class TLiability, class TPartners>
-QString LiabilityText(const TLiability &liability, const TPartners &partners)
+QString LiabilityText(TBookkeeping mode, const TLiability &liability, const TPartners &partners)
 {
     typename TPartners::value_type partner;
     FindPartnerById(liability.PartnerId, partners, partner);
-    const QString number = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
+    const QString number = mode == TBookkeeping::SingleEntry
                                ? LiabilityNumberText(liability.VoucherNr)
                                : LiabilityNumberTextOfKind(liability.VoucherNr, liability.VoucherTypeId);
     return number + QStringLiteral(" - ") + liability.Description + QStringLiteral(" (") + partner.Name +
@@ -94,10 +94,11 @@ QString PartnerOrOwnerText(int32_t partnerId, int32_t ownerId, const TPartners &
 
 // "VF09-01 - subject (partner)" or "… (room and owner)".
 template <class TReceivable, class TPartners>
-QString ReceivableText(const TReceivable &receivable, const TPartners &partners, const std::vector<TRoomRec> &rooms,
-                       const std::vector<TOwnerRec> &owners, const std::vector<TPersonRec> &persons)
+QString ReceivableText(TBookkeeping mode, const TReceivable &receivable, const TPartners &partners,
+                       const std::vector<TRoomRec> &rooms, const std::vector<TOwnerRec> &owners,
+                       const std::vector<TPersonRec> &persons)
 {
-    QString text = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
+    QString text = mode == TBookkeeping::SingleEntry
                        ? ReceivableNumberText(receivable.VoucherNr)
                        : ReceivableNumberTextOfKind(receivable.VoucherNr, receivable.VoucherTypeId);
     text += QStringLiteral(" - ") + receivable.Description;

@@ -123,10 +123,10 @@ template <class TSplits> int32_t FirstServiceIdOfReceivableSplits(const TSplits 
 
 // The service of a voucher: -1 for the purposes that carry no service (2 to
 // 5, in double entry also 7 to 10), else the service of its first split.
-template <class TSplits> int32_t GetEntryServiceId(int32_t bookEntryId, int32_t purposeId, const TSplits &splits)
+template <class TSplits>
+int32_t GetEntryServiceId(TBookkeeping mode, int32_t bookEntryId, int32_t purposeId, const TSplits &splits)
 {
-    if ((purposeId >= 2 && purposeId <= 5) ||
-        (DbSettings.Bookkeeping() == TBookkeeping::DoubleEntry && purposeId >= 7 && purposeId <= 10))
+    if ((purposeId >= 2 && purposeId <= 5) || (mode == TBookkeeping::DoubleEntry && purposeId >= 7 && purposeId <= 10))
         return -1;
     const auto *found = FindFirst(splits, [&](const auto &s) { return s.DocumentId == bookEntryId; });
     return found ? found->ServiceId : -1;

@@ -169,21 +169,24 @@ TFixResult RunStatementReceivablesCheck(const TFixConditions &conditions)
 
 TFixResult RunAccountGroupsUpdate2007(const TFixConditions &conditions)
 {
-    return RunFixOnce(KAccGroupsUpdatedTo2007Key, conditions.IsSingleEntry && conditions.Year >= 2007,
+    return RunFixOnce(KAccGroupsUpdatedTo2007Key,
+                      conditions.Mode == TBookkeeping::SingleEntry && conditions.Year >= 2007,
                       [] { return FromSuccess(UpdateAccountGroupsTo2007()); });
 }
 
 TFixResult RunChartOfAccountsUpdate2008(const TFixConditions &conditions)
 {
-    return RunFixOnce(KAccountsUpdatedTo2008Key, !conditions.IsSingleEntry && conditions.Year >= 2008, [] {
-        TFixResult result;
-        result.Status = UpdateChartOfAccountsTo2008(&result.Message) ? TFixStatus::Done : TFixStatus::Failed;
-        return result;
-    });
+    return RunFixOnce(
+        KAccountsUpdatedTo2008Key, conditions.Mode == TBookkeeping::DoubleEntry && conditions.Year >= 2008, [] {
+            TFixResult result;
+            result.Status = UpdateChartOfAccountsTo2008(&result.Message) ? TFixStatus::Done : TFixStatus::Failed;
+            return result;
+        });
 }
 
 TFixResult RunCostDiffPurposesUpdate2009(const TFixConditions &conditions)
 {
-    return RunFixOnce(KCostDiffPurposeUpdtedTo2009Key, !conditions.IsSingleEntry && conditions.Year >= 2009,
+    return RunFixOnce(KCostDiffPurposeUpdtedTo2009Key,
+                      conditions.Mode == TBookkeeping::DoubleEntry && conditions.Year >= 2009,
                       [] { return FromSuccess(UpdateCostDiffPurposesTo2009()); });
 }

@@ -5,6 +5,8 @@
 // in the order declared here, after the schema is brought to the current
 // version. Every fix that writes commits all its statements or none.
 
+#include "db/Bookkeeping.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -45,7 +47,7 @@ QString FindNameById(int32_t id, const std::vector<TAccountRec> *list);
 // success sets its key.
 struct TFixConditions {
     int Year = 0;
-    bool IsSingleEntry = true;
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
     bool IsFirstYear = false;
 };
 

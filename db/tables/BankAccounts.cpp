@@ -3,11 +3,11 @@
 #include "db/TableAccess.h"
 
 namespace {
-TTableDef<TBankAccountRec> MakeDef(bool doubleEntry)
+TTableDef<TBankAccountRec> MakeDef(TBookkeeping mode)
 {
     using R = TBankAccountRec;
     TTableDef<R> def{
-        doubleEntry ? QStringLiteral("DBankAccounts") : QStringLiteral("BankAccounts"),
+        mode == TBookkeeping::DoubleEntry ? QStringLiteral("DBankAccounts") : QStringLiteral("BankAccounts"),
         QStringLiteral("BankAccountId"),
         &R::BankAccountId,
         {StrCol(QStringLiteral("AccountNr"), &R::AccountNr, 20), StrCol(QStringLiteral("BankCode"), &R::BankCode, 4),
@@ -18,57 +18,57 @@ TTableDef<TBankAccountRec> MakeDef(bool doubleEntry)
          PlainIntCol(QStringLiteral("Frequency"), &R::Frequency),
          BoolCol(QStringLiteral("IsRenewalFund"), &R::IsRenewalFund),
          PlainIntCol(QStringLiteral("Sequence"), &R::Sequence)}};
-    if (doubleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         def.Columns.insert(def.Columns.begin() + 8, PlainIdCol(QStringLiteral("AccountId"), &R::AccountId));
     return def;
 }
 
-const TTableDef<TBankAccountRec> &Def(bool doubleEntry)
+const TTableDef<TBankAccountRec> &Def(TBookkeeping mode)
 {
-    static const TTableDef<TBankAccountRec> single = MakeDef(false);
-    static const TTableDef<TBankAccountRec> twin = MakeDef(true);
-    return doubleEntry ? twin : single;
+    static const TTableDef<TBankAccountRec> single = MakeDef(TBookkeeping::SingleEntry);
+    static const TTableDef<TBankAccountRec> twin = MakeDef(TBookkeeping::DoubleEntry);
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }
 
-void Read(bool doubleEntry, std::vector<TBankAccountRec> *list)
+void Read(TBookkeeping mode, std::vector<TBankAccountRec> *list)
 {
-    const TTableDef<TBankAccountRec> &def = Def(doubleEntry);
+    const TTableDef<TBankAccountRec> &def = Def(mode);
     ReadRecords(list, SelectSql(def, QStringLiteral("order by Sequence")), KeyAndColumns(def));
 }
 } // namespace
 
 void GetBankAccounts(std::vector<TBankAccountRec> *list)
 {
-    Read(false, list);
+    Read(TBookkeeping::SingleEntry, list);
 }
 void GetDBankAccounts(std::vector<TBankAccountRec> *list)
 {
-    Read(true, list);
+    Read(TBookkeeping::DoubleEntry, list);
 }
 
 void InsertBankAccount(TTransaction *tx, TBankAccountRec &account)
 {
-    InsertRecord(tx, Def(false), account);
+    InsertRecord(tx, Def(TBookkeeping::SingleEntry), account);
 }
 void InsertDBankAccount(TTransaction *tx, TBankAccountRec &account)
 {
-    InsertRecord(tx, Def(true), account);
+    InsertRecord(tx, Def(TBookkeeping::DoubleEntry), account);
 }
 void UpdateBankAccount(TTransaction *tx, const TBankAccountRec &account)
 {
-    UpdateRecord(tx, Def(false), account);
+    UpdateRecord(tx, Def(TBookkeeping::SingleEntry), account);
 }
 void UpdateDBankAccount(TTransaction *tx, const TBankAccountRec &account)
 {
-    UpdateRecord(tx, Def(true), account);
+    UpdateRecord(tx, Def(TBookkeeping::DoubleEntry), account);
 }
 void DeleteBankAccount(TTransaction *tx, const TBankAccountRec &account)
 {
-    DeleteRecord(tx, Def(false), account);
+    DeleteRecord(tx, Def(TBookkeeping::SingleEntry), account);
 }
 void DeleteDBankAccount(TTransaction *tx, const TBankAccountRec &account)
 {
-    DeleteRecord(tx, Def(true), account);
+    DeleteRecord(tx, Def(TBookkeeping::DoubleEntry), account);
 }
 
 void UpdateBankAccountBalance(TTransaction *tx, int32_t bankAccountId, double amount)

@@ -18,9 +18,10 @@ TColumn<RBookEntry> ServicePartCol()
     return c;
 }
 
-TTableDef<RBookEntry> MakeBookEntryDef(bool doubleEntry)
+TTableDef<RBookEntry> MakeBookEntryDef(TBookkeeping mode)
 {
-    TTableDef<RBookEntry> def{doubleEntry ? QStringLiteral("DBookEntries") : QStringLiteral("BookEntries"),
+    TTableDef<RBookEntry> def{mode == TBookkeeping::DoubleEntry ? QStringLiteral("DBookEntries")
+                                                                : QStringLiteral("BookEntries"),
                               QStringLiteral("BookEntryId"),
                               &RBookEntry::BookEntryId,
                               {IdCol(QStringLiteral("BankAccountId"), &RBookEntry::BankAccountId),
@@ -39,53 +40,54 @@ TTableDef<RBookEntry> MakeBookEntryDef(bool doubleEntry)
                                StrCol(QStringLiteral("Description"), &RBookEntry::Description, 60),
                                BoolCol(QStringLiteral("IsLocked"), &RBookEntry::IsLocked),
                                BoolCol(QStringLiteral("IsMarked"), &RBookEntry::IsMarked)}};
-    if (doubleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         def.Columns.insert(def.Columns.begin() + 1, IdCol(QStringLiteral("VoucherTypeId"), &RBookEntry::VoucherTypeId));
     return def;
 }
 
 // The full update leaves the book and the number alone.
-TTableDef<RBookEntry> MakeUpdateDef(bool doubleEntry)
+TTableDef<RBookEntry> MakeUpdateDef(TBookkeeping mode)
 {
-    TTableDef<RBookEntry> def = MakeBookEntryDef(doubleEntry);
+    TTableDef<RBookEntry> def = MakeBookEntryDef(mode);
     for (auto &c : def.Columns)
         if (c.Name == QLatin1String("BankAccountId") || c.Name == QLatin1String("SequenceNr"))
             c.Written = false;
     return def;
 }
 
-const TTableDef<RBookEntry> &BookEntryDef(bool doubleEntry)
+const TTableDef<RBookEntry> &BookEntryDef(TBookkeeping mode)
 {
-    static const TTableDef<RBookEntry> single = MakeBookEntryDef(false);
-    static const TTableDef<RBookEntry> twin = MakeBookEntryDef(true);
-    return doubleEntry ? twin : single;
+    static const TTableDef<RBookEntry> single = MakeBookEntryDef(TBookkeeping::SingleEntry);
+    static const TTableDef<RBookEntry> twin = MakeBookEntryDef(TBookkeeping::DoubleEntry);
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }
 
-const TTableDef<RBookEntry> &UpdateDef(bool doubleEntry)
+const TTableDef<RBookEntry> &UpdateDef(TBookkeeping mode)
 {
-    static const TTableDef<RBookEntry> single = MakeUpdateDef(false);
-    static const TTableDef<RBookEntry> twin = MakeUpdateDef(true);
-    return doubleEntry ? twin : single;
+    static const TTableDef<RBookEntry> single = MakeUpdateDef(TBookkeeping::SingleEntry);
+    static const TTableDef<RBookEntry> twin = MakeUpdateDef(TBookkeeping::DoubleEntry);
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }
 
-bool DoubleMode()
+TBookkeeping OpenMode()
 {
-    return dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry;
+    return dmDBGlobal->Bookkeeping();
 }
 
 QString EntriesTable()
 {
-    return BookEntryDef(DoubleMode()).Table;
+    return BookEntryDef(OpenMode()).Table;
 }
 
 QString SplitsTable()
 {
-    return DoubleMode() ? QStringLiteral("DServicePayments") : QStringLiteral("ServicePayments");
+    return OpenMode() == TBookkeeping::DoubleEntry ? QStringLiteral("DServicePayments")
+                                                   : QStringLiteral("ServicePayments");
 }
 
-void ReadEntries(bool doubleEntry, std::vector<RBookEntry> *list, const QString &tail, const TParams &params = {})
+void ReadEntries(TBookkeeping mode, std::vector<RBookEntry> *list, const QString &tail, const TParams &params = {})
 {
-    const auto &def = BookEntryDef(doubleEntry);
+    const auto &def = BookEntryDef(mode);
     ReadRecords(list, SelectSql(def, tail), KeyAndColumns(def), params);
 }
 
@@ -96,7 +98,7 @@ void ReadPaymentEntries(const QString &documentColumn, std::vector<RBookEntry> *
     static const QStringList wanted{QStringLiteral("BankAccountId"), QStringLiteral("IsIncome"),
                                     QStringLiteral("EntryDate"), QStringLiteral("VoucherNr"),
                                     QStringLiteral("Payment")};
-    const auto &def = BookEntryDef(DoubleMode());
+    const auto &def = BookEntryDef(OpenMode());
     TColumns<RBookEntry> cols{KeyAndColumns(def).front()};
     for (const auto &c : def.Columns)
         if (wanted.contains(c.Name) || c.Name == documentColumn)
@@ -120,32 +122,32 @@ const TColumns<TServicePaymentRec> &SplitColumns()
 }
 
 // The highest SequenceNr of the calendar year of the date; 0 for none.
-int32_t HighestSequenceOfYear(bool doubleEntry, TTransaction *tx, TDateTime date)
+int32_t HighestSequenceOfYear(TBookkeeping mode, TTransaction *tx, TDateTime date)
 {
     const int year = QDateFromDate(date).year();
     const QVariant highest =
         SelectValue(*tx,
                     QStringLiteral("select max(SequenceNr) from %1 where EntryDate >= :First and EntryDate <= :Last")
-                        .arg(BookEntryDef(doubleEntry).Table),
+                        .arg(BookEntryDef(mode).Table),
                     {{QStringLiteral("First"), DateParam(EncodeDate(year, 1, 1))},
                      {QStringLiteral("Last"), DateParam(EncodeDate(year, 12, 31))}});
     return highest.isNull() ? 0 : highest.toInt();
 }
 
-int32_t InsertNumbered(bool doubleEntry, TTransaction *tx, RBookEntry &entry, int32_t sequenceNr)
+int32_t InsertNumbered(TBookkeeping mode, TTransaction *tx, RBookEntry &entry, int32_t sequenceNr)
 {
     RBookEntry row = entry;
     row.SequenceNr = sequenceNr;
-    InsertRecord(tx, BookEntryDef(doubleEntry), row);
+    InsertRecord(tx, BookEntryDef(mode), row);
     entry.BookEntryId = row.BookEntryId;
     entry.SequenceNr = row.SequenceNr;
     return row.SequenceNr;
 }
 
-int32_t Insert(bool doubleEntry, TTransaction *tx, RBookEntry &entry)
+int32_t Insert(TBookkeeping mode, TTransaction *tx, RBookEntry &entry)
 {
     RequireActive(tx);
-    return InsertNumbered(doubleEntry, tx, entry, HighestSequenceOfYear(doubleEntry, tx, entry.EntryDate) + 1);
+    return InsertNumbered(mode, tx, entry, HighestSequenceOfYear(mode, tx, entry.EntryDate) + 1);
 }
 
 void UpdateDescriptionBy(TTransaction *tx, const QString &documentColumn, int32_t documentId, const QString &text)
@@ -157,23 +159,23 @@ void UpdateDescriptionBy(TTransaction *tx, const QString &documentColumn, int32_
 
 void GetBookEntries(std::vector<RBookEntry> *list)
 {
-    ReadEntries(false, list, QStringLiteral("order by SequenceNr"));
+    ReadEntries(TBookkeeping::SingleEntry, list, QStringLiteral("order by SequenceNr"));
 }
 void GetBookEntriesInIdOrder(std::vector<RBookEntry> *list)
 {
-    ReadEntries(false, list, QStringLiteral("order by BookEntryId"));
+    ReadEntries(TBookkeeping::SingleEntry, list, QStringLiteral("order by BookEntryId"));
 }
 void GetDBookEntries(std::vector<RBookEntry> *list)
 {
-    ReadEntries(true, list, QStringLiteral("order by SequenceNr"));
+    ReadEntries(TBookkeeping::DoubleEntry, list, QStringLiteral("order by SequenceNr"));
 }
 void GetDBookEntriesInIdOrder(std::vector<RBookEntry> *list)
 {
-    ReadEntries(true, list, QStringLiteral("order by BookEntryId"));
+    ReadEntries(TBookkeeping::DoubleEntry, list, QStringLiteral("order by BookEntryId"));
 }
 void GetModeBookEntriesTx(TTransaction *tx, std::vector<RBookEntry> *list)
 {
-    const auto &def = BookEntryDef(DoubleMode());
+    const auto &def = BookEntryDef(OpenMode());
     ReadRecordsTx(tx, list, SelectSql(def, QStringLiteral("order by SequenceNr")), KeyAndColumns(def));
 }
 
@@ -182,7 +184,8 @@ void GetBookEntry(int32_t bookEntryId, RBookEntry &entry)
     entry = RBookEntry{};
     entry.BookEntryId = NullId;
     std::vector<RBookEntry> found;
-    ReadEntries(false, &found, QStringLiteral("where BookEntryId = :Id"), {{QStringLiteral("Id"), bookEntryId}});
+    ReadEntries(TBookkeeping::SingleEntry, &found, QStringLiteral("where BookEntryId = :Id"),
+                {{QStringLiteral("Id"), bookEntryId}});
     if (!found.empty())
         entry = found.front();
 }
@@ -190,7 +193,8 @@ void GetBookEntry(int32_t bookEntryId, RBookEntry &entry)
 void GetDBookEntry(int32_t bookEntryId, RBookEntry &entry)
 {
     std::vector<RBookEntry> found;
-    ReadEntries(true, &found, QStringLiteral("where BookEntryId = :Id"), {{QStringLiteral("Id"), bookEntryId}});
+    ReadEntries(TBookkeeping::DoubleEntry, &found, QStringLiteral("where BookEntryId = :Id"),
+                {{QStringLiteral("Id"), bookEntryId}});
     if (!found.empty())
         entry = found.front();
 }
@@ -294,19 +298,19 @@ void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_
 
 int32_t InsertBookEntry(TTransaction *tx, RBookEntry &entry)
 {
-    return Insert(false, tx, entry);
+    return Insert(TBookkeeping::SingleEntry, tx, entry);
 }
 int32_t InsertDBookEntry(TTransaction *tx, RBookEntry &entry)
 {
-    return Insert(true, tx, entry);
+    return Insert(TBookkeeping::DoubleEntry, tx, entry);
 }
 void UpdateBookEntry(TTransaction *tx, const RBookEntry &entry)
 {
-    UpdateRecord(tx, UpdateDef(false), entry);
+    UpdateRecord(tx, UpdateDef(TBookkeeping::SingleEntry), entry);
 }
 void UpdateDBookEntry(TTransaction *tx, const RBookEntry &entry)
 {
-    UpdateRecord(tx, UpdateDef(true), entry);
+    UpdateRecord(tx, UpdateDef(TBookkeeping::DoubleEntry), entry);
 }
 
 void DeleteBookEntry(TTransaction *tx, const RBookEntry &entry)
@@ -367,7 +371,7 @@ void DeleteServicePayments(TTransaction *tx, const RBookEntry &entry)
 
 void GetEntriesPayingLiabilityTx(TTransaction *tx, int32_t liabilityId, std::vector<RBookEntry> *list)
 {
-    const auto &def = BookEntryDef(DoubleMode());
+    const auto &def = BookEntryDef(OpenMode());
     ReadRecordsTx(tx, list, SelectSql(def, QStringLiteral("where LiabilityId = :Id order by SequenceNr")),
                   KeyAndColumns(def), {{QStringLiteral("Id"), liabilityId}});
 }
@@ -382,14 +386,13 @@ void GetServicePaymentsOfEntryTx(TTransaction *tx, int32_t bookEntryId, std::vec
 
 void InsertBookEntriesOfMode(TTransaction *tx, TBookkeeping mode, std::vector<RBookEntry> &entries)
 {
-    const bool doubleEntry = mode == TBookkeeping::DoubleEntry;
     RequireActive(tx);
     std::map<int, int32_t> highest; // by year
     for (RBookEntry &entry : entries) {
         const int year = QDateFromDate(entry.EntryDate).year();
         auto found = highest.find(year);
         if (found == highest.end())
-            found = highest.emplace(year, HighestSequenceOfYear(doubleEntry, tx, entry.EntryDate)).first;
-        found->second = InsertNumbered(doubleEntry, tx, entry, found->second + 1);
+            found = highest.emplace(year, HighestSequenceOfYear(mode, tx, entry.EntryDate)).first;
+        found->second = InsertNumbered(mode, tx, entry, found->second + 1);
     }
 }

@@ -6,9 +6,10 @@
 namespace {
 using RLiability = TLiabilityRec;
 
-TTableDef<RLiability> MakeLiabilityDef(bool doubleEntry)
+TTableDef<RLiability> MakeLiabilityDef(TBookkeeping mode)
 {
-    TTableDef<RLiability> def{doubleEntry ? QStringLiteral("DLiabilities") : QStringLiteral("Liabilities"),
+    TTableDef<RLiability> def{mode == TBookkeeping::DoubleEntry ? QStringLiteral("DLiabilities")
+                                                                : QStringLiteral("Liabilities"),
                               QStringLiteral("LiabilityId"),
                               &RLiability::LiabilityId,
                               {IdCol(QStringLiteral("PartnerId"), &RLiability::PartnerId),
@@ -22,7 +23,7 @@ TTableDef<RLiability> MakeLiabilityDef(bool doubleEntry)
                                PlainAmountCol(QStringLiteral("Payment"), &RLiability::Payment),
                                AmountCol(QStringLiteral("Amount"), &RLiability::Amount),
                                StrCol(QStringLiteral("Description"), &RLiability::Description, 40)}};
-    if (doubleEntry) {
+    if (mode == TBookkeeping::DoubleEntry) {
         def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &RLiability::VoucherTypeId));
         // the item comes before the service
         def.Columns.insert(def.Columns.begin() + 6, IdCol(QStringLiteral("PurposeId"), &RLiability::PurposeId));
@@ -30,49 +31,52 @@ TTableDef<RLiability> MakeLiabilityDef(bool doubleEntry)
     return def;
 }
 
-const TTableDef<RLiability> &LiabilityDef(bool doubleEntry)
+const TTableDef<RLiability> &LiabilityDef(TBookkeeping mode)
 {
-    static const TTableDef<RLiability> single = MakeLiabilityDef(false);
-    static const TTableDef<RLiability> twin = MakeLiabilityDef(true);
-    return doubleEntry ? twin : single;
+    static const TTableDef<RLiability> single = MakeLiabilityDef(TBookkeeping::SingleEntry);
+    static const TTableDef<RLiability> twin = MakeLiabilityDef(TBookkeeping::DoubleEntry);
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }
 
 const TTableDef<RLiability> &ModeDef()
 {
-    return LiabilityDef(dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry);
+    return LiabilityDef(dmDBGlobal->Bookkeeping());
 }
 } // namespace
 
 void GetLiabilities(TLiabilityList *list)
 {
-    ReadRecords(list, SelectSql(LiabilityDef(false), QStringLiteral("order by VoucherNr, LiabilityId")),
-                KeyAndColumns(LiabilityDef(false)));
+    ReadRecords(list,
+                SelectSql(LiabilityDef(TBookkeeping::SingleEntry), QStringLiteral("order by VoucherNr, LiabilityId")),
+                KeyAndColumns(LiabilityDef(TBookkeeping::SingleEntry)));
 }
 
 void GetDLiabilities(TLiabilityList *list)
 {
-    ReadRecords(list, SelectSql(LiabilityDef(true), QStringLiteral("order by VoucherTypeId, VoucherNr, LiabilityId")),
-                KeyAndColumns(LiabilityDef(true)));
+    ReadRecords(list,
+                SelectSql(LiabilityDef(TBookkeeping::DoubleEntry),
+                          QStringLiteral("order by VoucherTypeId, VoucherNr, LiabilityId")),
+                KeyAndColumns(LiabilityDef(TBookkeeping::DoubleEntry)));
 }
 
 void InsertLiability(TTransaction *tx, TLiabilityRec &liability)
 {
-    InsertRecord(tx, LiabilityDef(false), liability);
+    InsertRecord(tx, LiabilityDef(TBookkeeping::SingleEntry), liability);
 }
 
 void InsertDLiability(TTransaction *tx, TLiabilityRec &liability)
 {
-    InsertRecord(tx, LiabilityDef(true), liability);
+    InsertRecord(tx, LiabilityDef(TBookkeeping::DoubleEntry), liability);
 }
 
 void UpdateLiability(TTransaction *tx, const TLiabilityRec &liability)
 {
-    UpdateRecord(tx, LiabilityDef(false), liability);
+    UpdateRecord(tx, LiabilityDef(TBookkeeping::SingleEntry), liability);
 }
 
 void UpdateDLiability(TTransaction *tx, const TLiabilityRec &liability)
 {
-    UpdateRecord(tx, LiabilityDef(true), liability);
+    UpdateRecord(tx, LiabilityDef(TBookkeeping::DoubleEntry), liability);
 }
 
 void DeleteLiability(TTransaction *tx, const TLiabilityRec &liability)

@@ -7,9 +7,10 @@
 namespace {
 using RReceivable = TReceivableRec;
 
-TTableDef<RReceivable> MakeReceivableDef(bool doubleEntry)
+TTableDef<RReceivable> MakeReceivableDef(TBookkeeping mode)
 {
-    TTableDef<RReceivable> def{doubleEntry ? QStringLiteral("DReceivables") : QStringLiteral("Receivables"),
+    TTableDef<RReceivable> def{mode == TBookkeeping::DoubleEntry ? QStringLiteral("DReceivables")
+                                                                 : QStringLiteral("Receivables"),
                                QStringLiteral("ReceivableId"),
                                &RReceivable::ReceivableId,
                                {IdCol(QStringLiteral("PartnerId"), &RReceivable::PartnerId),
@@ -27,7 +28,7 @@ TTableDef<RReceivable> MakeReceivableDef(bool doubleEntry)
                                 BoolCol(QStringLiteral("IsPenaltyStop"), &RReceivable::IsPenaltyStop),
                                 IdCol(QStringLiteral("ReminderId"), &RReceivable::ReminderId),
                                 IdCol(QStringLiteral("PenaltyId"), &RReceivable::PenaltyId)}};
-    if (doubleEntry) {
+    if (mode == TBookkeeping::DoubleEntry) {
         def.Columns.insert(def.Columns.begin(), IdCol(QStringLiteral("VoucherTypeId"), &RReceivable::VoucherTypeId));
         // the item comes after MaturityDate
         def.Columns.insert(def.Columns.begin() + 7, IdCol(QStringLiteral("PurposeId"), &RReceivable::PurposeId));
@@ -35,36 +36,37 @@ TTableDef<RReceivable> MakeReceivableDef(bool doubleEntry)
     return def;
 }
 
-const TTableDef<RReceivable> &ReceivableDef(bool doubleEntry)
+const TTableDef<RReceivable> &ReceivableDef(TBookkeeping mode)
 {
-    static const TTableDef<RReceivable> single = MakeReceivableDef(false);
-    static const TTableDef<RReceivable> twin = MakeReceivableDef(true);
-    return doubleEntry ? twin : single;
+    static const TTableDef<RReceivable> single = MakeReceivableDef(TBookkeeping::SingleEntry);
+    static const TTableDef<RReceivable> twin = MakeReceivableDef(TBookkeeping::DoubleEntry);
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }
 
-bool DoubleEntry()
+TBookkeeping OpenMode()
 {
-    return dmDBGlobal->Bookkeeping() == TBookkeeping::DoubleEntry;
+    return dmDBGlobal->Bookkeeping();
 }
 
-QString ListSql(bool doubleEntry)
+QString ListSql(TBookkeeping mode)
 {
-    return SelectSql(ReceivableDef(doubleEntry), doubleEntry
-                                                     ? QStringLiteral("order by VoucherTypeId, VoucherNr, ReceivableId")
-                                                     : QStringLiteral("order by VoucherNr, ReceivableId"));
+    return SelectSql(ReceivableDef(mode), mode == TBookkeeping::DoubleEntry
+                                              ? QStringLiteral("order by VoucherTypeId, VoucherNr, ReceivableId")
+                                              : QStringLiteral("order by VoucherNr, ReceivableId"));
 }
 
 void SetColumn(TTransaction *tx, int32_t receivableId, const QString &column, const QVariant &value)
 {
     ExecInTx(tx,
              QStringLiteral("update %1 set %2 = :Value where ReceivableId = :Id")
-                 .arg(ReceivableDef(DoubleEntry()).Table, column),
+                 .arg(ReceivableDef(OpenMode()).Table, column),
              {{QStringLiteral("Value"), value}, {QStringLiteral("Id"), IdParam(receivableId)}});
 }
 
 QString PaymentsTable()
 {
-    return DoubleEntry() ? QStringLiteral("DReceivablePayments") : QStringLiteral("ReceivablePayments");
+    return OpenMode() == TBookkeeping::DoubleEntry ? QStringLiteral("DReceivablePayments")
+                                                   : QStringLiteral("ReceivablePayments");
 }
 
 const TColumns<TServicePaymentRec> &PaymentColumns()
@@ -79,47 +81,49 @@ const TColumns<TServicePaymentRec> &PaymentColumns()
 
 void GetReceivables(TReceivableList *list)
 {
-    ReadRecords(list, ListSql(false), KeyAndColumns(ReceivableDef(false)));
+    ReadRecords(list, ListSql(TBookkeeping::SingleEntry), KeyAndColumns(ReceivableDef(TBookkeeping::SingleEntry)));
 }
 
 void GetReceivablesTx(TTransaction *tx, TReceivableList *list)
 {
-    ReadRecordsTx(tx, list, ListSql(false), KeyAndColumns(ReceivableDef(false)));
+    ReadRecordsTx(tx, list, ListSql(TBookkeeping::SingleEntry),
+                  KeyAndColumns(ReceivableDef(TBookkeeping::SingleEntry)));
 }
 
 void GetDReceivables(TReceivableList *list)
 {
-    ReadRecords(list, ListSql(true), KeyAndColumns(ReceivableDef(true)));
+    ReadRecords(list, ListSql(TBookkeeping::DoubleEntry), KeyAndColumns(ReceivableDef(TBookkeeping::DoubleEntry)));
 }
 
 void GetDReceivablesTx(TTransaction *tx, TReceivableList *list)
 {
-    ReadRecordsTx(tx, list, ListSql(true), KeyAndColumns(ReceivableDef(true)));
+    ReadRecordsTx(tx, list, ListSql(TBookkeeping::DoubleEntry),
+                  KeyAndColumns(ReceivableDef(TBookkeeping::DoubleEntry)));
 }
 
 void InsertReceivable(TTransaction *tx, TReceivableRec &receivable)
 {
-    InsertRecord(tx, ReceivableDef(false), receivable);
+    InsertRecord(tx, ReceivableDef(TBookkeeping::SingleEntry), receivable);
 }
 
 void InsertDReceivable(TTransaction *tx, TReceivableRec &receivable)
 {
-    InsertRecord(tx, ReceivableDef(true), receivable);
+    InsertRecord(tx, ReceivableDef(TBookkeeping::DoubleEntry), receivable);
 }
 
 void UpdateReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    UpdateRecord(tx, ReceivableDef(false), receivable);
+    UpdateRecord(tx, ReceivableDef(TBookkeeping::SingleEntry), receivable);
 }
 
 void UpdateDReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    UpdateRecord(tx, ReceivableDef(true), receivable);
+    UpdateRecord(tx, ReceivableDef(TBookkeeping::DoubleEntry), receivable);
 }
 
 void DeleteReceivable(TTransaction *tx, const TReceivableRec &receivable)
 {
-    DeleteRecord(tx, ReceivableDef(DoubleEntry()), receivable);
+    DeleteRecord(tx, ReceivableDef(OpenMode()), receivable);
 }
 
 void UpdateReceivableVoucherNr(TTransaction *tx, int32_t receivableId, int32_t voucherNr)

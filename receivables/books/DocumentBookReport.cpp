@@ -91,10 +91,9 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
         .Align(Qt::AlignRight | Qt::AlignVCenter);
 
     auto &columns = Report.AddBand(TBandKind::ColumnHeader, QStringLiteral("ColumnHeader1"), 12);
-    const QString invoiceTitle =
-        header.DoubleEntry ? QStringLiteral("Variabilný\nsymbol") : QStringLiteral("Číslo\nfaktúry");
-    const QString issueTitle =
-        header.DoubleEntry ? QStringLiteral("Dátum\nzaúčtovania") : QStringLiteral("Dátum\nvystavenia");
+    const bool doubleEntry = header.Mode == TBookkeeping::DoubleEntry;
+    const QString invoiceTitle = doubleEntry ? QStringLiteral("Variabilný\nsymbol") : QStringLiteral("Číslo\nfaktúry");
+    const QString issueTitle = doubleEntry ? QStringLiteral("Dátum\nzaúčtovania") : QStringLiteral("Dátum\nvystavenia");
     const QString titles[] = {QStringLiteral("Číslo\ndokladu"),
                               invoiceTitle,
                               QStringLiteral("Partner"),
@@ -193,12 +192,12 @@ QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &i
     return lines.join(QStringLiteral("\r\n"));
 }
 
-TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, bool doubleEntry)
+TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, TBookkeeping mode)
 {
     TFocRec foc;
     GetFoc(&foc);
     return {CurrentDatabase.Name, AddressBlockWithIds(foc.Street, foc.StreetNr, foc.ZIP, foc.City, foc.ICO, foc.DIC),
             QStringLiteral("Účt. obdobie:  ") +
                 DayRangeTextOfPickers(*period.dtFromPeriod, *period.dtToPeriod, *period.chkbxToPeriod),
-            filter, doubleEntry};
+            filter, mode};
 }

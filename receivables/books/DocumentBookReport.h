@@ -6,6 +6,7 @@
 // rule closing the columns. One template; a book gives its title, its
 // dataset and where the title sits without a filter line.
 
+#include "db/Bookkeeping.h"
 #include "platform/report/Report.h"
 #include "receivables/books/DocumentBookLines.h"
 
@@ -20,7 +21,7 @@ struct TDocumentBookHeader {
     QString FocAddress;
     QString Period; // "Účt. obdobie:  01.01. - 31.12.2011"
     QString Filter; // empty: no filter line, the title moves down
-    bool DoubleEntry = false;
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
 };
 
 struct TDocumentBookForm {
@@ -49,4 +50,4 @@ QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &i
 
 // The page header of the open database's association over the period's
 // pickers.
-TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, bool doubleEntry);
+TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, TBookkeeping mode);

@@ -8,7 +8,7 @@ int TDocumentColumns::ColumnOf(TDocumentColumn column) const
     return found == Shown.end() ? -1 : static_cast<int>(found - Shown.begin());
 }
 
-const TDocumentColumns &DocumentColumnsOf(bool doubleEntry)
+const TDocumentColumns &DocumentColumnsOf(TBookkeeping mode)
 {
     using C = TDocumentColumn;
     static const TDocumentColumns single{{C::Number, C::InvoiceNr, C::Partner, C::Description, C::Payment, C::IssueDate,
@@ -19,5 +19,5 @@ const TDocumentColumns &DocumentColumnsOf(bool doubleEntry)
                                         C::MaturityDate, C::Paid, C::Remaining},
                                        {"Číslo dokladu", "Dátum", "Variabilný symbol", "Partner", "Predmet fakturácie",
                                         "Suma", "Dátum splatnosti", "Uhradené", "Zostáva uhradiť"}};
-    return doubleEntry ? twin : single;
+    return mode == TBookkeeping::DoubleEntry ? twin : single;
 }

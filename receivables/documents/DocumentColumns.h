@@ -2,6 +2,8 @@
 // The columns of the receivables' and the liabilities' lists: what each
 // shows, their order and captions in single and in double entry.
 
+#include "db/Bookkeeping.h"
+
 #include <array>
 
 // What a column of the list shows (its position differs by mode).
@@ -24,4 +26,4 @@ struct TDocumentColumns {
     int ColumnOf(TDocumentColumn column) const;
 };
 
-const TDocumentColumns &DocumentColumnsOf(bool doubleEntry);
+const TDocumentColumns &DocumentColumnsOf(TBookkeeping mode);

@@ -13,13 +13,14 @@ const TDocumentVoucher KNewIssuedInvoice{KIssuedInvoice,   dfIssuedInvoices,  "V
 const TDocumentVoucher KNewOtherReceivable{KOtherReceivable, dfOtherReceivables, "Iné pohľadávky", "actnNewReceivable",
                                            "Iná pohľadávka", "Iná &pohľadávka",  0xF7FFF7};
 
-TDocumentKind LiabilityKind(bool doubleEntry)
+TDocumentKind LiabilityKind(TBookkeeping mode)
 {
-    return {doubleEntry,
+    const bool doubleEntry = mode == TBookkeeping::DoubleEntry;
+    return {mode,
             nkLiability,
             doubleEntry ? "frmDLiabilities" : "frmLiabilities",
             doubleEntry ? "dlgDLiability" : "dlgLiability",
-            DocumentColumnsOf(doubleEntry),
+            DocumentColumnsOf(mode),
             "ZÁVÄZKY",
             "Záväzky",
             "Nový záväzok",
@@ -42,13 +43,14 @@ TDocumentKind LiabilityKind(bool doubleEntry)
                         : +[](int32_t nr, int32_t) { return LiabilityNumberText(nr); }};
 }
 
-TDocumentKind ReceivableKind(bool doubleEntry)
+TDocumentKind ReceivableKind(TBookkeeping mode)
 {
-    return {doubleEntry,
+    const bool doubleEntry = mode == TBookkeeping::DoubleEntry;
+    return {mode,
             nkReceivable,
             doubleEntry ? "frmDReceivables" : "frmReceivables",
             doubleEntry ? "dlgDReceivable" : "dlgReceivable",
-            DocumentColumnsOf(doubleEntry),
+            DocumentColumnsOf(mode),
             "POHĽADÁVKY",
             "Pohľadávky",
             "Nová pohľadávka",
@@ -75,34 +77,34 @@ TDocumentKind ReceivableKind(bool doubleEntry)
 
 const TDocumentKind &SingleEntryLiabilities()
 {
-    static const TDocumentKind kind = LiabilityKind(false);
+    static const TDocumentKind kind = LiabilityKind(TBookkeeping::SingleEntry);
     return kind;
 }
 
 const TDocumentKind &DoubleEntryLiabilities()
 {
-    static const TDocumentKind kind = LiabilityKind(true);
+    static const TDocumentKind kind = LiabilityKind(TBookkeeping::DoubleEntry);
     return kind;
 }
 
-const TDocumentKind &LiabilityKindOf(bool isSingleEntry)
+const TDocumentKind &LiabilityKindOf(TBookkeeping mode)
 {
-    return isSingleEntry ? SingleEntryLiabilities() : DoubleEntryLiabilities();
+    return mode == TBookkeeping::SingleEntry ? SingleEntryLiabilities() : DoubleEntryLiabilities();
 }
 
 const TDocumentKind &SingleEntryReceivables()
 {
-    static const TDocumentKind kind = ReceivableKind(false);
+    static const TDocumentKind kind = ReceivableKind(TBookkeeping::SingleEntry);
     return kind;
 }
 
 const TDocumentKind &DoubleEntryReceivables()
 {
-    static const TDocumentKind kind = ReceivableKind(true);
+    static const TDocumentKind kind = ReceivableKind(TBookkeeping::DoubleEntry);
     return kind;
 }
 
-const TDocumentKind &ReceivableKindOf(bool isSingleEntry)
+const TDocumentKind &ReceivableKindOf(TBookkeeping mode)
 {
-    return isSingleEntry ? SingleEntryReceivables() : DoubleEntryReceivables();
+    return mode == TBookkeeping::SingleEntry ? SingleEntryReceivables() : DoubleEntryReceivables();
 }

@@ -41,7 +41,7 @@ struct TDocumentVoucher {
 };
 
 struct TDocumentKind {
-    bool DoubleEntry;
+    TBookkeeping Mode;
     TNodeKind NodeKind;
     const char *TabName;    // the object names of the tab
     const char *DialogName; // and of the dialog
@@ -65,13 +65,14 @@ struct TDocumentKind {
     const char *JournalName;      // where those entries are
     QString (*NumberText)(int32_t voucherNr, int32_t voucherTypeId); // the document number as shown
 
+    bool InDoubleEntry() const { return Mode == TBookkeeping::DoubleEntry; }
     // The position of the column, -1 where it is not shown.
     int ColumnOf(TDocumentColumn column) const { return Columns.ColumnOf(column); }
 };
 
 const TDocumentKind &SingleEntryLiabilities();
 const TDocumentKind &DoubleEntryLiabilities();
-const TDocumentKind &LiabilityKindOf(bool isSingleEntry);
+const TDocumentKind &LiabilityKindOf(TBookkeeping mode);
 const TDocumentKind &SingleEntryReceivables();
 const TDocumentKind &DoubleEntryReceivables();
-const TDocumentKind &ReceivableKindOf(bool isSingleEntry);
+const TDocumentKind &ReceivableKindOf(TBookkeeping mode);

@@ -76,7 +76,7 @@ bool LineBetween(TDocumentColumn sortedBy, const TDocumentKind &kind, TDateTime 
     if (sortedBy == TDocumentColumn::IssueDate)
         return yearChanges;
     if (sortedBy == TDocumentColumn::Number)
-        return kind.DoubleEntry ? voucherType != nextVoucherType : yearChanges;
+        return kind.InDoubleEntry() ? voucherType != nextVoucherType : yearChanges;
     return false;
 }
 

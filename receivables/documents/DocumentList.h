@@ -136,7 +136,7 @@ template <class TDoc> double DocumentSortKey(const TDoc &doc, TDocumentColumn co
 {
     switch (column) {
     case TDocumentColumn::Number:
-        return doc.VoucherNr + FlagSortOffset(kind.DoubleEntry && doc.VoucherTypeId == kind.Invoice.TypeId);
+        return doc.VoucherNr + FlagSortOffset(kind.InDoubleEntry() && doc.VoucherTypeId == kind.Invoice.TypeId);
     case TDocumentColumn::Payment:
         return doc.Payment;
     case TDocumentColumn::IssueDate:
@@ -208,7 +208,7 @@ QString DocumentSumHint(const TDocumentKind &kind, int32_t voucherNr, int32_t vo
 template <class TDoc> QString DocumentSumHint(const TDoc &doc, const TDocumentKind &kind, const std::vector<TDoc> &docs)
 {
     return DocumentSumHint(kind, doc.VoucherNr, doc.VoucherTypeId, doc.IssueDate,
-                           SumForIdInList(doc.VoucherNr, kind.DoubleEntry ? doc.VoucherTypeId : 0, docs));
+                           SumForIdInList(doc.VoucherNr, kind.InDoubleEntry() ? doc.VoucherTypeId : 0, docs));
 }
 
 // Which actions the tab allows.

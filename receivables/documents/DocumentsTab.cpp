@@ -50,7 +50,7 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
     SetActionCaptions(Text(Kind.New), Text(Kind.Edit), Text(Kind.Delete));
     disconnect(actnNew, nullptr, this, nullptr);
     disconnect(actnEdit, nullptr, this, nullptr);
-    if (!Kind.DoubleEntry)
+    if (!Kind.InDoubleEntry())
         connect(actnNew, &QAction::triggered, this, [this] { NewDocument(0); });
     connect(actnEdit, &QAction::triggered, this, &TDocumentsTab::EditDocument);
     actnEdit->setShortcut(Qt::Key_Return);
@@ -71,7 +71,7 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
 
     const std::vector<QAction *> others{actnCopy, actnEdit, actnDelete, actnPreview, actnPrint};
     TDocumentToolBar bar;
-    if (Kind.DoubleEntry) {
+    if (Kind.InDoubleEntry()) {
         actnNewInvoice = NewAction(pnlForm, Kind.Invoice.ActionName, Text(Kind.Invoice.Action));
         actnNewOther = NewAction(pnlForm, Kind.Other.ActionName, Text(Kind.Other.Action));
         connect(actnNewInvoice, &QAction::triggered, this, [this] { NewDocument(Kind.Invoice.TypeId); });
@@ -99,7 +99,7 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
     cboxThird = filter.Third;
     btnCancelFilter = filter.Cancel;
     ComboAddItem(cboxEntryType, Text(Kind.AllItem), dfAll);
-    if (Kind.DoubleEntry)
+    if (Kind.InDoubleEntry())
         for (const TDocumentVoucher *voucher : {&Kind.Invoice, &Kind.Other})
             ComboAddItem(cboxEntryType, Text(voucher->Filter), voucher->FilterCode);
     ComboAddItem(cboxEntryType, QStringLiteral("Neuhradené"), dfUnpaid);
@@ -131,11 +131,11 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
     lbTotal = DocumentTotalLabel("lbTotal");
     lbPaid = DocumentTotalLabel("lbPaid");
     lbUnpaid = DocumentTotalLabel("lbUnpaid");
-    if (Kind.DoubleEntry)
+    if (Kind.InDoubleEntry())
         totals->addWidget(DocumentGroup(Kind.New, {btnNewInvoice, btnNewOther}));
     totals->addWidget(btnPartners);
     totals->addStretch();
-    if (Kind.DoubleEntry) {
+    if (Kind.InDoubleEntry()) {
         totals->addWidget(DocumentGroup(Kind.Plural, {new QLabel(QStringLiteral("Spolu:")), lbTotal}));
     } else {
         totals->addWidget(new QLabel(Text(Kind.Plural) + QLatin1Char(':')));
@@ -168,7 +168,7 @@ void TDocumentsTab::FillPartnerFilter()
 void TDocumentsTab::Activate()
 {
     ReadLists();
-    if (Kind.DoubleEntry)
+    if (Kind.InDoubleEntry())
         GetAccountPlans(&AccountPlans);
     cboxPartner->clear();
     FillPartnerFilter();
@@ -239,7 +239,7 @@ void SetDocumentCellLook(const TDocumentCellState &cell, const TDocumentFacts &d
         back = DocumentPaymentBack();
     else if (shown == TDocumentColumn::Paid)
         back = DocumentPaidBack();
-    if (cell.Kind.DoubleEntry && cell.Column == 0) {
+    if (cell.Kind.InDoubleEntry() && cell.Column == 0) {
         back = ColorFromBgr(doc.VoucherTypeId == cell.Kind.Invoice.TypeId ? cell.Kind.Invoice.NumberBack
                                                                           : cell.Kind.Other.NumberBack);
         look.TextColor = ShadedColor(back, -170);
@@ -255,7 +255,7 @@ void SetDocumentCellLook(const TDocumentCellState &cell, const TDocumentFacts &d
             look.TextColor = DocumentGreyText();
         break;
     case TDocumentColumn::IssueDate:
-        if (cell.Kind.DoubleEntry && !(doc.IssueDate >= YearStart && doc.IssueDate <= YearEnd))
+        if (cell.Kind.InDoubleEntry() && !(doc.IssueDate >= YearStart && doc.IssueDate <= YearEnd))
             look.TextColor = DocumentGreyText();
         break;
     case TDocumentColumn::Payment:

@@ -145,6 +145,18 @@ template <class TDoc> void SetDocumentCellLook(const TDocumentCellState &cell, c
         look);
 }
 
+// The hooks that the tab of one record type overrides.
+#define HABITRA_DOCUMENTS_TAB_HOOKS(TDoc)                                                                              \
+    void ReadLists() override;                                                                                         \
+    void ReadDocuments() override;                                                                                     \
+    QString PartnerText(const TDoc &doc) const override;                                                               \
+    QString PostingHint(const TDoc &doc) const override;                                                               \
+    TDoc NewOf(int32_t voucherTypeId) const override;                                                                  \
+    TDoc CopyOf(const TDoc &doc) const override;                                                                       \
+    bool EditInDialog() override;                                                                                      \
+    TRenumbered RenumberByDate(TTransaction &tx) override;                                                             \
+    void ShowReport(TReportMode mode, const QStringList &filterTexts) override;
+
 template <class TDoc> class TDocumentsTabOf : public TDocumentsTab {
 public:
     const std::vector<TDoc> &Documents() const { return FDocuments; }
@@ -201,7 +213,7 @@ protected:
         const TDoc &doc = FDocuments[index];
         SetDocumentCellLook({Kind, column, SortColumn(), HasLineBelow(index), palette()}, doc, look);
         const TDocumentColumn shown = Columns.Shown[column];
-        if (shown == TDocumentColumn::Description && Kind.DoubleEntry)
+        if (shown == TDocumentColumn::Description && Kind.InDoubleEntry())
             look.Hint = PostingHint(doc);
         else if (shown == TDocumentColumn::Payment)
             look.Hint = DocumentSumHint(doc, Kind, FDocuments);
@@ -218,4 +230,11 @@ private:
         return [this](const TDoc &doc) { return PartnerText(doc); };
     }
     std::vector<TDoc> &FDocuments;
+};
+
+// The tab of one document kind, a class of its own for each kind (the
+// panel hosts both modes' tabs side by side).
+template <class TTab, const TDocumentKind &(*KindOf)()> class TDocumentsTabOfKind : public TTab {
+public:
+    explicit TDocumentsTabOfKind(QWidget *parent = nullptr) : TTab(KindOf(), parent) {}
 };

@@ -1,16 +1,15 @@
 #include "receivables/liabilities/LiabilitiesPicker.h"
 
 #include "core/rules/DocumentLookups.h"
-#include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 
 #include <QComboBox>
 
-TdlgLiabilities::TdlgLiabilities(QWidget *parent)
+TdlgLiabilities::TdlgLiabilities(TBookkeeping mode, QWidget *parent)
     : TDocumentPicker(QStringLiteral("dlgLiabilities"), QStringLiteral("Záväzky"), QStringLiteral("Uhradiť záväzok"),
                       parent),
-      Tab(NewLiabilitiesTab(DbSettings.IsSingleEntry, this))
+      Tab(NewLiabilitiesTab(mode, this))
 {
     Tab->hide();
     Tab->SortByDateAllowed = false;

@@ -1,10 +1,11 @@
 #pragma once
 // TdlgLiabilities "Záväzky": the liability picker of the book-entry
-// dialogs. It hosts the liabilities tab of the open database's mode at the
+// dialogs. It hosts the liabilities tab of the given mode at the
 // caller's size, opens on the unpaid liabilities (on all of them with the
 // caller's liability selected), and gives the liability chosen with what
 // has been paid of it.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/Liabilities.h"
 
 #include "receivables/documents/DocumentPicker.h"
@@ -14,7 +15,7 @@ class TLiabilitiesTab;
 class TdlgLiabilities : public TDocumentPicker {
     Q_OBJECT
 public:
-    explicit TdlgLiabilities(QWidget *parent = nullptr);
+    explicit TdlgLiabilities(TBookkeeping mode, QWidget *parent = nullptr);
 
     // After OK: the chosen liability with its PaidAmount; LiabilityId -1
     // when no liability was selected.

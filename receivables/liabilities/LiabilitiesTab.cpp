@@ -16,9 +16,9 @@ TLiabilitiesTab::TLiabilitiesTab(const TDocumentKind &kind, QWidget *parent)
 {
 }
 
-TLiabilitiesTab *NewLiabilitiesTab(bool isSingleEntry, QWidget *parent)
+TLiabilitiesTab *NewLiabilitiesTab(TBookkeeping mode, QWidget *parent)
 {
-    if (isSingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         return new TfrmLiabilities(parent);
     return new TfrmDLiabilities(parent);
 }
@@ -71,7 +71,7 @@ bool TLiabilitiesTab::EditInDialog()
 
 TRenumbered TLiabilitiesTab::RenumberByDate(TTransaction &tx)
 {
-    return SortAndRenumberLiabilities(&tx, Partners, LiabilityList, [this] { Reload(ReloadKeepSelection); });
+    return SortAndRenumberLiabilities(&tx, Kind.Mode, Partners, LiabilityList, [this] { Reload(ReloadKeepSelection); });
 }
 
 void TLiabilitiesTab::ShowReport(TReportMode mode, const QStringList &filterTexts)

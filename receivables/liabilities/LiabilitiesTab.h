@@ -20,28 +20,11 @@ public:
     TLiabilityList LiabilityList;
 
 protected:
-    void ReadLists() override;
-    void ReadDocuments() override;
-    QString PartnerText(const TLiabilityRec &liability) const override;
-    QString PostingHint(const TLiabilityRec &liability) const override;
-    TLiabilityRec NewOf(int32_t voucherTypeId) const override;
-    TLiabilityRec CopyOf(const TLiabilityRec &liability) const override;
-    bool EditInDialog() override;
-    TRenumbered RenumberByDate(TTransaction &tx) override;
-    void ShowReport(TReportMode mode, const QStringList &filterTexts) override;
+    HABITRA_DOCUMENTS_TAB_HOOKS(TLiabilityRec)
 };
 
-class TfrmLiabilities : public TLiabilitiesTab {
-    Q_OBJECT
-public:
-    explicit TfrmLiabilities(QWidget *parent = nullptr) : TLiabilitiesTab(SingleEntryLiabilities(), parent) {}
-};
+using TfrmLiabilities = TDocumentsTabOfKind<TLiabilitiesTab, SingleEntryLiabilities>;
+using TfrmDLiabilities = TDocumentsTabOfKind<TLiabilitiesTab, DoubleEntryLiabilities>;
 
-class TfrmDLiabilities : public TLiabilitiesTab {
-    Q_OBJECT
-public:
-    explicit TfrmDLiabilities(QWidget *parent = nullptr) : TLiabilitiesTab(DoubleEntryLiabilities(), parent) {}
-};
-
-// The tab of the open database's bookkeeping mode.
-TLiabilitiesTab *NewLiabilitiesTab(bool isSingleEntry, QWidget *parent = nullptr);
+// The tab of the bookkeeping mode.
+TLiabilitiesTab *NewLiabilitiesTab(TBookkeeping mode, QWidget *parent = nullptr);

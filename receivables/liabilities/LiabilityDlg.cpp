@@ -59,7 +59,7 @@ TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &lia
 
 void TLiabilityDlg::BuildForm()
 {
-    const bool other = Mode.DoubleEntry && Liability.VoucherTypeId == KOtherLiability;
+    const bool other = Mode.InDoubleEntry() && Liability.VoucherTypeId == KOtherLiability;
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("grpbxLiability"));
     TFormGrid grid(box);
@@ -69,11 +69,11 @@ void TLiabilityDlg::BuildForm()
     edInvoiceNr = grid.Edit("edInvoiceNr",
                             other ? QStringLiteral("Variabilný symbol") : QStringLiteral("Číslo faktúry (VS)"), row);
     edVoucherNr = grid.Edit("edVoucherNr", QStringLiteral("Číslo dokladu"), row++, 2);
-    dtIssueDate =
-        grid.Date("dtIssueDate", Mode.DoubleEntry ? QStringLiteral("Zaúčtované dňa") : QStringLiteral("Vystavené dňa"),
-                  QStringLiteral("dd.MM.yyyy"), row);
+    dtIssueDate = grid.Date("dtIssueDate",
+                            Mode.InDoubleEntry() ? QStringLiteral("Zaúčtované dňa") : QStringLiteral("Vystavené dňa"),
+                            QStringLiteral("dd.MM.yyyy"), row);
     dtMaturityDate = grid.Date("dtMaturityDate", QStringLiteral("Splatné dňa"), QStringLiteral("dd.MM.yyyy"), row++, 2);
-    if (Mode.DoubleEntry)
+    if (Mode.InDoubleEntry())
         cboxPurpose = grid.Combo("cboxPurpose", QStringLiteral("Účt. položka"), row++, 0, 3);
     cboxService = grid.Combo("cboxService", QStringLiteral("Služba"), row++, 0, 3);
     dtFromPeriod = grid.Date("dtFromPeriod", QStringLiteral("Za obdobie"), KMonthFormat, row);
@@ -179,12 +179,12 @@ void TLiabilityDlg::ShowLiability()
     {
         const TFlagScope loading(Loading);
         GetServices(&FServices);
-        if (Mode.DoubleEntry) {
+        if (Mode.InDoubleEntry()) {
             GetDPurposes(&FPurposes);
             GetPurposeServices(&FLinks);
         }
         QString caption = QStringLiteral("Záväzok");
-        if (Mode.DoubleEntry)
+        if (Mode.InDoubleEntry())
             caption = Liability.VoucherTypeId == KOtherLiability ? QStringLiteral("Iný záväzok")
                                                                  : QStringLiteral("Prijatá faktúra");
         if (Liability.LiabilityId >= 0)
@@ -234,7 +234,7 @@ void TLiabilityDlg::FillServices()
 {
     const int kept = ComboSelectedId(cboxService);
     cboxService->clear();
-    if (!Mode.DoubleEntry) {
+    if (!Mode.InDoubleEntry()) {
         FillComboIdName(cboxService, FServices, &TServiceRec::ServiceId, &TServiceRec::Name);
         return;
     }

@@ -72,7 +72,7 @@ TLiabilityRec PrepareCopyOfLiability(const TLiabilityRec &source, TDateTime toda
 
 int32_t DrawLiabilityNumber(const TLiabilityRec &l, const TLiabilityList &liabilities, const TDocumentKind &mode)
 {
-    return mode.DoubleEntry
+    return mode.InDoubleEntry()
                ? NextDLiabilityDocNumber(l.PartnerId, l.InvoiceNr, l.VoucherTypeId, -2, liabilities, l.IssueDate)
                : NextLiabilityDocNumber(l.PartnerId, l.InvoiceNr, liabilities, -2, l.IssueDate);
 }
@@ -82,7 +82,7 @@ const TLiabilityRec *FindLiabilityOfPartnerAtDate(int32_t partnerId, TDateTime i
 {
     for (const auto &l : liabilities)
         if (l.PartnerId == partnerId && l.IssueDate == issueDate &&
-            (!mode.DoubleEntry || l.VoucherTypeId == voucherTypeId))
+            (!mode.InDoubleEntry() || l.VoucherTypeId == voucherTypeId))
             return &l;
     return nullptr;
 }
@@ -126,7 +126,7 @@ TCheckResult CheckLiability(const TLiabilityInput &in, const TServiceList &servi
     if (in.MaturityDate < in.IssueDate)
         return TRefusal{&R::MaturityDate, QStringLiteral("Zadajte dátum od ") +
                                               QDateFromDate(in.IssueDate).toString(QStringLiteral("dd.MM.yyyy"))};
-    if (mode.DoubleEntry && in.PurposeId < 0)
+    if (mode.InDoubleEntry() && in.PurposeId < 0)
         return TRefusal{&R::PurposeId, KEnterSomething};
     if (in.ServiceId < 0)
         return TRefusal{&R::ServiceId, KEnterSomething};

@@ -21,15 +21,15 @@ void ReadLiabilitiesWithPayments(const TDocumentKind &kind, TLiabilityList &liab
 
 void ReadLiabilitiesOfKind(TLiabilityList &liabilities, const TDocumentKind &kind)
 {
-    kind.DoubleEntry ? GetDLiabilities(&liabilities) : GetLiabilities(&liabilities);
+    kind.InDoubleEntry() ? GetDLiabilities(&liabilities) : GetLiabilities(&liabilities);
 }
 
 void InsertLiabilityOfKind(TTransaction &tx, TLiabilityRec &liability, const TDocumentKind &kind)
 {
-    kind.DoubleEntry ? InsertDLiability(&tx, liability) : InsertLiability(&tx, liability);
+    kind.InDoubleEntry() ? InsertDLiability(&tx, liability) : InsertLiability(&tx, liability);
 }
 
 void UpdateLiabilityOfKind(TTransaction &tx, const TLiabilityRec &liability, const TDocumentKind &kind)
 {
-    kind.DoubleEntry ? UpdateDLiability(&tx, liability) : UpdateLiability(&tx, liability);
+    kind.InDoubleEntry() ? UpdateDLiability(&tx, liability) : UpdateLiability(&tx, liability);
 }

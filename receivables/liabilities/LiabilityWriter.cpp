@@ -30,7 +30,7 @@ int32_t ExpensePurposeOfService(int32_t serviceId, const TDocumentKind &mode)
     std::vector<TPurposeServiceRec> links;
     GetPurposeServices(&links);
     std::vector<TPurposeRec> purposes;
-    if (mode.DoubleEntry) {
+    if (mode.InDoubleEntry()) {
         GetDPurposes(&purposes);
         return MoneyLookupsDetail::OnlyLinkedPurpose(serviceId, links, purposes, [](const auto &) { return true; });
     }
@@ -50,7 +50,7 @@ void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, co
     if (entries.empty())
         return;
     const int32_t purposeId = ExpensePurposeOfService(liability.ServiceId, mode);
-    const QString description = LiabilityText(liability, partners).left(60);
+    const QString description = LiabilityText(mode.Mode, liability, partners).left(60);
     for (TBookEntryRec &entry : entries) {
         std::vector<TServicePaymentRec> splits;
         GetServicePaymentsOfEntryTx(&tx, entry.BookEntryId, &splits);
@@ -62,7 +62,7 @@ void PropagateToBookEntries(TTransaction &tx, const TLiabilityRec &liability, co
         entry.FromPeriod = liability.FromPeriod;
         entry.ToPeriod = liability.ToPeriod;
         entry.Description = description;
-        mode.DoubleEntry ? UpdateDBookEntry(&tx, entry) : UpdateBookEntry(&tx, entry);
+        mode.InDoubleEntry() ? UpdateDBookEntry(&tx, entry) : UpdateBookEntry(&tx, entry);
         DeleteServicePayments(&tx, entry);
         InsertServicePayment(&tx, {entry.BookEntryId, liability.ServiceId, entry.Payment});
     }

@@ -13,8 +13,7 @@
 #include "receivables/penalization/listing/PenalDocuments.h"
 #include "receivables/penalization/listing/PenalListing.h"
 
-TPenalizationSession::TPenalizationSession(TBookkeeping mode)
-    : Mode(mode), SingleEntry(mode == TBookkeeping::SingleEntry)
+TPenalizationSession::TPenalizationSession(TBookkeeping mode) : Mode(mode)
 {
     FRun = std::make_unique<TPenalization>(In, TPenalSettings{}, TPenalYear{YearStart, YearEnd});
 }
@@ -29,7 +28,7 @@ void TPenalizationSession::LoadAll()
 void TPenalizationSession::ReloadReceivables()
 {
     In.Receivables.clear();
-    if (SingleEntry)
+    if (Mode == TBookkeeping::SingleEntry)
         GetReceivables(&In.Receivables);
     else
         GetDReceivables(&In.Receivables);
@@ -121,7 +120,7 @@ TPenaltyRec TPenalizationSession::NewPenalty(int32_t ownerId, bool forgiven, TDa
 
 void TPenalizationSession::InsertCharge(TTransaction &tx, TReceivableRec &receivable, int32_t serviceId)
 {
-    if (SingleEntry)
+    if (Mode == TBookkeeping::SingleEntry)
         InsertReceivable(&tx, receivable);
     else
         InsertDReceivable(&tx, receivable);
@@ -131,7 +130,7 @@ void TPenalizationSession::InsertCharge(TTransaction &tx, TReceivableRec &receiv
     split.Payment = receivable.Payment;
     InsertReceivablePayment(&tx, split);
     In.Receivables.clear();
-    if (SingleEntry)
+    if (Mode == TBookkeeping::SingleEntry)
         GetReceivablesTx(&tx, &In.Receivables);
     else
         GetDReceivablesTx(&tx, &In.Receivables);
@@ -184,8 +183,8 @@ int32_t TPenalizationSession::IssueReminder(const TReminderRec &chosen)
         TReceivableRec feeReceivable;
         feeReceivable.ReceivableId = -1;
         if (fee != 0) {
-            const TChargeReceivable charge{SingleEntry, DbSettings.ReminderFee_PurposeId,      Run.CalcToDate, YearEnd,
-                                           fee,         ReminderFeeDescription(Run.CalcToDate)};
+            const TChargeReceivable charge{Mode, DbSettings.ReminderFee_PurposeId,      Run.CalcToDate, YearEnd,
+                                           fee,  ReminderFeeDescription(Run.CalcToDate)};
             feeReceivable = OwnerChargeReceivable(*owner, charge, In.Receivables);
             InsertCharge(tx, feeReceivable, DbSettings.ReminderFee_ServiceId);
             ComputeAll();
@@ -220,7 +219,7 @@ int32_t TPenalizationSession::IssuePenalty(const TPenaltyRec &chosen)
         }
         if (!notice.IsForgiven) {
             const TChargeReceivable charge{
-                SingleEntry,    DbSettings.Penalty_PurposeId,
+                Mode,           DbSettings.Penalty_PurposeId,
                 Run.CalcToDate, YearEnd,
                 notice.Penalty, PenaltyReceivableDescription(penalizeFrom, YearStart, Run.CalcToDate)};
             TReceivableRec receivable = OwnerChargeReceivable(*owner, charge, In.Receivables);

@@ -18,7 +18,6 @@ public:
     explicit TPenalizationSession(TBookkeeping mode);
 
     const TBookkeeping Mode;
-    const bool SingleEntry;
     TPenalInputs In;
     std::vector<TEntryRec> Entries;
     std::vector<TReminderRec> Reminders; // by CalcToDate, then id

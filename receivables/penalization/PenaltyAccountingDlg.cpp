@@ -40,15 +40,15 @@ QComboBox *PostingCombo(QWidget *parent, const QString &name)
 } // namespace
 
 TdlgPenaltyAccounting::TdlgPenaltyAccounting(TPostingKind kind, TBookkeeping mode, QWidget *parent)
-    : QDialog(parent), Kind(kind), IsReminderFee(kind == TPostingKind::ReminderFee), Mode(mode),
-      SingleEntry(mode == TBookkeeping::SingleEntry)
+    : QDialog(parent), Kind(kind), IsReminderFee(kind == TPostingKind::ReminderFee), Mode(mode)
 {
-    setObjectName(SingleEntry ? QStringLiteral("dlgPenaltyAccounting") : QStringLiteral("dlgPenaltyDAccounting"));
+    setObjectName(Mode == TBookkeeping::SingleEntry ? QStringLiteral("dlgPenaltyAccounting")
+                                                    : QStringLiteral("dlgPenaltyDAccounting"));
     setWindowTitle(QStringLiteral("Nastavenie zaúčtovania"));
     grpbxPosting = new QGroupBox(PostingCaption(kind), this);
     grpbxPosting->setObjectName(QStringLiteral("grpbxPosting"));
     auto *grid = new QGridLayout(grpbxPosting);
-    if (!SingleEntry) {
+    if (Mode == TBookkeeping::DoubleEntry) {
         lbPurpose = new QLabel(QStringLiteral("Účt. položka"), grpbxPosting);
         lbPurpose->setObjectName(QStringLiteral("lbPurpose"));
         cboxPurpose = PostingCombo(grpbxPosting, QStringLiteral("cboxPurpose"));
@@ -83,7 +83,7 @@ void TdlgPenaltyAccounting::showEvent(QShowEvent *event)
     const TPosting stored = StoredPosting(Kind, DbSettings);
     FLists = TPostingLists{};
     GetServices(&FLists.Services);
-    if (SingleEntry) {
+    if (Mode == TBookkeeping::SingleEntry) {
         FillServices(stored.ServiceId);
     } else {
         GetDPurposes(&FLists.Purposes);
@@ -95,12 +95,12 @@ void TdlgPenaltyAccounting::showEvent(QShowEvent *event)
         FillServices(stored.ServiceId);
     }
     btnOK->setEnabled(!IsLockedYear);
-    (SingleEntry ? cboxService : cboxPurpose)->setFocus();
+    (Mode == TBookkeeping::SingleEntry ? cboxService : cboxPurpose)->setFocus();
 }
 
 void TdlgPenaltyAccounting::FillServices(int32_t storedServiceId)
 {
-    const TServiceList services = SingleEntry
+    const TServiceList services = Mode == TBookkeeping::SingleEntry
                                       ? SingleEntryPostingServices(FLists.Services)
                                       : LinkedServices(ComboSelectedId(cboxPurpose), FLists.Links, FLists.Services);
     FillComboIdName(cboxService, services, &TServiceRec::ServiceId, &TServiceRec::Name);
@@ -116,7 +116,7 @@ void TdlgPenaltyAccounting::btnOKClick()
         ShowWriteRefused(InvalidValueMessage(label->text(), SEnterSomeValue), this);
     };
     TPosting posting;
-    if (!SingleEntry) {
+    if (Mode == TBookkeeping::DoubleEntry) {
         posting.PurposeId = ComboSelectedId(cboxPurpose);
         if (posting.PurposeId == -1)
             return refuse(cboxPurpose, lbPurpose);
@@ -139,8 +139,9 @@ void TdlgPenaltyAccounting::btnOKClick()
 
 bool EnsurePostingSet(TPostingKind kind, QWidget *parent)
 {
-    if (IsStoredPostingSet(kind))
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    if (IsStoredPostingSet(kind, mode))
         return true;
-    TdlgPenaltyAccounting dialog(kind, DbSettings.Bookkeeping(), parent);
+    TdlgPenaltyAccounting dialog(kind, mode, parent);
     return dialog.exec() == QDialog::Accepted;
 }

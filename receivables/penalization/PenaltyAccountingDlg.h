@@ -23,7 +23,6 @@ public:
     const TPostingKind Kind;
     const bool IsReminderFee;
     const TBookkeeping Mode;
-    const bool SingleEntry;
     QGroupBox *grpbxPosting;
     QLabel *lbPurpose = nullptr; // "Účt. položka", double entry only
     QComboBox *cboxPurpose = nullptr;

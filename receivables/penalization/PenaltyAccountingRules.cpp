@@ -97,9 +97,8 @@ bool IsPostingSet(TBookkeeping mode, const TPosting &posting, const TPostingList
            });
 }
 
-bool IsStoredPostingSet(TPostingKind kind)
+bool IsStoredPostingSet(TPostingKind kind, TBookkeeping mode)
 {
-    const TBookkeeping mode = DbSettings.Bookkeeping();
     TPostingLists lists;
     GetServices(&lists.Services);
     if (mode == TBookkeeping::DoubleEntry) {

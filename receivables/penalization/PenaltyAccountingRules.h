@@ -50,7 +50,7 @@ struct TPostingLists {
 // service exists and the item is linked to it.
 bool IsPostingSet(TBookkeeping mode, const TPosting &posting, const TPostingLists &lists);
 // The same for the stored posting of the open database.
-bool IsStoredPostingSet(TPostingKind kind);
+bool IsStoredPostingSet(TPostingKind kind, TBookkeeping mode);
 
 // Writes the posting (the item only in double entry) in the caller's unit
 // of work; the program's copy is changed once it is committed.

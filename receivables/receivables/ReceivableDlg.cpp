@@ -83,7 +83,7 @@ QString ToMonthFormat(TDateTime fromMonth)
 
 TdlgReceivable::TdlgReceivable(const TDocumentKind &kind, QWidget *parent) : QDialog(parent), FKind(kind)
 {
-    const bool doubleEntry = kind.DoubleEntry;
+    const bool doubleEntry = kind.InDoubleEntry();
     setObjectName(doubleEntry ? QStringLiteral("dlgDReceivable") : QStringLiteral("dlgReceivable"));
     setWindowTitle(QStringLiteral("Pohľadávka"));
 
@@ -227,7 +227,7 @@ void TdlgReceivable::showEvent(QShowEvent *event)
 void TdlgReceivable::FormShow()
 {
     const TFlagScope loading(FLoading);
-    const bool doubleEntry = FKind.DoubleEntry;
+    const bool doubleEntry = FKind.InDoubleEntry();
     dtIssueDate->SetMaxDate(IncMonth(UpperDateBound(), 12));
     dtMaturityDate->SetMaxDate(IncMonth(UpperDateBound(), 24));
     dtFrom->SetMaxDate(LastPickableMonth());
@@ -309,7 +309,7 @@ TReceivableForm TdlgReceivable::ReadForm() const
     form.VoucherNr = Receivable.VoucherNr;
     form.IssueDate = dtIssueDate->Date();
     form.MaturityDate = dtMaturityDate->Date();
-    form.PurposeId = FKind.DoubleEntry ? ComboSelectedId(cboxPurpose) : -1;
+    form.PurposeId = FKind.InDoubleEntry() ? ComboSelectedId(cboxPurpose) : -1;
     form.ServiceId = ComboSelectedId(cboxService);
     form.ServiceEnabled = cboxService->isEnabled();
     form.FromMonth = StartOfMonth(dtFrom->Date());
@@ -355,7 +355,7 @@ void TdlgReceivable::FillPurposeCombo(const TReceivableForm &form)
 
 void TdlgReceivable::ServiceRefresh()
 {
-    const bool doubleEntry = FKind.DoubleEntry;
+    const bool doubleEntry = FKind.InDoubleEntry();
     TReceivableForm form = ReadForm();
     if (doubleEntry)
         FillPurposeCombo(form);
@@ -512,7 +512,7 @@ void TdlgReceivable::OpenCalculator()
 
 bool TdlgReceivable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edPayment && event->type() == QEvent::MouseButtonPress && FKind.DoubleEntry &&
+    if (watched == edPayment && event->type() == QEvent::MouseButtonPress && FKind.InDoubleEntry() &&
         edPayment->isReadOnly() && edPayment->text().isEmpty() && btnBreakdown->isEnabled()) {
         btnBreakdownClick();
         return true;

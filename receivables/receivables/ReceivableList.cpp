@@ -29,7 +29,7 @@ TReceivableRec NewReceivableRecord(const TDocumentKind &kind, int32_t voucherTyp
     r.VoucherTypeId = voucherTypeId;
     r.PartnerId = -1;
     r.OwnerId = -1;
-    r.PurposeId = kind.DoubleEntry ? -1 : 0;
+    r.PurposeId = kind.InDoubleEntry() ? -1 : 0;
     SetNewDocumentDates(r, today);
     r.Payment = NullAmount;
     r.IsPenalizable = true;
@@ -84,6 +84,6 @@ void ReadReceivablesWithPayments(const TDocumentKind &kind, TReceivableList &rec
                                  std::vector<TBookEntryRec> &paymentEntries)
 {
     GetReceivablePaymentEntries(&paymentEntries);
-    kind.DoubleEntry ? GetDReceivables(&receivables) : GetReceivables(&receivables);
+    kind.InDoubleEntry() ? GetDReceivables(&receivables) : GetReceivables(&receivables);
     SetReceivablePaidAmounts(receivables, paymentEntries);
 }

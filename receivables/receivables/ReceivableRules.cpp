@@ -28,7 +28,7 @@ constexpr int32_t KStatementPaymentPurposeId = 3;
 
 bool IsDoubleEntryForm(const TReceivableForm &form)
 {
-    return form.Kind->DoubleEntry;
+    return form.Kind->InDoubleEntry();
 }
 
 const TServiceRec *ServiceOfId(int32_t id, const TServiceList &services)
@@ -58,7 +58,7 @@ QString ClosedYearReason(const char *what, TDateTime date)
 TReceivableLists LoadReceivableLists(const TDocumentKind &kind)
 {
     TReceivableLists lists;
-    if (kind.DoubleEntry) {
+    if (kind.InDoubleEntry()) {
         GetDReceivables(&lists.Receivables);
         GetDPurposes(&lists.Purposes);
     } else {
@@ -93,8 +93,8 @@ TReceivableForm FormOfReceivable(const TDocumentKind &kind, const TReceivableRec
     form.VoucherNr = rec.VoucherNr;
     form.IssueDate = rec.IssueDate;
     form.MaturityDate = rec.MaturityDate;
-    form.PurposeId = kind.DoubleEntry ? rec.PurposeId : -1;
-    if (!kind.DoubleEntry && rec.IsStatement)
+    form.PurposeId = kind.InDoubleEntry() ? rec.PurposeId : -1;
+    if (!kind.InDoubleEntry() && rec.IsStatement)
         form.ServiceId = KStatementServiceId;
     else
         form.ServiceId = rows.empty() ? -1 : FirstServiceIdOfReceivableSplits(rows);
@@ -341,7 +341,7 @@ TServicePaymentList StoredReceivableRows(const TReceivableForm &form, const TRec
 
 void WriteReceivable(TTransaction *tx, const TDocumentKind &kind, TReceivableRec &rec, const TServicePaymentList &rows)
 {
-    const bool doubleEntry = kind.DoubleEntry;
+    const bool doubleEntry = kind.InDoubleEntry();
     if (rec.ReceivableId < 0) {
         if (doubleEntry)
             InsertDReceivable(tx, rec);
@@ -391,7 +391,7 @@ TServicePaymentList SplitsInEntryCurrency(const TServicePaymentList &split, TDat
 TPropagation PropagateToBookEntries(TTransaction *tx, const TDocumentKind &kind, const TReceivableRec &rec,
                                     int32_t serviceId, const TReceivableLists &lists)
 {
-    const bool doubleEntry = kind.DoubleEntry;
+    const bool doubleEntry = kind.InDoubleEntry();
     std::vector<TBankAccountRec> accounts;
     if (doubleEntry)
         GetDBankAccounts(&accounts);
@@ -412,7 +412,8 @@ TPropagation PropagateToBookEntries(TTransaction *tx, const TDocumentKind &kind,
     std::vector<TRewrittenEntry> rewritten;
     TServicePaymentList balances;
     bool balancesLoaded = false;
-    const QString text = ReceivableText(rec, lists.Partners, lists.Rooms, lists.Owners, lists.Persons).left(60);
+    const QString text =
+        ReceivableText(kind.Mode, rec, lists.Partners, lists.Rooms, lists.Owners, lists.Persons).left(60);
     for (const TBookEntryRec &payer : payers) {
         if (payer.ReceivableId != rec.ReceivableId)
             continue;

@@ -1,16 +1,15 @@
 #include "receivables/receivables/ReceivablesPicker.h"
 
 #include "core/rules/DocumentLookups.h"
-#include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
 #include "receivables/receivables/ReceivablesTab.h"
 
 #include <QComboBox>
 
-TdlgReceivables::TdlgReceivables(QWidget *parent)
+TdlgReceivables::TdlgReceivables(TBookkeeping mode, QWidget *parent)
     : TDocumentPicker(QStringLiteral("dlgReceivables"), QStringLiteral("Pohľadávky"),
                       QStringLiteral("Uhradiť pohľadávku"), parent),
-      Tab(NewReceivablesTab(DbSettings.IsSingleEntry, this))
+      Tab(NewReceivablesTab(mode, this))
 {
     Tab->hide();
     Tab->SortByDateAllowed = false;

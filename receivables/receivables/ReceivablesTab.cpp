@@ -30,9 +30,9 @@ TReceivablesTab::TReceivablesTab(const TDocumentKind &kind, QWidget *parent)
     });
 }
 
-TReceivablesTab *NewReceivablesTab(bool isSingleEntry, QWidget *parent)
+TReceivablesTab *NewReceivablesTab(TBookkeeping mode, QWidget *parent)
 {
-    if (isSingleEntry)
+    if (mode == TBookkeeping::SingleEntry)
         return new TfrmReceivables(parent);
     return new TfrmDReceivables(parent);
 }
@@ -113,8 +113,8 @@ void TReceivablesTab::UpdateControls()
 
 TRenumbered TReceivablesTab::RenumberByDate(TTransaction &tx)
 {
-    return SortAndRenumberReceivables(&tx, Lists.Partners, Lists.Rooms, Lists.Owners, Lists.Persons, Lists.Receivables,
-                                      [this] { Reload(ReloadKeepSelection); });
+    return SortAndRenumberReceivables(&tx, Kind.Mode, Lists.Partners, Lists.Rooms, Lists.Owners, Lists.Persons,
+                                      Lists.Receivables, [this] { Reload(ReloadKeepSelection); });
 }
 
 void TReceivablesTab::ExecutePenalization()

@@ -25,28 +25,11 @@ public:
     void ExecutePenalization();
 
 protected:
-    void ReadLists() override;
-    void ReadDocuments() override;
-    QString PartnerText(const TReceivableRec &receivable) const override;
-    QString PostingHint(const TReceivableRec &receivable) const override;
-    TReceivableRec NewOf(int32_t voucherTypeId) const override;
-    TReceivableRec CopyOf(const TReceivableRec &receivable) const override;
-    bool EditInDialog() override;
-    TRenumbered RenumberByDate(TTransaction &tx) override;
-    void ShowReport(TReportMode mode, const QStringList &filterTexts) override;
+    HABITRA_DOCUMENTS_TAB_HOOKS(TReceivableRec)
 };
 
-class TfrmReceivables : public TReceivablesTab {
-    Q_OBJECT
-public:
-    explicit TfrmReceivables(QWidget *parent = nullptr) : TReceivablesTab(SingleEntryReceivables(), parent) {}
-};
+using TfrmReceivables = TDocumentsTabOfKind<TReceivablesTab, SingleEntryReceivables>;
+using TfrmDReceivables = TDocumentsTabOfKind<TReceivablesTab, DoubleEntryReceivables>;
 
-class TfrmDReceivables : public TReceivablesTab {
-    Q_OBJECT
-public:
-    explicit TfrmDReceivables(QWidget *parent = nullptr) : TReceivablesTab(DoubleEntryReceivables(), parent) {}
-};
-
-// The tab of the open database's bookkeeping mode.
-TReceivablesTab *NewReceivablesTab(bool isSingleEntry, QWidget *parent = nullptr);
+// The tab of the bookkeeping mode.
+TReceivablesTab *NewReceivablesTab(TBookkeeping mode, QWidget *parent = nullptr);

@@ -40,10 +40,10 @@ TPreparedReport TfrxLiabilities::PrepareReport()
 {
     const TDateRange range = Period->Range();
     std::vector<TBankAccountRec> bankAccounts;
-    FMode.DoubleEntry ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
+    FMode.InDoubleEntry() ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
     const std::vector<TDocumentBookLine> lines =
         LiabilityBookLines(*FInput.Liabilities, *FInput.PaymentEntries, *FInput.Partners, bankAccounts, FMode,
                            {range.From, range.To, chkbxIncludeLater->isChecked()}, FInput.Filter, FInput.Today);
-    TLiabilitiesReport report(lines, DocumentBookHeader(*Period, FilterText(), FMode.DoubleEntry));
+    TLiabilitiesReport report(lines, DocumentBookHeader(*Period, FilterText(), FMode.Mode));
     return report.Prepare();
 }

@@ -34,12 +34,12 @@ QString TfrxReceivables::FilterText() const
 TPreparedReport TfrxReceivables::PrepareReport()
 {
     const TDateRange range = Period->Range();
-    const bool doubleEntry = FKind.DoubleEntry;
+    const bool doubleEntry = FKind.InDoubleEntry();
     std::vector<TBankAccountRec> bankAccounts;
     doubleEntry ? GetDBankAccounts(&bankAccounts) : GetBankAccounts(&bankAccounts);
     const std::vector<TDocumentBookLine> lines =
         ReceivableBookLines(*FInput.Lists, bankAccounts, FKind, {range.From, range.To, chkbxIncludeLater->isChecked()},
                             FInput.Filter, FInput.Today);
-    TReceivablesReport report(lines, DocumentBookHeader(*Period, FilterText(), doubleEntry));
+    TReceivablesReport report(lines, DocumentBookHeader(*Period, FilterText(), FKind.Mode));
     return report.Prepare();
 }

@@ -164,8 +164,8 @@ int AllocationProgressSteps(const TServiceList &services)
     return steps;
 }
 
-TAllocationRunResult RunCostAllocation(const TAllocationInputs &inputs, TAllocationProgress *progress,
-                                       const QDateTime &now)
+TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInputs &inputs,
+                                       TAllocationProgress *progress, const QDateTime &now)
 {
     TAllocationRunResult result;
     TProgressScope progressScope(progress);
@@ -185,13 +185,13 @@ TAllocationRunResult RunCostAllocation(const TAllocationInputs &inputs, TAllocat
         CheckOwnersInRooms(&tx, AllocationProtocol, inputs.Rooms, inputs.Owners);
         CheckAdvancePlans(&tx, AllocationProtocol, inputs.Rooms, inputs.Owners, inputs.Persons, inputs.AdvancePlans,
                           inputs.MaturityRules);
-        CheckBookEntriesPosted(&tx, AllocationProtocol);
-        CheckLiabilitiesReceivablesPaid(&tx, AllocationProtocol, inputs.Services);
-        result.Warning = CheckBalances(&tx, AllocationProtocol);
+        CheckBookEntriesPosted(&tx, AllocationProtocol, mode);
+        CheckLiabilitiesReceivablesPaid(&tx, AllocationProtocol, mode, inputs.Services);
+        result.Warning = CheckBalances(&tx, AllocationProtocol, mode);
 
         TLiabilityList liabilities;
         std::vector<TBookEntryRec> entries;
-        if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
+        if (mode == TBookkeeping::SingleEntry) {
             GetLiabilities(&liabilities);
             GetBookEntries(&entries);
         } else {

@@ -7,6 +7,7 @@
 // data never stops it (it becomes a protocol line); a database error rolls
 // everything back and leaves the previous results and the lock as they were.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/Costs.h"
 #include "statements/allocation/AllocationInputs.h"
 
@@ -50,5 +51,6 @@ int AllocationProgressSteps(const TServiceList &services);
 
 // The whole run on the lists the tab loaded; now is the moment printed in
 // the protocol's first line.
-TAllocationRunResult RunCostAllocation(const TAllocationInputs &inputs, TAllocationProgress *progress = nullptr,
+TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInputs &inputs,
+                                       TAllocationProgress *progress = nullptr,
                                        const QDateTime &now = QDateTime::currentDateTime());

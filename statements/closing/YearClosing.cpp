@@ -4,7 +4,6 @@
 #include "core/rules/BookNames.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/RunProtocol.h"
-#include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -58,11 +57,11 @@ QString MoneyAccountSubject(const TBankAccountRec &account)
     }
 }
 
-TYearMoney ReadYearMoney()
+TYearMoney ReadYearMoney(TBookkeeping mode)
 {
     TYearMoney money;
     std::vector<TBookEntryRec> all;
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetBankAccounts(&money.Accounts);
         GetBookEntriesInIdOrder(&all);
     } else {
@@ -91,15 +90,15 @@ double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vecto
     return balance;
 }
 
-void CloseBalances(TTransaction &tx, const TServiceList &services)
+void CloseBalances(TTransaction &tx, TBookkeeping mode, const TServiceList &services)
 {
-    const TYearMoney money = ReadYearMoney();
+    const TYearMoney money = ReadYearMoney(mode);
     const std::vector<TBankAccountRec> &accounts = money.Accounts;
     const std::vector<TBookEntryRec> &entries = money.Entries;
 
     AddHeading(tx, QStringLiteral("Výpočet konečných zostatkov účtov k ") + YearEndText());
     for (const TBankAccountRec &account : accounts)
-        AddLine(tx, 1, account.BankAccountId > 0 ? QStringLiteral("Bankové účty") : VoucherBookName(),
+        AddLine(tx, 1, account.BankAccountId > 0 ? QStringLiteral("Bankové účty") : VoucherBookName(mode),
                 MoneyAccountSubject(account),
                 QStringLiteral("Konečný zostatok: ") + FormatAmountN(2, MoneyAccountFinalBalance(account, entries)) +
                     QLatin1Char(' ') + GetCurrencySymbol());
@@ -169,7 +168,8 @@ void CloseRoundingDifferences(TTransaction &tx, const TServiceList &services)
     }
 }
 
-TYearClosingResult RunYearClosing(const TServiceList &services, const std::function<void()> &step, const QDateTime &now)
+TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &services, const std::function<void()> &step,
+                                  const QDateTime &now)
 {
     const auto stepped = [&] {
         if (step)
@@ -183,7 +183,7 @@ TYearClosingResult RunYearClosing(const TServiceList &services, const std::funct
         AddLine(tx, 0, QString(), now.toString(QStringLiteral("dd.MM.yyyy  hh:mm")), QStringLiteral("UZÁVIERKA ROKU"));
         DeleteServiceClosings(&tx, ClosingYear());
         stepped();
-        CloseBalances(tx, services);
+        CloseBalances(tx, mode, services);
         stepped();
         CloseStatementAdvances(tx, services);
         stepped();

@@ -7,6 +7,7 @@
 // category 2). The year closing tab starts it and shows the rows with the
 // figures computed below.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/ServiceClosings.h"
@@ -26,7 +27,7 @@ struct TYearMoney {
     std::vector<TBankAccountRec> Accounts;
     std::vector<TBookEntryRec> Entries;
 };
-TYearMoney ReadYearMoney();
+TYearMoney ReadYearMoney(TBookkeeping mode);
 // The final balance of a money account over the year's entries: its
 // initial balance with the entries booked on it (money in transit: the
 // transfers in and out).
@@ -40,7 +41,7 @@ double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vecto
 // (the cash desk, money in transit and internal vouchers included) as a
 // protocol line, and the Income and Expense of every service from the
 // splits of the entries dated within the opened year.
-void CloseBalances(TTransaction &tx, const TServiceList &services);
+void CloseBalances(TTransaction &tx, TBookkeeping mode, const TServiceList &services);
 // In tx: the Advance and Cost of every service summed over the lines of
 // the owners' statements.
 void CloseStatementAdvances(TTransaction &tx, const TServiceList &services);
@@ -58,7 +59,8 @@ struct TYearClosingResult {
 // year's closing rows replaced. step is called once after the start and
 // once after each of the three parts; now is the moment of the protocol's
 // first line. A database error rolls everything back.
-TYearClosingResult RunYearClosing(const TServiceList &services, const std::function<void()> &step = {},
+TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &services,
+                                  const std::function<void()> &step = {},
                                   const QDateTime &now = QDateTime::currentDateTime());
 
 // The final balance of the service's fund: its initial balance plus the

@@ -6,7 +6,6 @@
 #include "core/rules/journal/AccountTurnovers.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/ClosingAccounts.h"
-#include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
@@ -113,13 +112,14 @@ void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double>
 
 } // namespace
 
-TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount)
+TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &missingAccount)
 {
     TNextYearBalances balances;
-    const TYearMoney money = ReadYearMoney();
+    balances.Mode = mode;
+    const TYearMoney money = ReadYearMoney(mode);
     for (const TBankAccountRec &account : money.Accounts) {
         balances.Money[account.BankAccountId] = MoneyAccountFinalBalance(account, money.Entries);
-        if (!DbSettings.IsSingleEntry && account.AccountId > 0)
+        if (mode == TBookkeeping::DoubleEntry && account.AccountId > 0)
             balances.AccountOfMoney[account.BankAccountId] = account.AccountId;
     }
 
@@ -143,7 +143,7 @@ TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount)
             balances.Groups[service.ServiceGroupId] += closing.Income - closing.Expense;
     }
 
-    if (!DbSettings.IsSingleEntry)
+    if (mode == TBookkeeping::DoubleEntry)
         ReadAccountBalances(money, balances, missingAccount);
     // Sums of many amounts carry the binary fractions of their parts: the
     // balances are whole cents, as the file keeps them.
@@ -211,7 +211,7 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
 
 void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances)
 {
-    if (DbSettings.IsSingleEntry)
+    if (balances.Mode == TBookkeeping::SingleEntry)
         for (const auto &[bankAccountId, amount] : balances.Money)
             UpdateBankAccountBalance(&tx, bankAccountId, amount);
     for (const auto &[accountId, amount] : balances.Accounts)
@@ -228,15 +228,16 @@ QString CheckNextYearBalances(const TNextYearBalances &balances)
         return AmountsDiffer(wanted, held) ? QStringLiteral("%1 %2: %3 / %4").arg(what).arg(id).arg(wanted).arg(held)
                                            : QString();
     };
+    const bool single = balances.Mode == TBookkeeping::SingleEntry;
     std::vector<TBankAccountRec> bankAccounts;
-    if (DbSettings.IsSingleEntry)
+    if (single)
         GetBankAccounts(&bankAccounts);
     else
         GetDBankAccounts(&bankAccounts);
     for (const TBankAccountRec &account : bankAccounts) {
-        const auto wanted = DbSettings.IsSingleEntry ? balances.Money.find(account.BankAccountId)
-                                                     : balances.Accounts.find(account.AccountId);
-        const auto end = DbSettings.IsSingleEntry ? balances.Money.end() : balances.Accounts.end();
+        const auto wanted =
+            single ? balances.Money.find(account.BankAccountId) : balances.Accounts.find(account.AccountId);
+        const auto end = single ? balances.Money.end() : balances.Accounts.end();
         if (wanted == end)
             continue;
         if (QString text =

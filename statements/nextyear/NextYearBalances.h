@@ -9,6 +9,7 @@
 // euro. Written to the next year's file in its unit of work, and checked
 // there after the commit.
 
+#include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 
 #include <QString>
@@ -19,6 +20,7 @@
 class TTransaction;
 
 struct TNextYearBalances {
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
     std::map<int32_t, double> Money;    // BankAccountId -> final balance (single entry)
     std::map<int32_t, double> Services; // ServiceId -> final balance, only services with one
     std::map<int32_t, double> Groups;   // ServiceGroupId -> balance
@@ -35,7 +37,7 @@ struct TNextYearBalances {
 // Reads the connected closed database of year. In double entry the
 // result's account (ResultAccountNr) must be a liability account of the
 // chart: otherwise missingAccount names it and nothing else is read.
-TNextYearBalances ReadNextYearBalances(int year, QString &missingAccount);
+TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &missingAccount);
 
 // The crown amounts converted to euro (two decimals, the program's rate
 // and rounding) so that every sum of the shown totals is the converted sum:

@@ -58,7 +58,7 @@ TNextYearTarget OpenedNextYearTarget()
     return NextYearTarget(dmDBGlobal->DatabaseName(), YearOf(YearStart));
 }
 
-TNextYearResult RunNextYear(const TNextYearOptions &options)
+TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
 {
     TNextYearResult result;
     const TNextYearTarget target = OpenedNextYearTarget();
@@ -72,7 +72,7 @@ TNextYearResult RunNextYear(const TNextYearOptions &options)
     TNextYearBalances balances;
     try {
         QString missingAccount;
-        balances = ReadNextYearBalances(YearOf(YearStart), missingAccount);
+        balances = ReadNextYearBalances(mode, YearOf(YearStart), missingAccount);
         if (!missingAccount.isEmpty()) {
             result.ErrorText =
                 QStringLiteral("V účtovom rozvrhu chýba pasívny účet %1 výsledku hospodárenia.").arg(missingAccount) +

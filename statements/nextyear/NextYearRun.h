@@ -10,6 +10,7 @@
 // the closed database is never written to, and is connected again when it
 // was.
 
+#include "db/Bookkeeping.h"
 #include "statements/nextyear/NextYearTarget.h"
 
 #include <QString>
@@ -37,4 +38,4 @@ struct TNextYearResult {
 TNextYearTarget OpenedNextYearTarget();
 
 // The transition of the opened database (its file, its year, its mode).
-TNextYearResult RunNextYear(const TNextYearOptions &options = {});
+TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options = {});

@@ -70,8 +70,9 @@ protected:
     // The program opened; sipo: the association uses SIPO.
     void OpenProgram(bool sipo)
     {
-        App = std::make_unique<TAppInstallation>(
-            QStringLiteral("Dom.d26"), [sipo](TdmDBGlobal &dm) { dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo); });
+        App = std::make_unique<TAppInstallation>(QStringLiteral("Dom.d26"), [sipo](TdmDBGlobal &dm) {
+            dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo);
+        });
         Window = std::make_unique<TfrmMain>(App->Installation, ProgramModules());
         TfrmMain &window = *Window;
         WireOpeningRoad(window);
@@ -170,7 +171,7 @@ TEST_F(SmallScreen, TheLiabilitiesTabShowsAnAmountInTheTenMillionsWhole)
     ASSERT_EQ(list->NodeCount(), 1);
     const QString amount = QStringLiteral("12 345 678,90");
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    const TDocumentColumns &columns = DocumentColumnsOf(false);
+    const TDocumentColumns &columns = DocumentColumnsOf(TBookkeeping::SingleEntry);
     for (const TDocumentColumn column : {TDocumentColumn::Payment, TDocumentColumn::Remaining}) {
         const int index = columns.ColumnOf(column);
         QString shown = list->model()->index(0, index).data().toString();

@@ -115,7 +115,8 @@ TEST(BankAccountRules, ChecksRefuseInTheirOrderWithTheirReasons)
         TBankAccountRec account = Filled();
         TBankAccountTexts texts = KGoodTexts;
         c.Change(account, texts);
-        const TCheckResult result = CheckBankAccount(account, texts, {none, c.DoubleEntry, false});
+        const TCheckResult result = CheckBankAccount(
+            account, texts, {none, c.DoubleEntry ? TBookkeeping::DoubleEntry : TBookkeeping::SingleEntry, false});
         ASSERT_TRUE(result.has_value());
         EXPECT_TRUE(result->Field == c.Field);
         EXPECT_EQ(result->Reason, c.Reason);
@@ -124,11 +125,12 @@ TEST(BankAccountRules, ChecksRefuseInTheirOrderWithTheirReasons)
     // Passing: the balance and the analytic account are read; single entry
     // ignores the analytic account's text.
     TBankAccountRec account = Filled();
-    ASSERT_FALSE(CheckBankAccount(account, KGoodTexts, {none, true, false}).has_value());
+    ASSERT_FALSE(CheckBankAccount(account, KGoodTexts, {none, TBookkeeping::DoubleEntry, false}).has_value());
     EXPECT_DOUBLE_EQ(account.InitialBalance, 100.5);
     EXPECT_EQ(account.AccountId, 221100);
     account = Filled();
-    ASSERT_FALSE(CheckBankAccount(account, {QStringLiteral("0"), QStringLiteral("bad")}, {none, false, false}));
+    ASSERT_FALSE(CheckBankAccount(account, {QStringLiteral("0"), QStringLiteral("bad")},
+                                  {none, TBookkeeping::SingleEntry, false}));
     EXPECT_EQ(account.AccountId, 0);
 }
 
@@ -142,12 +144,12 @@ TEST(BankAccountRules, OnlyOneAccountTakesTheRepairFund)
     const std::vector<TBankAccountRec> listed{first, second};
 
     second.IsRenewalFund = true;
-    const TCheckResult refused = CheckBankAccount(second, KGoodTexts, {listed, false, false});
+    const TCheckResult refused = CheckBankAccount(second, KGoodTexts, {listed, TBookkeeping::SingleEntry, false});
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->Field == TFieldRef(&TBankAccountRec::IsRenewalFund));
     EXPECT_EQ(refused->Reason, QStringLiteral("Takýto bankový účet už existuje."));
     // The account that has it is saved again.
-    EXPECT_FALSE(CheckBankAccount(first, KGoodTexts, {listed, false, true}).has_value());
+    EXPECT_FALSE(CheckBankAccount(first, KGoodTexts, {listed, TBookkeeping::SingleEntry, true}).has_value());
 
     // The box is offered with two accounts, or one while a second is created.
     EXPECT_FALSE(RenewalFundAllowed(0, true));
@@ -237,7 +239,7 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
     TBankAccountRec bank = Filled();
-    ASSERT_FALSE(CheckBankAccount(bank, KGoodTexts, {{}, true, false}));
+    ASSERT_FALSE(CheckBankAccount(bank, KGoodTexts, {{}, TBookkeeping::DoubleEntry, false}));
     WriteBankAccount(TCommitted(), bank, -1, TBookkeeping::DoubleEntry, {});
     ASSERT_TRUE(HasAccount(221100));
     TAccountPlanRec plan{NullId, 2, QStringLiteral("Zálohy na účet"), 221100, 324000};
@@ -248,7 +250,8 @@ TEST(BankAccountRules, DoubleEntryAccountCarriesItsAnalyticAccount)
     // Renumbered 221100 -> 221200: the bank account, the account, the
     // posting rule and the transfer account read back the new number.
     TBankAccountRec renumbered = StoredBankAccount(bank);
-    ASSERT_FALSE(CheckBankAccount(renumbered, {QStringLiteral("100,50"), QStringLiteral("221200")}, {{}, true, false}));
+    ASSERT_FALSE(CheckBankAccount(renumbered, {QStringLiteral("100,50"), QStringLiteral("221200")},
+                                  {{}, TBookkeeping::DoubleEntry, false}));
     WriteBankAccount(TCommitted(), renumbered, 221100, TBookkeeping::DoubleEntry, {});
     EXPECT_EQ(StoredBankAccount(bank).AccountId, 221200);
     EXPECT_FALSE(HasAccount(221100));

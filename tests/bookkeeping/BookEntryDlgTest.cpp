@@ -180,8 +180,8 @@ TEST_F(BookEntryDialog, PickedStatementReceivable)
 {
     const TReceivableRec receivable = AddStatementReceivable(Owners.Flat.OwnerId, EncodeDate(2011, 2, 15),
                                                              {{Heating.ServiceId, 30}, {Lift.ServiceId, 20}});
-    TReceivablePicker previous =
-        SetReceivablePicker([&](QWidget *, int32_t linkedId, int width, int height, TReceivableRec &chosen) {
+    TReceivablePicker previous = SetReceivablePicker(
+        [&](QWidget *, TBookkeeping, int32_t linkedId, int width, int height, TReceivableRec &chosen) {
             EXPECT_EQ(linkedId, -1);
             EXPECT_EQ(width, 800);
             EXPECT_EQ(height, 600);

@@ -57,13 +57,13 @@ TEST_F(JournalWritersTest, AMoveWritesBothNumbersAndTheVoucherNumbers)
     for (const auto &k : cases) {
         std::vector<TBookEntryRec> entries = Stored();
         TTransaction tx;
-        EXPECT_FALSE(MoveJournalEntry(&tx, Accounts(), entries, k.Id, k.Up).Done) << k.Name;
+        EXPECT_FALSE(MoveJournalEntry(&tx, DbSettings.Bookkeeping(), Accounts(), entries, k.Id, k.Up).Done) << k.Name;
         EXPECT_EQ(Numbers(), before) << k.Name;
     }
 
     std::vector<TBookEntryRec> entries = Stored();
     TTransaction tx;
-    ASSERT_TRUE(MoveJournalEntry(&tx, Accounts(), entries, b, true).Done);
+    ASSERT_TRUE(MoveJournalEntry(&tx, DbSettings.Bookkeeping(), Accounts(), entries, b, true).Done);
     auto moved = Numbers();
     EXPECT_EQ(moved[b], std::make_pair(110001, 1)); // cash voucher P-001
     EXPECT_EQ(moved[a], std::make_pair(110002, 2));
@@ -71,7 +71,8 @@ TEST_F(JournalWritersTest, AMoveWritesBothNumbersAndTheVoucherNumbers)
     EXPECT_EQ(moved[e], before[e]);
 
     entries = Stored();
-    ASSERT_TRUE(MoveJournalEntry(&tx, Accounts(), entries, c, true).Done); // internal above cash
+    ASSERT_TRUE(
+        MoveJournalEntry(&tx, DbSettings.Bookkeeping(), Accounts(), entries, c, true).Done); // internal above cash
     moved = Numbers();
     EXPECT_EQ(moved[c].first, 110002);
     EXPECT_EQ(moved[a].first, 110003);

@@ -101,7 +101,7 @@ protected:
         TPairingLists lists;
         lists.Services = &Lists.Services;
         lists.BankAccounts = &BankAccounts;
-        lists.Read();
+        lists.Read(DbSettings.Bookkeeping());
         TTransaction tx;
         tx.StartTransaction();
         const TPairingCounts counts = TVoucherPairing(tx, lists, Entries, {tolerance}).Run();

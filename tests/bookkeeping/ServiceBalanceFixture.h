@@ -5,6 +5,7 @@
 // lift's parts, an internal voucher and an entry of January 2009.
 
 #include "bookkeeping/reports/ServiceEconomyRows.h"
+#include "core/state/DbSettings.h"
 #include "db/tables/BankAccounts.h"
 
 namespace SbFixture {
@@ -72,7 +73,10 @@ struct TJournal {
         return Entries.back();
     }
 
-    TServiceReportSources Sources() const { return {&Services, &Parts, &Entries, &Splits, &Accounts}; }
+    TServiceReportSources Sources() const
+    {
+        return {&Services, &Parts, &Entries, &Splits, &Accounts, DbSettings.Bookkeeping()};
+    }
 };
 
 // The journal of the examples (crowns in 2008, euro in 2009).

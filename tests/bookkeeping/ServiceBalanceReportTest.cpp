@@ -54,8 +54,9 @@ TEST(ServiceBalanceReport, BothViewsMatchTheReference)
                  {false, "bookkeeping/golden/service-balance-period.txt", "service-balance-period.png"}};
     for (const auto &v : views) {
         const TDateRange period = SrMonths(3, 4);
-        const auto rows = BuildServiceBalanceRows(j.Groups, j.Services, j.Parts,
-                                                  SumServices(j.Entries, j.Splits, period, v.DateView));
+        const auto rows =
+            BuildServiceBalanceRows(j.Groups, j.Services, j.Parts,
+                                    SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, period, v.DateView));
         const TPreparedReport report =
             PrepareServiceBalance(rows, v.DateView, SrHeader(period, v.DateView), QDate(2008, 5, 2));
         ExpectMatchesGolden(DumpPreparedReport(report), QString::fromLatin1(v.File));
@@ -71,8 +72,8 @@ TEST(ServiceBalanceReport, NamesAndDifferencesAreTaggedWithTheirServiceAndPart)
     const TOpenedYear opened(2008);
     const TJournal j = Journal2008();
     const TDateRange period = SrMonths(4, 4);
-    const auto rows =
-        BuildServiceBalanceRows(j.Groups, j.Services, j.Parts, SumServices(j.Entries, j.Splits, period, false));
+    const auto rows = BuildServiceBalanceRows(
+        j.Groups, j.Services, j.Parts, SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, period, false));
     const TPreparedReport report = PrepareServiceBalance(rows, false, SrHeader(period, false), QDate(2008, 5, 2));
     EXPECT_EQ(SrTagged(report), (QStringList{
                                     "Teplo=service:1:-1",

@@ -72,7 +72,8 @@ TEST(ServiceBalanceRows, SumsByPurposeInEachView)
         {"repair fund, April by period", 4, false, KFund, "200/0/0/0=200"},
     };
     for (const auto &c : cases) {
-        const TServiceSumTable table = SumServices(j.Entries, j.Splits, SbMonths(2008, c.Month, c.Month), c.DateView);
+        const TServiceSumTable table =
+            SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, SbMonths(2008, c.Month, c.Month), c.DateView);
         EXPECT_EQ(SbSums(table.Whole(c.ServiceId)), QString::fromLatin1(c.Sums)) << c.Case;
     }
 }
@@ -102,7 +103,7 @@ TEST(ServiceBalanceRows, MonthEndsAndTheCurrencyChangeoverInEachView)
          "301.26/0/0/150.63=150.63"},
     };
     for (const auto &c : cases) {
-        const TServiceSumTable table = SumServices(j.Entries, j.Splits, c.Period, c.DateView);
+        const TServiceSumTable table = SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, c.Period, c.DateView);
         EXPECT_EQ(SbSums(table.Whole(KHeat)), QString::fromLatin1(c.Sums)) << c.Case;
     }
 }
@@ -111,7 +112,8 @@ TEST(ServiceBalanceRows, ServicesWithPartsGetTheRemainderAndThePartRows)
 {
     const TOpenedYear opened(2008);
     const TJournal j = Journal2008();
-    const TServiceSumTable table = SumServices(j.Entries, j.Splits, SbMonths(2008, 3, 4), false);
+    const TServiceSumTable table =
+        SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, SbMonths(2008, 3, 4), false);
     const std::vector<TServiceBalanceRow> rows = BuildServiceBalanceRows(j.Groups, j.Services, j.Parts, table);
     QStringList texts;
     for (const TServiceBalanceRow &r : rows)
@@ -227,7 +229,8 @@ TEST(ServiceBalanceRows, TheRoundingPurposeSettlesOnlyInDoubleEntry)
                  {"double entry: a settlement, the refund lessens it", false, "0/3/0/0=3"}};
     for (const auto &c : cases) {
         DbSettings.IsSingleEntry = c.SingleEntry;
-        const TServiceSumTable table = SumServices(j.Entries, j.Splits, SbMonths(2008, 4, 4), true);
+        const TServiceSumTable table =
+            SumServices(DbSettings.Bookkeeping(), j.Entries, j.Splits, SbMonths(2008, 4, 4), true);
         EXPECT_EQ(SbSums(table.Whole(KHeat)), QString::fromLatin1(c.Sums)) << c.Case;
     }
     DbSettings.IsSingleEntry = true;

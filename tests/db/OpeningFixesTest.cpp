@@ -36,8 +36,8 @@ void AddStatementReceivable(TTestDatabase &db, const QString &split1, const QStr
                  .arg(split2)});
 }
 
-const TFixConditions FirstYear2007{2007, true, true};
-const TFixConditions DoubleEntry2009{2009, false, false};
+const TFixConditions FirstYear2007{2007, TBookkeeping::SingleEntry, true};
+const TFixConditions DoubleEntry2009{2009, TBookkeeping::DoubleEntry, false};
 } // namespace
 
 TEST(OpeningFixes, StatementReceivablesAreReportedOnlyBeyondOneEuro)
@@ -54,8 +54,8 @@ TEST(OpeningFixes, StatementReceivablesAreReportedOnlyBeyondOneEuro)
         ASSERT_TRUE(VerifyStatementReceivables(&bad));
         EXPECT_EQ(bad, c.Bad);
 
-        EXPECT_EQ(RunStatementReceivablesCheck({2007, true, false}).Status, TFixStatus::NotDue);
-        EXPECT_EQ(RunStatementReceivablesCheck({2008, true, true}).Status, TFixStatus::NotDue);
+        EXPECT_EQ(RunStatementReceivablesCheck({2007, TBookkeeping::SingleEntry, false}).Status, TFixStatus::NotDue);
+        EXPECT_EQ(RunStatementReceivablesCheck({2008, TBookkeeping::SingleEntry, true}).Status, TFixStatus::NotDue);
         EXPECT_EQ(RunStatementReceivablesCheck(FirstYear2007).Status, c.Bad ? TFixStatus::Problem : TFixStatus::Done);
         EXPECT_EQ(db.Dm().GetSysBoolean(KStatReceivVerifiedKey, false), !c.Bad);
     }
@@ -87,7 +87,7 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
     {
         // Without any of the old names the fix is recorded as done all the same.
         TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-        EXPECT_EQ(RunAccountGroupsUpdate2007({2008, true, false}).Status, TFixStatus::Done);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2008, TBookkeeping::SingleEntry, false}).Status, TFixStatus::Done);
         EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
     }
     {
@@ -95,21 +95,21 @@ TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
         db.Exec({QStringLiteral("update AccountGroups set Name = 'PD - oslobodené do 300000' where AccountGroupId = 7"),
                  QStringLiteral("update AccountGroups set Name = 'PD - oslobodené' where AccountGroupId = 8"),
                  QStringLiteral("update AccountGroups set Name = 'PD - zdanené zrážkou' where AccountGroupId = 9")});
-        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, false, false}).Status, TFixStatus::NotDue);
-        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, true, false}).Status, TFixStatus::Done);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, TBookkeeping::DoubleEntry, false}).Status, TFixStatus::NotDue);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, TBookkeeping::SingleEntry, false}).Status, TFixStatus::Done);
         EXPECT_EQ(ReadValue(QStringLiteral("select list(Name, '|') from (select Name from AccountGroups "
                                            "where AccountGroupId between 7 and 9 order by AccountGroupId)"))
                       .toString(),
                   QStringLiteral("PD - zdaňované|PD - oslobodené od dane|PD - zdaňované zrážkou"));
         EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
-        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, true, false}).Status, TFixStatus::NotDue);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2007, TBookkeeping::SingleEntry, false}).Status, TFixStatus::NotDue);
     }
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
     db.Exec(
         {QStringLiteral("delete from SysData where KeyName = 'CostDiffPurposeUpdtedTo2009'"),
          QStringLiteral("update DPurposes set Name = 'Vyúčtovanie - halierové vyrovnanie' where PurposeId = 10"),
          QStringLiteral("update AccountPlans set Name = replace(Name, 'Centové', 'Halierové') where PurposeId = 10")});
-    EXPECT_EQ(RunCostDiffPurposesUpdate2009({2008, false, false}).Status, TFixStatus::NotDue);
+    EXPECT_EQ(RunCostDiffPurposesUpdate2009({2008, TBookkeeping::DoubleEntry, false}).Status, TFixStatus::NotDue);
     EXPECT_EQ(RunCostDiffPurposesUpdate2009(DoubleEntry2009).Status, TFixStatus::Done);
     EXPECT_EQ(CountFixedRows(
                   QStringLiteral("select count(*) from DPurposes where Name = 'Vyúčtovanie - centové vyrovnanie'")),
@@ -168,8 +168,8 @@ protected:
 
 TEST_F(ChartOfAccounts2008, MovesTheAccountsIntoTheChartOf2008)
 {
-    EXPECT_EQ(RunChartOfAccountsUpdate2008({2007, false, false}).Status, TFixStatus::NotDue);
-    EXPECT_EQ(RunChartOfAccountsUpdate2008({2009, true, false}).Status, TFixStatus::NotDue);
+    EXPECT_EQ(RunChartOfAccountsUpdate2008({2007, TBookkeeping::DoubleEntry, false}).Status, TFixStatus::NotDue);
+    EXPECT_EQ(RunChartOfAccountsUpdate2008({2009, TBookkeeping::SingleEntry, false}).Status, TFixStatus::NotDue);
     const TFixResult result = RunChartOfAccountsUpdate2008(DoubleEntry2009);
     ASSERT_EQ(result.Status, TFixStatus::Done) << result.Message.toStdString();
     EXPECT_TRUE(result.Message.isEmpty());

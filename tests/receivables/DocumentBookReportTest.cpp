@@ -52,15 +52,14 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
          "Elektroinštalačnéableskozvodnépráce2011A"},
     };
     for (const auto &c : cases)
-        for (const bool doubleEntry : {false, true}) {
+        for (const TBookkeeping mode : {TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry}) {
             const auto lines = DbLongLines(QString::fromUtf8(c.InvoiceNr), QString::fromUtf8(c.Partner),
                                            QString::fromUtf8(c.Description));
             ASSERT_EQ(lines[0].InvoiceNr.size(), 15) << c.Case;
             ASSERT_EQ(lines[0].Partner.size(), 30) << c.Case;
             ASSERT_EQ(lines[0].Description.size(), 40) << c.Case;
             const TDocumentBookHeader header{QStringLiteral("SVB Lipová"), QStringLiteral("Lipová 12"),
-                                             QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(),
-                                             doubleEntry};
+                                             QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(), mode};
             TDocumentBookReport book(lines, header,
                                      {QStringLiteral("Kniha záväzkov"), QStringLiteral("L_ReportLines"), 12});
             const TPreparedReport report = book.Prepare();
@@ -86,7 +85,7 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
                     item.rect.top() <= description.rect.top())
                     rulesBottom = std::max(rulesBottom, item.rect.bottom());
             EXPECT_GE(rulesBottom + 0.01, description.rect.bottom()) << c.Case;
-            if (!doubleEntry)
+            if (mode == TBookkeeping::SingleEntry)
                 SaveScreenshot(ReportPagePicture(report.pages.at(0)),
                                QStringLiteral("document-book-longest-%1.png").arg(&c - cases));
         }

@@ -37,7 +37,7 @@ TYPED_TEST_SUITE(LiabilitiesPicker, Modes);
 
 TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.HostWidth = 800;
     picker.HostHeight = 350;
     picker.show();
@@ -45,7 +45,7 @@ TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
     // The tab of the open bookkeeping mode, without the unused OK and Cancel.
     EXPECT_EQ(picker.Tab->objectName(),
               DbSettings.IsSingleEntry ? QStringLiteral("frmLiabilities") : QStringLiteral("frmDLiabilities"));
-    EXPECT_EQ(qobject_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
+    EXPECT_EQ(dynamic_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
     EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
     // The caller's size, and the room the tab's buttons and totals need.
     EXPECT_GE(picker.width(), 800);
@@ -75,7 +75,7 @@ TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 
 TYPED_TEST(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.SelectedId = this->Paid.LiabilityId;
     picker.show();
     EXPECT_EQ(picker.Tab->cboxEntryType->currentIndex(), 0);
@@ -87,7 +87,7 @@ TYPED_TEST(LiabilitiesPicker, ALinkedEntryListsAllWithItsLiabilitySelected)
 
 TYPED_TEST(LiabilitiesPicker, NoSelectionGivesMinusOne)
 {
-    TdlgLiabilities picker;
+    TdlgLiabilities picker(DbSettings.Bookkeeping());
     picker.SelectedId = 999;
     picker.show();
     picker.Tab->vst->ClearSelected();

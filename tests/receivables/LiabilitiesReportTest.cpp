@@ -47,7 +47,7 @@ protected:
     void Run(const char *golden)
     {
         StoreBook();
-        TLiabilitiesTab *tab = NewLiabilitiesTab(DbSettings.IsSingleEntry);
+        TLiabilitiesTab *tab = NewLiabilitiesTab(DbSettings.Bookkeeping());
         std::unique_ptr<TLiabilitiesTab> owned(tab);
         tab->Today = EncodeDate(2011, 5, 10);
         tab->Activate();

@@ -43,7 +43,7 @@ protected:
             TPurposeServiceRec link{NullId, item.PurposeId, Heat.ServiceId, NullId};
             InsertPurposeService(TCommitted(), link);
         }
-        Tab.reset(NewLiabilitiesTab(DbSettings.IsSingleEntry));
+        Tab.reset(NewLiabilitiesTab(DbSettings.Bookkeeping()));
         Tab->Today = EncodeDate(2011, 5, 10);
         Tab->resize(1100, 420);
         Tab->show();

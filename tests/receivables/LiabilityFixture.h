@@ -14,7 +14,7 @@
 
 class TLiabilityTest : public TAgendaTest {
 public:
-    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.IsSingleEntry); }
+    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.Bookkeeping()); }
 
     int32_t StorePartner(const QString &name)
     {

@@ -195,7 +195,12 @@ TEST(PenalizeDocuments, ChargeReceivableOfTheOwner)
         {true, D(2012, 2, 29), D(2011, 12, 1), 120001},
     };
     for (const TCase &c : cases) {
-        const TChargeReceivable charge{c.SingleEntry, 33, c.CalcToDate, YearEnd, 5, QStringLiteral("Poplatok")};
+        const TChargeReceivable charge{c.SingleEntry ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry,
+                                       33,
+                                       c.CalcToDate,
+                                       YearEnd,
+                                       5,
+                                       QStringLiteral("Poplatok")};
         const TReceivableRec r = OwnerChargeReceivable(owner, charge, {older});
         EXPECT_EQ(r.ReceivableId, -1);
         EXPECT_EQ(r.OwnerId, 4);
@@ -213,7 +218,8 @@ TEST(PenalizeDocuments, ChargeReceivableOfTheOwner)
         EXPECT_EQ(r.PenaltyId, -1);
     }
     owner.VarSymbol.clear();
-    const TChargeReceivable charge{true, 0, D(2011, 3, 31), YearEnd, 5, QStringLiteral("Poplatok")};
+    const TChargeReceivable charge{TBookkeeping::SingleEntry, 0, D(2011, 3, 31), YearEnd, 5,
+                                   QStringLiteral("Poplatok")};
     EXPECT_EQ(OwnerChargeReceivable(owner, charge, {older}).InvoiceNr, QStringLiteral("110004"));
     EXPECT_EQ(ReminderFeeDescription(D(2011, 3, 31)), QStringLiteral("Poplatok za upomienku 31.03.2011"));
     EXPECT_EQ(PenaltyReceivableDescription(NullDate, D(2011, 1, 1), D(2011, 3, 31)),

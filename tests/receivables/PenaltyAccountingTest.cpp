@@ -105,7 +105,7 @@ TEST_F(PenaltyAccountingDialog, SingleEntryServiceChosenAndStored)
     AService(1, QStringLiteral("Teplo"), 1);
     const TServiceRec fund = AService(2, QStringLiteral("Fond opráv"), 1);
     const TServiceRec admin = AService(3, QStringLiteral("Správa"), 1);
-    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::Penalty));
+    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::Penalty, DbSettings.Bookkeeping()));
 
     TdlgPenaltyAccounting dialog(TPostingKind::Penalty, TBookkeeping::SingleEntry);
     dialog.show();
@@ -126,8 +126,8 @@ TEST_F(PenaltyAccountingDialog, SingleEntryServiceChosenAndStored)
     EXPECT_EQ(Stored("Penalty_ServiceId"), admin.ServiceId);
     EXPECT_EQ(DbSettings.Penalty_ServiceId, admin.ServiceId);
     EXPECT_FALSE(dmDBGlobal->SysDataExists(QStringLiteral("Penalty_PurposeId")));
-    EXPECT_TRUE(IsStoredPostingSet(TPostingKind::Penalty));
-    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::ReminderFee));
+    EXPECT_TRUE(IsStoredPostingSet(TPostingKind::Penalty, DbSettings.Bookkeeping()));
+    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::ReminderFee, DbSettings.Bookkeeping()));
 
     // The reminder fee shows its own stored service.
     DbSettings.ReminderFee_ServiceId = fund.ServiceId;
@@ -155,7 +155,7 @@ TEST_F(PenaltyAccountingDialog, DoubleEntryItemAndLinkedServiceChosenAndStored)
     // A stored item without a link to the stored service is not usable.
     DbSettings.Penalty_PurposeId = item.PurposeId;
     DbSettings.Penalty_ServiceId = fund.ServiceId;
-    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::Penalty));
+    EXPECT_FALSE(IsStoredPostingSet(TPostingKind::Penalty, DbSettings.Bookkeeping()));
 
     TdlgPenaltyDAccounting dialog(TPostingKind::Penalty);
     dialog.show();
@@ -170,7 +170,7 @@ TEST_F(PenaltyAccountingDialog, DoubleEntryItemAndLinkedServiceChosenAndStored)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Stored("Penalty_PurposeId"), item.PurposeId);
     EXPECT_EQ(Stored("Penalty_ServiceId"), admin.ServiceId);
-    EXPECT_TRUE(IsStoredPostingSet(TPostingKind::Penalty));
+    EXPECT_TRUE(IsStoredPostingSet(TPostingKind::Penalty, DbSettings.Bookkeeping()));
 
     // Without an item the dialog refuses the item first.
     TdlgPenaltyDAccounting fee(TPostingKind::ReminderFee);

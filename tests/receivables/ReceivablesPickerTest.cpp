@@ -33,7 +33,7 @@ protected:
 
 TEST_P(ReceivablesPicker, AnEntryWithoutAReceivableChoosesAmongTheUnpaidOnes)
 {
-    TdlgReceivables picker;
+    TdlgReceivables picker(Kind->Mode);
     picker.HostWidth = 800;
     picker.HostHeight = 350;
     picker.show();
@@ -67,7 +67,7 @@ TEST_P(ReceivablesPicker, AnEntryWithoutAReceivableChoosesAmongTheUnpaidOnes)
 
 TEST_P(ReceivablesPicker, ALinkedEntryListsAllWithItsReceivableSelected)
 {
-    TdlgReceivables picker;
+    TdlgReceivables picker(Kind->Mode);
     picker.SelectedId = Paid.ReceivableId;
     picker.show();
     EXPECT_EQ(picker.Tab->cboxEntryType->currentIndex(), 0);
@@ -79,7 +79,7 @@ TEST_P(ReceivablesPicker, ALinkedEntryListsAllWithItsReceivableSelected)
 
 TEST_P(ReceivablesPicker, NoSelectionGivesMinusOneAndCloseGivesNothing)
 {
-    TdlgReceivables picker;
+    TdlgReceivables picker(Kind->Mode);
     picker.SelectedId = 999;
     picker.show();
     picker.Tab->vst->ClearSelected();
@@ -87,7 +87,7 @@ TEST_P(ReceivablesPicker, NoSelectionGivesMinusOneAndCloseGivesNothing)
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.ChosenReceivable.ReceivableId, -1);
 
-    TdlgReceivables closed;
+    TdlgReceivables closed(Kind->Mode);
     closed.show();
     closed.Tab->vst->Select(closed.Tab->vst->First());
     closed.btnClose->click();

@@ -57,7 +57,7 @@ protected:
     }
     std::unique_ptr<TReceivablesTab> ActiveTab() const
     {
-        std::unique_ptr<TReceivablesTab> tab(NewReceivablesTab(!Double()));
+        std::unique_ptr<TReceivablesTab> tab(NewReceivablesTab(Kind->Mode));
         tab->Today = D(2011, 5, 10);
         tab->Activate();
         return tab;

@@ -55,7 +55,7 @@ protected:
             InsertPurposeService(TCommitted(), link);
         }
         LastInvoiceDate = D(2011, 3, 10);
-        Tab.reset(NewReceivablesTab(!Double()));
+        Tab.reset(NewReceivablesTab(Kind->Mode));
         Tab->Today = D(2011, 5, 10);
         Tab->resize(1150, 420);
         Tab->show();

@@ -269,7 +269,7 @@ protected:
 TEST_F(AdvancePaymentsWizz, TheEstimatesFollowTheFundOfTheAccount)
 {
     TAdvancePaymentsWizzLists lists;
-    lists.Read();
+    lists.Read(DbSettings.Bookkeeping());
     const struct {
         const char *What;
         std::vector<TBankAccountRec> Accounts;
@@ -303,7 +303,7 @@ TEST_F(AdvancePaymentsWizz, ARunWritesTheEntriesWithTheirSplitsAndRenumbersInThe
     // A cash entry of 20 March: the new entries of the 10th come before it.
     const TBookEntryRec later = AddAdvance(1, D(2011, 3, 20), March(), {{1, 1}});
     TAdvancePaymentsWizzLists lists;
-    lists.Read();
+    lists.Read(DbSettings.Bookkeeping());
     // The garage's plan has nothing of the repair fund: no entry of 0,00
     // for it on the fund's account.
     for (const auto &[account, created] : {std::pair{Current, 3u}, std::pair{Fund, 2u}}) {
@@ -378,7 +378,7 @@ TEST_F(AdvancePaymentsWizz, AnOwnerWithoutThePlanOfAnEarlierMonthStopsTheRun)
          QStringLiteral("insert into Owners (OwnerId, PersonId, RoomId, FromDate) values (5, 5, 5, '1.1.2000')")});
     AddPlan(5, D(2011, 2, 1), {{1, 10}});
     TAdvancePaymentsWizzLists lists;
-    lists.Read();
+    lists.Read(DbSettings.Bookkeeping());
     TAdvancePaymentsWizzInput input{EntryDate(), March(), Current.BankAccountId, {{1, 110}, {5, 10}}};
     const TAdvancePaymentsWizzResult result = Run(input, lists, true);
     EXPECT_TRUE(result.EntryIds.empty());
@@ -407,7 +407,7 @@ protected:
 TEST_F(AdvancePaymentsWizzDoubleEntry, TheVouchersAndTheirSplitsGoToTheDoubleEntryTables)
 {
     TAdvancePaymentsWizzLists lists;
-    lists.Read();
+    lists.Read(DbSettings.Bookkeeping());
     const TAdvancePaymentsWizzResult result = Run(MarchInput(lists, Current.BankAccountId), lists, true);
     ASSERT_EQ(result.EntryIds.size(), 3u);
     const std::vector<TBookEntryRec> vouchers = Entries();

@@ -83,7 +83,7 @@ protected:
     {
         TAllocationInputs inputs;
         inputs.Read();
-        return RunCostAllocation(inputs, progress, Now());
+        return RunCostAllocation(DbSettings.Bookkeeping(), inputs, progress, Now());
     }
 
 private:

@@ -64,7 +64,7 @@ TEST_F(TNextYearEuroTest, TheOpeningBalancesOf2009InEuroWithExactSums)
 {
     std::vector<TBankAccountRec> crowns;
     GetBankAccounts(&crowns);
-    const TYearMoney money = ReadYearMoney();
+    const TYearMoney money = ReadYearMoney(DbSettings.Bookkeeping());
     std::map<int32_t, double> crownFinal;
     double crownMoney = 0;
     for (const TBankAccountRec &a : money.Accounts) {
@@ -79,7 +79,7 @@ TEST_F(TNextYearEuroTest, TheOpeningBalancesOf2009InEuroWithExactSums)
         if (c.ServiceId == Fund.ServiceId)
             crownFund = ServiceFinalBalance(Fund, c);
 
-    const TNextYearResult result = RunNextYear();
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
     Reconnect(result.Path);

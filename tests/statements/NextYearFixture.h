@@ -39,7 +39,7 @@ protected:
         Db->Dm().SetSysBoolean(QStringLiteral("StatReceivVerified"), true);
         DbSettings.IsLockedYear = IsClosedYear = true;
         GetServices(&Services);
-        const TYearClosingResult closing = RunYearClosing(Services, {}, Now());
+        const TYearClosingResult closing = RunYearClosing(DbSettings.Bookkeeping(), Services, {}, Now());
         ASSERT_TRUE(closing.Committed) << closing.ErrorText.toStdString();
     }
     void TearDown() override

@@ -52,7 +52,7 @@ int TransitionKilled(const QStringList &arguments)
                 std::raise(SIGKILL);
         };
     }
-    RunNextYear(options);
+    RunNextYear(DbSettings.Bookkeeping(), options);
     return 0;
 }
 

@@ -90,7 +90,7 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     std::vector<TNextYearStep> steps;
     TNextYearOptions options;
     options.Step = [&](TNextYearStep step) { steps.push_back(step); };
-    const TNextYearResult result = RunNextYear(options);
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_EQ(result.Path, QDir(Db->Folder()).filePath(QStringLiteral("test.d12")));
     EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances, TNextYearStep::Settings,
@@ -160,7 +160,7 @@ protected:
 
 TEST_F(TNextYearManyEntriesTest, TheBalancesOfManyEntriesAreWholeCents)
 {
-    const TNextYearResult result = RunNextYear();
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     Reconnect(result.Path);
     TServiceList services;
@@ -184,7 +184,7 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
         QFile existing(next);
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.close();
-        const TNextYearResult result = RunNextYear();
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
         EXPECT_FALSE(result.Done);
         EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("už existuje"))) << result.ErrorText.toStdString();
         EXPECT_TRUE(result.ErrorText.contains(QDir::toNativeSeparators(next)));
@@ -197,7 +197,7 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
             QFile part(target); // a copy cut short as on a full disk
             return part.open(QIODevice::WriteOnly) && part.write("half") == 4 && false;
         };
-        const TNextYearResult result = RunNextYear(full);
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), full);
         EXPECT_FALSE(result.Done);
         EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nebol vykonaný"))) << result.ErrorText.toStdString();
         EXPECT_TRUE(noFileLeft());
@@ -207,7 +207,7 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
         QFile folder(Db->Folder());
         const QFile::Permissions permissions = folder.permissions();
         folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        const TNextYearResult result = RunNextYear();
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
         folder.setPermissions(permissions);
         EXPECT_FALSE(result.Done);
         EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nie je možné zapisovať")))

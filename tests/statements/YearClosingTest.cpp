@@ -30,7 +30,7 @@ protected:
     TYearClosingResult Close(int *steps = nullptr)
     {
         return RunYearClosing(
-            Services,
+            DbSettings.Bookkeeping(), Services,
             [steps] {
                 if (steps)
                     ++*steps;

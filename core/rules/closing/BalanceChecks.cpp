@@ -30,7 +30,8 @@ using TSplits = std::vector<TServicePaymentRec>;
 struct TBalanceCheck {
     TTransaction *Tx;
     int32_t Category;
-    QString Book = VoucherBookName();
+    TBookkeeping Mode;
+    QString Book = VoucherBookName(Mode);
 
     // A difference beyond 1e-9 gives a line of the ranking.
     void Report(double difference, int32_t ranking, const QString &subject, const QString &msgText) const
@@ -80,7 +81,7 @@ QString CheckAccounts(const TBalanceCheck &check, const std::vector<TBankAccount
 void CheckMoneyAccounts(const TBalanceCheck &check, const std::vector<TBankAccountRec> &bankAccounts,
                         const std::vector<TBookEntryRec> &entries, const TSplits &splits)
 {
-    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
+    const bool single = check.Mode == TBookkeeping::SingleEntry;
     for (const TBankAccountRec &account : bankAccounts) {
         if (IsInternalAccountId(account.BankAccountId)) {
             double balance = 0;
@@ -104,7 +105,7 @@ void CheckMoneyAccounts(const TBalanceCheck &check, const std::vector<TBankAccou
                 else if (e.PurposeId == 4)
                     balance -= e.Payment;
             }
-            check.Report(balance, 2, TransitItemName(),
+            check.Report(balance, 2, TransitItemName(check.Mode),
                          single ? QStringLiteral("Zostatok na priebežnej položke nie je nulový.")
                                 : QStringLiteral("Zostatok na účte \"Peniaze na ceste\" nie je nulový."));
         }
@@ -160,12 +161,12 @@ double SumYearAdvancesOfService(int32_t serviceId)
     return sum;
 }
 
-QString CheckBalances(TTransaction *tx, int32_t category)
+QString CheckBalances(TTransaction *tx, int32_t category, TBookkeeping mode)
 {
-    const TBalanceCheck check{tx, category};
+    const TBalanceCheck check{tx, category, mode};
     AddCheckProtocolLine(tx, category, 0, NullInt, QString(),
                          QStringLiteral("Kontrola zostatkov na účtoch a v službách"), QString(), QString());
-    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
+    const bool single = mode == TBookkeeping::SingleEntry;
     TServiceGroupList groups;
     TServiceList services;
     std::vector<TBankAccountRec> bankAccounts;

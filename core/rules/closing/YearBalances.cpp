@@ -9,14 +9,14 @@
 
 #include <algorithm>
 
-double ComputeYearBalances()
+double ComputeYearBalances(TBookkeeping mode)
 {
     TServiceList services;
     std::vector<TBookEntryRec> entries;
     std::vector<TServicePaymentRec> splits;
     TReceivableList receivables;
     GetServices(&services);
-    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry) {
+    if (mode == TBookkeeping::SingleEntry) {
         GetBookEntriesInIdOrder(&entries);
         GetReceivables(&receivables);
     } else {

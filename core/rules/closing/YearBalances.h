@@ -3,4 +3,6 @@
 // what vouchers of other years moved between the years, less what the
 // receivables of earlier periods still owe.
 
-double ComputeYearBalances();
+#include "db/Bookkeeping.h"
+
+double ComputeYearBalances(TBookkeeping mode);

@@ -147,20 +147,20 @@ void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRo
                     QStringLiteral(" nemajú zadanú splatnosť."));
 }
 
-void CheckBookEntriesPosted(TTransaction *tx, int32_t category)
+void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mode)
 {
     AddTitle(tx, category, QStringLiteral("Kontrola zaúčtovania dokladov"));
     std::vector<TPurposeServiceRec> links;
     std::vector<TBookEntryRec> entries;
     std::vector<TServicePaymentRec> splits;
     GetPurposeServices(&links);
-    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
+    const bool single = mode == TBookkeeping::SingleEntry;
     if (single)
         GetBookEntriesInIdOrder(&entries);
     else
         GetDBookEntriesInIdOrder(&entries);
     GetServicePayments(&splits);
-    const QString book = VoucherBookName();
+    const QString book = VoucherBookName(mode);
     auto split = splits.cbegin();
     for (const TBookEntryRec &entry : entries) {
         while (split != splits.cend() && split->DocumentId < entry.BookEntryId)
@@ -191,10 +191,11 @@ bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEnt
     return HasEuroPayment(payingEntries, [&](const TBookEntryRec &e) { return e.ReceivableId == receivableId; });
 }
 
-void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services)
+void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, TBookkeeping mode,
+                                     const TServiceList &services)
 {
     AddTitle(tx, category, QStringLiteral("Kontrola úhrad záväzkov a pohľadávok"));
-    const bool single = DbSettings.Bookkeeping() == TBookkeeping::SingleEntry;
+    const bool single = mode == TBookkeeping::SingleEntry;
     TLiabilityList liabilities;
     std::vector<TBookEntryRec> paying;
     if (single)

@@ -3,6 +3,7 @@
 // title line (ranking 0) and one line per finding into the run protocol of
 // the category, in the caller's transaction; none commits.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Owners.h"
@@ -25,7 +26,8 @@ void CheckAdvancePlans(TTransaction *tx, int32_t category, const std::vector<TRo
 // Invoices and other documents of allocated or housing services are paid in
 // full (a small changeover difference of a crown document paid in euro
 // passes).
-void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, const TServiceList &services);
+void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, TBookkeeping mode,
+                                     const TServiceList &services);
 // A difference that the change from crowns to euro may leave on a document
 // (below 0.30; one of exactly 0.30 is not, whatever the last bit of the
 // subtraction that gave it).
@@ -34,4 +36,4 @@ bool IsChangeoverDifference(double difference);
 bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries);
 bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries);
 // Every voucher is booked to a purpose and split into services in full.
-void CheckBookEntriesPosted(TTransaction *tx, int32_t category);
+void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mode);

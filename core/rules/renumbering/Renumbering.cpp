@@ -5,7 +5,6 @@
 #include "core/rules/RecordOrders.h"
 #include "core/rules/renumbering/RenumberingTexts.h"
 #include "core/rules/renumbering/VoucherNumbering.h"
-#include "core/state/DbSettings.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
@@ -100,7 +99,8 @@ TRenumbered SortAndRenumberDocuments(TTransaction *tx, TDocs &docs, TCompare com
 
 } // namespace
 
-TRenumbered SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAccountRec> &bankAccounts,
+TRenumbered SortAndRenumberVouchers(TTransaction *tx, TBookkeeping mode,
+                                    const std::vector<TBankAccountRec> &bankAccounts,
                                     std::vector<TBookEntryRec> &bookEntries, const TReloadStep &reload)
 {
     SortRecords(bookEntries, CompareBookEntriesByDate);
@@ -116,16 +116,16 @@ TRenumbered SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAcc
         [] {});
     if (outcome.Done && reload) {
         reload();
-        outcome.Text = VouchersSortedText(DbSettings.Bookkeeping(), renumbering.Counts);
+        outcome.Text = VouchersSortedText(mode, renumbering.Counts);
     }
     return outcome;
 }
 
-TRenumbered SortAndRenumberLiabilities(TTransaction *tx, const std::vector<TPartnerRec> &partners,
+TRenumbered SortAndRenumberLiabilities(TTransaction *tx, TBookkeeping mode, const std::vector<TPartnerRec> &partners,
                                        TLiabilityList &liabilities, const TReloadStep &reload)
 {
     const auto nextNumber = [&](const TLiabilityRec &l, int limitIndex) {
-        return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
+        return mode == TBookkeeping::SingleEntry
                    ? NextLiabilityDocNumber(l.PartnerId, l.InvoiceNr, liabilities, limitIndex, l.IssueDate)
                    : NextDLiabilityDocNumber(l.PartnerId, l.InvoiceNr, l.VoucherTypeId, limitIndex, liabilities,
                                              l.IssueDate);
@@ -137,20 +137,20 @@ TRenumbered SortAndRenumberLiabilities(TTransaction *tx, const std::vector<TPart
                 UpdateLiabilityVoucherNr(t, l.LiabilityId, number);
             },
             [&](TTransaction *t, const TLiabilityRec &l) {
-                UpdateDescriptionByLiability(t, l.LiabilityId, LiabilityText(l, partners));
+                UpdateDescriptionByLiability(t, l.LiabilityId, LiabilityText(mode, l, partners));
             });
     };
     return SortAndRenumberDocuments(tx, liabilities, CompareLiabilitiesByIssueDate, renumber, LiabilitiesSortedText,
                                     reload);
 }
 
-TRenumbered SortAndRenumberReceivables(TTransaction *tx, const std::vector<TPartnerRec> &partners,
+TRenumbered SortAndRenumberReceivables(TTransaction *tx, TBookkeeping mode, const std::vector<TPartnerRec> &partners,
                                        const std::vector<TRoomRec> &rooms, const std::vector<TOwnerRec> &owners,
                                        const std::vector<TPersonRec> &persons, TReceivableList &receivables,
                                        const TReloadStep &reload)
 {
     const auto nextNumber = [&](const TReceivableRec &r, int limitIndex) {
-        return DbSettings.Bookkeeping() == TBookkeeping::SingleEntry
+        return mode == TBookkeeping::SingleEntry
                    ? NextReceivableDocNumber(r.PartnerId, r.OwnerId, r.InvoiceNr, limitIndex, receivables, r.IssueDate)
                    : NextDReceivableDocNumber(r.PartnerId, r.OwnerId, r.InvoiceNr, limitIndex, receivables,
                                               r.VoucherTypeId, r.IssueDate);
@@ -162,7 +162,8 @@ TRenumbered SortAndRenumberReceivables(TTransaction *tx, const std::vector<TPart
                 UpdateReceivableVoucherNr(t, r.ReceivableId, number);
             },
             [&](TTransaction *t, const TReceivableRec &r) {
-                UpdateDescriptionByReceivable(t, r.ReceivableId, ReceivableText(r, partners, rooms, owners, persons));
+                UpdateDescriptionByReceivable(t, r.ReceivableId,
+                                              ReceivableText(mode, r, partners, rooms, owners, persons));
             });
     };
     return SortAndRenumberDocuments(tx, receivables, CompareReceivablesByIssueDate, renumber, ReceivablesSortedText,

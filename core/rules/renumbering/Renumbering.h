@@ -16,6 +16,7 @@
 // digit setting that the numbering widens (LiabDigits, ReceivDigits) is
 // stored in a unit of work of its own and stays when the renumbering fails.
 
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -44,16 +45,17 @@ struct TRenumbered {
 // The entries are left sorted by date and SequenceNr, their numbers as they
 // were: the caller reads them again. bankAccounts must hold every bank
 // account the entries use.
-TRenumbered SortAndRenumberVouchers(TTransaction *tx, const std::vector<TBankAccountRec> &bankAccounts,
+TRenumbered SortAndRenumberVouchers(TTransaction *tx, TBookkeeping mode,
+                                    const std::vector<TBankAccountRec> &bankAccounts,
                                     std::vector<TBookEntryRec> &bookEntries, const TReloadStep &reload = {});
 
 // The documents are left sorted by issue date and key, each holding its new
 // VoucherNr (after a failure: the numbers they had before). The partners,
 // rooms, owners and persons serve the texts written into the description of
 // the book entries paying each document.
-TRenumbered SortAndRenumberLiabilities(TTransaction *tx, const std::vector<TPartnerRec> &partners,
+TRenumbered SortAndRenumberLiabilities(TTransaction *tx, TBookkeeping mode, const std::vector<TPartnerRec> &partners,
                                        TLiabilityList &liabilities, const TReloadStep &reload = {});
-TRenumbered SortAndRenumberReceivables(TTransaction *tx, const std::vector<TPartnerRec> &partners,
+TRenumbered SortAndRenumberReceivables(TTransaction *tx, TBookkeeping mode, const std::vector<TPartnerRec> &partners,
                                        const std::vector<TRoomRec> &rooms, const std::vector<TOwnerRec> &owners,
                                        const std::vector<TPersonRec> &persons, TReceivableList &receivables,
                                        const TReloadStep &reload = {});

@@ -45,23 +45,23 @@ TDateTime PenaltyCalcFromDate(TDateTime penalizeFrom, TDateTime yearStart)
 TReceivableRec OwnerChargeReceivable(const TOwnerRec &owner, const TChargeReceivable &charge,
                                      const TReceivableList &receivables)
 {
+    const bool single = charge.Mode == TBookkeeping::SingleEntry;
     TReceivableRec r;
     r.ReceivableId = -1;
-    r.VoucherTypeId = charge.SingleEntry ? 0 : 10;
+    r.VoucherTypeId = single ? 0 : 10;
     r.PartnerId = -1;
     r.OwnerId = owner.OwnerId;
     r.InvoiceNr = owner.VarSymbol;
     r.VoucherNr =
-        charge.SingleEntry
-            ? NextReceivableDocNumber(-1, owner.OwnerId, owner.VarSymbol, -2, receivables, charge.CalcToDate)
-            : NextDReceivableDocNumber(-1, owner.OwnerId, owner.VarSymbol, -2, receivables, 10, charge.CalcToDate);
+        single ? NextReceivableDocNumber(-1, owner.OwnerId, owner.VarSymbol, -2, receivables, charge.CalcToDate)
+               : NextDReceivableDocNumber(-1, owner.OwnerId, owner.VarSymbol, -2, receivables, 10, charge.CalcToDate);
     // An owner without a variable symbol: the document's number stands in
     // (the invoice number may not be empty).
     if (r.InvoiceNr.trimmed().isEmpty())
         r.InvoiceNr = QString::number(r.VoucherNr);
     r.IssueDate = charge.CalcToDate;
     r.MaturityDate = charge.CalcToDate;
-    r.PurposeId = charge.SingleEntry ? 0 : charge.PurposeId;
+    r.PurposeId = single ? 0 : charge.PurposeId;
     const QDate day = QDateFromDate(charge.CalcToDate);
     r.FromPeriod = std::min(EncodeDate(day.year(), day.month(), 1), EncodeDate(YearOf(charge.YearEnd), 12, 1));
     r.ToPeriod = NullDate;

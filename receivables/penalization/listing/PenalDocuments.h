@@ -25,7 +25,7 @@ TDateTime PenaltyCalcFromDate(TDateTime penalizeFrom, TDateTime yearStart);
 
 // What an owner's fee or penalty receivable is posted to and numbered by.
 struct TChargeReceivable {
-    bool SingleEntry = true;
+    TBookkeeping Mode = TBookkeeping::SingleEntry;
     int32_t PurposeId = -1; // double entry
     TDateTime CalcToDate = NullDate;
     TDateTime YearEnd = NullDate;

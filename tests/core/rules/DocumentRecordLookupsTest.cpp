@@ -29,7 +29,7 @@ TEST(DocumentRecordLookups, LiabilitiesAndReceivablesOfTheTables)
     TPartnerRec partner;
     partner.PartnerId = 4;
     partner.Name = "Voda a.s.";
-    EXPECT_EQ(LiabilityText(first, std::vector{partner}), "DF09-01 - Vodné (Voda a.s.)");
+    EXPECT_EQ(LiabilityText(DbSettings.Bookkeeping(), first, std::vector{partner}), "DF09-01 - Vodné (Voda a.s.)");
 
     YearStart = EncodeDate(2009, 1, 1);
     TBookEntryRec entry;

@@ -204,7 +204,7 @@ TEST(Lookups, NotFoundResults)
         {"GetReceivablePaymentAmount", [&] { return GetReceivablePaymentAmount(99, splits); }, 0},
         {"FirstServiceIdOfSplits", [&] { return FirstServiceIdOfSplits(std::vector<TLookupSplit>{}); }, -1},
         {"FirstServiceIdOfReceivableSplits", [&] { return FirstServiceIdOfReceivableSplits(std::vector<TLookupSplit>{}); }, -1},
-        {"GetEntryServiceId", [&] { return GetEntryServiceId(99, 13, splits); }, -1},
+        {"GetEntryServiceId", [&] { return GetEntryServiceId(DbSettings.Bookkeeping(), 99, 13, splits); }, -1},
         {"FindPurposeById", [&] { TPurpose r; FindPurposeById(99, purposes, r); return r.PurposeId; }, -1},
         {"MaxPurposeSequence", [&] { return MaxPurposeSequence(99, purposes); }, 0},
         {"MaxDPurposeSequence", [&] { return MaxDPurposeSequence(99, purposes); }, 0},
@@ -300,11 +300,11 @@ TEST(Lookups, PurposesOfServices)
     const std::vector<TLookupSplit> splits = {{30, 5, 10}, {31, 6, 20}};
     const TDbSettings saved = DbSettings;
     DbSettings.IsSingleEntry = true;
-    EXPECT_EQ(GetEntryServiceId(31, 7, splits), 6);
-    EXPECT_EQ(GetEntryServiceId(31, 3, splits), -1);
+    EXPECT_EQ(GetEntryServiceId(DbSettings.Bookkeeping(), 31, 7, splits), 6);
+    EXPECT_EQ(GetEntryServiceId(DbSettings.Bookkeeping(), 31, 3, splits), -1);
     DbSettings.IsSingleEntry = false;
-    EXPECT_EQ(GetEntryServiceId(31, 7, splits), -1);
-    EXPECT_EQ(GetEntryServiceId(31, 11, splits), 6);
+    EXPECT_EQ(GetEntryServiceId(DbSettings.Bookkeeping(), 31, 7, splits), -1);
+    EXPECT_EQ(GetEntryServiceId(DbSettings.Bookkeeping(), 31, 11, splits), 6);
     DbSettings = saved;
 }
 
@@ -338,12 +338,12 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
     DbSettings.ReceivDigits = 2;
     const std::vector<TPartner> partners = {{14, "Voda a.s."}};
     TLookupDoc liability{1, 0, 0, 14, -1, 90001, D(2009, 1, 5), "Vodné", -1, -1, 0};
-    EXPECT_EQ(LiabilityText(liability, partners), "DF09-01 - Vodné (Voda a.s.)");
+    EXPECT_EQ(LiabilityText(DbSettings.Bookkeeping(), liability, partners), "DF09-01 - Vodné (Voda a.s.)");
     liability.PartnerId = 99;
-    EXPECT_EQ(LiabilityText(liability, partners), "DF09-01 - Vodné ()");
+    EXPECT_EQ(LiabilityText(DbSettings.Bookkeeping(), liability, partners), "DF09-01 - Vodné ()");
     DbSettings.IsSingleEntry = false;
     liability.VoucherTypeId = 8;
-    EXPECT_EQ(LiabilityText(liability, partners), "ZV09-01 - Vodné ()");
+    EXPECT_EQ(LiabilityText(DbSettings.Bookkeeping(), liability, partners), "ZV09-01 - Vodné ()");
 
     TRoomRec room;
     room.RoomId = 4;
@@ -356,11 +356,13 @@ TEST(Lookups, DocumentTextsAndPaidAmounts)
     person.PersonId = 6;
     person.LastName = "Novák";
     TLookupDoc receivable{0, 2, 10, -1, 3, 90002, D(2009, 1, 5), "Upomienka", -1, -1, 0};
-    EXPECT_EQ(ReceivableText(receivable, partners, {room}, {owner}, {person}), "PH09-02 - Upomienka (12 Novák)");
+    EXPECT_EQ(ReceivableText(DbSettings.Bookkeeping(), receivable, partners, {room}, {owner}, {person}),
+              "PH09-02 - Upomienka (12 Novák)");
     DbSettings.IsSingleEntry = true;
     receivable.OwnerId = -1;
     receivable.PartnerId = 14;
-    EXPECT_EQ(ReceivableText(receivable, partners, {room}, {owner}, {person}), "VF09-02 - Upomienka (Voda a.s.)");
+    EXPECT_EQ(ReceivableText(DbSettings.Bookkeeping(), receivable, partners, {room}, {owner}, {person}),
+              "VF09-02 - Upomienka (Voda a.s.)");
     EXPECT_EQ(PartnerOrOwnerText(-1, 3, partners, {owner}, {room}, {person}), "12 Novák");
     EXPECT_EQ(PartnerOrOwnerText(-1, -1, partners, {owner}, {room}, {person}), "");
     DbSettings = saved;

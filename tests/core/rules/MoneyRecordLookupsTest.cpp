@@ -77,7 +77,7 @@ TEST(MoneyRecordLookups, PurposesAndPartners)
     split.DocumentId = 3;
     split.ServiceId = 5;
     split.Payment = 12;
-    EXPECT_EQ(GetEntryServiceId(3, 7, std::vector{split}), DbSettings.IsSingleEntry ? 5 : -1);
+    EXPECT_EQ(GetEntryServiceId(DbSettings.Bookkeeping(), 3, 7, std::vector{split}), DbSettings.IsSingleEntry ? 5 : -1);
     EXPECT_DOUBLE_EQ(GetSplitPayment(3, 5, std::vector{split}), 12);
 
     TPartnerRec partner;

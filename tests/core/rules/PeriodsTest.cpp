@@ -92,11 +92,11 @@ TEST(Periods, BookNamesFollowTheBookkeepingMode)
 {
     const bool saved = DbSettings.IsSingleEntry;
     DbSettings.IsSingleEntry = true;
-    EXPECT_EQ(VoucherBookName(), QStringLiteral("Peňažný denník"));
-    EXPECT_EQ(TransitItemName(), QStringLiteral("Priebežné položky"));
+    EXPECT_EQ(VoucherBookName(DbSettings.Bookkeeping()), QStringLiteral("Peňažný denník"));
+    EXPECT_EQ(TransitItemName(DbSettings.Bookkeeping()), QStringLiteral("Priebežné položky"));
     DbSettings.IsSingleEntry = false;
-    EXPECT_EQ(VoucherBookName(), QStringLiteral("Účtovné doklady"));
-    EXPECT_EQ(TransitItemName(), QStringLiteral("Peniaze na ceste"));
+    EXPECT_EQ(VoucherBookName(DbSettings.Bookkeeping()), QStringLiteral("Účtovné doklady"));
+    EXPECT_EQ(TransitItemName(DbSettings.Bookkeeping()), QStringLiteral("Peniaze na ceste"));
     DbSettings.IsSingleEntry = saved;
 }
 

@@ -234,7 +234,7 @@ TEST_F(Renumbering, VouchersInDateOrderInBothModes)
             const std::vector<TBookEntryRec> before = entries;
 
             TTransaction tr;
-            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, Banks(), entries, Reload())));
+            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), entries, Reload())));
 
             const auto numbers = EntryNumbers();
             for (const TEntryCase &c : EntryCases) {
@@ -265,9 +265,9 @@ TEST_F(Renumbering, VouchersInDateOrderInBothModes)
             // A second run finds everything in order and says so; silent
             // without a reload step.
             entries = Entries();
-            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, Banks(), entries, Reload())));
+            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), entries, Reload())));
             EXPECT_EQ(Messages.back(), "Informácia|" + heading + "\r\n\nNeboli prečíslované žiadne doklady.    ");
-            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, Banks(), entries)));
+            ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), entries)));
             EXPECT_EQ(Messages.size(), 2u);
             EXPECT_EQ(Reloads, 2);
         }
@@ -284,12 +284,12 @@ TEST_F(Renumbering, MovedEntryAndEmptyList)
     std::vector<TBookEntryRec> entries = Entries();
     std::swap(entries[0].SequenceNr, entries[1].SequenceNr);
     TTransaction tr;
-    ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, Banks(), entries)));
+    ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), entries)));
     EXPECT_EQ(EntryNumbers(), (std::map<int32_t, TNumbers>{{1, {100002, 2}}, {2, {100001, 1}}}));
     EXPECT_TRUE(Messages.empty());
 
     std::vector<TBookEntryRec> none;
-    ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, Banks(), none, Reload())));
+    ASSERT_TRUE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), none, Reload())));
     EXPECT_EQ(Messages, std::vector<QString>{"Informácia|Peňažný denník bol zotriedený podľa dátumu.    \r\n\n"
                                              "Neboli prečíslované žiadne doklady.    "});
 }
@@ -318,7 +318,7 @@ TEST_F(Renumbering, LiabilitiesOfSingleEntry)
 
     TLiabilityList list = Liabilities();
     TTransaction tr;
-    ASSERT_TRUE(Shown(SortAndRenumberLiabilities(&tr, Partners(), list, Reload())));
+    ASSERT_TRUE(Shown(SortAndRenumberLiabilities(&tr, DbSettings.Bookkeeping(), Partners(), list, Reload())));
 
     std::map<int32_t, int32_t> expected;
     for (const auto &c : cases)
@@ -349,7 +349,7 @@ TEST_F(Renumbering, LiabilitiesOfDoubleEntryByVoucherType)
     AddEntry(1, 0, false, 100001, "5.3.2010", 1, "LiabilityId", 1);
     TLiabilityList list = Liabilities();
     TTransaction tr;
-    ASSERT_TRUE(Shown(SortAndRenumberLiabilities(&tr, Partners(), list)));
+    ASSERT_TRUE(Shown(SortAndRenumberLiabilities(&tr, DbSettings.Bookkeeping(), Partners(), list)));
     EXPECT_EQ(NumbersOf(Liabilities()), (std::map<int32_t, int32_t>{{1, 100002}, {2, 100001}, {3, 100001}}));
     EXPECT_EQ(EntryTexts().at(1), "PF10-02 - Faktúra 1 (Vodárne)");
     EXPECT_TRUE(Messages.empty());
@@ -396,7 +396,8 @@ TEST_F(Renumbering, ReceivablesOfTheFirstYear)
         GetOwners(&owners);
         GetPersons(&persons);
         TTransaction tr;
-        ASSERT_TRUE(Shown(SortAndRenumberReceivables(&tr, Partners(), rooms, owners, persons, list, Reload())));
+        ASSERT_TRUE(Shown(SortAndRenumberReceivables(&tr, DbSettings.Bookkeeping(), Partners(), rooms, owners, persons,
+                                                     list, Reload())));
 
         TReceivableList stored;
         single ? GetReceivables(&stored) : GetDReceivables(&stored);
@@ -500,7 +501,7 @@ TEST_F(Renumbering, FailureInTheMiddleChangesNothing)
         const auto textsBefore = EntryTexts();
 
         TTransaction tr;
-        EXPECT_FALSE(Shown(SortAndRenumberLiabilities(&tr, Partners(), list, Reload())));
+        EXPECT_FALSE(Shown(SortAndRenumberLiabilities(&tr, DbSettings.Bookkeeping(), Partners(), list, Reload())));
         EXPECT_FALSE(tr.InTransaction());
         EXPECT_EQ(NumbersOf(Liabilities()), numbersBefore);
         EXPECT_EQ(NumbersOf(list), numbersBefore);
@@ -517,7 +518,7 @@ TEST_F(Renumbering, FailureInTheMiddleChangesNothing)
         FailOnUpdate("BookEntries", "BookEntryId", 2);
         std::vector<TBookEntryRec> entries = Entries();
         const auto entriesBefore = EntryNumbers();
-        EXPECT_FALSE(Shown(SortAndRenumberVouchers(&tr, Banks(), entries, Reload())));
+        EXPECT_FALSE(Shown(SortAndRenumberVouchers(&tr, DbSettings.Bookkeeping(), Banks(), entries, Reload())));
         EXPECT_EQ(EntryNumbers(), entriesBefore);
         EXPECT_EQ(Reloads, 1);
         EXPECT_EQ(Messages.size(), 2u);

@@ -188,7 +188,7 @@ TEST_F(YearChecks, BookEntriesPosted)
             "values (1, 1, 'Voda', 1, '1.1.2009', 1)");
     AddVoucher({.Purpose = 3, .Payment = 100, .Split = 100, .Text = "Celé"});
     AddVoucher({.Purpose = 4, .Payment = 100, .Text = "Prevod"});
-    const auto run = [](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory); };
+    const auto run = [](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory, DbSettings.Bookkeeping()); };
     ExpectTitleOnly(Run(run), "Kontrola zaúčtovania dokladov");
 
     AddVoucher({.Purpose = 1, .Payment = 20, .Text = "Nezaúčtovaný"});
@@ -243,7 +243,9 @@ TEST_F(YearChecks, LiabilitiesAndReceivablesPaid)
     };
     liability(100001, 1, 120.5, 120.5);
     liability(100002, 2, 80, 0); // the repair fund is not allocated
-    const auto run = [&](TTransaction *tx) { CheckLiabilitiesReceivablesPaid(tx, KCategory, services); };
+    const auto run = [&](TTransaction *tx) {
+        CheckLiabilitiesReceivablesPaid(tx, KCategory, DbSettings.Bookkeeping(), services);
+    };
     ExpectTitleOnly(Run(run), "Kontrola úhrad záväzkov a pohľadávok");
 
     liability(100003, 1, 50, 0);
@@ -278,7 +280,7 @@ TEST_F(YearChecks, Balances)
 {
     Db.Exec("insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, AdvanceMeasTypeId, FromDate, "
             "Sequence) values (1, 1, 'Výťah', 0, 0, '1.1.2009', 1)");
-    const auto run = [](TTransaction *tx) { CheckBalances(tx, KCategory); };
+    const auto run = [](TTransaction *tx) { CheckBalances(tx, KCategory, DbSettings.Bookkeeping()); };
     ExpectTitleOnly(Run(run), "Kontrola zostatkov na účtoch a v službách");
 
     AddVoucher({.Book = -2, .Payment = 10});              // internal vouchers that do not add up to 0
@@ -314,7 +316,9 @@ TEST(DoubleEntryYearChecks, OpeningBalancesAndTheResultAccount)
     SetClosingAccounts(true);
     int warnings = 0;
     const auto run = [&warnings] {
-        return RunCheck([&warnings](TTransaction *tx) { warnings += !CheckBalances(tx, KCategory).isEmpty(); });
+        return RunCheck([&warnings](TTransaction *tx) {
+            warnings += !CheckBalances(tx, KCategory, DbSettings.Bookkeeping()).isEmpty();
+        });
     };
     ExpectTitleOnly(run(), "Kontrola zostatkov na účtoch a v službách");
 
@@ -351,9 +355,11 @@ TEST(DoubleEntryYearChecks, InternalVouchersAndTransit)
     AddVoucher({.Book = -2, .Type = 5, .Purpose = 31, .Payment = 100, .Text = "Bez služieb"});
     AddVoucher({.Book = -2, .Type = 5, .Purpose = 30, .Payment = 10, .Split = 10, .Text = "Rozpísaný"});
     AddVoucher({.Type = 3, .Purpose = 5, .Payment = 15, .Text = "Prevod"});
-    const TMessageList posted = RunCheck([](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory); });
+    const TMessageList posted =
+        RunCheck([](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory, DbSettings.Bookkeeping()); });
     db.Exec("delete from Messages");
-    const TMessageList balances = RunCheck([](TTransaction *tx) { CheckBalances(tx, KCategory); });
+    const TMessageList balances =
+        RunCheck([](TTransaction *tx) { CheckBalances(tx, KCategory, DbSettings.Bookkeeping()); });
     DbSettings.IsSingleEntry = single;
 
     ASSERT_EQ(posted.size(), 2u);
@@ -420,7 +426,7 @@ TEST_F(YearChecks, OpeningBalanceShareOfAllocatedServices)
     add(D(2010, 2, 1), D(2010, 2, 1), r.ReceivableId, {{0, 1, 15}});
     add(D(2010, 3, 1), D(2010, 3, 1), NullId, {{0, 1, 99}});
     tr.Commit();
-    EXPECT_NEAR(ComputeYearBalances(), -15, 1e-9);
+    EXPECT_NEAR(ComputeYearBalances(DbSettings.Bookkeeping()), -15, 1e-9);
 }
 
 // In a 2008 database a crown document paid in euro in 2009 may keep a
@@ -502,7 +508,8 @@ TEST_F(YearChecks, ChangeoverDifferenceOfACrownDocumentPaidInEuro)
         InsertBookEntry(&tr, e);
     }
     tr.Commit();
-    const TMessageList lines = Run([&](TTransaction *tx) { CheckLiabilitiesReceivablesPaid(tx, KCategory, services); });
+    const TMessageList lines = Run(
+        [&](TTransaction *tx) { CheckLiabilitiesReceivablesPaid(tx, KCategory, DbSettings.Bookkeeping(), services); });
     std::vector<QString> reported;
     for (size_t i = 1; i < lines.size(); ++i)
         reported.push_back(lines[i].Subject.section('"', 1, 1));
@@ -561,7 +568,8 @@ TEST_F(YearChecks, ServiceWithPrescribedAdvances)
             InsertServicePayment(&tr, {e.BookEntryId, 1, v.Amount});
         }
         tr.Commit();
-        const TMessageList lines = Run([](TTransaction *tx) { CheckBalances(tx, KCategory); });
+        const TMessageList lines =
+            Run([](TTransaction *tx) { CheckBalances(tx, KCategory, DbSettings.Bookkeeping()); });
         if (QString(c.Difference).isEmpty()) {
             ExpectTitleOnly(lines, "Kontrola zostatkov na účtoch a v službách");
             continue;
