@@ -236,7 +236,10 @@ TEST_F(DoubleEntryVoucher, TheDialogShowsAStoredRoundingVoucherWithoutServiceAnd
               QStringList{QStringLiteral("10|5|Vyúčtovanie 2010 - opravené")});
 }
 
-TEST_F(DoubleEntryVoucher, TheRoundingPurposeIsNamedByTheYearsCurrency)
+// The name reads no database.
+using RoundingPurpose = TAgendaRulesTest;
+
+TEST_F(RoundingPurpose, TheRoundingPurposeIsNamedByTheYearsCurrency)
 {
     ResetOpenedDatabaseValues(2008);
     EXPECT_EQ(RoundingPurposeText(), QStringLiteral("Vyúčtovanie - halierové vyrovnanie"));

@@ -2,10 +2,9 @@
 // as rules, and the tab in a double-entry database handing its vouchers to
 // the voucher dialog, with the statements on its report menu.
 
-#include "bookkeeping/bookentry/BookEntryDlg.h"
-#include "bookkeeping/journal/BookEntriesTab.h"
+#include "JournalTabFixture.h"
+
 #include "bookkeeping/journal/JournalColumns.h"
-#include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/VoucherPostings.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
@@ -186,9 +185,8 @@ TEST(VoucherPostings, AnyOtherVoucherPostsByTheRulesOfItsPurpose)
 
 namespace {
 
-class VoucherJournal : public TAgendaTest {
+class VoucherJournal : public TJournalTabTest {
 protected:
-    std::unique_ptr<TfrmBookEntries> Tab;
     TServiceRec Heating;
     TPurposeRec Rent, Purchase;
 
@@ -196,22 +194,12 @@ protected:
 
     void SetUp() override
     {
-        TAgendaTest::SetUp();
+        TJournalTabTest::SetUp();
         DbSettings.IsFirstYear = false;
         Heating = AService(1, QStringLiteral("Teplo"), 1);
         Rent = ADPurpose(3, QStringLiteral("Nájomné"), Heating.ServiceId);
         Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"), -1);
-        Tab = std::make_unique<TfrmBookEntries>(TBookkeeping::DoubleEntry);
-        Tab->pnlForm->resize(1200, 600);
-        Tab->pnlForm->show();
-        Tab->Activate();
-    }
-    void TearDown() override
-    {
-        Tab.reset();
-        JournalHooks().EditBookEntry = {};
-        DbSettings.IsFirstYear = true;
-        TAgendaTest::TearDown();
+        OpenTab(TBookkeeping::DoubleEntry);
     }
     static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, int32_t serviceId)
     {
@@ -227,17 +215,6 @@ protected:
             InsertPurposeService(tx, link);
         }
         return p;
-    }
-    // New vouchers and edits go through the real voucher dialog.
-    static void UseTheVoucherDialog()
-    {
-        JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-            TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-            if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-                return false;
-            entry = context.Entry;
-            return true;
-        };
     }
     // The current account "BU" on its analytic account 221001.
     static TBankAccountRec AddBank()
@@ -480,7 +457,7 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
 
 TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
 {
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     const struct {
         QAction *Action;
         int32_t Purpose;
@@ -539,7 +516,7 @@ TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
     const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
     const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     const struct {
         QPushButton *Button;
         TDateTime Date;
@@ -586,7 +563,7 @@ TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
 {
     const TBankAccountRec bank = AddBank();
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     ASSERT_EQ(ComboSelectedId(Tab->cboxBankAccount), bank.BankAccountId);
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
@@ -653,7 +630,7 @@ TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticA
         InsertAccountPlan(tx, rule);
     }
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
         ASSERT_NE(dlg, nullptr);
