@@ -91,8 +91,8 @@ TEST_F(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
     OpenProgram(true);
     ASSERT_FALSE(HasFatalFailure());
     TfrmMain &window = *Window;
-    const TRoomRec flat = ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat,
-                                EncodeDate(2026, 1, 1));
+    const TRoomRec flat =
+        ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, EncodeDate(2026, 1, 1));
 
     window.SwitchModule(miPersons);
     auto *panel = qobject_cast<TfrmPersonsPnl *>(window.Panel(miPersons));

@@ -21,6 +21,7 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
@@ -197,24 +198,9 @@ protected:
         TJournalTabTest::SetUp();
         DbSettings.IsFirstYear = false;
         Heating = AService(1, QStringLiteral("Teplo"), 1);
-        Rent = ADPurpose(3, QStringLiteral("Nájomné"), Heating.ServiceId);
-        Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"), -1);
+        Rent = ADPurpose(3, QStringLiteral("Nájomné"), {Heating.ServiceId});
+        Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"));
         OpenTab(TBookkeeping::DoubleEntry);
-    }
-    static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, int32_t serviceId)
-    {
-        TPurposeRec p;
-        p.PurposeId = -1;
-        p.VoucherTypeId = voucherTypeId;
-        p.Name = name;
-        p.Sequence = 1;
-        TCommitted tx;
-        InsertDPurpose(tx, p);
-        if (serviceId > 0) {
-            TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
-            InsertPurposeService(tx, link);
-        }
-        return p;
     }
     // The current account "BU" on its analytic account 221001.
     static TBankAccountRec AddBank()
@@ -354,8 +340,8 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
         QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
                        "values (961000, 'Začiatočný účet súvahový', 5, 0, 0)"),
     });
-    TPurposeRec rent = ADPurpose(1, QStringLiteral("Nájom nebytových priestorov"), -1);
-    TPurposeRec services = ADPurpose(2, QStringLiteral("Upratovanie"), -1);
+    TPurposeRec rent = ADPurpose(1, QStringLiteral("Nájom nebytových priestorov"));
+    TPurposeRec services = ADPurpose(2, QStringLiteral("Upratovanie"));
     TBankAccountRec bank;
     {
         TCommitted tx;
@@ -513,8 +499,8 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
 // linked to a service; dated at a month's end and on the year's last day.
 TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
 {
-    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
-    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
+    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), {Heating.ServiceId});
+    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"));
     Tab->Activate();
     UseTheEntryDialog();
     const struct {
@@ -623,7 +609,7 @@ TEST_F(VoucherJournal, ARoundingVoucherHintsThePostingsOfItsSplits)
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
 {
     const TBankAccountRec bank = AddBank();
-    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"));
     {
         TCommitted tx;
         TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};

@@ -28,7 +28,8 @@ template <class THouse> class TRoomsReportOf : public THouse {
 protected:
     TRoomsReportSource Source() const
     {
-        return {this->Entries, this->Rooms, this->Owners, this->Persons, this->Types, this->Carriers, this->ParamValues};
+        return {this->Entries, this->Rooms,    this->Owners,     this->Persons,
+                this->Types,   this->Carriers, this->ParamValues};
     }
 
     // "room | owner | values of the shown columns".

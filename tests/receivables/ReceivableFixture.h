@@ -143,8 +143,8 @@ protected:
 
 // The fixture run once per bookkeeping mode: TBase is TReceivableFixture,
 // or the mode's settings alone for the rules that read no database.
-template <class TBase> class TReceivableKindOf : public TBase,
-                                                 public ::testing::WithParamInterface<const TDocumentKind *> {
+template <class TBase>
+class TReceivableKindOf : public TBase, public ::testing::WithParamInterface<const TDocumentKind *> {
 protected:
     void SetUp() override
     {
