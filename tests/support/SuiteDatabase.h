@@ -6,7 +6,9 @@
 // open database. The suite's fixture releases it in TearDownTestSuite (see
 // TSuiteDatabaseTest). A suite whose tests write, or call code that writes
 // (a dialog that remembers a choice), builds its database per test
-// (TAgendaTest) instead.
+// (TAgendaTest) instead. ctest starts each test in a process of its own,
+// where the first test is also the last: the time is saved where the
+// program runs a suite (or all of it) in one process.
 
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/TestDatabase.h"
