@@ -34,18 +34,8 @@ void AddBenchYear()
     AddBenchRooms(tx, KNextYearBenchEntrances, KNextYearBenchFlats, [&](int, int, const TRoomRec &room) {
         const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Horváth"));
         for (int month = 1; month <= 12; ++month) {
-            TBookEntryRec e;
-            e.BookEntryId = NullId;
-            e.BankAccountId = 0;
-            e.IsIncome = true;
-            e.EntryDate = e.FromPeriod = e.ToPeriod = EncodeDate(2011, month, 15);
-            e.VoucherNr = 1;
-            e.PurposeId = 2;
-            e.PartnerId = e.LiabilityId = e.ReceivableId = NullId;
-            e.OwnerId = owner.OwnerId;
-            e.Payment = prices[0] + prices[1] + prices[2];
-            e.Description = QStringLiteral("Zálohy");
-            InsertBookEntry(&tx, e);
+            const TBookEntryRec e = AddBenchAdvancePayment(tx, owner.OwnerId, EncodeDate(2011, month, 15), 1,
+                                                           prices[0] + prices[1] + prices[2]);
             for (int s = 0; s < 3; ++s)
                 InsertServicePayment(&tx, {e.BookEntryId, services[s], prices[s]});
         }

@@ -86,19 +86,7 @@ void AddOwnerData(TTransaction &tx, const TBenchServices &services, const TRoomR
         InsertMeasurement(&tx, r);
     }
     for (int month = 1; month <= 12; ++month) {
-        TBookEntryRec e;
-        e.BookEntryId = NullId;
-        e.BankAccountId = 0;
-        e.IsIncome = true;
-        e.EntryDate = e.FromPeriod = e.ToPeriod = EncodeDate(2011, month, 10);
-        e.VoucherNr = month;
-        e.PurposeId = 2;
-        e.PartnerId = NullId;
-        e.OwnerId = owner.OwnerId;
-        e.LiabilityId = e.ReceivableId = NullId;
-        e.Payment = 240;
-        e.Description = QStringLiteral("Zálohy");
-        InsertBookEntry(&tx, e);
+        const TBookEntryRec e = AddBenchAdvancePayment(tx, owner.OwnerId, EncodeDate(2011, month, 10), month, 240);
         InsertServicePayment(&tx, {e.BookEntryId, services.Ids[month % KServices], 240});
     }
 }

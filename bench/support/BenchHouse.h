@@ -2,9 +2,11 @@
 // The house of the benchmarks: entrances "Lipová 1" … of rooms numbered
 // from 1, ten to a floor, valid from 1 January 2011 (or the day given),
 // written in the caller's unit of work. Each room is handed to the
-// benchmark, which adds its owners, meters or plans.
+// benchmark, which adds its owners, meters, plans or advance payments.
 
+#include "db/Nulls.h"
 #include "db/Transaction.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
@@ -76,4 +78,24 @@ inline int32_t AddBenchService(TTransaction &tx, TServiceRec service)
 {
     InsertService(&tx, service);
     return service.ServiceId;
+}
+
+// The owner's advances paid in cash on the day ("Zálohy", purpose 2),
+// stored in tx; the caller adds the splits by service.
+inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
+                                            double payment)
+{
+    TBookEntryRec e;
+    e.BookEntryId = NullId;
+    e.BankAccountId = 0;
+    e.IsIncome = true;
+    e.EntryDate = e.FromPeriod = e.ToPeriod = date;
+    e.VoucherNr = voucherNr;
+    e.PurposeId = 2;
+    e.PartnerId = e.LiabilityId = e.ReceivableId = NullId;
+    e.OwnerId = ownerId;
+    e.Payment = payment;
+    e.Description = QStringLiteral("Zálohy");
+    InsertBookEntry(&tx, e);
+    return e;
 }

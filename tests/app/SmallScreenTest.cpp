@@ -23,6 +23,7 @@
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SmallHouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,22 +92,8 @@ TEST_F(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
     OpenProgram(true);
     ASSERT_FALSE(HasFatalFailure());
     TfrmMain &window = *Window;
-    TRoomRec flat;
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        TEntryRec entry{-1, QStringLiteral("Lipová 12")};
-        InsertEntry(&tx, entry);
-        flat.RoomId = -1;
-        flat.EntryId = entry.EntryId;
-        flat.RoomType = rtFlat;
-        flat.Number = QStringLiteral("7");
-        flat.Floor = 1;
-        flat.FromDate = EncodeDate(2026, 1, 1);
-        flat.ToDate = NullDate;
-        InsertRoom(&tx, flat);
-        tx.Commit();
-    }
+    const TRoomRec flat =
+        ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, EncodeDate(2026, 1, 1));
 
     window.SwitchModule(miPersons);
     auto *panel = qobject_cast<TfrmPersonsPnl *>(window.Panel(miPersons));

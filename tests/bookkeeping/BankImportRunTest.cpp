@@ -247,7 +247,7 @@ TEST_F(BankImport, RefusedRunsInsertNothing)
     }
 }
 
-TEST_F(BankImport, AReaderFailureNamesTheLineOfATextFile)
+TEST(BankImportTexts, AReaderFailureNamesTheLineOfATextFile)
 {
     EXPECT_EQ(BankFormatMismatchText(true, 4),
               QStringLiteral("Súbor nezodpovedá zadanému formátu.\r\n\nChyba na riadku 4."));

@@ -16,6 +16,7 @@
 #include "db/tables/Purposes.h"
 #include "db/tables/Services.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
@@ -56,22 +57,6 @@ protected:
     {
         DbSettings.IsFirstYear = true;
         TAgendaTest::TearDown();
-    }
-
-    static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, const std::vector<int32_t> &services)
-    {
-        TPurposeRec p;
-        p.PurposeId = -1;
-        p.VoucherTypeId = voucherTypeId;
-        p.Name = name;
-        p.Sequence = 1;
-        TCommitted tx;
-        InsertDPurpose(tx, p);
-        for (int32_t serviceId : services) {
-            TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
-            InsertPurposeService(tx, link);
-        }
-        return p;
     }
 
     int32_t PurposeIdOf(const QString &name) const
@@ -237,7 +222,10 @@ TEST_F(DoubleEntryVoucher, TheDialogShowsAStoredRoundingVoucherWithoutServiceAnd
               QStringList{QStringLiteral("10|5|Vyúčtovanie 2010 - opravené")});
 }
 
-TEST_F(DoubleEntryVoucher, TheRoundingPurposeIsNamedByTheYearsCurrency)
+// The name reads no database.
+using RoundingPurpose = TAgendaRulesTest;
+
+TEST_F(RoundingPurpose, TheRoundingPurposeIsNamedByTheYearsCurrency)
 {
     ResetOpenedDatabaseValues(2008);
     EXPECT_EQ(RoundingPurposeText(), QStringLiteral("Vyúčtovanie - halierové vyrovnanie"));

@@ -2,10 +2,7 @@
 // saved last in the entry dialog, proposed by the journal's next new entry
 // and by the bulk advance payments; opening a database forgets it.
 
-#include "bookkeeping/bookentry/BookEntryDlg.h"
-#include "bookkeeping/bookentry/BookEntryMode.h"
-#include "bookkeeping/journal/BookEntriesTab.h"
-#include "bookkeeping/journal/JournalHooks.h"
+#include "JournalTabFixture.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
@@ -13,7 +10,6 @@
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Purposes.h"
 #include "services/AdvancePaymentsWizz.h"
-#include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/QueryRows.h"
@@ -28,18 +24,17 @@
 
 namespace {
 
-class NewEntryDate : public TAgendaTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
+class NewEntryDate : public TJournalTabTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
 protected:
     TTestDatabase::Schema DbSchema() const override { return GetParam(); }
     bool SingleEntry() const { return GetParam() == TTestDatabase::Schema::SingleEntry; }
 
-    std::unique_ptr<TfrmBookEntries> Tab;
     TServiceRec Lift;
     TPurposeRec Repairs; // a cash expense for the lift
 
     void SetUp() override
     {
-        TAgendaTest::SetUp();
+        TJournalTabTest::SetUp();
         DbSettings.IsFirstYear = false;
         LastBookEntryDate = NullDate;
         Lift = AService(1, QStringLiteral("Výťah"), 1);
@@ -69,25 +64,13 @@ protected:
                 InsertDBankAccount(tx, bank);
             }
         }
-        JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-            TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-            if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-                return false;
-            entry = context.Entry;
-            return true;
-        };
-        Tab = std::make_unique<TfrmBookEntries>(SingleEntry() ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry);
-        Tab->pnlForm->resize(1200, 600);
-        Tab->pnlForm->show();
-        Tab->Activate();
+        UseTheEntryDialog();
+        OpenTab(SingleEntry() ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry);
     }
     void TearDown() override
     {
-        Tab.reset();
-        JournalHooks().EditBookEntry = {};
+        TJournalTabTest::TearDown();
         LastBookEntryDate = NullDate;
-        DbSettings.IsFirstYear = true;
-        TAgendaTest::TearDown();
     }
 
     // The date the next new cash expense proposes; the dialog is cancelled.

@@ -18,6 +18,7 @@
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/PurposeRows.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
@@ -267,18 +268,6 @@ protected:
         InsertDBookEntry(tx, e);
         InsertServicePayment(tx, {e.BookEntryId, serviceId, amount});
     }
-    static int32_t ADPurpose(int32_t voucherTypeId, const QString &name)
-    {
-        TPurposeRec p;
-        p.PurposeId = -1;
-        p.VoucherTypeId = voucherTypeId;
-        p.Name = name;
-        p.Sequence = 1;
-        TCommitted tx;
-        InsertDPurpose(tx, p);
-        return p.PurposeId;
-    }
-
     // The texts printed on the line of the tagged name, left to right.
     static QStringList LineOf(const TPreparedReport &report, const QString &tag)
     {
@@ -299,8 +288,8 @@ protected:
 TEST_F(ServiceBalanceDoubleEntry, TheVoucherJournalSumsItsVouchersByPurpose)
 {
     const TServiceRec heat = AService(1, QStringLiteral("Teplo"), 1);
-    const int32_t purchase = ADPurpose(4, QStringLiteral("Drobný nákup"));
-    const int32_t rent = ADPurpose(5, QStringLiteral("Nájomné"));
+    const int32_t purchase = ADPurpose(4, QStringLiteral("Drobný nákup")).PurposeId;
+    const int32_t rent = ADPurpose(5, QStringLiteral("Nájomné")).PurposeId;
     Voucher(3, 0, true, 2, EncodeDate(2011, 3, 10), heat.ServiceId, 100, QStringLiteral("Záloha marec"));
     Voucher(5, -2, true, 10, EncodeDate(2011, 3, 31), heat.ServiceId, 0.03, QStringLiteral("Centové vyrovnanie"));
     Voucher(4, 0, false, purchase, EncodeDate(2011, 3, 15), heat.ServiceId, 40, QStringLiteral("Ventily"));

@@ -2,10 +2,9 @@
 // as rules, and the tab in a double-entry database handing its vouchers to
 // the voucher dialog, with the statements on its report menu.
 
-#include "bookkeeping/bookentry/BookEntryDlg.h"
-#include "bookkeeping/journal/BookEntriesTab.h"
+#include "JournalTabFixture.h"
+
 #include "bookkeeping/journal/JournalColumns.h"
-#include "bookkeeping/journal/JournalHooks.h"
 #include "bookkeeping/journal/VoucherPostings.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
@@ -22,6 +21,7 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
@@ -186,9 +186,8 @@ TEST(VoucherPostings, AnyOtherVoucherPostsByTheRulesOfItsPurpose)
 
 namespace {
 
-class VoucherJournal : public TAgendaTest {
+class VoucherJournal : public TJournalTabTest {
 protected:
-    std::unique_ptr<TfrmBookEntries> Tab;
     TServiceRec Heating;
     TPurposeRec Rent, Purchase;
 
@@ -196,48 +195,12 @@ protected:
 
     void SetUp() override
     {
-        TAgendaTest::SetUp();
+        TJournalTabTest::SetUp();
         DbSettings.IsFirstYear = false;
         Heating = AService(1, QStringLiteral("Teplo"), 1);
-        Rent = ADPurpose(3, QStringLiteral("Nájomné"), Heating.ServiceId);
-        Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"), -1);
-        Tab = std::make_unique<TfrmBookEntries>(TBookkeeping::DoubleEntry);
-        Tab->pnlForm->resize(1200, 600);
-        Tab->pnlForm->show();
-        Tab->Activate();
-    }
-    void TearDown() override
-    {
-        Tab.reset();
-        JournalHooks().EditBookEntry = {};
-        DbSettings.IsFirstYear = true;
-        TAgendaTest::TearDown();
-    }
-    static TPurposeRec ADPurpose(int32_t voucherTypeId, const QString &name, int32_t serviceId)
-    {
-        TPurposeRec p;
-        p.PurposeId = -1;
-        p.VoucherTypeId = voucherTypeId;
-        p.Name = name;
-        p.Sequence = 1;
-        TCommitted tx;
-        InsertDPurpose(tx, p);
-        if (serviceId > 0) {
-            TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
-            InsertPurposeService(tx, link);
-        }
-        return p;
-    }
-    // New vouchers and edits go through the real voucher dialog.
-    static void UseTheVoucherDialog()
-    {
-        JournalHooks().EditBookEntry = [](const TBookEntryEditRequest &r, TBookEntryRec &entry) {
-            TBookEntryContext context{entry, r.BookEntries, r.BankAccounts, r.HostWidth, r.HostHeight};
-            if (!EditBookEntryOfMode(r.Parent, BookEntryModeOf(r.Mode), context))
-                return false;
-            entry = context.Entry;
-            return true;
-        };
+        Rent = ADPurpose(3, QStringLiteral("Nájomné"), {Heating.ServiceId});
+        Purchase = ADPurpose(4, QStringLiteral("Drobný nákup"));
+        OpenTab(TBookkeeping::DoubleEntry);
     }
     // The current account "BU" on its analytic account 221001.
     static TBankAccountRec AddBank()
@@ -377,8 +340,8 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
         QStringLiteral("update or insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
                        "values (961000, 'Začiatočný účet súvahový', 5, 0, 0)"),
     });
-    TPurposeRec rent = ADPurpose(1, QStringLiteral("Nájom nebytových priestorov"), -1);
-    TPurposeRec services = ADPurpose(2, QStringLiteral("Upratovanie"), -1);
+    TPurposeRec rent = ADPurpose(1, QStringLiteral("Nájom nebytových priestorov"));
+    TPurposeRec services = ADPurpose(2, QStringLiteral("Upratovanie"));
     TBankAccountRec bank;
     {
         TCommitted tx;
@@ -480,7 +443,7 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
 
 TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouchers)
 {
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     const struct {
         QAction *Action;
         int32_t Purpose;
@@ -536,10 +499,10 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
 // linked to a service; dated at a month's end and on the year's last day.
 TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
 {
-    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), Heating.ServiceId);
-    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"), -1);
+    const TPurposeRec prescription = ADPurpose(5, QStringLiteral("Predpis nájomného"), {Heating.ServiceId});
+    const TPurposeRec depreciation = ADPurpose(6, QStringLiteral("Odpisy"));
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     const struct {
         QPushButton *Button;
         TDateTime Date;
@@ -586,7 +549,7 @@ TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
 {
     const TBankAccountRec bank = AddBank();
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     ASSERT_EQ(ComboSelectedId(Tab->cboxBankAccount), bank.BankAccountId);
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
@@ -646,14 +609,14 @@ TEST_F(VoucherJournal, ARoundingVoucherHintsThePostingsOfItsSplits)
 TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticAccount)
 {
     const TBankAccountRec bank = AddBank();
-    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"), -1);
+    const TPurposeRec interest = ADPurpose(1, QStringLiteral("Úroky"));
     {
         TCommitted tx;
         TAccountPlanRec rule{-1, interest.PurposeId, QStringLiteral("Úroky"), -1, 324300};
         InsertAccountPlan(tx, rule);
     }
     Tab->Activate();
-    UseTheVoucherDialog();
+    UseTheEntryDialog();
     OnNextModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TdlgBookEntry *>(d);
         ASSERT_NE(dlg, nullptr);

@@ -25,19 +25,17 @@
 
 namespace {
 
-class MeasuresReport : public TReportHouseTest {
+// The report's source and rows over either fixture of the house.
+template <class THouse> class TMeasuresReportOf : public THouse {
 protected:
-    void SetUp() override
+    TMeasuresReportSource Source() const
     {
-        TReportHouseTest::SetUp();
-        BuildHouse();
+        return {this->Entries, this->Rooms, this->Owners, this->Persons, this->Types, this->Meters};
     }
-
-    TMeasuresReportSource Source() const { return {Entries, Rooms, Owners, Persons, Types, Meters}; }
 
     TMeasureReportData Rows(TDateTime from, TDateTime to) const
     {
-        return BuildMeasureReport(Source(), Cold.MeasureTypeId, from, to);
+        return BuildMeasureReport(Source(), this->Cold.MeasureTypeId, from, to);
     }
 
     static QStringList Numbers(const TMeasureReportData &data)
@@ -49,7 +47,20 @@ protected:
     }
 };
 
-TEST_F(MeasuresReport, MetersInUseInSomePartOfThePeriod)
+// The rows and the prints only read the house: it is written once.
+using MeasuresReportRows = TMeasuresReportOf<TReportHouseReadTest>;
+
+// The dialog remembers its choice: the house is written for each test.
+class MeasuresReport : public TMeasuresReportOf<TReportHouseTest> {
+protected:
+    void SetUp() override
+    {
+        TReportHouseTest::SetUp();
+        BuildHouse();
+    }
+};
+
+TEST_F(MeasuresReportRows, MetersInUseInSomePartOfThePeriod)
 {
     TMeasureRec meter = NewMeter(1, EncodeDate(2011, 1, 1));
     meter.ToDate = EncodeDate(2011, 1, 31);
@@ -82,7 +93,7 @@ TEST_F(MeasuresReport, MetersInUseInSomePartOfThePeriod)
 // The owner prints once for the meters of one room and for two rooms of one
 // person; lines part the owners, over the whole width where the room
 // changes; each entrance starts with its first owner under its header.
-TEST_F(MeasuresReport, OwnersPrintOnceAndLinesPartThem)
+TEST_F(MeasuresReportRows, OwnersPrintOnceAndLinesPartThem)
 {
     const TMeasureReportData data = Rows(EncodeDate(2011, 1, 1), EncodeDate(2011, 3, 31));
     QStringList lines;
@@ -125,7 +136,7 @@ TEST_F(MeasuresReport, OwnersPrintOnceAndLinesPartThem)
 }
 
 // The fixture house's cold-water meters from January to March.
-TEST_F(MeasuresReport, PrintsAsItsReferenceAndItsPdfHoldsEveryMeterOnce)
+TEST_F(MeasuresReportRows, PrintsAsItsReferenceAndItsPdfHoldsEveryMeterOnce)
 {
     const TMeasureReportData data = Rows(EncodeDate(2011, 1, 1), EncodeDate(2011, 3, 31));
     TMeasuresReport report(data, QStringLiteral("SVB Lipová"), QStringLiteral("01 - 03 / 2011"), false);

@@ -2,13 +2,16 @@
 // A small house for the reports: two entrances, rooms with owners (one
 // room sold in March, one ended in February), room parameters with dated
 // values, and cold-water meters (one replaced in February, one with each
-// coefficient). The lists are read back as the tabs read them.
+// coefficient). The lists are read back as the tabs read them. The suites
+// whose tests write (the dialogs remember their choices) write the house
+// for each test (TReportHouseTest); those that only read its lists write it
+// once (TReportHouseReadTest).
 
 #include "MeterFixture.h"
 #include "house/RoomParamRules.h"
+#include "tests/support/SuiteDatabase.h"
 
-class TReportHouseTest : public TMeterTest {
-protected:
+struct TReportHouse {
     std::vector<TEntryRec> Entries;
     std::vector<TRoomRec> Rooms;
     std::vector<TOwnerRec> Owners;
@@ -51,7 +54,8 @@ protected:
         return meter;
     }
 
-    void BuildHouse()
+    // The house whose first entrance "Lipová 12" is stored already.
+    void BuildHouse(const TEntryRec &first)
     {
         const TDateTime jan = EncodeDate(2011, 1, 1);
         Area = AParamType(QStringLiteral("Plocha"), QStringLiteral("m2"), 2);
@@ -61,10 +65,10 @@ protected:
         AMeterType(QStringLiteral("Merač TÚV"), QStringLiteral("m3"), 3);
 
         const TEntryRec second = AnEntry(QStringLiteral("Lipová 14"));
-        const TRoomRec flat1 = ARoom(Entry.EntryId, QStringLiteral("1"), 0);
-        const TRoomRec flat2 = ARoom(Entry.EntryId, QStringLiteral("2"), 1);
-        const TRoomRec flat3 = ARoom(Entry.EntryId, QStringLiteral("3"), 1);
-        const TRoomRec garage = ARoom(Entry.EntryId, QStringLiteral("1"), -1, rtGarage);
+        const TRoomRec flat1 = ARoom(first.EntryId, QStringLiteral("1"), 0);
+        const TRoomRec flat2 = ARoom(first.EntryId, QStringLiteral("2"), 1);
+        const TRoomRec flat3 = ARoom(first.EntryId, QStringLiteral("3"), 1);
+        const TRoomRec garage = ARoom(first.EntryId, QStringLiteral("1"), -1, rtGarage);
         const TRoomRec sold = ARoom(second.EntryId, QStringLiteral("1"), 0);
         const TRoomRec ended = ARoom(second.EntryId, QStringLiteral("5"), 2, rtFlat, jan, EncodeDate(2011, 2, 28));
         AnOwnerNamed(flat1.RoomId, QStringLiteral("Nováková"));
@@ -124,5 +128,22 @@ protected:
         GetMeasures(&Meters);
         GetRoomParamMeasures(&Carriers);
         GetRoomParamMeasurements(&ParamValues);
+    }
+
+    // The house with its first entrance.
+    void Build() { BuildHouse(AnEntry(QStringLiteral("Lipová 12"))); }
+};
+
+class TReportHouseTest : public TMeterTest, public TReportHouse {
+protected:
+    void BuildHouse() { TReportHouse::BuildHouse(Entry); }
+};
+
+class TReportHouseReadTest : public TSuiteDatabaseTest<TReportHouse> {
+protected:
+    void SetUp() override
+    {
+        IsSipoUsed = false;
+        TSuiteDatabaseTest::SetUp();
     }
 };

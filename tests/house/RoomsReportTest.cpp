@@ -23,15 +23,14 @@
 
 namespace {
 
-class RoomsReport : public TReportHouseTest {
+// The report's source and rows over either fixture of the house.
+template <class THouse> class TRoomsReportOf : public THouse {
 protected:
-    void SetUp() override
+    TRoomsReportSource Source() const
     {
-        TReportHouseTest::SetUp();
-        BuildHouse();
+        return {this->Entries, this->Rooms,    this->Owners,     this->Persons,
+                this->Types,   this->Carriers, this->ParamValues};
     }
-
-    TRoomsReportSource Source() const { return {Entries, Rooms, Owners, Persons, Types, Carriers, ParamValues}; }
 
     // "room | owner | values of the shown columns".
     static QStringList Lines(const TRoomReportData &data)
@@ -48,7 +47,20 @@ protected:
     }
 };
 
-TEST_F(RoomsReport, RowsOfTheRoomsRegisteredAtTheMonthsEnd)
+// The rows and the prints only read the house: it is written once.
+using RoomsReportRows = TRoomsReportOf<TReportHouseReadTest>;
+
+// The dialog remembers its choice: the house is written for each test.
+class RoomsReport : public TRoomsReportOf<TReportHouseTest> {
+protected:
+    void SetUp() override
+    {
+        TReportHouseTest::SetUp();
+        BuildHouse();
+    }
+};
+
+TEST_F(RoomsReportRows, RowsOfTheRoomsRegisteredAtTheMonthsEnd)
 {
     const std::vector<int32_t> all{Area.MeasureTypeId, Persons_.MeasureTypeId, Radiators.MeasureTypeId};
     // February: the ended flat is there, its last month; Horváth owns flat 1 of Lipová 14.
@@ -81,7 +93,7 @@ TEST_F(RoomsReport, RowsOfTheRoomsRegisteredAtTheMonthsEnd)
     EXPECT_EQ(data.Rows.back().Owner, QStringLiteral("Tóth"));
 }
 
-TEST_F(RoomsReport, TheColumnsAreTheTickedTypesInTheirOrder)
+TEST_F(RoomsReportRows, TheColumnsAreTheTickedTypesInTheirOrder)
 {
     // Area and radiators ticked, persons between them not: the second column
     // is the radiators; the columns beyond are empty.
@@ -103,7 +115,7 @@ TEST_F(RoomsReport, TheColumnsAreTheTickedTypesInTheirOrder)
 }
 
 // The fixture house in March with all three parameters.
-TEST_F(RoomsReport, PrintsAsItsReferenceAndItsPdfHoldsEveryRoomOnce)
+TEST_F(RoomsReportRows, PrintsAsItsReferenceAndItsPdfHoldsEveryRoomOnce)
 {
     const TRoomReportData data = BuildRoomReport(Source(), EncodeDate(2011, 3, 1),
                                                  {Area.MeasureTypeId, Persons_.MeasureTypeId, Radiators.MeasureTypeId});
@@ -123,7 +135,7 @@ TEST_F(RoomsReport, PrintsAsItsReferenceAndItsPdfHoldsEveryRoomOnce)
     EXPECT_TRUE(text.contains(QStringLiteral("252,40"))); // the area of all rooms
 }
 
-TEST_F(RoomsReport, EachEntranceOnItsOwnPageWhenAskedAndAnEmptyHouseShowsZeroTotals)
+TEST_F(RoomsReportRows, EachEntranceOnItsOwnPageWhenAskedAndAnEmptyHouseShowsZeroTotals)
 {
     const TRoomReportData data = BuildRoomReport(Source(), EncodeDate(2011, 3, 1), {Area.MeasureTypeId});
     TRoomsReport together(data, QStringLiteral("SVB Lipová"), EncodeDate(2011, 3, 1), false);

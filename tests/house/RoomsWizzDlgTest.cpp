@@ -260,19 +260,10 @@ TEST_F(RoomsWizzDialog, AStructureWhoseOwnerIsBookedStays)
     ASSERT_TRUE(PressOK().empty());
     std::vector<TRoomRec> rooms;
     GetRooms(&rooms);
+    const TOwnerRec owner = AnOwnerNamed(rooms[0].RoomId, QStringLiteral("Horváth"));
     {
         TTransaction tx;
         tx.StartTransaction();
-        TPersonRec person;
-        person.PersonId = -1;
-        person.LastName = QStringLiteral("Horváth");
-        InsertPerson(&tx, person);
-        TOwnerRec owner;
-        owner.OwnerId = -1;
-        owner.PersonId = person.PersonId;
-        owner.RoomId = rooms[0].RoomId;
-        owner.FromDate = EncodeDate(2011, 1, 1);
-        InsertOwner(&tx, owner);
         TBookEntryRec payment;
         payment.BookEntryId = NullId;
         payment.BankAccountId = 0;

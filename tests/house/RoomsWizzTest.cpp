@@ -252,19 +252,10 @@ TEST_F(RoomsWizz, TheReplacingQuestionNamesWhatGoesAndWhatComes)
     std::vector<TRoomRec> rooms;
     GetRooms(&rooms);
     const TMeasureTypeRec water = AType(QStringLiteral("Vodomer"), mcMeter);
+    AnOwnerNamed(rooms[0].RoomId, QStringLiteral("Nováková"));
     {
         TTransaction tx;
         tx.StartTransaction();
-        TPersonRec person;
-        person.PersonId = -1;
-        person.LastName = QStringLiteral("Nováková");
-        InsertPerson(&tx, person);
-        TOwnerRec owner;
-        owner.OwnerId = -1;
-        owner.PersonId = person.PersonId;
-        owner.RoomId = rooms[0].RoomId;
-        owner.FromDate = EncodeDate(2011, 1, 1);
-        InsertOwner(&tx, owner);
         TMeasureRec meter = NewRoomParamCarrier(rooms[1].RoomId, water.MeasureTypeId, EncodeDate(2011, 1, 1));
         InsertMeasure(&tx, meter);
         for (int month = 1; month <= 2; ++month) {

@@ -1,7 +1,8 @@
 #pragma once
 // The open database of the liabilities' tests, of either bookkeeping mode:
 // partners, services, liabilities and the book entries that pay them,
-// each written by a builder in a unit of work of its own.
+// each written by a builder in a unit of work of its own; and the mode
+// alone, without a database, for the rules of the list.
 
 #include "core/state/DbSettings.h"
 #include "db/tables/BookEntries.h"
@@ -11,6 +12,17 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
+
+// The rules of the liabilities of the mode over records made by the tests.
+class TLiabilityRulesTest : public TAgendaRulesTest {
+public:
+    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.IsSingleEntry); }
+};
+
+class TDLiabilityRulesTest : public TLiabilityRulesTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
 
 class TLiabilityTest : public TAgendaTest {
 public:

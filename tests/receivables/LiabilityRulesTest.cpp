@@ -35,7 +35,8 @@ TLiabilityRec Owed(double payment, double paid, TDateTime maturity = EncodeDate(
 
 } // namespace
 
-using LiabilityList = TLiabilityTest;
+using LiabilityList = TLiabilityRulesTest;
+using StoredLiabilityList = TLiabilityTest;
 
 TEST_F(LiabilityList, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
 {
@@ -63,7 +64,7 @@ TEST_F(LiabilityList, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
     }
 }
 
-TEST_F(LiabilityList, TwoEntriesPayingTheWholeAmountMakeItPaid)
+TEST_F(StoredLiabilityList, TwoEntriesPayingTheWholeAmountMakeItPaid)
 {
     const int32_t partner = StorePartner(QStringLiteral("Teplárne"));
     const TLiabilityRec paid = StoreLiabilityRec(ALiability(partner, 110001, EncodeDate(2011, 2, 1), 100));
@@ -128,7 +129,7 @@ TEST_F(LiabilityList, ColumnsSortWithPaymentsFirstAndTiesByNumber)
     EXPECT_EQ(sorted(TDocumentColumn::Payment), (std::vector<int>{0, 1, 3, 2}));
 }
 
-using DLiabilityList = TDLiabilityTest;
+using DLiabilityList = TDLiabilityRulesTest;
 
 TEST_F(DLiabilityList, ReceivedInvoicesSortBeforeOtherLiabilitiesAndFilterByType)
 {

@@ -6,6 +6,7 @@
 #include "db/DbError.h"
 #include "receivables/penalization/listing/PenalListing.h"
 #include "tests/receivables/PenalIssuingFixture.h"
+#include "tests/support/ReceivableRows.h"
 
 namespace {
 
@@ -212,25 +213,10 @@ TEST_P(PenalIssuing, DeletingTakesTheReceivableAlongOrNothing)
 TEST_P(PenalIssuing, OwnerDetailForgivesAndStopsPenalizing)
 {
     // A receivable of 50,00 due 1 March besides the unpaid advances.
-    TReceivableRec r;
-    r.ReceivableId = NullId;
-    r.VoucherTypeId = SingleEntry() ? 0 : 10;
-    r.PurposeId = SingleEntry() ? 0 : DbSettings.Penalty_PurposeId;
-    r.PartnerId = NullId;
-    r.OwnerId = Owner.OwnerId;
-    r.InvoiceNr = QStringLiteral("1107");
-    r.VoucherNr = 110001;
-    r.IssueDate = D(2011, 2, 15);
-    r.MaturityDate = D(2011, 3, 1);
-    r.FromPeriod = D(2011, 2, 1);
-    r.Payment = 50;
-    r.Description = QStringLiteral("Vyúčtovanie");
-    r.IsPenalizable = true;
-    r.ReminderId = r.PenaltyId = NullId;
-    if (SingleEntry())
-        InsertReceivable(TCommitted(), r);
-    else
-        InsertDReceivable(TCommitted(), r);
+    const TBookkeeping mode = SingleEntry() ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry;
+    TReceivableRec r = AnOwnersReceivable(mode, Owner.OwnerId, 110001, QStringLiteral("1107"), D(2011, 2, 15),
+                                          D(2011, 3, 1), 50, DbSettings.Penalty_PurposeId);
+    InsertReceivableOfMode(TCommitted(), mode, r);
     TPenalizationSession &s = Compute(D(2011, 3, 31));
     const auto debt = [&](int32_t debtId) {
         for (const TPenalRow &row : s.Result().TimeLine)

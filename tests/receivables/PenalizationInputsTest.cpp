@@ -5,6 +5,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "tests/receivables/PenalFixture.h"
+#include "tests/support/ReceivableRows.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -33,26 +34,9 @@ TStoredRun RunOnDatabase(bool singleEntry)
     plan.FromDate = D(2025, 1, 1);
     plan.Payment = 100;
     InsertAdvancePlan(&tx, plan);
-    TReceivableRec r;
-    r.ReceivableId = NullId;
-    r.VoucherTypeId = singleEntry ? 0 : 10;
-    r.PurposeId = singleEntry ? 0 : NullId;
-    r.PartnerId = NullId;
-    r.OwnerId = 1;
-    r.InvoiceNr = QStringLiteral("250001");
-    r.VoucherNr = 250001;
-    r.IssueDate = D(2025, 2, 17);
-    r.MaturityDate = D(2025, 3, 3);
-    r.FromPeriod = D(2025, 2, 1);
-    r.Payment = 50;
-    r.Description = QStringLiteral("Vyúčtovanie");
-    r.IsPenalizable = true;
-    r.ReminderId = NullId;
-    r.PenaltyId = NullId;
-    if (singleEntry)
-        InsertReceivable(&tx, r);
-    else
-        InsertDReceivable(&tx, r);
+    const TBookkeeping mode = singleEntry ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry;
+    TReceivableRec r = AnOwnersReceivable(mode, 1, 250001, QStringLiteral("250001"), D(2025, 2, 17), D(2025, 3, 3), 50);
+    InsertReceivableOfMode(&tx, mode, r);
     const auto entry = [&](TDateTime date, double amount, int32_t purposeId, int32_t receivableId) {
         TBookEntryRec e;
         e.BookEntryId = NullId;

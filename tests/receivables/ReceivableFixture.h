@@ -1,8 +1,10 @@
 #pragma once
-// A database of the year 2011 in either bookkeeping mode with the small
-// house's two ownerships, a partner, three services (Teplo of group 1, Fond
-// opráv of group 2, Správa of group 3) and helpers that store receivables
-// and the entries that pay them, for the receivable dialogs' tests.
+// The receivables of the year 2011 in either bookkeeping mode: their
+// settings without a database (TReceivableRulesTest), or a database with
+// the small house's two ownerships, a partner, three services (Teplo of
+// group 1, Fond opráv of group 2, Správa of group 3) and helpers that store
+// receivables and the entries that pay them, for the receivable dialogs'
+// tests (TReceivableFixture).
 
 #include "receivables/receivables/ReceivableRules.h"
 
@@ -18,12 +20,12 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-class TReceivableFixture : public TAgendaTest {
+// The settings of the receivables of Kind's mode over TBase, a fixture with
+// a database (TAgendaTest) or without one (TAgendaRulesTest).
+template <class TBase> class TReceivableModeTest : public TBase {
 protected:
     const TDocumentKind *Kind = &SingleEntryReceivables();
-    TServiceRec Heat, Fund, Admin;
-    TOwnerRec Novak, Kovacova;
-    TPartnerRec Partner;
+    TOwnerRec Novak, Kovacova; // stored where there is a database
 
     bool Double() const { return Kind == &DoubleEntryReceivables(); }
     TTestDatabase::Schema DbSchema() const override
@@ -33,35 +35,16 @@ protected:
 
     void SetUp() override
     {
-        TAgendaTest::SetUp();
+        TBase::SetUp();
         DbSettings.IsFirstYear = false;
         DbSettings.ReceivDigits = 2;
-        const TSmallHouse house;
-        const auto owners = house.AddOwners();
-        Novak = owners.Flat;
-        Kovacova = owners.Garage;
-        Heat = AService(1, QStringLiteral("Teplo"), 1);
-        Fund = AService(2, QStringLiteral("Fond opráv"), 1);
-        Admin = AService(3, QStringLiteral("Správa"), 1);
-        Partner.PartnerId = -1;
-        Partner.Name = QStringLiteral("Teplárne, a.s.");
-        InsertPartner(TCommitted(), Partner);
     }
     void TearDown() override
     {
         DbSettings.IsFirstYear = true;
-        TAgendaTest::TearDown();
+        TBase::TearDown();
     }
 
-    TReceivableLists Lists() const { return LoadReceivableLists(*Kind); }
-
-    // A stored receivable with its rows (service, amount).
-    TReceivableRec StoreReceivable(TReceivableRec rec, const TServicePaymentList &rows)
-    {
-        TCommitted tx;
-        WriteReceivable(tx, *Kind, rec, rows);
-        return rec;
-    }
     TReceivableRec OwnerReceivable(int32_t voucherNr, TDateTime issue, double amount, bool statement) const
     {
         TReceivableRec r;
@@ -83,6 +66,37 @@ protected:
         r.ReminderId = -1;
         r.PenaltyId = -1;
         return r;
+    }
+};
+
+class TReceivableFixture : public TReceivableModeTest<TAgendaTest> {
+protected:
+    TServiceRec Heat, Fund, Admin;
+    TPartnerRec Partner;
+
+    void SetUp() override
+    {
+        TReceivableModeTest::SetUp();
+        const TSmallHouse house;
+        const auto owners = house.AddOwners();
+        Novak = owners.Flat;
+        Kovacova = owners.Garage;
+        Heat = AService(1, QStringLiteral("Teplo"), 1);
+        Fund = AService(2, QStringLiteral("Fond opráv"), 1);
+        Admin = AService(3, QStringLiteral("Správa"), 1);
+        Partner.PartnerId = -1;
+        Partner.Name = QStringLiteral("Teplárne, a.s.");
+        InsertPartner(TCommitted(), Partner);
+    }
+
+    TReceivableLists Lists() const { return LoadReceivableLists(*Kind); }
+
+    // A stored receivable with its rows (service, amount).
+    TReceivableRec StoreReceivable(TReceivableRec rec, const TServicePaymentList &rows)
+    {
+        TCommitted tx;
+        WriteReceivable(tx, *Kind, rec, rows);
+        return rec;
     }
     // An income entry of the cash desk (0) or a bank account paying the receivable.
     TBookEntryRec PayingEntry(int32_t receivableId, int32_t bankAccountId, TDateTime date, double amount,
@@ -127,15 +141,19 @@ protected:
     }
 };
 
-// The fixture run once per bookkeeping mode.
-class TReceivableKindTest : public TReceivableFixture, public ::testing::WithParamInterface<const TDocumentKind *> {
+// The fixture run once per bookkeeping mode: TBase is TReceivableFixture,
+// or the mode's settings alone for the rules that read no database.
+template <class TBase>
+class TReceivableKindOf : public TBase, public ::testing::WithParamInterface<const TDocumentKind *> {
 protected:
     void SetUp() override
     {
-        Kind = GetParam();
-        TReceivableFixture::SetUp();
+        this->Kind = this->GetParam();
+        TBase::SetUp();
     }
 };
+using TReceivableKindTest = TReceivableKindOf<TReceivableFixture>;
+using TReceivableKindRulesTest = TReceivableKindOf<TReceivableModeTest<TAgendaRulesTest>>;
 
 inline std::string ReceivableKindName(const ::testing::TestParamInfo<const TDocumentKind *> &info)
 {

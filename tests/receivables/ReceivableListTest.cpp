@@ -40,7 +40,10 @@ std::vector<int> ListedRows(const TReceivableList &list, const TDocumentFilter &
 
 } // namespace
 
-using ReceivableListing = TReceivableKindTest;
+// The rules of the list over records made by the tests: no database.
+using ReceivableListing = TReceivableKindRulesTest;
+// The receivables and their payments read from the database.
+using StoredReceivableListing = TReceivableKindTest;
 
 TEST_P(ReceivableListing, PaidUnpaidAndOverdueByWhatTheEntriesPaid)
 {
@@ -97,7 +100,7 @@ TEST_P(ReceivableListing, OverdueFromTheDayAfterMaturityAcrossMonthAndYearEnds)
     }
 }
 
-TEST_P(ReceivableListing, EntriesPayingAReceivableAreSummedFromTheDatabase)
+TEST_P(StoredReceivableListing, EntriesPayingAReceivableAreSummedFromTheDatabase)
 {
     const TReceivableRec paid =
         StoreReceivable(OwnerReceivable(1101, D(2011, 2, 1), 100, false), {{0, Admin.ServiceId, 100}});
@@ -163,7 +166,7 @@ TEST_P(ReceivableListing, CrownAndEuroReceivablesAreTotalledInTheCurrencyOfTheYe
     EXPECT_NEAR(in2009.Paid, 50, 1e-9);
 }
 
-TEST_P(ReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
+TEST_P(StoredReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
 {
     TReceivableRec none = Claim(50, NullAmount), small = Claim(50, 5), paid = Claim(50, 50), zero = Claim(50, 0);
     none.VoucherNr = 1101, small.VoucherNr = 1102, paid.VoucherNr = 1104, zero.VoucherNr = 1103;
@@ -360,7 +363,7 @@ TEST_P(TwinReceivableListing, AStatementHintsItsPostingsByServiceGroup)
     }
 }
 
-TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
+TEST_P(StoredReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
 {
     TReceivableRec fee = Claim(10, NullAmount), penalty = Claim(10, NullAmount);
     fee.ReminderId = 4;
@@ -389,6 +392,8 @@ TEST_P(ReceivableListing, DeletionsOfFeesPenaltiesAndPaidReceivablesAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableListing,
+                         ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
+INSTANTIATE_TEST_SUITE_P(Modes, StoredReceivableListing,
                          ::testing::Values(&SingleEntryReceivables(), &DoubleEntryReceivables()), ReceivableKindName);
 INSTANTIATE_TEST_SUITE_P(DoubleEntry, TwinReceivableListing, ::testing::Values(&DoubleEntryReceivables()),
                          ReceivableKindName);
