@@ -32,6 +32,14 @@ protected:
         UseUrsoHeatingCoeff = false;
         TNextYearTest::TearDown();
     }
+    // The transition made, and its 2009 file connected.
+    void RunTo2009()
+    {
+        const TNextYearResult result = RunNextYear();
+        ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
+        Reconnect(result.Path);
+    }
 };
 
 class TNextYearDoubleEuroTest : public TNextYearEuroTest {
@@ -128,10 +136,7 @@ TEST_F(TNextYearEuroTest, TheOpeningBalancesOf2009InEuroWithExactSums)
         if (c.ServiceId == Fund.ServiceId)
             crownFund = ServiceFinalBalance(Fund, c);
 
-    const TNextYearResult result = RunNextYear();
-    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
-    EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
-    Reconnect(result.Path);
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
 
     std::vector<TBankAccountRec> euro;
     GetBankAccounts(&euro);
@@ -177,10 +182,7 @@ TEST_F(TNextYearDoubleEuroTest, TheAccountsOf2009InEuroWithAssetsEqualToLiabilit
               }()))
         << "the parts converted one by one do not add up to the converted sum: a remainder is placed";
 
-    const TNextYearResult result = RunNextYear();
-    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
-    EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
-    Reconnect(result.Path);
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
 
     std::vector<TAccountRec> euro;
     GetAccounts(&euro);
