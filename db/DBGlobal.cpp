@@ -161,11 +161,16 @@ void TdmDBGlobal::WriteSys(const QString &key, const QVariant &value)
     tr.Commit();
 }
 
+void TdmDBGlobal::DeleteSysTx(TTransaction &tx, const QString &key)
+{
+    TSqlQuery(tx).Exec(QStringLiteral("delete from SysData where KeyName = :K"), {{QStringLiteral("K"), TrimSql(key)}});
+}
+
 void TdmDBGlobal::WriteSysTx(TTransaction &tx, const QString &key, const QVariant &value)
 {
     const QString k = TrimSql(key);
+    DeleteSysTx(tx, k);
     TSqlQuery q(tx);
-    q.Exec(QStringLiteral("delete from SysData where KeyName = :K"), {{QStringLiteral("K"), k}});
     q.Exec(QStringLiteral("insert into SysData (KeyName, Data) values (:K, :D)"),
            {{QStringLiteral("K"), k}, {QStringLiteral("D"), value}});
 }

@@ -62,6 +62,9 @@ public:
     void SetSysBooleanTx(TTransaction &tx, const QString &key, bool value);
     void SetSysIntegerTx(TTransaction &tx, const QString &key, int value);
     void SetSysStringTx(TTransaction &tx, const QString &key, const QString &value);
+    // Removes the key's row, if any, inside the caller's unit of work: a
+    // getter then returns its default.
+    void DeleteSysTx(TTransaction &tx, const QString &key);
 
 private:
     int ReadSysInteger(TDatabase &db, const QString &key, int defaultValue);

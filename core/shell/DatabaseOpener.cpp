@@ -61,7 +61,7 @@ void TDatabaseOpener::SetFlag(const QString &key)
     FDm.SetSysBoolean(key, true);
 }
 
-bool TDatabaseOpener::Open(int module)
+bool TDatabaseOpener::Open(int module, TOpeningBackup backup)
 {
     FFailed = false;
     FBackedUp = false;
@@ -77,6 +77,8 @@ bool TDatabaseOpener::Open(int module)
             return Fail(NewerProgramText(FProgVersion, FMinProgVersion, FDbVersion));
         if (FDbVersion > FRequiredDbVersion)
             return Fail(NewerSchemaText(FDbVersion));
+        if (backup == TOpeningBackup::AtOnce && !EnsureBackup())
+            return false;
         if (!RepairBySchema())
             return false;
         const bool newerProgram = FProgVersion > FMinProgVersion;

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a database: connect, read its versions and flags, refuse a file
 // of a newer program or schema before anything is written, back it up
-// before the first write, run the repairs of old schema versions, upgrade an
+// before the first write (or at once when asked), run the repairs of old schema versions, upgrade an
 // older schema on a working copy, run the one-off repairs by year on the
 // current schema, record the program version, prepare the year values, load
 // the settings and the association's data, remember the file and show the
@@ -47,6 +47,12 @@ struct TOpeningRepairs {
     std::function<void(bool accountsUpdatedTo2008)> SetClosingAccounts;
 };
 
+// When the opening backs the file up into the standard archive: before
+// the first write into it (none when nothing is written), or at once, before
+// anything can be written: a file the program has just made (the next
+// year's) is then kept in the archive as it was made.
+enum class TOpeningBackup { BeforeFirstWrite, AtOnce };
+
 class TDatabaseOpener {
 public:
     TDatabaseOpener(TdmDBGlobal &dm, int progVersion, int requiredDbVersion, TOpeningShell shell,
@@ -54,7 +60,7 @@ public:
 
     // Opens the file that dm names (CurrentDatabase describes it) and shows
     // module. True when the database ends connected.
-    bool Open(int module);
+    bool Open(int module, TOpeningBackup backup = TOpeningBackup::BeforeFirstWrite);
     // A fatal failure was shown: the program must end.
     bool Failed() const { return FFailed; }
     // Whether this opening made the automatic backup.

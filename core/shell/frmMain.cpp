@@ -101,7 +101,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
         return true;
     };
     OpenAnotherDatabase = [this](const TDatabaseInfo &database) {
-        QTimer::singleShot(0, this, [this, database] { OpenChosenDatabase(database); });
+        QTimer::singleShot(0, this, [this, database] { OpenChosenDatabase(database, TOpeningBackup::AtOnce); });
     };
     // The application's filter sees every event once: the keys for the shown
     // module and the presses on the menu bar.
@@ -273,7 +273,7 @@ void TfrmMain::FormShow()
     }
 }
 
-bool TfrmMain::OpenDatabase(uint8_t module)
+bool TfrmMain::OpenDatabase(uint8_t module, TOpeningBackup backup)
 {
     TOpeningShell shell;
     shell.ShowStatus = [this](const QString &text) { ShowStatus(text); };
@@ -288,7 +288,7 @@ bool TfrmMain::OpenDatabase(uint8_t module)
         SwitchModule(static_cast<uint8_t>(m));
     };
     TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, Repairs);
-    const bool connected = opener.Open(module);
+    const bool connected = opener.Open(module, backup);
     if (opener.Failed())
         close();
     return connected;
@@ -417,13 +417,13 @@ void TfrmMain::Open()
     OpenDatabase(miAccounting);
 }
 
-void TfrmMain::OpenChosenDatabase(const TDatabaseInfo &database)
+void TfrmMain::OpenChosenDatabase(const TDatabaseInfo &database, TOpeningBackup backup)
 {
     if (!CloseActiveModule())
         return;
     dmDBGlobal->Disconnect();
     PointAt(database);
-    OpenDatabase(miAccounting);
+    OpenDatabase(miAccounting, backup);
 }
 
 void TfrmMain::PointAt(const TDatabaseInfo &database)

@@ -68,7 +68,7 @@ public:
 
     TfrmPanel *Panel(uint8_t module) const;
 
-    bool OpenDatabase(uint8_t module);
+    bool OpenDatabase(uint8_t module, TOpeningBackup backup = TOpeningBackup::BeforeFirstWrite);
     void SwitchModule(uint8_t module);
     bool CloseActiveModule();
     void AttachModule(uint8_t module);
@@ -83,8 +83,9 @@ public:
     // Actions.
     void Open();
     // Opens another database of the installation in place of the open one
-    // (what OpenAnotherDatabase asks for).
-    void OpenChosenDatabase(const TDatabaseInfo &database);
+    // (what OpenAnotherDatabase asks for: a file the program has just made,
+    // backed up at once).
+    void OpenChosenDatabase(const TDatabaseInfo &database, TOpeningBackup backup = TOpeningBackup::BeforeFirstWrite);
     void Backup();
     void Restore();
 

@@ -1,7 +1,6 @@
 #include "statements/nextyear/NextYearSettings.h"
 
 #include "db/DBGlobal.h"
-#include "db/SqlValues.h"
 #include "db/Transaction.h"
 
 const QStringList &NextYearDeletedKeys()
@@ -15,5 +14,5 @@ void WriteNextYearSettings(TTransaction &tx)
     for (const char *key : {"IsFirstYear", "IsClosedYear", "IsLockedYear"})
         dmDBGlobal->SetSysBooleanTx(tx, QString::fromLatin1(key), false);
     for (const QString &key : NextYearDeletedKeys())
-        dmDBGlobal->ExecSQLWith(tx, QStringLiteral("delete from SysData where KeyName = ") + StrToSql(key));
+        dmDBGlobal->DeleteSysTx(tx, key);
 }

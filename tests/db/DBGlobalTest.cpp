@@ -191,6 +191,31 @@ TEST_F(DBGlobal, SettingAKeyTwiceKeepsOneRowWithTheSecondValue)
     EXPECT_TRUE(Dm().GetSysBoolean(QStringLiteral("K"), false));
 }
 
+TEST_F(DBGlobal, DeletingAKeyInAUnitOfWorkRemovesOnlyItsRowOnCommit)
+{
+    const QString keys[] = {QStringLiteral("Plain"), QStringLiteral("O'Key"), QStringLiteral("' or ''='")};
+    for (const QString &key : keys)
+        Dm().SetSysString(key, QStringLiteral("value"));
+    Dm().SetSysString(QStringLiteral("Kept"), QStringLiteral("kept"));
+    for (const bool commit : {false, true}) {
+        TTransaction tx;
+        tx.StartTransaction();
+        for (const QString &key : keys)
+            Dm().DeleteSysTx(tx, QStringLiteral(" ") + key + QStringLiteral(" "));
+        Dm().DeleteSysTx(tx, QStringLiteral("Missing")); // no row: nothing to do
+        if (commit)
+            tx.Commit();
+        else
+            tx.Rollback();
+        for (const QString &key : keys) {
+            EXPECT_EQ(Dm().SysDataExists(key), !commit) << key.toStdString();
+            EXPECT_EQ(Dm().GetSysString(key, QStringLiteral("default")),
+                      commit ? QStringLiteral("default") : QStringLiteral("value"));
+        }
+        EXPECT_EQ(Dm().GetSysString(QStringLiteral("Kept"), QString()), QStringLiteral("kept"));
+    }
+}
+
 TEST_F(DBGlobal, FailedSetterKeepsThePreviousValue)
 {
     Dm().SetSysString(QStringLiteral("K"), QStringLiteral("kept"));

@@ -1,13 +1,21 @@
-// The transition from 2008, the last crown year, to 2009: every opening
-// balance converted to euro at 30,1260 with two decimals, and every total
-// that the initial balances show equal to its converted crown total (the
-// remainder of a set's rounding on its largest part).
+// The transition from 2008, the last crown year, to 2009 in both
+// bookkeeping modes: every opening balance converted to euro at 30,1260
+// with two decimals, and every total that the initial balances show equal
+// to its converted crown total (the remainder of a set's rounding on its
+// largest part).
 
 #include "NextYearFixture.h"
 
 #include "core/base/Currency.h"
+#include "core/base/Money.h"
 #include "core/base/Rounding.h"
+#include "core/rules/MoneyLookups.h"
+#include "core/rules/journal/AccountTurnovers.h"
+#include "core/rules/journal/JournalBuilder.h"
+#include "db/tables/Accounts.h"
 #include "statements/nextyear/NextYearBalances.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,7 +32,56 @@ protected:
         UseUrsoHeatingCoeff = false;
         TNextYearTest::TearDown();
     }
+    // The transition made, and its 2009 file connected.
+    void RunTo2009()
+    {
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
+        ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
+        Reconnect(result.Path);
+    }
 };
+
+class TNextYearDoubleEuroTest : public TNextYearEuroTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+// Every asset (1) and liability (2) account of the connected file with its
+// closing balance of the year: its postings in the ledger, opening balance
+// included; an account of money the final balances of its money ("Konečný
+// zostatok" of the closing); and the year's result (what the assets exceed
+// the liabilities by) on the result's account.
+std::map<int32_t, double> ClosingAccountBalances(std::map<int32_t, int32_t> &types)
+{
+    std::vector<TAccountRec> accounts;
+    TAccountPlanList plans;
+    GetAccounts(&accounts);
+    GetAccountPlans(&plans);
+    const TYearMoney money = ReadYearMoney();
+    TJournalList lines;
+    EXPECT_EQ(BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries), QString());
+    const TAccountTurnovers turnovers(lines, accounts);
+    std::map<int32_t, double> balances;
+    double result = 0;
+    for (const TAccountRec &a : accounts) {
+        if (a.AccountType != 1 && a.AccountType != 2)
+            continue;
+        const TTurnover t = turnovers.OfPrefix(QString::number(a.AccountId));
+        balances[a.AccountId] = RoundAmount(2, a.AccountType == 1 ? t.Debit - t.Credit : t.Credit - t.Debit);
+        types[a.AccountId] = a.AccountType;
+    }
+    std::map<int32_t, double> moneyOnAccount;
+    for (const TBankAccountRec &m : money.Accounts)
+        if (m.AccountId > 0)
+            moneyOnAccount[m.AccountId] += MoneyAccountFinalBalance(m, money.Entries);
+    for (const auto &[accountId, amount] : moneyOnAccount)
+        balances.at(accountId) = RoundAmount(2, amount);
+    for (const auto &[accountId, amount] : balances)
+        result += types.at(accountId) == 1 ? amount : -amount;
+    balances[ResultAccountNr.toInt()] += RoundAmount(2, result);
+    return balances;
+}
 
 double Sum(const std::vector<double> &values)
 {
@@ -79,10 +136,7 @@ TEST_F(TNextYearEuroTest, TheOpeningBalancesOf2009InEuroWithExactSums)
         if (c.ServiceId == Fund.ServiceId)
             crownFund = ServiceFinalBalance(Fund, c);
 
-    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
-    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
-    EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
-    Reconnect(result.Path);
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
 
     std::vector<TBankAccountRec> euro;
     GetBankAccounts(&euro);
@@ -108,4 +162,47 @@ TEST_F(TNextYearEuroTest, TheOpeningBalancesOf2009InEuroWithExactSums)
             EXPECT_DOUBLE_EQ(s.InitialBalance, SkkToEur(crownFund));
         }
     }
+}
+
+TEST_F(TNextYearDoubleEuroTest, TheAccountsOf2009InEuroWithAssetsEqualToLiabilities)
+{
+    std::map<int32_t, int32_t> types;
+    const std::map<int32_t, double> crowns = ClosingAccountBalances(types);
+    double crownSide[3] = {0, 0, 0};
+    for (const auto &[id, amount] : crowns)
+        crownSide[types.at(id)] += amount;
+    ASSERT_GT(crownSide[1], 0);
+    ASSERT_DOUBLE_EQ(RoundAmount(2, crownSide[1]), RoundAmount(2, crownSide[2])) << "the closed year balances";
+    ASSERT_NE(SkkToEur(crownSide[1]), Sum([&] {
+                  std::vector<double> parts;
+                  for (const auto &[id, amount] : crowns)
+                      if (types.at(id) == 1)
+                          parts.push_back(SkkToEur(amount));
+                  return parts;
+              }()))
+        << "the parts converted one by one do not add up to the converted sum: a remainder is placed";
+
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
+
+    std::vector<TAccountRec> euro;
+    GetAccounts(&euro);
+    // "Aktíva:" and "Pasíva:" of the initial balances of the accounts.
+    EXPECT_DOUBLE_EQ(SumInitialBalancesOfType1(euro), SkkToEur(crownSide[1]));
+    EXPECT_DOUBLE_EQ(SumInitialBalancesOfType2(euro), SkkToEur(crownSide[2]));
+    EXPECT_DOUBLE_EQ(SumInitialBalancesOfType1(euro), SumInitialBalancesOfType2(euro));
+    // Each account is its balance converted, but for the rounding remainder
+    // of its side, which one account of the side carries.
+    int carriers[3] = {0, 0, 0};
+    for (const TAccountRec &a : euro) {
+        if (!crowns.count(a.AccountId))
+            continue;
+        const double converted = SkkToEur(crowns.at(a.AccountId));
+        EXPECT_DOUBLE_EQ(a.InitialBalance, RoundAmount(2, a.InitialBalance)) << a.AccountId << ": whole cents";
+        if (AmountsEqual(a.InitialBalance, converted))
+            continue;
+        ++carriers[a.AccountType];
+        EXPECT_LT(std::abs(a.InitialBalance - converted), 0.005 * double(crowns.size())) << a.AccountId;
+    }
+    EXPECT_LE(carriers[1], 2) << "the money's remainder and the other assets'";
+    EXPECT_LE(carriers[2], 1);
 }

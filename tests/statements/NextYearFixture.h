@@ -12,6 +12,7 @@
 #include "db/tables/Messages.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/nextyear/NextYearRun.h"
+#include "tests/support/AllRows.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/QueryRows.h"
 
@@ -60,22 +61,6 @@ protected:
     {
         const QFileInfo closed(Db->Path());
         return NextYearDatabasePath(closed.absolutePath(), closed.completeBaseName(), Y);
-    }
-
-    // Every row of every table of the connected file, table by table.
-    static QStringList AllRows()
-    {
-        const auto text = [](TSqlQuery &q, int i) { return q.Raw().value(i).toString(); };
-        QStringList rows;
-        const QStringList tables = QueryRows(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
-                                                            "where rdb$system_flag = 0 order by 1"),
-                                             text);
-        for (const QString &table : tables) {
-            QStringList lines = QueryRows(QStringLiteral("select * from ") + table, text);
-            lines.sort();
-            rows << QStringLiteral("[%1]").arg(table) << lines;
-        }
-        return rows;
     }
 
     // The allocation protocol's errors, to tell why a run did not lock.

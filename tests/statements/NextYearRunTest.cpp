@@ -12,9 +12,9 @@
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "platform/files/DurableFile.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QDir>
-#include <unistd.h>
 
 namespace {
 
@@ -203,17 +203,18 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
         EXPECT_TRUE(noFileLeft());
         EXPECT_TRUE(Db->Dm().IsConnected());
     }
-    if (::geteuid() != 0) { // the administrator writes into any folder
-        QFile folder(Db->Folder());
-        const QFile::Permissions permissions = folder.permissions();
-        folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
-        folder.setPermissions(permissions);
-        EXPECT_FALSE(result.Done);
-        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nie je možné zapisovať")))
-            << result.ErrorText.toStdString();
-        EXPECT_TRUE(noFileLeft());
-    }
+    EXPECT_EQ(AllRows(), before);
+
+    const TReadOnlyFolder readOnly(Db->Folder());
+    if (!readOnly.Made())
+        GTEST_SKIP() << "the folder of the database cannot be made read-only here";
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
+    EXPECT_FALSE(result.Done);
+    EXPECT_TRUE(result.ErrorText.contains(
+        QStringLiteral("Do adresára %1 nie je možné zapisovať.").arg(QDir::toNativeSeparators(Db->Folder()))))
+        << result.ErrorText.toStdString();
+    EXPECT_TRUE(noFileLeft());
+    EXPECT_TRUE(Db->Dm().IsConnected());
     EXPECT_EQ(AllRows(), before);
 }
 
