@@ -236,14 +236,15 @@ function(habitra_tests name)
     habitra_precompile(${target} ${level} TESTS)
   endif()
   # The tests of the SLOW filter are labelled slow: "ctest -LE slow" runs the
-  # others, the edit loop; "./test" runs them all.
+  # others, the edit loop; "./test" runs them all. They copy and upgrade whole
+  # databases, so a loaded machine gets them more time.
   if(ARG_SLOW)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "${ARG_SLOW}"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                 TIMEOUT 300
+                 TIMEOUT 900
                  LABELS slow)
   endif()
   if(NOT ARG_SLOW STREQUAL "*")

@@ -156,6 +156,14 @@ template <class Rec> TColumns<Rec> KeyAndColumns(const TTableDef<Rec> &def)
     return cols;
 }
 
+// Reads the key and the columns of def from the current row of q, by name,
+// for a select that joins more than the table's own columns.
+template <class Rec> void ReadRowByName(const TSqlQuery &q, const TTableDef<Rec> &def, Rec &rec)
+{
+    for (const auto &c : KeyAndColumns(def))
+        c.Read(rec, q, q.FieldIndex(c.Name));
+}
+
 // Moves every row of an executed select into list, matching columns by name.
 template <class Rec> void FetchRecords(TSqlQuery &q, const TColumns<Rec> &cols, std::vector<Rec> &list)
 {

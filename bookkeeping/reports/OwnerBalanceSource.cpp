@@ -1,9 +1,9 @@
 #include "bookkeeping/reports/OwnerBalanceSource.h"
 
+#include "core/base/OwnerPostalAddress.h"
 #include "core/rules/DocumentLookups.h"
 #include "db/tables/Foc.h"
 #include "db/tables/OwnerAddresses.h"
-#include "receivables/reports/LetterSource.h"
 
 std::vector<TOwnerBalanceOwner> LoadOwnerBalanceOwners()
 {
@@ -20,7 +20,7 @@ std::vector<TOwnerBalanceOwner> LoadOwnerBalanceOwners()
         o.Floor = row.Floor;
         o.RoomType = row.Address.RoomType;
         o.Number = row.Address.Number;
-        o.Address = LetterAddressOf(row.Address, foc);
+        o.Address = PostalAddressOf(row.Address, foc.ZIP, foc.City);
         owners.push_back(std::move(o));
     }
     return owners;

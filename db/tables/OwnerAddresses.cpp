@@ -110,34 +110,16 @@ bool GetOwnerAddressTx(TTransaction &tx, int32_t ownerId, TOwnerAddressRec *owne
 
 std::vector<TReminderAddressRec> GetReminderAddresses(int32_t reminderId, TDateTime calcToDate)
 {
-    return ReadDocuments<TReminderAddressRec>(QStringLiteral("Reminders"), QStringLiteral("ReminderId"), reminderId,
-                                              calcToDate, [](const TSqlQuery &q, TReminderAddressRec &row) {
-                                                  TReminderRec &r = row.Reminder;
-                                                  r.ReminderId = q.AsId(QStringLiteral("ReminderId"));
-                                                  r.OwnerId = q.AsId(QStringLiteral("OwnerId"));
-                                                  r.ReminderType = q.AsInt(QStringLiteral("ReminderType"));
-                                                  r.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
-                                                  r.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
-                                                  r.Balance = q.AsAmount(QStringLiteral("Balance"));
-                                                  r.Penalty = q.AsAmount(QStringLiteral("Penalty"));
-                                              });
+    return ReadDocuments<TReminderAddressRec>(
+        QStringLiteral("Reminders"), QStringLiteral("ReminderId"), reminderId, calcToDate,
+        [](const TSqlQuery &q, TReminderAddressRec &row) { ReadReminderRow(q, row.Reminder); });
 }
 
 std::vector<TPenaltyAddressRec> GetPenaltyAddresses(int32_t penaltyId, TDateTime calcToDate)
 {
-    return ReadDocuments<TPenaltyAddressRec>(QStringLiteral("Penalties"), QStringLiteral("PenaltyId"), penaltyId,
-                                             calcToDate, [](const TSqlQuery &q, TPenaltyAddressRec &row) {
-                                                 TPenaltyRec &p = row.Penalty;
-                                                 p.PenaltyId = q.AsId(QStringLiteral("PenaltyId"));
-                                                 p.OwnerId = q.AsId(QStringLiteral("OwnerId"));
-                                                 p.CalcFromDate = q.AsDate(QStringLiteral("CalcFromDate"));
-                                                 p.CalcToDate = q.AsDate(QStringLiteral("CalcToDate"));
-                                                 p.AdvPeriodicity = q.AsInt(QStringLiteral("AdvPeriodicity"));
-                                                 p.RecPeriodicity = q.AsInt(QStringLiteral("RecPeriodicity"));
-                                                 p.IssueDate = q.AsDate(QStringLiteral("IssueDate"));
-                                                 p.Penalty = q.AsAmount(QStringLiteral("Penalty"));
-                                                 p.IsForgiven = q.AsBool(QStringLiteral("IsForgiven"));
-                                             });
+    return ReadDocuments<TPenaltyAddressRec>(
+        QStringLiteral("Penalties"), QStringLiteral("PenaltyId"), penaltyId, calcToDate,
+        [](const TSqlQuery &q, TPenaltyAddressRec &row) { ReadPenaltyRow(q, row.Penalty); });
 }
 
 std::vector<TAdvancePlanAddressRec> GetAdvancePlanAddressesTx(TTransaction &tx, int32_t advancePlanId, TDateTime month)

@@ -100,6 +100,11 @@ void GetReminders(std::vector<TReminderRec> *list)
                 KeyAndColumns(ReminderDef()));
 }
 
+void ReadReminderRow(const TSqlQuery &q, TReminderRec &reminder)
+{
+    ReadRowByName(q, ReminderDef(), reminder);
+}
+
 void InsertReminder(TTransaction *tx, TReminderRec &reminder)
 {
     InsertRecord(tx, ReminderDef(), reminder);
@@ -134,6 +139,11 @@ void GetPenalties(std::vector<TPenaltyRec> *list)
 {
     ReadRecords(list, SelectSql(PenaltyDef(), QStringLiteral("order by CalcToDate, PenaltyId")),
                 KeyAndColumns(PenaltyDef()));
+}
+
+void ReadPenaltyRow(const TSqlQuery &q, TPenaltyRec &penalty)
+{
+    ReadRowByName(q, PenaltyDef(), penalty);
 }
 
 void InsertPenalty(TTransaction *tx, TPenaltyRec &penalty)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class TSqlQuery;
 class TTransaction;
 
 struct TReminderRec {
@@ -61,6 +62,8 @@ struct TPenaltyLineRec {
 
 // By CalcToDate, then id.
 void GetReminders(std::vector<TReminderRec> *list);
+// The reminder of the current row of a select that names its columns.
+void ReadReminderRow(const TSqlQuery &q, TReminderRec &reminder);
 // Records with the key -1 get their keys from the generators.
 void InsertReminder(TTransaction *tx, TReminderRec &reminder);
 void UpdateReminder(TTransaction *tx, const TReminderRec &reminder);
@@ -74,6 +77,8 @@ void InsertReminderLine(TTransaction *tx, TReminderLineRec &line);
 
 // By CalcToDate, then id.
 void GetPenalties(std::vector<TPenaltyRec> *list);
+// The penalty notice of the current row of a select that names its columns.
+void ReadPenaltyRow(const TSqlQuery &q, TPenaltyRec &penalty);
 void InsertPenalty(TTransaction *tx, TPenaltyRec &penalty);
 void UpdatePenalty(TTransaction *tx, const TPenaltyRec &penalty);
 // Its lines go with it; refused while a penalty receivable points to it.

@@ -4,6 +4,7 @@
 // formatted cells and the cells of the final band. The layout of a kind of
 // letter (its columns and final cells) is TLetterLayout.
 
+#include "core/base/OwnerPostalAddress.h"
 #include "receivables/reports/LetterTexts.h"
 
 #include <QColor>
@@ -12,15 +13,7 @@
 #include <QStringList>
 #include <vector>
 
-struct TLetterAddress {
-    QString RoomType; // "Byt"
-    QString Number;
-    QString EntryName;
-    QString FullName;
-    QString Proxy;
-    QString StreetNr;
-    QString ZipCity;
-};
+using TLetterAddress = TOwnerPostalAddress;
 
 // A section with its heading, column headings, rows of cells (one per
 // column), row heights and rules, and the "SPOLU" row; left out without rows.

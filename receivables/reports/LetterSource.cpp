@@ -1,7 +1,6 @@
 #include "receivables/reports/LetterSource.h"
 
 #include "core/base/AddressTexts.h"
-#include "core/base/RoomKinds.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/tables/Foc.h"
 #include "db/tables/OwnerAddresses.h"
@@ -20,7 +19,7 @@ std::vector<T> LettersOf(const std::vector<Row> &rows, Get get, ReadLines readLi
     for (const Row &row : rows) {
         T letter;
         get(row, letter);
-        letter.Address = LetterAddressOf(row.Address, foc);
+        letter.Address = PostalAddressOf(row.Address, foc.ZIP, foc.City);
         letter.VarSymbol = row.Address.VarSymbol;
         letter.FocCity = foc.City;
         letters.push_back(std::move(letter));
@@ -31,19 +30,6 @@ std::vector<T> LettersOf(const std::vector<Row> &rows, Get get, ReadLines readLi
 }
 
 } // namespace
-
-TLetterAddress LetterAddressOf(const TOwnerAddressRec &owner, const TFocRec &foc)
-{
-    TLetterAddress a;
-    a.RoomType = RoomKindShortName(owner.RoomType);
-    a.Number = owner.Number;
-    a.EntryName = owner.EntryName;
-    a.FullName = PersonFullName(owner.LastName, owner.FirstName, owner.Title);
-    a.Proxy = owner.Proxy;
-    a.StreetNr = StreetLineOrFallback(owner.City, owner.Street, owner.StreetNr, a.EntryName);
-    a.ZipCity = ZipCityOrFallback(owner.ZIP, owner.City, foc.ZIP, foc.City);
-    return a;
-}
 
 std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate)
 {

@@ -7,14 +7,6 @@
 #include "receivables/reports/PenaltyLetterRows.h"
 #include "receivables/reports/ReminderLetterRows.h"
 
-struct TFocRec;
-struct TOwnerAddressRec;
-
-// The owner's address of a row (RoomType, Number, EntryName, the person's
-// names, Proxy, Street, StreetNr, City, ZIP), the association's town where
-// the person has none.
-TLetterAddress LetterAddressOf(const TOwnerAddressRec &owner, const TFocRec &foc);
-
 // id >= 0: that reminder; else those computed to calcToDate.
 std::vector<TReminderLetterSource> LoadReminderLetters(int32_t reminderId, TDateTime calcToDate);
 std::vector<TPenaltyLetterSource> LoadPenaltyLetters(int32_t penaltyId, TDateTime calcToDate);

@@ -56,21 +56,21 @@ QVariant TAdvancePlanReport::PlanValue(const QString &name) const
         return {};
     const TPlanPrint &plan = Current();
     if (name == QLatin1String("FullName"))
-        return plan.FullName;
+        return plan.Address.FullName;
     if (name == QLatin1String("LastName"))
         return plan.LastName;
     if (name == QLatin1String("Street_Nr"))
-        return plan.StreetNr;
+        return plan.Address.StreetNr;
     if (name == QLatin1String("Zip_City"))
-        return plan.ZipCity;
+        return plan.Address.ZipCity;
     if (name == QLatin1String("EntryName"))
-        return plan.EntryName;
+        return plan.Address.EntryName;
     if (name == QLatin1String("RoomType"))
-        return plan.RoomType + QStringLiteral(" číslo:");
+        return plan.Address.RoomType + QStringLiteral(" číslo:");
     if (name == QLatin1String("Number"))
-        return plan.Number;
+        return plan.Address.Number;
     if (name == QLatin1String("Proxy"))
-        return plan.Proxy;
+        return plan.Address.Proxy;
     if (name == QLatin1String("VarSymbol"))
         return plan.VarSymbol;
     if (name == QLatin1String("Maturity"))

@@ -1,8 +1,6 @@
 #include "services/reports/AdvancePlanReportRows.h"
 
-#include "core/base/AddressTexts.h"
 #include "core/base/AmountFormat.h"
-#include "core/base/RoomKinds.h"
 #include "core/rules/AdvanceDueDates.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ServiceTexts.h"
@@ -28,14 +26,8 @@ TPlanPrint PlanOf(const TAdvancePlanAddressRec &row, const TPlanPrintFoc &foc)
     plan.OwnerId = row.OwnerId;
     plan.RoomId = row.RoomId;
     plan.LastName = a.LastName;
-    plan.FullName = PersonFullName(plan.LastName, a.FirstName, a.Title);
-    plan.EntryName = a.EntryName;
-    plan.StreetNr = StreetLineOrFallback(a.City, a.Street, a.StreetNr, plan.EntryName);
-    plan.ZipCity = ZipCityOrFallback(a.ZIP, a.City, foc.Zip, foc.City);
-    plan.RoomType = RoomKindShortName(a.RoomType);
-    plan.Number = a.Number;
+    plan.Address = PostalAddressOf(a, foc.Zip, foc.City);
     plan.VarSymbol = a.VarSymbol;
-    plan.Proxy = a.Proxy;
     return plan;
 }
 

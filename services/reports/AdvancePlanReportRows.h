@@ -5,6 +5,7 @@
 // services, and the due date. Either the plan chosen or every plan that
 // begins in a month.
 
+#include "core/base/OwnerPostalAddress.h"
 #include "db/Nulls.h"
 #include "db/tables/AdvancePlans.h"
 
@@ -36,14 +37,8 @@ struct TPlanPrint {
     int32_t OwnerId = 0;
     int32_t RoomId = 0;
     QString LastName;
-    QString FullName; // "Ing. Ján Novák"
-    QString StreetNr; // the owner's street line, the entrance's name without a town
-    QString ZipCity;  // the owner's, the association's without a town
-    QString EntryName;
-    QString RoomType; // "Byt"
-    QString Number;
+    TOwnerPostalAddress Address;
     QString VarSymbol;
-    QString Proxy;
     std::vector<TPlanPrintParam> Params;
     std::vector<TPlanPrintLine> Lines; // by service group and sequence
     double FundSum = 0;                // the lines of the repair fund (service group 2)

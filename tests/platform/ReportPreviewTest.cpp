@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -193,19 +194,23 @@ TEST_F(ReportPreview, ToolsShowAsPicturesWithoutAnIconTheme)
     ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
     const QStringList paths = QIcon::themeSearchPaths();
+    // A theme's icon is looked up when it is first drawn: the machine's
+    // theme comes back only after the checks.
+    const std::shared_ptr<void> restore(nullptr, [&](void *) {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+        QIcon::setFallbackThemeName(fallback);
+    });
     QIcon::setThemeSearchPaths({});
     QIcon::setThemeName(QStringLiteral("no-such-theme"));
     QIcon::setFallbackThemeName(QStringLiteral("no-such-theme"));
     TfrmReportPreview preview(sample.report.Prepare());
-    QIcon::setThemeSearchPaths(paths);
-    QIcon::setThemeName(theme);
-    QIcon::setFallbackThemeName(fallback);
     preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     for (const char *name : {"actnZoomIn", "actnZoomOut", "actnZoomWhole", "actnFirstPage", "actnPriorPage",
                              "actnNextPage", "actnLastPage", "actnFind"})
-        EXPECT_FALSE(preview.findChild<QAction *>(name)->icon().isNull()) << name;
+        EXPECT_FALSE(preview.findChild<QAction *>(name)->icon().pixmap(QSize(16, 16)).isNull()) << name;
     EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
     SaveScreenshot(preview, QStringLiteral("report-preview-without-icon-theme.png"));
 }

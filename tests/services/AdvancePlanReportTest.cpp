@@ -131,10 +131,10 @@ TEST_F(AdvancePlanReport, AllPlansOfAMonthAreThoseThatBeginInIt)
     const auto march = Load({PlanIdOf(Owner1, EncodeDate(2009, 3, 1)), NullDate});
     ASSERT_EQ(march.size(), 1u);
     const TPlanPrint &plan = march[0];
-    EXPECT_EQ(plan.FullName, QStringLiteral("Kováč"));
-    EXPECT_EQ(plan.StreetNr, QStringLiteral("Lipová 12")); // the entrance without a town of the owner
-    EXPECT_EQ(plan.ZipCity, QStringLiteral("811 01  Bratislava"));
-    EXPECT_EQ(plan.RoomType, QStringLiteral("Byt"));
+    EXPECT_EQ(plan.Address.FullName, QStringLiteral("Kováč"));
+    EXPECT_EQ(plan.Address.StreetNr, QStringLiteral("Lipová 12")); // the entrance without a town of the owner
+    EXPECT_EQ(plan.Address.ZipCity, QStringLiteral("811 01  Bratislava"));
+    EXPECT_EQ(plan.Address.RoomType, QStringLiteral("Byt"));
     ASSERT_EQ(plan.Params.size(), 1u);
     EXPECT_EQ(plan.Params[0].Name, QStringLiteral("Plocha"));
     EXPECT_EQ(plan.Params[0].Value, QStringLiteral("64,50 m2"));

@@ -630,16 +630,15 @@ TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
     EXPECT_EQ(LastMessage().Text, QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
     EXPECT_EQ(QApplication::focusWidget(), Plans()->vstServiceAdvances);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
-    QTest::qWait(250); // a mnemonic clicks its button after a short flash
-    EXPECT_FALSE(Plans()->Modified);
+    // A mnemonic clicks its button after a short flash, late on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, 10000));
 
     tree->Select(tree->FindNode(nkAdvancePlan, plan.AdvancePlanId));
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_TRUE(Plans()->Modified);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
-    QTest::qWait(250);
-    ASSERT_FALSE(Plans()->Modified);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, 10000));
 
     tree->setFocus();
     Answer = TMsgResult::No;
@@ -853,8 +852,8 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     EXPECT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
     EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
     QTest::keyClick(Lists()->dtFromDate, Qt::Key_Z, Qt::AltModifier);
-    QTest::qWait(250); // a mnemonic clicks its button after a short flash
-    EXPECT_FALSE(Lists()->Modified);
+    // A mnemonic clicks its button after a short flash, late on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Lists()->Modified; }, 10000));
 
     Answer = TMsgResult::No;
     lists->setFocus();
