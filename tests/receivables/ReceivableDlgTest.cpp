@@ -78,6 +78,18 @@ protected:
         QApplication::processEvents();
         return dialog;
     }
+    // Types an amount into the breakdown's row of a service and confirms it.
+    static void EditBreakdownRow(TdlgReceivablePayments &breakdown, int32_t serviceId, const QString &typed)
+    {
+        breakdown.vst->Select(breakdown.vst->FindNode(nkReceivablePayment, serviceId));
+        OnNextModal([&](QDialog *small) {
+            auto *row = qobject_cast<TdlgReceivablePayment *>(small);
+            ASSERT_NE(row, nullptr);
+            TypeText(row->edPayment, typed);
+            row->btnOK->click();
+        });
+        breakdown.actnEditPayment->trigger();
+    }
     void ChooseOrdinaryItem(TdlgReceivable &d)
     {
         if (Double())
@@ -163,19 +175,9 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         OnNextModal([&](QDialog *dialog) {
             auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
             ASSERT_NE(breakdown, nullptr);
-            const auto edit = [&](int32_t serviceId, const QString &typed) {
-                breakdown->vst->Select(breakdown->vst->FindNode(nkReceivablePayment, serviceId));
-                OnNextModal([&](QDialog *small) {
-                    auto *one = qobject_cast<TdlgReceivablePayment *>(small);
-                    ASSERT_NE(one, nullptr);
-                    one->edPayment->setText(typed);
-                    one->btnOK->click();
-                });
-                breakdown->actnEditPayment->trigger();
-            };
-            edit(Heat.ServiceId, QStringLiteral("80"));
-            edit(Fund.ServiceId, QStringLiteral("-30,25"));
-            edit(Admin.ServiceId, QStringLiteral("0"));
+            EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("80"));
+            EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-30,25"));
+            EditBreakdownRow(*breakdown, Admin.ServiceId, QStringLiteral("0"));
             SaveScreenshot(*breakdown, QStringLiteral("receivable-breakdown.png"));
             breakdown->btnOK->click();
         });
@@ -312,18 +314,8 @@ TEST_P(ReceivableDialog, EveryAmountEditTakesNoMoreDecimalsThanItStores)
     OnNextModal([&](QDialog *dialog) {
         auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
         ASSERT_NE(breakdown, nullptr);
-        const auto edit = [&](int32_t serviceId, const QString &typed) {
-            breakdown->vst->Select(breakdown->vst->FindNode(nkReceivablePayment, serviceId));
-            OnNextModal([&](QDialog *small) {
-                auto *row = qobject_cast<TdlgReceivablePayment *>(small);
-                ASSERT_NE(row, nullptr);
-                TypeText(row->edPayment, typed);
-                row->btnOK->click();
-            });
-            breakdown->actnEditPayment->trigger();
-        };
-        edit(Heat.ServiceId, QStringLiteral("12,34"));
-        edit(Fund.ServiceId, QStringLiteral("-2,345"));
+        EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("12,34"));
+        EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-2,345"));
         const auto amountOf = [&](TTreeNode node) { return breakdown->vst->Text(node, 1).trimmed(); };
         EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkReceivablePayment, Fund.ServiceId)), QStringLiteral("-2,34"));
         EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkTotal, -1)), QStringLiteral("10,00"));
