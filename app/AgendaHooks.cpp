@@ -3,8 +3,8 @@
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
 #include "bookkeeping/journal/JournalHooks.h"
-#include "receivables/PenalizationDlg.h"
 #include "receivables/liabilities/LiabilitiesPicker.h"
+#include "receivables/penalization/PenalizationDlg.h"
 #include "receivables/receivables/ReceivablesPicker.h"
 
 namespace {

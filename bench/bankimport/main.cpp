@@ -7,7 +7,7 @@
 
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/import/BankImportRun.h"
 #include "core/base/CodePages.h"
 #include "core/rules/renumbering/Renumbering.h"
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
         },
         [&] {
             TImportBankLines lines;
-            if (!ReadStatementFile(sfVub, path, TOwnAccount{}, lines)) {
+            if (!ReadBankStatementFile(sfVub, path, TOwnAccount{}, lines)) {
                 failed = true;
                 return QStringLiteral("file refused");
             }

@@ -3,8 +3,8 @@
 
 #include "core/state/DbSettings.h"
 #include "platform/report/PreparedReport.h"
-#include "receivables/reports/LetterReport.h"
-#include "receivables/reports/ReminderLetterRows.h"
+#include "receivables/penalization/letters/LetterReport.h"
+#include "receivables/penalization/letters/ReminderLetterRows.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 // rounds, with the sizes of the lists.
 
 #include "core/state/OpenedYear.h"
-#include "receivables/penalization/Penalization.h"
+#include "receivables/penalization/engine/Penalization.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Receivables.h"
-#include "receivables/PenalizationDlg.h"
+#include "receivables/penalization/PenalizationDlg.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

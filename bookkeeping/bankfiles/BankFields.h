@@ -1,9 +1,9 @@
 #pragma once
-// The pieces the statement readers share: the field splitter of the text
+// The pieces the bank statement readers share: the field splitter of the text
 // formats, the account normalisations, and dates and amounts read by
 // position and exactly.
 
-#include "bookkeeping/bankfiles/StatementFile.h"
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 #include "db/Nulls.h"
 
 #include <QChar>

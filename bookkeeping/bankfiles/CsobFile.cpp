@@ -2,9 +2,9 @@
 // account "number/bank" in S25_CISLO_UCTU and its transactions FINSTA05 in
 // the order of the file.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
-#include "bookkeeping/bankfiles/StatementXml.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementXml.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool CsobAmount(const QString &text, const QString &debitCredit, double &amount)
 
 bool ReadCsobFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    TStatementXml xml;
+    TBankStatementXml xml;
     if (!xml.ParseFile(fileName, stopLine))
         return false;
     const int statement = xml.Child(xml.Root(), u"FINSTA03");

@@ -1,8 +1,8 @@
 // OTP Banka, "CSV": fields separated by ";", no header, every line a
 // transaction of the bank account chosen for the import.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -50,7 +50,7 @@ bool ReadOtpLine(const TOwnAccount &own, const TFileLine &text, TImportBankData 
 
 bool ReadOtpFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
+    return ReadLineBankStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadOtpLine(own, text, line);
     });
 }

@@ -1,8 +1,8 @@
 // Poštová banka, "TXT": fields separated by ";", no header, every line a
 // transaction of the bank account chosen for the import.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -28,7 +28,7 @@ bool ReadPostovaLine(const TOwnAccount &own, const TFileLine &text, TImportBankD
 
 bool ReadPostovaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
+    return ReadLineBankStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadPostovaLine(own, text, line);
     });
 }

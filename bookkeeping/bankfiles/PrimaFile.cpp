@@ -5,8 +5,8 @@
 // variable and specific symbols and a free text. The list comes out with
 // the last transaction of the file first.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -26,7 +26,7 @@ int PrimaVariant(const QByteArray &firstLine)
     if (header == (KQuotedColumns + QStringLiteral(";\"Doplňujúca informácia\"")).toUtf8())
         return 4;
     QString text;
-    if (!DecodeStatementLine(header, TStatementCode::Win1250, text))
+    if (!DecodeBankStatementLine(header, TBankStatementCode::Win1250, text))
         return 0;
     if (text == QStringLiteral("Dátum;Valuta;Suma;Popis"))
         return 1;
@@ -42,7 +42,7 @@ int PrimaVariant(const QByteArray &firstLine)
 // Reads the transactions of one file, each from its first line on.
 class TPrimaTransactions {
 public:
-    TPrimaTransactions(TStatementLines &file, int variant, const TOwnAccount &own)
+    TPrimaTransactions(TBankStatementLines &file, int variant, const TOwnAccount &own)
         : FFile(file), FVariant(variant), FOwn(own)
     {
     }
@@ -63,7 +63,7 @@ private:
     bool ReadSymbols(const QString &rest, TImportBankData &line) const;
     bool ReadFreeText(QString rest, QString &text);
 
-    TStatementLines &FFile;
+    TBankStatementLines &FFile;
     int FVariant;
     TOwnAccount FOwn;
     int FFirstLine = 0;
@@ -266,14 +266,14 @@ bool TPrimaTransactions::ReadWithoutCounterAccount(QString rest, TImportBankData
 
 bool ReadPrimaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
 {
-    TStatementLines file(StatementFileBytes(fileName), TStatementCode::Win1250);
+    TBankStatementLines file(BankStatementFileBytes(fileName), TBankStatementCode::Win1250);
     if (file.AtEnd())
         return true;
     const int variant = PrimaVariant(file.NextBytes());
     if (variant == 0)
         return StopAt(stopLine, 1);
     if (variant == 4)
-        file.SetCode(TStatementCode::Utf8);
+        file.SetCode(TBankStatementCode::Utf8);
     TPrimaTransactions transactions(file, variant, own);
     while (!file.AtEnd()) {
         QString text;

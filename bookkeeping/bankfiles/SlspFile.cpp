@@ -1,8 +1,8 @@
 // Slovenská sporiteľňa, "HB": fields separated by ";", no header, every line
 // a transaction.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -34,5 +34,5 @@ bool ReadSlspLine(const TFileLine &text, TImportBankData &line)
 
 bool ReadSlspFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, ReadSlspLine);
+    return ReadLineBankStatement(fileName, lines, stopLine, ReadSlspLine);
 }

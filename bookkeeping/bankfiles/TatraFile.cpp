@@ -2,13 +2,13 @@
 // account in BANKACCTFROM and its transactions STMTTRN in BANKTRANLIST,
 // taken from the last to the first.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
-#include "bookkeeping/bankfiles/StatementXml.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementXml.h"
 
 bool ReadTatraFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    TStatementXml xml;
+    TBankStatementXml xml;
     if (!xml.ParseFile(fileName, stopLine))
         return false;
     const int statement = xml.Child(xml.Root(), u"STMTRS");

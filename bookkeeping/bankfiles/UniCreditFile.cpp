@@ -3,8 +3,8 @@
 // names), then every line a transaction. The texts are taken in
 // Windows-1250: a character without a place there becomes "?".
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -56,8 +56,8 @@ bool ReadUniCreditLine(const TFileLine &text, TImportBankData &line)
 
 bool ReadUniCreditFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    const QByteArray bytes = StatementFileBytes(fileName);
-    TStatementLines file(bytes, TStatementCode::Utf8);
+    const QByteArray bytes = BankStatementFileBytes(fileName);
+    TBankStatementLines file(bytes, TBankStatementCode::Utf8);
     // The decoder drops the byte-order mark, which the file must have.
     QString titles, account, columns;
     if (!bytes.startsWith(KUtf8ByteOrderMark) || !file.Next(titles) || titles.trimmed() != KTitles ||

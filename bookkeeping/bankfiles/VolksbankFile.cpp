@@ -1,8 +1,8 @@
 // Volksbank, DLM: fields separated by "|", no header, every line that is not
 // blank a transaction.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -32,5 +32,5 @@ bool ReadVolksbankLine(const TFileLine &text, TImportBankData &line)
 
 bool ReadVolksbankFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, ReadVolksbankLine, TBlankLines::Skip);
+    return ReadLineBankStatement(fileName, lines, stopLine, ReadVolksbankLine, TBlankLines::Skip);
 }

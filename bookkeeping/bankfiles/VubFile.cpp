@@ -1,8 +1,8 @@
 // Všeobecná úverová banka, "CDF": fields separated by ",", no header, every
 // line a transaction.
 #include "bookkeeping/bankfiles/BankFields.h"
-#include "bookkeeping/bankfiles/StatementReaders.h"
-#include "bookkeeping/bankfiles/StatementRoads.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementRoads.h"
 
 #include "core/rules/AgendaTexts.h"
 
@@ -38,5 +38,5 @@ bool ReadVubLine(const TFileLine &text, TImportBankData &line)
 
 bool ReadVubFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
 {
-    return ReadLineStatement(fileName, lines, stopLine, ReadVubLine);
+    return ReadLineBankStatement(fileName, lines, stopLine, ReadVubLine);
 }

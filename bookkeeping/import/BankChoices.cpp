@@ -1,6 +1,6 @@
 #include "bookkeeping/import/BankChoices.h"
 
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 
 const std::vector<TBankChoice> &BankChoices()
 {

@@ -1,6 +1,6 @@
 #include "bookkeeping/import/ImportBankDlg.h"
 
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/import/BankChoices.h"
 #include "bookkeeping/import/BankImportRun.h"
 #include "core/base/StringTable.h"
@@ -180,9 +180,9 @@ bool TdlgImportBank::Import(const QString &fileName)
     int stopLine = 0;
     bool read = false;
     try {
-        read = ReadStatementFile(formatId, fileName, OwnAccountOf(BankAccountList, SelectedBankAccountId), lines,
-                                 &stopLine);
-    } catch (const TStatementFileError &error) {
+        read = ReadBankStatementFile(formatId, fileName, OwnAccountOf(BankAccountList, SelectedBankAccountId), lines,
+                                     &stopLine);
+    } catch (const TBankStatementFileError &error) {
         hourglass.Restore();
         Warn(error.Text(), KImportEndedCaption);
         return false;

@@ -7,7 +7,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPageHeader.h"
-#include "receivables/reports/LetterReport.h"
+#include "receivables/penalization/letters/LetterReport.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Receivables.h"
-#include "receivables/reports/LetterPrint.h"
+#include "receivables/penalization/letters/LetterPrint.h"
 
 #include <vector>
 

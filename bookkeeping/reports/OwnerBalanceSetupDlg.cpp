@@ -8,7 +8,7 @@
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "receivables/reports/LetterSetupControls.h"
+#include "receivables/penalization/letters/LetterSetupControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/MessageBox.h"
 #include "db/Transaction.h"
-#include "receivables/PenalizationDlg.h"
+#include "receivables/penalization/PenalizationDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivableList.h"
 #include "receivables/reports/ReceivablesReportDlg.h"

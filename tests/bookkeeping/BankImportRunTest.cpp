@@ -5,9 +5,9 @@
 
 #include "bookkeeping/import/BankImportRun.h"
 
-#include "StatementFixtures.h"
+#include "BankStatementFixtures.h"
 
-#include "bookkeeping/bankfiles/StatementReaders.h"
+#include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/import/BankChoices.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/state/DbSettings.h"
@@ -262,7 +262,7 @@ TEST_F(BankImport, GoodAndDamagedFilesAreImportedWholeOrNotAtAll)
     DbSettings.IsFirstYear = true;
     TStatementFolder folder;
     unsigned randomStart = 20140611;
-    for (const TStatementFixture &fixture : StatementFixtures()) {
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         SCOPED_TRACE(fixture.Name);
         TImportBankLines good;
         ASSERT_TRUE(folder.Read(fixture.Format, fixture.Form.FileOf(fixture.Lines), good));

@@ -7,6 +7,7 @@
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/EditAlign.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"

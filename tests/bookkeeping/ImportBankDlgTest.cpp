@@ -4,7 +4,7 @@
 
 #include "bookkeeping/import/ImportBankDlg.h"
 
-#include "StatementFixtures.h"
+#include "BankStatementFixtures.h"
 
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
@@ -38,7 +38,7 @@ protected:
         TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
                                            QStringLiteral("Bežný"), QStringLiteral("BU"));
         InsertBankAccount(TCommitted(), a);
-        for (const TStatementFixture &fixture : StatementFixtures())
+        for (const TBankStatementFixture &fixture : BankStatementFixtures())
             if (QString::fromUtf8(fixture.Name) == QStringLiteral("VUB"))
                 VubFile = WrittenImportFile(Folder, QStringLiteral("vypis.cdf"), fixture.Form.FileOf(fixture.Lines));
     }

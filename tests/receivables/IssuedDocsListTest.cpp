@@ -2,7 +2,7 @@
 // filters, the order by each column, the owner filter kept to owners with
 // documents, and the totals of issued and forgiven penalties.
 
-#include "receivables/penalize/IssuedDocsList.h"
+#include "receivables/penalization/listing/IssuedDocsList.h"
 #include "tests/receivables/PenalFixture.h"
 
 namespace {

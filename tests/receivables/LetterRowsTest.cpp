@@ -1,9 +1,9 @@
 // What the reminder and penalty notice letters print: their sections, sums,
 // totals, texts and headings, from lines as stored and from issued ones.
 
-#include "receivables/penalize/PenalListing.h"
-#include "receivables/reports/PenaltyLetterRows.h"
-#include "receivables/reports/ReminderLetterRows.h"
+#include "receivables/penalization/letters/PenaltyLetterRows.h"
+#include "receivables/penalization/letters/ReminderLetterRows.h"
+#include "receivables/penalization/listing/PenalListing.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/support/OpenedYearScope.h"
 

@@ -2,7 +2,7 @@
 // the computation by method and periodicity, a time-line row in the basic
 // and the minimum view, the total row and the debt list's penalty.
 
-#include "receivables/penalize/OwnerPenaltyTexts.h"
+#include "receivables/penalization/listing/OwnerPenaltyTexts.h"
 #include "tests/receivables/PenalFixture.h"
 
 namespace {

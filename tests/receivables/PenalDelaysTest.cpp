@@ -1,6 +1,6 @@
 // Delays in days and in begun months.
 
-#include "receivables/penalization/PenalDelays.h"
+#include "receivables/penalization/engine/PenalDelays.h"
 #include "tests/receivables/PenalFixture.h"
 
 TEST(PenalDelays, DaysCountWholeDaysAfterTheStart)

@@ -3,7 +3,7 @@
 // receivables of the opened year 2025 (unless a test opens another), and the
 // rows of a run written as short texts for comparison.
 
-#include "receivables/penalization/Penalization.h"
+#include "receivables/penalization/engine/Penalization.h"
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Dates.h"
 #include "tests/support/OpenedYearScope.h"

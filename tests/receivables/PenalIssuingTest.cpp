@@ -4,7 +4,7 @@
 #include "core/rules/ConstraintTexts.h"
 #include "core/rules/DocNumbering.h"
 #include "db/DbError.h"
-#include "receivables/penalize/PenalListing.h"
+#include "receivables/penalization/listing/PenalListing.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The settings of the database as the penalization reads them.
 
-#include "receivables/penalization/PenalSettings.h"
+#include "receivables/penalization/engine/PenalSettings.h"
 #include "core/state/DbSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The inputs of the penalization read from a database in either
 // bookkeeping mode give the same result.
 
-#include "receivables/PenalizationInputs.h"
+#include "receivables/penalization/PenalizationInputs.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "tests/receivables/PenalFixture.h"

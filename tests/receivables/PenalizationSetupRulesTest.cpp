@@ -3,10 +3,10 @@
 // scales, what hidden controls keep, the checks in their order, and the
 // keys written in one unit of work as the engine then reads them.
 
-#include "receivables/PenalizationSetupRules.h"
+#include "receivables/penalization/PenalizationSetupRules.h"
 #include "core/base/StringTable.h"
 #include "core/state/DbSettings.h"
-#include "receivables/penalization/PenalSettings.h"
+#include "receivables/penalization/engine/PenalSettings.h"
 #include "tests/support/TestDatabase.h"
 
 #include <functional>

@@ -4,10 +4,10 @@
 // of issued documents.
 
 #include "core/state/DbSettings.h"
-#include "receivables/penalize/CalcDateStep.h"
-#include "receivables/penalize/PenalDeletion.h"
-#include "receivables/penalize/PenalDocuments.h"
-#include "receivables/penalize/PenalListing.h"
+#include "receivables/penalization/listing/CalcDateStep.h"
+#include "receivables/penalization/listing/PenalDeletion.h"
+#include "receivables/penalization/listing/PenalDocuments.h"
+#include "receivables/penalization/listing/PenalListing.h"
 #include "tests/receivables/PenalFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The texts of the penalty notice letter: the reset rule and what saving
 // stores.
 
-#include "receivables/reports/PenaltySetupRules.h"
+#include "receivables/penalization/letters/PenaltySetupRules.h"
 #include "core/state/DbSettings.h"
 #include "tests/support/TestDatabase.h"
 

@@ -2,7 +2,7 @@
 // in their order, the reset rule, and the eighteen keys stored together or
 // not at all.
 
-#include "receivables/reports/ReminderSetupRules.h"
+#include "receivables/penalization/letters/ReminderSetupRules.h"
 #include "core/base/StringTable.h"
 #include "core/state/DbSettings.h"
 #include "db/DbError.h"
