@@ -10,6 +10,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/FormGrid.h"
+#include "core/ui/InputLimit.h"
 #include "core/ui/TabDialog.h"
 #include "core/ui/TreeHelpers.h"
 #include "db/DBGlobal.h"
@@ -75,7 +76,8 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     edInitialBalance = grid.Edit("edInitialBalance", QStringLiteral("Zač. zostatok"), 5);
     lbInitialBalance = grid.LabelOf(edInitialBalance);
     edInitialBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edInitialBalance->setMaxLength(12);
+    SetInputLimit(edInitialBalance, 12);
+    SetInputDecimals(edInitialBalance, 2);
     lbCurrency = new QLabel(grpbxBankAccount);
     lbCurrency->setObjectName(QStringLiteral("lbCurrency"));
     grid.Place(lbCurrency, 5, 2);

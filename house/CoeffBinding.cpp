@@ -13,6 +13,7 @@ TCoeffBinding::TCoeffBinding(QCheckBox *box, QLineEdit *edit, int decimals, doub
     : FBox(box), FEdit(edit), FDecimals(decimals), FShownDefault(shownDefault), FNotANumber(std::move(notANumber))
 {
     SetInputLimit(edit, 6);
+    SetInputDecimals(edit, decimals);
     edit->setAlignment(Qt::AlignRight);
     connect(box, &QCheckBox::toggled, this, &TCoeffBinding::UpdateEnabled);
     UpdateEnabled();

@@ -36,6 +36,11 @@ std::optional<QString> DualPaymentResultText(const TDualPaymentInput &input, con
     return Converted(!input.IsEuro, ToEuroUnitPrice(input, input.IsEuro), amount);
 }
 
+int DualPaymentDecimals(const TDualPaymentInput &input)
+{
+    return ToEuroUnitPrice(input, !input.IsEuro) ? 3 : 2;
+}
+
 QString DualPaymentCurrency(const TDualPaymentInput &input)
 {
     return CurrencySymbolOf(input.IsEuro);

@@ -19,5 +19,8 @@ QString DualPaymentShownText(const TDualPaymentInput &input, const QString &amou
 // What was typed in the other currency, converted back into the caller's;
 // none when it is not a number.
 std::optional<QString> DualPaymentResultText(const TDualPaymentInput &input, const QString &typed);
+// The decimals typed in the other currency: 3 for a unit price going to
+// euro, else 2.
+int DualPaymentDecimals(const TDualPaymentInput &input);
 // The currency of the calculator's edit: "Sk" for a euro amount, else "€".
 QString DualPaymentCurrency(const TDualPaymentInput &input);

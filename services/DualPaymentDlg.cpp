@@ -50,6 +50,7 @@ TdlgDualPayment::TdlgDualPayment(QWidget *parent) : QDialog(parent)
 void TdlgDualPayment::showEvent(QShowEvent *event)
 {
     const TDualPaymentInput input{IsEuro, UnitPriceMode};
+    SetInputDecimals(edPayment, DualPaymentDecimals(input));
     ShowLimitedText(edPayment, DualPaymentShownText(input, AmountText));
     lbCurrency->setText(DualPaymentCurrency(input));
     edPayment->setFocus();

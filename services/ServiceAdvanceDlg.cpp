@@ -67,6 +67,11 @@ TdlgServiceAdvance::TdlgServiceAdvance(const TServiceAdvanceRec &line, TDateTime
     edPayment = NumberEdit("edPayment");
     edAmountYear = NumberEdit("edAmountYear");
     edPaymentYear = NumberEdit("edPaymentYear");
+    // Each takes the decimals it is stored or computed with.
+    SetInputDecimals(edPrice, PriceDecimalsForDate(FDate));
+    SetInputDecimals(edAmount, Line.DecimalPlaces);
+    SetInputDecimals(edAmountYear, Line.DecimalPlaces);
+    SetInputDecimals(edPayment, AmountDecimalsForDate(FDate));
     lbPrice->setBuddy(edPrice);
     lbAmount->setBuddy(edAmount);
     lbPayment->setBuddy(edPayment);

@@ -39,6 +39,7 @@ TdlgServicePrice::TdlgServicePrice(const TServicePriceRec &price, TDateTime list
     edPrice->setObjectName(QStringLiteral("edPrice"));
     edPrice->setFixedWidth(edPrice->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (KPriceLimit + 4));
     SetInputLimit(edPrice, KPriceLimit);
+    SetInputDecimals(edPrice, ListPriceDecimals(FListDate));
     lbPrice->setBuddy(edPrice);
     lbCurrencyUnit = new QLabel;
     lbCurrencyUnit->setObjectName(QStringLiteral("lbCurrencyUnit"));

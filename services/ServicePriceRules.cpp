@@ -46,12 +46,17 @@ TServicePriceList PricelistRows(TDateTime date)
     return rows;
 }
 
+int ListPriceDecimals(TDateTime listDate)
+{
+    return IsEuroDate(listDate) ? 3 : 2;
+}
+
 std::optional<double> ReadPriceText(const QString &text, TDateTime listDate)
 {
     double value = 0;
     if (!IsNonNegativeNumber(text) || !TryStrToAmount(text, value))
         return std::nullopt;
-    return RoundAmount(IsEuroDate(listDate) ? 3 : 2, value);
+    return RoundAmount(ListPriceDecimals(listDate), value);
 }
 
 QString PriceRefusalReason()

@@ -35,9 +35,11 @@ void PrefillPrices(TServicePriceList &rows, const TServicePriceList &previous, T
 // month, prefilled from the latest list dated before date plus 15 days.
 TServicePriceList PricelistRows(TDateTime date);
 
-// A typed price rounded half away from zero to 3 decimals for a list dated
-// on or after 1 January 2009, to 2 before; none for a text that is not a
-// number of at least 0.
+// The decimals of a price of a list dated listDate: 3 on or after 1 January
+// 2009, 2 before.
+int ListPriceDecimals(TDateTime listDate);
+// A typed price rounded half away from zero to the list's decimals; none
+// for a text that is not a number of at least 0.
 std::optional<double> ReadPriceText(const QString &text, TDateTime listDate);
 // The refusal of a typed price that is not a number of at least 0.
 QString PriceRefusalReason();

@@ -40,6 +40,7 @@ TdlgConsumption::TdlgConsumption(const TConsumptionRec &line, const QString &ser
         edConsumption[n]->setObjectName(QStringLiteral("edConsumption%1").arg(n));
         edConsumption[n]->setAlignment(Qt::AlignRight);
         SetInputLimit(edConsumption[n], 10);
+        SetInputDecimals(edConsumption[n], decimals);
         ShowLimitedText(edConsumption[n], FormatAmountF(decimals, ConsumptionOfYear(line, n)));
         lbYear[n]->setBuddy(edConsumption[n]);
         lbUnit[n] = new QLabel(unit, grpbxConsumption);

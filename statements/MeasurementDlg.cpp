@@ -36,6 +36,7 @@ TdlgMeasurement::TdlgMeasurement(const TMeasurementRec &line, const TMeasureType
     lbReading = grid.LabelOf(edReading);
     edReading->setAlignment(Qt::AlignRight);
     SetInputLimit(edReading, 10);
+    SetInputDecimals(edReading, type.DecimalPlaces);
     ShowLimitedText(edReading, FormatAmountF(type.DecimalPlaces, line.Reading));
     lbMeasuringUnit = new QLabel(type.MeasuringUnit, grpbxMeasurement);
     lbMeasuringUnit->setObjectName(QStringLiteral("lbMeasuringUnit"));

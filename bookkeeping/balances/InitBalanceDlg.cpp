@@ -40,6 +40,7 @@ TdlgInitBalance::TdlgInitBalance(const QString &caption, const QString &amountLa
     edInitBalance->setFixedWidth(edInitBalance->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                  (KInitBalanceLimit + 3));
     SetInputLimit(edInitBalance, KInitBalanceLimit);
+    SetInputDecimals(edInitBalance, 2);
     lbInitBalance->setBuddy(edInitBalance);
     lbCurrency = new QLabel;
     lbCurrency->setObjectName(QStringLiteral("lbCurrency"));

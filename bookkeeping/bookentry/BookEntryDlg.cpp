@@ -171,6 +171,7 @@ void TdlgBookEntry::BuildForm()
     edPayment = new TEditAlign(nullptr, eaRight);
     edPayment->setObjectName(QStringLiteral("edPayment"));
     SetInputLimit(edPayment, 10);
+    SetInputDecimals(edPayment, 2);
     lbPayment = CaptionLabel("lbPayment", QStringLiteral("Suma"), edPayment);
     lbCurrency = new QLabel;
     lbCurrency->setObjectName(QStringLiteral("lbCurrency"));

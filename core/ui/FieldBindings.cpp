@@ -97,7 +97,15 @@ TAmountBinding::TAmountBinding(QLineEdit *edit, const TAmountInput &input) : FEd
 {
     if (input.Limit > 0)
         SetInputLimit(edit, input.Limit);
+    SetDecimals(input.Decimals);
     edit->setAlignment(Qt::AlignRight);
+}
+
+void TAmountBinding::SetDecimals(int decimals)
+{
+    FInput.Decimals = decimals;
+    if (!FInput.ExactDecimals)
+        SetInputDecimals(FEdit, decimals);
 }
 
 std::vector<QWidget *> TAmountBinding::Tracked() const

@@ -23,9 +23,9 @@ class TfrmTab;
 // IntegerDigits the most digits before the decimal comma its column holds;
 // Limit the longest text typed (0: none); an empty text is NullAmount.
 // NotANumber is the reason given for a text that is no plain decimal.
-// ExactDecimals refuses more decimals than Decimals instead of rounding
-// them away; a value that the rounding carries past IntegerDigits is
-// refused either way.
+// Typing and pasting give no more than Decimals decimals; ExactDecimals
+// instead takes them and refuses more than Decimals on reading. A value
+// that the rounding carries past IntegerDigits is refused either way.
 struct TAmountInput {
     int Decimals = 2;
     int IntegerDigits = 13;
@@ -92,7 +92,7 @@ public:
     void ShowValue(double value) const;
     TCheckResult ReadValue(double &value, const TFieldRef &field) const;
     // Values of another kind of quantity: shown and read with decimals.
-    void SetDecimals(int decimals) { FInput.Decimals = decimals; }
+    void SetDecimals(int decimals);
 
 private:
     QLineEdit *FEdit;

@@ -8,36 +8,85 @@
 
 namespace {
 
+constexpr int KNoMaxLength = 32767; // a line edit's own maximum length
+
+// The digits after the decimal comma; -1 without a comma.
+int DecimalsOf(const QString &text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return -1;
+    int digits = 0;
+    for (qsizetype i = comma + 1; i < text.size() && text[i].isDigit(); ++i)
+        ++digits;
+    return digits;
+}
+
 // Accepts a text within the limit, or one no longer than the edit's last
-// text (an over-long stored text may shrink, never grow).
+// text (an over-long stored text may shrink, never grow); the same for the
+// decimals of an amount (with none, no decimal comma is taken).
 class TInputLimitValidator : public QValidator {
 public:
-    TInputLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), FLimit(limit)
+    explicit TInputLimitValidator(QLineEdit *edit) : QValidator(edit)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { Allow(text.size()); });
+        Allow(edit->text());
+        connect(edit, &QLineEdit::textChanged, this, &TInputLimitValidator::Allow);
     }
 
     int Limit() const { return FLimit; }
-    void Allow(qsizetype length) { FLast = length; }
+    void SetLimit(int limit) { FLimit = limit; }
+    int Decimals() const { return FDecimals; }
+    void SetDecimals(int decimals) { FDecimals = decimals; }
+
+    void Allow(const QString &text)
+    {
+        FLast = text.size();
+        FLastDecimals = DecimalsOf(text);
+    }
 
     State validate(QString &input, int &) const override
     {
-        return input.size() <= std::max<qsizetype>(FLimit, FLast) ? Acceptable : Invalid;
+        if (FLimit > 0 && input.size() > std::max<qsizetype>(FLimit, FLast))
+            return Invalid;
+        return FDecimals < 0 ? Acceptable : ValidateDecimals(input);
     }
 
 private:
-    int FLimit;
-    qsizetype FLast = 0;
-};
+    // Invalid, never a changed input: a line edit takes a changed input from
+    // setText too, and a value set is shown whole.
+    State ValidateDecimals(const QString &input) const
+    {
+        const int decimals = DecimalsOf(input);
+        if (decimals < 0 || (FLastDecimals >= 0 && decimals <= FLastDecimals))
+            return Acceptable;
+        return FDecimals > 0 && decimals <= FDecimals ? Acceptable : Invalid;
+    }
 
-TInputLimitValidator *LimitOf(QLineEdit *edit)
-{
-    return edit->findChild<TInputLimitValidator *>(QString(), Qt::FindDirectChildrenOnly);
-}
+    int FLimit = 0;
+    int FDecimals = -1;
+    qsizetype FLast = 0;
+    int FLastDecimals = -1;
+};
 
 const TInputLimitValidator *LimitOf(const QLineEdit *edit)
 {
     return edit->findChild<const TInputLimitValidator *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TInputLimitValidator *LimitOf(QLineEdit *edit)
+{
+    return const_cast<TInputLimitValidator *>(LimitOf(static_cast<const QLineEdit *>(edit)));
+}
+
+// The edit's limit, given to it first when it has none.
+TInputLimitValidator *OwnLimitOf(QLineEdit *edit)
+{
+    TInputLimitValidator *limit = LimitOf(edit);
+    if (!limit) {
+        limit = new TInputLimitValidator(edit);
+        edit->setValidator(limit);
+    }
+    return limit;
 }
 
 // Cuts what a change typed or pasted beyond the limit (or beyond the length
@@ -100,16 +149,16 @@ void ShowLimitedMemoText(QPlainTextEdit *memo, const QString &text)
 
 void SetInputLimit(QLineEdit *edit, int limit)
 {
-    delete LimitOf(static_cast<const QLineEdit *>(edit));
-    edit->setValidator(new TInputLimitValidator(edit, limit));
-    edit->setMaxLength(limit);
+    OwnLimitOf(edit)->SetLimit(limit);
+    edit->setMaxLength(limit > 0 ? limit : KNoMaxLength);
 }
 
 void ShowLimitedText(QLineEdit *edit, const QString &text)
 {
     if (TInputLimitValidator *limit = LimitOf(edit)) {
-        limit->Allow(text.size());
-        edit->setMaxLength(std::max(limit->Limit(), static_cast<int>(text.size())));
+        limit->Allow(text);
+        if (limit->Limit() > 0)
+            edit->setMaxLength(std::max(limit->Limit(), static_cast<int>(text.size())));
     }
     edit->setText(text);
 }
@@ -118,4 +167,15 @@ int InputLimit(const QLineEdit *edit)
 {
     const TInputLimitValidator *limit = LimitOf(edit);
     return limit ? limit->Limit() : 0;
+}
+
+void SetInputDecimals(QLineEdit *edit, int decimals)
+{
+    OwnLimitOf(edit)->SetDecimals(decimals);
+}
+
+int InputDecimals(const QLineEdit *edit)
+{
+    const TInputLimitValidator *limit = LimitOf(edit);
+    return limit ? limit->Decimals() : -1;
 }

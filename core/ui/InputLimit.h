@@ -1,9 +1,9 @@
 #pragma once
 // The input limit of a line edit: typing never makes the text longer than
-// the limit, while a stored text that is already longer is shown whole and
-// survives showing and OK unchanged (the user may shorten it; it never
-// grows). A Qt line edit would cut such a text to its maximum length as soon
-// as it is shown.
+// the limit, nor an amount's decimals more than it stores, while a stored
+// text that is already longer is shown whole and survives showing and OK
+// unchanged (the user may shorten it; it never grows). A Qt line edit would
+// cut such a text to its maximum length as soon as it is shown.
 
 #include <QString>
 
@@ -15,6 +15,15 @@ void SetInputLimit(QLineEdit *edit, int limit);
 void ShowLimitedText(QLineEdit *edit, const QString &text);
 // The limit given to the edit; 0 when it has none.
 int InputLimit(const QLineEdit *edit);
+
+// The decimals of an amount edit: typing or pasting never gives more digits
+// after the decimal comma than decimals (a key or a paste that would is
+// refused; with 0 no decimal comma is taken), while a stored value shown
+// with more is shown whole and may only lose decimals. It holds beside the
+// length limit, set before or after it.
+void SetInputDecimals(QLineEdit *edit, int decimals);
+// The decimals given to the edit; -1 when it has none.
+int InputDecimals(const QLineEdit *edit);
 
 // The same for a memo: typing or pasting never makes its text longer than
 // the limit (what goes beyond it is left out), while a longer stored text is

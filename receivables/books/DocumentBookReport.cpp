@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 namespace {
 
 using L = TDocumentBookLine;
@@ -35,8 +37,12 @@ std::map<QString, TRecordDataset<L>::TGetter> BookLineFields()
     };
 }
 
-// Millimetres across the printable width of 274 (A4 landscape).
+// Millimetres across the printable width of 274 (A4 landscape). The
+// amount columns hold the widest amount stored (Numeric(10,2):
+// "-99 999 999,99") and their sums a total past a billion; the texts that
+// wrap give them the room.
 constexpr double KWidth = 274;
+constexpr double KAmountWidth = 24;
 struct TBookColumn {
     const char *Field;
     double Left, Width;
@@ -46,16 +52,22 @@ struct TBookColumn {
 const TBookColumn KBookColumns[] = {
     {"VoucherNr", 0, 20, Qt::AlignHCenter, nullptr},
     {"InvoiceNr", 20, 22, Qt::AlignHCenter, nullptr},
-    {"Partner", 42, 48, Qt::AlignLeft, nullptr},
-    {"Description", 90, 48, Qt::AlignLeft, nullptr},
-    {"Payment", 138, 20, Qt::AlignRight, "%2.2n"},
-    {"IssueDate", 158, 22, Qt::AlignHCenter, "dd.mm.yyyy"},
-    {"MaturityDate", 180, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
-    {"BE_EntryDate", 198, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
-    {"BE_Payment", 216, 20, Qt::AlignRight, "%2.2n"},
-    {"BE_VoucherNr", 236, 18, Qt::AlignHCenter, nullptr},
-    {"Unpaid", 254, 20, Qt::AlignRight, "%2.2n"},
+    {"Partner", 42, 42, Qt::AlignLeft, nullptr},
+    {"Description", 84, 42, Qt::AlignLeft, nullptr},
+    {"Payment", 126, KAmountWidth, Qt::AlignRight, "%2.2n"},
+    {"IssueDate", 150, 22, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"MaturityDate", 172, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"BE_EntryDate", 190, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
+    {"BE_Payment", 208, KAmountWidth, Qt::AlignRight, "%2.2n"},
+    {"BE_VoucherNr", 232, 18, Qt::AlignHCenter, nullptr},
+    {"Unpaid", 250, KAmountWidth, Qt::AlignRight, "%2.2n"},
 };
+
+const TBookColumn &ColumnOf(const char *field)
+{
+    return *std::find_if(std::begin(KBookColumns), std::end(KBookColumns),
+                         [&](const TBookColumn &c) { return qstrcmp(c.Field, field) == 0; });
+}
 
 } // namespace
 
@@ -121,7 +133,12 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
             .Fill(QColor(0xF0, 0xF0, 0xF0))
             .Framed();
     }
-    columns.AddText(QStringLiteral("MemoPaymentsTitle"), {198, 1, 56, 5}, QStringLiteral("Úhrady"))
+    const double paymentsLeft = ColumnOf("BE_EntryDate").Left;
+    const TBookColumn &lastOfPayments = ColumnOf("BE_VoucherNr");
+    columns
+        .AddText(QStringLiteral("MemoPaymentsTitle"),
+                 {paymentsLeft, 1, lastOfPayments.Left + lastOfPayments.Width - paymentsLeft, 5},
+                 QStringLiteral("Úhrady"))
         .Bold()
         .FontSize(8)
         .Align(Qt::AlignCenter)
@@ -154,18 +171,19 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
     Report.AddSum(QStringLiteral("SumEntryPayment"), md, QStringLiteral("BE_Payment"));
     Report.AddSum(QStringLiteral("SumUnpaid"), md, QStringLiteral("Unpaid"));
     auto &summary = Report.AddBand(TBandKind::Summary, QStringLiteral("ReportSummary1"), 7);
-    summary.AddText(QStringLiteral("MemoTotal"), {0, 1, 138, 5}, QStringLiteral("CELKOM"))
+    summary.AddText(QStringLiteral("MemoTotal"), {0, 1, ColumnOf("Payment").Left, 5}, QStringLiteral("CELKOM"))
         .Bold()
         .Fill(QColor(0xE8, 0xF6, 0xE8))
         .Framed();
     const struct {
-        const char *Name, *Sum;
-        double Left;
-    } sums[] = {{"MemoSumPayment", "[SumPayment]", 138},
-                {"MemoSumEntryPayment", "[SumEntryPayment]", 216},
-                {"MemoSumUnpaid", "[SumUnpaid]", 254}};
+        const char *Name, *Sum, *Column;
+    } sums[] = {{"MemoSumPayment", "[SumPayment]", "Payment"},
+                {"MemoSumEntryPayment", "[SumEntryPayment]", "BE_Payment"},
+                {"MemoSumUnpaid", "[SumUnpaid]", "Unpaid"}};
     for (const auto &s : sums)
-        summary.AddText(QString::fromLatin1(s.Name), {s.Left, 1, 20, 5}, QString::fromLatin1(s.Sum))
+        summary
+            .AddText(QString::fromLatin1(s.Name), {ColumnOf(s.Column).Left, 1, KAmountWidth, 5},
+                     QString::fromLatin1(s.Sum))
             .Bold()
             .FontSize(8)
             .Format(QStringLiteral("%2.2n"))

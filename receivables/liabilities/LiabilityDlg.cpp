@@ -123,7 +123,9 @@ void TLiabilityDlg::BuildForm()
 
     SetInputLimit(edInvoiceNr, 10);
     SetInputLimit(edAmount, 12);
+    SetInputDecimals(edAmount, 3);
     SetInputLimit(edPayment, 12);
+    SetInputDecimals(edPayment, 2);
     SetInputLimit(edDescription, 40);
     SetEditReadOnly(edVoucherNr, true);
     edVoucherNr->setFocusPolicy(Qt::NoFocus);

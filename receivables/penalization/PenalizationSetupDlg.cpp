@@ -165,6 +165,7 @@ TPenalGroupControls TdlgPenalizationSetup::BuildGroup(const QString &group, cons
     c.MinPenalty = new QCheckBox(QStringLiteral("najmenej však"), c.Box);
     c.MinPenalty->setObjectName(QStringLiteral("chkbx%1MinPenalty").arg(group));
     c.MinRate = NumberEdit(c.Box, QStringLiteral("ed%1MinRate").arg(group), KRateLength);
+    SetInputDecimals(c.MinRate, 2);
     c.MinUnit = NamedCombo(c.Box, QStringLiteral("cbox%1MinUnit").arg(group));
     c.MinPeriodicity = NamedCombo(c.Box, QStringLiteral("cbox%1MinPeriodicity").arg(group));
     FillCodes(c.MinPeriodicity, PeriodicityItems());
@@ -286,6 +287,7 @@ void TdlgPenalizationSetup::UpdateLook()
 {
     for (TPenalGroupControls *group : {&Adv, &Rec}) {
         const TGroupLook look = GroupLook(ComboSelectedId(group->Method), group->MinPenalty->isChecked());
+        SetInputDecimals(group->Rate, RateDecimals(ComboSelectedId(group->Unit)));
         group->Rates->setVisible(look.RatesButton);
         for (QWidget *widget : {static_cast<QWidget *>(group->RateLabel), static_cast<QWidget *>(group->Rate),
                                 static_cast<QWidget *>(group->Unit), static_cast<QWidget *>(group->Periodicity)})

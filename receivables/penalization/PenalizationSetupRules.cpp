@@ -52,11 +52,6 @@ constexpr TBoolKey KBoolKeys[] = {
 constexpr int KPenalizeUntilYearEnd = 12;
 constexpr int KPenalizeUntilMay = 5;
 
-int RateDecimals(int unit)
-{
-    return unit == KUnitPercent ? 3 : 2;
-}
-
 // A value × 1000 as stored, from its decimals.
 int ThousandthsOf(double value, int decimals)
 {
@@ -226,6 +221,11 @@ int PreselectedUnit(int choice, int storedMethod)
     if (choice == KChoiceFine && storedMethod == KMethodPercent)
         return KUnitPercent;
     return units.front();
+}
+
+int RateDecimals(int unit)
+{
+    return unit == KUnitPercent ? 3 : 2;
 }
 
 QString RateText(int storedRate, int unit)

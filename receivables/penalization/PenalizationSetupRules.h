@@ -84,6 +84,8 @@ std::vector<int> UnitsOfChoice(int choice);
 // "%" for 2 and 3, else the first the method offers (KNoUnit for none).
 int PreselectedUnit(int choice, int storedMethod);
 
+// The decimals of a rate in its unit: 3 for "%", else 2 (the currency).
+int RateDecimals(int unit);
 // A stored rate as shown: 2 decimals for the currency, else 3.
 QString RateText(int storedRate, int unit);
 // A typed rate after its unit was chosen: rounded to 3 decimals and shown

@@ -108,6 +108,7 @@ TdlgReceivable::TdlgReceivable(const TDocumentKind &kind, QWidget *parent) : QDi
     dtTo = Named(new TDatePicker(QStringLiteral("'až' MM / yyyy")), "dtTo");
     edPayment = Named(new TEditAlign(nullptr, eaRight), "edPayment");
     SetInputLimit(edPayment, KReceivablePaymentLimit);
+    SetInputDecimals(edPayment, 2);
     edPayment->installEventFilter(this);
     lbCurrency = Named(new TClickLabel, "lbCurrency");
     lbSecondCurrency = Named(new TClickLabel, "lbSecondCurrency");

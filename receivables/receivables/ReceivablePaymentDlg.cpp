@@ -40,6 +40,7 @@ TdlgReceivablePayment::TdlgReceivablePayment(QWidget *parent) : QDialog(parent)
     edPayment->setFixedWidth(edPayment->fontMetrics().horizontalAdvance(QStringLiteral("0")) *
                              (KBreakdownPaymentLimit + 2));
     SetInputLimit(edPayment, KBreakdownPaymentLimit);
+    SetInputDecimals(edPayment, 2);
     lbPayment->setBuddy(edPayment);
     lbCurrency = new TClickLabel;
     lbCurrency->setObjectName(QStringLiteral("lbCurrency"));

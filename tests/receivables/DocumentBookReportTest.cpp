@@ -15,10 +15,13 @@
 
 namespace {
 
-// A document's first line with the given texts and the largest amounts,
-// and a further line with its second payment.
-std::vector<TDocumentBookLine> DbLongLines(const QString &invoiceNr, const QString &partner, const QString &description)
+// A document's first line with the given texts and the largest amounts of
+// the amount's sign (amount: the widest the column stores), and a further
+// line with its second payment; the book of documents such documents.
+std::vector<TDocumentBookLine> DbLongLines(const QString &invoiceNr, const QString &partner, const QString &description,
+                                           double amount, int documents)
 {
+    const double cent = amount < 0 ? -0.01 : 0.01;
     TDocumentBookLine first;
     first.First = true;
     first.NewVoucher = true;
@@ -26,17 +29,21 @@ std::vector<TDocumentBookLine> DbLongLines(const QString &invoiceNr, const QStri
     first.InvoiceNr = invoiceNr;
     first.Partner = partner;
     first.Description = description;
-    first.Payment = 99999999.99;
+    first.Payment = amount;
+    first.Unpaid = amount;
     first.IssueDate = EncodeDate(2011, 12, 31);
     first.MaturityDate = EncodeDate(2011, 12, 31);
     first.EntryDate = EncodeDate(2011, 12, 30);
-    first.EntryPayment = 99999999.98; // with the second payment the largest amount
+    first.EntryPayment = amount - cent; // with the second payment the amount
     first.EntryVoucherNr = QStringLiteral("SLSP/366/999");
     TDocumentBookLine second;
     second.EntryDate = EncodeDate(2011, 12, 31);
-    second.EntryPayment = 0.01;
+    second.EntryPayment = cent;
     second.EntryVoucherNr = QStringLiteral("I-000001");
-    return {first, second};
+    std::vector<TDocumentBookLine> lines;
+    for (int i = 0; i < documents; ++i)
+        lines.insert(lines.end(), {first, second});
+    return lines;
 }
 
 } // namespace
@@ -46,15 +53,21 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
     const struct {
         const char *Case;
         const char *InvoiceNr, *Partner, *Description; // 15, 30 and 40 characters
+        double Amount;
+        int Documents;
+        const char *Total; // "CELKOM" of the amounts, without the thousands separators
     } cases[] = {
-        {"words", "A2008/000123456", "Stavebné družstvo Mráz, Žilina", "Oprava strechy a odkvapov nad vchodom A1"},
+        {"words", "A2008/000123456", "Stavebné družstvo Mráz, Žilina", "Oprava strechy a odkvapov nad vchodom A1",
+         99999999.99, 2, "199999999,98"},
         {"one word each", "WWWWWWWWWWWWWWW", "ElektroinštalácieBleskozvodySK",
-         "Elektroinštalačnéableskozvodnépráce2011A"},
+         "Elektroinštalačnéableskozvodnépráce2011A", 99999999.99, 2, "199999999,98"},
+        {"negative amounts past a billion in all", "A2008/000123456", "Stavebné družstvo Mráz, Žilina",
+         "Oprava strechy a odkvapov nad vchodom A1", -99999999.99, 11, "-1099999999,89"},
     };
     for (const auto &c : cases)
         for (const TBookkeeping mode : {TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry}) {
             const auto lines = DbLongLines(QString::fromUtf8(c.InvoiceNr), QString::fromUtf8(c.Partner),
-                                           QString::fromUtf8(c.Description));
+                                           QString::fromUtf8(c.Description), c.Amount, c.Documents);
             ASSERT_EQ(lines[0].InvoiceNr.size(), 15) << c.Case;
             ASSERT_EQ(lines[0].Partner.size(), 30) << c.Case;
             ASSERT_EQ(lines[0].Description.size(), 40) << c.Case;
@@ -65,6 +78,15 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
             const TPreparedReport report = book.Prepare();
             const QString dump = DumpPreparedReport(report);
             EXPECT_FALSE(dump.contains(QStringLiteral("CLIPPED"))) << c.Case << "\n" << dump.toStdString();
+            const std::vector<TPreparedItem> &lastPage = report.pages.back().items;
+            EXPECT_EQ(std::count_if(lastPage.begin(), lastPage.end(),
+                                    [&](const TPreparedItem &i) {
+                                        QString digits = i.text;
+                                        digits.remove(QChar(0x00A0)).remove(QLatin1Char(' '));
+                                        return digits == QString::fromUtf8(c.Total);
+                                    }),
+                      3)
+                << c.Case; // the sums of the amounts, the payments and what is left
 
             // The first row grew; its rules at the page's edges reach down to
             // the next row, which starts below the first row's texts.
@@ -86,7 +108,7 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
                     rulesBottom = std::max(rulesBottom, item.rect.bottom());
             EXPECT_GE(rulesBottom + 0.01, description.rect.bottom()) << c.Case;
             if (mode == TBookkeeping::SingleEntry)
-                SaveScreenshot(ReportPagePicture(report.pages.at(0)),
+                SaveScreenshot(ReportPagePicture(report.pages.at(0), {297, 210}),
                                QStringLiteral("document-book-longest-%1.png").arg(&c - cases));
         }
 }

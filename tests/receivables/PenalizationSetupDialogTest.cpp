@@ -42,6 +42,33 @@ protected:
     }
 };
 
+TEST_F(PenalizationSetupDialog, EachRateTakesNoMoreDecimalsThanItsUnitStores)
+{
+    TdlgPenalizationSetup dialog;
+    dialog.show();
+    Choose(dialog.Adv.Method, QStringLiteral("Zmluvná pokuta"));
+    dialog.Adv.MinPenalty->setChecked(true);
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+        const char *Unit; // chosen first; none for the minimum
+        const char *Typed, *Kept;
+    } cases[] = {
+        {"a fine in the currency", dialog.Adv.Rate, "€", "1,235", "1,23"},
+        {"a fine in percent", dialog.Adv.Rate, "%", "1,235", "1,235"},
+        {"the fine's minimum", dialog.Adv.MinRate, nullptr, "2,555", "2,55"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Unit)
+            Choose(dialog.Adv.Unit, QString::fromUtf8(c.Unit));
+        c.Edit->setFocus();
+        c.Edit->selectAll();
+        QTest::keyClicks(c.Edit, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Kept));
+    }
+}
+
 TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
 {
     ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));

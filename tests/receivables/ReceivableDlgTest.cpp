@@ -78,6 +78,18 @@ protected:
         QApplication::processEvents();
         return dialog;
     }
+    // Types an amount into the breakdown's row of a service and confirms it.
+    static void EditBreakdownRow(TdlgReceivablePayments &breakdown, int32_t serviceId, const QString &typed)
+    {
+        breakdown.vst->Select(breakdown.vst->FindNode(nkReceivablePayment, serviceId));
+        OnNextModal([&](QDialog *small) {
+            auto *row = qobject_cast<TdlgReceivablePayment *>(small);
+            ASSERT_NE(row, nullptr);
+            TypeText(row->edPayment, typed);
+            row->btnOK->click();
+        });
+        breakdown.actnEditPayment->trigger();
+    }
     void ChooseOrdinaryItem(TdlgReceivable &d)
     {
         if (Double())
@@ -163,19 +175,9 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         OnNextModal([&](QDialog *dialog) {
             auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
             ASSERT_NE(breakdown, nullptr);
-            const auto edit = [&](int32_t serviceId, const QString &typed) {
-                breakdown->vst->Select(breakdown->vst->FindNode(nkReceivablePayment, serviceId));
-                OnNextModal([&](QDialog *small) {
-                    auto *one = qobject_cast<TdlgReceivablePayment *>(small);
-                    ASSERT_NE(one, nullptr);
-                    one->edPayment->setText(typed);
-                    one->btnOK->click();
-                });
-                breakdown->actnEditPayment->trigger();
-            };
-            edit(Heat.ServiceId, QStringLiteral("80"));
-            edit(Fund.ServiceId, QStringLiteral("-30,25"));
-            edit(Admin.ServiceId, QStringLiteral("0"));
+            EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("80"));
+            EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-30,25"));
+            EditBreakdownRow(*breakdown, Admin.ServiceId, QStringLiteral("0"));
             SaveScreenshot(*breakdown, QStringLiteral("receivable-breakdown.png"));
             breakdown->btnOK->click();
         });
@@ -280,6 +282,50 @@ TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherC
     QApplication::processEvents();
     EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
     EXPECT_EQ(d->lbSecondCurrency->text(), QString());
+}
+
+TEST_P(ReceivableDialog, EveryAmountEditTakesNoMoreDecimalsThanItStores)
+{
+    DbSettings.IsFirstYear = true;
+    auto d = Open(NewRecord());
+    TdlgReceivablePayment one;
+    one.show();
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+    } edits[] = {{"the receivable's amount", d->edPayment}, {"a service's amount of the breakdown", one.edPayment}};
+    for (const auto &e : edits) {
+        for (const auto &[typed, kept] : {std::pair{"2,555", "2,55"}, std::pair{"-2,345", "-2,34"}}) {
+            SCOPED_TRACE(std::string(e.Name) + " " + typed);
+            TypeText(e.Edit, QString::fromUtf8(typed));
+            EXPECT_EQ(e.Edit->text(), QString::fromUtf8(kept));
+        }
+    }
+    d.reset();
+
+    // A statement receivable's breakdown: its total is the sum of its rows,
+    // and the receivable is saved with it.
+    d = Open(NewRecord());
+    ChooseItem(d->cboxOwner, Novak.OwnerId);
+    if (Double())
+        ChooseItem(d->cboxPurpose, KStatementPurposeId);
+    else
+        ChooseItem(d->cboxService, KStatementServiceId);
+    OnNextModal([&](QDialog *dialog) {
+        auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
+        ASSERT_NE(breakdown, nullptr);
+        EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("12,34"));
+        EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-2,345"));
+        const auto amountOf = [&](TTreeNode node) { return breakdown->vst->Text(node, 1).trimmed(); };
+        EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkReceivablePayment, Fund.ServiceId)), QStringLiteral("-2,34"));
+        EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkTotal, -1)), QStringLiteral("10,00"));
+        breakdown->btnOK->click();
+    });
+    d->btnBreakdown->click();
+    EXPECT_EQ(d->edPayment->text(), QStringLiteral("10,00"));
+    d->btnOK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|12.34;%2|-2.34").arg(Heat.ServiceId).arg(Fund.ServiceId));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,

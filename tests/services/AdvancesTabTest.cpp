@@ -392,6 +392,58 @@ TEST_F(AdvancesTab, ThePriceDialogRoundsByTheListsDateAndRefusesANegativePrice)
     }
 }
 
+TEST_F(AdvancesTab, EveryAmountEditTakesNoMoreDecimalsThanItStores)
+{
+    ResetOpenedDatabaseValues(2011);
+    TServiceAdvanceRec line = HotWaterLine();
+    line.Price = 1.5;
+    line.DecimalPlaces = 2;
+    TdlgServiceAdvance advance(line, EncodeDate(2011, 3, 1), QStringLiteral("Teplá voda"), true, true);
+    advance.show();
+    TdlgServicePrice price(TServicePriceRec{-1, Lift.ServiceId, NullAmount, 1, QStringLiteral("m2")},
+                           EncodeDate(2011, 1, 1), QStringLiteral("Výťah"), QStringLiteral("m2"));
+    price.show();
+    TdlgServicePrice crownsPrice(TServicePriceRec{-1, Lift.ServiceId, NullAmount, 1, QStringLiteral("m2")},
+                                 EncodeDate(2008, 12, 1), QStringLiteral("Výťah"), QStringLiteral("m2"));
+    crownsPrice.show();
+    TdlgDualPayment unitPrice; // a crowns unit price typed in euro
+    unitPrice.UnitPriceMode = true;
+    unitPrice.show();
+    TdlgDualPayment crowns; // a euro amount typed in crowns
+    crowns.IsEuro = true;
+    crowns.show();
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+        const char *Typed, *Kept;
+    } cases[] = {
+        {"the line's price", advance.edPrice, "1,23456", "1,234"},
+        {"the line's amount", advance.edAmount, "2,555", "2,55"},
+        {"the line's yearly amount", advance.edAmountYear, "30,555", "30,55"},
+        {"the line's payment", advance.edPayment, "4,555", "4,55"},
+        {"a price of a euro list", price.edPrice, "12,3456", "12,345"},
+        {"a price of a crowns list", crownsPrice.edPrice, "12,345", "12,34"},
+        {"a unit price in the calculator", unitPrice.edPayment, "0,41234", "0,412"},
+        {"an amount in the calculator", crowns.edPayment, "301,265", "301,26"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Edit->setFocus();
+        c.Edit->selectAll();
+        QTest::keyClicks(c.Edit, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Kept));
+    }
+
+    // The payment shown is the one stored with the amount typed.
+    advance.edAmount->selectAll();
+    QTest::keyClicks(advance.edAmount, QStringLiteral("2,555"));
+    EXPECT_EQ(advance.edPayment->text(), QStringLiteral("3,15")); // 1,234 × 2,55
+    advance.btnOKClick();
+    EXPECT_EQ(advance.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(advance.Line.EstimatedAmount, 2.55);
+    EXPECT_DOUBLE_EQ(advance.Line.Payment, 3.15);
+}
+
 TEST_F(AdvancesTab, TheLineDialogShowsTheOtherCurrencyOnlyInTheChangeover)
 {
     ResetOpenedDatabaseValues(2008);
@@ -769,7 +821,7 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
         QApplication::setActiveWindow(Panel.get()); // not given back by the test platform
         return opened;
     };
-    EXPECT_TRUE(typePrice(Lift, QStringLiteral("12,3456")));
+    EXPECT_TRUE(typePrice(Lift, QStringLiteral("12,346")));
     EXPECT_TRUE(typePrice(HotWater, QStringLiteral("2,5")));
     prices->Select(PriceRow(Insurance));
     QTest::keyClick(prices, Qt::Key_Return); // "Individ": nothing opens

@@ -13,6 +13,7 @@
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
+#include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
 #include "core/ui/WidgetMessages.h"
@@ -126,6 +127,8 @@ TdlgImage::TdlgImage(QWidget *parent) : QDialog(parent), FWidth(NullAmount)
     grpbxProperties->setObjectName(QStringLiteral("grpbxProperties"));
     edWidth = SizeEdit("edWidth");
     edHeight = SizeEdit("edHeight");
+    for (QLineEdit *size : {edWidth, edHeight})
+        SetInputDecimals(size, 2); // the sizes are kept in centimetres with 2 decimals
     edDpi = SizeEdit("edDpi");
     lbWidth = Label("lbWidth", QStringLiteral("Šírka"));
     lbHeight = Label("lbHeight", QStringLiteral("Výška"));

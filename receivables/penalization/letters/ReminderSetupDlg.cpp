@@ -103,6 +103,7 @@ TReminderPage TdlgReminderSetup::BuildPage(int level)
     p.edReminderFee->setObjectName(LevelObjectName("edReminderFee", level));
     p.edReminderFee->setAlignment(Qt::AlignRight);
     SetInputLimit(p.edReminderFee, KReminderFeeLength);
+    SetInputDecimals(p.edReminderFee, 2);
     p.edReminderFee->setFixedWidth(
         p.edReminderFee->fontMetrics().horizontalAdvance(QString(KReminderFeeLength + 1, QLatin1Char('0'))) + 16);
     p.lbCurrency = new QLabel(GetCurrencySymbol(), page);
