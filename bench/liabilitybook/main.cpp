@@ -57,7 +57,8 @@ int main(int argc, char **argv)
             const std::vector<TDocumentBookLine> lines = LiabilityBookLines(
                 liabilities, entries, partners, {}, SingleEntryLiabilities(), period, {}, EncodeDate(2011, 12, 31));
             TLiabilitiesReport report(lines, {QStringLiteral("SVB Lipová"), QString(),
-                                              QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(), false});
+                                              QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(),
+                                              TBookkeeping::SingleEntry});
             const TPreparedReport prepared = report.Prepare();
             return QStringLiteral("%1 lines, %2 pages").arg(lines.size()).arg(prepared.pages.size());
         });

@@ -16,7 +16,7 @@
 // The rules of the liabilities of the mode over records made by the tests.
 class TLiabilityRulesTest : public TAgendaRulesTest {
 public:
-    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.IsSingleEntry); }
+    const TDocumentKind &Mode() const { return LiabilityKindOf(DbSettings.Bookkeeping()); }
 };
 
 class TDLiabilityRulesTest : public TLiabilityRulesTest {

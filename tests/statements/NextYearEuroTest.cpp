@@ -58,7 +58,7 @@ std::map<int32_t, double> ClosingAccountBalances(std::map<int32_t, int32_t> &typ
     TAccountPlanList plans;
     GetAccounts(&accounts);
     GetAccountPlans(&plans);
-    const TYearMoney money = ReadYearMoney();
+    const TYearMoney money = ReadYearMoney(TBookkeeping::DoubleEntry);
     TJournalList lines;
     EXPECT_EQ(BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries), QString());
     const TAccountTurnovers turnovers(lines, accounts);
