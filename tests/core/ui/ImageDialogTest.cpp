@@ -107,6 +107,26 @@ TEST_F(ImageDialog, LogoLoadsWithItsDeclaredSizeAndIsRefusedOverTheLimit)
     EXPECT_EQ(Stored("Logo").toByteArray(), Bytes(file)); // the file's bytes, unchanged
 }
 
+TEST_F(ImageDialog, EachSizeTakesNoMoreDecimalsThanItKeeps)
+{
+    dialog.SetKind(fikLogo);
+    dialog.show();
+    ASSERT_TRUE(dialog.LoadFile(Jpeg("logo.jpg", 600, 300, 300)));
+    const struct {
+        const char *Name;
+        const char *Typed;
+        const char *Kept;
+    } cases[] = {{"edWidth", "2,5555", "2,55"}, {"edHeight", "2,5555", "2,55"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " " + c.Typed);
+        TEditAlign *edit = Edit(c.Name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.Kept));
+    }
+}
+
 TEST_F(ImageDialog, HeightEditSetsTheWidthAndLimitsAreInclusive)
 {
     dialog.SetKind(fikLogo);
