@@ -13,6 +13,7 @@
 #include "house/MeasurementsDlg.h"
 #include "house/Measures.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -291,6 +292,29 @@ TEST_F(MeasuresTab, EditsStoreTheMeterWithItsEdgeReadings)
     EXPECT_EQ(meter.MeasureTypeId, plain.MeasureTypeId);
     EXPECT_EQ(meter.VerificationDate, EncodeDate(2011, 3, 15));
     (void)water;
+}
+
+TEST_F(MeasuresTab, EachCoefficientTakesNoMoreDecimalsThanItStores)
+{
+    AMeterType(QStringLiteral("Merač SV"), QStringLiteral("m3"), 2, 48);
+    Open();
+    SelectRow(nkRoom, Room2.RoomId);
+    Tab->actnNew->trigger();
+    SelectType(QStringLiteral("Merač SV"));
+    Tab->chkbxScaleCoeff->setChecked(true);
+    Tab->chkbxPositionCoeff->setChecked(true);
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+        const char *Kept;
+    } cases[] = {{"the meter's coefficient", Tab->edScaleCoeff, "2,555"},
+                 {"the position's coefficient", Tab->edPositionCoeff, "2,55"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(c.Edit->isEnabled());
+        TypeText(c.Edit, QStringLiteral("2,5555"));
+        EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Kept));
+    }
 }
 
 TEST_F(MeasuresTab, RefusedInputWritesNothingAndFocusesItsField)
