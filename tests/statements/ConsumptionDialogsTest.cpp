@@ -8,6 +8,7 @@
 #include "statements/RecalcConsumptionsDlg.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,33 @@ TEST_F(ConsumptionDialogs, AConsumptionLongerThanTheEditsLimitSurvivesShowAndOK)
     EXPECT_EQ(dialog.Line.Consumption1, NullAmount);
     EXPECT_EQ(dialog.Line.Consumption2, 0);
     EXPECT_EQ(dialog.Line.Consumption3, 1.5);
+}
+
+TEST_F(ConsumptionDialogs, AReadingAndAConsumptionTakeNoMoreDecimalsThanTheirTypeKeeps)
+{
+    const struct {
+        int Decimals;
+        const char *Typed;
+        const char *Kept;
+    } cases[] = {{2, "2,5555", "2,55"}, {3, "2,5555", "2,555"}, {0, "2,5555", "25555"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.Decimals) + " decimals");
+        TMeasureTypeRec type = FourDecimalType();
+        type.DecimalPlaces = c.Decimals;
+        TdlgMeasurement reading(TMeasurementRec{}, type, QStringLiteral("T-77"));
+        reading.show();
+        TypeText(reading.edReading, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(reading.edReading->text(), QString::fromUtf8(c.Kept));
+
+        const TConsumptionRec line{1, 2, 1.5, NullAmount, 0, 1.5};
+        TdlgConsumption consumption(line, QStringLiteral("Kúrenie"), QStringLiteral("GJ"), c.Decimals,
+                                    QStringLiteral("Byt 7 - Novák"));
+        consumption.show();
+        for (const QString &sign : {QString(), QStringLiteral("-")}) {
+            TypeText(consumption.edConsumption[0], sign + QString::fromUtf8(c.Typed));
+            EXPECT_EQ(consumption.edConsumption[0]->text(), sign + QString::fromUtf8(c.Kept));
+        }
+    }
 }
 
 TEST_F(ConsumptionDialogs, AllYearsTicksEveryYearAndFollowsThem)
