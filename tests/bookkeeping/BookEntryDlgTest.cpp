@@ -2,6 +2,8 @@
 // handed over as the journal tab hands them; the database checked after OK.
 
 #include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/BankAccountsDlg.h"
+#include "bookkeeping/balances/InitBalanceDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/DatePicker.h"
@@ -77,6 +79,31 @@ TEST_F(BookEntryDialog, CashReceiptFromAPartner)
                                                             .arg(Partner.PartnerId)));
     EXPECT_EQ(LastBookEntryDate, EncodeDate(2011, 3, 10));
     SaveScreenshot(dlg, "bookentry-cash-receipt.png");
+}
+
+TEST_F(BookEntryDialog, EveryAmountEditOfTheBooksTakesNoMoreDecimalsThanItStores)
+{
+    TdlgBookEntry &dlg = Open(NewEntry(0, true, EncodeDate(2011, 3, 10)));
+    TdlgInitBalance balance;
+    balance.show();
+    TdlgBankAccounts accounts;
+    accounts.show();
+    accounts.Activate();
+    accounts.actnNew->trigger();
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+    } edits[] = {{"the book entry's amount", dlg.edPayment},
+                 {"an opening balance", balance.edInitBalance},
+                 {"a bank account's opening balance", accounts.edInitialBalance}};
+    for (const auto &e : edits) {
+        for (const auto &[typed, kept] : {std::pair{"2,5555", "2,55"}, std::pair{"-2,5555", "-2,55"}}) {
+            SCOPED_TRACE(std::string(e.Name) + " " + typed);
+            ASSERT_TRUE(e.Edit->isEnabled());
+            TypeText(e.Edit, QString::fromUtf8(typed));
+            EXPECT_EQ(e.Edit->text(), QString::fromUtf8(kept));
+        }
+    }
 }
 
 TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
