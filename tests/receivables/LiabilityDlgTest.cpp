@@ -10,8 +10,10 @@
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/partners/PartnersDlg.h"
+#include "receivables/penalization/letters/ReminderSetupDlg.h"
 #include "tests/receivables/LiabilityFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +90,38 @@ TEST_F(LiabilityDialog, AStoredInvoiceNumberLongerThanTheEditSurvivesShowAndOk)
     EXPECT_EQ(after[0].InvoiceNr, QStringLiteral("INV-2011-00077"));
     EXPECT_EQ(after[0].Description, stored.Description);
     EXPECT_EQ(after[0].Payment, 40);
+}
+
+TEST_F(LiabilityDialog, EveryAmountEditTakesNoMoreDecimalsThanItStores)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    const TServiceRec water = ::Stored(
+        InsertService, AllocableService(QStringLiteral("Voda"), 1, 100, NullId, NullInt, QStringLiteral("m3")));
+    TLiabilityRec fresh = PrepareNewLiability(EncodeDate(2011, 5, 10), 0);
+    fresh.PartnerId = partner;
+    fresh.ServiceId = water.ServiceId;
+    Show(fresh);
+    TdlgReminderSetup reminders;
+    reminders.show();
+    reminders.Pages[0].chkbxReminderFee->click();
+    const struct {
+        const char *Name;
+        QLineEdit *Edit;
+        const char *Typed;
+        const char *Kept;
+    } cases[] = {
+        {"the consumption", Dlg->edAmount, "2,5555", "2,555"},
+        {"the consumption", Dlg->edAmount, "-2,5555", "-2,555"},
+        {"the amount", Dlg->edPayment, "2,5555", "2,55"},
+        {"the amount", Dlg->edPayment, "-2,5555", "-2,55"},
+        {"the reminder fee", reminders.Pages[0].edReminderFee, "2,5555", "2,55"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " " + c.Typed);
+        ASSERT_TRUE(c.Edit->isEnabled());
+        TypeText(c.Edit, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Kept));
+    }
 }
 
 TEST_F(LiabilityDialog, DecemberDisablesThePeriodEndAndNovemberProposesDecember)
