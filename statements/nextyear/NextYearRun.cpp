@@ -7,6 +7,8 @@
 #include "db/Transaction.h"
 #include "platform/files/DurableFile.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearReceivables.h"
+#include "statements/nextyear/NextYearResults.h"
 #include "statements/nextyear/NextYearSettings.h"
 #include "statements/nextyear/NextYearTarget.h"
 
@@ -31,18 +33,24 @@ bool CopyWhole(const TNextYearOptions &options, const QString &source, const QSt
 
 // On the working file, connected as the open database: the balances and the
 // settings in one unit of work, then read back. The error's text, or empty.
-QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances)
+QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances,
+                          const TStatementReceivables &receivables, const TNextYearDates &dates)
 {
     TTransaction tx;
     try {
         tx.StartTransaction();
         StepTo(options, TNextYearStep::Balances);
         WriteNextYearBalances(tx, balances);
+        StepTo(options, TNextYearStep::Receivables);
+        WriteStatementReceivables(tx, balances.Mode, receivables, dates);
+        DeleteClosedYearResults(tx);
         StepTo(options, TNextYearStep::Settings);
         WriteNextYearSettings(tx);
         tx.Commit();
         StepTo(options, TNextYearStep::Checks);
-        const QString wrong = CheckNextYearBalances(balances);
+        QString wrong = CheckNextYearBalances(balances);
+        if (wrong.isEmpty())
+            wrong = CheckStatementReceivables(balances.Mode, receivables, dates);
         return wrong.isEmpty() ? QString() : QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong);
     } catch (const TDbError &error) {
         if (tx.InTransaction())
@@ -70,7 +78,12 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     const QString closed = dmDBGlobal->DatabaseName();
 
     TNextYearBalances balances;
+    TStatementReceivables receivables;
+    const TNextYearDates dates = options.Dates.Issue.isValid() && options.Dates.Maturity.isValid()
+                                     ? options.Dates
+                                     : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
     try {
+        receivables = ReadStatementReceivables(mode, YearOf(YearStart));
         QString missingAccount;
         balances = ReadNextYearBalances(mode, YearOf(YearStart), missingAccount);
         if (!missingAccount.isEmpty()) {
@@ -98,7 +111,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     if (!dmDBGlobal->Connect())
         error = dmDBGlobal->LastConnectError();
     else
-        error = ChangeWorkingFile(options, balances);
+        error = ChangeWorkingFile(options, balances, receivables, dates);
     dmDBGlobal->Disconnect();
     dmDBGlobal->SetDatabaseName(closed);
     if (error.isEmpty() && !MoveIntoPlace(work, target.Path))
@@ -109,5 +122,6 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
         return result;
     }
     result.Done = true;
+    result.StatementReceivables = static_cast<int>(receivables.Items.size());
     return result;
 }

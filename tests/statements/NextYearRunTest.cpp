@@ -93,7 +93,8 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_EQ(result.Path, QDir(Db->Folder()).filePath(QStringLiteral("test.d12")));
-    EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances, TNextYearStep::Settings,
+    EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances,
+                                                 TNextYearStep::Receivables, TNextYearStep::Settings,
                                                  TNextYearStep::Checks}));
     EXPECT_TRUE(QFileInfo::exists(result.Path));
     EXPECT_FALSE(QFileInfo::exists(TemporaryNameOf(result.Path)));
