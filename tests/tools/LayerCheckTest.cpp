@@ -116,6 +116,22 @@ protected:
             lines.push_back(DescribeViolation(v));
         return lines;
     }
+
+    struct TPlanted {
+        const char *File;
+        const char *Text;
+        std::string Expected;
+    };
+    // Each file planted alone in the tree is reported once, as expected.
+    void ExpectEachReported(const std::vector<TPlanted> &planted)
+    {
+        for (const TPlanted &p : planted) {
+            SCOPED_TRACE(p.File);
+            Write(p.File, p.Text);
+            EXPECT_EQ(FoundInTree(), std::vector<std::string>{p.Expected});
+            fs::remove(Root / p.File);
+        }
+    }
 };
 
 TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
@@ -133,11 +149,7 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
 
 TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
 {
-    const struct {
-        const char *File;
-        const char *Text;
-        const char *Expected;
-    } cases[] = {
+    ExpectEachReported({
         {"high/q.cpp", "\n#include \"low/SqlQuery.h\"\n",
          "high/q.cpp:2: \"low/SqlQuery.h\" runs SQL, which only low/ may"},
         {"top/q.h", "#include <QSqlQuery>\n", "top/q.h:1: \"QSqlQuery\" runs SQL, which only low/ may"},
@@ -173,13 +185,7 @@ TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
         {"top/engine/f.cpp", "#include \"high/tab/t.h\"\n",
          "top/engine/f.cpp:1: \"high/tab/t.h\" is of high outside its engine folders, which the engine top/engine/ "
          "may not use"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.File);
-        Write(c.File, c.Text);
-        EXPECT_EQ(FoundInTree(), std::vector<std::string>{c.Expected});
-        fs::remove(Root / c.File);
-    }
+    });
 }
 
 // The bookkeeping mode of the open database is read by the folders that own
@@ -196,24 +202,14 @@ TEST_F(LayerPromises, OnlyAScreenReadsTheOpenDatabasesMode)
     const std::string promise =
         "reads the bookkeeping mode of the open database, which only a screen may; the others take it as a "
         "TBookkeeping";
-    const struct {
-        const char *File;
-        const char *Text;
-        std::string Expected;
-    } cases[] = {
+    ExpectEachReported({
         {"high/Rules.cpp", "void Check()\n{\n    const TBookkeeping mode = DbSettings.Bookkeeping();\n}\n",
          "high/Rules.cpp:3: \"DbSettings.Bookkeeping\" " + promise},
         {"high/engine/run.cpp", "    if (DbSettings.IsSingleEntry)\n",
          "high/engine/run.cpp:1: \"DbSettings.IsSingleEntry\" " + promise},
         {"side/rows.cpp", "#include \"low/x.h\"\nauto mode = dmDBGlobal->Bookkeeping();\n",
          "side/rows.cpp:2: \"dmDBGlobal->Bookkeeping\" " + promise},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.File);
-        Write(c.File, c.Text);
-        EXPECT_EQ(FoundInTree(), std::vector<std::string>{c.Expected});
-        fs::remove(Root / c.File);
-    }
+    });
 }
 
 // A flag set for a stretch of one block by a pair of assignments is
@@ -230,11 +226,7 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
     EXPECT_TRUE(FoundInTree().empty());
 
     const std::string promise = "is set for a stretch by a pair of assignments; TFlagScope sets it";
-    const struct {
-        const char *File;
-        const char *Text;
-        std::string Expected;
-    } cases[] = {
+    ExpectEachReported({
         {"high/Dlg.cpp", "void Dlg::Fill()\n{\n    FGuard = true;\n    Show();\n    FGuard = false;\n}\n",
          "high/Dlg.cpp:3: \"FGuard\" " + promise},
         {"top/Dlg.cpp",
@@ -245,13 +237,7 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
          "void Dlg::Edited()\n{\n    if (changed) {\n        FSettingDates = true;\n        Set(date);\n"
          "        FSettingDates = false;\n    }\n}\n",
          "high/Dlg.cpp:4: \"FSettingDates\" " + promise},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.File);
-        Write(c.File, c.Text);
-        EXPECT_EQ(FoundInTree(), std::vector<std::string>{c.Expected});
-        fs::remove(Root / c.File);
-    }
+    });
 }
 
 TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
