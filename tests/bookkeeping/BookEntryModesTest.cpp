@@ -11,6 +11,7 @@
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
+#include "db/tables/Liabilities.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
@@ -40,6 +41,7 @@ protected:
     std::unique_ptr<TSmallHouse> House;
     TSmallHouse::TOwners Owners;
     TServiceRec Heating, Fund;
+    int32_t HeatingExpense = -1;
     std::vector<TBankAccountRec> BankAccounts;
     std::vector<TBookEntryRec> Entries;
     std::unique_ptr<TdlgBookEntry> Dialog;
@@ -52,7 +54,8 @@ protected:
         Owners = House->AddOwners();
         Heating = AService(1, QStringLiteral("Teplo"), 1);
         Fund = AService(2, QStringLiteral("Fond opráv"), 1);
-        CashReceiptPurpose(QStringLiteral("Platby za teplo"), Heating.ServiceId);
+        CashPurpose(QStringLiteral("Platby za teplo"), Heating.ServiceId);
+        HeatingExpense = CashPurpose(QStringLiteral("Teplo"), Heating.ServiceId, false);
     }
     void TearDown() override
     {
@@ -62,14 +65,14 @@ protected:
         TAgendaTest::TearDown();
     }
 
-    // A purpose of cash receipts linked to the whole service.
-    int32_t CashReceiptPurpose(const QString &name, int32_t serviceId) const
+    // A purpose of cash receipts (or payments) linked to the whole service.
+    int32_t CashPurpose(const QString &name, int32_t serviceId, bool income = true) const
     {
         if (!Single())
-            return ADPurpose(3, name, {serviceId}).PurposeId;
+            return ADPurpose(income ? 3 : 4, name, {serviceId}).PurposeId;
         TPurposeRec p;
         p.PurposeId = -1;
-        p.AccountGroupId = 6; // an income group
+        p.AccountGroupId = income ? 6 : 10; // an income or an expense group
         p.Name = name;
         p.ServiceGroupId = -1;
         p.Sequence = 1;
@@ -95,8 +98,8 @@ protected:
         return r;
     }
 
-    // A new cash receipt in the dialog of the mode, as the journal opens it.
-    TdlgBookEntry &OpenCashReceipt()
+    // A new cash receipt (or payment) in the dialog of the mode, as the journal opens it.
+    TdlgBookEntry &OpenCashReceipt(bool income = true)
     {
         if (Single()) {
             GetBankAccounts(&BankAccounts);
@@ -107,9 +110,9 @@ protected:
         }
         TBookEntryRec e;
         e.BookEntryId = -1;
-        e.VoucherTypeId = Single() ? 0 : 3;
+        e.VoucherTypeId = Single() ? 0 : income ? 3 : 4;
         e.BankAccountId = 0;
-        e.IsIncome = true;
+        e.IsIncome = income;
         e.EntryDate = EncodeDate(2011, 3, 15);
         e.FromPeriod = EncodeDate(2011, 3, 1);
         e.ToPeriod = NullDate;
@@ -124,6 +127,35 @@ protected:
         Dialog->show();
         QCoreApplication::processEvents();
         return *Dialog;
+    }
+
+    // A partner's liability of the service, partly paid.
+    TLiabilityRec AddLiability(int32_t serviceId, double payment, double paid) const
+    {
+        TLiabilityRec l;
+        l.LiabilityId = -1;
+        l.VoucherTypeId = Single() ? 0 : 7;
+        l.PartnerId = -1;
+        l.InvoiceNr = QStringLiteral("2011/0042");
+        l.VoucherNr = 110001;
+        l.IssueDate = EncodeDate(2011, 2, 10);
+        l.MaturityDate = EncodeDate(2011, 2, 24);
+        l.PurposeId = Single() ? 0 : NullId;
+        l.ServiceId = serviceId;
+        l.FromPeriod = EncodeDate(2011, 2, 1);
+        l.ToPeriod = NullDate;
+        l.Payment = payment;
+        l.Amount = NullAmount;
+        l.Description = QStringLiteral("Oprava strechy");
+        {
+            TCommitted tx;
+            if (Single())
+                InsertLiability(tx, l);
+            else
+                InsertDLiability(tx, l);
+        }
+        l.PaidAmount = paid;
+        return l;
     }
 
     // "Pohľadávky..." pressed and the receivable chosen in the picker.
@@ -193,7 +225,7 @@ TEST_P(BookEntryOfMode, PayingAnOwnersOrdinaryReceivableProposesWhatIsLeftAndNam
     dlg.reject();
 
     // The purpose linked: picked again, it is chosen and the payment booked.
-    const int32_t fundIncome = CashReceiptPurpose(QStringLiteral("Príspevky do fondu"), Fund.ServiceId);
+    const int32_t fundIncome = CashPurpose(QStringLiteral("Príspevky do fondu"), Fund.ServiceId);
     Messages.clear();
     TdlgBookEntry &again = OpenCashReceipt();
     PickReceivable(again, receivable);
@@ -208,4 +240,24 @@ TEST_P(BookEntryOfMode, PayingAnOwnersOrdinaryReceivableProposesWhatIsLeftAndNam
         Stored(),
         QStringList(
             QStringLiteral("%1|%2|%3|50.00").arg(fundIncome).arg(receivable.ReceivableId).arg(Owners.Flat.OwnerId)));
+}
+
+TEST_P(BookEntryOfMode, PayingALiabilityProposesWhatIsLeftAndNamesTheItemToLink)
+{
+    const TLiabilityRec liability = AddLiability(Fund.ServiceId, 120, 20);
+    TdlgBookEntry &dlg = OpenCashReceipt(false);
+    ChooseItem(dlg.cboxPurpose, HeatingExpense); // not a transfer, which pays no document
+    const TLiabilityPicker previous =
+        SetLiabilityPicker([&](QWidget *, TBookkeeping, int32_t, int, int, TLiabilityRec &chosen) {
+            chosen = liability;
+            return TPickResult::Chosen;
+        });
+    dlg.btnLiabOrReceiv->click();
+    SetLiabilityPicker(previous);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(dlg.cboxPurpose->count(), 0);
+    EXPECT_EQ(LastMessage().Text,
+              QStringLiteral("K službe „Fond opráv“ nie je priradená žiadna účtovná položka výdavku.   \n\n"
+                             "V „Účtovné položky“ zaškrtnite službu „Fond opráv“ pri účtovnej položke, na ktorú sa "
+                             "má úhrada zaúčtovať, a potom záväzok vyberte znova."));
 }
