@@ -13,6 +13,7 @@
 #include "services/AdvancePaymentsWizz.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/UserInput.h"
@@ -117,7 +118,7 @@ TEST_P(NewEntryDate, AYearOpenedBeforeItBeginsProposesItsFirstDay)
 {
     // The file of 2027 opened on 16 December 2026 (a transition made early).
     const TFixedToday today(EncodeDate(2026, 12, 16));
-    ResetOpenedDatabaseValues(2027);
+    const TOpenedYear year(2027);
     EXPECT_EQ(ProposedEntryDate(), EncodeDate(2027, 1, 1));
     // A date saved in the year before.
     LastBookEntryDate = EncodeDate(2026, 12, 10);

@@ -6,7 +6,6 @@
 #include "ReceivableFixture.h"
 
 #include "core/base/Calendar.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/CurrencyColors.h"
@@ -563,7 +562,8 @@ TEST_P(ReceivablesTab, AYearOpenedBeforeItBeginsProposesItsFirstDay)
 {
     // The file of 2027 opened on 16 December 2026 (a transition made early).
     const TFixedToday today(D(2026, 12, 16));
-    ResetOpenedDatabaseValues(2027);
+    const TOpenedYear year(2027);
+    LastInvoiceDate = NullDate;
     Tab.reset(NewReceivablesTab(Kind->Mode));
     Tab->show();
     Tab->Activate();

@@ -5,13 +5,13 @@
 
 #include "MassReadingFixture.h"
 #include "core/base/Calendar.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
 #include "statements/ConsumptionsPnl.h"
 #include "statements/MassReadings.h"
 #include "statements/MeasurementDlg.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,7 +180,7 @@ TEST_F(MassReadingsTab, AYearOpenedBeforeItBeginsProposesItsFirstMonth)
     // The file of 2027 opened on 16 December 2026 (a transition made early):
     // not "ku koncu 11/2026", a month of the closed year.
     const TFixedToday today(EncodeDate(2026, 12, 16));
-    ResetOpenedDatabaseValues(2027);
+    const TOpenedYear year(2027);
     Open();
     Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
     Tab->actnNew->trigger();
