@@ -15,6 +15,7 @@
 #include "db/tables/Purposes.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/bookkeeping/BookEntryFixture.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
@@ -118,14 +119,7 @@ protected:
         e.ToPeriod = NullDate;
         e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
         e.Payment = NullAmount;
-        Dialog = std::make_unique<TdlgBookEntry>(BookEntryModeOf(Mode()));
-        Dialog->Entry = e;
-        Dialog->BookEntries = &Entries;
-        Dialog->BankAccounts = &BankAccounts;
-        Dialog->HostWidth = 800;
-        Dialog->HostHeight = 600;
-        Dialog->show();
-        QCoreApplication::processEvents();
+        Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), e, Entries, BankAccounts);
         return *Dialog;
     }
 
@@ -172,12 +166,8 @@ protected:
 
     QStringList Stored() const
     {
-        return QueryRows(
-            QStringLiteral("select PurposeId, ReceivableId, OwnerId, Payment from %1").arg(Table("BookEntries")),
-            [](TSqlQuery &q, int i) {
-                return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
-                                                                : q.Value(i).toString();
-            });
+        return QueryAmountRows(
+            QStringLiteral("select PurposeId, ReceivableId, OwnerId, Payment from %1").arg(Table("BookEntries")));
     }
 };
 

@@ -100,6 +100,20 @@ TEST(AmountDecimals, AnAmountFieldTakesTheDecimalsItStoresUnlessItRefusesMore)
     EXPECT_EQ(edit.text(), QStringLiteral("2,555"));
     EXPECT_EQ(InputLimit(&edit), 12);
 
+    // Left empty by a refused paste, it holds no value the user chose: its
+    // reading is refused with the reason; left empty by the user, no value.
+    binding.SetDecimals(2);
+    edit.clear();
+    PasteText(&edit, QStringLiteral("2,345"));
+    EXPECT_EQ(edit.text(), QString());
+    const TCheckResult refusal = binding.ReadValue(read, TFieldRef());
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->Reason, QStringLiteral("Číslo môže mať najviac 2 desatinné miesta."));
+    TypeText(&edit, QStringLiteral("1"));
+    edit.clear();
+    EXPECT_FALSE(binding.ReadValue(read, TFieldRef()).has_value());
+    EXPECT_EQ(read, NullAmount);
+
     // A field that refuses extra decimals on reading takes them typed.
     QLineEdit exact;
     input.ExactDecimals = true;
@@ -170,25 +184,4 @@ TEST(AmountDecimals, AValueTheProgramShowsIsNoRefusalAndTypingEndsOne)
     TypeText(&edit, QStringLiteral("7"));
     EXPECT_EQ(InputRefusal(&edit), QString()) << "a new text ends the refusal";
     EXPECT_FALSE(LeftEmptyByRefusal(&edit));
-}
-
-TEST(AmountDecimals, AnAmountFieldLeftEmptyByARefusalIsNoEmptyValue)
-{
-    QLineEdit edit;
-    TAmountInput input;
-    input.Limit = 12;
-    TAmountBinding binding(&edit, input);
-    edit.show();
-    PasteText(&edit, QStringLiteral("2,345"));
-    EXPECT_EQ(edit.text(), QString());
-    double read = 0;
-    const TCheckResult refusal = binding.ReadValue(read, TFieldRef());
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->Reason, QStringLiteral("Číslo môže mať najviac 2 desatinné miesta."));
-
-    // Left empty by the user: no value.
-    TypeText(&edit, QStringLiteral("1"));
-    edit.clear();
-    EXPECT_FALSE(binding.ReadValue(read, TFieldRef()).has_value());
-    EXPECT_EQ(read, NullAmount);
 }
