@@ -259,8 +259,7 @@ void TfrmMassReadings::NewRecord()
     MassReading = TMassReadingRec{};
     MassReading.MassReadingId = NullId;
     MassReading.MeasureTypeId = MeasureType.MeasureTypeId;
-    MassReading.ReadingDate =
-        EndOfMonth(NewMassReadingDate(DateFromQDate(QDate::currentDate()), dtReadingDate->MaxDate()));
+    MassReading.ReadingDate = EndOfMonth(NewMassReadingDate(TodayDate(), dtReadingDate->MaxDate()));
     BuildLines(MassReading.ReadingDate);
     CurrentKind = nkMassReading;
 }

@@ -153,7 +153,8 @@ TBookEntryCheck CheckBookEntry(const TBookEntryForm &form, const TBookEntryLists
                             QStringLiteral("Zadajte hodnotu vo formáte:  ") +
                                 VoucherCodeMask(form.Stored.BankAccountId, form.IsIncome()));
     if (form.PurposeId < 0)
-        return FieldRefused(TBookEntryField::Purpose, SomeValueText());
+        return FieldRefused(TBookEntryField::Purpose,
+                            form.LinkedId >= 0 && !form.NoPurposeHint.isEmpty() ? form.NoPurposeHint : SomeValueText());
     const bool serviceActive = controls.ServiceVisible && controls.ServiceEnabled;
     if (serviceActive && form.ServiceId < 0)
         return FieldRefused(TBookEntryField::Service, SomeValueText());
@@ -270,6 +271,15 @@ double OpenDocumentAmount(double payment, double paidAmount, TDateTime issueDate
     return RoundAmount(2, open);
 }
 
+QString NoPurposeOfServiceText(const QString &serviceName, bool income)
+{
+    return QStringLiteral("K službe „%1“ nie je priradená žiadna účtovná položka %2.   \n\n"
+                          "V „Účtovné položky“ zaškrtnite službu „%1“ pri účtovnej položke, na ktorú sa má "
+                          "úhrada zaúčtovať, a potom %3 vyberte znova.")
+        .arg(serviceName, income ? QStringLiteral("príjmu") : QStringLiteral("výdavku"),
+             income ? QStringLiteral("pohľadávku") : QStringLiteral("záväzok"));
+}
+
 bool KeepsStoredDescription(const TBookEntryRec &stored)
 {
     return stored.BookEntryId >= 0 && stored.PurposeId == fpUnassigned;
@@ -292,6 +302,8 @@ TLinkedChoices TakeDocument(TBookEntryForm &form, const TBookEntryLists &lists, 
     if (service)
         out.Services.push_back({serviceId, service->Name});
     form.ServiceId = service ? serviceId : -1;
+    form.NoPurposeHint =
+        out.Purposes.empty() && service ? NoPurposeOfServiceText(service->Name, form.IsIncome()) : QString();
     form.FromPeriod = doc.FromPeriod;
     form.ToPeriodTicked = doc.ToPeriod != NullDate;
     form.ToPeriod = doc.ToPeriod != NullDate ? Day28OfMonth(doc.ToPeriod) : NullDate;
@@ -307,6 +319,7 @@ TLinkedChoices LinkReceivable(TBookEntryForm &form, const TBookEntryLists &lists
                               const TReceivableRec *receivable)
 {
     form.ReceivableSplits.clear();
+    form.NoPurposeHint.clear();
     if (!receivable) {
         form.LinkedId = -1;
         form.PurposeId = -1;
@@ -332,6 +345,7 @@ TLinkedChoices LinkReceivable(TBookEntryForm &form, const TBookEntryLists &lists
 TLinkedChoices LinkLiability(TBookEntryForm &form, const TBookEntryLists &lists, const TBookEntryMode &mode,
                              const TLiabilityRec *liability)
 {
+    form.NoPurposeHint.clear();
     if (!liability) {
         form.LinkedId = -1;
         form.PurposeId = -1;

@@ -43,6 +43,9 @@ struct TBookEntryForm {
     QString Description;
     TServicePaymentList Splits;           // the split of an owner's payment (purposes 2, 3)
     TServicePaymentList ReceivableSplits; // the per-service amounts of the linked receivable
+    // The linked document's service has no purpose of the entry: which to
+    // link in "Účtovné položky" (empty when one is offered).
+    QString NoPurposeHint;
     // Double entry: the service is offered only for the purposes linked to one.
     bool ServiceByLinks = false;
     std::vector<int32_t> PurposesWithServices;
@@ -144,11 +147,15 @@ struct TLinkedChoices {
 // Links the receivable (of an income) or the liability (of an expense), or
 // removes the link (nullptr): purposes narrowed to the document, its owner,
 // period, open amount (with the entry's own payment when it paid the same
-// document before) and text.
+// document before) and text; without a purpose linked to the document's
+// service the form's NoPurposeHint names the service.
 TLinkedChoices LinkReceivable(TBookEntryForm &form, const TBookEntryLists &lists, const TBookEntryMode &mode,
                               const TReceivableRec *receivable);
 TLinkedChoices LinkLiability(TBookEntryForm &form, const TBookEntryLists &lists, const TBookEntryMode &mode,
                              const TLiabilityRec *liability);
+// Why a document of the service offers no purpose: the service is linked to
+// no purpose of the entry's direction in "Účtovné položky".
+QString NoPurposeOfServiceText(const QString &serviceName, bool income);
 // What is still to pay of a document, in the currency of the entry date.
 double OpenDocumentAmount(double payment, double paidAmount, TDateTime issueDate, const TBookEntryRec &stored,
                           bool linkedBefore, TDateTime entryDate);

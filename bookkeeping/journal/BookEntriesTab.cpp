@@ -17,6 +17,7 @@
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 #include "bookkeeping/reports/ServiceBalanceDlg.h"
+#include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyFormat.h"
@@ -37,7 +38,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -817,7 +817,7 @@ void TfrmBookEntries::LoadRecord()
 
 void TfrmBookEntries::NewRecord()
 {
-    Entry = NewJournalEntry(LastBookEntryDate, DateFromQDate(QDate::currentDate()));
+    Entry = NewJournalEntry(LastBookEntryDate, TodayDate());
     CurrentKind = nkBookEntry;
 }
 

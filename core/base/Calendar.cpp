@@ -1,6 +1,10 @@
 #include "core/base/Calendar.h"
 
+#include <QDate>
+
 namespace {
+TDateTime CalendarFixedToday = NullDate; // NullDate: the system clock's
+
 // The date's day moved within its month and year; NullDate stays NullDate.
 template <class TMove> TDateTime Moved(TDateTime date, TMove move)
 {
@@ -47,6 +51,21 @@ int DaysInMonth(int year, int month)
 int CurrentMonth()
 {
     return QDate::currentDate().month();
+}
+
+TDateTime TodayDate()
+{
+    return CalendarFixedToday != NullDate ? CalendarFixedToday : DateFromQDate(QDate::currentDate());
+}
+
+TFixedToday::TFixedToday(TDateTime date) : FPrevious(CalendarFixedToday)
+{
+    CalendarFixedToday = date;
+}
+
+TFixedToday::~TFixedToday()
+{
+    CalendarFixedToday = FPrevious;
 }
 
 int SimpleWeekNumber(TDateTime date)

@@ -13,6 +13,19 @@ TDateTime StartOfYear(TDateTime date);
 TDateTime EndOfYear(TDateTime date);
 int DaysInMonth(int year, int month);
 int CurrentMonth();
+// Today's date at midnight, as the system clock gives it, or the date a
+// TFixedToday in scope sets (a test's "today").
+TDateTime TodayDate();
+class TFixedToday {
+public:
+    explicit TFixedToday(TDateTime date);
+    ~TFixedToday();
+    TFixedToday(const TFixedToday &) = delete;
+    TFixedToday &operator=(const TFixedToday &) = delete;
+
+private:
+    TDateTime FPrevious;
+};
 // Days 1-7 of the year are week 1, days 8-14 week 2, whatever the weekday.
 int SimpleWeekNumber(TDateTime date);
 // min when date < min, max when date > max, else date.

@@ -2,9 +2,14 @@
 
 #include "core/base/Calendar.h"
 
+TDateTime NotBeforeOpenedYear(TDateTime date)
+{
+    return date != NullDate && date < YearStart ? YearStart : date;
+}
+
 TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date)
 {
-    return maxDate > 0 && maxDate < date ? YearStart : date;
+    return maxDate > 0 && maxDate < date ? YearStart : NotBeforeOpenedYear(date);
 }
 
 TDateTime UpperDateBound()
@@ -19,7 +24,7 @@ TDateTime LastPickableMonth()
 
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)
 {
-    return maxDate > 0 && maxDate < date ? YearEnd : date;
+    return maxDate > 0 && maxDate < date ? YearEnd : NotBeforeOpenedYear(date);
 }
 
 bool IsDateInOpenedYear(TDateTime date)
@@ -39,7 +44,5 @@ bool IsDateInSecondYearRange(TDateTime date)
 
 TDateTime ClampToOpenedYear(TDateTime date)
 {
-    if (date < YearStart)
-        return YearStart;
-    return date > YearEnd ? EncodeDate(YearOf(YearEnd), 12, 1) : date;
+    return date > YearEnd ? EncodeDate(YearOf(YearEnd), 12, 1) : NotBeforeOpenedYear(date);
 }

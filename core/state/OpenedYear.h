@@ -20,8 +20,14 @@ inline TDateTime YearEnd = NullDate;
 inline TDateTime SecondYearStart = NullDate;
 inline TDateTime SecondYearEnd = NullDate;
 
+// A date proposed to a new record (today, the last date saved, a month
+// counted from them) never lies before the opened year: a date before
+// YearStart gives YearStart (a year's file may be opened before the year
+// begins, and saving refuses a date of a closed year). NullDate stays.
+TDateTime NotBeforeOpenedYear(TDateTime date);
 // The default date of a picker whose upper bound is maxDate: YearStart
-// (YearEnd) when maxDate is set and lies before date, else date.
+// (YearEnd) when maxDate is set and lies before date, else date, and never
+// before the opened year (NotBeforeOpenedYear).
 TDateTime LimitDateToYearStart(TDateTime maxDate, TDateTime date);
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
 // A default date of a new record inside the opened year: date when it lies

@@ -129,6 +129,8 @@ TCheckResult TAmountBinding::ReadValue(double &value, const TFieldRef &field) co
     double read = 0.0;
     switch (const TDecimalParse parsed = ParseDecimalByRule(FEdit->text(), read, rule)) {
     case TDecimalParse::Empty:
+        if (LeftEmptyByRefusal(FEdit))
+            return TRefusal{field, InputRefusal(FEdit)};
         value = NullAmount;
         return std::nullopt;
     case TDecimalParse::NotANumber:

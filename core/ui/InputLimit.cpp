@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 
@@ -22,15 +23,31 @@ int DecimalsOf(const QString &text)
     return digits;
 }
 
+// Why an amount edit refuses more decimals: "Číslo môže mať najviac 2
+// desatinné miesta."
+QString InputLimitDecimalsReason(int decimals)
+{
+    if (decimals <= 0)
+        return QStringLiteral("Zadajte celé číslo, bez desatinných miest.");
+    if (decimals == 1)
+        return QStringLiteral("Číslo môže mať najviac 1 desatinné miesto.");
+    if (decimals <= 4)
+        return QStringLiteral("Číslo môže mať najviac %1 desatinné miesta.").arg(decimals);
+    return QStringLiteral("Číslo môže mať najviac %1 desatinných miest.").arg(decimals);
+}
+
 // Accepts a text within the limit, or one no longer than the edit's last
 // text (an over-long stored text may shrink, never grow); the same for the
-// decimals of an amount (with none, no decimal comma is taken).
+// decimals of an amount (with none, no decimal comma is taken). A key or a
+// paste it refuses leaves the edit as it was and is told at the edit; the
+// reason stands until the text changes.
 class TInputLimitValidator : public QValidator {
 public:
-    explicit TInputLimitValidator(QLineEdit *edit) : QValidator(edit)
+    explicit TInputLimitValidator(QLineEdit *edit) : QValidator(edit), FEdit(edit)
     {
         Allow(edit->text());
         connect(edit, &QLineEdit::textChanged, this, &TInputLimitValidator::Allow);
+        connect(edit, &QLineEdit::inputRejected, this, &TInputLimitValidator::Rejected);
     }
 
     int Limit() const { return FLimit; }
@@ -42,30 +59,50 @@ public:
     {
         FLast = text.size();
         FLastDecimals = DecimalsOf(text);
+        FStanding.clear();
     }
+
+    // Why the last key or paste was refused, while the edit shows what it
+    // showed then; empty otherwise.
+    const QString &Standing() const { return FStanding; }
 
     State validate(QString &input, int &) const override
     {
-        if (FLimit > 0 && input.size() > std::max<qsizetype>(FLimit, FLast))
-            return Invalid;
-        return FDecimals < 0 ? Acceptable : ValidateDecimals(input);
+        return Check(input) == TCheck::Taken ? Acceptable : Invalid;
     }
 
 private:
-    // Invalid, never a changed input: a line edit takes a changed input from
-    // setText too, and a value set is shown whole.
-    State ValidateDecimals(const QString &input) const
+    // The edit refused what was typed or pasted and goes back to its text;
+    // a text set by the program has no undo step (it is shown whole).
+    void Rejected()
     {
-        const int decimals = DecimalsOf(input);
-        if (decimals < 0 || (FLastDecimals >= 0 && decimals <= FLastDecimals))
-            return Acceptable;
-        return FDecimals > 0 && decimals <= FDecimals ? Acceptable : Invalid;
+        if (!FEdit->isUndoAvailable() || Check(FEdit->text()) != TCheck::TooManyDecimals)
+            return;
+        FStanding = InputLimitDecimalsReason(FDecimals);
+        QToolTip::showText(FEdit->mapToGlobal(QPoint(0, FEdit->height())), FStanding, FEdit, QRect(), KRefusalShowTime);
     }
 
+    static constexpr int KRefusalShowTime = 6000; // ms
+
+    // Refused, never changed: a line edit takes a changed input from setText
+    // too, and a value set is shown whole.
+    enum class TCheck { Taken, TooLong, TooManyDecimals };
+    TCheck Check(const QString &input) const
+    {
+        if (FLimit > 0 && input.size() > std::max<qsizetype>(FLimit, FLast))
+            return TCheck::TooLong;
+        const int decimals = FDecimals < 0 ? -1 : DecimalsOf(input);
+        if (decimals < 0 || (FLastDecimals >= 0 && decimals <= FLastDecimals))
+            return TCheck::Taken;
+        return FDecimals > 0 && decimals <= FDecimals ? TCheck::Taken : TCheck::TooManyDecimals;
+    }
+
+    QLineEdit *FEdit;
     int FLimit = 0;
     int FDecimals = -1;
     qsizetype FLast = 0;
     int FLastDecimals = -1;
+    QString FStanding;
 };
 
 const TInputLimitValidator *LimitOf(const QLineEdit *edit)
@@ -178,4 +215,15 @@ int InputDecimals(const QLineEdit *edit)
 {
     const TInputLimitValidator *limit = LimitOf(edit);
     return limit ? limit->Decimals() : -1;
+}
+
+QString InputRefusal(const QLineEdit *edit)
+{
+    const TInputLimitValidator *limit = LimitOf(edit);
+    return limit ? limit->Standing() : QString();
+}
+
+bool LeftEmptyByRefusal(const QLineEdit *edit)
+{
+    return edit->text().trimmed().isEmpty() && !InputRefusal(edit).isEmpty();
 }

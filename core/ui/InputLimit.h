@@ -20,10 +20,18 @@ int InputLimit(const QLineEdit *edit);
 // after the decimal comma than decimals (a key or a paste that would is
 // refused; with 0 no decimal comma is taken), while a stored value shown
 // with more is shown whole and may only lose decimals. It holds beside the
-// length limit, set before or after it.
+// length limit, set before or after it. A refused key or paste leaves the
+// edit as it was and a tip at the edit tells why ("Číslo môže mať najviac 2
+// desatinné miesta.").
 void SetInputDecimals(QLineEdit *edit, int decimals);
 // The decimals given to the edit; -1 when it has none.
 int InputDecimals(const QLineEdit *edit);
+// Why the edit refused the last key or paste, while it still shows what it
+// showed then (until its text changes); empty otherwise.
+QString InputRefusal(const QLineEdit *edit);
+// The edit is empty because what was typed or pasted into it was refused: its
+// emptiness is no value the user chose (an amount is not taken as 0 then).
+bool LeftEmptyByRefusal(const QLineEdit *edit);
 
 // The same for a memo: typing or pasting never makes its text longer than
 // the limit (what goes beyond it is left out), while a longer stored text is

@@ -1,5 +1,6 @@
 #include "receivables/documents/DocumentsTab.h"
 
+#include "core/base/Calendar.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,8 +43,7 @@ QGroupBox *DocumentGroup(const char *title, std::initializer_list<QWidget *> wid
 } // namespace
 
 TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec> &partners, QWidget *parent)
-    : TfrmTab(parent), Kind(kind), Columns(kind.Columns), Today(DateFromQDate(QDate::currentDate())),
-      FPartners(partners)
+    : TfrmTab(parent), Kind(kind), Columns(kind.Columns), Today(TodayDate()), FPartners(partners)
 {
     setObjectName(QLatin1String(Kind.TabName));
     SetActionCaptions(Text(Kind.New), Text(Kind.Edit), Text(Kind.Delete));

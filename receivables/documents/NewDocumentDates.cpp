@@ -18,6 +18,6 @@ void NewDocumentDates(TDateTime today, TDateTime &issue, TDateTime &maturity, TD
     const TDateTime proposed = LastInvoiceDate > NullDate ? LastInvoiceDate : DateOnly(today);
     issue = LimitDateToYearStart(LatestDocumentIssueDate(), proposed);
     maturity = issue + 14;
-    fromPeriod = StartOfMonth(DateFromQDate(QDateFromDate(issue).addMonths(-1)));
+    fromPeriod = NotBeforeOpenedYear(StartOfMonth(DateFromQDate(QDateFromDate(issue).addMonths(-1))));
     toPeriod = NullDate;
 }

@@ -107,11 +107,14 @@ void TdlgReceivablePayment::OpenCalculator()
 
 void TdlgReceivablePayment::btnOKClick()
 {
-    const std::optional<double> amount = ParseBreakdownAmount(edPayment->text());
+    // An empty box is 0, unless what the user put into it was refused.
+    const bool refused = LeftEmptyByRefusal(edPayment);
+    const std::optional<double> amount = refused ? std::nullopt : ParseBreakdownAmount(edPayment->text());
     if (!amount) {
+        const QString reason = refused ? InputRefusal(edPayment) : KBreakdownAmountReason;
         edPayment->setFocus();
         edPayment->selectAll();
-        ShowWriteRefused(InvalidValueMessageForLabel(lbPayment, KBreakdownAmountReason), this);
+        ShowWriteRefused(InvalidValueMessageForLabel(lbPayment, reason), this);
         return;
     }
     Amount = *amount;

@@ -1,7 +1,8 @@
 #pragma once
 // TdlgReceivablePayment "Pohľadávka": one service's amount of a statement
 // receivable's breakdown. The caller sets ServiceName, Amount and IssueDate
-// (the currency); after OK Amount holds what was typed (0 for an empty box).
+// (the currency); after OK Amount holds what was typed (0 for an empty box,
+// but a box left empty by a refused paste is refused on OK).
 
 #include "db/Nulls.h"
 

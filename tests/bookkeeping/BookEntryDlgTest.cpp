@@ -32,14 +32,7 @@ protected:
     // Opens the dialog for the record as the journal does.
     TdlgBookEntry &Open(const TBookEntryRec &entry)
     {
-        Dialog = std::make_unique<TdlgBookEntry>(SingleEntryBookMode());
-        Dialog->Entry = entry;
-        Dialog->BookEntries = &Entries;
-        Dialog->BankAccounts = &BankAccounts;
-        Dialog->HostWidth = 800;
-        Dialog->HostHeight = 600;
-        Dialog->show();
-        QCoreApplication::processEvents();
+        Dialog = ShownBookEntryDialog(SingleEntryBookMode(), entry, Entries, BankAccounts);
         return *Dialog;
     }
     // OK pressed; true when the dialog closed with OK.

@@ -4,6 +4,7 @@
 // to them, the bank account "BU" (monthly statements) and the entries and
 // documents a test adds; the journal's rows read back as text.
 
+#include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
@@ -23,11 +24,29 @@
 #include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// The dialog of the mode shown for the entry as the journal shows it, with
+// the journal's lists and its panel of 800 x 600.
+inline std::unique_ptr<TdlgBookEntry> ShownBookEntryDialog(const TBookEntryMode &mode, const TBookEntryRec &entry,
+                                                           std::vector<TBookEntryRec> &entries,
+                                                           const std::vector<TBankAccountRec> &bankAccounts)
+{
+    auto dialog = std::make_unique<TdlgBookEntry>(mode);
+    dialog->Entry = entry;
+    dialog->BookEntries = &entries;
+    dialog->BankAccounts = &bankAccounts;
+    dialog->HostWidth = 800;
+    dialog->HostHeight = 600;
+    dialog->show();
+    QCoreApplication::processEvents();
+    return dialog;
+}
 
 class TBookEntryTest : public TAgendaTest {
 protected:
@@ -168,13 +187,7 @@ protected:
     }
 
     // Rows of a select, the columns joined by "|".
-    static QStringList Rows(const QString &sql)
-    {
-        return QueryRows(sql, [](TSqlQuery &q, int i) {
-            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
-                                                            : q.Value(i).toString();
-        });
-    }
+    static QStringList Rows(const QString &sql) { return QueryAmountRows(sql); }
 
     // The form of the record, as the dialog opens it.
     TBookEntryForm FormOf(const TBookEntryRec &entry) { return BookEntryFormOf(entry, Lists, BankAccounts, Entries); }

@@ -108,13 +108,7 @@ protected:
         return true;
     }
 
-    static QStringList Rows(const QString &sql)
-    {
-        return QueryRows(sql, [](TSqlQuery &q, int i) {
-            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
-                                                            : q.Value(i).toString();
-        });
-    }
+    static QStringList Rows(const QString &sql) { return QueryAmountRows(sql); }
     static QStringList Splits()
     {
         return Rows(QStringLiteral("select BookEntryId, ServiceId, Payment from DServicePayments "

@@ -3,6 +3,7 @@
 // and by the bulk advance payments; opening a database forgets it.
 
 #include "JournalTabFixture.h"
+#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
@@ -12,6 +13,7 @@
 #include "services/AdvancePaymentsWizz.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/UserInput.h"
@@ -111,6 +113,18 @@ std::string ModeName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info
 INSTANTIATE_TEST_SUITE_P(Modes, NewEntryDate,
                          ::testing::Values(TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry),
                          ModeName);
+
+TEST_P(NewEntryDate, AYearOpenedBeforeItBeginsProposesItsFirstDay)
+{
+    // The file of 2027 opened on 16 December 2026 (a transition made early).
+    const TFixedToday today(EncodeDate(2026, 12, 16));
+    const TOpenedYear year(2027);
+    EXPECT_EQ(ProposedEntryDate(), EncodeDate(2027, 1, 1));
+    // A date saved in the year before.
+    LastBookEntryDate = EncodeDate(2026, 12, 10);
+    EXPECT_EQ(ProposedEntryDate(), EncodeDate(2027, 1, 1));
+    EXPECT_EQ(ProposedWizardDate(), EncodeDate(2027, 1, 1));
+}
 
 TEST_P(NewEntryDate, TheNextEntryAndTheAdvancePaymentsProposeTheDateSavedLast)
 {

@@ -228,13 +228,7 @@ protected:
                 shown << QStringLiteral("%1:%2").arg(column).arg(Tab->vst->Text(row, column).trimmed());
         return shown;
     }
-    static QStringList Rows(const QString &sql)
-    {
-        return QueryRows(sql, [](TSqlQuery &q, int i) {
-            return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
-                                                            : q.Value(i).toString();
-        });
-    }
+    static QStringList Rows(const QString &sql) { return QueryAmountRows(sql); }
     static QStringList MenuTexts(QMenu *menu)
     {
         QStringList texts;

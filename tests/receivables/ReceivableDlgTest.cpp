@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -89,6 +90,22 @@ protected:
             row->btnOK->click();
         });
         breakdown.actnEditPayment->trigger();
+    }
+    // Makes the receivable Novák's statement receivable and edits its
+    // breakdown in the dialog "..." opens.
+    void EditStatementBreakdown(TdlgReceivable &d, const std::function<void(TdlgReceivablePayments &)> &edit)
+    {
+        ChooseItem(d.cboxOwner, Novak.OwnerId);
+        if (Double())
+            ChooseItem(d.cboxPurpose, KStatementPurposeId);
+        else
+            ChooseItem(d.cboxService, KStatementServiceId);
+        OnNextModal([&](QDialog *dialog) {
+            auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
+            ASSERT_NE(breakdown, nullptr);
+            edit(*breakdown);
+        });
+        d.btnBreakdown->click();
     }
     void ChooseOrdinaryItem(TdlgReceivable &d)
     {
@@ -306,26 +323,60 @@ TEST_P(ReceivableDialog, EveryAmountEditTakesNoMoreDecimalsThanItStores)
     // A statement receivable's breakdown: its total is the sum of its rows,
     // and the receivable is saved with it.
     d = Open(NewRecord());
-    ChooseItem(d->cboxOwner, Novak.OwnerId);
-    if (Double())
-        ChooseItem(d->cboxPurpose, KStatementPurposeId);
-    else
-        ChooseItem(d->cboxService, KStatementServiceId);
-    OnNextModal([&](QDialog *dialog) {
-        auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
-        ASSERT_NE(breakdown, nullptr);
-        EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("12,34"));
-        EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-2,345"));
-        const auto amountOf = [&](TTreeNode node) { return breakdown->vst->Text(node, 1).trimmed(); };
-        EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkReceivablePayment, Fund.ServiceId)), QStringLiteral("-2,34"));
-        EXPECT_EQ(amountOf(breakdown->vst->FindNode(nkTotal, -1)), QStringLiteral("10,00"));
-        breakdown->btnOK->click();
+    EditStatementBreakdown(*d, [&](TdlgReceivablePayments &breakdown) {
+        EditBreakdownRow(breakdown, Heat.ServiceId, QStringLiteral("12,34"));
+        EditBreakdownRow(breakdown, Fund.ServiceId, QStringLiteral("-2,345"));
+        const auto amountOf = [&](TTreeNode node) { return breakdown.vst->Text(node, 1).trimmed(); };
+        EXPECT_EQ(amountOf(breakdown.vst->FindNode(nkReceivablePayment, Fund.ServiceId)), QStringLiteral("-2,34"));
+        EXPECT_EQ(amountOf(breakdown.vst->FindNode(nkTotal, -1)), QStringLiteral("10,00"));
+        breakdown.btnOK->click();
     });
-    d->btnBreakdown->click();
     EXPECT_EQ(d->edPayment->text(), QStringLiteral("10,00"));
     d->btnOK->click();
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|12.34;%2|-2.34").arg(Heat.ServiceId).arg(Fund.ServiceId));
+}
+
+TEST_P(ReceivableDialog, ARefusedPasteLeavesTheAmountAsItWasAndAnEmptyBoxIsNotTakenAsZero)
+{
+    DbSettings.IsFirstYear = true;
+    const QString reason = QStringLiteral("Číslo môže mať najviac 2 desatinné miesta.");
+    // The receivable's own amount keeps what it showed.
+    auto d = Open(NewRecord());
+    TypeText(d->edPayment, QStringLiteral("2,34"));
+    QToolTip::hideText();
+    PasteText(d->edPayment, QStringLiteral("7,891"));
+    EXPECT_EQ(d->edPayment->text(), QStringLiteral("2,34"));
+    EXPECT_EQ(ShownToolTip(), reason);
+    d.reset();
+
+    // A statement receivable's breakdown row stays empty, and OK does not take it as 0,00.
+    d = Open(NewRecord());
+    EditStatementBreakdown(*d, [&](TdlgReceivablePayments &breakdown) {
+        breakdown.vst->Select(breakdown.vst->FindNode(nkReceivablePayment, Heat.ServiceId));
+        OnNextModal([&](QDialog *small) {
+            auto *row = qobject_cast<TdlgReceivablePayment *>(small);
+            ASSERT_NE(row, nullptr);
+            QToolTip::hideText();
+            PasteText(row->edPayment, QStringLiteral("2,345"));
+            EXPECT_EQ(row->edPayment->text(), QString());
+            EXPECT_EQ(ShownToolTip(), reason);
+            Messages.clear();
+            row->btnOK->click();
+            EXPECT_TRUE(row->isVisible()) << "refused";
+            EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
+            EXPECT_TRUE(LastMessage().Text.contains(reason)) << LastMessage().Text.toStdString();
+            row->btnCancel->click();
+        });
+        breakdown.actnEditPayment->trigger();
+        EXPECT_EQ(breakdown.vst->Text(breakdown.vst->FindNode(nkReceivablePayment, Heat.ServiceId), 1).trimmed(),
+                  QString());
+        EditBreakdownRow(breakdown, Fund.ServiceId, QStringLiteral("7,50"));
+        breakdown.btnOK->click();
+    });
+    d->btnOK->click();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|7.5").arg(Fund.ServiceId)) << "no 0,00 of the heat";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,

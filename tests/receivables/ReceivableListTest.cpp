@@ -253,7 +253,7 @@ TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
 
 // The dates of a new receivable and of a copy: the last issue date saved
 // (else today), at most one year after the opened year (else YearStart),
-// due in 14 days, for the month before.
+// due in 14 days, for the month before; neither before the opened year.
 TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
 {
     const struct {
@@ -262,10 +262,12 @@ TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
     } cases[] = {
         {"today", NullDate, D(2011, 5, 10) + 0.625, D(2011, 5, 10), D(2011, 5, 24), D(2011, 4, 1)},
         {"month end", D(2011, 3, 31), D(2011, 5, 10), D(2011, 3, 31), D(2011, 4, 14), D(2011, 2, 1)},
-        {"January", D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5), D(2011, 1, 19), D(2010, 12, 1)},
+        {"January: the month in the year", D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5), D(2011, 1, 19), D(2011, 1, 1)},
         {"due next year", D(2011, 12, 20), D(2011, 5, 10), D(2011, 12, 20), D(2012, 1, 3), D(2011, 11, 1)},
         {"the latest kept", D(2012, 12, 31), D(2011, 5, 10), D(2012, 12, 31), D(2013, 1, 14), D(2012, 11, 1)},
-        {"later: the year start", NullDate, D(2013, 1, 1), D(2011, 1, 1), D(2011, 1, 15), D(2010, 12, 1)},
+        {"later: the year start", NullDate, D(2013, 1, 1), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
+        {"before the year: its start", NullDate, D(2010, 12, 16), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
+        {"saved last before the year", D(2010, 12, 10), D(2011, 5, 10), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
     };
     TReceivableRec source = OwnerReceivable(110007, D(2011, 2, 1), 55, true);
     source.ReceivableId = 41, source.ReminderId = 3, source.PaidAmount = 20, source.ToPeriod = D(2010, 12, 31);

@@ -5,9 +5,11 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/base/Calendar.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/CurrencyColors.h"
+#include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
 #include "core/ui/TabDialog.h"
@@ -554,6 +556,26 @@ TEST_P(ReceivablesTab, AResizedListGivesItsFreeWidthToPartnerAndDescription)
         EXPECT_EQ(header->sectionSize(partner), (free * 40 + 50) / 100);
         EXPECT_EQ(header->sectionSize(partner) + header->sectionSize(description), free);
     }
+}
+
+TEST_P(ReceivablesTab, AYearOpenedBeforeItBeginsProposesItsFirstDay)
+{
+    // The file of 2027 opened on 16 December 2026 (a transition made early).
+    const TFixedToday today(D(2026, 12, 16));
+    const TOpenedYear year(2027);
+    LastInvoiceDate = NullDate;
+    Tab.reset(NewReceivablesTab(Kind->Mode));
+    Tab->show();
+    Tab->Activate();
+    OnNextModal([](QDialog *shown) {
+        auto *d = qobject_cast<TdlgReceivable *>(shown);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->dtIssueDate->Date(), D(2027, 1, 1));
+        EXPECT_EQ(d->edVoucherNr->text(), QStringLiteral("VF27-01"));
+        EXPECT_EQ(StartOfMonth(d->dtFrom->Date()), D(2027, 1, 1)) << "the period lies in the year too";
+        d->btnCancel->click();
+    });
+    NewAction()->trigger();
 }
 
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)

@@ -4,6 +4,7 @@
 #include "MassReadingFixture.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "tests/support/OpenedYearScope.h"
 
 namespace {
 
@@ -159,9 +160,11 @@ TEST_F(MassReadingRules, ThePreviousMassReadingStartsTheNextOnesLines)
 
 TEST(MassReadingDates, ANewMassReadingIsDatedTheEndOfLastMonthWithinThePickersReach)
 {
+    const TOpenedYear year(2011);
     EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 7, 14), EncodeDate(2012, 12, 28)), EncodeDate(2011, 6, 30));
     EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 3, 31), EncodeDate(2012, 12, 28)), EncodeDate(2011, 2, 28));
-    EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 1, 5), NullDate), EncodeDate(2010, 12, 31));
+    // In January the end of last month lies in the closed year: the year's first month instead.
+    EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 1, 5), NullDate), EncodeDate(2011, 1, 1));
 }
 
 TEST(MassReadingTexts, RowsAndKindsOfReadings)

@@ -4,12 +4,14 @@
 // each step.
 
 #include "MassReadingFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
 #include "statements/ConsumptionsPnl.h"
 #include "statements/MassReadings.h"
 #include "statements/MeasurementDlg.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/OpenedYearScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,6 +173,19 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     EXPECT_FALSE(StoredAt(FlatMeter.MeasureId, TabJune()));
     EXPECT_FALSE(StoredAt(GarageMeter.MeasureId, TabJune()));
     EXPECT_EQ(Tab->vst->FindNode(nkMassReading, june.MassReadingId), NoNode);
+}
+
+TEST_F(MassReadingsTab, AYearOpenedBeforeItBeginsProposesItsFirstMonth)
+{
+    // The file of 2027 opened on 16 December 2026 (a transition made early):
+    // not "ku koncu 11/2026", a month of the closed year.
+    const TFixedToday today(EncodeDate(2026, 12, 16));
+    const TOpenedYear year(2027);
+    Open();
+    Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
+    Tab->actnNew->trigger();
+    EXPECT_EQ(Tab->MassReading.ReadingDate, EncodeDate(2027, 1, 31));
+    EXPECT_EQ(Tab->dtReadingDate->text(), QStringLiteral("ku koncu 01 / 2027"));
 }
 
 TEST_F(MassReadingsTab, TheMassReadingOfLastYearsEndIsNotDeleted)

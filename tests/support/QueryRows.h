@@ -24,3 +24,13 @@ template <class TCell> QStringList QueryRows(const QString &sql, TCell &&cell)
     tx.Commit();
     return rows;
 }
+
+// The rows with the floating-point cells (amounts) written with 2 decimals
+// and every other cell as its text.
+inline QStringList QueryAmountRows(const QString &sql)
+{
+    return QueryRows(sql, [](TSqlQuery &q, int i) {
+        return q.Value(i).typeId() == QMetaType::Double ? QString::number(q.Value(i).toDouble(), 'f', 2)
+                                                        : q.Value(i).toString();
+    });
+}

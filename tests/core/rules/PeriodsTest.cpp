@@ -142,6 +142,23 @@ TEST(Calendar, WeeksAndBounds)
     EXPECT_EQ(LimitDateToYearEnd(D(2030, 1, 1), today), today);
 }
 
+TEST(Calendar, ProposedDatesLieInTheOpenedYear)
+{
+    // The file of 2027 opened on 16 December 2026 (a transition made early).
+    TOpenedYear year(2027);
+    const TFixedToday fixed(D(2026, 12, 16));
+    const TDateTime today = TodayDate();
+    EXPECT_EQ(today, D(2026, 12, 16));
+    const TDateTime max = D(2028, 12, 31);
+    EXPECT_EQ(NotBeforeOpenedYear(today), D(2027, 1, 1));
+    EXPECT_EQ(NotBeforeOpenedYear(D(2027, 5, 3)), D(2027, 5, 3));
+    EXPECT_EQ(NotBeforeOpenedYear(NullDate), NullDate);
+    EXPECT_EQ(LimitDateToYearStart(max, today), D(2027, 1, 1));
+    EXPECT_EQ(LimitDateToYearStart(NullDate, StartOfYear(today)), D(2027, 1, 1));
+    EXPECT_EQ(LimitDateToYearEnd(max, StartOfMonth(today) - 1), D(2027, 1, 1)) << "the end of last month";
+    EXPECT_EQ(ClampToOpenedYear(today), D(2027, 1, 1));
+}
+
 TEST(FileNameYears, SuffixesAndExtensions)
 {
     EXPECT_EQ(YearSuffix(2009, QStringLiteral(".d")), QStringLiteral(".d09"));

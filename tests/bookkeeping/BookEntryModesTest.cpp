@@ -1,0 +1,253 @@
+// The book entry dialog of both bookkeeping modes as a user drives it: a
+// paste its amount refuses, and the payment of an owner's ordinary
+// receivable, whose open amount it proposes and whose service, when no
+// purpose of the entry is linked to it, it names for "Účtovné položky".
+
+#include "bookkeeping/bookentry/BookEntryDlg.h"
+#include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/ui/EditAlign.h"
+#include "core/ui/InputLimit.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/tables/BankAccounts.h"
+#include "db/tables/BookEntries.h"
+#include "db/tables/Liabilities.h"
+#include "db/tables/Purposes.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Services.h"
+#include "tests/bookkeeping/BookEntryFixture.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/PurposeRows.h"
+#include "tests/support/QueryRows.h"
+#include "tests/support/ReceivableRows.h"
+#include "tests/support/ServiceRows.h"
+#include "tests/support/SmallHouse.h"
+#include "tests/support/UserInput.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class BookEntryOfMode : public TAgendaTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return GetParam(); }
+    bool Single() const { return GetParam() == TTestDatabase::Schema::SingleEntry; }
+    TBookkeeping Mode() const { return Single() ? TBookkeeping::SingleEntry : TBookkeeping::DoubleEntry; }
+    QString Table(const char *name) const { return (Single() ? QString() : QStringLiteral("D")) + QLatin1String(name); }
+
+    std::unique_ptr<TSmallHouse> House;
+    TSmallHouse::TOwners Owners;
+    TServiceRec Heating, Fund;
+    int32_t HeatingExpense = -1;
+    std::vector<TBankAccountRec> BankAccounts;
+    std::vector<TBookEntryRec> Entries;
+    std::unique_ptr<TdlgBookEntry> Dialog;
+
+    void SetUp() override
+    {
+        TAgendaTest::SetUp();
+        DbSettings.IsFirstYear = false;
+        House = std::make_unique<TSmallHouse>();
+        Owners = House->AddOwners();
+        Heating = AService(1, QStringLiteral("Teplo"), 1);
+        Fund = AService(2, QStringLiteral("Fond opráv"), 1);
+        CashPurpose(QStringLiteral("Platby za teplo"), Heating.ServiceId);
+        HeatingExpense = CashPurpose(QStringLiteral("Teplo"), Heating.ServiceId, false);
+    }
+    void TearDown() override
+    {
+        Dialog.reset();
+        DbSettings.IsFirstYear = true;
+        LastBookEntryDate = NullDate;
+        TAgendaTest::TearDown();
+    }
+
+    // A purpose of cash receipts (or payments) linked to the whole service.
+    int32_t CashPurpose(const QString &name, int32_t serviceId, bool income = true) const
+    {
+        if (!Single())
+            return ADPurpose(income ? 3 : 4, name, {serviceId}).PurposeId;
+        TPurposeRec p;
+        p.PurposeId = -1;
+        p.AccountGroupId = income ? 6 : 10; // an income or an expense group
+        p.Name = name;
+        p.ServiceGroupId = -1;
+        p.Sequence = 1;
+        TCommitted tx;
+        InsertPurpose(tx, p);
+        TPurposeServiceRec link{-1, p.PurposeId, serviceId, NullId};
+        InsertPurposeService(tx, link);
+        return p.PurposeId;
+    }
+
+    // An owner's ordinary receivable of the service, partly paid by a cash receipt.
+    TReceivableRec AddOwnersReceivable(int32_t serviceId, double payment, double paid)
+    {
+        TReceivableRec r = AnOwnersReceivable(Mode(), Owners.Flat.OwnerId, 110001, QStringLiteral("VF11-01"),
+                                              EncodeDate(2011, 2, 10), EncodeDate(2011, 2, 24), payment);
+        r.Description = QStringLiteral("Príspevok do fondu opráv");
+        {
+            TCommitted tx;
+            InsertReceivableOfMode(tx, Mode(), r);
+            InsertReceivablePayment(tx, {r.ReceivableId, serviceId, payment});
+        }
+        r.PaidAmount = paid; // as the receivables tab computes it for the picker
+        return r;
+    }
+
+    // A new cash receipt (or payment) in the dialog of the mode, as the journal opens it.
+    TdlgBookEntry &OpenCashReceipt(bool income = true)
+    {
+        if (Single()) {
+            GetBankAccounts(&BankAccounts);
+            GetBookEntries(&Entries);
+        } else {
+            GetDBankAccounts(&BankAccounts);
+            GetDBookEntries(&Entries);
+        }
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.VoucherTypeId = Single() ? 0 : income ? 3 : 4;
+        e.BankAccountId = 0;
+        e.IsIncome = income;
+        e.EntryDate = EncodeDate(2011, 3, 15);
+        e.FromPeriod = EncodeDate(2011, 3, 1);
+        e.ToPeriod = NullDate;
+        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = NullAmount;
+        Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), e, Entries, BankAccounts);
+        return *Dialog;
+    }
+
+    // A partner's liability of the service, partly paid.
+    TLiabilityRec AddLiability(int32_t serviceId, double payment, double paid) const
+    {
+        TLiabilityRec l;
+        l.LiabilityId = -1;
+        l.VoucherTypeId = Single() ? 0 : 7;
+        l.PartnerId = -1;
+        l.InvoiceNr = QStringLiteral("2011/0042");
+        l.VoucherNr = 110001;
+        l.IssueDate = EncodeDate(2011, 2, 10);
+        l.MaturityDate = EncodeDate(2011, 2, 24);
+        l.PurposeId = Single() ? 0 : NullId;
+        l.ServiceId = serviceId;
+        l.FromPeriod = EncodeDate(2011, 2, 1);
+        l.ToPeriod = NullDate;
+        l.Payment = payment;
+        l.Amount = NullAmount;
+        l.Description = QStringLiteral("Oprava strechy");
+        {
+            TCommitted tx;
+            if (Single())
+                InsertLiability(tx, l);
+            else
+                InsertDLiability(tx, l);
+        }
+        l.PaidAmount = paid;
+        return l;
+    }
+
+    // "Pohľadávky..." pressed and the receivable chosen in the picker.
+    void PickReceivable(TdlgBookEntry &dlg, const TReceivableRec &receivable)
+    {
+        const TReceivablePicker previous =
+            SetReceivablePicker([&](QWidget *, TBookkeeping, int32_t, int, int, TReceivableRec &chosen) {
+                chosen = receivable;
+                return TPickResult::Chosen;
+            });
+        dlg.btnLiabOrReceiv->click();
+        SetReceivablePicker(previous);
+    }
+
+    QStringList Stored() const
+    {
+        return QueryAmountRows(
+            QStringLiteral("select PurposeId, ReceivableId, OwnerId, Payment from %1").arg(Table("BookEntries")));
+    }
+};
+
+std::string BookEntryModeName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
+{
+    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Modes, BookEntryOfMode,
+                         ::testing::Values(TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry),
+                         BookEntryModeName);
+
+TEST_P(BookEntryOfMode, ARefusedPasteKeepsTheAmountAndTellsWhyAtIt)
+{
+    TdlgBookEntry &dlg = OpenCashReceipt();
+    TypeText(dlg.edPayment, QStringLiteral("2,34"));
+    QToolTip::hideText();
+    PasteText(dlg.edPayment, QStringLiteral("7,891"));
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("2,34"));
+    EXPECT_EQ(ShownToolTip(), QStringLiteral("Číslo môže mať najviac 2 desatinné miesta."));
+    PasteText(dlg.edPayment, QStringLiteral("7,89"));
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("7,89"));
+}
+
+TEST_P(BookEntryOfMode, PayingAnOwnersOrdinaryReceivableProposesWhatIsLeftAndNamesTheItemToLink)
+{
+    const TReceivableRec receivable = AddOwnersReceivable(Fund.ServiceId, 80, 30);
+
+    // No purpose of cash receipts is linked to the fund: the dialog says which to link.
+    TdlgBookEntry &dlg = OpenCashReceipt();
+    PickReceivable(dlg, receivable);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("50,00")) << "what is left unpaid";
+    EXPECT_EQ(dlg.cboxPurpose->count(), 0);
+    const QString hint = QStringLiteral("K službe „Fond opráv“ nie je priradená žiadna účtovná položka príjmu.   \n\n"
+                                        "V „Účtovné položky“ zaškrtnite službu „Fond opráv“ pri účtovnej položke, na "
+                                        "ktorú sa má úhrada zaúčtovať, a potom pohľadávku vyberte znova.");
+    EXPECT_EQ(LastMessage().Text, hint);
+    Messages.clear();
+    dlg.btnOK->click();
+    EXPECT_TRUE(dlg.isVisible()) << "nothing to book it to";
+    EXPECT_TRUE(LastMessage().Text.contains(hint)) << LastMessage().Text.toStdString();
+    EXPECT_EQ(Stored(), QStringList());
+    dlg.reject();
+
+    // The purpose linked: picked again, it is chosen and the payment booked.
+    const int32_t fundIncome = CashPurpose(QStringLiteral("Príspevky do fondu"), Fund.ServiceId);
+    Messages.clear();
+    TdlgBookEntry &again = OpenCashReceipt();
+    PickReceivable(again, receivable);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(again.cboxPurpose->currentData().toInt(), fundIncome);
+    EXPECT_EQ(again.cboxService->currentText(), QStringLiteral("Fond opráv"));
+    EXPECT_EQ(again.edPayment->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(again.edDescription->text().isEmpty(), false);
+    again.btnOK->click();
+    ASSERT_EQ(again.result(), QDialog::Accepted) << LastMessage().Text.toStdString();
+    EXPECT_EQ(
+        Stored(),
+        QStringList(
+            QStringLiteral("%1|%2|%3|50.00").arg(fundIncome).arg(receivable.ReceivableId).arg(Owners.Flat.OwnerId)));
+}
+
+TEST_P(BookEntryOfMode, PayingALiabilityProposesWhatIsLeftAndNamesTheItemToLink)
+{
+    const TLiabilityRec liability = AddLiability(Fund.ServiceId, 120, 20);
+    TdlgBookEntry &dlg = OpenCashReceipt(false);
+    ChooseItem(dlg.cboxPurpose, HeatingExpense); // not a transfer, which pays no document
+    const TLiabilityPicker previous =
+        SetLiabilityPicker([&](QWidget *, TBookkeeping, int32_t, int, int, TLiabilityRec &chosen) {
+            chosen = liability;
+            return TPickResult::Chosen;
+        });
+    dlg.btnLiabOrReceiv->click();
+    SetLiabilityPicker(previous);
+    EXPECT_EQ(dlg.edPayment->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(dlg.cboxPurpose->count(), 0);
+    EXPECT_EQ(LastMessage().Text,
+              QStringLiteral("K službe „Fond opráv“ nie je priradená žiadna účtovná položka výdavku.   \n\n"
+                             "V „Účtovné položky“ zaškrtnite službu „Fond opráv“ pri účtovnej položke, na ktorú sa "
+                             "má úhrada zaúčtovať, a potom záväzok vyberte znova."));
+}
