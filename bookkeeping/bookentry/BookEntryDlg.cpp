@@ -654,26 +654,29 @@ void TdlgBookEntry::btnLiabOrReceivClick()
         GetPartners(&FLists.Partners);
         choices = LinkLiability(FForm, FLists, FMode, result == TPickResult::Chosen ? &picked : nullptr);
     }
-    FillPurposes(choices.Purposes, FForm.PurposeId, false);
-    FillServices(choices.Services, FForm.ServiceId);
+    // What the link put into the form: filling the combos reads the form
+    // again from the controls, which still show the values before the link.
+    const TBookEntryForm linked = FForm;
+    FillPurposes(choices.Purposes, linked.PurposeId, false);
+    FillServices(choices.Services, linked.ServiceId);
     {
         const QSignalBlocker block(cboxOwner);
-        if (FForm.OwnerId >= 0)
-            ComboSelectId(cboxOwner, FForm.OwnerId, false);
+        if (linked.OwnerId >= 0)
+            ComboSelectId(cboxOwner, linked.OwnerId, false);
     }
     RefreshServices();
-    if (FForm.LinkedId >= 0) {
+    if (linked.LinkedId >= 0) {
         {
             const QSignalBlocker blockFrom(dtFromPeriod), blockTo(dtToPeriod);
-            dtFromPeriod->SetDate(FForm.FromPeriod);
-            chkbxToPeriod->setChecked(FForm.ToPeriodTicked);
-            dtToPeriod->SetDate(FForm.ToPeriod);
+            dtFromPeriod->SetDate(linked.FromPeriod);
+            chkbxToPeriod->setChecked(linked.ToPeriodTicked);
+            dtToPeriod->SetDate(linked.ToPeriod);
         }
         UpdateToPeriod();
-        ShowLimitedText(edPayment, FForm.PaymentText);
+        ShowLimitedText(edPayment, linked.PaymentText);
         if (Entry.IsIncome)
             SplitPayment(true);
-        ShowLimitedText(edDescription, FForm.Description);
+        ShowLimitedText(edDescription, linked.Description);
         DescriptionTyped = true;
     }
     FillPartners();
