@@ -654,7 +654,8 @@ void TdlgBookEntry::btnLiabOrReceivClick()
         GetPartners(&FLists.Partners);
         choices = LinkLiability(FForm, FLists, FMode, result == TPickResult::Chosen ? &picked : nullptr);
     }
-    // What the link proposes; the refreshes below read the controls into FForm.
+    // What the link put into the form: filling the combos reads the form
+    // again from the controls, which still show the values before the link.
     const TBookEntryForm linked = FForm;
     FillPurposes(choices.Purposes, linked.PurposeId, false);
     FillServices(choices.Services, linked.ServiceId);

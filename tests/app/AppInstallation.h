@@ -1,14 +1,15 @@
 #pragma once
-// An installation of the program in a temporary folder with one new
-// database in its Data folder, opened as the recent file; prepare changes
-// the new file (connected) before the program starts. Makes dmDBGlobal when
-// there is none.
+// An installation of the program in a temporary folder with one database
+// in its Data folder, opened as the recent file: a new one that prepare
+// changes (connected) before the program starts, or a copy of a test's
+// database file (not connected). Makes dmDBGlobal when there is none.
 
 #include "core/state/Installation.h"
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
 #include <functional>
@@ -20,11 +21,7 @@ public:
     TAppInstallation(const QString &fileName, const std::function<void(TdmDBGlobal &)> &prepare)
         : Installation(FDir.path())
     {
-        if (dmDBGlobal == nullptr) {
-            FOwnedDm = std::make_unique<TdmDBGlobal>();
-            dmDBGlobal = FOwnedDm.get();
-        }
-        QDir().mkpath(Installation.DataDir());
+        MakeFolders(fileName);
         MakeNewDatabase(Installation.DataDir() + fileName, TBookkeeping::SingleEntry);
         TdmDBGlobal dm;
         dm.SetDatabaseName(Installation.DataDir() + fileName);
@@ -32,8 +29,12 @@ public:
             throw std::runtime_error(dm.LastConnectError().toStdString());
         prepare(dm);
         dm.Disconnect();
-        std::ofstream(Installation.IniPath().toStdString())
-            << "[Settings]\nRecentFile=" << fileName.toStdString() << "\n";
+    }
+    TAppInstallation(const QString &fileName, const QString &sourceFile) : Installation(FDir.path())
+    {
+        MakeFolders(fileName);
+        if (!QFile::copy(sourceFile, Installation.DataDir() + fileName))
+            throw std::runtime_error("the database file could not be copied");
     }
 
     ~TAppInstallation()
@@ -46,6 +47,17 @@ public:
 
 private:
     QTemporaryDir FDir; // made before the installation that lies in it
+
+    void MakeFolders(const QString &fileName)
+    {
+        if (dmDBGlobal == nullptr) {
+            FOwnedDm = std::make_unique<TdmDBGlobal>();
+            dmDBGlobal = FOwnedDm.get();
+        }
+        QDir().mkpath(Installation.DataDir());
+        std::ofstream(Installation.IniPath().toStdString())
+            << "[Settings]\nRecentFile=" << fileName.toStdString() << "\n";
+    }
 
 public:
     const TInstallation Installation;

@@ -18,6 +18,7 @@
 #include "statements/YearClosing.h"
 #include "statements/nextyear/NextYearTexts.h"
 #include "tests/app/AppInstallation.h"
+#include "tests/app/MainWindowSteps.h"
 #include "tests/support/AllRows.h"
 #include "tests/support/ModalDialog.h"
 
@@ -81,20 +82,11 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
     });
     const TInstallation &installation = app.Installation;
     TfrmMain window(installation, ProgramModules());
-    WireOpeningRoad(window);
-    window.Create(0);
-    window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), 20000);
-    ASSERT_TRUE(window.isVisible());
+    ASSERT_TRUE(StartMainWindow(window));
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("2011) - DATABÁZA JE UZAMKNUTÁ")))
         << window.windowTitle().toStdString();
-
-    window.SwitchModule(miStatements);
-    auto *panel = qobject_cast<TfrmStatementsPnl *>(window.Panel(miStatements));
-    ASSERT_NE(panel, nullptr);
-    TfrmYearClosing *tab = panel->frmYearClosing;
-    tab->Activate();
-    QTRY_VERIFY_WITH_TIMEOUT(tab->btnConvertYear->isEnabled(), 10000);
+    TfrmYearClosing *tab = ShowYearClosing(window);
+    ASSERT_NE(tab, nullptr);
     boxes.clear();
     OnNextModal([](QDialog *dialog) {
         auto *question = qobject_cast<TdlgNextYear *>(dialog);

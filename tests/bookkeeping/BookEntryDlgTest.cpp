@@ -222,6 +222,78 @@ TEST_F(BookEntryDialog, PickedStatementReceivable)
     EXPECT_EQ(Rows(QStringLiteral("select count(*) from ServicePayments")), QStringList(QStringLiteral("2")));
 }
 
+// A picked document brings its own period, open amount and text over what
+// the entry's date proposed, as the rules of the link give them, and OK
+// stores them.
+TEST_F(BookEntryDialog, APickedDocumentBringsItsPeriodAmountAndText)
+{
+    const TReceivableRec receivable = AddStatementReceivable(Owners.Flat.OwnerId, EncodeDate(2011, 2, 15),
+                                                             {{Heating.ServiceId, 30}, {Lift.ServiceId, 20}});
+    TLiabilityRec liability;
+    liability.LiabilityId = -1;
+    liability.PartnerId = Partner.PartnerId;
+    liability.InvoiceNr = QStringLiteral("F-77");
+    liability.VoucherNr = 110001;
+    liability.IssueDate = liability.MaturityDate = EncodeDate(2011, 3, 1);
+    liability.ServiceId = Lift.ServiceId;
+    liability.FromPeriod = EncodeDate(2011, 1, 1);
+    liability.ToPeriod = EncodeDate(2011, 2, 28);
+    liability.Payment = 80;
+    liability.Amount = NullAmount;
+    liability.Description = QStringLiteral("Oprava výťahu");
+    liability = Stored(InsertLiability, liability);
+    Reload();
+    const TReceivablePicker previousReceivable =
+        SetReceivablePicker([&](QWidget *, TBookkeeping, int32_t, int, int, TReceivableRec &chosen) {
+            chosen = receivable;
+            return TPickResult::Chosen;
+        });
+    const TLiabilityPicker previousLiability =
+        SetLiabilityPicker([&](QWidget *, TBookkeeping, int32_t, int, int, TLiabilityRec &chosen) {
+            chosen = liability;
+            return TPickResult::Chosen;
+        });
+    const struct {
+        const char *Name;
+        bool Income;
+        TDateTime From, To;
+        const char *Payment;
+    } cases[] = {{"a statement receivable", true, EncodeDate(2010, 1, 1), EncodeDate(2010, 12, 31), "50,00"},
+                 {"a liability", false, EncodeDate(2011, 1, 1), EncodeDate(2011, 2, 28), "80,00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBookEntryForm linked = FormOf(NewEntry(0, c.Income, EncodeDate(2011, 4, 12)));
+        if (c.Income)
+            LinkReceivable(linked, Lists, SingleEntryBookMode(), &receivable);
+        else
+            LinkLiability(linked, Lists, SingleEntryBookMode(), &liability);
+        TdlgBookEntry &dlg = Open(NewEntry(0, c.Income, EncodeDate(2011, 3, 10)));
+        dlg.dtEntryDate->SetDate(EncodeDate(2011, 4, 12));
+        if (!c.Income)
+            ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId); // not the transfer offered first
+        ASSERT_EQ(dlg.dtFromPeriod->Date(), EncodeDate(2011, 4, 1)) << "proposed by the date";
+        ASSERT_TRUE(dlg.btnLiabOrReceiv->isEnabled());
+        dlg.btnLiabOrReceiv->click();
+        EXPECT_EQ(dlg.dtFromPeriod->Date(), c.From);
+        EXPECT_TRUE(dlg.chkbxToPeriod->isChecked());
+        EXPECT_EQ(dlg.dtToPeriod->Date(), EncodeDate(YearOf(c.To), MonthOf(c.To), 28));
+        EXPECT_EQ(dlg.edPayment->text(), QString::fromUtf8(c.Payment));
+        EXPECT_EQ(dlg.edDescription->text(), linked.Description);
+        ASSERT_TRUE(PressOK());
+        EXPECT_EQ(
+            Rows(QStringLiteral("select FromPeriod, ToPeriod, Payment, Description from BookEntries "
+                                "where BookEntryId = %1")
+                     .arg(dlg.Entry.BookEntryId)),
+            QStringList(QStringLiteral("%1|%2|%3|%4")
+                            .arg(QDateFromDate(c.From).toString(Qt::ISODate), QDateFromDate(c.To).toString(Qt::ISODate),
+                                 QString::fromUtf8(c.Payment).replace(QLatin1Char(','), QLatin1Char('.')),
+                                 linked.Description)));
+        Reload();
+    }
+    SetReceivablePicker(previousReceivable);
+    SetLiabilityPicker(previousLiability);
+}
+
 TEST_F(BookEntryDialog, LongAmountSurvivesShowAndOK)
 {
     const TBookEntryRec stored =

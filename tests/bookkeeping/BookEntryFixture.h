@@ -18,6 +18,7 @@
 #include "db/tables/Purposes.h"
 #include "db/tables/Receivables.h"
 #include "db/tables/Services.h"
+#include "tests/bookkeeping/BookEntrySaving.h"
 #include "tests/support/AdvancePlanRows.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/QueryRows.h"
@@ -110,14 +111,7 @@ protected:
         return p;
     }
 
-    void Reload()
-    {
-        GetBankAccounts(&BankAccounts);
-        GetBookEntries(&Entries);
-        Lists = TBookEntryLists();
-        Lists.ReadCommon();
-        SingleEntryBookMode().ReadLists(Lists);
-    }
+    void Reload() { ReadBookEntryInputs(SingleEntryBookMode(), Lists, BankAccounts, Entries); }
 
     // A record as the journal hands a new entry of the book to the dialog.
     static TBookEntryRec NewEntry(int32_t bankAccountId, bool isIncome, TDateTime date)
@@ -195,19 +189,8 @@ protected:
     // Saves the form as OK does, in one unit of work; false when refused.
     bool Save(TBookEntryForm &form, TBookEntryRec *saved = nullptr)
     {
-        if (CheckBookEntry(form, Lists, true).Kind != TBookEntryCheck::Passed)
+        if (!SaveBookEntryForm(form, SingleEntryBookMode(), Lists, BankAccounts, Entries, saved))
             return false;
-        TBookEntryRec entry = EntryOfForm(form, Lists, CanEditContents(form.Stored));
-        const TServicePaymentList rows = SaveSplitRows(form, Lists, SingleEntryBookMode(), entry, Entries);
-        if (HasSplitWithoutService(rows))
-            return false;
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteBookEntry(tx, SingleEntryBookMode(), entry, rows, form.Stored, NeedsDifferenceEntry(form.Stored, entry),
-                       BankAccounts);
-        tx.Commit();
-        if (saved)
-            *saved = entry;
         Reload();
         return true;
     }

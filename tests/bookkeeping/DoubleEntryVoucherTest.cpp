@@ -15,6 +15,7 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/Services.h"
+#include "tests/bookkeeping/BookEntrySaving.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
@@ -67,14 +68,7 @@ protected:
         return -1;
     }
 
-    void Reload()
-    {
-        GetDBankAccounts(&BankAccounts);
-        GetDBookEntries(&Entries);
-        Lists = TBookEntryLists();
-        Lists.ReadCommon();
-        DoubleEntryBookMode().ReadLists(Lists);
-    }
+    void Reload() { ReadBookEntryInputs(DoubleEntryBookMode(), Lists, BankAccounts, Entries); }
 
     static TBookEntryRec NewVoucher(int32_t voucherTypeId, int32_t bankAccountId, bool isIncome)
     {
@@ -94,16 +88,8 @@ protected:
     // Saves the form as OK does; false when the checks refuse it.
     bool Save(TBookEntryForm &form, TBookEntryRec *saved = nullptr)
     {
-        if (CheckBookEntry(form, Lists, true).Kind != TBookEntryCheck::Passed)
+        if (!SaveBookEntryForm(form, DoubleEntryBookMode(), Lists, BankAccounts, Entries, saved))
             return false;
-        TBookEntryRec entry = EntryOfForm(form, Lists, CanEditContents(form.Stored));
-        const TServicePaymentList rows = SaveSplitRows(form, Lists, DoubleEntryBookMode(), entry, Entries);
-        TTransaction tx;
-        tx.StartTransaction();
-        WriteBookEntry(tx, DoubleEntryBookMode(), entry, rows, form.Stored, false, BankAccounts);
-        tx.Commit();
-        if (saved)
-            *saved = entry;
         Reload();
         return true;
     }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <string>
 
 class TNextYearTest : public TAllocationRunTest {
 protected:
@@ -126,3 +127,34 @@ private:
         Db->Exec(QStringLiteral("update ServiceGroups set InitialBalance = 500 where ServiceGroupId = 2"));
     }
 };
+
+// The fixture's year closed with its statements rounded to 1,00 and the
+// repair fund as the service of the cent differences: an arrear, an
+// overpayment and an ownership of part of the year, each with a difference
+// for the transition to carry as a statement receivable.
+class TNextYearStatementsTest : public TNextYearTest {
+protected:
+    void AddYearEntries() override
+    {
+        DbSettings.StatementRoundingPrecision = 100;
+        DbSettings.CostDiffServiceId = Fund.ServiceId;
+        Db->Dm().SetSysInteger(QStringLiteral("CostDiffServiceId"), Fund.ServiceId);
+    }
+    void TearDown() override
+    {
+        DbSettings.CostDiffServiceId = TDbSettings{}.CostDiffServiceId;
+        TNextYearTest::TearDown();
+    }
+};
+
+// A fixture of the next year in the bookkeeping mode of the test's parameter.
+template <class TFixture>
+class TInBothBooks : public TFixture, public ::testing::WithParamInterface<TTestDatabase::Schema> {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return this->GetParam(); }
+};
+
+inline std::string NextYearBookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
+{
+    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
+}

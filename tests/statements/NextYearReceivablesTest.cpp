@@ -127,27 +127,7 @@ TEST(StatementReceivableDates, TodayInTheNextYearOrItsFirstDayDueThirtyDaysLater
 
 namespace {
 
-// The fixture's year closed with statements rounded to 1,00.
-class TNextYearReceivablesTest : public TNextYearTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
-protected:
-    TTestDatabase::Schema DbSchema() const override { return GetParam(); }
-    void AddYearEntries() override
-    {
-        DbSettings.StatementRoundingPrecision = 100;
-        DbSettings.CostDiffServiceId = Fund.ServiceId;
-        Db->Dm().SetSysInteger(QStringLiteral("CostDiffServiceId"), Fund.ServiceId);
-    }
-    void TearDown() override
-    {
-        DbSettings.CostDiffServiceId = TDbSettings{}.CostDiffServiceId;
-        TNextYearTest::TearDown();
-    }
-};
-
-std::string NextYearReceivablesBookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
-{
-    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
-}
+using TNextYearReceivablesTest = TInBothBooks<TNextYearStatementsTest>;
 
 TReceivableList ReceivablesOfMode()
 {
@@ -163,7 +143,7 @@ TReceivableList ReceivablesOfMode()
 
 INSTANTIATE_TEST_SUITE_P(Books, TNextYearReceivablesTest,
                          ::testing::Values(TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry),
-                         NextYearReceivablesBookName);
+                         NextYearBookName);
 
 TEST_P(TNextYearReceivablesTest, EveryStatementWithADifferenceBecomesAReceivableAndNoResultOfTheYearIsCarried)
 {

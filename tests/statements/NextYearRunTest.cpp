@@ -18,15 +18,7 @@
 
 namespace {
 
-class TNextYearBooksTest : public TNextYearTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
-protected:
-    TTestDatabase::Schema DbSchema() const override { return GetParam(); }
-};
-
-std::string NextYearBookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
-{
-    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
-}
+using TNextYearBooksTest = TInBothBooks<TNextYearTest>;
 
 std::vector<TBankAccountRec> MoneyAccounts()
 {
