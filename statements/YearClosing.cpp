@@ -16,6 +16,7 @@
 #include "statements/nextyear/NextYearRun.h"
 #include "statements/nextyear/NextYearTexts.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -143,7 +144,7 @@ void TfrmYearClosing::ConvertYear()
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;
         next.Year = year + 1;
-        next.Extension.clear();
+        next.Extension = QLatin1Char('.') + QFileInfo(result.Path).suffix(); // "DOM.D12" as it was made
         OpenAnotherDatabase(next);
     }
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The transition to the next year: the database of the year after the
-// opened, closed one, made from it. The next year's file is made like the
-// upgrade's working copy: the opened database released (every connection to
-// its file closed), its file copied to a working file beside the target
-// (the temporary name that the start of the program deletes as a leftover),
-// the opening balances and the settings written to the working file in one
-// unit of work and read back, and the working file flushed and renamed to
-// the target with its folder flushed. Any failure deletes the working file;
+// opened, closed one, made from it. The next year's file is made on a
+// working copy as the upgrade makes its own (TWorkingCopy, db/WorkingCopy.h):
+// the opened database released, its file copied to a working file beside
+// the target under the temporary name that the start of the program deletes
+// as a leftover (TemporaryNameOf), the opening balances and the settings
+// written to the working file in one unit of work and read back, and the
+// working file flushed and renamed to the target with its folder flushed.
+// Any failure, an exception of any kind included, deletes the working file;
 // the closed database is never written to, and is connected again when it
 // was.
 
 #include "db/Bookkeeping.h"
+#include "platform/files/WholeFile.h"
 #include "statements/nextyear/NextYearTarget.h"
 
 #include <QString>
@@ -22,9 +24,11 @@ inline constexpr int KNextYearSteps = 4;
 struct TNextYearOptions {
     // Called as each step begins.
     std::function<void(TNextYearStep)> Step;
-    // How the closed file is copied to the working file (tests make it fail
-    // as a full disk does); QFile::copy when empty.
-    std::function<bool(const QString &source, const QString &target)> CopyFile;
+    // Called after each chunk of the copy of the closed file.
+    TCopyProgress CopyProgress;
+    // What the disk does to the copy once it is written (tests make it fail
+    // as a full disk does, tests/support/FullDisk.h).
+    TWriteFault CopyFault;
 };
 
 struct TNextYearResult {
