@@ -13,6 +13,7 @@
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearRun.h"
 #include "statements/nextyear/NextYearTexts.h"
 
@@ -140,7 +141,7 @@ void TfrmYearClosing::ConvertYear()
         ShowNotice(result.ErrorText, QString(), this);
         return;
     }
-    ShowInformation(NextYearDoneText(result.Path, year), QString(), this);
+    ShowInformation(NextYearDoneText(result.Path, year) + NextYearRoundingText(result.RoundingLines), QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;
         next.Year = year + 1;

@@ -7,6 +7,7 @@
 #include "db/WorkingCopy.h"
 #include "platform/files/DurableFile.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearSettings.h"
 #include "statements/nextyear/NextYearTarget.h"
 
@@ -88,6 +89,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
                 KNextYearUnchanged;
             return result;
         }
+        result.RoundingLines = NextYearRoundingLines(balances);
     } catch (const TDbError &error) {
         result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
         return result;

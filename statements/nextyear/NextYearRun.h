@@ -16,6 +16,7 @@
 #include "statements/nextyear/NextYearTarget.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 enum class TNextYearStep { Copy, Balances, Settings, Checks };
@@ -35,6 +36,9 @@ struct TNextYearResult {
     bool Done = false;
     QString Path;      // the next year's file
     QString ErrorText; // the Slovak message of a refusal or a failure
+    // From 2008 to 2009: where each rounding remainder of the conversion
+    // to euro went (NextYearRounding.h), for the information after the run.
+    QStringList RoundingLines;
 };
 
 // The next year's file that the transition of the opened database would
