@@ -162,9 +162,12 @@ int CopyFileFlushed(const QString &source, const QString &target, const TCopyPro
     if (!in.open(QIODevice::ReadOnly))
         return ErrorNumberOf(in);
     errno = 0;
-    int error = out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
-                    ? CopyChunks(in, out, progress)
-                    : ErrorNumberOf(out);
+    int error = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        !out.setPermissions(in.permissions()))
+        error = ErrorNumberOf(out);
+    else
+        error = CopyChunks(in, out, progress);
     out.close();
     if (error == 0 && fault)
         error = fault(target);

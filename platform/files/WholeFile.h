@@ -42,7 +42,8 @@ QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TW
 // A copy written under the name given and under no other (a library's copy,
 // QFile::copy, writes a temporary file of its own name first, which a kill
 // leaves behind): target is created or emptied, the source written into it
-// in chunks and flushed to the disk, and checked against the source's size.
+// in chunks and flushed to the disk, and checked against the source's size;
+// it gets the source's permissions.
 // A copy cut short leaves at most target, by the name its caller knows.
 using TCopyProgress = std::function<void(qint64 copied, qint64 total)>;
 // 0 when target is a whole copy of source, else the system's error number

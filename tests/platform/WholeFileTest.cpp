@@ -162,6 +162,8 @@ TEST_F(WholeFile, ACopyWritesNoFileButItsTarget)
     for (qsizetype i = 0; i < bytes.size(); i += 4096)
         bytes[i] = char(i / 4096);
     Put(source, bytes);
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(source, shared));
     const QStringList known = {QStringLiteral("Dom.d11"), QStringLiteral("Dom.d12.tmp")};
 
     std::atomic<bool> copying{true};
@@ -187,6 +189,8 @@ TEST_F(WholeFile, ACopyWritesNoFileButItsTarget)
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), bytes.size());
     EXPECT_TRUE(Read(target) == bytes);
+    const QFile::Permissions ofTheUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(target) & ~ofTheUser, shared) << "the source's, whatever the umask";
 }
 
 TEST_F(WholeFile, AFailedCopyLeavesNoFileAndTellsAFullDisk)
