@@ -35,7 +35,7 @@ void UpdateOfMode(TTransaction &tx, const TBankAccountRec &account, TBookkeeping
 }
 } // namespace
 
-const std::vector<std::pair<QString, int32_t>> &StatementCycles()
+const std::vector<std::pair<QString, int32_t>> &BankStatementCycles()
 {
     static const std::vector<std::pair<QString, int32_t>> cycles = {
         {QStringLiteral("Týždenne"), 7},    {QStringLiteral("Dvojtýždenne"), 14}, {QStringLiteral("Mesačne"), 30},
@@ -81,7 +81,7 @@ TCheckResult CheckBankAccount(TBankAccountRec &account, const TBankAccountTexts 
         return TRefusal{&TBankAccountRec::BankName, SEnterSomeValue};
     if (!IsNotBlank(account.City))
         return TRefusal{&TBankAccountRec::City, SEnterSomeValue};
-    const auto &cycles = StatementCycles();
+    const auto &cycles = BankStatementCycles();
     if (std::none_of(cycles.begin(), cycles.end(),
                      [&](const auto &cycle) { return cycle.second == account.Frequency; }))
         return TRefusal{&TBankAccountRec::Frequency, SEnterSomeValue};

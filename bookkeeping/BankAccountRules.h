@@ -15,7 +15,7 @@
 class TTransaction;
 
 // The statement cycles offered, in days, with their captions.
-const std::vector<std::pair<QString, int32_t>> &StatementCycles();
+const std::vector<std::pair<QString, int32_t>> &BankStatementCycles();
 
 // The accounts a register lists: the bank accounts (ids above 0), without
 // the cash desk, money in transit and the internal vouchers.

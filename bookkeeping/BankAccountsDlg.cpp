@@ -83,7 +83,7 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     grid.Place(lbCurrency, 5, 2);
     cboxFrequency = grid.Combo("cboxFrequency", QStringLiteral("Cyklus výpisov"), 6);
     lbFrequency = grid.LabelOf(cboxFrequency);
-    for (const auto &[caption, days] : StatementCycles())
+    for (const auto &[caption, days] : BankStatementCycles())
         ComboAddItem(cboxFrequency, caption, days);
     edAccountId = grid.Edit("edAccountId", QStringLiteral("Účet"), 7);
     lbAccountId = grid.LabelOf(edAccountId);

@@ -181,17 +181,23 @@ function(habitra_library name)
   file(APPEND ${HABITRA_LAYERS_FILE} "${name} ${folder} ${own}\n")
 endfunction()
 
-# habitra_layer_promises(SQL FOLDER WIDGETS FOLDER... ENGINES FOLDER...): what
-# the layer check holds beside the layers: SQL only in the SQL folder; no
-# include of the widget folders nor of Qt's widgets in an engine folder.
+# habitra_layer_promises(SQL FOLDER WIDGETS FOLDER... ENGINES FOLDER...
+# MODE FOLDER...): what the layer check holds beside the layers: SQL only in
+# the SQL folder; an engine folder includes no widget and nothing of a
+# feature folder (only what lies below the widgets and the engine folders);
+# the bookkeeping mode of the open database read only in the MODE folders
+# and by screens (tools/layercheck/LayerCheck.h tells each exactly).
 function(habitra_layer_promises)
-  cmake_parse_arguments(ARG "" "SQL" "WIDGETS;ENGINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SQL" "WIDGETS;ENGINES;MODE" ${ARGN})
   set(lines "@sql ${ARG_SQL}\n")
   foreach(folder ${ARG_WIDGETS})
     string(APPEND lines "@widgets ${folder}\n")
   endforeach()
   foreach(folder ${ARG_ENGINES})
     string(APPEND lines "@engine ${folder}\n")
+  endforeach()
+  foreach(folder ${ARG_MODE})
+    string(APPEND lines "@mode ${folder}\n")
   endforeach()
   get_target_property(qt_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
   foreach(dir ${qt_dirs})

@@ -282,6 +282,10 @@ void TdlgAdvancePaymentsWizz::btnOKClick()
             tx.Rollback();
             return;
         }
+        // As after an entry of the entry dialog: the next new entry starts
+        // from the date just booked.
+        const TDateTime date = input.EntryDate;
+        tx.AfterCommit([date] { LastBookEntryDate = date; });
         tx.Commit();
         FirstEntryId = result.EntryIds.front();
         accept();

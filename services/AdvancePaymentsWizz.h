@@ -37,7 +37,8 @@ public:
     // The first entry created; -1 until one is.
     int32_t FirstEntryId = -1;
 
-    // The ticked owners' count and the sum of their advances.
+    // The count of the entries the ticked owners give (an advance of 0 gives
+    // none) and the sum of their advances.
     TChosenTotals Totals() const;
     // What the controls ask for.
     TAdvancePaymentsWizzInput Input() const;

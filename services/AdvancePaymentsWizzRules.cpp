@@ -155,7 +155,8 @@ TChosenTotals SumChosen(const std::vector<double> &advances)
 {
     TChosenTotals totals;
     for (const double advance : advances) {
-        ++totals.Count;
+        if (!IsZeroAmount(advance))
+            ++totals.Count; // an advance of 0 is not booked
         if (advance == NullAmount || totals.Sum == NullAmount)
             totals.Sum = NullAmount;
         else

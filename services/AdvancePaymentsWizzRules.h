@@ -61,8 +61,9 @@ bool IsOwnershipOfPaidMonth(const TOwnerRec &owner, TDateTime month);
 double EstimatedAdvance(const TOwnerRec &owner, TDateTime month, TDateTime entryDate, const TFundOfAccount &fund,
                         const TAdvancePaymentsWizzLists &lists);
 
-// The chosen owners' count and the sum of their advances (NullAmount as
-// soon as one has none).
+// The count of the entries the chosen owners give (those whose advance is
+// not 0; one without a plan counts, as it waits for one) and the sum of
+// their advances (NullAmount as soon as one has none).
 struct TChosenTotals {
     int Count = 0;
     double Sum = 0;

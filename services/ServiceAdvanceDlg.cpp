@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/AmountParsing.h"
 #include "core/base/Currency.h"
+#include "core/base/FlagScope.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/YearCurrency.h"
@@ -167,11 +168,12 @@ void TdlgServiceAdvance::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    FGuard = true;
-    ShowTexts(ServiceAdvanceTexts(Line, FDate));
-    lbAmountUnit->setText(Line.MeasuringUnit);
-    lbAmountYearUnit->setText(Line.MeasuringUnit);
-    FGuard = false;
+    {
+        const TFlagScope guard(FGuard);
+        ShowTexts(ServiceAdvanceTexts(Line, FDate));
+        lbAmountUnit->setText(Line.MeasuringUnit);
+        lbAmountYearUnit->setText(Line.MeasuringUnit);
+    }
     UpdateCurrencyLabels();
     // The units and currencies came after the dialog took its size.
     layout()->activate();
@@ -185,11 +187,12 @@ void TdlgServiceAdvance::CtrlChange(TServiceAdvanceEdit changed)
 {
     if (FGuard)
         return;
-    FGuard = true;
-    TServiceAdvanceTexts texts = Texts();
-    RecomputeServiceAdvance(changed, Line.DecimalPlaces, FDate, texts);
-    ShowTexts(texts);
-    FGuard = false;
+    {
+        const TFlagScope guard(FGuard);
+        TServiceAdvanceTexts texts = Texts();
+        RecomputeServiceAdvance(changed, Line.DecimalPlaces, FDate, texts);
+        ShowTexts(texts);
+    }
     UpdateCurrencyLabels();
 }
 

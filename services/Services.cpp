@@ -258,10 +258,11 @@ void TfrmServices::ShowRecord()
     FForm.Show(input);
     rbtnAllocate->setChecked(input.IsAllocable);
     rbtnNotAllocate->setChecked(!input.IsAllocable);
-    FPercentageGuard = true;
-    udPercentage1->setValue(input.Percentage1);
-    udPercentage2->setValue(SecondPercentage(input.Percentage1));
-    FPercentageGuard = false;
+    {
+        const TFlagScope guard(FPercentageGuard);
+        udPercentage1->setValue(input.Percentage1);
+        udPercentage2->setValue(SecondPercentage(input.Percentage1));
+    }
     UpdateAllocationControls();
     ShowAllocPeriods(AllocPeriodListText(AllocPeriods));
 }
@@ -306,9 +307,10 @@ void TfrmServices::udPercentageChange(QSpinBox *moved, QSpinBox *other)
 {
     if (FPercentageGuard)
         return;
-    FPercentageGuard = true;
-    other->setValue(SecondPercentage(moved->value()));
-    FPercentageGuard = false;
+    {
+        const TFlagScope guard(FPercentageGuard);
+        other->setValue(SecondPercentage(moved->value()));
+    }
     const bool secondHadFocus = udPercentage2->hasFocus();
     UpdateAllocationControls();
     // The second share at 0 gives its focus on.

@@ -84,6 +84,7 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
         LayOutRunTab(this, QStringLiteral("lbCostAllocation"), AllocationProtocol, CostColumns(),
                      {btnSetup, btnReallocate, btnLock, btnYearClosing}, toolBar);
     lbCostAllocation = widgets.Title;
+    lbNote = widgets.Note;
     vst = widgets.Tree;
     pnlProtocol = widgets.Protocol;
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
@@ -134,6 +135,10 @@ void TfrmCostAllocations::Reload(int SelectId)
         }
     });
     vst->FullExpand();
+    lbNote->setText(QStringLiteral("Rozúčtovanie nákladov roku %1 ešte nie je vypočítané: vypočíta ho tlačidlo "
+                                   "„Aktualizovať“.")
+                        .arg(YearOf(YearStart)));
+    lbNote->setVisible(Costs.empty());
 }
 
 QString TfrmCostAllocations::CellText(const TNodeData &data, int column) const

@@ -21,6 +21,7 @@ public:
     explicit TfrmCostAllocations(QWidget *parent = nullptr);
 
     QLabel *lbCostAllocation;
+    QLabel *lbNote; // while no cost row is computed: how to compute them
     TTreeList *vst;
     TProtocolStatus *pnlProtocol;
     QPushButton *btnReallocate;

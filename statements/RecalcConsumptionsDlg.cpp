@@ -1,5 +1,6 @@
 #include "statements/RecalcConsumptionsDlg.h"
 
+#include "core/base/FlagScope.h"
 #include "core/base/MessageTexts.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ComboHelpers.h"
@@ -48,12 +49,11 @@ TdlgRecalcConsumptions::TdlgRecalcConsumptions(const QString &serviceName, QWidg
         connect(chkbxYear[n], &QCheckBox::toggled, this, [this] {
             if (FSyncing)
                 return;
-            FSyncing = true;
+            const TFlagScope syncing(FSyncing);
             bool all = true;
             for (QCheckBox *box : chkbxYear)
                 all = all && box->isChecked();
             chkbxAllYears->setChecked(all);
-            FSyncing = false;
         });
     }
     chkbxAllYears = new QCheckBox(QStringLiteral(" Všetky roky"), grpbxRecalc);
@@ -62,10 +62,9 @@ TdlgRecalcConsumptions::TdlgRecalcConsumptions(const QString &serviceName, QWidg
     connect(chkbxAllYears, &QCheckBox::toggled, this, [this](bool checked) {
         if (FSyncing)
             return;
-        FSyncing = true;
+        const TFlagScope syncing(FSyncing);
         for (QCheckBox *box : chkbxYear)
             box->setChecked(checked);
-        FSyncing = false;
     });
     connect(cboxCoeffType, &QComboBox::currentIndexChanged, this, [this] { cboxCoeffTypeChange(); });
 

@@ -13,8 +13,12 @@ TRunTabWidgets LayOutRunTab(TfrmTab *tab, const QString &titleName, int32_t cate
                             QWidget *toolBar)
 {
     QWidget *form = tab->pnlForm;
-    TRunTabWidgets widgets{new QLabel(form), new TTreeList(form), new TProtocolStatus(category, form)};
+    TRunTabWidgets widgets{new QLabel(form), new QLabel(form), new TTreeList(form),
+                           new TProtocolStatus(category, form)};
     widgets.Title->setObjectName(titleName);
+    widgets.Note->setObjectName(QStringLiteral("lbNote"));
+    widgets.Note->setWordWrap(true);
+    widgets.Note->hide();
     MakeBold(widgets.Title);
     TTreeList *tree = widgets.Tree;
     tree->setObjectName(QStringLiteral("vst"));
@@ -32,6 +36,7 @@ TRunTabWidgets LayOutRunTab(TfrmTab *tab, const QString &titleName, int32_t cate
     if (toolBar)
         layout->addWidget(toolBar);
     layout->addWidget(widgets.Title);
+    layout->addWidget(widgets.Note);
     layout->addWidget(tree, 1);
     layout->addLayout(commands);
     tab->pnlOkCancel->hide();

@@ -1,7 +1,8 @@
 #pragma once
 // The face of the statements' two run tabs (the cost allocation and the
 // year closing): a bold title, the read-only tree of service groups with
-// its two-line headers, and below them the state of the run protocol on the
+// its two-line headers (a note under the title while it has no rows), and
+// below them the state of the run protocol on the
 // left and the tab's buttons on the right; a tool bar, when given, above
 // the title. Nothing is edited there: OK and
 // Cancel stay hidden.
@@ -18,6 +19,7 @@ class TProtocolStatus;
 
 struct TRunTabWidgets {
     QLabel *Title;
+    QLabel *Note; // under the title, hidden: what the tab says while it has nothing to show
     TTreeList *Tree; // "vst", watched by the tab
     TProtocolStatus *Protocol;
 };

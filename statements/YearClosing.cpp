@@ -8,8 +8,10 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
+#include "db/DbError.h"
 #include "db/tables/Messages.h"
 #include "db/tables/Statements.h"
+#include "statements/NextYearDlg.h"
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
@@ -124,7 +126,15 @@ void TfrmYearClosing::ConvertYear()
         ShowNotice(target.Refusal, QString(), this);
         return;
     }
-    if (!AskYesNo(NextYearQuestion(target.Path, year), QString(), this))
+    TStatementReceivables receivables;
+    try {
+        receivables = ReadStatementReceivables(DbSettings.Bookkeeping(), year);
+    } catch (const TDbError &error) {
+        ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+        return;
+    }
+    TdlgNextYear question(target.Path, year, receivables, DefaultNextYearDates(QDate::currentDate(), year), this);
+    if (question.exec() != QDialog::Accepted)
         return;
     TNextYearResult result;
     {
@@ -133,6 +143,7 @@ void TfrmYearClosing::ConvertYear()
         pnlProtocol->StartProgress(KNextYearSteps);
         TNextYearOptions options;
         options.Step = [this](TNextYearStep) { pnlProtocol->StepProgress(); };
+        options.Dates = question.Dates();
         result = RunNextYear(DbSettings.Bookkeeping(), options);
         pnlProtocol->FinishProgress();
         pnlForm->setEnabled(true);
@@ -141,7 +152,9 @@ void TfrmYearClosing::ConvertYear()
         ShowNotice(result.ErrorText, QString(), this);
         return;
     }
-    ShowInformation(NextYearDoneText(result.Path, year) + NextYearRoundingText(result.RoundingLines), QString(), this);
+    ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
+                        NextYearRoundingText(result.RoundingLines),
+                    QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;
         next.Year = year + 1;

@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     TBenchDatabase db(TTestDatabase::Schema::DoubleEntry, KBenchYear);
     SetClosingAccounts(true);
     AddBenchYearFlats();
-    const TStatementSources sources = BenchYearSources();
+    const TStatutorySources sources = BenchYearSources();
 
     BestOfRounds(
         5, "ledger of the year", [] {},

@@ -1,14 +1,18 @@
 // The transition to the next year of the house of 1,000 flats (10
 // entrances of 100) with a year of entries: every owner's 12 monthly
 // advances, each split into three services, the repair fund with an
-// initial balance. The year is closed first (untimed); each round makes
+// initial balance, and every owner's statement with a difference (arrears
+// and overpayments in turn), which the transition carries as statement
+// receivables. The year is closed first (untimed); each round makes
 // the next year's file anew. Prints the milliseconds of each round.
 
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/base/Rounding.h"
 #include "core/state/DbSettings.h"
 #include "db/tables/BookEntries.h"
+#include "db/tables/Statements.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/nextyear/NextYearRun.h"
 
@@ -39,8 +43,17 @@ void AddBenchYear()
             for (int s = 0; s < 3; ++s)
                 InsertServicePayment(&tx, {e.BookEntryId, services[s], prices[s]});
         }
+        const double costs[3] = {prices[0] * 12 + 4.31, prices[1] * 12 - 9.17 * (owner.OwnerId % 3), prices[2] * 12};
+        TStatementRec statement;
+        statement.OwnerId = owner.OwnerId;
+        statement.Difference = -(costs[0] + costs[1] + costs[2] - 12 * (prices[0] + prices[1] + prices[2]));
+        statement.Difference = RoundAmount(0, statement.Difference);
+        InsertStatement(&tx, statement);
+        for (int s = 0; s < 3; ++s)
+            InsertServiceStatement(&tx, {statement.StatementId, services[s], prices[s] * 12, 0, costs[s]});
     });
     tx.Commit();
+    DbSettings.CostDiffServiceId = services[2];
 }
 
 } // namespace
@@ -60,7 +73,10 @@ int main(int argc, char **argv)
         3, "next year", [&] { QFile::remove(next); },
         [&] {
             const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
-            return result.Done ? QStringLiteral("%1 bytes").arg(QFile(result.Path).size()) : result.ErrorText;
+            return result.Done ? QStringLiteral("%1 bytes, %2 statement receivables")
+                                     .arg(QFile(result.Path).size())
+                                     .arg(result.StatementReceivables)
+                               : result.ErrorText;
         });
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/DoubleEntryBenchYear.h"
-#include "bookkeeping/statutory/StatementTables.h"
 #include "bookkeeping/statutory/StatutoryStatements.h"
+#include "bookkeeping/statutory/StatutoryTables.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/ClosingAccounts.h"
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     TBenchDatabase db(TTestDatabase::Schema::DoubleEntry, KBenchYear);
     SetClosingAccounts(true);
     AddBenchYearFlats();
-    const TStatementSources sources = BenchYearSources();
+    const TStatutorySources sources = BenchYearSources();
 
     BestOfRounds(
         5, "both statements", [] {},
@@ -78,9 +78,9 @@ int main(int argc, char **argv)
     BestOfRounds(
         3, "evaluations", [] {},
         [&] {
-            TLineList assets = StatementRows(TStatementTable::Assets08);
-            TLineList liabilities = StatementRows(TStatementTable::Liabilities08);
-            TLineList rows = StatementRows(TStatementTable::ProfitAndLoss08);
+            TLineList assets = StatutoryRows(TStatutoryTable::Assets08);
+            TLineList liabilities = StatutoryRows(TStatutoryTable::Liabilities08);
+            TLineList rows = StatutoryRows(TStatutoryTable::ProfitAndLoss08);
             EvaluateBalanceSheet(assets, liabilities, turnovers, true);
             EvaluateProfitAndLoss(rows, turnovers);
             return QStringLiteral("%1 rows").arg(assets.size() + liabilities.size() + rows.size());

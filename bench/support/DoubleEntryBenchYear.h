@@ -36,9 +36,9 @@ inline TAccountPlanRec BenchYearRule(int32_t purposeId, const char *name, int32_
 }
 
 // The chart, the posting rules, the bank account and the 20,000 vouchers.
-inline TStatementSources BenchYearSources()
+inline TStatutorySources BenchYearSources()
 {
-    TStatementSources s;
+    TStatutorySources s;
     s.Accounts = {
         BenchYearAccount(21000, 1, 500000),  BenchYearAccount(81000, 2, 100000),   BenchYearAccount(211000, 1, 2000),
         BenchYearAccount(221000, 1, 80000),  BenchYearAccount(315100, 1),          BenchYearAccount(315110, 1),

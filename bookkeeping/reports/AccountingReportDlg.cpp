@@ -2,7 +2,7 @@
 
 #include "bookkeeping/reports/AccountingReports.h"
 #include "bookkeeping/reports/StatutoryReports.h"
-#include "bookkeeping/statutory/StatementFormula.h"
+#include "bookkeeping/statutory/StatutoryFormula.h"
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
 #include "core/base/Periods.h"
@@ -68,7 +68,7 @@ bool IsStatutoryReport(TAccountingReport kind)
 }
 
 // The statement's rows, or none after a fault in their definition (told).
-TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementSources &sources,
+TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatutorySources &sources,
                                        const TDateRange &period, const QString &periodText, QWidget *parent)
 {
     const int year = YearOf(YearStart);
@@ -95,7 +95,7 @@ TPreparedReport PrepareStatutoryReport(TAccountingReport kind, const TStatementS
 }
 } // namespace
 
-TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
+TfrxAccountingReport::TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatutorySources &sources,
                                            QWidget *parent)
     : TReportDialog(mode, AccountingReportTitle(kind), parent), FKind(kind), FSources(sources)
 {
@@ -168,7 +168,7 @@ void TellStatementProblems(const QString &journalWarning, const QString &definit
     if (!journalWarning.isEmpty())
         ShowNotice(journalWarning, QStringLiteral("Upozornenie"), parent);
     if (!definitionError.isEmpty())
-        ShowMessage({StatementErrorCaption(), StatementErrorMessage(definitionError), TMsgIcon::Error, TMsgButtons::OK,
+        ShowMessage({StatutoryErrorCaption(), StatutoryErrorMessage(definitionError), TMsgIcon::Error, TMsgButtons::OK,
                      TMsgResult::OK, parent});
 }
 
@@ -181,7 +181,7 @@ void ShowAccountingReport(TAccountingReport kind, TReportMode mode, const std::v
                           const std::vector<TBankAccountRec> &bankAccountList, const TAccountPlanList &accountPlanList,
                           QWidget *parent)
 {
-    TStatementSources sources;
+    TStatutorySources sources;
     sources.BookEntries = entryList;
     sources.BankAccounts = bankAccountList;
     sources.AccountPlans = accountPlanList;

@@ -33,7 +33,7 @@ class TfrxAccountingReport : public TReportDialog, public TReportPeriodWidgets {
 public:
     // sources: the voucher journal's vouchers, bank accounts and posting
     // rules; the dialog reads the chart of accounts itself.
-    TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatementSources &sources,
+    TfrxAccountingReport(TAccountingReport kind, TReportMode mode, const TStatutorySources &sources,
                          QWidget *parent = nullptr);
 
     // The period: the first day of the first month to the last day of the
@@ -45,7 +45,7 @@ protected:
 
 private:
     TAccountingReport FKind;
-    TStatementSources FSources;
+    TStatutorySources FSources;
     TReportPeriod *FPeriod;
 };
 

@@ -112,16 +112,23 @@ double MonthAdvance(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &
 
 namespace {
 // The advances of the months the yearly statement charges the ownership in
-// the period, by the first day of their month. A month's advance is in the
-// currency of its step: converted, like the payments, to the currency of
-// the period's start.
+// the period, by the first day of their month: the statement's walk over
+// each year the period touches (from the ownership's first day in that
+// year, a month on at a time while owned), keeping the steps whose month
+// lies in the period, so that consecutive periods add up to the year. A
+// month's advance is in the currency of its step: converted, like the
+// payments, to the currency of the period's start.
 std::map<TDateTime, double> ObMonthPrescriptions(const TOwnerBalanceOwner &owner, const TOwnerBalanceSource &source,
                                                  const TDateRange &period)
 {
     std::map<TDateTime, double> byMonth;
-    ForEachMonth(PeriodInside(owner.FromDate, owner.ToDate, {period.From, period.To}), [&](TDateTime step) {
-        byMonth[StartOfMonth(step)] += ConvertAmountBetweenDates(step, MonthAdvance(owner, source, step), period.From);
-    });
+    const TDateTime firstMonth = StartOfMonth(period.From);
+    for (TDateTime year = StartOfYear(period.From); year <= period.To; year = StartOfNextMonth(EndOfYear(year)))
+        ForEachMonth(PeriodInside(owner.FromDate, owner.ToDate, {year, EndOfYear(year)}), [&](TDateTime step) {
+            const TDateTime month = StartOfMonth(step);
+            if (firstMonth <= month && month <= period.To)
+                byMonth[month] += ConvertAmountBetweenDates(step, MonthAdvance(owner, source, step), period.From);
+        });
     return byMonth;
 }
 } // namespace

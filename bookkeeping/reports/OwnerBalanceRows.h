@@ -4,11 +4,12 @@
 // the journal's list, counted by their effective date) and, when asked,
 // its open receivables, with the balance paid - receivables - prescribed.
 // The months prescribed are those the yearly statement charges: from the
-// ownership's first day in the period a month on at a time while it is
-// owned, each with the advance plan valid on that day (an ownership from
-// 15 January is prescribed January). The summary and the statement of each
-// owner use this one rule, so what they prescribe is what the statement
-// charges.
+// ownership's first day in the year a month on at a time while it is owned,
+// each with the advance plan valid on that day (an ownership from 15 January
+// is prescribed January; one from 15 January to 10 March is not prescribed
+// March), and of them the months inside the period. The summary and the
+// statement of each owner use this one rule, so what they prescribe is what
+// the statement charges, and consecutive periods add up to the year.
 // Non-visual: over the lists the dialog reads.
 
 #include "core/base/DateRange.h"

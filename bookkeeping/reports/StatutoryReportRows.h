@@ -4,7 +4,7 @@
 // label, the legend and the value columns (a value not computed prints as
 // 0; the previous period stays 0).
 
-#include "bookkeeping/statutory/StatementLine.h"
+#include "bookkeeping/statutory/StatutoryLine.h"
 
 #include <QString>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "bookkeeping/statutory/StatutoryStatements.h"
 
-#include "bookkeeping/statutory/StatementTables.h"
+#include "bookkeeping/statutory/StatutoryTables.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/OpenedYear.h"
 
 namespace {
 
-TAccountTurnovers JournalTurnovers(const TStatementSources &sources, TDateTime from, TDateTime to, QString &warning)
+TAccountTurnovers JournalTurnovers(const TStatutorySources &sources, TDateTime from, TDateTime to, QString &warning)
 {
     TJournalList lines;
     warning = BuildJournal(lines, sources.Accounts, sources.AccountPlans, from, to, sources.BankAccounts,
@@ -21,24 +21,24 @@ TDateTime BalanceSheetStart()
     return YearStart;
 }
 
-TBalanceSheet ComputeBalanceSheet(int year, const TStatementSources &sources, TDateTime periodStart,
+TBalanceSheet ComputeBalanceSheet(int year, const TStatutorySources &sources, TDateTime periodStart,
                                   TDateTime periodEnd)
 {
     Q_UNUSED(periodStart);
     TBalanceSheet sheet;
     const TAccountTurnovers turnovers = JournalTurnovers(sources, BalanceSheetStart(), periodEnd, sheet.JournalWarning);
-    sheet.Assets = StatementRows(AssetsTableOfYear(year));
-    sheet.Liabilities = StatementRows(LiabilitiesTableOfYear(year));
+    sheet.Assets = StatutoryRows(AssetsTableOfYear(year));
+    sheet.Liabilities = StatutoryRows(LiabilitiesTableOfYear(year));
     sheet.Evaluation = EvaluateBalanceSheet(sheet.Assets, sheet.Liabilities, turnovers, year >= 2008);
     return sheet;
 }
 
-TProfitAndLoss ComputeProfitAndLoss(int year, const TStatementSources &sources, TDateTime periodStart,
+TProfitAndLoss ComputeProfitAndLoss(int year, const TStatutorySources &sources, TDateTime periodStart,
                                     TDateTime periodEnd)
 {
     TProfitAndLoss statement;
     const TAccountTurnovers turnovers = JournalTurnovers(sources, periodStart, periodEnd, statement.JournalWarning);
-    statement.Rows = StatementRows(ProfitAndLossTableOfYear(year));
+    statement.Rows = StatutoryRows(ProfitAndLossTableOfYear(year));
     statement.Evaluation = EvaluateProfitAndLoss(statement.Rows, turnovers);
     return statement;
 }

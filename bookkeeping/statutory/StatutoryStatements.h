@@ -3,7 +3,7 @@
 // opened year: the double-entry journal built from the year's documents,
 // then the rows of the year's forms evaluated on copies of the tables.
 
-#include "bookkeeping/statutory/StatementEvaluator.h"
+#include "bookkeeping/statutory/StatutoryEvaluator.h"
 #include "core/rules/journal/PostingRules.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
@@ -11,7 +11,7 @@
 #include <vector>
 
 // The documents the journal is built from (the rest it reads itself).
-struct TStatementSources {
+struct TStatutorySources {
     std::vector<TAccountRec> Accounts;
     TAccountPlanList AccountPlans;
     std::vector<TBankAccountRec> BankAccounts;
@@ -35,8 +35,8 @@ struct TProfitAndLoss {
 // periodStart only names the period.
 // The first day whose documents a balance sheet counts: the opened year's.
 TDateTime BalanceSheetStart();
-TBalanceSheet ComputeBalanceSheet(int year, const TStatementSources &sources, TDateTime periodStart,
+TBalanceSheet ComputeBalanceSheet(int year, const TStatutorySources &sources, TDateTime periodStart,
                                   TDateTime periodEnd);
 // The profit and loss of the period's own journal.
-TProfitAndLoss ComputeProfitAndLoss(int year, const TStatementSources &sources, TDateTime periodStart,
+TProfitAndLoss ComputeProfitAndLoss(int year, const TStatutorySources &sources, TDateTime periodStart,
                                     TDateTime periodEnd);

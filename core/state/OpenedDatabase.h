@@ -25,9 +25,10 @@ extern TFocGlobals FocGlobals;
 extern TDatabaseInfo CurrentDatabase;
 
 // The dates of the last saved book entry (written by the book-entry dialog
-// of either mode) and of the last saved liability or receivable; a new
-// book entry, the bulk advance payments and a new document start from them
-// when set. Opening a database sets both to NullDate.
+// of either mode and by the bulk advance payments wizard) and of the last
+// saved liability or receivable; a new book entry, the bulk advance
+// payments and a new document start from them when set. Opening a database
+// sets both to NullDate.
 extern TDateTime LastBookEntryDate;
 extern TDateTime LastInvoiceDate;
 // The bank account last selected on the book-entry tab; -1 none.

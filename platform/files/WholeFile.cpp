@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -48,6 +49,36 @@ private:
     int FError = 0;
 };
 
+// The file a write to path replaces: path itself, or the file its symbolic
+// links end at, which need not exist yet (a dangling link names the file to
+// make). Empty for links that go round in a circle or further than the
+// system follows them.
+QString WrittenFileOf(const QString &path)
+{
+    QString file = path;
+    for (int link = 0; link < 40; ++link) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            return file;
+        file = info.symLinkTarget();
+    }
+    return QString();
+}
+
+// Makes the empty temporary file with the mode of the file it is to
+// replace before anything is written into it, so that the content is never
+// open to more users than the old file was; its owner may write it while it
+// is written (the old file may be read-only). 0, or the error number.
+int CreateWithMode(const QString &temporary, QFileDevice::Permissions mode)
+{
+    const QFileDevice::Permissions writing = mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(temporary);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, writing) || !file.setPermissions(writing))
+        return ErrorNumberOf(file);
+    return 0;
+}
+
 constexpr qint64 KCopyChunk = 1024 * 1024;
 
 // Copies the open in into the open out chunk by chunk; 0 or the error
@@ -85,6 +116,11 @@ int CopyChunks(QFile &in, QFile &out, const TCopyProgress &progress)
 
 } // namespace
 
+QFileDevice::Permissions FileModeOf(const QString &file)
+{
+    return QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 QString FileWriteErrorText(int errorNumber)
 {
     switch (errorNumber) {
@@ -106,17 +142,33 @@ QString FileWriteErrorText(int errorNumber)
 
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault)
 {
-    const QString temporary = TemporaryNameOf(target);
-    const bool replacing = QFileInfo::exists(target);
+    const QString file = WrittenFileOf(target);
+    if (file.isEmpty())
+        return FileWriteErrorText(ELOOP);
+    const QString temporary = TemporaryNameOf(file);
+    const QFileInfo replaced(file);
+    const bool replacing = replaced.exists();
+    const std::optional<QFileDevice::Permissions> mode =
+        replaced.isFile() ? std::optional(FileModeOf(file)) : std::nullopt;
     errno = 0;
-    int error = write(temporary);
+    int error = mode ? CreateWithMode(temporary, *mode) : 0;
+    if (error == 0) {
+        errno = 0;
+        error = write(temporary);
+    }
     if (error == 0 && fault)
         error = fault(temporary);
     if (error == 0 && QFileInfo(temporary).size() <= 0)
         error = EIO;
+    // Whatever a library made of the temporary file, it gets the old mode.
+    if (error == 0 && mode) {
+        errno = 0;
+        if (!QFile::setPermissions(temporary, *mode))
+            error = errno != 0 ? errno : EIO;
+    }
     if (error == 0) {
         errno = 0;
-        if (!MoveIntoPlace(temporary, target))
+        if (!MoveIntoPlace(temporary, file))
             error = errno != 0 ? errno : EIO;
     }
     if (error == 0)
@@ -164,7 +216,7 @@ int CopyFileFlushed(const QString &source, const QString &target, const TCopyPro
     errno = 0;
     int error = 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        !out.setPermissions(in.permissions()))
+        !out.setPermissions(FileModeOf(source)))
         error = ErrorNumberOf(out);
     else
         error = CopyChunks(in, out, progress);

@@ -6,10 +6,17 @@
 // full disk) removes the temporary file and leaves the target as it was; it
 // is told in Slovak.
 //
+// A file written in place of another keeps the old one's mode (who may read
+// and write it). A symbolic link stays a link: the file it points to, at
+// the end of all its links, is the one written whole (its temporary file
+// beside it, not beside the link); a link that points to no file yet gets
+// it made where it points, as a shell's redirection does.
+//
 //   const QString error = WriteBytesWhole(target, bytes);
 //   if (!error.isEmpty()) ... "Súbor sa nepodarilo zapísať. " + error
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <functional>
 
@@ -31,6 +38,10 @@ using TWriteFault = std::function<int(const QString &temporary)>;
 // The Slovak text of a failed write by the system's error number: a full
 // disk, a folder that cannot be written to, a missing folder, another error.
 QString FileWriteErrorText(int errorNumber);
+
+// The permissions of a file's own mode (owner, group and others), not what
+// the running user may do with it.
+QFileDevice::Permissions FileModeOf(const QString &file);
 
 // Each writes target whole and returns the text of the first failure, empty
 // when the file is in place; the text says too when a file that was there

@@ -53,23 +53,3 @@ QVariant TUserDataset::FieldValue(const QString &field)
 {
     return FCallbacks.value ? FCallbacks.value(field) : QVariant();
 }
-
-TQueryDataset::TQueryDataset(QString name, QString sql, TParams params, TDatabase *db)
-    : TReportDataset(std::move(name)), FDb(db), FSql(std::move(sql)), FParams(std::move(params))
-{
-}
-
-void TQueryDataset::First()
-{
-    FRow = 0;
-    FSelected = TSelectedRows();
-    FSelected = SelectRows(FDb, FSql, FParams);
-}
-
-QVariant TQueryDataset::FieldValue(const QString &field)
-{
-    const auto it = FSelected.Columns.find(field.toUpper());
-    if (it == FSelected.Columns.end() || Eof())
-        return {};
-    return FSelected.Rows[FRow][it->second];
-}

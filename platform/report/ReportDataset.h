@@ -3,7 +3,6 @@
 // the value of a named field of the current row.
 
 #include "db/Nulls.h"
-#include "db/SelectedRows.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,8 +10,6 @@
 #include <map>
 #include <memory>
 #include <vector>
-
-class TDatabase;
 
 class TReportDataset {
 public:
@@ -94,28 +91,4 @@ public:
 
 private:
     std::map<QString, TGetter> FFields;
-};
-
-// A parameterised select run in a read transaction of its own when the
-// dataset is opened (First); the rows are kept in memory.
-class TQueryDataset : public TReportDataset {
-public:
-    // Without a database the query reads the open database.
-    TQueryDataset(QString name, QString sql, TParams params = {}, TDatabase *db = nullptr);
-    void SetParams(TParams params) { FParams = std::move(params); }
-
-    void First() override;
-    void Next() override { ++FRow; }
-    bool Eof() override { return FRow >= RowCount(); }
-    int RowCount() const { return static_cast<int>(FSelected.Rows.size()); }
-
-protected:
-    QVariant FieldValue(const QString &field) override;
-
-private:
-    TDatabase *FDb;
-    QString FSql;
-    TParams FParams;
-    TSelectedRows FSelected;
-    int FRow = 0;
 };

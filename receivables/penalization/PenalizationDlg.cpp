@@ -3,6 +3,7 @@
 #include "receivables/penalization/letters/LetterReportDlg.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/Periods.h"
 #include "core/base/RoomKinds.h"
@@ -366,17 +367,18 @@ void TdlgPenalization::showEvent(QShowEvent *event)
     FillOwnersCombo(cboxOwner, true);
     cboxOwner->setCurrentIndex(0);
     cboxEntryType->setCurrentIndex(0);
-    FSettingDates = true;
-    const TPickerRange from = CalcFromDateRange(YearStart);
-    dtCalcFromDate->SetMinDate(from.Min);
-    dtCalcFromDate->SetMaxDate(from.Max);
-    dtCalcFromDate->SetDate(YearStart);
-    const TPickerRange to = CalcToDateRange(YearStart);
-    dtCalcToDate->SetMinDate(to.Min);
-    dtCalcToDate->SetMaxDate(to.Max);
-    FSession.Run.CalcToDate = InitialCalcToDate(Today, to);
-    dtCalcToDate->SetDate(FSession.Run.CalcToDate);
-    FSettingDates = false;
+    {
+        const TFlagScope settingDates(FSettingDates);
+        const TPickerRange from = CalcFromDateRange(YearStart);
+        dtCalcFromDate->SetMinDate(from.Min);
+        dtCalcFromDate->SetMaxDate(from.Max);
+        dtCalcFromDate->SetDate(YearStart);
+        const TPickerRange to = CalcToDateRange(YearStart);
+        dtCalcToDate->SetMinDate(to.Min);
+        dtCalcToDate->SetMaxDate(to.Max);
+        FSession.Run.CalcToDate = InitialCalcToDate(Today, to);
+        dtCalcToDate->SetDate(FSession.Run.CalcToDate);
+    }
     CalcFromChanged();
     UpdateFilterLook();
     dtCalcToDate->setFocus();
@@ -419,9 +421,8 @@ void TdlgPenalization::CalcToDateEdited()
 {
     const TDateTime date = SteppedCalcToDate(FSession.Run.CalcToDate, dtCalcToDate->Date(), CalcToDateRange(YearStart));
     if (date != dtCalcToDate->Date()) {
-        FSettingDates = true;
+        const TFlagScope settingDates(FSettingDates);
         dtCalcToDate->SetDate(date);
-        FSettingDates = false;
     }
     if (date == FSession.Run.CalcToDate)
         return;

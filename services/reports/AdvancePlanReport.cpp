@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -269,6 +270,7 @@ void TAdvancePlanReport::BuildLines()
                  {"Var. symbol:", "[VarSymbol]", "VarSymbol", true},
                  {"Splatnosť:", "[Maturity]", "Maturity", FLook.MaturityVisible}};
     double top = 13; // the shown ones one below the other
+    std::vector<TReportText *> maturity; // the label and the due date
     for (const auto &info : infos) {
         const QString name = QString::fromLatin1(info.name);
         auto &title = f.AddText(QStringLiteral("Memo") + name + QStringLiteral("Title"), {0, top, 30, 5},
@@ -280,6 +282,8 @@ void TAdvancePlanReport::BuildLines()
         value.expressions = info.value != nullptr;
         if (name == QLatin1String("FromDate"))
             value.DateFormat(QStringLiteral("mm / yyyy"));
+        if (name == QLatin1String("Maturity"))
+            maturity = {&title, &value};
         if (info.visible)
             top += 5;
     }
@@ -310,10 +314,14 @@ void TAdvancePlanReport::BuildLines()
         ScaleBand(*group.header, scale);
         ScaleBand(f, scale);
     }
-    f.beforePrint = [this, &comment1, &comment2](TReportBand &) {
+    f.beforePrint = [this, &comment1, &comment2, maturity](TReportBand &) {
+        const TPlanPrint &plan = Current();
+        // A plan without a due-date rule at its date has no due date: neither
+        // the label nor the date prints (the last of the lines, it moves none).
+        for (TReportText *text : maturity)
+            text->visible = FLook.MaturityVisible && !plan.Maturity.isEmpty();
         if (!FLook.CommentVisible)
             return;
-        const TPlanPrint &plan = Current();
         const QString text = PlanPrintComment(FLook.Comment, plan.FundSum, plan.ServicesSum);
         const TFlowSplit split =
             SplitFlowingText(text, comment1.font, comment1.rect.width(), comment1.rect.height());

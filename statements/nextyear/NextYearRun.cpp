@@ -7,6 +7,8 @@
 #include "db/WorkingCopy.h"
 #include "platform/files/DurableFile.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearReceivables.h"
+#include "statements/nextyear/NextYearResults.h"
 #include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearSettings.h"
 #include "statements/nextyear/NextYearTarget.h"
@@ -26,18 +28,24 @@ void StepTo(const TNextYearOptions &options, TNextYearStep step)
 
 // On the working file, connected as the open database: the balances and the
 // settings in one unit of work, then read back. The error's text, or empty.
-QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances)
+QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances,
+                          const TStatementReceivables &receivables, const TNextYearDates &dates)
 {
     TTransaction tx;
     try {
         tx.StartTransaction();
         StepTo(options, TNextYearStep::Balances);
         WriteNextYearBalances(tx, balances);
+        StepTo(options, TNextYearStep::Receivables);
+        WriteStatementReceivables(tx, balances.Mode, receivables, dates);
+        DeleteClosedYearResults(tx);
         StepTo(options, TNextYearStep::Settings);
         WriteNextYearSettings(tx);
         tx.Commit();
         StepTo(options, TNextYearStep::Checks);
-        const QString wrong = CheckNextYearBalances(balances);
+        QString wrong = CheckNextYearBalances(balances);
+        if (wrong.isEmpty())
+            wrong = CheckStatementReceivables(balances.Mode, receivables, dates);
         return wrong.isEmpty() ? QString() : QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong);
     } catch (const TDbError &error) {
         if (tx.InTransaction())
@@ -50,13 +58,15 @@ QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalanc
 // a refusal or a failure, empty when the file is in place. However this
 // ends, even by an exception, the working file is gone and the closed file
 // connected again when it was.
-QString MakeNextYearFile(const TNextYearOptions &options, const QString &target, const TNextYearBalances &balances)
+QString MakeNextYearFile(const TNextYearOptions &options, const QString &target, const TNextYearBalances &balances,
+                         const TStatementReceivables &receivables, const TNextYearDates &dates)
 {
     TWorkingCopy work(*dmDBGlobal, TemporaryNameOf(target));
     StepTo(options, TNextYearStep::Copy);
     if (const int copyError = work.Copy(options.CopyProgress, options.CopyFault); copyError != 0)
         return NextYearCopyRefusal(work.File(), copyError);
-    QString error = work.Connect() ? ChangeWorkingFile(options, balances) : dmDBGlobal->LastConnectError();
+    QString error =
+        work.Connect() ? ChangeWorkingFile(options, balances, receivables, dates) : dmDBGlobal->LastConnectError();
     if (error.isEmpty() && !work.MoveInto(target))
         error = QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(target);
     return error.isEmpty() ? QString() : KNextYearFailed + error + KNextYearUnchanged;
@@ -80,7 +90,12 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     result.Path = target.Path;
 
     TNextYearBalances balances;
+    TStatementReceivables receivables;
+    const TNextYearDates dates = options.Dates.Issue.isValid() && options.Dates.Maturity.isValid()
+                                     ? options.Dates
+                                     : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
     try {
+        receivables = ReadStatementReceivables(mode, YearOf(YearStart));
         QString missingAccount;
         balances = ReadNextYearBalances(mode, YearOf(YearStart), missingAccount);
         if (!missingAccount.isEmpty()) {
@@ -96,7 +111,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     }
 
     try {
-        result.ErrorText = MakeNextYearFile(options, target.Path, balances);
+        result.ErrorText = MakeNextYearFile(options, target.Path, balances, receivables, dates);
     } catch (const TDbError &error) {
         result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
     } catch (const std::exception &error) {
@@ -105,5 +120,6 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     if (!result.ErrorText.isEmpty())
         return result;
     result.Done = true;
+    result.StatementReceivables = static_cast<int>(receivables.Items.size());
     return result;
 }

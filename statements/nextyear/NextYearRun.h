@@ -4,8 +4,9 @@
 // working copy as the upgrade makes its own (TWorkingCopy, db/WorkingCopy.h):
 // the opened database released, its file copied to a working file beside
 // the target under the temporary name that the start of the program deletes
-// as a leftover (TemporaryNameOf), the opening balances and the settings
-// written to the working file in one unit of work and read back, and the
+// as a leftover (TemporaryNameOf), the opening balances, the statement
+// receivables and the settings written to the working file in one unit of
+// work, the closed year's results taken out of it, and read back, and the
 // working file flushed and renamed to the target with its folder flushed.
 // Any failure, an exception of any kind included, deletes the working file;
 // the closed database is never written to, and is connected again when it
@@ -13,14 +14,15 @@
 
 #include "db/Bookkeeping.h"
 #include "platform/files/WholeFile.h"
+#include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearTarget.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-enum class TNextYearStep { Copy, Balances, Settings, Checks };
-inline constexpr int KNextYearSteps = 4;
+enum class TNextYearStep { Copy, Balances, Receivables, Settings, Checks };
+inline constexpr int KNextYearSteps = 5;
 
 struct TNextYearOptions {
     // Called as each step begins.
@@ -30,12 +32,16 @@ struct TNextYearOptions {
     // What the disk does to the copy once it is written (tests make it fail
     // as a full disk does, tests/support/FullDisk.h).
     TWriteFault CopyFault;
+    // The issue and due dates of the statement receivables; the defaults of
+    // DefaultNextYearDates for today when not valid.
+    TNextYearDates Dates;
 };
 
 struct TNextYearResult {
     bool Done = false;
-    QString Path;      // the next year's file
-    QString ErrorText; // the Slovak message of a refusal or a failure
+    QString Path;                 // the next year's file
+    QString ErrorText;            // the Slovak message of a refusal or a failure
+    int StatementReceivables = 0; // how many the next year's file got
     // From 2008 to 2009: where each rounding remainder of the conversion
     // to euro went (NextYearRounding.h), for the information after the run.
     QStringList RoundingLines;

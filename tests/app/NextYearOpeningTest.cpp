@@ -13,11 +13,13 @@
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
 #include "platform/zip/ZipReader.h"
+#include "statements/NextYearDlg.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
 #include "statements/nextyear/NextYearTexts.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/support/AllRows.h"
+#include "tests/support/ModalDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,10 +96,15 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
     tab->Activate();
     QTRY_VERIFY_WITH_TIMEOUT(tab->btnConvertYear->isEnabled(), 10000);
     boxes.clear();
+    OnNextModal([](QDialog *dialog) {
+        auto *question = qobject_cast<TdlgNextYear *>(dialog);
+        ASSERT_NE(question, nullptr);
+        question->btnYes->click();
+    });
     QTest::mouseClick(tab->btnConvertYear, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- 2012)")), 20000);
-    ASSERT_GE(boxes.size(), 3u);
-    EXPECT_TRUE(boxes[1].Text.contains(QStringLiteral("Dom.d12"))) << boxes[1].Text.toStdString();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("Dom.d12"))) << boxes[0].Text.toStdString();
     EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("UZAMKNUTÁ")));
     EXPECT_FALSE(DbSettings.IsLockedYear);
     EXPECT_FALSE(DbSettings.IsClosedYear);

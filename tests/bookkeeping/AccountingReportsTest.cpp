@@ -84,7 +84,7 @@ class AccountingReportDialog : public ::testing::Test {
 protected:
     TTestDatabase Db{TTestDatabase::Schema::DoubleEntry};
     TOpenedYear Year{2011};
-    TStatementSources Sources;
+    TStatutorySources Sources;
     TCaughtMessages Messages;
     TShownReports Shown;
 

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <map>
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
     std::vector<TBookEntryRec> Entries;
     TOwnerRec Novak, Horvath, Kovac, Varga;
     int32_t FeeId = 0;
+    int32_t HeatId = 0, FundId = 0;
 
     void SetUp() override
     {
@@ -61,6 +63,8 @@ protected:
         DbSettings = TDbSettings{};
         const TServiceRec heat = AService(1, QStringLiteral("Teplo"), 1);
         const TServiceRec fund = AService(1, QStringLiteral("Fond opráv"), 2);
+        HeatId = heat.ServiceId;
+        FundId = fund.ServiceId;
         const TEntryRec a = AnEntry(QStringLiteral("Lipová 1")), b = AnEntry(QStringLiteral("Lipová 3"));
         const TRoomRec r1 = ARoom(a.EntryId, QStringLiteral("1"), 1), r2 = ARoom(a.EntryId, QStringLiteral("2"), 2);
         const TRoomRec r3 = ARoom(b.EntryId, QStringLiteral("3"), 1);
@@ -144,6 +148,48 @@ protected:
         return h;
     }
     static TDateRange Year() { return {ObrD(2011, 1, 1), ObrD(2011, 12, 31)}; }
+
+    // With Bartoš owning from 15 January to 10 March at 55 a month: the
+    // summary and the statements of consecutive periods (01-02, 03-04,
+    // 05-12, then month by month) prescribe every ownership what the year
+    // does; Bartoš January and February, never March.
+    void ExpectConsecutivePeriodsAddUpToTheYear(TBookkeeping mode)
+    {
+        const TRoomRec room = ARoom(AnEntry(QStringLiteral("Lipová 5")).EntryId, QStringLiteral("5"), 1);
+        const TOwnerRec bartos =
+            Owned(room.RoomId, QStringLiteral("Bartoš"), ObrD(2011, 1, 15), ObrD(2011, 3, 10), QStringLiteral("1005"));
+        Plan(bartos.OwnerId, ObrD(2011, 1, 1), {{HeatId, 35}, {FundId, 20}});
+        const TOwnerBalanceSource source = LoadOwnerBalanceSource(mode, Entries, true, Year().To);
+        const std::vector<TOwnerBalanceOwner> owners = LoadOwnerBalanceOwners();
+        ASSERT_EQ(owners.size(), 5u);
+        const auto prescribed = [&](const TDateRange &period) {
+            std::map<int32_t, double> byOwner;
+            for (const TOwnerSummaryRow &row : OwnerSummaryRows(owners, source, period, false, obtAll, 0))
+                byOwner[row.OwnerId] = row.Result.Prescribed;
+            for (const TOwnerBalanceOwner &owner : owners)
+                EXPECT_EQ(OwnerAdvanceLines(owner, source, period).SumPrescribed, byOwner[owner.OwnerId])
+                    << owner.Address.FullName.toStdString();
+            return byOwner;
+        };
+        const std::map<int32_t, double> year = prescribed(Year());
+        EXPECT_EQ(year.at(bartos.OwnerId), 110);
+        const auto month = [](int m) { return ObrD(2011, m, 1); };
+        const std::vector<std::vector<TDateRange>> splits = {
+            {{month(1), EndOfMonth(month(2))}, {month(3), EndOfMonth(month(4))}, {month(5), Year().To}}, [&] {
+                std::vector<TDateRange> months;
+                for (int m = 1; m <= 12; ++m)
+                    months.push_back({month(m), EndOfMonth(month(m))});
+                return months;
+            }()};
+        for (const std::vector<TDateRange> &parts : splits) {
+            std::map<int32_t, double> sum;
+            for (const TDateRange &part : parts)
+                for (const auto &[owner, amount] : prescribed(part))
+                    sum[owner] += amount;
+            EXPECT_EQ(sum, year) << parts.size() << " periods";
+        }
+        EXPECT_EQ(prescribed({month(3), EndOfMonth(month(4))}).at(bartos.OwnerId), 0);
+    }
 };
 
 // The texts of the prepared items tagged with an owner, and their tags.
@@ -461,6 +507,16 @@ class OwnerBalanceDoubleTest : public OwnerBalanceTest {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
 };
+
+TEST_F(OwnerBalanceTest, ConsecutivePeriodsAddUpToTheYear)
+{
+    ExpectConsecutivePeriodsAddUpToTheYear(TBookkeeping::SingleEntry);
+}
+
+TEST_F(OwnerBalanceDoubleTest, ConsecutivePeriodsAddUpToTheYear)
+{
+    ExpectConsecutivePeriodsAddUpToTheYear(TBookkeeping::DoubleEntry);
+}
 
 TEST_F(OwnerBalanceDoubleTest, TheReceivablesAreThoseOfTheMode)
 {

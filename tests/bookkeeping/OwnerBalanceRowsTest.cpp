@@ -252,6 +252,59 @@ TEST(OwnerBalanceRows, TheSummaryEqualsTheStatementOfEachOwnership)
               QStringList{QStringLiteral("Poplatok|15|10|120|-5|6")});
 }
 
+// A month is prescribed as the yearly statement charges it, in whichever
+// period holds it: the walk starts at the ownership's first day in the year,
+// not in the period, so that consecutive periods add up to the year (from
+// 15 January to 10 March: January and February; the March of 03-04 is not).
+TEST(OwnerBalanceRows, ConsecutivePeriodsAddUpToTheYear)
+{
+    TObLists l;
+    const struct {
+        const char *Name;
+        TDateTime From, To;
+        double Year;
+    } owners[] = {
+        {"15 January to 10 March", ObD(2011, 1, 15), ObD(2011, 3, 10), 2 * 50},
+        {"31 January to 20 June", ObD(2011, 1, 31), ObD(2011, 6, 20), 5 * 50},
+        {"10 February to 25 November", ObD(2011, 2, 10), ObD(2011, 11, 25), 5 * 50 + 5 * 60},
+        {"from 15 March", ObD(2011, 3, 15), NullDate, 4 * 50 + 6 * 60},
+        {"to 10 August", ObD(2010, 1, 1), ObD(2011, 8, 10), 6 * 50 + 2 * 60},
+        {"the whole year", ObD(2010, 1, 1), NullDate, 6 * 50 + 6 * 60},
+    };
+    // The first months of the consecutive periods; the last reaches December.
+    const std::vector<std::vector<int>> splits = {
+        {1}, {1, 3, 5}, {1, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 4, 11, 12}};
+    for (const auto &o : owners) {
+        l.Owner.FromDate = o.From;
+        l.Owner.ToDate = o.To;
+        for (const std::vector<int> &starts : splits) {
+            double summary = 0, statement = 0;
+            for (size_t k = 0; k < starts.size(); ++k) {
+                const int last = k + 1 < starts.size() ? starts[k + 1] - 1 : 12;
+                const TDateRange part = ObPeriod(ObD(2011, starts[k], 1), ObD(2011, last, 1));
+                summary += ComputeOwnerBalance(l.Owner, l.Source, part, false).Prescribed;
+                statement += OwnerAdvanceLines(l.Owner, l.Source, part).SumPrescribed;
+            }
+            EXPECT_EQ(summary, o.Year) << o.Name << ", " << starts.size() << " periods";
+            EXPECT_EQ(statement, o.Year) << o.Name << ", " << starts.size() << " periods";
+        }
+    }
+    l.Owner.FromDate = ObD(2011, 1, 15);
+    l.Owner.ToDate = ObD(2011, 3, 10);
+    const TDateRange marchApril = ObPeriod(ObD(2011, 3, 1), ObD(2011, 4, 1));
+    EXPECT_EQ(ComputeOwnerBalance(l.Owner, l.Source, marchApril, false).Prescribed, 0);
+    EXPECT_EQ(ObLineTexts(OwnerAdvanceLines(l.Owner, l.Source, marchApril)),
+              (QStringList{QStringLiteral("Za obdobie  03 / 2011|0|0||0|6"),
+                           QStringLiteral("Za obdobie  04 / 2011|0|0||0|6")}));
+    // Over the turn of the year: each year's months from the ownership's
+    // first day in that year (15 October, then 1 January).
+    l.Owner.FromDate = ObD(2011, 10, 15);
+    l.Owner.ToDate = ObD(2012, 2, 10);
+    const TDateRange turn = ObPeriod(ObD(2011, 11, 1), ObD(2012, 2, 1));
+    EXPECT_EQ(ComputeOwnerBalance(l.Owner, l.Source, turn, false).Prescribed, 4 * 60);
+    EXPECT_EQ(ComputeOwnerBalance(l.Owner, l.Source, ObPeriod(ObD(2012, 2, 1), ObD(2012, 3, 1)), false).Prescribed, 60);
+}
+
 TEST(OwnerBalanceRows, CrownPaymentsAreConvertedToTheEuroOfTheFromMonth)
 {
     const TOpenedYear opened(2008);

@@ -235,3 +235,53 @@ TEST(ServiceBalanceRows, TheRoundingPurposeSettlesOnlyInDoubleEntry)
     }
     DbSettings.IsSingleEntry = true;
 }
+
+// Every kind of entry that can carry a split to a service, in both modes:
+// the detailed report's income and expense are the sums of its lines (the
+// advances and settlements have columns of their own and no lines), and a
+// month closes with the next one's opening. In double entry a cancellation
+// of unpaid prescriptions (7 to 9) brings the service no money: no line and
+// no income.
+TEST(ServiceEconomyRows, TheIncomeAndExpenseAreTheSumsOfTheLinesForEveryPurpose)
+{
+    const TOpenedYear opened(2008);
+    const int32_t purposes[] = {1, 2, 3, 7, 8, 9, 10, KRent};
+    for (const TBookkeeping mode : {TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry})
+        for (const int32_t purpose : purposes)
+            for (const bool income : {true, false})
+                for (const int32_t account : {KBank, -2}) {
+                    TJournal j;
+                    j.Add(KBank, true, KRent, Day(2008, 4, 2), Day(2008, 4, 1), {{KHeat, 50}});
+                    j.Add(account, income, purpose, Day(2008, 4, 10), Day(2008, 4, 1), {{KHeat, 12}});
+                    TServiceReportSources sources = j.Sources();
+                    sources.Mode = mode;
+                    const std::string name =
+                        QStringLiteral("%1 entry, purpose %2, %3, %4")
+                            .arg(mode == TBookkeeping::SingleEntry ? QStringLiteral("single")
+                                                                   : QStringLiteral("double"))
+                            .arg(purpose)
+                            .arg(income ? QStringLiteral("income") : QStringLiteral("expense"))
+                            .arg(account == KBank ? QStringLiteral("bank") : QStringLiteral("internal"))
+                            .toStdString();
+                    for (const bool dateView : {true, false}) {
+                        const TServiceEconomy april =
+                            BuildServiceEconomy({KHeat, -1, SbMonths(2008, 4, 4), dateView}, sources, j.Entries);
+                        EXPECT_NEAR(april.Sums.Income,
+                                    april.SumBankIncome + april.SumCashIncome + april.SumInternIncome, 1e-9)
+                            << name;
+                        EXPECT_NEAR(april.Sums.Expense,
+                                    april.SumBankExpense + april.SumCashExpense + april.SumInternExpense, 1e-9)
+                            << name;
+                        const TServiceSums summary =
+                            SumServices(mode, j.Entries, j.Splits, SbMonths(2008, 4, 4), dateView).Whole(KHeat);
+                        EXPECT_EQ(SbSums(summary), SbSums(april.Sums)) << name;
+                        const TServiceEconomy may =
+                            BuildServiceEconomy({KHeat, -1, SbMonths(2008, 5, 5), dateView}, sources, j.Entries);
+                        EXPECT_NEAR(april.FinalBalance(), may.InitialBalance, 1e-9) << name;
+                    }
+                    const bool cancellation = mode == TBookkeeping::DoubleEntry && purpose >= 7 && purpose <= 9;
+                    const TServiceEconomy april =
+                        BuildServiceEconomy({KHeat, -1, SbMonths(2008, 4, 4), true}, sources, j.Entries);
+                    EXPECT_DOUBLE_EQ(april.SumBalance(), 50 + (cancellation ? 0 : income ? 12 : -12)) << name;
+                }
+}

@@ -6,7 +6,7 @@
 #include "bookkeeping/reports/StatutoryReports.h"
 #include "OpenedYearScope.h"
 #include "bookkeeping/reports/AccountingReportDlg.h"
-#include "bookkeeping/statutory/StatementTables.h"
+#include "bookkeeping/statutory/StatutoryTables.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/DatePicker.h"
 #include "platform/report/ReportDump.h"
@@ -26,9 +26,9 @@
 namespace {
 
 // A table's rows with values set on a few of them, as an evaluation leaves them.
-TLineList WithValues(TStatementTable table, std::initializer_list<std::tuple<int32_t, double, double>> values)
+TLineList WithValues(TStatutoryTable table, std::initializer_list<std::tuple<int32_t, double, double>> values)
 {
-    TLineList rows = StatementRows(table);
+    TLineList rows = StatutoryRows(table);
     for (TLineData &row : rows)
         for (const auto &[nr, v1, v2] : values)
             if (row.RowNr == nr) {
@@ -89,11 +89,11 @@ double HeightOf(const TPreparedReport &report, const QString &text)
 
 TEST(StatutoryReportRows, PaddedRowNumbersNettoAndTotals)
 {
-    TLineList assets = WithValues(TStatementTable::Assets08, {{2, 10000, 2500}});
+    TLineList assets = WithValues(TStatutoryTable::Assets08, {{2, 10000, 2500}});
     assets[0].Value2 = NullAmount;
     const auto assetRows = BalanceSheetAssetRows(assets);
     ASSERT_EQ(assetRows.size(), assets.size());
-    const TLineList pl = WithValues(TStatementTable::ProfitAndLoss08, {{7, 600, 40}});
+    const TLineList pl = WithValues(TStatutoryTable::ProfitAndLoss08, {{7, 600, 40}});
     const auto plRows = ProfitAndLossRows(pl);
     const struct {
         const TStatutoryReportRow &Row;
@@ -102,7 +102,7 @@ TEST(StatutoryReportRows, PaddedRowNumbersNettoAndTotals)
     } cases[] = {
         {assetRows[0], "001", 0}, // a value not computed prints as 0
         {assetRows[1], "002", 7500},
-        {BalanceSheetLiabilityRows(StatementRows(TStatementTable::Liabilities07)).back(), "993", 0},
+        {BalanceSheetLiabilityRows(StatutoryRows(TStatutoryTable::Liabilities07)).back(), "993", 0},
         {plRows[6], "07", 640},
     };
     for (const auto &c : cases) {
@@ -123,9 +123,9 @@ TEST(StatutoryReports, FormsOfBothYearsMatchTheReference)
         const TStatutoryReportHeader header{form2008 ? QStringLiteral("( v eurách )") : QStringLiteral("( v Sk )"),
                                             QStringLiteral("Účt. obdobie:  01.01. - 31.12.") + year, form2008};
         const auto assets = BalanceSheetAssetRows(
-            WithValues(form2008 ? TStatementTable::Assets08 : TStatementTable::Assets07, {{2, 10000, 2500}}));
+            WithValues(form2008 ? TStatutoryTable::Assets08 : TStatutoryTable::Assets07, {{2, 10000, 2500}}));
         const auto liabilities = BalanceSheetLiabilityRows(
-            StatementRows(form2008 ? TStatementTable::Liabilities08 : TStatementTable::Liabilities07));
+            StatutoryRows(form2008 ? TStatutoryTable::Liabilities08 : TStatutoryTable::Liabilities07));
         TBalanceSheetReport sheet(assets, liabilities, header);
         sheet.Report.printDate = QDate(2011, 12, 31);
         const TPreparedReport sheetOut = sheet.Prepare();
@@ -154,7 +154,7 @@ TEST(StatutoryReports, FormsOfBothYearsMatchTheReference)
         EXPECT_FALSE(PreparedTexts(sheetOut).contains(QStringLiteral("0,00")));
 
         const auto pl = ProfitAndLossRows(
-            WithValues(form2008 ? TStatementTable::ProfitAndLoss08 : TStatementTable::ProfitAndLoss07, {{7, 600, 40}}));
+            WithValues(form2008 ? TStatutoryTable::ProfitAndLoss08 : TStatutoryTable::ProfitAndLoss07, {{7, 600, 40}}));
         TProfitAndLossReport statement(pl, header);
         statement.Report.printDate = QDate(2011, 12, 31);
         const TPreparedReport plOut = statement.Prepare();
@@ -208,7 +208,7 @@ TEST_P(StatutoryReportDialog, FormAndCurrencyOfTheOpenedYear)
     EXPECT_EQ(BalanceSheetOfOpenedYear(),
               year <= 2007 ? TAccountingReport::BalanceSheet07 : TAccountingReport::BalanceSheet08);
     for (const TAccountingReport kind : {BalanceSheetOfOpenedYear(), TAccountingReport::ProfitAndLoss}) {
-        TfrxAccountingReport dialog(kind, TReportMode::Preview, TStatementSources());
+        TfrxAccountingReport dialog(kind, TReportMode::Preview, TStatutorySources());
         dialog.btnPreview->click();
     }
     ASSERT_EQ(Shown.Previewed.size(), 2u);
@@ -230,7 +230,7 @@ TEST_P(StatutoryReportDialog, TheHeaderStatesThePeriodTheValuesCover)
         const char *From;
     } cases[] = {{BalanceSheetOfOpenedYear(), "01.01."}, {TAccountingReport::ProfitAndLoss, "01.03."}};
     for (const auto &c : cases) {
-        TfrxAccountingReport dialog(c.Kind, TReportMode::Preview, TStatementSources());
+        TfrxAccountingReport dialog(c.Kind, TReportMode::Preview, TStatutorySources());
         dialog.dtFromPeriod->SetDate(EncodeDate(year, 3, 1));
         dialog.chkbxToPeriod->setChecked(true);
         dialog.dtToPeriod->SetDate(EncodeDate(year, 5, 28));

@@ -77,7 +77,7 @@ protected:
     TOpenedYear Year{Forms.Year};
     TClosingAccountsOf Closing{Forms.Year};
     TUserLocale Locale{TUserLocale::English()};
-    TStatementSources Sources;
+    TStatutorySources Sources;
 
     void SetUp() override
     {

@@ -1,38 +1,9 @@
-#include "TestDatabase.h"
-
+#include "platform/report/ReportDataset.h"
 #include "ReportTestHelpers.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportDataset.h"
 
 #include <gtest/gtest.h>
-
-TEST(ReportDataset, QueryDatasetBindsItsParametersAndReadsEveryRow)
-{
-    TTestDatabase db;
-    db.Exec({"create table Lines (Id integer not null primary key, Name varchar(40), Amount numeric(15,2))",
-             "insert into Lines values (1, 'Výťah', 10.5)", "insert into Lines values (2, 'Upratovanie', 20.25)",
-             "insert into Lines values (3, 'Voda', 30)"});
-    TQueryDataset lines("Q", "select Name, Amount from Lines where Id >= :FromId order by Id", {{"FromId", 2}});
-    TQueryDataset foc("R_Foc", "select Name from Lines where Id = :Id", {{"Id", 1}});
-    TReport report("Dotaz");
-    report.AddDataset(foc); // opened by the report itself
-    report.AddBand(TBandKind::PageHeader, "ph", 5).AddText("MemoFocName", {0, 0, 50, 5}, "[R_Foc.NAME]");
-    auto &md = report.AddMasterData("md", 5, lines);
-    md.AddText("n", {0, 0, 50, 5}, "[Q.Name]");
-    md.AddText("a", {50, 0, 50, 5}, "[Q.AMOUNT]").Format("%2.2n");
-    const TPreparedReport out = report.Prepare();
-    EXPECT_EQ(PageTexts(out.pages[0]), QStringList({"Výťah", "Upratovanie", "20,25", "Voda", "30,00"}));
-
-    // Opening again runs the query again with the parameters now set.
-    lines.SetParams({{"FromId", 3}});
-    lines.First();
-    EXPECT_EQ(lines.RowCount(), 1);
-    EXPECT_EQ(lines.Value("name").toString(), "Voda");
-    lines.Next();
-    EXPECT_TRUE(lines.Eof());
-    EXPECT_FALSE(lines.Value("Name").isValid());
-}
 
 TEST(ReportDataset, RecordDatasetWalksItsListAndAnswersNothingPastTheEnd)
 {
@@ -52,4 +23,29 @@ TEST(ReportDataset, RecordDatasetWalksItsListAndAnswersNothingPastTheEnd)
     list.clear();
     ds.First();
     EXPECT_TRUE(ds.Eof());
+}
+
+// A dataset the report is only given (not a band's master) is opened by the
+// report itself, and its fields print as the master's do.
+TEST(ReportDataset, GivenDatasetIsOpenedByTheReport)
+{
+    struct TLine {
+        QString name;
+        double amount;
+    };
+    const std::vector<TLine> lines = {{"Upratovanie", 20.25}, {"Voda", 30}};
+    const std::vector<TLine> foc = {{"Výťah", 10.5}};
+    const std::map<QString, TRecordDataset<TLine>::TGetter> fields = {
+        {"NAME", [](const TLine &r) { return QVariant(r.name); }},
+        {"AMOUNT", [](const TLine &r) { return QVariant(r.amount); }}};
+    TRecordDataset<TLine> master("Q", lines, fields);
+    TRecordDataset<TLine> given("R_Foc", foc, fields);
+    TReport report("Dotaz");
+    report.AddDataset(given);
+    report.AddBand(TBandKind::PageHeader, "ph", 5).AddText("MemoFocName", {0, 0, 50, 5}, "[R_Foc.NAME]");
+    auto &md = report.AddMasterData("md", 5, master);
+    md.AddText("n", {0, 0, 50, 5}, "[Q.NAME]");
+    md.AddText("a", {50, 0, 50, 5}, "[Q.AMOUNT]").Format("%2.2n");
+    const TPreparedReport out = report.Prepare();
+    EXPECT_EQ(PageTexts(out.pages[0]), QStringList({"Výťah", "Upratovanie", "20,25", "Voda", "30,00"}));
 }

@@ -3,12 +3,14 @@
 #include "SampleReport.h"
 #include "SmallMount.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportXlsx.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -275,4 +277,39 @@ TEST_F(ReportExport, PdfIsWrittenWhole)
     ASSERT_EQ(ExportReportPdf(out, file), QString());
     EXPECT_TRUE(ReadBytes(file).trimmed().endsWith("%%EOF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"zostava.pdf"});
+}
+
+// An export over a symbolic link writes the file it points to and leaves
+// the link a link; an export over a file keeps the file's mode.
+TEST_F(ReportExport, OverALinkWritesItsFileAndKeepsTheMode)
+{
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("archiv"));
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        SCOPED_TRACE(name);
+        const bool pdf = QString(name).endsWith("pdf");
+        const auto exportTo = [&](const QString &file) {
+            return pdf ? ExportReportPdf(out, file) : ExportReportXlsx(out, file);
+        };
+        const QString file = dir.filePath(QStringLiteral("archiv/") + name);
+        const QString link = dir.filePath(name);
+        WriteBytes(file, "old");
+        ASSERT_TRUE(QFile::setPermissions(file, mode));
+        ASSERT_TRUE(QFile::link(QStringLiteral("archiv/") + name, link));
+        ASSERT_EQ(exportTo(link), QString());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+        const QByteArray written = ReadBytes(file);
+        EXPECT_TRUE(pdf ? written.startsWith("%PDF") : written.startsWith("PK")) << written.left(8).toStdString();
+        EXPECT_EQ(FileModeOf(file), mode);
+        EXPECT_EQ(QDir(dir.filePath("archiv")).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+        QFile::remove(link);
+        WriteBytes(link, "old");
+        ASSERT_TRUE(QFile::setPermissions(link, mode));
+        ASSERT_EQ(exportTo(link), QString());
+        EXPECT_NE(ReadBytes(link), QByteArray("old"));
+        EXPECT_EQ(FileModeOf(link), mode);
+        QFile::remove(file);
+    }
 }

@@ -1,16 +1,21 @@
 // Files written whole or not at all: the target replaced only by a whole
 // new file, the temporary one removed on every failure, the failures told
-// in Slovak, and the temporary files a killed write left behind.
+// in Slovak, the temporary files a killed write left behind, and the mode
+// and the symbolic links of a file that is replaced.
 #include "platform/files/WholeFile.h"
+
+#include "platform/files/DurableFile.h"
 
 #include "FullDisk.h"
 #include "SmallMount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -37,6 +42,13 @@ protected:
         file.write(bytes);
     }
 };
+
+// What a symbolic link holds, as it was written.
+QString LinkText(const QString &link)
+{
+    std::error_code error;
+    return QString::fromStdString(std::filesystem::read_symlink(link.toStdString(), error).string());
+}
 
 const QString KKept = QStringLiteral(" Pôvodný súbor zostal nezmenený.");
 
@@ -125,6 +137,98 @@ TEST_F(WholeFile, InjectedFailuresLeaveNoPartAndAreToldInSlovak)
                       replacing ? QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")} : QStringList());
         }
     }
+}
+
+// A file written over another keeps its mode; a new one gets the usual one.
+TEST_F(WholeFile, ReplacedFileKeepsItsMode)
+{
+    using P = QFileDevice;
+    const P::Permissions modes[] = {P::ReadOwner | P::WriteOwner | P::ReadGroup, P::ReadOwner | P::WriteOwner,
+                                    P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup | P::ReadOther,
+                                    P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup,
+                                    P::ReadOwner | P::ReadGroup | P::ReadOther};
+    for (const P::Permissions mode : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Put(Target(), "old");
+        ASSERT_TRUE(QFile::setPermissions(Target(), mode));
+        EXPECT_EQ(WriteBytesWhole(Target(), QByteArray("new")), QString());
+        EXPECT_EQ(Read(Target()), QByteArray("new"));
+        EXPECT_EQ(FileModeOf(Target()), mode);
+        QFile::remove(Target());
+    }
+    const QString fresh = Dir.filePath(QStringLiteral("new.txt"));
+    Put(Dir.filePath(QStringLiteral("usual.txt")), "x");
+    EXPECT_EQ(WriteBytesWhole(fresh, QByteArray("new")), QString());
+    EXPECT_EQ(FileModeOf(fresh), FileModeOf(Dir.filePath(QStringLiteral("usual.txt"))));
+}
+
+// A symbolic link stays a link to the same place, and the file at the end of
+// its links gets the new content whole, with its own mode; no temporary file
+// is left beside the link or the file.
+TEST_F(WholeFile, LinkStaysALinkAndItsFileIsReplaced)
+{
+    const QString files = Dir.filePath(QStringLiteral("files"));
+    const QString links = Dir.filePath(QStringLiteral("links"));
+    ASSERT_TRUE(QDir().mkpath(files) && QDir().mkpath(links));
+    const QString file = files + QStringLiteral("/zostava.pdf");
+    const QString link = links + QStringLiteral("/zostava.pdf");
+    const QString second = links + QStringLiteral("/posledna.pdf");
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const struct {
+        const char *Name;
+        QString Link;       // the name written to
+        QString LinkTarget; // what it links to, as written into the link
+        QString Chained;    // a link that link points to, when any
+    } cases[] = {
+        {"a link to a file in another folder", link, QStringLiteral("../files/zostava.pdf"), QString()},
+        {"a link to a link", second, QStringLiteral("zostava.pdf"), link},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Put(file, "old");
+        ASSERT_TRUE(QFile::setPermissions(file, mode));
+        ASSERT_TRUE(QFile::link(QStringLiteral("../files/zostava.pdf"), link));
+        if (!c.Chained.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.LinkTarget, c.Link));
+        }
+        EXPECT_EQ(WriteBytesWhole(c.Link, QByteArray("new")), QString());
+        EXPECT_TRUE(QFileInfo(c.Link).isSymLink());
+        EXPECT_EQ(LinkText(c.Link), c.LinkTarget);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(Read(c.Link), QByteArray("new"));
+        EXPECT_EQ(Read(file), QByteArray("new"));
+        EXPECT_EQ(FileModeOf(file), mode);
+        EXPECT_EQ(Files(files), QStringList{QStringLiteral("zostava.pdf")});
+        EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+                  c.Chained.isEmpty() ? 1 : 2);
+        QFile::remove(c.Link);
+        QFile::remove(link);
+        QFile::remove(file);
+    }
+}
+
+// A link that points to no file yet: the file is made where it points and
+// the link stays; where that folder is missing, or the links go round in a
+// circle, nothing is written and the links stay as they were.
+TEST_F(WholeFile, DanglingLinkGetsItsFileMadeAndACircleIsRefused)
+{
+    const QString link = Dir.filePath(QStringLiteral("zostava.xlsx"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("archiv/zostava-2025.xlsx"), link));
+    EXPECT_EQ(WriteBytesWhole(link, QByteArray("new")), QStringLiteral("Adresár neexistuje."));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("archiv")));
+    EXPECT_EQ(WriteBytesWhole(link, QByteArray("new")), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Read(Dir.filePath(QStringLiteral("archiv/zostava-2025.xlsx"))), QByteArray("new"));
+    EXPECT_EQ(Files(Dir.filePath(QStringLiteral("archiv"))), QStringList{QStringLiteral("zostava-2025.xlsx")});
+
+    const QString a = Dir.filePath(QStringLiteral("a.pdf"));
+    const QString b = Dir.filePath(QStringLiteral("b.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("b.pdf"), a) && QFile::link(QStringLiteral("a.pdf"), b));
+    EXPECT_EQ(WriteBytesWhole(a, QByteArray("new")), QStringLiteral("Počas zápisu nastala chyba."));
+    EXPECT_EQ(LinkText(a), QStringLiteral("b.pdf"));
+    EXPECT_EQ(LinkText(b), QStringLiteral("a.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(TemporaryNameOf(a)) || QFileInfo::exists(TemporaryNameOf(b)));
 }
 
 TEST(WholeFileTexts, EveryCauseInSlovak)

@@ -112,8 +112,8 @@ TEST(AdvancePaymentsWizzRules, TotalsRefusalsDescriptionsAndTheQuestion)
          3,
          NullAmount,
          "Niektorý z vlastníkov nemá na zvolené obdobie vytvorený predpis.   "},
-        {"owners whose advances come to nothing", {0, 0}, 2, 0, "Nie je vybratý žiadny vlastník.   "},
-        {"one advance among zeros", {0, 12.5, 0}, 3, 12.5, nullptr},
+        {"owners whose advances come to nothing: no entry", {0, 0}, 0, 0, "Nie je vybratý žiadny vlastník.   "},
+        {"one advance among zeros: one entry", {0, 12.5, 0}, 1, 12.5, nullptr},
         {"two owners", {120, 30.5}, 2, 150.5, nullptr},
     };
     for (const auto &c : cases) {
@@ -389,20 +389,21 @@ TEST_F(AdvancePaymentsWizz, AnOwnerWithoutThePlanOfAnEarlierMonthStopsTheRun)
 }
 
 // The same house in a double-entry database.
-class AdvancePaymentsWizzDoubleEntry : public AdvancePaymentsWizz {
+template <class TSingleEntryFixture> class TDoubleEntryWizz : public TSingleEntryFixture {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
     void SetUp() override
     {
         DbSettings.IsSingleEntry = false;
-        AdvancePaymentsWizz::SetUp();
+        TSingleEntryFixture::SetUp();
     }
     void TearDown() override
     {
-        AdvancePaymentsWizz::TearDown();
+        TSingleEntryFixture::TearDown();
         DbSettings.IsSingleEntry = true;
     }
 };
+class AdvancePaymentsWizzDoubleEntry : public TDoubleEntryWizz<AdvancePaymentsWizz> {};
 
 TEST_F(AdvancePaymentsWizzDoubleEntry, TheVouchersAndTheirSplitsGoToTheDoubleEntryTables)
 {
@@ -443,7 +444,44 @@ protected:
                            dialog.vst->Text(node, 2));
         return rows;
     }
+
+    // On the fund's account in January of the next year four owners are
+    // ticked and the garage's advance comes to 0,00: the count says the three
+    // entries booked. Once they are committed (not when answered No) a new
+    // entry starts from their date, as after the entry dialog.
+    void ExpectTheCountBookedAndTheLastEntryDate()
+    {
+        const TDateTime date = D(2012, 1, 16);
+        TdlgAdvancePaymentsWizz dialog(nullptr, date);
+        dialog.show();
+        dialog.cboxBankAccount->setCurrentIndex(dialog.cboxBankAccount->findData(Fund.BankAccountId));
+        ASSERT_EQ(OwnerRows(dialog).size(), 2u + 4u);
+        EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("3"));
+        Answer = TMsgResult::No;
+        Press(dialog);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("3  bankové doklady")));
+        EXPECT_EQ(LastBookEntryDate, NullDate);
+        Answer = TMsgResult::Yes;
+        Press(dialog);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(Entries().size(), 3u);
+        EXPECT_EQ(LastBookEntryDate, date);
+        const TdlgAdvancePaymentsWizz next;
+        EXPECT_EQ(next.dtEntryDate->Date(), date);
+    }
 };
+class AdvancePaymentsWizzDialogDoubleEntry : public TDoubleEntryWizz<AdvancePaymentsWizzDialog> {};
+
+TEST_F(AdvancePaymentsWizzDialog, TheCountIsOfTheEntriesBookedAndTheirDateIsTheLastEntryDate)
+{
+    ExpectTheCountBookedAndTheLastEntryDate();
+}
+
+TEST_F(AdvancePaymentsWizzDialogDoubleEntry, TheCountIsOfTheEntriesBookedAndTheirDateIsTheLastEntryDate)
+{
+    ExpectTheCountBookedAndTheLastEntryDate();
+}
 
 TEST_F(AdvancePaymentsWizzDialog, TheUserTicksTheOwnersAndBooksTheirAdvances)
 {
@@ -518,7 +556,7 @@ TEST_F(AdvancePaymentsWizzDialog, OwnersWhoseAdvancesComeToNothingBookNothing)
     dialog.cboxBankAccount->setCurrentIndex(dialog.cboxBankAccount->findData(Fund.BankAccountId));
     for (const int32_t owner : {1, 3})
         dialog.vst->SetCheckState(dialog.vst->FindNode(nkOwner, owner), Qt::Unchecked);
-    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog.pnlSumEstAdvance->text(), QStringLiteral("0,00"));
     Press(dialog);
     ASSERT_EQ(Messages.size(), 1u);

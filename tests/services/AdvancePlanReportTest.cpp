@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -167,11 +168,27 @@ TEST_F(AdvancePlanReport, CommentGetsTheSumsAndTheDueDateIsThatOfTheRuleOrNone)
     const QStringList texts = ReportTexts(report.Prepare());
     EXPECT_TRUE(texts.contains(QStringLiteral("Do fondu opráv platíte 10,00 €, za služby 89,59 €.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("do 15. dňa, mesiac vopred")));
-    // Without a rule no due date prints.
+    // Without a rule no due date prints, nor its label.
     const auto withoutRule = Load(plan);
     TAdvancePlanReport bare(withoutRule, look);
-    for (const QString &text : ReportTexts(bare.Prepare()))
+    for (const QString &text : ReportTexts(bare.Prepare())) {
         EXPECT_FALSE(text.contains(QStringLiteral("dňa"))) << text.toStdString();
+        EXPECT_NE(text, QStringLiteral("Splatnosť:"));
+    }
+    // Each plan of one print by its own date: March's has a rule and prints
+    // the label, January's (before the rule) prints neither.
+    std::vector<TPlanPrint> both = withRule;
+    for (const TPlanPrint &january : Load({PlanIdOf(Owner2, EncodeDate(2009, 1, 1)), NullDate}, rules))
+        both.push_back(january);
+    TAdvancePlanReport mixed(both, look);
+    const TPreparedReport out = mixed.Prepare();
+    ASSERT_EQ(out.pages.size(), 2u);
+    const auto printsLabel = [](const TPreparedPage &page) {
+        return std::any_of(page.items.begin(), page.items.end(),
+                           [](const TPreparedItem &item) { return item.text == QStringLiteral("Splatnosť:"); });
+    };
+    EXPECT_TRUE(printsLabel(out.pages[0]));
+    EXPECT_FALSE(printsLabel(out.pages[1]));
 }
 
 TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)

@@ -13,6 +13,8 @@
 #include "core/rules/journal/AccountTurnovers.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "db/tables/Accounts.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Statements.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearRounding.h"
 
@@ -266,4 +268,48 @@ TEST_F(TNextYearEuroCentsTest, TheInformationTellsWhereEachRoundingCentWent)
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(RoundingLines.join(QStringLiteral("\r\n"))));
     EXPECT_EQ(NextYearRoundingText({}), QString());
+}
+
+TEST_F(TNextYearEuroTest, TheStatementReceivablesOf2009InEuroWithRowsAddingUpToTheAmount)
+{
+    DbSettings.CostDiffServiceId = Fund.ServiceId;
+    TStatementList statements;
+    TServiceStatementList lines;
+    GetStatements(&statements);
+    GetServiceStatements(&lines);
+    ASSERT_FALSE(statements.empty());
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
+    DbSettings.CostDiffServiceId = TDbSettings{}.CostDiffServiceId;
+    TReceivableList made;
+    GetReceivables(&made);
+    std::vector<TServicePaymentRec> rows;
+    GetAllReceivablePayments(&rows);
+    const auto cents = [](double amount) { return std::llround(amount * 100); };
+    int checked = 0, placed = 0;
+    for (const TStatementRec &statement : statements) {
+        if (cents(statement.Difference) == 0)
+            continue;
+        const auto r = std::find_if(made.begin(), made.end(), [&](const TReceivableRec &m) {
+            return m.IsStatement && m.OwnerId == statement.OwnerId;
+        });
+        ASSERT_NE(r, made.end());
+        EXPECT_EQ(cents(r->Payment), cents(SkkToEur(-statement.Difference))) << "the crown amount converted";
+        std::map<int32_t, int64_t> wanted, held;
+        int64_t converted = 0;
+        for (const TServiceStatementRec &line : lines)
+            if (line.StatementId == statement.StatementId && cents(line.Cost - line.Advance) != 0) {
+                wanted[line.ServiceId] = cents(SkkToEur(RoundAmount(2, line.Cost - line.Advance)));
+                converted += wanted[line.ServiceId];
+            }
+        wanted[Fund.ServiceId] += cents(r->Payment) - converted;
+        placed += cents(r->Payment) != converted;
+        std::erase_if(wanted, [](const auto &w) { return w.second == 0; });
+        for (const TServicePaymentRec &row : rows)
+            if (row.DocumentId == r->ReceivableId)
+                held[row.ServiceId] += cents(row.Payment);
+        EXPECT_EQ(held, wanted) << "owner " << statement.OwnerId;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(placed, 0) << "a remainder of the rounding and the conversion to place";
 }

@@ -98,7 +98,8 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_EQ(result.Path, QDir(Db->Folder()).filePath(QStringLiteral("test.d12")));
-    EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances, TNextYearStep::Settings,
+    EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances,
+                                                 TNextYearStep::Receivables, TNextYearStep::Settings,
                                                  TNextYearStep::Checks}));
     EXPECT_TRUE(QFileInfo::exists(result.Path));
     EXPECT_FALSE(QFileInfo::exists(TemporaryNameOf(result.Path)));
@@ -268,6 +269,8 @@ TEST_F(TNextYearTest, AnExceptionAnywhereInTheRunLeavesTheClosedFileConnectedAnd
          "kópia prerušená"},
         {"the balances are written", throwAt(TNextYearStep::Balances, [] { throw std::runtime_error("zostatky"); }),
          "zostatky"},
+        {"the statement receivables are written",
+         throwAt(TNextYearStep::Receivables, [] { throw std::runtime_error("pohľadávky"); }), "pohľadávky"},
         {"the settings are written, no standard exception", throwAt(TNextYearStep::Settings, [] { throw 42; }),
          nullptr},
         {"the file is checked, a database error",

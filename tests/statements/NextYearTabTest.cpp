@@ -5,11 +5,16 @@
 #include "NextYearFixture.h"
 
 #include "core/ui/DatabaseSwitch.h"
+#include "core/ui/DatePicker.h"
+#include "db/tables/Receivables.h"
+#include "statements/NextYearDlg.h"
 #include "statements/YearClosing.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -45,29 +50,70 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
     EXPECT_TRUE(Tab->btnConvertYear->toolTip().isEmpty());
     SaveScreenshot(*Tab, "next-year-tab.png");
 
-    Answer = TMsgResult::No;
+    // The question names the file, the receivables it makes with their
+    // sums, and takes their dates; "Nie" is the default and leaves all.
+    int receivables = 0;
+    {
+        TStatementList statements;
+        GetStatements(&statements);
+        for (const TStatementRec &s : statements)
+            receivables += std::llround(s.Difference * 100) != 0;
+    }
+    ASSERT_GT(receivables, 0);
+    OnNextModal([&](QDialog *dialog) {
+        auto *question = qobject_cast<TdlgNextYear *>(dialog);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->windowTitle(), QStringLiteral("Potvrdenie"));
+        EXPECT_TRUE(question->btnNo->isDefault());
+        const QString text = question->lbQuestion->text();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(NextPathAlways()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("program vytvorí %1 pohľadáv").arg(receivables))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("nedoplatky spolu"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("nevytvorí: zadajte")));
+        EXPECT_TRUE(question->grpbxReceivables->isVisible());
+        SaveScreenshot(*question, "next-year-question.png");
+        question->btnNo->click();
+    });
     QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
-    ASSERT_EQ(Messages.size(), 1u);
-    const TMessageRequest question = Messages.front();
-    EXPECT_EQ(question.Caption, QStringLiteral("Potvrdenie"));
-    EXPECT_EQ(question.Buttons, TMsgButtons::YesNo);
-    EXPECT_EQ(question.DefaultButton, TMsgResult::No);
-    EXPECT_TRUE(question.Text.contains(QDir::toNativeSeparators(NextPathAlways()))) << question.Text.toStdString();
-    EXPECT_TRUE(question.Text.contains(QStringLiteral("Pohľadávky z vyúčtovania program nevytvorí")));
+    EXPECT_TRUE(Messages.empty());
     EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
 
     Messages.clear();
     Answer = TMsgResult::Yes;
+    OnNextModal([&](QDialog *dialog) {
+        auto *question = qobject_cast<TdlgNextYear *>(dialog);
+        ASSERT_NE(question, nullptr);
+        question->dtIssueDate->SetDate(D(Y + 1, 2, 10));
+        question->dtMaturityDate->SetDate(D(Y + 1, 2, 25));
+        question->btnYes->click();
+    });
     QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
-    ASSERT_EQ(Messages.size(), 3u);
-    EXPECT_EQ(Messages[1].Icon, TMsgIcon::Information);
-    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("bola vytvorená"))) << Messages[1].Text.toStdString();
-    EXPECT_TRUE(Messages[1].Text.contains(QDir::toNativeSeparators(NextPathAlways())));
-    EXPECT_TRUE(Messages[2].Text.contains(QStringLiteral("otvoriť databázu roku %1").arg(Y + 1)));
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[0].Icon, TMsgIcon::Information);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("bola vytvorená"))) << Messages[0].Text.toStdString();
+    EXPECT_TRUE(Messages[0].Text.contains(QDir::toNativeSeparators(NextPathAlways())));
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Pohľadávky z vyúčtovania: %1.").arg(receivables)));
+    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("otvoriť databázu roku %1").arg(Y + 1)));
     EXPECT_TRUE(QFileInfo::exists(NextPathAlways()));
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(Opened[0].Year, Y + 1);
     EXPECT_EQ(DatabaseFilePath(Db->Folder(), Opened[0]), NextPathAlways());
+    {
+        // The dates chosen in the question.
+        Reconnect(NextPathAlways());
+        TReceivableList made;
+        if (DbSettings.IsSingleEntry)
+            GetReceivables(&made);
+        else
+            GetDReceivables(&made);
+        std::erase_if(made, [](const TReceivableRec &r) { return !r.IsStatement; });
+        ASSERT_EQ(made.size(), static_cast<size_t>(receivables));
+        for (const TReceivableRec &r : made) {
+            EXPECT_EQ(r.IssueDate, D(Y + 1, 2, 10));
+            EXPECT_EQ(r.MaturityDate, D(Y + 1, 2, 25));
+        }
+        Reconnect(Db->Path());
+    }
 
     // A second time the file exists: refused, naming it.
     Messages.clear();

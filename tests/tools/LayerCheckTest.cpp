@@ -88,16 +88,25 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
     EXPECT_TRUE(ReadLayers(Root / "none.txt").empty());
 }
 
-// The promises beside the layers on the same tree: low runs the SQL, low/ui
-// holds widgets, high/engine is an engine and qt/QtWidgets Qt's widgets.
+// The promises beside the layers on a tree of their own: low runs the SQL
+// and holds the bookkeeping mode, ui holds widgets (high uses it, so high
+// shows something), high/engine, high/calc and top/engine are engines and
+// qt/QtWidgets are Qt's widgets.
+const std::vector<TLayer> PromiseLayers = {
+    {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
+    {"side", "side", {"low"}}, {"top", "top", {"high"}},
+};
+
 class LayerPromises : public LayerCheck {
 protected:
-    TLayerRules Rules{Layers, "low", {"high/engine"}, {"low/ui"}, Root / "qt/QtWidgets"};
+    TLayerRules Rules{PromiseLayers,         "low",  {"high/engine", "high/calc", "top/engine"}, {"ui"},
+                      Root / "qt/QtWidgets", {"low"}};
 
     void SetUp() override
     {
         LayerCheck::SetUp();
-        for (const char *file : {"low/SqlQuery.h", "low/ui/w.h", "qt/QtWidgets/QLabel", "high/engine/e.h"})
+        for (const char *file : {"low/SqlQuery.h", "low/SqlScript.h", "ui/w.h", "qt/QtWidgets/QLabel",
+                                 "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
             Write(file, "#pragma once\n");
     }
     std::vector<std::string> FoundInTree()
@@ -107,50 +116,134 @@ protected:
             lines.push_back(DescribeViolation(v));
         return lines;
     }
+
+    struct TPlanted {
+        const char *File;
+        const char *Text;
+        std::string Expected;
+    };
+    // Each file planted alone in the tree is reported once, as expected.
+    void ExpectEachReported(const std::vector<TPlanted> &planted)
+    {
+        for (const TPlanted &p : planted) {
+            SCOPED_TRACE(p.File);
+            Write(p.File, p.Text);
+            EXPECT_EQ(FoundInTree(), std::vector<std::string>{p.Expected});
+            fs::remove(Root / p.File);
+        }
+    }
 };
 
 TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
 {
-    Write("low/x.cpp", "#include \"low/SqlQuery.h\"\n#include <QSqlQuery>\nTSqlQuery q(tx);\n");
-    Write("high/a.cpp", "// Reads what TSqlQuery gave.\n#include \"low/x.h\"\n#include <QLabel>\n");
-    Write("top/w.cpp", "#include <QLabel>\n#include \"low/ui/w.h\"\n");
-    Write("high/engine/e.cpp",
-          "#include \"high/engine/e.h\"\n#include \"low/x.h\"\n#include <QString>\n#include <vector>\n");
+    Write("low/x.cpp", "#include \"low/SqlQuery.h\"\n#include \"SqlScript.h\"\n#include <QSqlQuery>\n"
+                       "#include <QSqlDatabase>\n#include <QtSql/QSqlError>\nTSqlQuery q(tx);\n"
+                       "QSqlDatabase db = QSqlDatabase::database();\ndm.ExecSQL(sql);\nRunSqlScript(db, text);\n");
+    Write("high/a.cpp", "// Reads what TSqlQuery gave, not by ExecSQL.\n#include \"low/x.h\"\n#include <QLabel>\n");
+    Write("top/w.cpp", "#include <QLabel>\n#include \"ui/w.h\"\n");
+    Write("high/engine/e.cpp", "#include \"high/engine/e.h\"\n#include \"e.h\"\n#include \"low/x.h\"\n"
+                               "#include \"high/calc/c.h\"\n#include <QString>\n#include <vector>\n");
+    Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n");
     EXPECT_TRUE(FoundInTree().empty());
 }
 
 TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
 {
-    const struct {
-        const char *File;
-        const char *Text;
-        const char *Expected;
-    } cases[] = {
+    ExpectEachReported({
         {"high/q.cpp", "\n#include \"low/SqlQuery.h\"\n",
          "high/q.cpp:2: \"low/SqlQuery.h\" runs SQL, which only low/ may"},
         {"top/q.h", "#include <QSqlQuery>\n", "top/q.h:1: \"QSqlQuery\" runs SQL, which only low/ may"},
         {"high/q.cpp", "void f() { TSqlQuery q(tx); } // reads\n",
          "high/q.cpp:1: \"TSqlQuery\" runs SQL, which only low/ may"},
         {"side/q.h", "class QSqlQuery;\n", "side/q.h:1: \"QSqlQuery\" runs SQL, which only low/ may"},
-        {"high/engine/w.cpp", "#include \"low/ui/w.h\"\n",
-         "high/engine/w.cpp:1: \"low/ui/w.h\" is a widget's, which the engine high/engine/ may not use"},
+        {"top/q.cpp", "#include <QSqlDatabase>\n", "top/q.cpp:1: \"QSqlDatabase\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include <QtSql/QSqlError>\n", "top/q.cpp:1: \"QtSql/QSqlError\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include <QtSql>\n", "top/q.cpp:1: \"QtSql\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    QSqlDatabase db = QSqlDatabase::database(name);\n",
+         "high/q.cpp:1: \"QSqlDatabase\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    dmDBGlobal->ExecSQL(QStringLiteral(\"delete from Rooms\"));\n",
+         "high/q.cpp:1: \"ExecSQL\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    dm.ExecSQLWith(tx, sql);\n", "high/q.cpp:1: \"ExecSQLWith\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "#include \"low/SqlScript.h\"\n",
+         "side/q.cpp:1: \"low/SqlScript.h\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "RunSqlScript(db, script);\n", "side/q.cpp:1: \"RunSqlScript\" runs SQL, which only low/ may"},
+        {"high/engine/w.cpp", "#include \"ui/w.h\"\n",
+         "high/engine/w.cpp:1: \"ui/w.h\" is a widget's, which the engine high/engine/ may not use"},
         {"high/engine/deep/w.h", "#include <QLabel>\n",
          "high/engine/deep/w.h:1: \"QLabel\" is a widget's, which the engine high/engine/ may not use"},
         {"high/engine/w.cpp", "#include <QtWidgets/QWidget>\n",
          "high/engine/w.cpp:1: \"QtWidgets/QWidget\" is a widget's, which the engine high/engine/ may not use"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.File);
-        Write(c.File, c.Text);
-        EXPECT_EQ(FoundInTree(), std::vector<std::string>{c.Expected});
-        fs::remove(Root / c.File);
-    }
+        {"high/engine/f.cpp", "#include \"high/tab/t.h\"\n",
+         "high/engine/f.cpp:1: \"high/tab/t.h\" is of high outside its engine folders, which the engine high/engine/ "
+         "may not use"},
+        {"high/engine/f.cpp", "#include \"high/a.h\"\n",
+         "high/engine/f.cpp:1: \"high/a.h\" is of high outside its engine folders, which the engine high/engine/ may "
+         "not use"},
+        {"high/calc/f.cpp", "#include \"../a.h\"\n",
+         "high/calc/f.cpp:1: \"../a.h\" is of high outside its engine folders, which the engine high/calc/ may not "
+         "use"},
+        {"top/engine/f.cpp", "#include \"high/tab/t.h\"\n",
+         "top/engine/f.cpp:1: \"high/tab/t.h\" is of high outside its engine folders, which the engine top/engine/ "
+         "may not use"},
+    });
+}
+
+// The bookkeeping mode of the open database is read by the folders that own
+// it and by screens; the others take it from their caller.
+TEST_F(LayerPromises, OnlyAScreenReadsTheOpenDatabasesMode)
+{
+    Write("low/state.cpp", "TBookkeeping Mode() { return DbSettings.Bookkeeping(); }\n");
+    Write("high/Tab.cpp", "#include \"ui/w.h\"\nvoid Tab::Reload() { Fill(DbSettings.Bookkeeping()); }\n");
+    Write("high/Dlg.h", "#include <QLabel>\n");
+    Write("high/Dlg.cpp", "#include \"high/Dlg.h\"\nDlg::Dlg() : Mode(dmDBGlobal->Bookkeeping()) {}\n");
+    Write("high/Rules.cpp", "// Takes what DbSettings.Bookkeeping() gave.\nvoid Check(TBookkeeping mode);\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise =
+        "reads the bookkeeping mode of the open database, which only a screen may; the others take it as a "
+        "TBookkeeping";
+    ExpectEachReported({
+        {"high/Rules.cpp", "void Check()\n{\n    const TBookkeeping mode = DbSettings.Bookkeeping();\n}\n",
+         "high/Rules.cpp:3: \"DbSettings.Bookkeeping\" " + promise},
+        {"high/engine/run.cpp", "    if (DbSettings.IsSingleEntry)\n",
+         "high/engine/run.cpp:1: \"DbSettings.IsSingleEntry\" " + promise},
+        {"side/rows.cpp", "#include \"low/x.h\"\nauto mode = dmDBGlobal->Bookkeeping();\n",
+         "side/rows.cpp:2: \"dmDBGlobal->Bookkeeping\" " + promise},
+    });
+}
+
+// A flag set for a stretch of one block by a pair of assignments is
+// reported; a flag set and cleared in different functions or blocks, or by
+// TFlagScope, is not.
+TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
+{
+    Write("high/Tab.cpp", "void Tab::Show()\n{\n    const TFlagScope loading(Loading);\n    Fill();\n}\n"
+                          "void Tip::Activate()\n{\n    FActive = true;\n    show();\n}\n"
+                          "void Tip::Deactivate()\n{\n    FActive = false;\n}\n"
+                          "void Read()\n{\n    for (;;) {\n        if (c) {\n            start = true;\n"
+                          "            continue;\n        }\n        start = false;\n    }\n"
+                          "    form.HasToMonth = true;\n    form.HasToMonth = false;\n}\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise = "is set for a stretch by a pair of assignments; TFlagScope sets it";
+    ExpectEachReported({
+        {"high/Dlg.cpp", "void Dlg::Fill()\n{\n    FGuard = true;\n    Show();\n    FGuard = false;\n}\n",
+         "high/Dlg.cpp:3: \"FGuard\" " + promise},
+        {"top/Dlg.cpp",
+         "void Dlg::Changed()\n{\n    if (Loading)\n        return;\n    Loading = true;\n    if (a) {\n        b();\n"
+         "    }\n    Loading = false;\n}\n",
+         "top/Dlg.cpp:5: \"Loading\" " + promise},
+        {"high/Dlg.cpp",
+         "void Dlg::Edited()\n{\n    if (changed) {\n        FSettingDates = true;\n        Set(date);\n"
+         "        FSettingDates = false;\n    }\n}\n",
+         "high/Dlg.cpp:4: \"FSettingDates\" " + promise},
+    });
 }
 
 TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
-                        "@qtwidgets /qt/QtWidgets\n");
+                        "@qtwidgets /qt/QtWidgets\n@mode low\n@mode top/state\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
@@ -158,5 +251,6 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
     EXPECT_EQ(rules.WidgetFolders, std::vector<std::string>{"side"});
     EXPECT_EQ(rules.EngineFolders, (std::vector<std::string>{"high/engine", "high/other"}));
     EXPECT_EQ(rules.QtWidgets, fs::path("/qt/QtWidgets"));
+    EXPECT_EQ(rules.ModeFolders, (std::vector<std::string>{"low", "top/state"}));
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
 }

@@ -90,6 +90,47 @@ std::string Resolve(const std::string &included, const fs::path &file, const fs:
     return std::string();
 }
 
+std::map<std::string, const TLayer *> ByName(const std::vector<TLayer> &layers)
+{
+    std::map<std::string, const TLayer *> byName;
+    for (const TLayer &layer : layers)
+        byName[layer.Name] = &layer;
+    return byName;
+}
+
+// The files of a library's own folder (not of a deeper library's), as
+// found(file, path relative to the root).
+template <class Found>
+void ForEachOwnSource(const TLayer &layer, const TLayerRules &rules, const fs::path &root, Found found)
+{
+    for (const fs::path &file : SourcesUnder(root / layer.Folder)) {
+        const std::string relative = Relative(file, root);
+        if (OwnerOf(relative, rules.Layers) == &layer)
+            found(file, relative);
+    }
+}
+
+// Whether an include names a widget: a file of a folder of widgets or a
+// header of Qt's widgets.
+bool IncludesWidget(const std::string &text, const fs::path &file, const fs::path &root, const TLayerRules &rules)
+{
+    std::smatch match;
+    if (std::regex_search(text, match, QuotedInclude))
+        return IsUnderAny(Resolve(match[1], file, root), rules.WidgetFolders);
+    if (std::regex_search(text, match, AngleInclude)) {
+        const std::string header = match[1];
+        return header.rfind("QtWidgets/", 0) == 0 ||
+               (!rules.QtWidgets.empty() && fs::is_regular_file(rules.QtWidgets / header));
+    }
+    return false;
+}
+
+// The code of a line without its comment.
+std::string CodeOf(const std::string &text)
+{
+    return text.substr(0, text.find("//"));
+}
+
 } // namespace
 
 std::vector<TLayer> ReadLayers(const fs::path &layersFile)
@@ -115,6 +156,8 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
             rules.WidgetFolders.push_back(folder);
         else if (first == "@qtwidgets")
             rules.QtWidgets = folder;
+        else if (first == "@mode")
+            rules.ModeFolders.push_back(folder);
         else if (first[0] != '@') {
             TLayer layer{first, folder, {}};
             for (std::string used; words >> used;)
@@ -131,35 +174,37 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
     if (rules.SqlFolder.empty())
         return violations;
     const fs::path root = fs::weakly_canonical(sourceRoot);
-    static const std::regex names(R"(\b[QT]SqlQuery\b)");
-    static const std::set<std::string> qtHeaders{"QSqlQuery", "QtSql/QSqlQuery", "QtSql", "QtSql/QtSql"};
+    static const std::regex names(R"(\b(QSql\w+|TSqlQuery|ExecSQL|ExecSQLWith|RunSqlScript)\b)");
+    static const std::regex qtHeaders(R"(^(QSql\w*|QtSql(/.*)?)$)");
+    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h"};
     const std::string promise = "runs SQL, which only " + rules.SqlFolder + "/ may";
     for (const TLayer &layer : rules.Layers) {
         if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
             continue;
-        for (const fs::path &file : SourcesUnder(root / layer.Folder)) {
-            const std::string relative = Relative(file, root);
-            if (OwnerOf(relative, rules.Layers) != &layer || IsUnder(relative, rules.SqlFolder))
-                continue;
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            if (IsUnder(relative, rules.SqlFolder))
+                return;
             ForEachLine(file, [&](int number, const std::string &text) {
                 std::smatch match;
                 std::string named;
                 if (std::regex_search(text, match, QuotedInclude)) {
                     const std::string target = Resolve(match[1], file, root);
-                    if (IsUnder(target, rules.SqlFolder) && fs::path(target).filename() == "SqlQuery.h")
+                    if (IsUnder(target, rules.SqlFolder) &&
+                        statementHeaders.count(fs::path(target).filename().string()))
                         named = match[1];
                 } else if (std::regex_search(text, match, AngleInclude)) {
-                    if (qtHeaders.count(match[1]))
-                        named = match[1];
+                    const std::string header = match[1];
+                    if (std::regex_match(header, qtHeaders))
+                        named = header;
                 } else {
-                    const std::string code = text.substr(0, text.find("//"));
+                    const std::string code = CodeOf(text);
                     if (std::regex_search(code, match, names))
                         named = match[0];
                 }
                 if (!named.empty())
                     violations.push_back({relative, number, named, layer.Name, std::string(), promise});
             });
-        }
+        });
     }
     return violations;
 }
@@ -167,27 +212,126 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
 std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLayerRules &rules)
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    // A library shows something when it reaches a folder of widgets.
+    const auto shows = [&](const TLayer &layer) {
+        for (const std::string &name : Reachable(layer.Name, byName)) {
+            const auto found = byName.find(name);
+            if (found != byName.end() && IsUnderAny(found->second->Folder + "/", rules.WidgetFolders))
+                return true;
+        }
+        return false;
+    };
     std::vector<TLayerViolation> violations;
     for (const std::string &engine : rules.EngineFolders) {
         const TLayer *layer = OwnerOf(engine + "/", rules.Layers);
+        const std::set<std::string> used = layer ? Reachable(layer->Name, byName) : std::set<std::string>();
+        // Whether a file of a library that shows something is one an engine may use.
+        const auto ofAnEngine = [&](const std::string &target) {
+            for (const std::string &other : rules.EngineFolders) {
+                const TLayer *owner = OwnerOf(other + "/", rules.Layers);
+                if (IsUnder(target, other) && owner && used.count(owner->Name))
+                    return true;
+            }
+            return false;
+        };
         for (const fs::path &file : SourcesUnder(root / engine)) {
             const std::string relative = Relative(file, root);
             ForEachLine(file, [&](int number, const std::string &text) {
                 std::smatch match;
-                bool widgets = false;
-                if (std::regex_search(text, match, QuotedInclude)) {
-                    widgets = IsUnderAny(Resolve(match[1], file, root), rules.WidgetFolders);
-                } else if (std::regex_search(text, match, AngleInclude)) {
-                    const std::string header = match[1];
-                    widgets = header.rfind("QtWidgets/", 0) == 0 ||
-                              (!rules.QtWidgets.empty() && fs::is_regular_file(rules.QtWidgets / header));
+                std::string promise;
+                if (IncludesWidget(text, file, root, rules)) {
+                    promise = "is a widget's, which the engine " + engine + "/ may not use";
+                } else if (std::regex_search(text, match, QuotedInclude)) {
+                    const std::string target = Resolve(match[1], file, root);
+                    const TLayer *owner = OwnerOf(target, rules.Layers);
+                    if (owner && shows(*owner) && !ofAnEngine(target))
+                        promise = "is of " + owner->Name + " outside its engine folders, which the engine " + engine +
+                                  "/ may not use";
                 }
-                if (widgets)
-                    violations.push_back({relative, number, match[1], layer ? layer->Name : std::string(),
-                                          std::string(),
-                                          "is a widget's, which the engine " + engine + "/ may not use"});
+                if (promise.empty())
+                    return;
+                if (!std::regex_search(text, match, QuotedInclude))
+                    std::regex_search(text, match, AngleInclude);
+                violations.push_back(
+                    {relative, number, match[1], layer ? layer->Name : std::string(), std::string(), promise});
             });
         }
+    }
+    return violations;
+}
+
+std::vector<TLayerViolation> CheckModeReads(const fs::path &sourceRoot, const TLayerRules &rules)
+{
+    std::vector<TLayerViolation> violations;
+    if (rules.ModeFolders.empty())
+        return violations;
+    const fs::path root = fs::weakly_canonical(sourceRoot);
+    static const std::regex reads(
+        R"(\b(DbSettings\s*\.\s*(Bookkeeping|IsSingleEntry)|dmDBGlobal\s*->\s*Bookkeeping)\b)");
+    const auto showsWidgets = [&](const fs::path &file) {
+        bool widgets = false;
+        for (const fs::path &source : {file, fs::path(file).replace_extension(".h")})
+            if (fs::is_regular_file(source))
+                ForEachLine(source, [&](int, const std::string &text) {
+                    widgets = widgets || IncludesWidget(text, source, root, rules);
+                });
+        return widgets;
+    };
+    const std::string promise = "reads the bookkeeping mode of the open database, which only a screen may; "
+                                "the others take it as a TBookkeeping";
+    for (const TLayer &layer : rules.Layers) {
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            if (IsUnderAny(relative, rules.ModeFolders))
+                return;
+            std::vector<std::pair<int, std::string>> found;
+            ForEachLine(file, [&](int number, const std::string &text) {
+                std::smatch match;
+                const std::string code = CodeOf(text);
+                if (std::regex_search(code, match, reads))
+                    found.emplace_back(number, match[1]);
+            });
+            if (found.empty() || showsWidgets(file))
+                return;
+            for (const auto &[number, named] : found)
+                violations.push_back({relative, number, named, layer.Name, std::string(), promise});
+        });
+    }
+    return violations;
+}
+
+std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TLayerRules &rules)
+{
+    const fs::path root = fs::weakly_canonical(sourceRoot);
+    static const std::regex assignment(R"(^(\s*)([A-Za-z_]\w*)\s*=\s*(true|false)\s*;)");
+    std::vector<TLayerViolation> violations;
+    for (const TLayer &layer : rules.Layers) {
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            // The flags set to true in the open blocks: name -> (line, indentation).
+            std::map<std::string, std::pair<int, size_t>> set;
+            ForEachLine(file, [&](int number, const std::string &text) {
+                const size_t indent = text.find_first_not_of(" \t");
+                if (indent == std::string::npos)
+                    return;
+                // A line less indented than a flag's assignment leaves its block.
+                for (auto it = set.begin(); it != set.end();)
+                    it = indent < it->second.second ? set.erase(it) : std::next(it);
+                std::smatch match;
+                if (!std::regex_search(text, match, assignment))
+                    return;
+                const std::string name = match[2];
+                if (match[3] == "true") {
+                    set[name] = {number, indent};
+                    return;
+                }
+                const auto it = set.find(name);
+                if (it != set.end() && it->second.second == indent) {
+                    violations.push_back({relative, it->second.first, name, layer.Name, std::string(),
+                                          "is set for a stretch by a pair of assignments; TFlagScope sets it"});
+                    set.erase(it);
+                }
+            });
+        });
     }
     return violations;
 }
@@ -195,7 +339,7 @@ std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLay
 std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const TLayerRules &rules)
 {
     std::vector<TLayerViolation> violations = CheckLayers(sourceRoot, rules.Layers);
-    for (auto *check : {&CheckSql, &CheckEngines}) {
+    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs}) {
         std::vector<TLayerViolation> more = check(sourceRoot, rules);
         violations.insert(violations.end(), more.begin(), more.end());
     }
@@ -205,9 +349,7 @@ std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const T
 std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::vector<TLayer> &layers)
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
-    std::map<std::string, const TLayer *> byName;
-    for (const TLayer &layer : layers)
-        byName[layer.Name] = &layer;
+    const std::map<std::string, const TLayer *> byName = ByName(layers);
     std::vector<TLayerViolation> violations;
     for (const TLayer &layer : layers) {
         const std::set<std::string> allowed = Reachable(layer.Name, byName);

@@ -9,6 +9,9 @@
 //   @engine FOLDER       a folder of code that shows nothing
 //   @widgets FOLDER      a folder of widgets, which an engine may not include
 //   @qtwidgets FOLDER    the folder of Qt's widget headers
+//   @mode FOLDER         a folder that holds, sets or follows the bookkeeping
+//                        mode of the open database; elsewhere only a screen
+//                        reads it
 
 #include <filesystem>
 #include <map>
@@ -28,6 +31,7 @@ struct TLayerRules {
     std::vector<std::string> EngineFolders;
     std::vector<std::string> WidgetFolders;
     std::filesystem::path QtWidgets;
+    std::vector<std::string> ModeFolders;
 };
 
 struct TLayerViolation {
@@ -50,15 +54,36 @@ TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 // library (tests, tools). Includes in angle brackets are not looked at.
 std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot, const std::vector<TLayer> &layers);
 
-// Every place of a library outside the SQL folder that includes its
-// statements (its SqlQuery.h, Qt's QSqlQuery) or names their classes.
+// Every place of a library outside the SQL folder that opens a door to
+// SQL: an include of Qt's SQL headers (<QSql...>, <QtSql...>) or of the SQL
+// folder's statements (SqlQuery.h, SqlScript.h), or a name of their classes
+// (QSql..., TSqlQuery) or of the calls that run a statement given as text
+// (ExecSQL, ExecSQLWith, RunSqlScript).
 std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
-// Every include of an engine folder's sources that names a file of a folder
-// of widgets or a header of Qt's widgets.
+// Every include of an engine folder's sources that names what an engine may
+// not use. An engine folder of a library may include the files of the
+// libraries below the widgets that its library uses (those from which no
+// folder of widgets is reached: db, core/base, core/state, core/rules ...)
+// and the files of the engine folders of its library or of a library it
+// uses; nothing of a folder of widgets, of Qt's widgets or of a feature
+// folder (an agenda's root, its tabs, dialogs and their rules).
 std::vector<TLayerViolation> CheckEngines(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
-// The three checks above, in that order.
+// Every place outside the mode's folders that reads the bookkeeping mode of
+// the open database (DbSettings.Bookkeeping(), DbSettings.IsSingleEntry,
+// dmDBGlobal->Bookkeeping()) in a source that is not a screen: neither it
+// nor its header beside it (the same name, .h) includes a widget (a file of
+// a folder of widgets or a header of Qt's widgets). Whatever is not a screen
+// takes the mode as a TBookkeeping from its caller.
+std::vector<TLayerViolation> CheckModeReads(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
+// Every flag of a library's sources set for a stretch by a pair of
+// assignments: "Name = true;" and, later in the same block, "Name = false;"
+// (which leaves the flag set when the stretch throws); TFlagScope sets it.
+std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
+// The checks above, in that order.
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // One line for a violation: "file:line: ... ".

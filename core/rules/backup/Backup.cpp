@@ -6,6 +6,7 @@
 #include "core/rules/backup/DatabaseReleased.h"
 #include "core/rules/backup/VersionText.h"
 #include "platform/files/DurableFile.h"
+#include "platform/files/WholeFile.h"
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -28,13 +29,6 @@ TBackupMessage FailedDatabasesMessage(const std::vector<std::pair<QString, TBack
             message.Kind = TBackupMessage::TKind::Error;
     }
     return message;
-}
-
-// The permissions of the file's own mode (owner, group and others), not
-// what the running user may do with it.
-QFileDevice::Permissions ModeOf(const QString &file)
-{
-    return QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 } // namespace
@@ -138,7 +132,7 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     // The archive holds the database's data: it is readable by no one who
     // may not read the database file itself.
     TZipWriter writer;
-    if (!writer.Create(temp, ModeOf(databaseFile))) {
+    if (!writer.Create(temp, FileModeOf(databaseFile))) {
         QFile::remove(temp);
         return cannotWrite();
     }

@@ -1,4 +1,4 @@
-#include "bookkeeping/statutory/StatementTables.h"
+#include "bookkeeping/statutory/StatutoryTables.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct TRowText {
     const char *Correction;
 };
 
-// The tables in the order of TStatementTable. Every profit-and-loss account
+// The tables in the order of TStatutoryTable. Every profit-and-loss account
 // row sums the account of its legend. The 2007 row of other liabilities (90)
 // sums every account of its legend, 373 among them.
 const TRowText KAssets07[] = {
@@ -430,24 +430,24 @@ template <std::size_t N> TLineList LinesOf(const TRowText (&rows)[N])
 
 } // namespace
 
-const TLineList &StatementRows(TStatementTable table)
+const TLineList &StatutoryRows(TStatutoryTable table)
 {
     static const TLineList tables[] = {LinesOf(KAssets07),      LinesOf(KLiabilities07),   LinesOf(KAssets08),
                                        LinesOf(KLiabilities08), LinesOf(KProfitAndLoss07), LinesOf(KProfitAndLoss08)};
     return tables[static_cast<int>(table)];
 }
 
-TStatementTable AssetsTableOfYear(int year)
+TStatutoryTable AssetsTableOfYear(int year)
 {
-    return year <= 2007 ? TStatementTable::Assets07 : TStatementTable::Assets08;
+    return year <= 2007 ? TStatutoryTable::Assets07 : TStatutoryTable::Assets08;
 }
 
-TStatementTable LiabilitiesTableOfYear(int year)
+TStatutoryTable LiabilitiesTableOfYear(int year)
 {
-    return year <= 2007 ? TStatementTable::Liabilities07 : TStatementTable::Liabilities08;
+    return year <= 2007 ? TStatutoryTable::Liabilities07 : TStatutoryTable::Liabilities08;
 }
 
-TStatementTable ProfitAndLossTableOfYear(int year)
+TStatutoryTable ProfitAndLossTableOfYear(int year)
 {
-    return year <= 2007 ? TStatementTable::ProfitAndLoss07 : TStatementTable::ProfitAndLoss08;
+    return year <= 2007 ? TStatutoryTable::ProfitAndLoss07 : TStatutoryTable::ProfitAndLoss08;
 }

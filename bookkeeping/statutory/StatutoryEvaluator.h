@@ -5,8 +5,8 @@
 // computed earlier in a pass counts for the later rows of it). A definition
 // error empties the rows and names the offending text.
 
+#include "bookkeeping/statutory/StatutoryLine.h"
 #include "core/rules/journal/AccountTurnovers.h"
-#include "bookkeeping/statutory/StatementLine.h"
 
 struct TEvaluation {
     QString Error; // the offending text of a definition error, else empty

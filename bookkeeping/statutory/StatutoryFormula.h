@@ -1,5 +1,5 @@
 #pragma once
-// The formula of a statement row: "A" sums accounts, "R" sums rows; an
+// The formula of a statutory row: "A" sums accounts, "R" sums rows; an
 // optional ">" after the kind counts every negative account term as 0; then
 // a range "from:to" of rows or a list of terms, each an account-number
 // prefix or a row number with an optional leading "-".
@@ -13,7 +13,7 @@ struct TFormulaTerm {
     int RowNr() const { return Text.toInt(); }
 };
 
-struct TStatementFormula {
+struct TStatutoryFormula {
     QChar Kind;        // 'A' or 'R'
     bool Clip = false; // ">": a negative account term counts 0
     std::vector<TFormulaTerm> Terms;
@@ -22,11 +22,11 @@ struct TStatementFormula {
 
 // False when the text is no formula of the language (kind other than "A"
 // or "R", a range that does not run upward, an empty or non-numeric term).
-bool ParseStatementFormula(const QString &text, TStatementFormula &formula);
+bool ParseStatutoryFormula(const QString &text, TStatutoryFormula &formula);
 
 // What a definition error shows, with its caption.
-QString StatementErrorCaption();
-QString StatementErrorMessage(const QString &offending);
+QString StatutoryErrorCaption();
+QString StatutoryErrorMessage(const QString &offending);
 // The offending texts that are not the formula itself.
 QString MissingFormulaText();
 QString CyclicFormulasText();

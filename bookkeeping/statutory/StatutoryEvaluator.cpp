@@ -1,6 +1,6 @@
-#include "bookkeeping/statutory/StatementEvaluator.h"
+#include "bookkeeping/statutory/StatutoryEvaluator.h"
 
-#include "bookkeeping/statutory/StatementFormula.h"
+#include "bookkeeping/statutory/StatutoryFormula.h"
 #include "db/Nulls.h"
 
 #include <QHash>
@@ -19,15 +19,15 @@ bool IsComputed(double value)
 
 // The parsed formulas of rows, parallel to them; false with the offending
 // text in error when one is missing or malformed.
-bool ParseRowFormulas(const TLineList &rows, std::vector<TStatementFormula> &formulas, QString &error)
+bool ParseRowFormulas(const TLineList &rows, std::vector<TStatutoryFormula> &formulas, QString &error)
 {
-    formulas.assign(rows.size(), TStatementFormula());
+    formulas.assign(rows.size(), TStatutoryFormula());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].Formula.isEmpty()) {
             error = MissingFormulaText();
             return false;
         }
-        if (!ParseStatementFormula(rows[i].Formula, formulas[i])) {
+        if (!ParseStatutoryFormula(rows[i].Formula, formulas[i])) {
             error = rows[i].Formula;
             return false;
         }
@@ -40,7 +40,7 @@ class TRowSums {
 public:
     // named: rows of another table that a sum may name by their netto
     // (when its own table has no row of that number), or null.
-    TRowSums(TLineList &rows, const std::vector<TStatementFormula> &formulas, bool bothValues, const TLineList *named)
+    TRowSums(TLineList &rows, const std::vector<TStatutoryFormula> &formulas, bool bothValues, const TLineList *named)
         : FRows(rows), FFormulas(formulas), FBothValues(bothValues), FNamed(named)
     {
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -84,7 +84,7 @@ public:
 
 private:
     TLineList &FRows;
-    const std::vector<TStatementFormula> &FFormulas;
+    const std::vector<TStatutoryFormula> &FFormulas;
     bool FBothValues;
     const TLineList *FNamed;
     QHash<int, int> FIndex, FNamedIndex;
@@ -116,17 +116,17 @@ private:
 enum class TBalanceSide { Asset, Correction, Liability };
 
 // The account prefixes that a formula of each side names.
-QSet<QString> AccountPrefixes(const std::vector<TStatementFormula> &formulas)
+QSet<QString> AccountPrefixes(const std::vector<TStatutoryFormula> &formulas)
 {
     QSet<QString> prefixes;
-    for (const TStatementFormula &f : formulas)
+    for (const TStatutoryFormula &f : formulas)
         if (f.SumsAccounts())
             for (const TFormulaTerm &term : f.Terms)
                 prefixes.insert(term.Text);
     return prefixes;
 }
 
-double BalanceSheetSum(const TStatementFormula &formula, TBalanceSide side, const TAccountTurnovers &turnovers,
+double BalanceSheetSum(const TStatutoryFormula &formula, TBalanceSide side, const TAccountTurnovers &turnovers,
                        const QSet<QString> &twoSided)
 {
     double sum = 0;
@@ -162,14 +162,14 @@ TBalanceSheetEvaluation EvaluateBalanceSheet(TLineList &assets, TLineList &liabi
         row.Value1 = NullAmount;
         row.Value2 = row.Value4 = 0;
     }
-    std::vector<TStatementFormula> assetFormulas, liabilityFormulas;
-    std::vector<TStatementFormula> corrections(assets.size());
+    std::vector<TStatutoryFormula> assetFormulas, liabilityFormulas;
+    std::vector<TStatutoryFormula> corrections(assets.size());
     QString error;
     if (!ParseRowFormulas(assets, assetFormulas, error))
         return Failed(result, error, {&assets, &liabilities});
     for (std::size_t i = 0; i < assets.size(); ++i) {
         const QString &text = assets[i].CorrectionFormula;
-        if (!text.isEmpty() && (!ParseStatementFormula(text, corrections[i]) || !corrections[i].SumsAccounts()))
+        if (!text.isEmpty() && (!ParseStatutoryFormula(text, corrections[i]) || !corrections[i].SumsAccounts()))
             return Failed(result, text, {&assets, &liabilities});
     }
     if (!ParseRowFormulas(liabilities, liabilityFormulas, error))
@@ -208,7 +208,7 @@ TEvaluation EvaluateProfitAndLoss(TLineList &rows, const TAccountTurnovers &turn
         row.Value1 = row.Value2 = NullAmount;
         row.Value4 = 0;
     }
-    std::vector<TStatementFormula> formulas;
+    std::vector<TStatutoryFormula> formulas;
     QString error;
     if (!ParseRowFormulas(rows, formulas, error))
         return Failed(result, error, {&rows});

@@ -1,10 +1,10 @@
-#include "bookkeeping/statutory/StatementFormula.h"
+#include "bookkeeping/statutory/StatutoryFormula.h"
 
 #include "core/rules/ListTexts.h"
 
-bool ParseStatementFormula(const QString &text, TStatementFormula &formula)
+bool ParseStatutoryFormula(const QString &text, TStatutoryFormula &formula)
 {
-    formula = TStatementFormula();
+    formula = TStatutoryFormula();
     if (text.isEmpty() || (text[0] != QLatin1Char('A') && text[0] != QLatin1Char('R')))
         return false;
     formula.Kind = text[0];
@@ -21,12 +21,12 @@ bool ParseStatementFormula(const QString &text, TStatementFormula &formula)
     return true;
 }
 
-QString StatementErrorCaption()
+QString StatutoryErrorCaption()
 {
     return QStringLiteral("Zostava sa nedá vytvoriť");
 }
 
-QString StatementErrorMessage(const QString &offending)
+QString StatutoryErrorMessage(const QString &offending)
 {
     return QStringLiteral("Chyba v definícii:  ") + offending + QStringLiteral("   ");
 }

@@ -3,9 +3,9 @@
 // journals written by hand.
 
 #include "CoreFixtures.h"
-#include "bookkeeping/statutory/StatementEvaluator.h"
-#include "bookkeeping/statutory/StatementFormula.h"
-#include "bookkeeping/statutory/StatementTables.h"
+#include "bookkeeping/statutory/StatutoryEvaluator.h"
+#include "bookkeeping/statutory/StatutoryFormula.h"
+#include "bookkeeping/statutory/StatutoryTables.h"
 #include "db/Nulls.h"
 #include "db/tables/Accounts.h"
 
@@ -67,40 +67,40 @@ TLineData Line(int32_t rowNr, const char *formula, const char *correction = "")
 
 } // namespace
 
-TEST(StatementTables, RowCountsAndFormulas)
+TEST(StatutoryTables, RowCountsAndFormulas)
 {
     const struct {
-        TStatementTable Table;
+        TStatutoryTable Table;
         std::size_t Rows;
-    } tables[] = {{TStatementTable::Assets07, 62},        {TStatementTable::Liabilities07, 40},
-                  {TStatementTable::Assets08, 62},        {TStatementTable::Liabilities08, 45},
-                  {TStatementTable::ProfitAndLoss07, 78}, {TStatementTable::ProfitAndLoss08, 80}};
+    } tables[] = {{TStatutoryTable::Assets07, 62},        {TStatutoryTable::Liabilities07, 40},
+                  {TStatutoryTable::Assets08, 62},        {TStatutoryTable::Liabilities08, 45},
+                  {TStatutoryTable::ProfitAndLoss07, 78}, {TStatutoryTable::ProfitAndLoss08, 80}};
     for (const auto &t : tables) {
-        const TLineList &rows = StatementRows(t.Table);
+        const TLineList &rows = StatutoryRows(t.Table);
         EXPECT_EQ(rows.size(), t.Rows) << static_cast<int>(t.Table);
         for (const TLineData &row : rows) {
-            TStatementFormula formula;
-            EXPECT_TRUE(ParseStatementFormula(row.Formula, formula)) << row.RowNr << " " << row.Formula.toStdString();
+            TStatutoryFormula formula;
+            EXPECT_TRUE(ParseStatutoryFormula(row.Formula, formula)) << row.RowNr << " " << row.Formula.toStdString();
             EXPECT_TRUE(row.CorrectionFormula.isEmpty() ||
-                        (ParseStatementFormula(row.CorrectionFormula, formula) && formula.SumsAccounts()))
+                        (ParseStatutoryFormula(row.CorrectionFormula, formula) && formula.SumsAccounts()))
                 << row.RowNr;
             EXPECT_LE(row.Text.count(QLatin1Char('\n')), 1) << row.RowNr;
         }
     }
-    EXPECT_EQ(AssetsTableOfYear(2007), TStatementTable::Assets07);
-    EXPECT_EQ(LiabilitiesTableOfYear(2008), TStatementTable::Liabilities08);
-    EXPECT_EQ(ProfitAndLossTableOfYear(2009), TStatementTable::ProfitAndLoss08);
+    EXPECT_EQ(AssetsTableOfYear(2007), TStatutoryTable::Assets07);
+    EXPECT_EQ(LiabilitiesTableOfYear(2008), TStatutoryTable::Liabilities08);
+    EXPECT_EQ(ProfitAndLossTableOfYear(2009), TStatutoryTable::ProfitAndLoss08);
 }
 
 // Over an empty journal every table evaluates to zeros; the liabilities from
 // 2008 need four passes (their result row names the asset total and a sum
 // below it), the others at most two.
-TEST(StatementTables, EvaluateWithinFivePasses)
+TEST(StatutoryTables, EvaluateWithinFivePasses)
 {
     const TAccountTurnovers none(TJournalList(), {});
     for (const int year : {2007, 2008}) {
-        TLineList assets = StatementRows(AssetsTableOfYear(year));
-        TLineList liabilities = StatementRows(LiabilitiesTableOfYear(year));
+        TLineList assets = StatutoryRows(AssetsTableOfYear(year));
+        TLineList liabilities = StatutoryRows(LiabilitiesTableOfYear(year));
         const TBalanceSheetEvaluation sheet = EvaluateBalanceSheet(assets, liabilities, none, year >= 2008);
         ASSERT_TRUE(sheet.Ok()) << sheet.Error.toStdString();
         EXPECT_EQ(sheet.AssetPasses, 2) << year;
@@ -113,7 +113,7 @@ TEST(StatementTables, EvaluateWithinFivePasses)
             for (const TLineData &row : *rows)
                 EXPECT_TRUE(row.Value1 == 0 && row.Value2 == 0 && row.Value4 == 0) << year << " " << row.RowNr;
 
-        TLineList statement = StatementRows(ProfitAndLossTableOfYear(year));
+        TLineList statement = StatutoryRows(ProfitAndLossTableOfYear(year));
         const TEvaluation pl = EvaluateProfitAndLoss(statement, none);
         ASSERT_TRUE(pl.Ok()) << pl.Error.toStdString();
         EXPECT_LE(pl.Passes, 2) << year;
@@ -121,10 +121,10 @@ TEST(StatementTables, EvaluateWithinFivePasses)
             EXPECT_TRUE(row.Value1 == 0 && row.Value2 == 0) << year << " " << row.RowNr;
     }
     // The program's tables stay as they are.
-    EXPECT_EQ(StatementRows(TStatementTable::Assets08).front().Value1, 0);
+    EXPECT_EQ(StatutoryRows(TStatutoryTable::Assets08).front().Value1, 0);
 }
 
-TEST(StatementFormula, KindsClipRangesAndSigns)
+TEST(StatutoryFormula, KindsClipRangesAndSigns)
 {
     const struct {
         const char *Text;
@@ -150,8 +150,8 @@ TEST(StatementFormula, KindsClipRangesAndSigns)
         {"R1,a", false, false, ""},
     };
     for (const auto &c : cases) {
-        TStatementFormula formula;
-        ASSERT_EQ(ParseStatementFormula(QString::fromUtf8(c.Text), formula), c.Ok) << c.Text;
+        TStatutoryFormula formula;
+        ASSERT_EQ(ParseStatutoryFormula(QString::fromUtf8(c.Text), formula), c.Ok) << c.Text;
         if (!c.Ok)
             continue;
         EXPECT_EQ(formula.Clip, c.Clip) << c.Text;
@@ -160,15 +160,15 @@ TEST(StatementFormula, KindsClipRangesAndSigns)
             terms << (term.Sign < 0 ? QStringLiteral("-") : QString()) + term.Text;
         EXPECT_EQ(terms.join(QLatin1Char(' ')), QString::fromUtf8(c.Terms)) << c.Text;
     }
-    EXPECT_EQ(StatementErrorCaption(), "Zostava sa nedá vytvoriť");
-    EXPECT_EQ(StatementErrorMessage(QStringLiteral("R5:3")), "Chyba v definícii:  R5:3   ");
-    EXPECT_EQ(StatementErrorMessage(MissingFormulaText()), "Chyba v definícii:  Chýbajúci vzorec   ");
-    EXPECT_EQ(StatementErrorMessage(CyclicFormulasText()), "Chyba v definícii:  Zacyklené vzorce   ");
+    EXPECT_EQ(StatutoryErrorCaption(), "Zostava sa nedá vytvoriť");
+    EXPECT_EQ(StatutoryErrorMessage(QStringLiteral("R5:3")), "Chyba v definícii:  R5:3   ");
+    EXPECT_EQ(StatutoryErrorMessage(MissingFormulaText()), "Chyba v definícii:  Chýbajúci vzorec   ");
+    EXPECT_EQ(StatutoryErrorMessage(CyclicFormulasText()), "Chyba v definícii:  Zacyklené vzorce   ");
 }
 
 // Each definition error names its text and leaves no rows; a chain of sums
 // written against the table order resolves within five passes.
-TEST(StatementFormula, DefinitionErrorsOfABalanceSheet)
+TEST(StatutoryFormula, DefinitionErrorsOfABalanceSheet)
 {
     const struct {
         const char *What;
@@ -215,7 +215,7 @@ TEST(StatementFormula, DefinitionErrorsOfABalanceSheet)
     }
 }
 
-TEST(StatementFormula, DefinitionErrorsOfAProfitAndLoss)
+TEST(StatutoryFormula, DefinitionErrorsOfAProfitAndLoss)
 {
     const struct {
         TLineList Rows;
@@ -239,7 +239,7 @@ TEST(StatementFormula, DefinitionErrorsOfAProfitAndLoss)
 // Assets count debit − credit and their corrections credit − debit;
 // liabilities credit − debit. An account that both sides name (and every
 // account of a ">" row) counts only on the side of its balance.
-TEST(StatementTerms, BalanceSheetSidesAndClips)
+TEST(StatutoryTerms, BalanceSheetSidesAndClips)
 {
     TUserLocale locale(TUserLocale::English());
     const struct {
@@ -259,8 +259,8 @@ TEST(StatementTerms, BalanceSheetSidesAndClips)
     };
     for (const auto &c : cases) {
         const TAccountTurnovers turnovers(JournalOf({c.Posting}), {});
-        TLineList assets = StatementRows(AssetsTableOfYear(c.Year));
-        TLineList liabilities = StatementRows(LiabilitiesTableOfYear(c.Year));
+        TLineList assets = StatutoryRows(AssetsTableOfYear(c.Year));
+        TLineList liabilities = StatutoryRows(LiabilitiesTableOfYear(c.Year));
         ASSERT_TRUE(EvaluateBalanceSheet(assets, liabilities, turnovers, c.Year >= 2008).Ok());
         const QString what = QStringLiteral("%1 D %2 C %3")
                                  .arg(c.Year)
@@ -273,7 +273,7 @@ TEST(StatementTerms, BalanceSheetSidesAndClips)
 
 // Costs count debit − credit, revenues credit − debit, so a refund or a
 // cancellation lowers its row; taxable accounts go to the second column.
-TEST(StatementTerms, ProfitAndLossByActivityAndSide)
+TEST(StatutoryTerms, ProfitAndLossByActivityAndSide)
 {
     TUserLocale locale(TUserLocale::English());
     const TAccountTurnovers turnovers(JournalOf({{"518000", "221000", 700},
@@ -283,7 +283,7 @@ TEST(StatementTerms, ProfitAndLossByActivityAndSide)
                                                  {"221000", "647000", 60},
                                                  {"647000", "221000", 10}}),
                                       {TaxableAccount(518100), TaxableAccount(602000)});
-    TLineList rows = StatementRows(TStatementTable::ProfitAndLoss07);
+    TLineList rows = StatutoryRows(TStatutoryTable::ProfitAndLoss07);
     ASSERT_TRUE(EvaluateProfitAndLoss(rows, turnovers).Ok());
     const struct {
         int32_t RowNr;

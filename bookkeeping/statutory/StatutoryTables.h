@@ -3,9 +3,9 @@
 // (balance sheet "Súvaha Uč. NUJ 1 - 01", profit and loss "Výsledovka Uč.
 // NUJ 2 - 01"), held as program data and never stored.
 
-#include "bookkeeping/statutory/StatementLine.h"
+#include "bookkeeping/statutory/StatutoryLine.h"
 
-enum class TStatementTable {
+enum class TStatutoryTable {
     Assets07,
     Liabilities07,
     Assets08,
@@ -16,10 +16,10 @@ enum class TStatementTable {
 
 // The rows of a table in the order they are evaluated and printed, all
 // values 0. An evaluation works on a copy.
-const TLineList &StatementRows(TStatementTable table);
+const TLineList &StatutoryRows(TStatutoryTable table);
 
 // The tables of the opened year: up to 2007 the first forms, from 2008 the
 // later ones.
-TStatementTable AssetsTableOfYear(int year);
-TStatementTable LiabilitiesTableOfYear(int year);
-TStatementTable ProfitAndLossTableOfYear(int year);
+TStatutoryTable AssetsTableOfYear(int year);
+TStatutoryTable LiabilitiesTableOfYear(int year);
+TStatutoryTable ProfitAndLossTableOfYear(int year);

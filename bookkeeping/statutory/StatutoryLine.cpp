@@ -1,4 +1,4 @@
-#include "bookkeeping/statutory/StatementLine.h"
+#include "bookkeeping/statutory/StatutoryLine.h"
 
 double AssetNetto(const TLineData &row)
 {

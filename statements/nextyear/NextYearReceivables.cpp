@@ -1,0 +1,234 @@
+#include "statements/nextyear/NextYearReceivables.h"
+
+#include "core/base/AmountCents.h"
+#include "core/base/Calendar.h"
+#include "core/base/Currency.h"
+#include "core/base/Money.h"
+#include "core/base/Rounding.h"
+#include "core/rules/DocNumbers.h"
+#include "core/state/DbSettings.h"
+#include "db/DBGlobal.h"
+#include "db/Transaction.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Statements.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
+constexpr int32_t KNextYearStatementItem = 6;         // double entry: "Pohľadávky z vyúčtovania"
+
+int64_t CentsOfAmount(double amount)
+{
+    return std::llround(RoundAmount(2, amount) * 100.0);
+}
+
+// The ownership's months of the closed year from the statement's period
+// ("03-12", empty for the whole year): the first day of the first month and
+// the last day of the last, or the NULL date for one month.
+void SetStatementPeriod(const QString &fromTo, int year, TReceivableRec &r)
+{
+    int from = 1, to = 12;
+    static const QRegularExpression KNextYearPeriod(QStringLiteral("^(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = KNextYearPeriod.match(fromTo);
+    if (match.hasMatch()) {
+        const int f = match.captured(1).toInt(), t = match.captured(2).toInt();
+        if (f >= 1 && f <= t && t <= 12) {
+            from = f;
+            to = t;
+        }
+    }
+    r.FromPeriod = EncodeDate(year, from, 1);
+    r.ToPeriod = from == to ? NullDate : EndOfMonth(EncodeDate(year, to, 1));
+}
+
+std::vector<TServicePaymentRec> ConvertedRows(const std::vector<TServicePaymentRec> &rows)
+{
+    std::vector<TServicePaymentRec> euro = rows;
+    for (TServicePaymentRec &row : euro)
+        row.Payment = SkkToEur(row.Payment);
+    return euro;
+}
+
+} // namespace
+
+TNextYearDates DefaultNextYearDates(const QDate &today, int closedYear)
+{
+    TNextYearDates dates;
+    dates.Issue = today.year() == closedYear + 1 ? today : QDate(closedYear + 1, 1, 1);
+    dates.Maturity = dates.Issue.addDays(30);
+    return dates;
+}
+
+std::vector<TServicePaymentRec> StatementReceivableRows(const std::vector<TServicePaymentRec> &lines, double payment,
+                                                        int32_t costDiffServiceId)
+{
+    std::vector<TServicePaymentRec> rows;
+    int64_t sum = 0;
+    for (const TServicePaymentRec &line : lines) {
+        const int64_t cents = CentsOfAmount(line.Payment);
+        sum += cents;
+        const auto same = std::find_if(rows.begin(), rows.end(),
+                                       [&](const TServicePaymentRec &r) { return r.ServiceId == line.ServiceId; });
+        if (same != rows.end())
+            same->Payment = CentsToAmount(CentsOfAmount(same->Payment) + cents);
+        else
+            rows.push_back({line.DocumentId, line.ServiceId, CentsToAmount(cents)});
+    }
+    const int64_t remainder = CentsOfAmount(payment) - sum;
+    if (remainder != 0) {
+        auto target = std::find_if(rows.begin(), rows.end(),
+                                   [&](const TServicePaymentRec &r) { return r.ServiceId == costDiffServiceId; });
+        if (target == rows.end() && costDiffServiceId <= 0 && !rows.empty()) {
+            target = rows.begin();
+        } else if (target == rows.end()) {
+            rows.push_back({0, costDiffServiceId, 0});
+            target = rows.end() - 1;
+        }
+        target->Payment = CentsToAmount(CentsOfAmount(target->Payment) + remainder);
+    }
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](const TServicePaymentRec &r) { return CentsOfAmount(r.Payment) == 0; }),
+               rows.end());
+    return rows;
+}
+
+TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear)
+{
+    TStatementList statements;
+    TServiceStatementList lines;
+    std::vector<TOwnerRec> owners;
+    GetStatements(&statements);
+    GetServiceStatements(&lines);
+    GetOwners(&owners);
+    std::map<int32_t, std::vector<TServicePaymentRec>> linesOf;
+    for (const TServiceStatementRec &line : lines)
+        linesOf[line.StatementId].push_back({0, line.ServiceId, line.Cost - line.Advance});
+    std::map<int32_t, QString> varSymbols;
+    for (const TOwnerRec &owner : owners)
+        varSymbols[owner.OwnerId] = owner.VarSymbol;
+    const bool toEuro = closedYear == YearOf(EuroDate) - 1;
+    const int32_t costDiff = DbSettings.CostDiffServiceId;
+    const bool single = mode == TBookkeeping::SingleEntry;
+
+    TStatementReceivables result;
+    for (const TStatementRec &statement : statements) {
+        double payment = RoundAmount(2, -statement.Difference);
+        if (CentsOfAmount(payment) == 0)
+            continue;
+        TStatementReceivable item;
+        item.Rows = StatementReceivableRows(linesOf[statement.StatementId], payment, costDiff);
+        if (toEuro) {
+            payment = SkkToEur(payment);
+            item.Rows = StatementReceivableRows(ConvertedRows(item.Rows), payment, costDiff);
+        }
+        TReceivableRec &r = item.Receivable;
+        r.ReceivableId = -1;
+        r.VoucherTypeId = single ? 0 : KNextYearStatementVoucherType;
+        r.PartnerId = -1;
+        r.OwnerId = statement.OwnerId;
+        r.InvoiceNr = varSymbols[statement.OwnerId].left(15);
+        r.PurposeId = single ? 0 : KNextYearStatementItem;
+        SetStatementPeriod(statement.FromToPeriod, closedYear, r);
+        r.Payment = payment;
+        r.Description = QStringLiteral("Vyúčtovanie %1").arg(closedYear);
+        r.IsStatement = true;
+        r.IsPenalizable = true;
+        r.IsPenaltyStop = false;
+        r.ReminderId = -1;
+        r.PenaltyId = -1;
+        r.PaidAmount = NullAmount;
+        (payment > 0 ? result.Arrears : result.Overpayments) += payment;
+        result.Items.push_back(std::move(item));
+    }
+    result.Arrears = RoundAmount(2, result.Arrears);
+    result.Overpayments = RoundAmount(2, result.Overpayments);
+    return result;
+}
+
+void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TStatementReceivables &receivables,
+                               const TNextYearDates &dates)
+{
+    if (receivables.Items.empty())
+        return;
+    const bool single = mode == TBookkeeping::SingleEntry;
+    TReceivableList existing;
+    if (single)
+        GetReceivablesTx(&tx, &existing);
+    else
+        GetDReceivablesTx(&tx, &existing);
+    const TDateTime issue = DateFromQDate(dates.Issue);
+    const TDateTime maturity = DateFromQDate(dates.Maturity);
+    const int year = dates.Issue.year();
+    int32_t top = 0;
+    for (const TReceivableRec &r : existing)
+        if ((single || r.VoucherTypeId == KNextYearStatementVoucherType) && YearOf(r.IssueDate) == year)
+            top = std::max(top, SplitDocNumber(r.VoucherNr).Sequence);
+
+    tx.KeepStatementsPrepared(true);
+    int32_t sequence = top;
+    for (const TStatementReceivable &item : receivables.Items) {
+        sequence = CheckedDocSequence(sequence + 1);
+        TReceivableRec r = item.Receivable;
+        r.VoucherNr = JoinDocNumber(year % 100, sequence);
+        if (r.InvoiceNr.trimmed().isEmpty())
+            r.InvoiceNr = QString::number(r.VoucherNr);
+        r.IssueDate = issue;
+        r.MaturityDate = maturity;
+        if (single)
+            InsertReceivable(&tx, r);
+        else
+            InsertDReceivable(&tx, r);
+        for (TServicePaymentRec row : item.Rows) {
+            row.DocumentId = r.ReceivableId;
+            InsertReceivablePayment(&tx, row);
+        }
+    }
+    const int digits = static_cast<int>(QString::number(sequence).size());
+    if (digits > DbSettings.ReceivDigits)
+        dmDBGlobal->SetSysIntegerTx(tx, QStringLiteral("ReceivDigits"), digits);
+}
+
+QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables &receivables,
+                                  const TNextYearDates &dates)
+{
+    TReceivableList held;
+    if (mode == TBookkeeping::SingleEntry)
+        GetReceivables(&held);
+    else
+        GetDReceivables(&held);
+    std::vector<TServicePaymentRec> rows;
+    GetAllReceivablePayments(&rows);
+    std::map<int32_t, int64_t> rowSums;
+    for (const TServicePaymentRec &row : rows)
+        rowSums[row.DocumentId] += CentsOfAmount(row.Payment);
+    const TDateTime issue = DateFromQDate(dates.Issue);
+    int count = 0;
+    int64_t wanted = 0, sum = 0;
+    for (const TStatementReceivable &item : receivables.Items)
+        wanted += CentsOfAmount(item.Receivable.Payment);
+    for (const TReceivableRec &r : held) {
+        if (!r.IsStatement || r.IssueDate != issue || !receivables.Items.size())
+            continue;
+        if (r.Description != receivables.Items.front().Receivable.Description)
+            continue;
+        ++count;
+        sum += CentsOfAmount(r.Payment);
+        if (rowSums[r.ReceivableId] != CentsOfAmount(r.Payment))
+            return QStringLiteral("Receivable %1: %2 / %3")
+                .arg(r.ReceivableId)
+                .arg(r.Payment)
+                .arg(CentsToAmount(rowSums[r.ReceivableId]));
+    }
+    if (count != static_cast<int>(receivables.Items.size()) || sum != wanted)
+        return QStringLiteral("Receivables: %1 / %2, %3 / %4")
+            .arg(receivables.Items.size())
+            .arg(count)
+            .arg(CentsToAmount(wanted))
+            .arg(CentsToAmount(sum));
+    return {};
+}

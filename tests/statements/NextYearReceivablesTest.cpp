@@ -1,0 +1,306 @@
+// The statement receivables that the transition makes in the next year's
+// file, in both bookkeeping modes, and the closed year's results that it
+// leaves out: one receivable for every statement with a difference, its
+// rows the statement's lines in cents with the rounding on the service of
+// the cent differences, adding up to the amount; numbered by the next
+// year's numbering in the statements' order.
+
+#include "NextYearFixture.h"
+
+#include "core/base/Calendar.h"
+#include "core/base/Money.h"
+#include "core/rules/DocNumbers.h"
+#include "core/state/OpenedDatabase.h"
+#include "core/ui/PageControl.h"
+#include "db/tables/Costs.h"
+#include "db/tables/Owners.h"
+#include "db/tables/Receivables.h"
+#include "db/tables/Statements.h"
+#include "statements/CostAllocations.h"
+#include "statements/ProtocolStatus.h"
+#include "statements/Statements.h"
+#include "statements/StatementsPnl.h"
+#include "statements/nextyear/NextYearReceivables.h"
+#include "tests/support/Screenshot.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <cmath>
+
+namespace {
+
+int64_t Cents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
+std::vector<std::pair<int32_t, int64_t>> CentsOf(const std::vector<TServicePaymentRec> &rows)
+{
+    std::vector<std::pair<int32_t, int64_t>> cents;
+    for (const TServicePaymentRec &row : rows)
+        cents.emplace_back(row.ServiceId, Cents(row.Payment));
+    return cents;
+}
+
+int CountOf(const QString &table)
+{
+    return QueryRows(QStringLiteral("select count(*) from ") + table,
+                     [](TSqlQuery &q, int i) { return q.Raw().value(i).toString(); })
+        .front()
+        .toInt();
+}
+
+constexpr int32_t KCostDiff = 9; // the service of the cent differences in the table below
+
+struct TRowsCase {
+    const char *Name;
+    std::vector<TServicePaymentRec> Lines; // cost less advance per line
+    double Payment;
+    int32_t CostDiffServiceId;
+    std::vector<std::pair<int32_t, int64_t>> Rows; // service, cents
+};
+
+} // namespace
+
+TEST(StatementReceivableRows, TheLinesInCentsAndTheRoundingOnTheServiceOfTheCentDifferences)
+{
+    const std::vector<TRowsCase> cases{
+        {"an arrear rounded to 1,00",
+         {{0, 1, 120.40}, {0, 2, -20.15}},
+         100.00,
+         KCostDiff,
+         {{1, 12040}, {2, -2015}, {KCostDiff, -25}}},
+        {"an overpayment rounded up",
+         {{0, 1, -80.30}, {0, 2, 10.20}},
+         -71.00,
+         KCostDiff,
+         {{1, -8030}, {2, 1020}, {KCostDiff, -90}}},
+        {"the rounding added to the service's own line",
+         {{0, 1, 12.00}, {0, KCostDiff, 0.70}},
+         13.00,
+         KCostDiff,
+         {{1, 1200}, {KCostDiff, 100}}},
+        {"a line and the rounding that cancel leave no row",
+         {{0, 1, 10.00}, {0, KCostDiff, 0.30}},
+         10.00,
+         KCostDiff,
+         {{1, 1000}}},
+        {"a zero line gets no row", {{0, 1, 0.004}, {0, 2, 5.00}}, 5.00, KCostDiff, {{2, 500}}},
+        {"half cents rounded away from zero, the rest on the cent service",
+         {{0, 1, 1.005}, {0, 2, -0.005}},
+         1.00,
+         KCostDiff,
+         {{1, 101}, {2, -1}}},
+        {"two lines of one service make one row", {{0, 1, 3.00}, {0, 1, 4.00}}, 7.00, KCostDiff, {{1, 700}}},
+        {"without a service of the cent differences the first row takes it",
+         {{0, 1, 3.00}, {0, 2, 2.00}},
+         5.50,
+         -1,
+         {{1, 350}, {2, 200}}},
+    };
+    for (const TRowsCase &c : cases) {
+        const std::vector<TServicePaymentRec> rows = StatementReceivableRows(c.Lines, c.Payment, c.CostDiffServiceId);
+        EXPECT_EQ(CentsOf(rows), c.Rows) << c.Name;
+        int64_t sum = 0;
+        for (const TServicePaymentRec &row : rows)
+            sum += Cents(row.Payment);
+        EXPECT_EQ(sum, Cents(c.Payment)) << c.Name;
+    }
+}
+
+TEST(StatementReceivableDates, TodayInTheNextYearOrItsFirstDayDueThirtyDaysLater)
+{
+    struct TCase {
+        QDate Today, Issue, Maturity;
+    };
+    for (const TCase &c : std::vector<TCase>{
+             {QDate(2026, 12, 16), QDate(2027, 1, 1), QDate(2027, 1, 31)}, // a transition made early
+             {QDate(2027, 3, 5), QDate(2027, 3, 5), QDate(2027, 4, 4)},
+             {QDate(2027, 12, 20), QDate(2027, 12, 20), QDate(2028, 1, 19)},
+             {QDate(2029, 2, 1), QDate(2027, 1, 1), QDate(2027, 1, 31)}, // made late
+         }) {
+        const TNextYearDates dates = DefaultNextYearDates(c.Today, 2026);
+        EXPECT_EQ(dates.Issue, c.Issue) << c.Today.toString().toStdString();
+        EXPECT_EQ(dates.Maturity, c.Maturity) << c.Today.toString().toStdString();
+    }
+}
+
+namespace {
+
+// The fixture's year closed with statements rounded to 1,00.
+class TNextYearReceivablesTest : public TNextYearTest, public ::testing::WithParamInterface<TTestDatabase::Schema> {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return GetParam(); }
+    void AddYearEntries() override
+    {
+        DbSettings.StatementRoundingPrecision = 100;
+        DbSettings.CostDiffServiceId = Fund.ServiceId;
+        Db->Dm().SetSysInteger(QStringLiteral("CostDiffServiceId"), Fund.ServiceId);
+    }
+    void TearDown() override
+    {
+        DbSettings.CostDiffServiceId = TDbSettings{}.CostDiffServiceId;
+        TNextYearTest::TearDown();
+    }
+};
+
+std::string NextYearReceivablesBookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
+{
+    return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
+}
+
+TReceivableList ReceivablesOfMode()
+{
+    TReceivableList list;
+    if (DbSettings.IsSingleEntry)
+        GetReceivables(&list);
+    else
+        GetDReceivables(&list);
+    return list;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Books, TNextYearReceivablesTest,
+                         ::testing::Values(TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry),
+                         NextYearReceivablesBookName);
+
+TEST_P(TNextYearReceivablesTest, EveryStatementWithADifferenceBecomesAReceivableAndNoResultOfTheYearIsCarried)
+{
+    TStatementList statements;
+    TServiceStatementList lines;
+    std::vector<TOwnerRec> owners;
+    GetStatements(&statements);
+    GetServiceStatements(&lines);
+    GetOwners(&owners);
+    const bool single = DbSettings.IsSingleEntry;
+    const int32_t costDiff = DbSettings.CostDiffServiceId;
+    ASSERT_EQ(costDiff, Fund.ServiceId);
+    const std::vector<TStatementRec> withDifference = [&] {
+        std::vector<TStatementRec> list;
+        for (const TStatementRec &s : statements)
+            if (Cents(s.Difference) != 0)
+                list.push_back(s);
+        return list;
+    }();
+    const auto has = [&](auto pick) { return std::any_of(withDifference.begin(), withDifference.end(), pick); };
+    ASSERT_TRUE(has([](const TStatementRec &s) { return s.Difference < 0; })) << "an arrear";
+    ASSERT_TRUE(has([](const TStatementRec &s) { return s.Difference > 0; })) << "an overpayment";
+    ASSERT_TRUE(has([](const TStatementRec &s) { return !s.FromToPeriod.isEmpty(); })) << "a part of the year";
+    for (const TStatementRec &s : statements)
+        EXPECT_EQ(Cents(s.Difference) % 100, 0) << "rounded to 1,00";
+    const TReceivableList before = ReceivablesOfMode();
+    const QStringList closedRows = AllRows();
+
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
+    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+    EXPECT_EQ(result.StatementReceivables, static_cast<int>(withDifference.size()));
+    EXPECT_EQ(AllRows(), closedRows) << "the closed file is unchanged";
+
+    Reconnect(result.Path);
+    const TReceivableList after = ReceivablesOfMode();
+    ASSERT_EQ(after.size(), before.size() + withDifference.size());
+    std::vector<TServicePaymentRec> allRows;
+    GetAllReceivablePayments(&allRows);
+    int sequence = 0;
+    int roundedOnTheFund = 0;
+    for (const TStatementRec &statement : withDifference) {
+        const auto made = std::find_if(after.begin(), after.end(), [&](const TReceivableRec &r) {
+            return r.OwnerId == statement.OwnerId && r.IsStatement && r.IssueDate == D(Y + 1, 2, 3);
+        });
+        ASSERT_NE(made, after.end()) << "owner " << statement.OwnerId;
+        const TReceivableRec &r = *made;
+        SCOPED_TRACE(r.Description.toStdString() + " of owner " + std::to_string(r.OwnerId));
+        EXPECT_EQ(Cents(r.Payment), -Cents(statement.Difference));
+        EXPECT_EQ(r.VoucherNr, JoinDocNumber((Y + 1) % 100, ++sequence)) << "numbered in the statements' order";
+        EXPECT_EQ(r.VoucherTypeId, single ? 0 : 10);
+        EXPECT_EQ(r.PurposeId, single ? 0 : 6);
+        EXPECT_EQ(r.PartnerId, -1);
+        const auto owner = std::find_if(owners.begin(), owners.end(),
+                                        [&](const TOwnerRec &o) { return o.OwnerId == statement.OwnerId; });
+        ASSERT_NE(owner, owners.end());
+        EXPECT_EQ(r.InvoiceNr, owner->VarSymbol.isEmpty() ? QString::number(r.VoucherNr) : owner->VarSymbol);
+        EXPECT_EQ(r.MaturityDate, D(Y + 1, 3, 5));
+        EXPECT_EQ(r.Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+        EXPECT_TRUE(r.IsPenalizable);
+        EXPECT_FALSE(r.IsPenaltyStop);
+        EXPECT_EQ(r.ReminderId, -1);
+        EXPECT_EQ(r.PenaltyId, -1);
+        const int fromMonth = statement.FromToPeriod.isEmpty() ? 1 : statement.FromToPeriod.left(2).toInt();
+        const int toMonth = statement.FromToPeriod.isEmpty() ? 12 : statement.FromToPeriod.right(2).toInt();
+        EXPECT_EQ(r.FromPeriod, D(Y, fromMonth, 1));
+        EXPECT_EQ(r.ToPeriod, fromMonth == toMonth ? NullDate : EndOfMonth(D(Y, toMonth, 1)));
+
+        std::map<int32_t, int64_t> wanted;
+        for (const TServiceStatementRec &line : lines)
+            if (line.StatementId == statement.StatementId)
+                wanted[line.ServiceId] += Cents(line.Cost - line.Advance);
+        int64_t linesSum = 0;
+        for (const auto &[service, cents] : wanted)
+            linesSum += cents;
+        wanted[costDiff] += Cents(r.Payment) - linesSum;
+        roundedOnTheFund += Cents(r.Payment) != linesSum;
+        std::map<int32_t, int64_t> held;
+        for (const TServicePaymentRec &row : allRows)
+            if (row.DocumentId == r.ReceivableId) {
+                EXPECT_NE(Cents(row.Payment), 0) << "service " << row.ServiceId;
+                held[row.ServiceId] += Cents(row.Payment);
+            }
+        std::erase_if(wanted, [](const auto &w) { return w.second == 0; });
+        EXPECT_EQ(held, wanted);
+    }
+    EXPECT_GT(roundedOnTheFund, 0) << "a rounding to place";
+
+    for (const char *table : {"Costs", "Allocations", "Statements", "ServiceStatements"})
+        EXPECT_EQ(CountOf(QString::fromLatin1(table)), 0) << table;
+    TMessageList protocol;
+    GetMessages(AllocationProtocol, &protocol);
+    EXPECT_TRUE(protocol.empty());
+    GetMessages(YearClosingProtocol, &protocol);
+    EXPECT_TRUE(protocol.empty());
+    TServiceClosingList closings;
+    GetServiceClosings(&closings, Y);
+    EXPECT_FALSE(closings.empty()) << "the closing rows of the closed year stay";
+    EXPECT_GT(CountOf(QStringLiteral("Measurements")), 0) << "the readings stay";
+}
+
+namespace {
+
+int NodesOfKind(const TTreeList &tree, TNodeKind kind)
+{
+    int count = 0;
+    for (TTreeNode node = tree.First(); node != NoNode; node = tree.Next(node))
+        count += tree.Data(node).Kind == kind;
+    return count;
+}
+
+} // namespace
+
+TEST_P(TNextYearReceivablesTest, TheNewFilesStatementsModuleStartsWithNothingComputed)
+{
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
+    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+    Reconnect(result.Path);
+    ResetOpenedDatabaseValues(Y + 1);
+    DbSettings.IsLockedYear = IsClosedYear = false;
+
+    TfrmStatementsPnl panel;
+    panel.resize(1180, 640);
+    panel.show();
+    panel.ShowModule();
+    TfrmCostAllocations *allocations = panel.frmCostAllocations;
+    EXPECT_EQ(allocations->lbCostAllocation->text(), QStringLiteral("ROZÚČTOVANIE NÁKLADOV ZA ROK %1").arg(Y + 1));
+    EXPECT_EQ(allocations->vst->NodeCount(), 0);
+    EXPECT_TRUE(allocations->lbNote->isVisible());
+    EXPECT_TRUE(allocations->lbNote->text().contains(QStringLiteral("ešte nie je vypočítané")));
+    EXPECT_FALSE(allocations->pnlProtocol->btnProtocol->isEnabled()) << "no protocol of the closed year";
+    EXPECT_TRUE(allocations->btnReallocate->isEnabled());
+    SaveScreenshot(panel, QStringLiteral("next-year-cost-allocations.png"));
+
+    panel.pgcPages->SetActivePageIndex(1);
+    EXPECT_EQ(NodesOfKind(*panel.frmStatements->vst, nkOwner), 0) << "no statement of the closed year";
+    EXPECT_EQ(panel.frmStatements->vstStatement->NodeCount(), 0);
+    EXPECT_FALSE(panel.pgcPages->TabBar()->isTabVisible(2)) << "no closing of the new year yet";
+}
