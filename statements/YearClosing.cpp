@@ -15,9 +15,11 @@
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearRun.h"
 #include "statements/nextyear/NextYearTexts.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -150,11 +152,13 @@ void TfrmYearClosing::ConvertYear()
         ShowNotice(result.ErrorText, QString(), this);
         return;
     }
-    ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables), QString(), this);
+    ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
+                        NextYearRoundingText(result.RoundingLines),
+                    QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;
         next.Year = year + 1;
-        next.Extension.clear();
+        next.Extension = QLatin1Char('.') + QFileInfo(result.Path).suffix(); // "DOM.D12" as it was made
         OpenAnotherDatabase(next);
     }
 }

@@ -2,15 +2,14 @@
 
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/WorkingCopy.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeSteps.h"
 #include "db/upgrade/UpgradeYear.h"
-#include "platform/files/DurableFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+#include <cerrno>
 #include <exception>
 
 QString WorkingCopyPath(const QString &databaseFile)
@@ -20,21 +19,6 @@ QString WorkingCopyPath(const QString &databaseFile)
 }
 
 namespace {
-// Copies source over target through a temporary file beside the target,
-// flushed to the disk and renamed over it only when the copy is whole.
-bool ReplaceFile(const QString &source, const QString &target)
-{
-    const QString temp = TemporaryNameOf(target);
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp))
-        return false;
-    if (QFile(temp).size() != QFile(source).size() || !MoveIntoPlace(temp, target)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 bool RunStep(TdmDBGlobal &dm, int toVersion, QString &error)
 {
     const TUpgradeStep step = FindUpgradeStep(toVersion);
@@ -57,25 +41,18 @@ TUpgradeOutcome UpgradeDatabaseFile(TdmDBGlobal &dm, int requiredVersion, const 
 {
     TUpgradeOutcome outcome;
     const QString file = dm.DatabaseName();
-    const QString work = WorkingCopyPath(file);
     SetUpgradeYear(YearOfDatabaseFile(file));
-    dm.Disconnect();
+    TWorkingCopy work(dm, WorkingCopyPath(file));
 
-    QFile::remove(work);
-    if (!QFile::copy(file, work)) {
-        QFile::remove(work);
-        const QStorageInfo storage(QFileInfo(work).absolutePath());
-        outcome.Outcome = storage.bytesAvailable() < QFileInfo(file).size() ? TUpgradeOutcome::Result::NoSpace
-                                                                            : TUpgradeOutcome::Result::CopyFailed;
+    if (const int error = work.Copy(); error != 0) {
+        const bool full = error == ENOSPC || error == EDQUOT;
+        outcome.Outcome = full ? TUpgradeOutcome::Result::NoSpace : TUpgradeOutcome::Result::CopyFailed;
         return outcome;
     }
 
-    dm.SetDatabaseName(work);
-    if (!dm.Connect()) {
+    if (!work.Connect()) {
         outcome.Outcome = TUpgradeOutcome::Result::ConnectFailed;
         outcome.ErrorText = dm.LastConnectError();
-        dm.SetDatabaseName(file);
-        QFile::remove(work);
         return outcome;
     }
 
@@ -106,11 +83,8 @@ TUpgradeOutcome UpgradeDatabaseFile(TdmDBGlobal &dm, int requiredVersion, const 
         outcome.FailedVersion = version + 1;
         outcome.ErrorText = e.Text();
     }
-    dm.Disconnect();
-    dm.SetDatabaseName(file);
 
-    if (outcome.Ok() && !ReplaceFile(work, file))
+    if (outcome.Ok() && !work.MoveInto(file))
         outcome.Outcome = TUpgradeOutcome::Result::ReplaceFailed;
-    QFile::remove(work);
     return outcome;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Upgrading a database file to the current schema on a working copy: the
-// file is copied to "<name>.upg", the steps run there one after another
-// (DbVersion read again after each), and only when every step succeeded is
-// the upgraded copy put in place of the file. On any failure the working
-// copy is deleted and the file stays as it was, byte for byte. The upgraded
-// copy reaches the disk before it replaces the file, so a power loss leaves
-// either the old or the upgraded file.
+// Upgrading a database file to the current schema on a working copy
+// (TWorkingCopy, db/WorkingCopy.h): the file is copied to "<name>.upg", the
+// steps run there one after another (DbVersion read again after each), and
+// only when every step succeeded is the upgraded copy put in place of the
+// file. On any failure, an exception of any kind included, the working copy
+// is deleted, the connection names the file again and the file stays as it
+// was, byte for byte. The upgraded copy reaches the disk before it replaces
+// the file, so a power loss leaves either the old or the upgraded file.
 
 #include <QString>
 

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <optional>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -72,6 +77,41 @@ int CreateWithMode(const QString &temporary, QFileDevice::Permissions mode)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, writing) || !file.setPermissions(writing))
         return ErrorNumberOf(file);
     return 0;
+}
+
+constexpr qint64 KCopyChunk = 1024 * 1024;
+
+// Copies the open in into the open out chunk by chunk; 0 or the error
+// number of the first failure.
+int CopyChunks(QFile &in, QFile &out, const TCopyProgress &progress)
+{
+    const qint64 total = in.size();
+    std::vector<char> chunk(KCopyChunk);
+    qint64 copied = 0;
+    for (;;) {
+        errno = 0;
+        const qint64 read = in.read(chunk.data(), KCopyChunk);
+        if (read < 0)
+            return ErrorNumberOf(in);
+        if (read == 0)
+            break;
+        errno = 0;
+        if (out.write(chunk.data(), read) != read)
+            return ErrorNumberOf(out);
+        copied += read;
+        if (progress)
+            progress(copied, total);
+    }
+    if (copied != total)
+        return EIO;
+#ifdef Q_OS_UNIX
+    errno = 0;
+    if (::fsync(out.handle()) != 0)
+        return errno != 0 ? errno : EIO;
+#endif
+    errno = 0;
+    out.close();
+    return out.error() == QFileDevice::NoError ? 0 : ErrorNumberOf(out);
 }
 
 } // namespace
@@ -163,6 +203,31 @@ QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TW
 {
     return WriteDeviceWhole(
         target, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, fault);
+}
+
+int CopyFileFlushed(const QString &source, const QString &target, const TCopyProgress &progress,
+                    const TWriteFault &fault)
+{
+    QFile in(source);
+    QFile out(target);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly))
+        return ErrorNumberOf(in);
+    errno = 0;
+    int error = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        !out.setPermissions(FileModeOf(source)))
+        error = ErrorNumberOf(out);
+    else
+        error = CopyChunks(in, out, progress);
+    out.close();
+    if (error == 0 && fault)
+        error = fault(target);
+    if (error == 0 && QFileInfo(target).size() != in.size())
+        error = EIO;
+    if (error != 0)
+        QFile::remove(target);
+    return error;
 }
 
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter)

@@ -50,6 +50,20 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
 QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault = {});
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault = {});
 
+// A copy written under the name given and under no other (a library's copy,
+// QFile::copy, writes a temporary file of its own name first, which a kill
+// leaves behind): target is created or emptied, the source written into it
+// in chunks and flushed to the disk, and checked against the source's size;
+// it gets the source's permissions.
+// A copy cut short leaves at most target, by the name its caller knows.
+using TCopyProgress = std::function<void(qint64 copied, qint64 total)>;
+// 0 when target is a whole copy of source, else the system's error number
+// (ENOSPC for a full disk); a failed copy removes target. progress is called
+// after each chunk written; fault, when given, is what the disk does to
+// target once it is written.
+int CopyFileFlushed(const QString &source, const QString &target, const TCopyProgress &progress = {},
+                    const TWriteFault &fault = {});
+
 // Deletes from folder the temporary files that a write killed on the way
 // left of the files nameFilter matches ("IPZ_*.txt"); other files stay.
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter);

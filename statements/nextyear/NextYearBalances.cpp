@@ -39,13 +39,40 @@ template <class TPick> double SumOf(const std::map<int32_t, double> &values, TPi
     return sum;
 }
 
-template <class TPick> std::vector<double *> SharesOf(std::map<int32_t, double> &values, TPick pick)
+// The shares of one set converted to euro, and where its remainder went
+// noted when it is not 0.
+class TEuroSet {
+public:
+    void Add(int32_t id, double &value)
+    {
+        FIds.push_back(id);
+        FShares.push_back(&value);
+    }
+    template <class TPick> void AddOf(std::map<int32_t, double> &values, TPick pick)
+    {
+        for (auto &[key, value] : values)
+            if (pick(key))
+                Add(key, value);
+    }
+    void Convert(double euroTotal, TEuroRounding::TPart part, std::vector<TEuroRounding> &roundings)
+    {
+        const TEuroRemainder remainder = ConvertSharesToEuro(FShares, euroTotal);
+        if (AmountsDiffer(remainder.Amount, 0))
+            roundings.push_back({part, FIds.at(remainder.Share), remainder.Amount});
+    }
+
+private:
+    std::vector<int32_t> FIds;
+    std::vector<double *> FShares;
+};
+
+template <class TPick>
+void ConvertSetToEuro(TNextYearBalances &b, TEuroRounding::TPart part, std::map<int32_t, double> &values, TPick pick,
+                      double euroTotal)
 {
-    std::vector<double *> shares;
-    for (auto &[key, value] : values)
-        if (pick(key))
-            shares.push_back(&value);
-    return shares;
+    TEuroSet set;
+    set.AddOf(values, pick);
+    set.Convert(euroTotal, part, b.Roundings);
 }
 
 // Double entry: the closing balance of every asset and liability account
@@ -104,10 +131,12 @@ void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double>
     const auto isMoney = [&](int32_t id) { return moneyOnAccount.count(id) > 0; };
     const double assets = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset; });
     const double liabilities = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; });
-    ConvertSharesToEuro(SharesOf(b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset && !isMoney(id); }),
-                        SkkToEur(assets) - moneyEuro);
-    ConvertSharesToEuro(SharesOf(b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; }),
-                        SkkToEur(liabilities));
+    const auto account = TEuroRounding::TPart::Account;
+    ConvertSetToEuro(
+        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset && !isMoney(id); },
+        SkkToEur(assets) - moneyEuro);
+    ConvertSetToEuro(
+        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; }, SkkToEur(liabilities));
 }
 
 } // namespace
@@ -156,20 +185,23 @@ TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &mis
     return balances;
 }
 
-void ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal)
+TEuroRemainder ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal)
 {
+    TEuroRemainder remainder;
     if (shares.empty())
-        return;
-    double *largest = shares.front();
-    for (double *share : shares)
-        if (std::abs(*share) > std::abs(*largest))
-            largest = share;
+        return remainder;
+    for (size_t i = 0; i < shares.size(); ++i)
+        if (std::abs(*shares[i]) > std::abs(*shares[remainder.Share]))
+            remainder.Share = i;
     double converted = 0;
     for (double *share : shares) {
         *share = SkkToEur(*share);
         converted += *share;
     }
-    *largest = RoundAmount(2, *largest + (euroTotal - converted));
+    remainder.Amount = RoundAmount(2, euroTotal - converted);
+    double &largest = *shares[remainder.Share];
+    largest = RoundAmount(2, largest + remainder.Amount);
+    return remainder;
 }
 
 void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
@@ -180,15 +212,17 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
     const double money = SumOf(b.Money, IsShownMoney);
     const double groups = SumOf(b.Groups, [](int32_t) { return true; });
 
-    ConvertSharesToEuro(SharesOf(b.Money, IsShownMoney), SkkToEur(money));
-    ConvertSharesToEuro(SharesOf(b.Money, [](int32_t id) { return !IsShownMoney(id); }),
-                        SkkToEur(b.Money.count(KInternalVouchers) ? b.Money.at(KInternalVouchers) : 0));
+    using TPart = TEuroRounding::TPart;
+    const auto all = [](int32_t) { return true; };
+    ConvertSetToEuro(b, TPart::Money, b.Money, IsShownMoney, SkkToEur(money));
+    ConvertSetToEuro(
+        b, TPart::Money, b.Money, [](int32_t id) { return !IsShownMoney(id); },
+        SkkToEur(b.Money.count(KInternalVouchers) ? b.Money.at(KInternalVouchers) : 0));
     const double moneyEuro = SumOf(b.Money, IsShownMoney);
-    ConvertSharesToEuro(SharesOf(b.Groups, [](int32_t) { return true; }),
-                        AmountsEqual(groups, money) ? moneyEuro : SkkToEur(groups));
+    ConvertSetToEuro(b, TPart::Group, b.Groups, all, AmountsEqual(groups, money) ? moneyEuro : SkkToEur(groups));
 
     for (const auto &[groupId, crownGroup] : crownGroups) {
-        std::vector<double *> shares;
+        TEuroSet shares;
         bool allHaveOne = true;
         double crownSum = 0, separately = 0;
         for (const auto &[serviceId, serviceGroupId] : b.GroupOfService) {
@@ -198,12 +232,12 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
                 allHaveOne = false;
                 continue;
             }
-            shares.push_back(&b.Services[serviceId]);
+            shares.Add(serviceId, b.Services[serviceId]);
             crownSum += crownServices.at(serviceId);
             separately += SkkToEur(crownServices.at(serviceId));
         }
         const bool agreed = allHaveOne && AmountsEqual(crownSum, crownGroup);
-        ConvertSharesToEuro(shares, agreed ? b.Groups.at(groupId) : separately);
+        shares.Convert(agreed ? b.Groups.at(groupId) : separately, TPart::Service, b.Roundings);
     }
     if (!b.Accounts.empty())
         ConvertAccountsToEuro(b, crownAccounts);

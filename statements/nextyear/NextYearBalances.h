@@ -19,6 +19,15 @@
 
 class TTransaction;
 
+// Where the conversion to euro put a set's rounding remainder: on the part
+// of the largest amount.
+struct TEuroRounding {
+    enum class TPart { Money, Group, Service, Account };
+    TPart Part = TPart::Money;
+    int32_t Id = 0;    // BankAccountId, ServiceGroupId, ServiceId or account number
+    double Amount = 0; // euro added to the part's converted balance
+};
+
 struct TNextYearBalances {
     TBookkeeping Mode = TBookkeeping::SingleEntry;
     std::map<int32_t, double> Money;    // BankAccountId -> final balance (single entry)
@@ -32,6 +41,10 @@ struct TNextYearBalances {
     std::map<int32_t, int32_t> GroupOfService;
     std::map<int32_t, int32_t> AccountTypes;
     std::map<int32_t, int32_t> AccountOfMoney;
+
+    // From 2008 to 2009: each remainder of a set's conversion that is not 0,
+    // in the order of the sets converted.
+    std::vector<TEuroRounding> Roundings;
 };
 
 // Reads the connected closed database of year. In double entry the
@@ -47,8 +60,13 @@ TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &mis
 void ConvertNextYearBalancesToEuro(TNextYearBalances &balances);
 
 // Each share converted to euro, then the remainder to euroTotal added to
-// the share of the largest amount (the first of equals).
-void ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal);
+// the share of the largest amount (the first of equals). Returns which
+// share took the remainder and how much (0 for no shares).
+struct TEuroRemainder {
+    size_t Share = 0;
+    double Amount = 0;
+};
+TEuroRemainder ConvertSharesToEuro(const std::vector<double *> &shares, double euroTotal);
 
 // In tx, on the next year's file: every balance written.
 void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances);

@@ -1,18 +1,19 @@
 #include "statements/nextyear/NextYearRun.h"
 
-#include "core/rules/backup/DatabaseReleased.h"
 #include "core/state/OpenedYear.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "db/WorkingCopy.h"
 #include "platform/files/DurableFile.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearResults.h"
+#include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearSettings.h"
 #include "statements/nextyear/NextYearTarget.h"
 
-#include <QFile>
+#include <exception>
 
 namespace {
 
@@ -23,12 +24,6 @@ void StepTo(const TNextYearOptions &options, TNextYearStep step)
 {
     if (options.Step)
         options.Step(step);
-}
-
-bool CopyWhole(const TNextYearOptions &options, const QString &source, const QString &target)
-{
-    const bool copied = options.CopyFile ? options.CopyFile(source, target) : QFile::copy(source, target);
-    return copied && QFile(target).size() == QFile(source).size();
 }
 
 // On the working file, connected as the open database: the balances and the
@@ -59,6 +54,24 @@ QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalanc
     }
 }
 
+// The next year's file made on a working copy of the closed one: the text of
+// a refusal or a failure, empty when the file is in place. However this
+// ends, even by an exception, the working file is gone and the closed file
+// connected again when it was.
+QString MakeNextYearFile(const TNextYearOptions &options, const QString &target, const TNextYearBalances &balances,
+                         const TStatementReceivables &receivables, const TNextYearDates &dates)
+{
+    TWorkingCopy work(*dmDBGlobal, TemporaryNameOf(target));
+    StepTo(options, TNextYearStep::Copy);
+    if (const int copyError = work.Copy(options.CopyProgress, options.CopyFault); copyError != 0)
+        return NextYearCopyRefusal(work.File(), copyError);
+    QString error =
+        work.Connect() ? ChangeWorkingFile(options, balances, receivables, dates) : dmDBGlobal->LastConnectError();
+    if (error.isEmpty() && !work.MoveInto(target))
+        error = QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(target);
+    return error.isEmpty() ? QString() : KNextYearFailed + error + KNextYearUnchanged;
+}
+
 } // namespace
 
 TNextYearTarget OpenedNextYearTarget()
@@ -75,7 +88,6 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
         return result;
     }
     result.Path = target.Path;
-    const QString closed = dmDBGlobal->DatabaseName();
 
     TNextYearBalances balances;
     TStatementReceivables receivables;
@@ -92,35 +104,21 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
                 KNextYearUnchanged;
             return result;
         }
+        result.RoundingLines = NextYearRoundingLines(balances);
     } catch (const TDbError &error) {
         result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
         return result;
     }
 
-    const QString work = TemporaryNameOf(target.Path);
-    TDatabaseReleased released;
-    StepTo(options, TNextYearStep::Copy);
-    QFile::remove(work);
-    if (!CopyWhole(options, closed, work)) {
-        QFile::remove(work);
-        result.ErrorText = NextYearCopyRefusal(closed);
-        return result;
+    try {
+        result.ErrorText = MakeNextYearFile(options, target.Path, balances, receivables, dates);
+    } catch (const TDbError &error) {
+        result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
+    } catch (const std::exception &error) {
+        result.ErrorText = KNextYearFailed + QString::fromUtf8(error.what()) + KNextYearUnchanged;
     }
-    dmDBGlobal->SetDatabaseName(work);
-    QString error;
-    if (!dmDBGlobal->Connect())
-        error = dmDBGlobal->LastConnectError();
-    else
-        error = ChangeWorkingFile(options, balances, receivables, dates);
-    dmDBGlobal->Disconnect();
-    dmDBGlobal->SetDatabaseName(closed);
-    if (error.isEmpty() && !MoveIntoPlace(work, target.Path))
-        error = QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(target.Path);
-    QFile::remove(work);
-    if (!error.isEmpty()) {
-        result.ErrorText = KNextYearFailed + error + KNextYearUnchanged;
+    if (!result.ErrorText.isEmpty())
         return result;
-    }
     result.Done = true;
     result.StatementReceivables = static_cast<int>(receivables.Items.size());
     return result;

@@ -1,21 +1,24 @@
 #pragma once
 // The transition to the next year: the database of the year after the
-// opened, closed one, made from it. The next year's file is made like the
-// upgrade's working copy: the opened database released (every connection to
-// its file closed), its file copied to a working file beside the target
-// (the temporary name that the start of the program deletes as a leftover),
-// the opening balances, the statement receivables and the settings written
-// to the working file in one unit of work, the closed year's results taken
-// out of it, and read back, and the working file flushed and renamed to
-// the target with its folder flushed. Any failure deletes the working file;
+// opened, closed one, made from it. The next year's file is made on a
+// working copy as the upgrade makes its own (TWorkingCopy, db/WorkingCopy.h):
+// the opened database released, its file copied to a working file beside
+// the target under the temporary name that the start of the program deletes
+// as a leftover (TemporaryNameOf), the opening balances, the statement
+// receivables and the settings written to the working file in one unit of
+// work, the closed year's results taken out of it, and read back, and the
+// working file flushed and renamed to the target with its folder flushed.
+// Any failure, an exception of any kind included, deletes the working file;
 // the closed database is never written to, and is connected again when it
 // was.
 
 #include "db/Bookkeeping.h"
+#include "platform/files/WholeFile.h"
 #include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearTarget.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 enum class TNextYearStep { Copy, Balances, Receivables, Settings, Checks };
@@ -24,9 +27,11 @@ inline constexpr int KNextYearSteps = 5;
 struct TNextYearOptions {
     // Called as each step begins.
     std::function<void(TNextYearStep)> Step;
-    // How the closed file is copied to the working file (tests make it fail
-    // as a full disk does); QFile::copy when empty.
-    std::function<bool(const QString &source, const QString &target)> CopyFile;
+    // Called after each chunk of the copy of the closed file.
+    TCopyProgress CopyProgress;
+    // What the disk does to the copy once it is written (tests make it fail
+    // as a full disk does, tests/support/FullDisk.h).
+    TWriteFault CopyFault;
     // The issue and due dates of the statement receivables; the defaults of
     // DefaultNextYearDates for today when not valid.
     TNextYearDates Dates;
@@ -34,9 +39,12 @@ struct TNextYearOptions {
 
 struct TNextYearResult {
     bool Done = false;
-    QString Path;      // the next year's file
-    QString ErrorText; // the Slovak message of a refusal or a failure
+    QString Path;                 // the next year's file
+    QString ErrorText;            // the Slovak message of a refusal or a failure
     int StatementReceivables = 0; // how many the next year's file got
+    // From 2008 to 2009: where each rounding remainder of the conversion
+    // to euro went (NextYearRounding.h), for the information after the run.
+    QStringList RoundingLines;
 };
 
 // The next year's file that the transition of the opened database would

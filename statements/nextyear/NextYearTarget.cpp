@@ -2,11 +2,11 @@
 
 #include "core/base/ConvertError.h"
 #include "core/base/FileNameYears.h"
-#include "core/state/DbSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <cerrno>
 
 namespace {
 
@@ -27,10 +27,32 @@ QString NoRoomText(const QString &folder)
            KNextYearNotDone;
 }
 
+// A file system without a figure of its size (ramfs: 0 of 0 bytes) is not
+// taken as full: the copy's own write error tells.
 bool HasRoomFor(const QString &folder, const QString &file)
 {
     const QStorageInfo storage(folder);
-    return !storage.isValid() || storage.bytesAvailable() >= QFileInfo(file).size();
+    return !storage.isValid() || storage.bytesTotal() <= 0 || storage.bytesAvailable() >= QFileInfo(file).size();
+}
+
+// The next year's file name of the closed one: its name, the extension's
+// letter in its case and the next two-digit year ("DOM.D11" gives "DOM.D12").
+QString NextYearFileName(const QFileInfo &closed, int year)
+{
+    const QString letter = closed.suffix().startsWith(QLatin1Char('D')) ? QStringLiteral(".D") : QStringLiteral(".d");
+    return closed.completeBaseName() + YearSuffix(year + 1, letter);
+}
+
+// The entry of folder named name in either letter case, a dangling link or
+// a folder too; empty when there is none.
+QString ExistingEntry(const QString &folder, const QString &name)
+{
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return QDir(folder).filePath(entry);
+    return QString();
 }
 
 } // namespace
@@ -46,11 +68,12 @@ TNextYearTarget NextYearTarget(const QString &closedFile, int year)
             KNextYearNotDone;
         return target;
     }
-    const QString path = NextYearDatabasePath(closed.absolutePath(), closed.completeBaseName(), year);
-    if (QFileInfo::exists(path)) {
+    const QString path = QDir(closed.absolutePath()).filePath(NextYearFileName(closed, year));
+    if (const QString existing = ExistingEntry(closed.absolutePath(), QFileInfo(path).fileName());
+        !existing.isEmpty()) {
         target.Refusal = QStringLiteral("Databáza pre rok %1 už existuje:\r\n\n%2")
                              .arg(year + 1)
-                             .arg(QDir::toNativeSeparators(path)) +
+                             .arg(QDir::toNativeSeparators(existing)) +
                          KNextYearNotDone;
         return target;
     }
@@ -66,10 +89,9 @@ TNextYearTarget NextYearTarget(const QString &closedFile, int year)
     return target;
 }
 
-QString NextYearCopyRefusal(const QString &closedFile)
+QString NextYearCopyRefusal(const QString &closedFile, int error)
 {
-    const QFileInfo closed(closedFile);
-    if (!HasRoomFor(closed.absolutePath(), closedFile))
-        return NoRoomText(QDir::toNativeSeparators(closed.absolutePath()));
+    if (error == ENOSPC || error == EDQUOT)
+        return NoRoomText(QDir::toNativeSeparators(QFileInfo(closedFile).absolutePath()));
     return QStringLiteral("Nepodarilo sa vytvoriť kópiu súboru databázy.") + KNextYearNotDone;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 // Steps that only raise DbVersion; the step to failAt fails.
@@ -51,7 +52,7 @@ TEST_F(UpgradeDriver, RunsEveryStepInOrderOnTheWorkingCopyAndReplacesTheFile)
     ASSERT_TRUE(out.Ok()) << out.ErrorText.toStdString();
     // The upgraded copy and its folder reach the disk before it replaces the file.
     const QString folder = QFileInfo(db.Path()).absolutePath();
-    EXPECT_EQ(flushed, (QStringList{"file " + TemporaryNameOf(db.Path()), "folder " + folder, "rename " + db.Path(),
+    EXPECT_EQ(flushed, (QStringList{"file " + WorkingCopyPath(db.Path()), "folder " + folder, "rename " + db.Path(),
                                     "folder " + folder}));
     ASSERT_EQ(chain.Called.size(), 18u);
     EXPECT_EQ(chain.Called.front(), 4);
@@ -83,6 +84,34 @@ TEST_F(UpgradeDriver, AFailedStepLeavesTheFileByteIdenticalAndNoWorkingCopy)
     EXPECT_EQ(out.ErrorText, QStringLiteral("zlyhanie"));
     EXPECT_EQ(FileHash(db.Path()), before);
     EXPECT_FALSE(QFile::exists(WorkingCopyPath(db.Path())));
+}
+
+TEST_F(UpgradeDriver, AnExceptionOfAnyKindLeavesTheFileAsItWasPointedAtAndNoWorkingCopy)
+{
+    const QByteArray before = FileHash(db.Path());
+    struct TCase {
+        const char *What;
+        TUpgradeStep Step;              // the step to 4
+        std::function<void()> Progress; // after each step
+    };
+    const TUpgradeStep raises = [](TdmDBGlobal &dm, QString &) {
+        dm.SetSysInteger(QStringLiteral("DbVersion"), 4);
+        return true;
+    };
+    const TCase cases[] = {
+        {"a step throws what is no standard exception", [](TdmDBGlobal &, QString &) -> bool { throw 42; }, {}},
+        {"the progress throws", raises, [] { throw std::runtime_error("prerušené"); }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUpgradeStepLookup([&](int) { return c.Step; });
+        EXPECT_ANY_THROW(UpgradeDatabaseFile(db.Dm(), 21, c.Progress));
+        SetUpgradeStepLookup({});
+        EXPECT_EQ(db.Dm().DatabaseName(), db.Path());
+        EXPECT_FALSE(db.Dm().IsConnected());
+        EXPECT_FALSE(QFile::exists(WorkingCopyPath(db.Path())));
+        EXPECT_EQ(FileHash(db.Path()), before);
+    }
 }
 
 TEST_F(UpgradeDriver, AMissingStepFailsWithItsNotFoundText)

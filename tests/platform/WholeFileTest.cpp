@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -250,4 +253,63 @@ TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
     QStringList expected = kept;
     expected.sort();
     EXPECT_EQ(Files(Dir.path()), expected);
+}
+
+// A copy is written under the name its caller gave and under no other: a
+// watcher that lists the folder all through the copy, and the copy's own
+// progress, see the source and the target alone.
+TEST_F(WholeFile, ACopyWritesNoFileButItsTarget)
+{
+    const QString source = Dir.filePath(QStringLiteral("Dom.d11"));
+    const QString target = Dir.filePath(QStringLiteral("Dom.d12.tmp"));
+    QByteArray bytes(48 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); i += 4096)
+        bytes[i] = char(i / 4096);
+    Put(source, bytes);
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(source, shared));
+    const QStringList known = {QStringLiteral("Dom.d11"), QStringLiteral("Dom.d12.tmp")};
+
+    std::atomic<bool> copying{true};
+    QStringList seen;
+    std::thread watcher([&] {
+        while (copying)
+            for (const QString &name : Files(Dir.path()))
+                if (!known.contains(name) && !seen.contains(name))
+                    seen << name;
+    });
+    std::vector<qint64> progress;
+    const int error = CopyFileFlushed(source, target, [&](qint64 copied, qint64 total) {
+        EXPECT_EQ(total, bytes.size());
+        progress.push_back(copied);
+        EXPECT_EQ(Files(Dir.path()), known);
+    });
+    copying = false;
+    watcher.join();
+
+    EXPECT_EQ(error, 0);
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char(' ')).toStdString();
+    ASSERT_GT(progress.size(), 1u) << "copied in chunks";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), bytes.size());
+    EXPECT_TRUE(Read(target) == bytes);
+    const QFile::Permissions ofTheUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(target) & ~ofTheUser, shared) << "the source's, whatever the umask";
+}
+
+TEST_F(WholeFile, AFailedCopyLeavesNoFileAndTellsAFullDisk)
+{
+    const QString source = Dir.filePath(QStringLiteral("Dom.d11"));
+    Put(source, QByteArray(256 * 1024, 'x'));
+    const QString target = Dir.filePath(QStringLiteral("Dom.d12.tmp"));
+    EXPECT_EQ(CopyFileFlushed(source, target, {}, FullDiskFault()), ENOSPC);
+    EXPECT_EQ(Files(Dir.path()), QStringList{QStringLiteral("Dom.d11")});
+
+    const QString folder = Dir.filePath(QStringLiteral("full"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const TSmallMount mount(folder, "size=64k");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_EQ(CopyFileFlushed(source, folder + QStringLiteral("/Dom.d12.tmp")), ENOSPC);
+    EXPECT_TRUE(Files(folder).isEmpty());
 }

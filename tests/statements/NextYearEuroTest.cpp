@@ -16,6 +16,7 @@
 #include "db/tables/Receivables.h"
 #include "db/tables/Statements.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearRounding.h"
 
 #include <cmath>
 
@@ -34,11 +35,14 @@ protected:
         UseUrsoHeatingCoeff = false;
         TNextYearTest::TearDown();
     }
+    QStringList RoundingLines; // of the transition made
+
     // The transition made, and its 2009 file connected.
     void RunTo2009()
     {
         const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
         ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+        RoundingLines = result.RoundingLines;
         EXPECT_TRUE(result.Path.endsWith(QStringLiteral(".d09")));
         Reconnect(result.Path);
     }
@@ -47,6 +51,14 @@ protected:
 class TNextYearDoubleEuroTest : public TNextYearEuroTest {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+// 319 Sk of income to the repair fund in cash: the cash desk (519 Sk) and
+// the bank account (500 Sk) converted one by one make a cent more than
+// their converted sum, and so do the groups (200 Sk and 819 Sk).
+class TNextYearEuroCentsTest : public TNextYearEuroTest {
+protected:
+    void AddYearEntries() override { AnEntryOf(IncomePurpose, true, Fund, 319, D(Y, 6, 1)); }
 };
 
 // Every asset (1) and liability (2) account of the connected file with its
@@ -100,19 +112,23 @@ TEST(NextYearEuroShares, EachShareConvertedAndTheRemainderOnTheLargest)
     struct TCase {
         std::vector<double> Crowns;
         std::vector<double> Euro;
+        size_t Carrier;   // the share that took the remainder
+        double Remainder; // and how much
     };
     const TCase cases[] = {
-        {{1, 1, 1}, {0.04, 0.03, 0.03}},           // 0,03 each, 3 Sk are 0,10 €
-        {{100, -2000.5, 3}, {3.32, -66.41, 0.10}}, // 3,32 - 66,40 + 0,10 = -62,98; the sum -62,99
-        {{30126, 60252}, {1000, 2000}},            // exact
-        {{}, {}},
+        {{1, 1, 1}, {0.04, 0.03, 0.03}, 0, 0.01},            // 0,03 each, 3 Sk are 0,10 €
+        {{100, -2000.5, 3}, {3.32, -66.41, 0.10}, 1, -0.01}, // 3,32 - 66,40 + 0,10 = -62,98; the sum -62,99
+        {{30126, 60252}, {1000, 2000}, 1, 0},                // exact
+        {{}, {}, 0, 0},
     };
     for (const TCase &c : cases) {
         std::vector<double> values = c.Crowns;
         std::vector<double *> shares;
         for (double &v : values)
             shares.push_back(&v);
-        ConvertSharesToEuro(shares, SkkToEur(Sum(c.Crowns)));
+        const TEuroRemainder remainder = ConvertSharesToEuro(shares, SkkToEur(Sum(c.Crowns)));
+        EXPECT_EQ(remainder.Share, c.Carrier);
+        EXPECT_DOUBLE_EQ(remainder.Amount, c.Remainder);
         ASSERT_EQ(values.size(), c.Euro.size());
         for (size_t i = 0; i < values.size(); ++i)
             EXPECT_DOUBLE_EQ(values[i], c.Euro[i]) << i;
@@ -207,6 +223,51 @@ TEST_F(TNextYearDoubleEuroTest, TheAccountsOf2009InEuroWithAssetsEqualToLiabilit
     }
     EXPECT_LE(carriers[1], 2) << "the money's remainder and the other assets'";
     EXPECT_LE(carriers[2], 1);
+
+    // The information after the run names the account of each side that
+    // took its remainder, and how much.
+    EXPECT_EQ(
+        RoundingLines,
+        (QStringList{
+            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 315100 Predpisy mesačných záloh"),
+            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 324000 Prijaté preddavky na služby")}));
+    for (const TAccountRec &a : euro) {
+        if (a.AccountId == 315100 || a.AccountId == 324000) {
+            EXPECT_DOUBLE_EQ(a.InitialBalance, RoundAmount(2, SkkToEur(crowns.at(a.AccountId)) - 0.01)) << a.AccountId;
+        }
+    }
+}
+
+TEST_F(TNextYearEuroCentsTest, TheInformationTellsWhereEachRoundingCentWent)
+{
+    TServiceGroupList groups;
+    GetServiceGroups(&groups);
+    ASSERT_NO_FATAL_FAILURE(RunTo2009());
+
+    const QString fundGroup = groups.at(1).Name;
+    ASSERT_EQ(groups.at(1).ServiceGroupId, 2);
+    EXPECT_EQ(
+        RoundingLines,
+        (QStringList{QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k Pokladňa"),
+                     QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k skupine služieb ") + fundGroup}));
+    // The cents are where the lines say: each part its crowns converted, the
+    // two named less a cent.
+    std::vector<TBankAccountRec> euro;
+    GetBankAccounts(&euro);
+    std::map<int32_t, double> money;
+    for (const TBankAccountRec &a : euro)
+        money[a.BankAccountId] = a.InitialBalance;
+    EXPECT_DOUBLE_EQ(money.at(0), RoundAmount(2, SkkToEur(519) - 0.01));
+    EXPECT_DOUBLE_EQ(money.at(Bank.BankAccountId), SkkToEur(500));
+    GetServiceGroups(&groups);
+    EXPECT_DOUBLE_EQ(groups.at(0).InitialBalance, SkkToEur(200));
+    EXPECT_DOUBLE_EQ(groups.at(1).InitialBalance, RoundAmount(2, SkkToEur(819) - 0.01));
+
+    const QString text = NextYearRoundingText(RoundingLines);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n\nZačiatočné zostatky boli prepočítané na eurá:\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(RoundingLines.join(QStringLiteral("\r\n"))));
+    EXPECT_EQ(NextYearRoundingText({}), QString());
 }
 
 TEST_F(TNextYearEuroTest, TheStatementReceivablesOf2009InEuroWithRowsAddingUpToTheAmount)

@@ -36,15 +36,7 @@ int TransitionKilled(const QStringList &arguments)
     const QString where = arguments.value(2);
     TNextYearOptions options;
     if (where == QLatin1String("copy")) {
-        options.CopyFile = [](const QString &source, const QString &target) {
-            QFile in(source), out(target);
-            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-                return false;
-            out.write(in.read(in.size() / 2));
-            out.flush();
-            std::raise(SIGKILL);
-            return false;
-        };
+        options.CopyProgress = [](qint64, qint64) { std::raise(SIGKILL); }; // after the first chunk
     } else {
         const TNextYearStep at = where == QLatin1String("changes") ? TNextYearStep::Settings : TNextYearStep::Checks;
         options.Step = [at](TNextYearStep step) {

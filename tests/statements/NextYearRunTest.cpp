@@ -8,13 +8,18 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Money.h"
+#include "core/rules/backup/UnfinishedFiles.h"
 #include "core/state/ClosingAccounts.h"
+#include "db/DbError.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "platform/files/DurableFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/SmallMount.h"
 
 #include <QDir>
+#include <stdexcept>
 
 namespace {
 
@@ -186,13 +191,12 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
     }
     {
         TNextYearOptions full;
-        full.CopyFile = [](const QString &, const QString &target) {
-            QFile part(target); // a copy cut short as on a full disk
-            return part.open(QIODevice::WriteOnly) && part.write("half") == 4 && false;
-        };
+        full.CopyFault = FullDiskFault(); // a copy cut short as on a full disk
         const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), full);
         EXPECT_FALSE(result.Done);
-        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nebol vykonaný"))) << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nie je dostatok miesta")))
+            << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nebol vykonaný")));
         EXPECT_TRUE(noFileLeft());
         EXPECT_TRUE(Db->Dm().IsConnected());
     }
@@ -225,4 +229,188 @@ TEST(NextYearTarget, TheNextTwoDigitYearBesideTheClosedFile)
     const TNextYearTarget last = NextYearTarget(QDir(dir.path()).filePath(QStringLiteral("Dom.d80")), 2080);
     EXPECT_TRUE(last.Path.isEmpty());
     EXPECT_TRUE(last.Refusal.contains(QStringLiteral("dvojmiestne"))) << last.Refusal.toStdString();
+}
+
+// Whatever fails inside the run, an exception of any kind included, the
+// closed file is connected again as it was and neither the working file nor
+// the next year's file is left.
+TEST_F(TNextYearTest, AnExceptionAnywhereInTheRunLeavesTheClosedFileConnectedAndNoFile)
+{
+    const QStringList before = AllRows();
+    const QStringList closedOnly{QFileInfo(Db->Path()).fileName()};
+    struct TCase {
+        const char *What;
+        std::function<void(TNextYearOptions &)> Fail;
+        const char *Told; // in the message; nullptr: the exception reaches the caller
+    };
+    const auto throwAt = [](TNextYearStep at, auto raise) {
+        return [at, raise](TNextYearOptions &options) {
+            options.Step = [at, raise](TNextYearStep step) {
+                if (step == at)
+                    raise();
+            };
+        };
+    };
+    const TCase cases[] = {
+        {"the copy begins", throwAt(TNextYearStep::Copy, [] { throw std::runtime_error("kopírovanie prerušené"); }),
+         "kopírovanie prerušené"},
+        {"in the middle of the copy",
+         [](TNextYearOptions &options) {
+             options.CopyProgress = [](qint64, qint64) { throw std::runtime_error("kópia prerušená"); };
+         },
+         "kópia prerušená"},
+        {"the balances are written", throwAt(TNextYearStep::Balances, [] { throw std::runtime_error("zostatky"); }),
+         "zostatky"},
+        {"the statement receivables are written",
+         throwAt(TNextYearStep::Receivables, [] { throw std::runtime_error("pohľadávky"); }), "pohľadávky"},
+        {"the settings are written, no standard exception", throwAt(TNextYearStep::Settings, [] { throw 42; }),
+         nullptr},
+        {"the file is checked, a database error",
+         throwAt(TNextYearStep::Checks, [] { throw TDbError(QStringLiteral("kontrola zlyhala")); }),
+         "kontrola zlyhala"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        TNextYearOptions options;
+        c.Fail(options);
+        if (c.Told == nullptr) {
+            EXPECT_THROW(RunNextYear(DbSettings.Bookkeeping(), options), int);
+        } else {
+            const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
+            EXPECT_FALSE(result.Done);
+            EXPECT_TRUE(result.ErrorText.contains(QString::fromUtf8(c.Told))) << result.ErrorText.toStdString();
+            EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nepodarilo vytvoriť")));
+        }
+        EXPECT_TRUE(Db->Dm().IsConnected());
+        EXPECT_EQ(Db->Dm().DatabaseName(), Db->Path());
+        EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), closedOnly);
+    }
+    EXPECT_EQ(AllRows(), before);
+}
+
+// The closed file is copied under the working name alone, which the next
+// start of the program deletes as a leftover.
+TEST_F(TNextYearTest, TheCopyWritesTheWorkingFileUnderItsOwnNameOnly)
+{
+    const QString closedName = QFileInfo(Db->Path()).fileName();
+    const QString workingName = QFileInfo(TemporaryNameOf(NextPathAlways())).fileName();
+    std::vector<QStringList> listed;
+    TNextYearOptions options;
+    options.CopyProgress = [&](qint64, qint64) {
+        listed.push_back(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System));
+    };
+    const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
+    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+    ASSERT_FALSE(listed.empty());
+    QStringList expected{closedName, workingName};
+    expected.sort();
+    for (const QStringList &files : listed)
+        EXPECT_EQ(files, expected);
+
+    QFile::remove(result.Path);
+    QFile left(TemporaryNameOf(NextPathAlways())); // as a kill during the copy leaves it
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    DeleteUnfinishedFiles(Db->Folder()); // what the next start does
+    EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{closedName});
+}
+
+// "DOM.D11" makes "DOM.D12"; an entry of that name in either letter case,
+// a dangling link too, refuses the run.
+TEST(NextYearTarget, TheLetterCaseIsKeptAndAnEntryOfTheNameInAnyCaseRefuses)
+{
+    struct TCase {
+        const char *Closed;
+        const char *Existing; // nullptr: none; "->" a dangling link
+        bool Link;
+        const char *Next; // nullptr: refused
+    };
+    const TCase cases[] = {
+        {"Dom.d11", nullptr, false, "Dom.d12"},   {"DOM.D11", nullptr, false, "DOM.D12"},
+        {"dom.D11", nullptr, false, "dom.D12"},   {"DOM.d11", nullptr, false, "DOM.d12"},
+        {"DOM.D11", "Dom.d12", false, nullptr},   {"Dom.d11", "DOM.D12", false, nullptr},
+        {"Dom.d11", "Dom.d12", true, nullptr},    {"DOM.D11", "dom.d12", true, nullptr},
+        {"Dom.d11", "Dom.d13", false, "Dom.d12"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.Closed) + " / " + (c.Existing ? c.Existing : "-") + (c.Link ? " link" : ""));
+        QTemporaryDir dir;
+        const QString closed = dir.filePath(QString::fromLatin1(c.Closed));
+        QFile file(closed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        if (c.Existing != nullptr) {
+            const QString existing = dir.filePath(QString::fromLatin1(c.Existing));
+            if (c.Link) {
+                ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.d12")), existing));
+                ASSERT_FALSE(QFileInfo::exists(existing)) << "the link dangles";
+            } else {
+                QFile other(existing);
+                ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            }
+        }
+        const TNextYearTarget target = NextYearTarget(closed, 2011);
+        if (c.Next != nullptr) {
+            EXPECT_EQ(target.Path, dir.filePath(QString::fromLatin1(c.Next)));
+            EXPECT_FALSE(target.Refused()) << target.Refusal.toStdString();
+        } else {
+            EXPECT_TRUE(target.Path.isEmpty());
+            EXPECT_TRUE(target.Refusal.contains(
+                QStringLiteral("už existuje:\r\n\n%1")
+                    .arg(QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(c.Existing))))))
+                << target.Refusal.toStdString();
+        }
+    }
+}
+
+// A file system that tells no figures of its room (ramfs: 0 of 0 bytes) is
+// not refused for lack of it; one that tells too little room is.
+TEST(NextYearTarget, OnlyADiskThatTellsTooLittleRoomRefuses)
+{
+    QTemporaryDir dir;
+    struct TCase {
+        const char *Type;
+        const char *Options;
+        bool Refused;
+    };
+    const TCase cases[] = {{"ramfs", "", false}, {"tmpfs", "size=256k", true}, {"tmpfs", "size=8m", false}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Type + std::string(" ") + c.Options);
+        const QString folder = dir.filePath(QString::fromLatin1(c.Type) + QString::fromLatin1(c.Options));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const TSmallMount mount(folder, c.Options, 0, c.Type);
+        if (!mount.Mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        const QString closed = QDir(folder).filePath(QStringLiteral("Dom.d11"));
+        QFile file(closed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(192 * 1024, 'x')); // more than the small disk has left after it
+        file.close();
+        const TNextYearTarget target = NextYearTarget(closed, 2011);
+        EXPECT_EQ(target.Refused(), c.Refused) << target.Refusal.toStdString();
+        EXPECT_EQ(target.Refusal.contains(QStringLiteral("nie je dostatok miesta")), c.Refused);
+    }
+}
+
+// The whole transition on ramfs, which tells 0 of 0 bytes: done.
+TEST_F(TNextYearTest, TheTransitionRunsOnADiskThatTellsNoFigures)
+{
+    const QString folder = QDir(Db->Folder()).filePath(QStringLiteral("ramfs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString closed = QDir(folder).filePath(QFileInfo(Db->Path()).fileName());
+    TNextYearResult result;
+    {
+        const TSmallMount mount(folder, "", 0, "ramfs");
+        if (!mount.Mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        Db->Dm().Disconnect();
+        ASSERT_TRUE(QFile::copy(Db->Path(), closed));
+        Reconnect(closed);
+        result = RunNextYear(DbSettings.Bookkeeping());
+        EXPECT_TRUE(QFileInfo::exists(result.Path));
+        Reconnect(Db->Path()); // the file system is let go
+    }
+    EXPECT_TRUE(result.Done) << result.ErrorText.toStdString();
+    EXPECT_EQ(QFileInfo(result.Path).absolutePath(), folder);
 }

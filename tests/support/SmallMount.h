@@ -5,6 +5,9 @@
 //
 //   const TSmallMount mount(folder, "size=16k");
 //   if (!mount.Mounted()) GTEST_SKIP() << "...";
+//
+// Another type of file system may be named: "ramfs" tells no size at all
+// (0 of 0 bytes) and grows while memory lasts.
 
 #include <QString>
 #include <sys/mount.h>
@@ -12,10 +15,10 @@
 
 class TSmallMount {
 public:
-    TSmallMount(const QString &folder, const char *options, unsigned long flags = 0) : FFolder(folder)
+    TSmallMount(const QString &folder, const char *options, unsigned long flags = 0, const char *type = "tmpfs")
+        : FFolder(folder)
     {
-        FMounted =
-            ::geteuid() == 0 && ::mount("tmpfs", FFolder.toLocal8Bit().constData(), "tmpfs", flags, options) == 0;
+        FMounted = ::geteuid() == 0 && ::mount(type, FFolder.toLocal8Bit().constData(), type, flags, options) == 0;
     }
     ~TSmallMount()
     {

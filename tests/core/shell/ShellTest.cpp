@@ -21,6 +21,7 @@
 #include "core/ui/Panel.h"
 #include "db/DBGlobal.h"
 #include "db/schema/NewDatabase.h"
+#include "db/upgrade/UpgradeDriver.h"
 #include "db/upgrade/UpgradeSteps.h"
 #include "platform/instance/SingleInstance.h"
 
@@ -858,14 +859,15 @@ TEST_F(ShellFixture, AnUpgradedCopyThatCannotReplaceTheFileLeavesTheFileUnmarked
     const QString file = File(QStringLiteral("Dom.d26"));
     MakeNewDatabase(file, TBookkeeping::SingleEntry);
     SetKeys(file, {{QStringLiteral("DbVersion"), 20}, {QStringLiteral("MinProgVersion"), 50600}});
-    SetUpgradeStepLookup([](int to) -> TUpgradeStep {
-        return [to](TdmDBGlobal &dm, QString &) {
+    SetUpgradeStepLookup([file](int to) -> TUpgradeStep {
+        return [to, file](TdmDBGlobal &dm, QString &) {
             dm.SetSysInteger(QStringLiteral("DbVersion"), to);
+            // The upgraded copy is gone from the folder before the swap, as
+            // on a disk that fails.
+            QFile::remove(WorkingCopyPath(file));
             return true;
         };
     });
-    // A folder stands where the upgraded copy would be written before the swap.
-    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".tmp")));
     Start();
     WaitForOpening();
     EXPECT_FALSE(Window->isVisible());
