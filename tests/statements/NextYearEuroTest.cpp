@@ -45,6 +45,11 @@ protected:
 class TNextYearDoubleEuroTest : public TNextYearEuroTest {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+    // Varga pays 15,00 Sk more for heating in cash: the cash (215,00), the
+    // bank (500,00) and the advances still owed (165,00) each round up in
+    // euro, so that the assets converted one by one exceed their converted
+    // sum.
+    void AddYearEntries() override { AnEntryOf(2, true, Heating, 15, D(Y, 3, 1), NullId, Varga.OwnerId); }
 };
 
 // Every asset (1) and liability (2) account of the connected file with its
