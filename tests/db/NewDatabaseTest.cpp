@@ -1,3 +1,4 @@
+#include "CoreFixtures.h"
 #include "TestDatabase.h"
 
 #include "db/Catalogue.h"
@@ -50,6 +51,33 @@ TEST(NewDatabase, MakesCurrentDatabasesOfBothModes)
               QStringLiteral("0"));
     EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
               QStringLiteral("21"));
+}
+
+// The items of the owners' money post by the rules the new file comes with,
+// each a single rule from or to the voucher's own money account (0 here):
+// the advances against the prescriptions, the statement payments against
+// the statement receivables, the transfers through the money in transit.
+TEST(NewDatabase, DoubleEntryComesWithThePostingRulesOfTheOwnersMoney)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Dvoj.d26"));
+    MakeNewDatabase(file, TBookkeeping::DoubleEntry);
+    const struct {
+        int Purpose;
+        const char *Rule;
+    } cases[] = {{2, "Zálohy od vlastníkov: 0 315100"},
+                 {3, "Vyúčtovanie: 0 315300"},
+                 {4, "Prevod z iného účtu: 0 261000"},
+                 {5, "Prevod na iný účet: 261000 0"}};
+    for (const auto &c : cases) {
+        const QString of = QStringLiteral(" from AccountPlans where PurposeId = %1").arg(c.Purpose);
+        EXPECT_EQ(Select(file, QStringLiteral("select count(*)") + of).toInt(), 1) << c.Purpose;
+        EXPECT_EQ(Select(file, QStringLiteral("select Name || ': ' || coalesce(DebitAccId, 0) || ' ' || "
+                                              "coalesce(CreditAccId, 0)") +
+                                   of)
+                      .toString(),
+                  QString::fromUtf8(c.Rule));
+    }
 }
 
 TEST(NewDatabase, RefusesBadNamesAndExistingFilesWithoutTouchingThem)

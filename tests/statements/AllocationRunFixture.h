@@ -196,7 +196,8 @@ private:
     }
 
     // A purpose of the single-entry account group, or in double entry of
-    // the cash voucher type (3 income, 4 expense).
+    // the cash voucher type (3 income, 4 expense) posted from or to the
+    // cash desk against the costs of services (518000).
     int32_t APurpose(const QString &name, int32_t group, bool income)
     {
         TPurposeRec p;
@@ -210,6 +211,12 @@ private:
         } else {
             p.VoucherTypeId = income ? 3 : 4;
             InsertDPurpose(TCommitted(), p);
+            TAccountPlanRec rule;
+            rule.PurposeId = p.PurposeId;
+            rule.Name = name;
+            rule.DebitAccId = income ? -1 : KServiceCostsAccount;
+            rule.CreditAccId = income ? KServiceCostsAccount : -1;
+            InsertAccountPlan(TCommitted(), rule);
         }
         return p.PurposeId;
     }
@@ -282,8 +289,14 @@ protected:
     }
 
 private:
+    static constexpr int32_t KServiceCostsAccount = 518000;
+
     void BuildMoney()
     {
+        if (!DbSettings.IsSingleEntry)
+            Db->Exec(QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                                    "values (%1, 'Ostatné služby', 3, 0, 0)")
+                         .arg(KServiceCostsAccount));
         InvoicePurpose = APurpose(QStringLiteral("Úhrada faktúry"), 10, false);
         IncomePurpose = APurpose(QStringLiteral("Dobropis"), 6, true);
         const auto paidInvoice = [&](const TServiceRec &s, int nr, TDateTime period, double payment, double amount) {

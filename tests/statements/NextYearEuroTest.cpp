@@ -51,6 +51,11 @@ protected:
 class TNextYearDoubleEuroTest : public TNextYearEuroTest {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+    // Varga pays 15,00 Sk more for heating in cash: the cash (215,00), the
+    // bank (500,00) and the advances still owed (165,00) each round up in
+    // euro, so that the assets converted one by one exceed their converted
+    // sum.
+    void AddYearEntries() override { AnEntryOf(2, true, Heating, 15, D(Y, 3, 1), NullId, Varga.OwnerId); }
 };
 
 // 319 Sk of income to the repair fund in cash: the cash desk (519 Sk) and

@@ -14,6 +14,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/OpenedYear.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Purposes.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 constexpr int32_t KError = 3;
@@ -81,6 +83,24 @@ QString DocumentText(const TBookEntryRec &entry)
 {
     return QStringLiteral("Por.č.: ") + DocSequenceText(entry.SequenceNr) + QStringLiteral("   \"") +
            entry.Description + QLatin1Char('"');
+}
+
+// Double entry: the items of the vouchers that no posting rule posts, by
+// name. The rounding item is posted by the journal itself; an unbooked
+// voucher has its own finding.
+std::map<int32_t, QString> ItemsWithoutPostingRules()
+{
+    std::vector<TPurposeRec> purposes;
+    std::vector<TAccountPlanRec> plans;
+    GetDPurposes(&purposes);
+    GetAccountPlans(&plans);
+    std::map<int32_t, QString> items;
+    for (const TPurposeRec &purpose : purposes)
+        if (purpose.PurposeId != 1 && purpose.PurposeId != 10 &&
+            std::none_of(plans.begin(), plans.end(),
+                         [&](const TAccountPlanRec &plan) { return plan.PurposeId == purpose.PurposeId; }))
+            items[purpose.PurposeId] = purpose.Name;
+    return items;
 }
 } // namespace
 
@@ -161,6 +181,7 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
         GetDBookEntriesInIdOrder(&entries);
     GetServicePayments(&splits);
     const QString book = VoucherBookName(mode);
+    const std::map<int32_t, QString> unposted = single ? std::map<int32_t, QString>() : ItemsWithoutPostingRules();
     auto split = splits.cbegin();
     for (const TBookEntryRec &entry : entries) {
         while (split != splits.cend() && split->DocumentId < entry.BookEntryId)
@@ -172,6 +193,10 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
             AddLine(tx, category, KError, book, DocumentText(entry), QStringLiteral("Tento doklad nie je zaúčtovaný."));
             continue;
         }
+        if (const auto item = unposted.find(entry.PurposeId); item != unposted.end())
+            AddLine(tx, category, KError, book, DocumentText(entry),
+                    QStringLiteral("Účtovná položka \"") + item->second +
+                        QStringLiteral("\" nemá predkontáciu: doklad sa nezaúčtuje."));
         if (entry.PurposeId == 4 || entry.PurposeId == 5)
             continue;
         const bool checked = single || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;

@@ -35,5 +35,7 @@ bool IsChangeoverDifference(double difference);
 // A paying entry of the document dated from 1 January 2009 with an amount.
 bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries);
 bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries);
-// Every voucher is booked to a purpose and split into services in full.
+// Every voucher is booked to a purpose and split into services in full; in
+// double entry its item has a posting rule, or the voucher would be missing
+// from the journal.
 void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mode);

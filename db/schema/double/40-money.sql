@@ -432,6 +432,15 @@ insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (9, '
 insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (10, 'Centové vyrovnanie - Služby', 395000, 324300)^
 insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (10, 'Centové vyrovnanie - FOÚ', 395000, 412000)^
 insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (10, 'Centové vyrovnanie - Správa', 395000, 647000)^
+/* The owners' money: a NULL account is the voucher's own money account (the
+   bank account's analytic account, the cash 211000 or the internal 395000).
+   Advances settle the monthly prescriptions of 315100, statement payments the
+   statement receivables of 315300, and a transfer runs through the money in
+   transit of 261000 (received on the income voucher, sent on the expense one). */
+insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (2, 'Zálohy od vlastníkov', null, 315100)^
+insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (3, 'Vyúčtovanie', null, 315300)^
+insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (4, 'Prevod z iného účtu', null, 261000)^
+insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (5, 'Prevod na iný účet', 261000, null)^
 commit^
 
 /* ---- Services into which the payments of an item are split ---- */

@@ -350,7 +350,10 @@ TEST(DoubleEntryYearChecks, InternalVouchersAndTransit)
              "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
              "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (30, 5, 'Rozpis', 30)",
              "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (31, 5, 'Preúčtovanie', 31)",
-             "insert into DPurposeServices (PurposeId, ServiceId) values (30, 1)"});
+             "insert into DPurposeServices (PurposeId, ServiceId) values (30, 1)",
+             "insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (30, 'Rozpis', null, 315100)",
+             "insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) "
+             "values (31, 'Preúčtovanie', null, 315300)"});
     AddVoucher({.Book = -2, .Type = 5, .Purpose = 30, .Payment = 100, .Text = "Bez rozpisu"});
     AddVoucher({.Book = -2, .Type = 5, .Purpose = 31, .Payment = 100, .Text = "Bez služieb"});
     AddVoucher({.Book = -2, .Type = 5, .Purpose = 30, .Payment = 10, .Split = 10, .Text = "Rozpísaný"});
@@ -580,4 +583,51 @@ TEST_F(YearChecks, ServiceWithPrescribedAdvances)
         EXPECT_EQ(lines[1].MsgText, "U tejto služby sa predpísané zálohy musia rovnať nákladom.");
         EXPECT_TRUE(lines[1].Difference.startsWith(c.Difference)) << lines[1].Difference.toStdString();
     }
+}
+
+// In double entry a voucher whose item has no posting rule would be missing
+// from the journal: the check names it with its item, an item of the
+// program's own (its rules lost) as well as one of the user's; the unbooked
+// voucher keeps its own finding and the rounding, which the journal posts
+// by itself, needs no rule.
+TEST(DoubleEntryYearChecks, VoucherOfAnItemWithoutPostingRule)
+{
+    TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
+    TOpenedYear year(2010);
+    const bool single = DbSettings.IsSingleEntry;
+    DbSettings.IsSingleEntry = false;
+    db.Exec(
+        {"insert into Services (ServiceId, ServiceGroupId, Name, IsAllocable, FromDate, Sequence) "
+         "values (1, 1, 'Voda', 1, '1.1.2009', 1)",
+         "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (40, 3, 'Nájomné', 40)",
+         "insert into DPurposes (PurposeId, VoucherTypeId, Name, Sequence) values (41, 3, 'Dary', 41)",
+         "insert into AccountPlans (PurposeId, Name, DebitAccId, CreditAccId) values (40, 'Nájomné', null, 647000)"});
+    const auto run = [] {
+        return RunCheck([](TTransaction *tx) { CheckBookEntriesPosted(tx, KCategory, DbSettings.Bookkeeping()); });
+    };
+    AddVoucher({.Type = 3, .Purpose = 2, .Payment = 30, .Split = 30, .Text = "Záloha"});
+    AddVoucher({.Type = 3, .Purpose = 40, .Payment = 50, .Split = 50, .Text = "Nájom"});
+    AddVoucher({.Type = 5, .Purpose = 10, .Payment = 0.4, .Text = "Vyrovnanie"});
+    const TMessageList clean = run();
+
+    AddVoucher({.Type = 3, .Purpose = 41, .Payment = 20, .Split = 20, .Text = "Dar"});
+    AddVoucher({.Type = 3, .Purpose = 1, .Payment = 10, .Text = "Nezaúčtovaný"});
+    db.Exec({"delete from Messages", "delete from AccountPlans where PurposeId in (2, 10)"});
+    const TMessageList lines = run();
+    DbSettings.IsSingleEntry = single;
+
+    ExpectTitleOnly(clean, "Kontrola zaúčtovania dokladov");
+    QStringList found;
+    for (const TMessageRec &line : lines)
+        found << QStringList{QString::number(line.Ranking), line.Section, line.Subject.section(QLatin1Char('"'), 1, 1),
+                             line.MsgText}
+                     .join(QLatin1Char('|'));
+    EXPECT_EQ(found,
+              (QStringList{
+                  "0|||Kontrola zaúčtovania dokladov",
+                  "3|Účtovné doklady|Záloha|Účtovná položka \"Zálohy od vlastníkov\" nemá predkontáciu: doklad sa "
+                  "nezaúčtuje.",
+                  "3|Účtovné doklady|Dar|Účtovná položka \"Dary\" nemá predkontáciu: doklad sa nezaúčtuje.",
+                  "3|Účtovné doklady|Nezaúčtovaný|Tento doklad nie je zaúčtovaný.",
+              }));
 }
