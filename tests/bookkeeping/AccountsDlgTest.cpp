@@ -13,6 +13,7 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/ShowsWhole.h"
 
 #include <QAction>
@@ -286,6 +287,7 @@ namespace {
 // laptop's screen: no button behind the tool bar's extension button.
 TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
 {
+    const TProgramLook look; // the tool bars' icons take room
     const struct {
         const char *picture;
         std::function<void()> open;
