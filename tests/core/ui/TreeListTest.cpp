@@ -250,7 +250,7 @@ TEST(TreeColumns, TheNamesColumnFillsTheFreeWidthAndNoTextIsCut)
     EXPECT_EQ(used(), tree.viewport()->width());
     EXPECT_GT(tree.columnWidth(1), 60);
     EXPECT_EQ(tree.columnWidth(2), 50);
-    EXPECT_EQ(CutCells(tree), QStringList());
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
 
     tree.resize(600, 160);
     EXPECT_EQ(used(), tree.viewport()->width());
@@ -262,6 +262,6 @@ TEST(TreeColumns, TheNamesColumnFillsTheFreeWidthAndNoTextIsCut)
     QCoreApplication::processEvents();
     EXPECT_GT(used(), tree.viewport()->width());
     EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(CutCells(tree), QStringList());
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
     SaveScreenshot(tree, QStringLiteral("tree-columns.png"));
 }
