@@ -152,6 +152,12 @@ void TTreeList::SetHeaderShown(bool shown)
     setHeaderHidden(!shown);
 }
 
+void TTreeList::FullExpand()
+{
+    expandAll();
+    MeasureColumns();
+}
+
 void TTreeList::EndUpdate()
 {
     FModel->EndUpdate();

@@ -61,7 +61,7 @@ public:
     QString Text(TTreeNode node, int column) const;
 
     // Expanding: rows of the kept kinds cannot be collapsed.
-    void FullExpand() { expandAll(); }
+    void FullExpand();
     void SetKeepExpandedKinds(std::set<TNodeKind> kinds) { FKeepExpanded = std::move(kinds); }
 
     // Selection ("to select" means to select and focus the row).
