@@ -74,6 +74,7 @@ TdlgAccounts::TdlgAccounts(QWidget *parent) : TfrmTab(parent)
                      {QStringLiteral("Typ"), 50, Qt::AlignCenter},
                      {QStringLiteral("Prevod"), 70}});
     vst->SetHeaderShown(true);
+    vst->SetFillColumn(1); // the names whole
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         const TAccountRec &account = Accounts[data.Index];

@@ -40,6 +40,7 @@ TdlgChartAccounts::TdlgChartAccounts(QWidget *parent) : TfrmTab(parent)
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QStringLiteral("Účet"), 90}, {QStringLiteral("Názov"), 330}, {QStringLiteral("Typ"), 40}});
     vst->SetHeaderShown(true);
+    vst->SetFillColumn(1); // the names whole
     vst->SetKeepExpandedKinds({nkAccountClass, nkChartGroup});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([](const TNodeData &data, int, TCellLook &look) {

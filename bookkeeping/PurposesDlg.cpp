@@ -61,7 +61,9 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
 
     grpbxPurposes = new QGroupBox(QStringLiteral("Účtovné položky"), pnlForm);
     grpbxPurposes->setObjectName(QStringLiteral("grpbxPurposes"));
-    QToolBar *toolBar = ActionToolBar(grpbxPurposes, QStringLiteral("tbarPurposes"),
+    // Across the top of the dialog: with their icons the five buttons need
+    // more than the list's width.
+    QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarPurposes"),
                                       {actnNew, actnEdit, actnDelete, actnMoveUp, actnMoveDown});
     vst = new TTreeList(grpbxPurposes);
     vst->setObjectName(QStringLiteral("vst"));
@@ -74,8 +76,8 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
         vst->SetColumns({{QStringLiteral("Názov"), 240}, {QStringLiteral("Účet MD  Účet D"), 130}});
         vst->SetHeaderShown(true);
     }
+    vst->SetFillColumn(0);
     auto *purposesLayout = new QVBoxLayout(grpbxPurposes);
-    purposesLayout->addWidget(toolBar);
     purposesLayout->addWidget(vst, 1);
 
     grpbxPurpose = new QGroupBox(QStringLiteral("Účtovná položka"), pnlForm);
@@ -151,10 +153,12 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
     auto *right = new QVBoxLayout;
     right->addWidget(grpbxPurpose, 1);
     right->addWidget(pnlOkCancel);
-    auto *layout = new QHBoxLayout(pnlForm);
-    // The list's tool bar shows its five buttons whole beside the editor.
-    layout->addWidget(grpbxPurposes, 3);
-    layout->addLayout(right, 2);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(grpbxPurposes, 3);
+    columns->addLayout(right, 2);
+    auto *layout = new QVBoxLayout(pnlForm);
+    layout->addWidget(toolBar);
+    layout->addLayout(columns, 1);
     pnlForm->setMinimumSize(680, 460);
     WatchTree(vst);
     EditorFor(nkPurpose, {grpbxPurpose});

@@ -90,6 +90,7 @@ TdlgProtocol::TdlgProtocol(int32_t category, QWidget *parent) : QDialog(parent),
                      {QStringLiteral("Rozdiel"), 90, Qt::AlignRight | Qt::AlignVCenter}});
     vst->header()->setStretchLastSection(false);
     vst->header()->setSectionResizeMode(pcText, QHeaderView::Stretch);
+    vst->SetFitColumns({pcDifference}); // the widest difference whole
     auto *headingText = new THeadingTextDelegate(vst, FRows);
     for (const int column : {pcSection, pcSubject, pcText, pcDifference})
         vst->setItemDelegateForColumn(column, headingText);

@@ -7,6 +7,7 @@
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DialogButtons.h"
+#include "core/ui/FileDialogs.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
 #include "core/ui/WidgetMessages.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -138,8 +138,8 @@ bool TdlgImportBank::eventFilter(QObject *watched, QEvent *event)
 
 void TdlgImportBank::btnSelectFileClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), DbSettings.ImportBankDir,
-                                                        BankFileFilter(ComboSelectedId(cboxFormat)));
+    const QString chosen =
+        AskOpenFileName(this, QString(), DbSettings.ImportBankDir, BankFileFilter(ComboSelectedId(cboxFormat)));
     if (!chosen.isEmpty())
         edFileName->setText(QDir::toNativeSeparators(chosen));
 }

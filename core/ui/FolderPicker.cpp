@@ -1,13 +1,14 @@
 #include "core/ui/FolderPicker.h"
 
+#include "core/ui/FileDialogs.h"
+
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QStandardPaths>
 
 std::function<QString(QWidget *, const QString &, const QString &)> FolderDialogHook =
     [](QWidget *owner, const QString &title, const QString &start) {
-        return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
+        return AskFolder(owner, title, start);
     };
 
 QString BrowseForFolder(QWidget *owner, const QString &title, int /*kind*/, int root, const QString &initialFolder)

@@ -2,6 +2,7 @@
 
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
+#include "core/ui/FileDialogs.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,8 +109,8 @@ bool TImportCsvDlg::eventFilter(QObject *watched, QEvent *event)
 
 void TImportCsvDlg::btnSelectFileClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), SelectFolder(),
-                                                      QStringLiteral("Súbory CSV (*.csv);;Všetky súbory (*.*)"));
+    const QString path =
+        AskOpenFileName(this, QString(), SelectFolder(), QStringLiteral("Súbory CSV (*.csv);;Všetky súbory (*.*)"));
     if (!path.isEmpty())
         edFileName->setText(QDir::toNativeSeparators(path));
 }

@@ -6,22 +6,28 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 
-// The standard buttons take their captions from the platform theme's
-// context, which Qt's Slovak translation leaves out; the button box's own
-// context holds the same captions translated.
-class TStandardButtonTranslator : public QTranslator {
+// Texts that Qt's Slovak translation leaves out of one context and holds in
+// another: the standard buttons' captions of the platform theme (those of the
+// button box) and the file types of the file list (those of the file dialog,
+// "Folder").
+class TBorrowedContextTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return QString();
-        const QString text = QCoreApplication::translate("QDialogButtonBox", sourceText);
-        return text == QLatin1String(sourceText) ? QString() : text;
+        static const std::pair<const char *, const char *> borrowed[] = {
+            {"QPlatformTheme", "QDialogButtonBox"}, {"QAbstractFileIconProvider", "QFileDialog"}};
+        for (const auto &[missing, holder] : borrowed)
+            if (qstrcmp(context, missing) == 0) {
+                const QString text = QCoreApplication::translate(holder, sourceText);
+                return text == QLatin1String(sourceText) ? QString() : text;
+            }
+        return QString();
     }
 };
 
@@ -38,7 +44,7 @@ void ApplySlovakLook(QApplication &app)
         QApplication::installTranslator(translator);
     else
         delete translator;
-    QApplication::installTranslator(new TStandardButtonTranslator(&app));
+    QApplication::installTranslator(new TBorrowedContextTranslator(&app));
     // Without a desktop that names one, Qt looks only in its own resources
     // and in the empty "hicolor" theme.
     QStringList paths = QIcon::themeSearchPaths();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,13 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel
         const TTreeNode node = FModel->NodeOf(index);
         if (node != NoNode && FKeepExpanded.count(FModel->Data(node).Kind))
             expand(index);
+        MeasureColumns();
+    });
+    connect(this, &QTreeView::expanded, this, [this] { MeasureColumns(); });
+    // A column the user widens takes its width from the fill column.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != FFillColumn)
+            SizeColumns();
     });
 }
 
@@ -79,6 +87,64 @@ void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
     header()->setStretchLastSection(count == 1);
     for (int i = 0; i < count; ++i)
         header()->resizeSection(i, FModel->Columns()[i].Width);
+    MeasureColumns();
+}
+
+void TTreeList::SetFillColumn(int column)
+{
+    FFillColumn = column;
+    header()->setStretchLastSection(false);
+    MeasureColumns();
+}
+
+void TTreeList::SetFitColumns(std::set<int> columns)
+{
+    FFitColumns = std::move(columns);
+    MeasureColumns();
+}
+
+void TTreeList::Repaint()
+{
+    FModel->RefreshAll();
+    MeasureColumns();
+}
+
+void TTreeList::MeasureColumns()
+{
+    FTextWidths.clear();
+    if (FFillColumn < 0 && FFitColumns.empty())
+        return;
+    std::set<int> measured = FFitColumns;
+    if (FFillColumn >= 0)
+        measured.insert(FFillColumn);
+    for (const int column : measured)
+        if (column < header()->count())
+            FTextWidths[column] = std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+    SizeColumns();
+}
+
+void TTreeList::SizeColumns()
+{
+    if (FTextWidths.empty())
+        return;
+    const int count = header()->count();
+    const auto widthOf = [&](int column) {
+        const auto text = FTextWidths.find(column);
+        return std::max(Columns()[column].Width, text == FTextWidths.end() ? 0 : text->second);
+    };
+    int others = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i == FFillColumn || header()->isSectionHidden(i))
+            continue;
+        if (FTextWidths.count(i) && header()->sectionSize(i) < widthOf(i))
+            header()->resizeSection(i, widthOf(i));
+        others += header()->sectionSize(i);
+    }
+    if (FFillColumn >= 0 && FFillColumn < count) {
+        const int width = std::max(widthOf(FFillColumn), viewport()->width() - others);
+        if (header()->sectionSize(FFillColumn) != width)
+            header()->resizeSection(FFillColumn, width);
+    }
 }
 
 void TTreeList::SetHeaderShown(bool shown)
@@ -86,9 +152,17 @@ void TTreeList::SetHeaderShown(bool shown)
     setHeaderHidden(!shown);
 }
 
+void TTreeList::FullExpand()
+{
+    expandAll();
+    MeasureColumns();
+}
+
 void TTreeList::EndUpdate()
 {
     FModel->EndUpdate();
+    if (!FModel->Updating())
+        MeasureColumns();
 }
 
 TTreeNode TTreeList::FindNode(TNodeKind kind, int32_t id) const
@@ -186,9 +260,17 @@ void TTreeList::mousePressEvent(QMouseEvent *event)
     QTreeView::mousePressEvent(event);
 }
 
+void TTreeList::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    SizeColumns();
+}
+
 void TTreeList::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         FModel->BaseFont = font();
     QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        MeasureColumns();
 }

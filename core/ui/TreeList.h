@@ -7,6 +7,7 @@
 
 #include <QTreeView>
 #include <functional>
+#include <map>
 #include <set>
 
 class QKeyEvent;
@@ -29,6 +30,11 @@ public:
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
+    // The column of the rows' names takes the width the other columns leave
+    // free in the view; a longer text widens it (the view then scrolls).
+    void SetFillColumn(int column);
+    // The columns grow to show their longest texts whole.
+    void SetFitColumns(std::set<int> columns);
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }
@@ -55,7 +61,7 @@ public:
     QString Text(TTreeNode node, int column) const;
 
     // Expanding: rows of the kept kinds cannot be collapsed.
-    void FullExpand() { expandAll(); }
+    void FullExpand();
     void SetKeepExpandedKinds(std::set<TNodeKind> kinds) { FKeepExpanded = std::move(kinds); }
 
     // Selection ("to select" means to select and focus the row).
@@ -76,7 +82,7 @@ public:
     bool IsReadOnly() const { return FModel->ReadOnly; }
 
     // Cells are asked for their texts and looks again.
-    void Repaint() { FModel->RefreshAll(); }
+    void Repaint();
 
     void keyboardSearch(const QString &) override {} // the forms search themselves
 
@@ -90,9 +96,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The widths the fitted columns' texts need, then the columns sized.
+    void MeasureColumns();
+    void SizeColumns();
+
     TTreeModel *FModel;
+    int FFillColumn = -1;
+    std::set<int> FFitColumns;
+    std::map<int, int> FTextWidths; // of the fill and fitted columns
     std::set<TNodeKind> FKeepExpanded;
     bool FShowSelection = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
+#include "core/ui/FileDialogs.h"
 #include "core/ui/MessageBox.h"
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPainter.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -128,7 +128,7 @@ TfrmReportPreview::TfrmReportPreview(TPreparedReport report, QWidget *parent)
     bar->addAction(actions().last());
 
     AskExportFile = [this](const QString &caption, const QString &fileName, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, caption, fileName, filter);
+        return AskSaveFileName(this, caption, fileName, filter);
     };
     OpenExportedFile = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 

@@ -39,8 +39,9 @@ std::map<QString, TRecordDataset<L>::TGetter> BookLineFields()
 
 // Millimetres across the printable width of 274 (A4 landscape). The
 // amount columns hold the widest amount stored (Numeric(10,2):
-// "-99 999 999,99") and their sums a total past a billion; the texts that
-// wrap give them the room.
+// "-99 999 999,99") and their sums a total past a billion, the invoice
+// number its 15 characters of digits, capitals and separators on one line;
+// the texts that wrap give them the room.
 constexpr double KWidth = 274;
 constexpr double KAmountWidth = 24;
 struct TBookColumn {
@@ -51,9 +52,9 @@ struct TBookColumn {
 };
 const TBookColumn KBookColumns[] = {
     {"VoucherNr", 0, 20, Qt::AlignHCenter, nullptr},
-    {"InvoiceNr", 20, 22, Qt::AlignHCenter, nullptr},
-    {"Partner", 42, 42, Qt::AlignLeft, nullptr},
-    {"Description", 84, 42, Qt::AlignLeft, nullptr},
+    {"InvoiceNr", 20, 26, Qt::AlignHCenter, nullptr},
+    {"Partner", 46, 40, Qt::AlignLeft, nullptr},
+    {"Description", 86, 40, Qt::AlignLeft, nullptr},
     {"Payment", 126, KAmountWidth, Qt::AlignRight, "%2.2n"},
     {"IssueDate", 150, 22, Qt::AlignHCenter, "dd.mm.yyyy"},
     {"MaturityDate", 172, 18, Qt::AlignHCenter, "dd.mm.yyyy"},
@@ -166,6 +167,11 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
     }
     md.AddLine(QStringLiteral("LineLeft"), {0, 0, 0, 5}).toBandBottom = true;
     md.AddLine(QStringLiteral("LineRight"), {KWidth, 0, 0, 5}).toBandBottom = true;
+    // The last row's bottom rule, right below it; the column footer's closes
+    // the rows of the other pages.
+    auto &end = Report.AddDataFooter(md, QStringLiteral("DataFooterLines"), 0);
+    end.AddLine(QStringLiteral("LineLastRow"), {0, 0, KWidth, 0});
+    end.beforePrint = [this](TReportBand &) { FRowsEnded = true; };
 
     Report.AddSum(QStringLiteral("SumPayment"), md, QStringLiteral("Payment"));
     Report.AddSum(QStringLiteral("SumEntryPayment"), md, QStringLiteral("BE_Payment"));
@@ -192,11 +198,13 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
             .Framed();
 
     auto &footer = Report.AddBand(TBandKind::ColumnFooter, QStringLiteral("ColumnFooter1"), 1);
-    footer.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KWidth, 0});
+    TReportLine &pageRule = footer.AddLine(QStringLiteral("LineColumnFooter"), {0, 0, KWidth, 0});
+    footer.beforePrint = [this, &pageRule](TReportBand &) { pageRule.visible = !FRowsEnded; };
 }
 
 TPreparedReport TDocumentBookReport::Prepare()
 {
+    FRowsEnded = false;
     return Report.Prepare();
 }
 

@@ -41,6 +41,7 @@ public:
 
 private:
     TRecordDataset<TDocumentBookLine> FLines;
+    bool FRowsEnded = false; // the last row printed, with its bottom rule
 };
 
 // The filter line: the texts of the filter combos off their first item

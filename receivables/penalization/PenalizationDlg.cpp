@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,8 +55,6 @@ const QColor KFilterPlain(0xF5, 0xF4, 0xEA);     // $EAF4F5
 const QColor KFilterTextColor(0xF4, 0x31, 0x00); // $0031F4
 
 enum TPenalColumn { colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal };
-// The narrowest the names' column is; wider for a longer name.
-constexpr int KPenalNameColumnWidth = 150;
 
 QString PenalListAmountText(double amount)
 {
@@ -224,13 +223,15 @@ void TdlgPenalization::BuildPenalizationPage()
     vst = new TTreeList(tsPenalization);
     vst->setObjectName(QStringLiteral("vst"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    vst->SetColumns({TTreeColumn{QString(), 140}, TTreeColumn{QString(), KPenalNameColumnWidth},
+    vst->SetColumns({TTreeColumn{QString(), 140}, TTreeColumn{QString(), 150},
                      TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
                      TTreeColumn{QStringLiteral("Možné penále"), 90, right},
                      TTreeColumn{QStringLiteral("        Vystavené a odpustené"), 220, right},
                      TTreeColumn{QStringLiteral("penále"), 70, right, 0, Qt::AlignLeft | Qt::AlignVCenter},
                      TTreeColumn{QStringLiteral("Celkový dlh"), 90, right}});
     vst->SetHeaderShown(true);
+    // Names, the reminders' dates and levels and the amounts show whole.
+    vst->SetFitColumns({colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal});
     vst->SetKeepExpandedKinds({nkHouse, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
@@ -382,6 +383,22 @@ void TdlgPenalization::showEvent(QShowEvent *event)
     CalcFromChanged();
     UpdateFilterLook();
     dtCalcToDate->setFocus();
+    if (const QScreen *screen = this->screen())
+        FitToColumns(screen->availableGeometry());
+}
+
+void TdlgPenalization::FitToColumns(const QRect &available)
+{
+    const int missing = vst->header()->length() - vst->viewport()->width();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = std::min(width() + std::max(0, missing), available.width() - frame);
+    if (wanted <= width())
+        return;
+    // Grown on both sides, within the free area.
+    const int left = std::clamp(x() - (wanted - width()) / 2, available.left(),
+                                std::max(available.left(), available.right() + 1 - wanted - frame));
+    resize(wanted, height());
+    move(left, y());
 }
 
 void TdlgPenalization::PageShown(int index)
@@ -514,9 +531,6 @@ void TdlgPenalization::BuildTree(int reselect)
     }
     vst->EndUpdate();
     vst->FullExpand();
-    // Names and the reminders' dates and levels show whole.
-    vst->resizeColumnToContents(colName);
-    vst->setColumnWidth(colName, std::max(KPenalNameColumnWidth, vst->columnWidth(colName)));
     TTreeNode select = key.Kind != nkNone ? vst->FindNode(key.Kind, key.Id) : NoNode;
     if (select == NoNode)
         select = vst->First();

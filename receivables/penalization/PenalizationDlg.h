@@ -87,6 +87,10 @@ public:
     void DeleteSelected();
     void OpenSetup();
 
+    // Widens the dialog, within the available area (of the screen when it
+    // is first shown), until the list shows every column whole.
+    void FitToColumns(const QRect &available);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

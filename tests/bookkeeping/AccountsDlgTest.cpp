@@ -10,9 +10,11 @@
 #include "core/ui/TabDialog.h"
 #include "db/TableAccess.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/ShowsWhole.h"
 
 #include <QAction>
@@ -283,9 +285,22 @@ TEST_F(DoubleEntryDialogs, PlanAccountIsPickedFromTheChartPreselectedByTheTypedD
 namespace {
 
 // The registers open as large as their tool bars and editors need on a
-// laptop's screen: no button behind the tool bar's extension button.
+// laptop's screen: no button behind the tool bar's extension button, no
+// name cut.
 TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
 {
+    const TProgramLook look; // the tool bars' icons take room
+    // The longest names an account and a purpose hold (50 and 35 characters).
+    TAccountRec account{518100, QStringLiteral("Ostatné služby - správa, údržba a opravy spol. čas"), 3, false, 0, -1};
+    ASSERT_EQ(account.Name.size(), 50);
+    InsertAccount(TCommitted(), account);
+    TPurposeRec purpose;
+    purpose.PurposeId = NullId;
+    purpose.VoucherTypeId = 10;
+    purpose.Name = QStringLiteral("Opravy a údržba spoločných častí A1");
+    purpose.Sequence = 50;
+    ASSERT_EQ(purpose.Name.size(), 35);
+    InsertDPurpose(TCommitted(), purpose);
     const struct {
         const char *picture;
         std::function<void()> open;
@@ -301,6 +316,10 @@ TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
             dialog->FitTo(KLaptopArea);
             QCoreApplication::processEvents();
             ExpectShowsWhole(*dialog);
+            // Every name whole: the names' column takes the free width.
+            const auto *list = dialog->findChild<TTreeList *>(QStringLiteral("vst"));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(CutCells(*list).join(u'\n'), QString());
             SaveScreenshot(*dialog, QLatin1String(r.picture));
             dialog->reject();
         });

@@ -1,13 +1,18 @@
 // The purposes dialog of single entry as a user drives it: a purpose with
 // one part ticked, edited, refused while its entries need a link, and
 // deleted, the database checked after each step; the fixed purposes shown
-// grey and never passed by a move.
+// grey and never passed by a move. In both modes the dialog shows every tool
+// with its icon on a laptop's screen.
 
 #include "bookkeeping/PurposesDlg.h"
+#include "core/ui/TabDialog.h"
 #include "db/TableAccess.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
+#include "tests/support/ShowsWhole.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -185,5 +191,48 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
     Dlg->UpdateControls();
     EXPECT_FALSE(Dlg->actnNew->isEnabled());
 }
+
+} // namespace
+
+namespace {
+
+// The register in either mode, opened as the journal opens it.
+class PurposesOnALaptop : public TAgendaTest, public testing::WithParamInterface<TBookkeeping> {
+protected:
+    TTestDatabase::Schema DbSchema() const override
+    {
+        return GetParam() == TBookkeeping::DoubleEntry ? TTestDatabase::Schema::DoubleEntry
+                                                       : TTestDatabase::Schema::SingleEntry;
+    }
+};
+
+// The tool bar's buttons carry the theme's icons and every one of them
+// shows, none behind the extension button, on a laptop's screen.
+TEST_P(PurposesOnALaptop, EveryToolShowsWithItsIcon)
+{
+    const TProgramLook look;
+    const QString picture = GetParam() == TBookkeeping::DoubleEntry ? QStringLiteral("dpurposes-icons.png")
+                                                                    : QStringLiteral("purposes-icons.png");
+    OnNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TTabDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        dialog->FitTo(KLaptopArea);
+        QCoreApplication::processEvents();
+        auto *bar = dialog->findChild<QToolBar *>(QStringLiteral("tbarPurposes"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->actions().size(), 5);
+        for (QAction *action : bar->actions()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+        }
+        ExpectShowsWhole(*dialog);
+        SaveScreenshot(*dialog, picture);
+        dialog->reject();
+    });
+    ShowPurposes(nullptr, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, PurposesOnALaptop,
+                         testing::Values(TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry));
 
 } // namespace

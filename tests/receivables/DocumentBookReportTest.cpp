@@ -1,17 +1,21 @@
 // The one template of the books of liabilities and receivables prints
 // every stored character: the longest values its fields hold grow their
-// row, nothing is cut and the row's rules reach its bottom.
+// row, nothing is cut and the row's rules reach its bottom; an invoice
+// number of digits and capitals prints on one line, and the last row has
+// its bottom rule above CELKOM.
 
 #include "receivables/books/DocumentBookReport.h"
 #include "core/base/Calendar.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportFonts.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,14 +59,15 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
         const char *InvoiceNr, *Partner, *Description; // 15, 30 and 40 characters
         double Amount;
         int Documents;
-        const char *Total; // "CELKOM" of the amounts, without the thousands separators
+        const char *Total;    // "CELKOM" of the amounts, without the thousands separators
+        bool InvoiceOnOneLine; // the widest letters break, digits and capitals do not
     } cases[] = {
         {"words", "A2008/000123456", "Stavebné družstvo Mráz, Žilina", "Oprava strechy a odkvapov nad vchodom A1",
-         99999999.99, 2, "199999999,98"},
+         99999999.99, 2, "199999999,98", true},
         {"one word each", "WWWWWWWWWWWWWWW", "ElektroinštalácieBleskozvodySK",
-         "Elektroinštalačnéableskozvodnépráce2011A", 99999999.99, 2, "199999999,98"},
-        {"negative amounts past a billion in all", "A2008/000123456", "Stavebné družstvo Mráz, Žilina",
-         "Oprava strechy a odkvapov nad vchodom A1", -99999999.99, 11, "-1099999999,89"},
+         "Elektroinštalačnéableskozvodnépráce2011A", 99999999.99, 2, "199999999,98", false},
+        {"negative amounts past a billion in all", "AB-2011/0123456", "Stavebné družstvo Mráz, Žilina",
+         "Oprava strechy a odkvapov nad vchodom A1", -99999999.99, 11, "-1099999999,89", true},
     };
     for (const auto &c : cases)
         for (const TBookkeeping mode : {TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry}) {
@@ -107,8 +112,32 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
                     item.rect.top() <= description.rect.top())
                     rulesBottom = std::max(rulesBottom, item.rect.bottom());
             EXPECT_GE(rulesBottom + 0.01, description.rect.bottom()) << c.Case;
-            if (mode == TBookkeeping::SingleEntry)
+            if (c.InvoiceOnOneLine) {
+                const TPreparedItem invoice = itemOf(lines[0].InvoiceNr);
+                const QSizeF box = invoice.rect.size();
+                EXPECT_EQ(ReportTextHeight(invoice.font, box.width(), invoice.text, true, true),
+                          ReportTextHeight(invoice.font, box.width(), QStringLiteral("1"), true, true))
+                    << c.Case;
+            }
+
+            // The last row's bottom rule runs across the page right below it,
+            // above CELKOM.
+            const auto total = std::find_if(lastPage.begin(), lastPage.end(),
+                                            [](const TPreparedItem &i) { return i.text == QStringLiteral("CELKOM"); });
+            ASSERT_NE(total, lastPage.end()) << c.Case;
+            double lastRowBottom = 0;
+            for (const TPreparedItem &item : lastPage)
+                if (item.kind == TObjectKind::Line && item.rect.width() == 0 && item.rect.top() < total->rect.top())
+                    lastRowBottom = std::max(lastRowBottom, item.rect.bottom());
+            EXPECT_TRUE(std::any_of(lastPage.begin(), lastPage.end(), [&](const TPreparedItem &i) {
+                return i.kind == TObjectKind::Line && i.rect.height() == 0 && i.rect.width() > 270 &&
+                       std::abs(i.rect.top() - lastRowBottom) < 0.01;
+            })) << c.Case;
+            if (mode == TBookkeeping::SingleEntry) {
                 SaveScreenshot(ReportPagePicture(report.pages.at(0), {297, 210}),
                                QStringLiteral("document-book-longest-%1.png").arg(&c - cases));
+                SaveScreenshot(ReportPagePicture(report.pages.back(), {297, 210}),
+                               QStringLiteral("document-book-longest-%1-last-page.png").arg(&c - cases));
+            }
         }
 }

@@ -17,12 +17,16 @@
 #include "receivables/penalization/ReminderDlg.h"
 #include "receivables/penalization/RemindersTab.h"
 #include "tests/receivables/PenalIssuingFixture.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShowsWhole.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +187,35 @@ TEST_F(PenalizationDialog, UserStepsFiltersIssuesForgivesAndDeletes)
     Dlg->actnDelete->trigger();
     EXPECT_EQ(Count(QStringLiteral("Penalties")), 0);
     EXPECT_EQ(Count(QStringLiteral("PenaltyLines")), 0);
+}
+
+// On a laptop's screen the dialog opens wide enough for every column of its
+// list: a long name, the reminders' levels, the issued and forgiven
+// penalties and the total debt show whole.
+TEST_F(PenalizationDialog, EveryColumnShowsWholeOnALaptop)
+{
+    const TProgramLook look;
+    AddOwner(QStringLiteral("4"), QStringLiteral("Horváthová-Kráľovičová"), QStringLiteral("1110"));
+    Dlg = std::make_unique<TdlgPenalization>();
+    Dlg->Today = D(2011, 4, 15);
+    Dlg->show();
+    ASSERT_EQ(Dlg->size(), QSize(1000, 600));
+    SelectOwner(Owner.OwnerId);
+    OnNextModal([](QDialog *d) { qobject_cast<TdlgReminder *>(d)->btnOK->click(); });
+    Dlg->btnNewReminder->click();
+    SelectOwner(Owner.OwnerId);
+    OnNextModal([](QDialog *d) { qobject_cast<TdlgPenalty *>(d)->btnOK->click(); });
+    Dlg->btnNewForgivenPenalty->click();
+    ASSERT_EQ(Count(QStringLiteral("Penalties")), 1);
+
+    Dlg->FitToColumns(QRect(QPoint(0, 0), KLaptopArea));
+    QCoreApplication::processEvents();
+    EXPECT_LE(Dlg->width(), KLaptopArea.width());
+    EXPECT_LE(Dlg->vst->header()->length(), Dlg->vst->viewport()->width());
+    EXPECT_EQ(CutCells(*Dlg->vst).join(u'\n'), QString());
+    for (const int column : {4, 6})
+        EXPECT_GE(Dlg->vst->columnWidth(column), Dlg->vst->header()->sectionSizeHint(column));
+    SaveScreenshot(*Dlg, QStringLiteral("penalization-on-laptop.png"));
 }
 
 TEST_F(PenalizationDialog, MissingPostingOpensItsDialogAndCancelEnds)

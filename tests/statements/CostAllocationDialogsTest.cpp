@@ -12,6 +12,7 @@
 #include "statements/ProtocolDlg.h"
 #include "tests/services/PaymentFixture.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -184,6 +185,28 @@ TEST_F(ProtocolDialog, ALongHeadingRunsOnAndItsSubjectFollowsIt)
               dialog.vst->columnWidth(pcSection) + dialog.vst->columnWidth(pcSubject));
     EXPECT_GE(rightmostInk, start + metrics.horizontalAdvance(heading + "  " + subject) - 8);
     SaveScreenshot(dialog, "protocol-dialog-long-heading.png");
+}
+
+// The widest differences a line holds show whole in "Rozdiel" at the
+// dialog's opening size.
+TEST_F(ProtocolDialog, TheWidestDifferencesShowWhole)
+{
+    for (TMessageRec line : RunProtocol())
+        InsertMessage(TCommitted(), line);
+    for (const char *difference : {"-99 999 999,99", "-1 099 999 999,89"}) {
+        TMessageRec line =
+            MessageLine(2, QStringLiteral("Náklady"), QStringLiteral("Teplo na vykurovanie"),
+                        QStringLiteral("Rozdiel nákladov a rozúčtovania"), QString::fromUtf8(difference));
+        InsertMessage(TCommitted(), line);
+    }
+    TdlgProtocol dialog(AllocationProtocol);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.vst->NodeCount(), 9);
+    EXPECT_EQ(CutCells(*dialog.vst).filter(QStringLiteral(" @ %1").arg(pcDifference)).join(u'\n'), QString());
+    EXPECT_EQ(dialog.vst->columnViewportPosition(pcDifference) + dialog.vst->columnWidth(pcDifference),
+              dialog.vst->viewport()->width());
+    SaveScreenshot(dialog, "protocol-dialog-differences.png");
 }
 
 TEST_F(ProtocolDialog, NoProtocolShowsAnEmptyTree)

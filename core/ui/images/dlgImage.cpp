@@ -13,6 +13,7 @@
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
+#include "core/ui/FileDialogs.h"
 #include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
@@ -21,7 +22,6 @@
 #include "db/Transaction.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -290,7 +290,7 @@ bool TdlgImage::SaveCopy(const QString &fileName)
 void TdlgImage::ClickLoad()
 {
     if (FSaveMode) {
-        const QString name = QFileDialog::getSaveFileName(this, FTitle, QString(), SJpegFilter);
+        const QString name = AskSaveFileName(this, FTitle, QString(), SJpegFilter);
         if (!name.isEmpty())
             SaveCopy(name);
         SetSaveMode(false);
@@ -298,7 +298,7 @@ void TdlgImage::ClickLoad()
     }
     // A file that is no JPEG picture keeps the file dialog open.
     for (;;) {
-        const QString name = QFileDialog::getOpenFileName(this, FTitle, QString(), SJpegFilter);
+        const QString name = AskOpenFileName(this, FTitle, QString(), SJpegFilter);
         if (name.isEmpty() || LoadFile(name))
             return;
     }

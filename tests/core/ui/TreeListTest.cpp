@@ -1,10 +1,15 @@
 // The tree list and its helpers: tree order, reselection keys, top row and
-// selection, check boxes, kept-expanded rows, cell looks, the name search.
+// selection, check boxes, kept-expanded rows, cell looks, the name search,
+// the columns' widths.
 
 #include "core/ui/TreeList.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeHelpers.h"
+#include "tests/support/CutCells.h"
+#include "tests/support/Screenshot.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -218,4 +223,45 @@ TEST(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
     EXPECT_EQ(tree.columnWidth(1), 70);
     tree.SetColumns({{QString(), 40, Qt::AlignLeft, 0}});
     EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
+}
+
+// The names' column takes the width the other columns leave free, follows
+// the view and a widened column, and grows past the view for a longer name
+// (the view scrolls); an amount column grows to its widest amount.
+TEST(TreeColumns, TheNamesColumnFillsTheFreeWidthAndNoTextIsCut)
+{
+    std::vector<QString> names{QStringLiteral("Novák Ján"), QStringLiteral("Horváthová Mária")};
+    std::vector<QString> amounts{QStringLiteral("10,00"), QStringLiteral("-99 999 999,99")};
+    TTreeList tree;
+    tree.resize(420, 160);
+    tree.SetColumns({{QString(), 120}, {QString(), 60, Qt::AlignRight | Qt::AlignVCenter}, {QString(), 50}});
+    tree.SetOnGetText([&](const TNodeData &data, int column) {
+        return column == 0 ? names[data.Index] : column == 1 ? amounts[data.Index] : QStringLiteral("x");
+    });
+    tree.SetFillColumn(0);
+    tree.SetFitColumns({1});
+    tree.BeginUpdate();
+    const TTreeNode house = tree.AddChild(NoNode, {nkHouse, -1, 0});
+    tree.AddChild(house, {nkOwner, 2, 1});
+    tree.EndUpdate();
+    tree.FullExpand();
+    tree.show();
+    const auto used = [&] { return tree.columnWidth(0) + tree.columnWidth(1) + tree.columnWidth(2); };
+    EXPECT_EQ(used(), tree.viewport()->width());
+    EXPECT_GT(tree.columnWidth(1), 60);
+    EXPECT_EQ(tree.columnWidth(2), 50);
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
+
+    tree.resize(600, 160);
+    EXPECT_EQ(used(), tree.viewport()->width());
+    tree.setColumnWidth(2, 120);
+    EXPECT_EQ(used(), tree.viewport()->width());
+
+    names[1] = QStringLiteral("Horváthová-Kráľovičová Mária Magdaléna, rod. Šťastná, Bratislava-Petržalka");
+    tree.Repaint();
+    QCoreApplication::processEvents();
+    EXPECT_GT(used(), tree.viewport()->width());
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
+    SaveScreenshot(tree, QStringLiteral("tree-columns.png"));
 }
