@@ -1,43 +1,12 @@
 #include "core/base/CsvReader.h"
 
-#include "core/base/CodePages.h"
+#include "core/base/TextEncoding.h"
+#include "db/Win1250.h"
 
 #include <QDate>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
-
-bool HasNonAscii(const QByteArray &bytes)
-{
-    for (const char byte : bytes)
-        if (static_cast<unsigned char>(byte) >= 0x80)
-            return true;
-    return false;
-}
-
-const QByteArray KUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-// The text of UTF-8 bytes; *valid false when they are not UTF-8.
-QString DecodeUtf8(const QByteArray &bytes, bool *valid)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    *valid = !decoder.hasError();
-    return text;
-}
-
-// The file's encoding, decided once for all its lines: UTF-8 when it
-// begins with the byte-order mark or when its non-ASCII bytes read as
-// UTF-8; Windows-1250 otherwise.
-bool IsUtf8File(const QByteArray &bytes)
-{
-    if (bytes.startsWith(KUtf8Mark))
-        return true;
-    bool valid = false;
-    DecodeUtf8(bytes, &valid);
-    return HasNonAscii(bytes) && valid;
-}
 
 // The number (from 1) of the field of the line in which the character at
 // the position stands, the fields cut as TCsvFields cuts them.
@@ -67,7 +36,7 @@ int FieldNumberAt(const QString &line, qsizetype at)
 qsizetype ControlCharacterAt(QStringView line)
 {
     for (qsizetype i = 0; i < line.size(); ++i)
-        if (line[i].unicode() < 0x20)
+        if (line[i].unicode() < 0x20 || line[i].unicode() == 0x7F)
             return i;
     return -1;
 }
@@ -92,25 +61,21 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes)
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
 {
     lines.clear();
-    const bool utf8 = IsUtf8File(bytes);
-    const QByteArray content = bytes.startsWith(KUtf8Mark) ? bytes.mid(KUtf8Mark.size()) : bytes;
-    const auto notIn = [](int number, const char *encoding) {
-        return CsvLineReason(
-            number,
-            QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní %1.").arg(QString::fromLatin1(encoding)));
-    };
+    TTextEncoding encoding = TTextEncoding::Win1250;
+    if (!DecideTextEncoding(bytes, encoding, reason))
+        return false;
+    const QByteArray content = bytes.startsWith(KUtf8ByteOrderMark) ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
     int number = 0;
     for (const QByteArray &line : SplitLines(content)) {
         ++number;
-        bool valid = true;
-        QString text = utf8 ? DecodeUtf8(line, &valid) : DecodeWin1250(line, &valid);
-        // The database keeps its texts in Windows-1250.
-        bool held = true;
-        if (valid && utf8)
-            EncodeWin1250(text, &held);
-        if (!valid || !held) {
+        QString text;
+        // A byte that Windows-1250 does not assign; a UTF-8 character
+        // without a place there (the database keeps its texts in it). A
+        // file in UTF-8 is UTF-8 in every line.
+        if (!DecodeTextLine(line, encoding, text) || (encoding == TTextEncoding::Utf8 && !FitsWin1250(text))) {
             lines.clear();
-            reason = notIn(number, utf8 && !valid ? "UTF-8" : "Windows-1250");
+            reason =
+                CsvLineReason(number, QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
             return false;
         }
         if (const qsizetype at = ControlCharacterAt(text); at >= 0) {

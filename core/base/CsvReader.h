@@ -1,9 +1,12 @@
 #pragma once
 // The text files that the imports read (rooms, owners, readings): bytes in
-// Windows-1250 or UTF-8 (as a spreadsheet program saves "CSV UTF-8"), lines ended by CR LF or LF, fields separated by
-// ";". A field that begins with a double quote runs to the next double quote: the quotes are dropped and a ";" right
-// after the closing one is skipped; a quote cannot stand inside a field. Other fields end at the next ";" or at the end
-// of the line and are taken as they stand (not trimmed).
+// Windows-1250 or UTF-8 (as a spreadsheet program saves "CSV UTF-8"), one of
+// them for the whole file (core/base/TextEncoding.h), lines ended by CR LF
+// or LF, fields separated by ";". A field that begins with a double quote
+// runs to the next double quote: the quotes are dropped and a ";" right
+// after the closing one is skipped; a quote cannot stand inside a field.
+// Other fields end at the next ";" or at the end of the line and are taken
+// as they stand (not trimmed).
 //
 //   std::vector<TCsvLine> lines;
 //   if (!CsvLinesOfFile(path, lines, reason)) ...
@@ -31,17 +34,17 @@ struct TCsvLine {
 std::vector<QByteArray> SplitLines(const QByteArray &bytes);
 
 // The position of the first control character of a line (below a blank:
-// NUL, a tab, a CR that ends no line...; the import files use none inside a
-// line); -1 when there is none.
+// NUL, a tab, a CR that ends no line...; and DEL; the import files use none
+// inside a line); -1 when there is none.
 qsizetype ControlCharacterAt(QStringView line);
 
 // The lines of a file's bytes, its encoding decided once for the whole
-// file: UTF-8 when it begins with the UTF-8 byte-order mark (dropped) or
-// when its non-ASCII bytes read as UTF-8, else Windows-1250. False, with the
-// reason in Slovak, for a line that its encoding does not read, a line
-// holding a character that Windows-1250 (the database's) lacks, and a line
-// holding a control byte (below 0x20: NUL, a tab,
-// a CR that ends no line...), named by its line and field ("Riadok 3,
+// file (DecideTextEncoding: UTF-8, its byte-order mark dropped, or
+// Windows-1250). False, with the reason in Slovak, for a file in UTF-16, a
+// file that mixes both encodings (naming the line that breaks the file's),
+// a line holding a byte that Windows-1250 does not assign or a character
+// that it (the database's code page) lacks, and a line holding a control
+// character (ControlCharacterAt), named by its line and field ("Riadok 3,
 // 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);

@@ -24,6 +24,18 @@ namespace {
 
 class ImportOwnersCsvDialog : public TImportDialogTest<TOwnersImportTest, TdlgImportOwnersCSV> {
 protected:
+    // The good file of the damaged and refused copies.
+    static QStringList DamagedLines()
+    {
+        return {
+            KHeader,
+            QStringLiteral("Lipová 12;007;01.03.2010;31.12.2010;7;Novák;Ján;Ing.;;;;;"),
+            QStringLiteral("\"Lipová 12\";1;15.01.2011;;101;\"Kováčová; rod. Malá\";Mária;;Peter Kováč;Hlavná;12;"
+                           "Košice;04001"),
+            QStringLiteral("Lipová 12;007;01.01.2011;;77;Žitný;Ľubomír;;;;;;"),
+            QStringLiteral("Ďumbierska 7;2;01.01.2011;;5;Horváth;Juraj;;;;;;"),
+        };
+    }
     // Back to a house without owners (persons stay, as they always do).
     static void ClearOwners()
     {
@@ -208,14 +220,7 @@ TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
 // message and nothing stored.
 TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
 {
-    const QStringList lines = {
-        KHeader,
-        QStringLiteral("Lipová 12;007;01.03.2010;31.12.2010;7;Novák;Ján;Ing.;;;;;"),
-        QStringLiteral("\"Lipová 12\";1;15.01.2011;;101;\"Kováčová; rod. Malá\";Mária;;Peter Kováč;Hlavná;12;"
-                       "Košice;04001"),
-        QStringLiteral("Lipová 12;007;01.01.2011;;77;Žitný;Ľubomír;;;;;;"),
-        QStringLiteral("Ďumbierska 7;2;01.01.2011;;5;Horváth;Juraj;;;;;;"),
-    };
+    const QStringList lines = DamagedLines();
     const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110301);
     ASSERT_GE(damaged.size(), 300u);
 
@@ -258,6 +263,17 @@ TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
     RecordProperty("empty", empty);
     EXPECT_GT(imported, 10);
     EXPECT_GT(refused, 100);
+}
+
+// A DEL in a line (an owner's last name too), a line saved in the other
+// encoding, a byte that is no UTF-8 in a UTF-8 file: refused for it, in
+// either encoding of the file; never read in Windows-1250 with the owners
+// of the garbled entrances left out.
+TEST_F(ImportOwnersCsvDialog, ControlCharactersAndMixedEncodingsAreRefused)
+{
+    const std::vector<QByteArray> copies = RefusedCopiesInEitherEncoding(DamagedLines());
+    ASSERT_GE(copies.size(), 20u);
+    ExpectEachRefusedForItsText(copies, [] { return Snapshot(); });
 }
 
 // The owners tab offers the import in its pop-up menu while the year is

@@ -21,6 +21,18 @@ namespace {
 
 class ImportRoomsCsvDialog : public TImportDialogTest<TRoomsImportTest, TdlgImportRoomsCSV> {
 protected:
+    // The good file of the damaged and refused copies.
+    static QStringList DamagedLines()
+    {
+        return {
+            KHeader + QStringLiteral(";Celková plocha [m2] 2;\"Počet; izieb [ks] 0\""),
+            QStringLiteral("\"Hlavná 12; vchod A\";0;1;0;01.01.2011;62,40;3"),
+            QStringLiteral("\"Hlavná 12; vchod A\";1;1;-1;01.01.2011;;"),
+            QStringLiteral("Ďumbierska 7;0;2;1;01.02.2011;58,1;2"),
+            QStringLiteral("Ďumbierska 7;3;G5;-2;01/03/2011;12;"),
+            QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,555;"),
+        };
+    }
     static int RoomCount()
     {
         std::vector<TRoomRec> rooms;
@@ -188,14 +200,7 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
 // a message and nothing stored.
 TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
 {
-    const QStringList lines = {
-        KHeader + QStringLiteral(";Celková plocha [m2] 2;\"Počet; izieb [ks] 0\""),
-        QStringLiteral("\"Hlavná 12; vchod A\";0;1;0;01.01.2011;62,40;3"),
-        QStringLiteral("\"Hlavná 12; vchod A\";1;1;-1;01.01.2011;;"),
-        QStringLiteral("Ďumbierska 7;0;2;1;01.02.2011;58,1;2"),
-        QStringLiteral("Ďumbierska 7;3;G5;-2;01/03/2011;12;"),
-        QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,555;"),
-    };
+    const QStringList lines = DamagedLines();
     const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110101);
     ASSERT_GE(damaged.size(), 300u);
 
@@ -234,4 +239,14 @@ TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
     RecordProperty("refused", refused);
     EXPECT_GT(imported, 10);
     EXPECT_GT(refused, 100);
+}
+
+// A DEL in a line, a line saved in the other encoding, a byte that is no
+// UTF-8 in a UTF-8 file: refused for it, in either encoding of the file,
+// never read whole in Windows-1250.
+TEST_F(ImportRoomsCsvDialog, ControlCharactersAndMixedEncodingsAreRefused)
+{
+    const std::vector<QByteArray> copies = RefusedCopiesInEitherEncoding(DamagedLines());
+    ASSERT_GE(copies.size(), 20u);
+    ExpectEachRefusedForItsText(copies, [] { return Snapshot(); });
 }

@@ -147,7 +147,7 @@ TEST_F(ImportMeasurementCsvDialog, TheFileIsImportedAfterYesAndTheSecondTimeNoth
     EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
-                                           Row(GarageMeter, 2011, 1, 31, 17)}));
+                                     Row(GarageMeter, 2011, 1, 31, 17)}));
 
     // The next time the type is chosen already; the same file again.
     Open();
@@ -177,7 +177,7 @@ TEST_F(ImportMeasurementCsvDialog, AStoredReadingIsReplacedOnlyAfterYes)
     EXPECT_TRUE(shown[0].Text.startsWith(QStringLiteral("Pre toto obdobie je už zaevidovaný iný stav merača.")));
     EXPECT_EQ(shown[1].Caption, QStringLiteral("Potvrdenie"));
     EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(FlatMeter, 2011, 2, 28, 1300),
-                                           Row(GarageMeter, 2011, 1, 31, 17)}));
+                                     Row(GarageMeter, 2011, 1, 31, 17)}));
 }
 
 TEST_F(ImportMeasurementCsvDialog, CancelInTheQuestionEndsTheImportWithNothingWritten)
@@ -276,7 +276,7 @@ TEST_F(ImportMeasurementYzamerDialog, TheDeviceFileIsImportedAfterYes)
                                             "     X-999999)"));
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234), Row(FlatMeter, 2011, 2, 28, 1300),
-                                           Row(GarageMeter, 2010, 12, 31, 0), Row(GarageMeter, 2011, 1, 31, 17)}));
+                                     Row(GarageMeter, 2010, 12, 31, 0), Row(GarageMeter, 2011, 1, 31, 17)}));
     SaveScreenshot(*Dialog, QStringLiteral("import-measurement-yzamer.png"));
 }
 
@@ -307,6 +307,20 @@ TEST_F(ImportMeasurementCsvDialog, DamagedFilesAreImportedWholeOrRefused)
     ImportDamagedCopies(damaged, [&](const QByteArray &bytes, TImportedReadings &file, QString &reason) {
         return ReadReadingsCsv(bytes, meters, 2011, file, reason);
     });
+}
+
+// A DEL in a line, a line saved in the other encoding, a byte that is no
+// UTF-8 in a UTF-8 file: refused for it, in either encoding of the file.
+TEST_F(ImportMeasurementCsvDialog, ControlCharactersAndMixedEncodingsAreRefused)
+{
+    const QStringList lines = {QStringLiteral("11111111;31.01.2011;1 234,5;Ďalší"),
+                               QStringLiteral("22222222;31.01.2011;17"),
+                               QStringLiteral("\"11111111\";\"28.02.2011\";\"1300\";poznámka")};
+    const std::vector<QByteArray> copies = RefusedCopiesInEitherEncoding(lines);
+    ASSERT_GE(copies.size(), 10u);
+    ExpectEachRefusedForItsText(
+        copies, [this](const QByteArray &bytes) { return ImportInto(Heat, WriteFile(bytes)); },
+        [this] { return Stored(); });
 }
 
 TEST_F(ImportMeasurementYzamerDialog, DamagedFilesAreImportedWholeOrRefused)

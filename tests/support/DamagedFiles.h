@@ -3,15 +3,19 @@
 // read whole or refused, never half and never with a crash: cut short at
 // every third byte (every cutStep-th of a long file), 150 single bytes changed, each line doubled, a huge
 // line and a huge field after each line, one line and the whole file in
-// another encoding, a byte-order mark in front, each separator lost.
+// another encoding, a byte-order mark in front, each separator lost. And
+// copies that the reader must refuse (RefusedCopies).
 //
 //   for (const QByteArray &bytes : DamagedCopies(lines, 20110301)) ...        // Windows-1250, ";"
 //   for (const QByteArray &bytes : DamagedCopies(lines, 7, KUtf8Form)) ...    // UTF-8 XML, "<"
+//   for (const QByteArray &bytes : RefusedCopies(lines, KUtf8Form)) ...       // each refused
 
 #include "core/base/CodePages.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -72,4 +76,63 @@ inline std::vector<QByteArray> DamagedCopies(const QStringList &lines, unsigned 
     for (qsizetype at = good.indexOf(form.Separator); at >= 0; at = good.indexOf(form.Separator, at + 1))
         damaged.push_back(QByteArray(good).remove(at, 1));
     return damaged;
+}
+
+enum class TEncodingOfFile {
+    Decided, // from the file's bytes, one for the whole file (core/base/TextEncoding.h)
+    Declared // by the file itself (XML)
+};
+
+// Copies of a good file that its reader must refuse, each changed in one
+// line: a DEL (a control character) in the middle of each line; and, when
+// the file's encoding is decided from its bytes and two of its lines or
+// more hold letters beyond ASCII, each of those lines saved in the other
+// encoding (a file of two encodings) and, of a file in UTF-8, a byte that
+// is no UTF-8 (0xA0) in the middle of each line.
+inline std::vector<QByteArray> RefusedCopies(const QStringList &lines, const TFileForm &form,
+                                             TEncodingOfFile encoding = TEncodingOfFile::Decided)
+{
+    std::vector<QByteArray> refused;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList withDel = lines;
+        withDel[i].insert(withDel[i].size() / 2, QChar(0x7F));
+        refused.push_back(form.FileOf(withDel));
+    }
+    const auto lettered = [](const QString &line) {
+        return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    if (encoding != TEncodingOfFile::Decided || std::count_if(lines.begin(), lines.end(), lettered) < 2)
+        return refused;
+    const QByteArray good = form.FileOf(lines);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(good);
+    const bool inUtf8 = !decoded.isEmpty() && !utf8.hasError();
+    // The good file's lines, each with its CR; the byte-order mark stays
+    // in front of the first.
+    const QList<QByteArray> parts = good.split('\n');
+    const QByteArray mark = good.startsWith("\xEF\xBB\xBF") ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A line whose letters the other encoding lacks is ASCII there.
+        const QByteArray other = form.Misencoded(lines[i]);
+        if (std::any_of(other.begin(), other.end(), [](char byte) { return byte & 0x80; })) {
+            QList<QByteArray> misencoded = parts;
+            misencoded[i] = (i == 0 ? mark : QByteArray()) + other + '\r';
+            refused.push_back(misencoded.join('\n'));
+        }
+        if (inUtf8) {
+            QList<QByteArray> stray = parts;
+            stray[i].insert(stray[i].size() / 2, '\xA0');
+            refused.push_back(stray.join('\n'));
+        }
+    }
+    return refused;
+}
+
+// RefusedCopies of the file in Windows-1250 and of the file in UTF-8.
+inline std::vector<QByteArray> RefusedCopiesInEitherEncoding(const QStringList &lines)
+{
+    std::vector<QByteArray> copies = RefusedCopies(lines, KWin1250Form);
+    const std::vector<QByteArray> utf8 = RefusedCopies(lines, KUtf8Form);
+    copies.insert(copies.end(), utf8.begin(), utf8.end());
+    return copies;
 }

@@ -45,4 +45,34 @@ protected:
     {
         return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
     }
+    // Each copy (RefusedCopies, DamagedFiles.h) imported: refused for its
+    // encoding or its DEL, and nothing stored. import names the copy's file
+    // and presses "Importovať"; stored gives what the database holds.
+    template <class TImport, class TStored>
+    void ExpectEachRefusedForItsText(const std::vector<QByteArray> &copies, TImport import, TStored stored)
+    {
+        for (size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto before = stored();
+            const std::vector<TMessageRequest> shown = import(copies[i]);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený"));
+            EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("v kódovaní")) ||
+                        shown[0].Text.contains(QStringLiteral("riadiaci znak s kódom 127.")))
+                << shown[0].Text.toStdString();
+            EXPECT_EQ(stored(), before);
+        }
+    }
+    // The same, each copy written by the fixture's WriteFile and imported
+    // in a dialog opened anew.
+    template <class TStored> void ExpectEachRefusedForItsText(const std::vector<QByteArray> &copies, TStored stored)
+    {
+        ExpectEachRefusedForItsText(
+            copies,
+            [this](const QByteArray &bytes) {
+                Open();
+                return ImportFile(this->WriteFile(bytes));
+            },
+            stored);
+    }
 };

@@ -1,7 +1,8 @@
-// The text files of the imports: lines of Windows-1250 bytes and the fields
-// cut off them.
+// The text files of the imports: lines of Windows-1250 or UTF-8 bytes, one
+// encoding a file, and the fields cut off them.
 #include "core/base/CsvReader.h"
 #include "core/base/CodePages.h"
+#include "core/base/TextEncoding.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -83,7 +84,94 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
     EXPECT_FALSE(CsvLinesOf(QByteArray("\xEF\xBB\xBF"
                                        "a\r\nb\x8A"),
                             lines, reason));
-    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní UTF-8."));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor "
+                                     "v jednom kódovaní (UTF-8 alebo Windows-1250)."));
+}
+
+// A file is read in one encoding or refused: a UTF-8 file with a stray byte
+// or a line saved in Windows-1250 is not read whole as Windows-1250, nor a
+// Windows-1250 file with a line in UTF-8; the line named is the first that
+// breaks the encoding of the rest.
+TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
+{
+    const QString notUtf8 = QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v "
+                                           "jednom kódovaní (UTF-8 alebo Windows-1250).");
+    const QString utf8InWin1250 = QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. "
+                                                 "Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+    const QByteArray header = QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha\r\n").toUtf8();
+    const QByteArray zilinska = QStringLiteral("Žilinská 1;1;7;55,5\r\n").toUtf8();
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Reason; // empty: read
+        QString FirstLine;
+    } cases[] = {
+        {"UTF-8 with a no-break space byte in an ASCII line",
+         header + zilinska +
+             "Vchod 2;1;\xA0"
+             "8;60\r\n",
+         QStringLiteral("Riadok 3: ") + notUtf8, QString()},
+        {"UTF-8 with a stray byte inside a line of letters", header + "Dom;\xA0;" + zilinska,
+         QStringLiteral("Riadok 2: ") + notUtf8, QString()},
+        {"UTF-8 with one line in Windows-1250",
+         header + zilinska + EncodeWin1250(QStringLiteral("Ružová 2;0;1;40\r\n")),
+         QStringLiteral("Riadok 3: ") + notUtf8, QString()},
+        {"UTF-8 with its mark and one line in Windows-1250",
+         KUtf8ByteOrderMark + "Vchod;Cislo\r\n" + EncodeWin1250(QStringLiteral("Ružová 2;1\r\n")) + "a;1\r\n",
+         QStringLiteral("Riadok 2: ") + notUtf8, QString()},
+        {"the first line in Windows-1250, the rest in UTF-8",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo\r\n")) + zilinska + zilinska, QStringLiteral("Riadok 1: ") + notUtf8,
+         QString()},
+        {"Windows-1250 with one line in UTF-8",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo;Celková plocha\r\nŽilinská 1;1;55\r\n")) +
+             QStringLiteral("Ružová 2;1;40\r\n").toUtf8(),
+         QStringLiteral("Riadok 3: ") + utf8InWin1250, QString()},
+        {"one letter in each, the Windows-1250 one first",
+         EncodeWin1250(QStringLiteral("á\r\n")) + QStringLiteral("č\r\n").toUtf8(),
+         QStringLiteral("Riadok 2: ") + utf8InWin1250, QString()},
+        {"UTF-8 through and through", header + zilinska, QString(),
+         QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha")},
+        {"Windows-1250 whose letters pair into a UTF-8 sequence",
+         EncodeWin1250(QStringLiteral("KÚŠ;Celková plocha\r\nŽilinská 1\r\n")), QString(),
+         QStringLiteral("KÚŠ;Celková plocha")},
+        {"a no-break space alone is Windows-1250",
+         QByteArray("a\xA0"
+                    "b;1\r\n"),
+         QString(), QStringLiteral("a") + QChar(0xA0) + QStringLiteral("b;1")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCsvLine> lines;
+        QString reason;
+        EXPECT_EQ(CsvLinesOf(c.Bytes, lines, reason), c.Reason.isEmpty());
+        EXPECT_EQ(reason, c.Reason);
+        if (c.Reason.isEmpty()) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines[0].Text, c.FirstLine);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
+// A spreadsheet program's "Unicode text" is UTF-16, with or without its
+// byte-order mark: refused as such, not for the zero bytes of its letters.
+TEST(CsvReader, AFileInUtf16IsRefusedAsSuch)
+{
+    const QString text = QStringLiteral("Vchod;Číslo\r\nŽilinská 1;7\r\n");
+    const QByteArray littleEndian(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QByteArray bigEndian = littleEndian;
+    for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
+        std::swap(bigEndian[i], bigEndian[i + 1]);
+    for (const QByteArray &bytes :
+         {QByteArray("\xFF\xFE") + littleEndian, littleEndian, QByteArray("\xFE\xFF") + bigEndian, bigEndian}) {
+        std::vector<TCsvLine> lines;
+        QString reason;
+        EXPECT_FALSE(CsvLinesOf(bytes, lines, reason));
+        EXPECT_EQ(reason, QStringLiteral("Súbor je uložený v kódovaní UTF-16 (Unicode). Uložte ho ako text CSV v "
+                                         "kódovaní UTF-8 alebo Windows-1250."));
+        EXPECT_TRUE(lines.empty());
+    }
 }
 
 // A control byte anywhere in a line (NUL, a tab, a CR that ends no line) is
@@ -106,6 +194,10 @@ TEST(CsvReader, ControlBytesAreRefusedWithTheirLineAndField)
          "Riadok 1, 3. pole: Pole obsahuje riadiaci znak s kódom 31."},
         {"an escape in the last line", QByteArray("a\r\nb\r\n;;\x1b"),
          "Riadok 3, 3. pole: Pole obsahuje riadiaci znak s kódom 27."},
+        {"DEL in a name", QByteArray("a;Nov\x7F\xE1k\r\n"),
+         "Riadok 1, 2. pole: Pole obsahuje riadiaci znak s kódom 127."},
+        {"DEL in a UTF-8 file", QByteArray("\xC5\xBD;1\r\n;;\x7F\r\n"),
+         "Riadok 2, 3. pole: Pole obsahuje riadiaci znak s kódom 127."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

@@ -1,0 +1,161 @@
+#include "core/base/TextEncoding.h"
+
+#include "core/base/CodePages.h"
+#include "core/base/CsvReader.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The length of the well-formed multi-byte UTF-8 sequence that begins at
+// the position (2 to 4), or 0 when none begins there.
+int Utf8SequenceAt(const QByteArray &bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
+    const unsigned lead = byte(at);
+    // The range of the second byte by the lead byte; the others are
+    // continuation bytes 80-BF.
+    unsigned low = 0x80, high = 0xBF;
+    int length = 0;
+    if (in(lead, 0xC2, 0xDF)) {
+        length = 2;
+    } else if (in(lead, 0xE0, 0xEF)) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (in(lead, 0xF0, 0xF4)) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (!in(byte(at + 1), low, high))
+        return 0;
+    for (int i = 2; i < length; ++i)
+        if (!in(byte(at + i), 0x80, 0xBF))
+            return 0;
+    return length;
+}
+
+// What a line holds above ASCII.
+struct TTextEncodingLine {
+    int Number = 0;
+    int Sequences = 0; // well-formed multi-byte UTF-8 sequences
+    int Others = 0;    // bytes above ASCII in none of them
+};
+
+std::vector<TTextEncodingLine> TextEncodingLines(const QByteArray &bytes, bool &sequenceFirst)
+{
+    std::vector<TTextEncodingLine> lines{{1}};
+    bool seen = false;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte == '\n') {
+            lines.push_back({lines.back().Number + 1});
+            ++at;
+        } else if (byte < 0x80) {
+            ++at;
+        } else if (const int length = Utf8SequenceAt(bytes, at); length > 0) {
+            ++lines.back().Sequences;
+            if (!seen)
+                sequenceFirst = seen = true;
+            at += length;
+        } else {
+            ++lines.back().Others;
+            if (!seen) {
+                sequenceFirst = false;
+                seen = true;
+            }
+            ++at;
+        }
+    }
+    return lines;
+}
+
+// Whether most pairs of bytes hold one zero at the same place, as the
+// Latin letters of UTF-16 do.
+bool LooksLikeUtf16(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    const qsizetype pairs = std::min<qsizetype>(bytes.size() / 2, 512);
+    qsizetype evenZeros = 0, oddZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const bool even = bytes[2 * i] == '\0', odd = bytes[2 * i + 1] == '\0';
+        evenZeros += even && !odd;
+        oddZeros += odd && !even;
+    }
+    return pairs > 0 && std::max(evenZeros, oddZeros) * 2 > pairs;
+}
+
+const QString KTextEncodingOneEncoding =
+    QStringLiteral(" Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+
+bool RefuseTextEncoding(QString &reason, int *line, int number, const QString &why)
+{
+    if (line)
+        *line = number;
+    reason = CsvLineReason(number, why);
+    return false;
+}
+
+} // namespace
+
+bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line)
+{
+    encoding = TTextEncoding::Win1250;
+    if (LooksLikeUtf16(bytes)) {
+        if (line)
+            *line = 1;
+        reason = QStringLiteral("Súbor je uložený v kódovaní UTF-16 (Unicode). Uložte ho ako text CSV v kódovaní "
+                                "UTF-8 alebo Windows-1250.");
+        return false;
+    }
+    bool sequenceFirst = false;
+    const std::vector<TTextEncodingLine> lines = TextEncodingLines(bytes, sequenceFirst);
+    int sequences = 0, others = 0;
+    for (const TTextEncodingLine &l : lines) {
+        sequences += l.Sequences;
+        others += l.Others;
+    }
+    const bool marked = bytes.startsWith(KUtf8ByteOrderMark);
+    if (sequences == 0 && !marked)
+        return true;
+    if (marked || sequences > others || (sequences == others && sequenceFirst)) {
+        encoding = TTextEncoding::Utf8;
+        for (const TTextEncodingLine &l : lines)
+            if (l.Others > 0)
+                return RefuseTextEncoding(reason, line, l.Number,
+                                          QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
+                                              KTextEncodingOneEncoding);
+        return true;
+    }
+    for (const TTextEncodingLine &l : lines)
+        if (l.Sequences > 0 && l.Others == 0)
+            return RefuseTextEncoding(
+                reason, line, l.Number,
+                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                    KTextEncodingOneEncoding);
+    return true;
+}
+
+bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text)
+{
+    if (encoding == TTextEncoding::Win1250) {
+        bool valid = true;
+        text = DecodeWin1250(bytes, &valid);
+        return valid;
+    }
+    // The decoder drops a byte-order mark at the front.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
