@@ -4,7 +4,6 @@
 #include "core/base/CsvReader.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 QByteArray BankStatementFileBytes(const QString &fileName)
 {
@@ -17,36 +16,55 @@ QByteArray BankStatementFileBytes(const QString &fileName)
     return bytes;
 }
 
-TBankStatementLines::TBankStatementLines(const QByteArray &bytes, TBankStatementCode code)
-    : FLines(SplitLines(bytes)), FCode(code), FLastCut(!bytes.isEmpty() && !bytes.endsWith('\n'))
+TBankStatementLines::TBankStatementLines(const QByteArray &bytes)
 {
+    if (!DecideTextEncoding(bytes, FEncoding, FRefusal, &FRefusedLine))
+        return;
+    FLines = SplitLines(bytes);
+    // A line whose CR stands at the end of the file has begun its line end.
+    FLastCut = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
 }
 
-QByteArray TBankStatementLines::NextBytes()
+bool TBankStatementLines::EncodingRefused(TBankFileRead *read) const
 {
-    return AtEnd() ? QByteArray() : FLines[FNext++];
+    if (FRefusal.isEmpty())
+        return false;
+    if (read) {
+        read->StopLine = FRefusedLine;
+        read->Reason = FRefusal;
+    }
+    return true;
+}
+
+bool TBankStatementLines::Decode(const QByteArray &bytes, QString &text) const
+{
+    if (!DecodeTextLine(bytes, FEncoding, text))
+        return false;
+    if (FEncoding == TTextEncoding::Utf8)
+        text = DecodeWin1250(EncodeWin1250(text));
+    return true;
+}
+
+bool TBankStatementLines::NextText(QString &line)
+{
+    line.clear();
+    return !AtEnd() && Decode(FLines[FNext++], line);
 }
 
 bool TBankStatementLines::Next(QString &line)
 {
-    line.clear();
-    if (AtEnd() || !DecodeBankStatementLine(FLines[FNext++], FCode, line))
+    if (!NextText(line))
         return false;
     // A blank line (tabs too) is the format's to skip or refuse.
     return ControlCharacterAt(line) < 0 || line.trimmed().isEmpty();
 }
 
-bool DecodeBankStatementLine(const QByteArray &bytes, TBankStatementCode code, QString &text)
+TUnendedLine TBankStatementLines::Unended() const
 {
-    bool valid = true;
-    if (code == TBankStatementCode::Win1250) {
-        text = DecodeWin1250(bytes, &valid);
-        return valid;
-    }
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString utf8 = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    text = DecodeWin1250(EncodeWin1250(utf8));
-    return true;
+    TUnendedLine unended;
+    if (!FLastCut || FLines.size() < 2)
+        return unended;
+    unended.Number = static_cast<int>(FLines.size());
+    Decode(FLines.back(), unended.Text);
+    return unended;
 }

@@ -1,9 +1,16 @@
 #pragma once
 // A bank statement file as its reader takes it: its bytes, and for the text
 // formats its lines one by one (ended by CR LF or LF; a last line break
-// opens no further line) in the format's code page. A line holding a
-// control character (NUL, a tab...: the check of the CSV reader) is no
-// text of the file, unless the line is blank (blanks and tabs alone).
+// opens no further line) in the file's encoding, decided once for the
+// whole file as for every imported text file (core/base/TextEncoding.h:
+// Windows-1250, or UTF-8 with or without its byte-order mark; a file in
+// UTF-16 or of both encodings is refused). Texts of a UTF-8 file are taken
+// in Windows-1250: a character without a place there becomes "?". A line
+// holding a control character (NUL, a tab, DEL...: the check of the CSV
+// reader) is no text of the file, unless the line is blank (blanks and tabs
+// alone).
+
+#include "core/base/TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,12 +31,29 @@ private:
 // The whole file; throws TBankStatementFileError when it cannot be read.
 QByteArray BankStatementFileBytes(const QString &fileName);
 
-enum class TBankStatementCode {
-    Win1250, // every byte a character of Windows-1250
-    Utf8     // UTF-8; characters without a place in Windows-1250 become "?"
+// The last line of a text file that ends inside it: the line has no line
+// end while the file's other lines have one, so the file may have been cut
+// off in it (a field count cannot tell: its last field may be cut short).
+// Number 0 when the file ends with a line end, and for a file of one line
+// (no other line shows how its lines end).
+struct TUnendedLine {
+    int Number = 0;
+    QString Text;
 };
 
-inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
+// What a reader tells of the file besides its lines.
+struct TBankFileRead {
+    // On false: the line of the file where reading stopped (for XML, the
+    // line of the start tag of the transaction that failed, or where the
+    // document stopped parsing).
+    int StopLine = 0;
+    // On false: why, in Slovak, when the text file is refused for its
+    // encoding before its format is looked at ("Riadok 3: ..."); empty when
+    // the file does not match its format.
+    QString Reason;
+    // On true, of a text format: the last line when the file ends inside it.
+    TUnendedLine Unended;
+};
 
 // A line of a text format as its reader takes it: the text, and whether the
 // file ends inside it (the last line without its line end, maybe cut off).
@@ -40,28 +64,36 @@ struct TFileLine {
 
 class TBankStatementLines {
 public:
-    TBankStatementLines(const QByteArray &bytes, TBankStatementCode code);
+    explicit TBankStatementLines(const QByteArray &bytes);
+
+    // True when the file is no text of one encoding; it then has no lines,
+    // and *read (when given) receives the line and the reason.
+    bool EncodingRefused(TBankFileRead *read) const;
+    TTextEncoding Encoding() const { return FEncoding; }
 
     bool AtEnd() const { return FNext >= FLines.size(); }
-    // The next line as it stands in the file (without its line end).
-    QByteArray NextBytes();
-    // The next line as text. False at the end of the file and for a line
-    // that is no text of the code page or, not blank, holds a control
-    // character (the line still counts as taken).
+    // The next line as text, without the check of control characters (a
+    // header to compare). False at the end of the file and for a line that
+    // is no text of the file's encoding (the line still counts as taken).
+    bool NextText(QString &line);
+    // The next line as text. False also for a line that, not blank, holds a
+    // control character.
     bool Next(QString &line);
     // Whether the line taken last is the last of the file without its line
     // end.
     bool TakenLineCut() const { return FLastCut && FNext == FLines.size(); }
     // The number of the line taken last (the first line is 1; 0 before any).
     int Number() const { return static_cast<int>(FNext); }
-    void SetCode(TBankStatementCode code) { FCode = code; }
+    // The last line when the file ends inside it (TUnendedLine).
+    TUnendedLine Unended() const;
 
 private:
+    bool Decode(const QByteArray &bytes, QString &text) const;
+
     std::vector<QByteArray> FLines;
     size_t FNext = 0;
-    TBankStatementCode FCode;
-    bool FLastCut;
+    TTextEncoding FEncoding = TTextEncoding::Win1250;
+    int FRefusedLine = 0;
+    QString FRefusal;
+    bool FLastCut = false;
 };
-
-// The text of a line's bytes in a code page; false when it is none.
-bool DecodeBankStatementLine(const QByteArray &bytes, TBankStatementCode code, QString &text);

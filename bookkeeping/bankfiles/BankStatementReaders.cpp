@@ -11,27 +11,27 @@ TOwnAccount OwnAccountOf(const std::vector<TBankAccountRec> &accounts, int32_t b
 }
 
 bool ReadBankStatementFile(int formatId, const QString &fileName, const TOwnAccount &own, TImportBankLines &lines,
-                           int *stopLine)
+                           TBankFileRead *read)
 {
     switch (formatId) {
     case sfVub:
-        return ReadVubFile(fileName, lines, stopLine);
+        return ReadVubFile(fileName, lines, read);
     case sfTatra:
-        return ReadTatraFile(fileName, lines, stopLine);
+        return ReadTatraFile(fileName, lines, read);
     case sfSlsp:
-        return ReadSlspFile(fileName, lines, stopLine);
+        return ReadSlspFile(fileName, lines, read);
     case sfVolksbank:
-        return ReadVolksbankFile(fileName, lines, stopLine);
+        return ReadVolksbankFile(fileName, lines, read);
     case sfCsob:
-        return ReadCsobFile(fileName, lines, stopLine);
+        return ReadCsobFile(fileName, lines, read);
     case sfPrima:
-        return ReadPrimaFile(fileName, own, lines, stopLine);
+        return ReadPrimaFile(fileName, own, lines, read);
     case sfOtp:
-        return ReadOtpFile(fileName, own, lines, stopLine);
+        return ReadOtpFile(fileName, own, lines, read);
     case sfPostova:
-        return ReadPostovaFile(fileName, own, lines, stopLine);
+        return ReadPostovaFile(fileName, own, lines, read);
     case sfUniCredit:
-        return ReadUniCreditFile(fileName, lines, stopLine);
+        return ReadUniCreditFile(fileName, lines, read);
     default:
         return false;
     }

@@ -4,39 +4,46 @@
 
 #include <algorithm>
 
-bool StopAt(int *stopLine, int lineNumber)
+bool StopAt(TBankFileRead *read, int lineNumber)
 {
-    if (stopLine)
-        *stopLine = lineNumber;
+    if (read)
+        read->StopLine = lineNumber;
     return false;
 }
 
-bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, int *stopLine,
+bool ReadToTheEnd(const TBankStatementLines &file, TBankFileRead *read)
+{
+    if (read)
+        read->Unended = file.Unended();
+    return true;
+}
+
+bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, TBankFileRead *read,
                   const TBankStatementLineReader &readLine, TBlankLines blank)
 {
     while (!file.AtEnd()) {
         QString text;
         if (!file.Next(text))
-            return StopAt(stopLine, file.Number());
+            return StopAt(read, file.Number());
         if (blank == TBlankLines::Skip && text.trimmed().isEmpty())
             continue;
         TImportBankData line;
         if (!readLine(TFileLine{text, file.TakenLineCut()}, line))
-            return StopAt(stopLine, file.Number());
+            return StopAt(read, file.Number());
         AppendBankLine(lines, std::move(line));
     }
-    return true;
+    return ReadToTheEnd(file, read);
 }
 
-bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
+bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, TBankFileRead *read,
                            const TBankStatementLineReader &readLine, TBlankLines blank)
 {
-    TBankStatementLines file(BankStatementFileBytes(fileName), TBankStatementCode::Win1250);
-    return ReadEachLine(file, lines, stopLine, readLine, blank);
+    TBankStatementLines file(BankStatementFileBytes(fileName));
+    return !file.EncodingRefused(read) && ReadEachLine(file, lines, read, readLine, blank);
 }
 
 bool ReadXmlTransactions(const TBankStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
-                         TImportBankLines &lines, int *stopLine, const TXmlTransactionReader &readTransaction)
+                         TImportBankLines &lines, TBankFileRead *read, const TXmlTransactionReader &readTransaction)
 {
     std::vector<int> transactions = xml.Children(list);
     if (order == TXmlOrder::Reversed)
@@ -46,7 +53,7 @@ bool ReadXmlTransactions(const TBankStatementXml &xml, int list, QStringView tra
             continue;
         TImportBankData line;
         if (!readTransaction(transaction, line))
-            return StopAt(stopLine, xml.Line(transaction));
+            return StopAt(read, xml.Line(transaction));
         AppendBankLine(lines, std::move(line));
     }
     return true;

@@ -19,14 +19,17 @@ using TBankStatementLineReader = std::function<bool(const TFileLine &text, TImpo
 
 enum class TBlankLines { Fail, Skip }; // lines blank after trimming
 
-// Gives *stopLine the line number (when given) and returns false.
-bool StopAt(int *stopLine, int lineNumber);
+// Gives read (when given) the stop line and returns false.
+bool StopAt(TBankFileRead *read, int lineNumber);
+// The end of a text file read whole: gives read (when given) its last line
+// when the file ends inside it, and returns true.
+bool ReadToTheEnd(const TBankStatementLines &file, TBankFileRead *read);
 
 // The remaining lines of file, each read into a line of lines.
-bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, int *stopLine,
+bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, TBankFileRead *read,
                   const TBankStatementLineReader &readLine, TBlankLines blank = TBlankLines::Fail);
-// The same for every line of a file in Windows-1250.
-bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, int *stopLine,
+// The same for every line of a file (refused for its encoding first).
+bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, TBankFileRead *read,
                            const TBankStatementLineReader &readLine, TBlankLines blank = TBlankLines::Fail);
 
 // Fills line from the transaction element; false when it does not match.
@@ -38,4 +41,4 @@ enum class TXmlOrder { AsInFile, Reversed };
 // a line of lines in the order asked for; the others are skipped. A
 // transaction that fails stops at the line of its start tag.
 bool ReadXmlTransactions(const TBankStatementXml &xml, int list, QStringView transactionName, TXmlOrder order,
-                         TImportBankLines &lines, int *stopLine, const TXmlTransactionReader &readTransaction);
+                         TImportBankLines &lines, TBankFileRead *read, const TXmlTransactionReader &readTransaction);

@@ -3,6 +3,21 @@
 #include "bookkeeping/bankfiles/BankStatementFile.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+
+namespace {
+
+// Whether the text holds DEL or a control character of 0x80-0x9F, which
+// XML lets pass (it refuses those below a blank but tabs and line ends).
+bool BankXmlControlCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return code == 0x7F || (code >= 0x80 && code <= 0x9F);
+    });
+}
+
+} // namespace
 
 bool TBankStatementXml::Parse(const QByteArray &bytes, int *errorLine)
 {
@@ -37,6 +52,8 @@ bool TBankStatementXml::Parse(const QByteArray &bytes, int *errorLine)
             open.pop_back();
             break;
         case QXmlStreamReader::Characters:
+            if (BankXmlControlCharacter(reader.text()))
+                return fail();
             if (!open.empty())
                 FText += reader.text();
             break;
@@ -49,9 +66,9 @@ bool TBankStatementXml::Parse(const QByteArray &bytes, int *errorLine)
     return true;
 }
 
-bool TBankStatementXml::ParseFile(const QString &fileName, int *errorLine)
+bool TBankStatementXml::ParseFile(const QString &fileName, TBankFileRead *read)
 {
-    return Parse(BankStatementFileBytes(fileName), errorLine);
+    return Parse(BankStatementFileBytes(fileName), read ? &read->StopLine : nullptr);
 }
 
 int TBankStatementXml::Child(int node, QStringView localName) const
@@ -83,6 +100,20 @@ QString TBankStatementXml::LocalName(int node) const
 QString TBankStatementXml::Text(int node) const
 {
     return node == KNone ? QString() : FText.mid(FNodes[node].TextStart, FNodes[node].TextEnd - FNodes[node].TextStart);
+}
+
+QString TBankStatementXml::ChildText(int node, QStringView localName) const
+{
+    const QString text = Text(Child(node, localName));
+    QString line;
+    line.reserve(text.size());
+    bool inRun = false;
+    for (const QChar c : text) {
+        if (!c.isSpace() || !inRun)
+            line += c.isSpace() ? QChar(u' ') : c;
+        inRun = c.isSpace();
+    }
+    return line;
 }
 
 int TBankStatementXml::Line(int node) const

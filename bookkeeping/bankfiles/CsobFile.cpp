@@ -1,6 +1,25 @@
-// ČSOB, "XML": the statement FINSTA03 of the document element, its own
-// account "number/bank" in S25_CISLO_UCTU and its transactions FINSTA05 in
+// ČSOB, "XML" (*.xml): an XML document (the conventions of
+// BankStatementReaders.h). Under its document element the statement
+// FINSTA03 holds the own account "number/bank code" in S25_CISLO_UCTU and
+// the transactions FINSTA05 (its other children are passed over), taken in
 // the order of the file.
+//
+//   element                   meaning                form
+//   FINSTA03/S25_CISLO_UCTU   own account and bank   "0123456789/7500": the text
+//                                                    before the first "/" and after it
+//   FINSTA05/DPROCD           booking date           "dd.mm.yyyy"
+//   FINSTA05/S61_CASTKA       amount                 decimal comma ("19,99")
+//   FINSTA05/S61_CD_INDIK     debit or credit        "D" or "DR" makes an amount
+//                                                    without a sign paid; a signed
+//                                                    amount keeps its sign
+//   FINSTA05/PART_ID1_1       description
+//   FINSTA05/S86_VARSYMOUR    variable symbol
+//   FINSTA05/S86_KONSTSYM     constant symbol
+//   FINSTA05/S86_SPECSYMOUR   specific symbol
+//
+//   <FINSTA><FINSTA03><S25_CISLO_UCTU>0123456789/7500</S25_CISLO_UCTU><FINSTA05><DPROCD>05.03.2013</DPROCD>
+//   <S61_CASTKA>19,99</S61_CASTKA><S61_CD_INDIK>D</S61_CD_INDIK><PART_ID1_1>Energie</PART_ID1_1></FINSTA05>
+//   </FINSTA03></FINSTA>
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -23,16 +42,16 @@ bool CsobAmount(const QString &text, const QString &debitCredit, double &amount)
 
 } // namespace
 
-bool ReadCsobFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
+bool ReadCsobFile(const QString &fileName, TImportBankLines &lines, TBankFileRead *read)
 {
     TBankStatementXml xml;
-    if (!xml.ParseFile(fileName, stopLine))
+    if (!xml.ParseFile(fileName, read))
         return false;
     const int statement = xml.Child(xml.Root(), u"FINSTA03");
     const QString account = xml.ChildText(statement, u"S25_CISLO_UCTU");
     const qsizetype slash = account.indexOf(u'/');
     return ReadXmlTransactions(
-        xml, statement, u"FINSTA05", TXmlOrder::AsInFile, lines, stopLine, [&](int t, TImportBankData &line) {
+        xml, statement, u"FINSTA05", TXmlOrder::AsInFile, lines, read, [&](int t, TImportBankData &line) {
             line.AccountNr = slash < 0 ? account : account.left(slash);
             line.BankCode = slash < 0 ? QString() : account.mid(slash + 1);
             if (!DateByPosition(xml.ChildText(t, u"DPROCD"), KDayMonthYear, line.EntryDate) ||

@@ -1,5 +1,26 @@
-// OTP Banka, "CSV": fields separated by ";", no header, every line a
-// transaction of the bank account chosen for the import.
+// OTP Banka, "CSV" (*.csv): a text file (the conventions of
+// BankStatementReaders.h), fields separated by ";", no header, every line a
+// transaction of the bank account chosen for the import (the file names
+// none).
+//
+//   field  meaning                   form
+//   1      booking date              "dd.mm.yyyy"
+//   2      (not read)
+//   3      amount                    decimal point, blanks between the
+//                                    thousands ("1 005.70")
+//   4      (not read)
+//   5      description               the text after "protiúčet: " when it holds
+//                                    that, without " ; Platba z iného peňaž.
+//                                    ústavu", "príkaz na úhradu", "[" and "]"
+//   6-8    (not read)
+//   9      constant symbol           as it stands
+//   10     variable symbol           leading zeros dropped
+//   11     specific symbol           leading zeros dropped
+//   12     (not read)
+//   13     message                   the text after "Spr.: " goes in front of
+//                                    the description, joined by " - "
+//
+//   05.03.2013;;1 005.70;EUR;Platba;;;;0308;0000001234;0000000001;;Spr.: Záloha marec
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -48,9 +69,9 @@ bool ReadOtpLine(const TOwnAccount &own, const TFileLine &text, TImportBankData 
 
 } // namespace
 
-bool ReadOtpFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
+bool ReadOtpFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, TBankFileRead *read)
 {
-    return ReadLineBankStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
+    return ReadLineBankStatement(fileName, lines, read, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadOtpLine(own, text, line);
     });
 }

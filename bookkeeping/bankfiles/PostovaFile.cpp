@@ -1,5 +1,21 @@
-// Poštová banka, "TXT": fields separated by ";", no header, every line a
-// transaction of the bank account chosen for the import.
+// Poštová banka, "TXT" (*.txt): a text file (the conventions of
+// BankStatementReaders.h), fields separated by ";", no header, every line a
+// transaction of the bank account chosen for the import (the file names
+// none).
+//
+//   field  meaning                   form
+//   1      booking date              "d.m.yyyy": day and month of one or two
+//                                    digits, the year of four
+//   2      (not read)
+//   3      description
+//   4      amount                    decimal comma ("-4,35")
+//   5      counter account           without zeros
+//   6      counter bank code
+//   7      constant symbol           leading zeros dropped
+//   8      variable symbol           leading zeros dropped
+//   9      specific symbol           leading zeros dropped, then blanks around
+//
+//   5.3.2013;;Platba za byt;125,50;000000-0001234567;0900;0308;0000001234;0000000001
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -26,9 +42,9 @@ bool ReadPostovaLine(const TOwnAccount &own, const TFileLine &text, TImportBankD
 
 } // namespace
 
-bool ReadPostovaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
+bool ReadPostovaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, TBankFileRead *read)
 {
-    return ReadLineBankStatement(fileName, lines, stopLine, [&own](const TFileLine &text, TImportBankData &line) {
+    return ReadLineBankStatement(fileName, lines, read, [&own](const TFileLine &text, TImportBankData &line) {
         return ReadPostovaLine(own, text, line);
     });
 }

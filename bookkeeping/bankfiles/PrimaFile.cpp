@@ -1,9 +1,46 @@
-// Prima banka, "CSV": fields separated by ";", a header that tells one of
-// five variants of the file, then transactions of the bank account chosen
-// for the import. A transaction's description stands in double quotes and
-// may run over several lines: a counter account, the name, the constant,
-// variable and specific symbols and a free text. The list comes out with
-// the last transaction of the file first.
+// Prima banka, "CSV" (*.csv): a text file (the conventions of
+// BankStatementReaders.h), fields separated by ";", transactions of the bank
+// account chosen for the import (the file names none); the list comes out
+// with the last transaction of the file first. The first line, trimmed, is
+// one of five headers and tells the variant of the file:
+//
+//   1  Dátum;Valuta;Suma;Popis
+//   2  Dátum;Valuta;Suma;Mena;Popis
+//   3  "Datum";"Valuta";"Suma";"Mena";"Popis"
+//   4  as 3, then ;"Doplňujúca informácia"  (the file in UTF-8)
+//   5  as 3, then ;"Doplnujuca informacia"
+//
+// Each following line begins a transaction; its description may run over
+// the lines after it:
+//
+//   field  meaning          form
+//   1      booking date     "dd.mm.yyyy" (in variants 3 to 5 in double quotes)
+//   2      (value date, not read)
+//   3      amount           decimal comma, blanks or no-break spaces between the
+//                           thousands ("1 005,70")
+//   4      (currency in variants 2 to 5, not read)
+//   then   description      from a double quote to its closing one, over
+//                           lines; in variants 4 and 5 the closing quote is
+//                           followed by ";" and a field not read
+//
+// The description, when it begins with a counter account (prefix of six
+// digits, a blank, number of ten digits, "/", bank code and a blank; variant
+// 5 also writes the number alone), holds the name of the counter party and
+// the symbols: "KS:", "VS:" and "SS:", each followed by ten characters
+// (leading zeros dropped) and a blank, on a line of their own in variants
+// 1 and 2, after the name on its line in the others; variant 5 may write a
+// symbol shorter, ended by a blank or the closing quote, and may leave one
+// out. The first line after the symbols that is not blank, trimmed and up
+// to the closing quote, is the free text; the description becomes "free
+// text - name" (either alone when the other is empty). The counter account
+// is not kept. A description without a counter account is taken whole,
+// trimmed, and gives no symbols: in variants 1 and 2 its first line and the
+// next, which ends with the closing quote; in the others its first line.
+//
+//   Dátum;Valuta;Suma;Popis                                        (variant 1)
+//   05.03.2013;05.03.2013;125,50;"000000 0123456789/0900 NOVÁK JÁN
+//   KS:0000000308 VS:0000001234 SS:0000000000
+//   Platba za byt"
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -18,16 +55,12 @@ namespace {
 const QString KQuotedColumns = QStringLiteral("\"Datum\";\"Valuta\";\"Suma\";\"Mena\";\"Popis\"");
 const QString KDescriptionEnd = QStringLiteral("\";"); // the description's closing quote and the next field
 
-// The variant of the file by its first line (1 to 5), 0 for none. Variant
-// 4 is a file in UTF-8 and its header is compared as such.
-int PrimaVariant(const QByteArray &firstLine)
+// The variant of the file by its first line, trimmed (1 to 5), 0 for none.
+// Variant 4 is a file in UTF-8.
+int PrimaVariant(const QString &text, TTextEncoding encoding)
 {
-    const QByteArray header = firstLine.trimmed();
-    if (header == (KQuotedColumns + QStringLiteral(";\"Doplňujúca informácia\"")).toUtf8())
-        return 4;
-    QString text;
-    if (!DecodeBankStatementLine(header, TBankStatementCode::Win1250, text))
-        return 0;
+    if (text == KQuotedColumns + QStringLiteral(";\"Doplňujúca informácia\""))
+        return encoding == TTextEncoding::Utf8 ? 4 : 0;
     if (text == QStringLiteral("Dátum;Valuta;Suma;Popis"))
         return 1;
     if (text == QStringLiteral("Dátum;Valuta;Suma;Mena;Popis"))
@@ -264,26 +297,27 @@ bool TPrimaTransactions::ReadWithoutCounterAccount(QString rest, TImportBankData
 
 } // namespace
 
-bool ReadPrimaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, int *stopLine)
+bool ReadPrimaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, TBankFileRead *read)
 {
-    TBankStatementLines file(BankStatementFileBytes(fileName), TBankStatementCode::Win1250);
+    TBankStatementLines file(BankStatementFileBytes(fileName));
+    if (file.EncodingRefused(read))
+        return false;
     if (file.AtEnd())
         return true;
-    const int variant = PrimaVariant(file.NextBytes());
+    QString header;
+    const int variant = file.NextText(header) ? PrimaVariant(header.trimmed(), file.Encoding()) : 0;
     if (variant == 0)
-        return StopAt(stopLine, 1);
-    if (variant == 4)
-        file.SetCode(TBankStatementCode::Utf8);
+        return StopAt(read, 1);
     TPrimaTransactions transactions(file, variant, own);
     while (!file.AtEnd()) {
         QString text;
         if (!file.Next(text))
-            return StopAt(stopLine, file.Number());
+            return StopAt(read, file.Number());
         TImportBankData line;
         if (!transactions.Read(text, line))
-            return StopAt(stopLine, transactions.StopLine());
+            return StopAt(read, transactions.StopLine());
         AppendBankLine(lines, std::move(line));
     }
     std::reverse(lines.begin(), lines.end());
-    return true;
+    return ReadToTheEnd(file, read);
 }

@@ -1,7 +1,30 @@
-// UniCredit Bank, "CSV": a UTF-8 file with its byte-order mark, fields
-// separated by ";", three lines of header (titles, the account, column
-// names), then every line a transaction. The texts are taken in
-// Windows-1250: a character without a place there becomes "?".
+// UniCredit Bank, "CSV" (*.csv): a text file in UTF-8 with its byte-order
+// mark (the conventions of BankStatementReaders.h), fields separated by ";",
+// three lines of header, then every line a transaction of the account in
+// its field 1. The header: the titles "Titul uctu;Ucet;Mena;Zostatok", a
+// line of the account that is not blank, and the column names (KColumns
+// below), each line compared trimmed.
+//
+//   field  meaning                   form
+//   1      own account               without zeros; the bank code is 1111
+//   2      amount                    decimal comma ("-19,99")
+//   3      (currency, not read)
+//   4      booking date              "yyyy-mm-dd"
+//   5      (value date, not read)
+//   6      counter bank code
+//   7, 8   (not read)
+//   9      counter account           without zeros
+//   10     description               the counter party's name
+//   11-13  (not read)
+//   14-19  details                   each that holds none of "VKLAD POKLADNA",
+//                                    "CAK-LCD" and "KS: " is added to the
+//                                    description after " - "; then "VS: "
+//                                    there becomes "VS:"
+//   20     constant symbol           as it stands
+//   21     variable symbol           as it stands
+//   22     specific symbol           as it stands
+//
+//   1234567890;125,50;EUR;2013-03-05;2013-03-05;0900;;;0001234567;NOVÁK JÁN;;;;Platba;;;;;;0308;1234;1;;
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -54,14 +77,16 @@ bool ReadUniCreditLine(const TFileLine &text, TImportBankData &line)
 
 } // namespace
 
-bool ReadUniCreditFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
+bool ReadUniCreditFile(const QString &fileName, TImportBankLines &lines, TBankFileRead *read)
 {
     const QByteArray bytes = BankStatementFileBytes(fileName);
-    TBankStatementLines file(bytes, TBankStatementCode::Utf8);
+    TBankStatementLines file(bytes);
+    if (file.EncodingRefused(read))
+        return false;
     // The decoder drops the byte-order mark, which the file must have.
     QString titles, account, columns;
     if (!bytes.startsWith(KUtf8ByteOrderMark) || !file.Next(titles) || titles.trimmed() != KTitles ||
         !file.Next(account) || account.trimmed().isEmpty() || !file.Next(columns) || columns.trimmed() != KColumns)
-        return StopAt(stopLine, std::max(file.Number(), 1));
-    return ReadEachLine(file, lines, stopLine, ReadUniCreditLine);
+        return StopAt(read, std::max(file.Number(), 1));
+    return ReadEachLine(file, lines, read, ReadUniCreditLine);
 }

@@ -1,5 +1,24 @@
-// Volksbank, DLM: fields separated by "|", no header, every line that is not
-// blank a transaction.
+// Volksbank, "DLM" (*.dlm): a text file (the conventions of
+// BankStatementReaders.h), fields separated by "|", no header, every line
+// that is not blank (after trimming) a transaction of the account in its
+// field 1; blank lines are skipped.
+//
+//   field  meaning                   form
+//   1      own account               without zeros; the bank code is 3100
+//   2, 3   (not read)
+//   4      booking date              "ddmmyy", six digits, a year from 2000
+//   5-7    (not read)
+//   8      amount                    decimal point ("-19.99")
+//   9      (not read)
+//   10, 11 counter account           prefix and number, joined by "-", without
+//                                    zeros
+//   12     counter bank code
+//   13     constant symbol           as it stands
+//   14     variable symbol           leading zeros dropped
+//   15     specific symbol           leading zeros dropped
+//   16     description
+//
+//   4012345678|||050313||||125.50||000000|0001234567|0900|0308|0000000007|0000000001|Platba za byt
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -30,7 +49,7 @@ bool ReadVolksbankLine(const TFileLine &text, TImportBankData &line)
 
 } // namespace
 
-bool ReadVolksbankFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
+bool ReadVolksbankFile(const QString &fileName, TImportBankLines &lines, TBankFileRead *read)
 {
-    return ReadLineBankStatement(fileName, lines, stopLine, ReadVolksbankLine, TBlankLines::Skip);
+    return ReadLineBankStatement(fileName, lines, read, ReadVolksbankLine, TBlankLines::Skip);
 }

@@ -1,5 +1,21 @@
-// Všeobecná úverová banka, "CDF": fields separated by ",", no header, every
-// line a transaction.
+// Všeobecná úverová banka, "CDF" (*.cdf): a text file (the conventions of
+// BankStatementReaders.h), fields separated by ",", no header, every line a
+// transaction of the account in its field 2.
+//
+//   field  meaning               form
+//   1      booking date          "dd.mm.yyyy", or "dd.mm.yy" of a year from 2000
+//   2      own account           without zeros; the bank code is 0200
+//   3      description
+//   4      counter account       without zeros
+//   5      counter bank code
+//   6      amount                decimal comma, so in double quotes ("-4,35");
+//                                a whole amount may go without them
+//   7      (not read)
+//   8      variable symbol       as it stands
+//   9      constant symbol
+//   10     specific symbol
+//
+//   05.03.2013,0123456789,Platba za byt,19-0001234567,0900,"125,50",x,7,0308,1
 #include "bookkeeping/bankfiles/BankFields.h"
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/bankfiles/BankStatementRoads.h"
@@ -36,7 +52,7 @@ bool ReadVubLine(const TFileLine &text, TImportBankData &line)
 
 } // namespace
 
-bool ReadVubFile(const QString &fileName, TImportBankLines &lines, int *stopLine)
+bool ReadVubFile(const QString &fileName, TImportBankLines &lines, TBankFileRead *read)
 {
-    return ReadLineBankStatement(fileName, lines, stopLine, ReadVubLine);
+    return ReadLineBankStatement(fileName, lines, read, ReadVubLine);
 }

@@ -202,3 +202,14 @@ QString BankDuplicateWarning(const TBankImportResult &result)
            QString::number(result.Matching) + QStringLiteral(" z ") + QString::number(result.Count) +
            QStringLiteral(" riadkov výpisu.\r\n\nNaozaj chcete výpis importovať?");
 }
+
+QString BankUnendedLineQuestion(const TUnendedLine &line)
+{
+    // The end of a long line is where it was cut.
+    constexpr qsizetype KShownLength = 200;
+    const QString text = line.Text.size() > KShownLength ? QChar(0x2026) + line.Text.right(KShownLength) : line.Text;
+    return QStringLiteral("Posledný riadok súboru (riadok %1) nie je ukončený ako ostatné riadky, súbor mohol byť "
+                          "orezaný:\r\n\r\n    %2\r\n\r\nPokračovať v importe?")
+        .arg(line.Number)
+        .arg(text);
+}

@@ -174,24 +174,28 @@ void TdlgImportBank::btnImportClick()
 
 bool TdlgImportBank::Import(const QString &fileName)
 {
-    THourglass hourglass;
     const int formatId = ComboSelectedId(cboxFormat);
     TImportBankLines lines;
-    int stopLine = 0;
+    TBankFileRead file;
     bool read = false;
     try {
+        THourglass reading;
         read = ReadBankStatementFile(formatId, fileName, OwnAccountOf(BankAccountList, SelectedBankAccountId), lines,
-                                     &stopLine);
+                                     &file);
     } catch (const TBankStatementFileError &error) {
-        hourglass.Restore();
         Warn(error.Text(), KImportEndedCaption);
         return false;
     }
     if (!read) {
-        hourglass.Restore();
-        Warn(BankFormatMismatchText(IsTextBankFormat(formatId), stopLine), KImportEndedCaption);
+        Warn(file.Reason.isEmpty() ? BankFormatMismatchText(IsTextBankFormat(formatId), file.StopLine) : file.Reason,
+             KImportEndedCaption);
         return false;
     }
+    // A file cut off inside the last field of its last line reads whole:
+    // the user decides.
+    if (file.Unended.Number > 0 && !AskYesNo(BankUnendedLineQuestion(file.Unended), QString(), this))
+        return false;
+    THourglass hourglass;
     TTransaction tx;
     tx.KeepStatementsPrepared(true);
     tx.StartTransaction();

@@ -227,6 +227,15 @@ std::vector<TBankStatementFixture> BankStatementFixtures()
     };
 }
 
+TBankStatementFixture BankStatementFixtureNamed(const char *name)
+{
+    for (const TBankStatementFixture &fixture : BankStatementFixtures())
+        if (qstrcmp(fixture.Name, name) == 0)
+            return fixture;
+    ADD_FAILURE() << "no fixture " << name;
+    return {};
+}
+
 QString DescribeBankLine(const TImportBankData &line)
 {
     const long long cents = std::llround(line.Amount * 100);
@@ -249,16 +258,16 @@ QString TStatementFolder::Write(const QByteArray &bytes)
     return FLast;
 }
 
-bool TStatementFolder::Read(int format, const QByteArray &bytes, TImportBankLines &lines, int *stopLine)
+bool TStatementFolder::Read(int format, const QByteArray &bytes, TImportBankLines &lines, TBankFileRead *read)
 {
     lines.clear();
-    return ReadBankStatementFile(format, Write(bytes), FixtureOwnAccount(), lines, stopLine);
+    return ReadBankStatementFile(format, Write(bytes), FixtureOwnAccount(), lines, read);
 }
 
-bool TStatementFolder::Read(int format, const QByteArray &bytes, QStringList &described, int *stopLine)
+bool TStatementFolder::Read(int format, const QByteArray &bytes, QStringList &described, TBankFileRead *read)
 {
     TImportBankLines lines;
-    const bool ok = Read(format, bytes, lines, stopLine);
+    const bool ok = Read(format, bytes, lines, read);
     described.clear();
     for (const TImportBankData &line : lines)
         described << DescribeBankLine(line);

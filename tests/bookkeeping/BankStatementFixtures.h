@@ -25,6 +25,8 @@ struct TBankStatementFixture {
 TOwnAccount FixtureOwnAccount();
 
 std::vector<TBankStatementFixture> BankStatementFixtures();
+// The fixture of that name ("VUB", "OTP" ...).
+TBankStatementFixture BankStatementFixtureNamed(const char *name);
 
 // "date | account/bank | counter account/bank | cents | VS … | KS … | SS … | note";
 // the cents carry " inexact" when the amount is not exactly that many
@@ -37,10 +39,10 @@ public:
     // removed (a new file each time: overwriting one makes the file system
     // flush it to the disk).
     QString Write(const QByteArray &bytes);
-    // The format's reader over the bytes; the lines read and where it stopped.
-    bool Read(int format, const QByteArray &bytes, TImportBankLines &lines, int *stopLine = nullptr);
+    // The format's reader over the bytes; the lines read and what it told.
+    bool Read(int format, const QByteArray &bytes, TImportBankLines &lines, TBankFileRead *read = nullptr);
     // The same, described.
-    bool Read(int format, const QByteArray &bytes, QStringList &described, int *stopLine = nullptr);
+    bool Read(int format, const QByteArray &bytes, QStringList &described, TBankFileRead *read = nullptr);
 
 private:
     QTemporaryDir FDir;

@@ -3,6 +3,8 @@
 // malformed files they refuse with the line where they stopped.
 #include "BankStatementFixtures.h"
 
+#include "bookkeeping/import/BankChoices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,9 +15,9 @@ protected:
     QStringList ReadLines(int format, const QByteArray &bytes)
     {
         QStringList described;
-        int stopLine = 0;
-        if (!Folder.Read(format, bytes, described, &stopLine))
-            return {QStringLiteral("refused at %1").arg(stopLine)};
+        TBankFileRead read;
+        if (!Folder.Read(format, bytes, described, &read))
+            return {QStringLiteral("refused at %1").arg(read.StopLine)};
         return described;
     }
     // One column of DescribeBankLine of each line read (3 the cents).
@@ -65,6 +67,14 @@ QByteArray WithByteOrderMark(const QByteArray &bytes)
     return QByteArray("\xEF\xBB\xBF") + bytes;
 }
 
+// A file that its format's reader refuses at the line.
+struct TRefusedStatement {
+    const char *Name;
+    int Format;
+    QByteArray File;
+    int StopLine;
+};
+
 } // namespace
 
 TEST_F(BankStatementReaders, EveryFormatGivesItsLines)
@@ -75,14 +85,56 @@ TEST_F(BankStatementReaders, EveryFormatGivesItsLines)
     }
 }
 
-TEST_F(BankStatementReaders, LinesEndedByCrLfOrLf)
+// A text file whose last line has no line end while its other lines have
+// one is read, and the reader tells that line (the file may have been cut
+// off in it); a file of one line is not told of.
+TEST_F(BankStatementReaders, LinesEndedByCrLfOrLfAndALastLineWithoutItsEndTold)
 {
     for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
         SCOPED_TRACE(fixture.Name);
         const QByteArray lf = fixture.Form.FileOf(fixture.Lines).replace("\r\n", "\n");
-        EXPECT_EQ(ReadLines(fixture.Format, lf), fixture.Expected);
-        // The last line without its line end.
-        EXPECT_EQ(ReadLines(fixture.Format, lf.chopped(1)), fixture.Expected);
+        TBankFileRead read;
+        QStringList described;
+        EXPECT_TRUE(Folder.Read(fixture.Format, lf, described, &read));
+        EXPECT_EQ(described, fixture.Expected);
+        EXPECT_EQ(read.Unended.Number, 0);
+        // The last line without its line end (a CR alone began it).
+        for (const QByteArray &unended : {lf.chopped(1), lf.chopped(1) + '\r'}) {
+            read = TBankFileRead{};
+            EXPECT_TRUE(Folder.Read(fixture.Format, unended, described, &read));
+            EXPECT_EQ(described, fixture.Expected);
+            const bool told = IsTextBankFormat(fixture.Format) && !unended.endsWith('\r');
+            EXPECT_EQ(read.Unended.Number, told ? fixture.Lines.size() : 0);
+            EXPECT_EQ(read.Unended.Text, told ? DecodeWin1250(EncodeWin1250(fixture.Lines.last())) : QString());
+        }
+    }
+    TBankFileRead read;
+    TImportBankLines lines;
+    EXPECT_TRUE(Folder.Read(sfVub, CsvFileOf({VubLine(QStringLiteral("05.03.2013"), QStringLiteral("1"))}).chopped(2),
+                            lines, &read));
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(read.Unended.Number, 0);
+}
+
+// A file cut off inside the last field of its last line has all its fields
+// and reads, but its reader tells the line: the import asks about it.
+TEST_F(BankStatementReaders, AFileCutInsideTheLastFieldOfItsLastLineIsTold)
+{
+    const struct {
+        const char *Name;
+        int Line;
+        const char *End; // of the line, three bytes cut off the good file
+    } cases[] = {
+        {"Volksbank", 3, "||||||||Poplato"},
+        {"OTP", 3, ";;;;;;;;;;Spr.: Ďakuje"},
+    };
+    for (const auto &c : cases) {
+        const TBankStatementFixture fixture = BankStatementFixtureNamed(c.Name);
+        TImportBankLines lines;
+        TBankFileRead read;
+        EXPECT_TRUE(Folder.Read(fixture.Format, fixture.Form.FileOf(fixture.Lines).chopped(3), lines, &read)) << c.Name;
+        EXPECT_EQ(read.Unended.Number, c.Line) << c.Name;
+        EXPECT_TRUE(read.Unended.Text.endsWith(QString::fromUtf8(c.End))) << read.Unended.Text.toStdString();
     }
 }
 
@@ -183,10 +235,11 @@ TEST_F(BankStatementReaders, TatraElementsByLocalNameAndMissingPaths)
     // A statement without its list, or without STMTRS, holds no line.
     for (const char *document : {"<OFX><STMTRS></STMTRS></OFX>", "<OFX><X><BANKTRANLIST/></X></OFX>", "<OFX/>"}) {
         TImportBankLines lines;
-        int stopLine = -1;
-        EXPECT_TRUE(Folder.Read(sfTatra, document, lines, &stopLine)) << document;
+        TBankFileRead read;
+        read.StopLine = -1;
+        EXPECT_TRUE(Folder.Read(sfTatra, document, lines, &read)) << document;
         EXPECT_TRUE(lines.empty());
-        EXPECT_EQ(stopLine, -1);
+        EXPECT_EQ(read.StopLine, -1);
     }
 }
 
@@ -268,12 +321,7 @@ TEST_F(BankStatementReaders, MalformedFilesAreRefusedAtTheirLine)
     };
     const QString withAccount = QStringLiteral("05.03.2013;05.03.2013;1,00;\"000000 0123456789/0900 NOVÁK");
     const QString symbols = QStringLiteral("KS:0000000308 VS:0000001234 SS:0000000000");
-    const struct {
-        const char *Name;
-        int Format;
-        QByteArray File;
-        int StopLine;
-    } cases[] = {
+    const TRefusedStatement cases[] = {
         {"VÚB date without leading zeros", sfVub,
          CsvFileOf({vubGood, VubLine(QStringLiteral("5.3.2013"), QStringLiteral("1"))}), 2},
         {"VÚB date of nine characters", sfVub, CsvFileOf({VubLine(QStringLiteral("05.03.201"), QStringLiteral("1"))}),
@@ -371,6 +419,16 @@ TEST_F(BankStatementReaders, MalformedFilesAreRefusedAtTheirLine)
          2},
         {"UniCredit NUL in the description", sfUniCredit,
          WithByteOrderMark(Utf8FileOf(KUniCreditHeader + QStringList{KUniCreditLine + QChar(0)})), 4},
+        {"VÚB DEL in the description", sfVub,
+         CsvFileOf({vubGood, QStringLiteral("05.03.2013,1,Platba") + QChar(0x7F) + QStringLiteral(",,,1,,,,")}), 2},
+        {"SLSP DEL in the variable symbol", sfSlsp,
+         CsvFileOf({slspGood + QStringLiteral(";x;y;z;;0000000007") + QChar(0x7F)}), 1},
+        {"OTP DEL in the description", sfOtp,
+         CsvFileOf({otpGood, QStringLiteral("05.03.2013;;1.00;;Pla") + QChar(0x7F) + QStringLiteral("tba")}), 2},
+        {"Prima DEL in the description", sfPrima,
+         CsvFileOf(
+             {KPrima1, QStringLiteral("05.03.2013;05.03.2013;1,00;\"Platba"), QChar(0x7F) + QStringLiteral("\"")}),
+         3},
         // The last line cut off before its last fields.
         {"VÚB last line cut before its symbols", sfVub,
          CsvFileOf({vubGood}) + EncodeWin1250(QStringLiteral("05.03.2013,1,Platba,,,1,")), 2},
@@ -389,6 +447,73 @@ TEST_F(BankStatementReaders, MalformedFilesAreRefusedAtTheirLine)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(ReadLines(c.Format, c.File), QStringList{QStringLiteral("refused at %1").arg(c.StopLine)});
     }
+}
+
+// A text format's file is read in one encoding, Windows-1250 or UTF-8, or
+// refused at the line that breaks the encoding of the rest.
+TEST_F(BankStatementReaders, TextFormatsReadTheirFileInOneEncoding)
+{
+    const TBankStatementFixture vub = BankStatementFixtureNamed("VUB");
+    const TBankStatementFixture otp = BankStatementFixtureNamed("OTP");
+    const QString slspUtf16 = QStringLiteral("05.03.2013;;1;;;;Platba;1.00\r\n");
+    const QString prima4 = QStringLiteral("\"05.03.2013\";\"\";\"1,00\";\"EUR\";\"Ťava\";\"\"");
+    // The whole file in UTF-8, with or without its byte-order mark.
+    EXPECT_EQ(ReadLines(sfVub, Utf8FileOf(vub.Lines)), vub.Expected);
+    EXPECT_EQ(ReadLines(sfVub, WithByteOrderMark(Utf8FileOf(vub.Lines))), vub.Expected);
+    EXPECT_EQ(ReadLines(sfOtp, Utf8FileOf(otp.Lines)), otp.Expected);
+    const TRefusedStatement cases[] = {
+        {"VÚB in Windows-1250 with its last line in UTF-8", sfVub,
+         CsvFileOf(vub.Lines.mid(0, 2)) + Utf8FileOf(vub.Lines.mid(2)), 3},
+        {"VÚB in UTF-8 with its last line in Windows-1250", sfVub,
+         Utf8FileOf(vub.Lines.mid(0, 2)) + CsvFileOf(vub.Lines.mid(2)), 3},
+        {"OTP in UTF-8 with a stray byte", sfOtp,
+         Utf8FileOf(otp.Lines.mid(0, 2)) + "07.03.2013;;+12.00;;;;;;;;;;Spr.: \xA0\r\n", 3},
+        {"Prima variant 4 with a stray byte", sfPrima,
+         Utf8FileOf({KPrima4, prima4})
+             .replace("1,00", "1\xA0"
+                              "00"),
+         2},
+        {"SLSP in UTF-16", sfSlsp,
+         QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(slspUtf16.utf16()), slspUtf16.size() * 2),
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TImportBankLines lines;
+        TBankFileRead read;
+        EXPECT_FALSE(Folder.Read(c.Format, c.File, lines, &read));
+        EXPECT_EQ(read.StopLine, c.StopLine);
+        EXPECT_TRUE(read.Reason.contains(QStringLiteral(" v kódovaní "))) << read.Reason.toStdString();
+    }
+    // A file of one encoding refused for its format tells no reason.
+    TImportBankLines lines;
+    TBankFileRead read;
+    EXPECT_FALSE(Folder.Read(sfSlsp, Utf8FileOf(vub.Lines), lines, &read));
+    EXPECT_EQ(read.StopLine, 1);
+    EXPECT_TRUE(read.Reason.isEmpty());
+}
+
+// The one-line text fields of the XML formats keep no tab or line end:
+// each run of whitespace becomes one blank.
+TEST_F(BankStatementReaders, XmlTextFieldsAreOneLine)
+{
+    const QString name = QStringLiteral("<NAME>Novák\tJán\r\n  ml.</NAME>");
+    EXPECT_EQ(Column(sfTatra,
+                     TatraFile({TatraTransaction(QStringLiteral("CREDIT"), QStringLiteral("1.00"))
+                                    .replace(QStringLiteral("</STMTTRN>"), name + QStringLiteral("</STMTTRN>"))}),
+                     7),
+              QStringList{QStringLiteral("Novák Ján ml.")});
+    EXPECT_EQ(Column(sfCsob,
+                     Utf8FileOf({QStringLiteral("<FINSTA><FINSTA03><FINSTA05><DPROCD>05.03.2013</DPROCD>"
+                                                "<S61_CASTKA>1,00</S61_CASTKA><PART_ID1_1>Novák\r\rJán\t</PART_ID1_1>"
+                                                "</FINSTA05></FINSTA03></FINSTA>")}),
+                     7),
+              QStringList{QStringLiteral("Novák Ján ")});
+    // DEL is a control character there too.
+    EXPECT_EQ(ReadLines(sfTatra, TatraFile({QStringLiteral("<STMTTRN><DTPOSTED>20130305</DTPOSTED><TRNAMT>1.00</TRNAMT>"
+                                                           "<NAME>Nov\x7F"
+                                                           "ák</NAME></STMTTRN>")})),
+              QStringList{QStringLiteral("refused at 2")});
 }
 
 TEST_F(BankStatementReaders, UnknownFormatAndUnreadableFile)

@@ -25,6 +25,7 @@ namespace {
 class ImportBankDialog : public TAgendaTest {
 protected:
     QTemporaryDir Folder;
+    QStringList VubLines; // of the good file of Všeobecná úverová banka, in Windows-1250
     QString VubFile;
 
     void SetUp() override
@@ -38,9 +39,8 @@ protected:
         TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
                                            QStringLiteral("Bežný"), QStringLiteral("BU"));
         InsertBankAccount(TCommitted(), a);
-        for (const TBankStatementFixture &fixture : BankStatementFixtures())
-            if (QString::fromUtf8(fixture.Name) == QStringLiteral("VUB"))
-                VubFile = WrittenImportFile(Folder, QStringLiteral("vypis.cdf"), fixture.Form.FileOf(fixture.Lines));
+        VubLines = BankStatementFixtureNamed("VUB").Lines;
+        VubFile = WrittenImportFile(Folder, QStringLiteral("vypis.cdf"), CsvFileOf(VubLines));
     }
     void TearDown() override
     {
@@ -65,6 +65,19 @@ protected:
         GetBankAccounts(&dialog->BankAccountList);
         dialog->show();
         QApplication::processEvents();
+        return dialog;
+    }
+    // Opens the dialog, chooses Všeobecná úverová banka and the file, and
+    // presses "Importovať", every question answered so; Messages holds
+    // what it showed.
+    std::unique_ptr<TdlgImportBank> ImportVub(const QString &file, TMsgResult answer)
+    {
+        auto dialog = Open();
+        ComboSelectId(dialog->cboxBank, 1, false);
+        dialog->edFileName->setText(file);
+        Answer = answer;
+        Messages.clear();
+        dialog->btnImport->click();
         return dialog;
     }
 };
@@ -139,6 +152,66 @@ TEST_F(ImportBankDialog, AFileOfAnotherFormatIsRefusedWithItsLine)
     dialog->edFileName->setText(Folder.filePath(QStringLiteral("missing.cdf")));
     dialog->btnImport->click();
     EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Nepodarilo sa nájsť zadaný súbor.")));
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+}
+
+// A statement whose last line has no line end while its other lines have
+// one may have been cut off inside that line, where no field count tells:
+// the import asks, naming the line, before it goes on; No imports nothing.
+TEST_F(ImportBankDialog, AFileEndingInsideItsLastLineIsImportedOnlyWhenTheUserAgrees)
+{
+    const QStringList &lines = VubLines;
+    ASSERT_TRUE(lines[0].endsWith(QStringLiteral(",0000000001")));
+    // Cut inside the specific symbol, the last field of the last line.
+    const QString cutFile =
+        WrittenImportFile(Folder, QStringLiteral("orezany.cdf"), CsvFileOf({lines[1], lines[0]}).chopped(3));
+    auto dialog = ImportVub(cutFile, TMsgResult::No);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Potvrdenie"));
+    EXPECT_EQ(Messages[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Messages[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("riadok 2"))) << Messages[0].Text.toStdString();
+    EXPECT_TRUE(Messages[0].Text.contains(lines[0].chopped(1) + QStringLiteral("\r\n")))
+        << Messages[0].Text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+
+    // Yes goes on to the question of the counts.
+    Answer = TMsgResult::Yes;
+    Messages.clear();
+    dialog->btnImport->click();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("riadok 2")));
+    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("2  bankové doklady")));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("2"));
+}
+
+// A file of one line has no other lines to compare its end with: it is
+// imported without the question.
+TEST_F(ImportBankDialog, AFileOfOneLineWithoutItsLineEndIsNotAskedAbout)
+{
+    ImportVub(WrittenImportFile(Folder, QStringLiteral("jeden.cdf"),
+                                EncodeWin1250(QStringLiteral("05.03.2013,0123456789,Platba,,,\"1,50\",,7,,"))),
+              TMsgResult::Yes);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("1  bankový doklad"))) << Messages[0].Text.toStdString();
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("1"));
+}
+
+// A file of two encodings is refused with the line that breaks the file's.
+TEST_F(ImportBankDialog, AFileOfTwoEncodingsIsRefusedNamingItsLine)
+{
+    const QStringList &lines = VubLines;
+    ImportVub(WrittenImportFile(Folder, QStringLiteral("zmiesany.cdf"),
+                                CsvFileOf(lines.mid(0, 2)) + Utf8FileOf(lines.mid(2))),
+              TMsgResult::Yes);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Import ukončený"));
+    EXPECT_EQ(Messages[0].Text,
+              QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Uložte celý "
+                             "súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."));
     EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
 }
 
