@@ -109,6 +109,7 @@ void TfrmAdvancePlans::BuildTreeSide()
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 300}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetFillColumn(0); // the owners' names whole
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });

@@ -80,6 +80,7 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     vstConsumptions->setObjectName(QStringLiteral("vstConsumptions"));
     vstConsumptions->SetColumns(LineColumns());
     vstConsumptions->SetHeaderShown(true);
+    vstConsumptions->SetFillColumn(1); // the owners' names whole
     vstConsumptions->SetKeepExpandedKinds({nkEntry});
     vstConsumptions->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)

@@ -54,6 +54,7 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     vst = new TTreeList(grpbxStatements);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 260}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetFillColumn(0); // the owners' names whole
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });
@@ -83,6 +84,7 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
                               TTreeColumn{QStringLiteral("Náklady"), 100, right},
                               TTreeColumn{QStringLiteral("Rozdiel"), 110, right}});
     vstStatement->SetHeaderShown(true);
+    vstStatement->SetFillColumn(0); // the services' names whole
     vstStatement->SetKeepExpandedKinds({nkServiceGroup});
     vstStatement->SetReadOnly(true);
     vstStatement->SetOnGetText([this](const TNodeData &data, int column) { return LineText(data, column); });

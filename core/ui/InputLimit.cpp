@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QToolTip>
 #include <QValidator>
@@ -198,6 +200,21 @@ void ShowLimitedText(QLineEdit *edit, const QString &text)
             edit->setMaxLength(std::max(limit->Limit(), static_cast<int>(text.size())));
     }
     edit->setText(text);
+}
+
+void WidenEditFor(QLineEdit *edit, int characters)
+{
+    // As the edit measures its own size hint: the text, two pixels either
+    // side, the text margins, then the style's frame.
+    const QMargins margins = edit->textMargins();
+    const QSize text(edit->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 2 * 2 +
+                         margins.left() + margins.right(),
+                     edit->sizeHint().height());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
 }
 
 int InputLimit(const QLineEdit *edit)

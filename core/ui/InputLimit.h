@@ -15,6 +15,10 @@ void SetInputLimit(QLineEdit *edit, int limit);
 void ShowLimitedText(QLineEdit *edit, const QString &text);
 // The limit given to the edit; 0 when it has none.
 int InputLimit(const QLineEdit *edit);
+// The edit at least as wide as a text of that many digits needs: a stored
+// text of the field's whole width (longer than what may be typed) shows
+// whole.
+void WidenEditFor(QLineEdit *edit, int characters);
 
 // The decimals of an amount edit: typing or pasting never gives more digits
 // after the decimal comma than decimals (a key or a paste that would is

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -117,6 +118,13 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
         columns.push_back(DocumentColumn(*vst, Columns.Captions[i], Columns.Shown[i]));
     Header = new TListHeader(vst, 2);
     vst->SetColumns(columns);
+    // An invoice number shows whole; partner and description share what the
+    // other columns leave.
+    vst->SetFitColumns({Columns.ColumnOf(TDocumentColumn::InvoiceNr)});
+    connect(vst->header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == Columns.ColumnOf(TDocumentColumn::InvoiceNr))
+            FitColumns(vst->width() - 2 * vst->frameWidth());
+    });
     Header->SetSortCaptionColor(DocumentWarningText());
     connect(Header, &TListHeader::SortRequested, this, &TDocumentsTab::SortBy);
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data.Index, column); });

@@ -122,6 +122,7 @@ void TLiabilityDlg::BuildForm()
     lbDescription = grid.LabelOf(edDescription);
 
     SetInputLimit(edInvoiceNr, 10);
+    WidenEditFor(edInvoiceNr, 15); // a stored number of its 15 characters whole
     SetInputLimit(edAmount, 12);
     SetInputDecimals(edAmount, 3);
     SetInputLimit(edPayment, 12);

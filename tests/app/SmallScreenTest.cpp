@@ -1,7 +1,8 @@
 // The program on a laptop's screen of 1366 x 768 pixels, less a task bar of
 // 40 and the window's title bar of 30: the owners editor with SIPO and a
 // correspondence address shows whole, OK and Cancel included, without
-// scrolling; the liabilities tab shows an amount in the ten millions whole.
+// scrolling; the liabilities tab shows an amount in the ten millions whole;
+// the lists show the longest names and invoice numbers whole.
 // Pictures of the window are saved to be looked at.
 #include "app/ProgramModules.h"
 #include "bookkeeping/AccountingPnl.h"
@@ -17,12 +18,24 @@
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
 #include "db/tables/Rooms.h"
+#include "db/tables/Services.h"
+#include "db/tables/Statements.h"
 #include "house/Owners.h"
 #include "house/PersonsPnl.h"
 #include "receivables/documents/DocumentColumns.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "receivables/liabilities/LiabilityDlg.h"
+#include "services/AdvancePlans.h"
+#include "services/AdvancesPnl.h"
+#include "statements/Consumptions.h"
+#include "statements/ConsumptionsPnl.h"
+#include "statements/Statements.h"
+#include "statements/StatementsPnl.h"
 #include "tests/app/AppInstallation.h"
+#include "tests/support/CutCells.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
 
 #include <QAction>
@@ -66,6 +79,32 @@ protected:
         if (dmDBGlobal)
             dmDBGlobal->Disconnect();
         App.reset();
+    }
+
+    // A liability of 12 345 678,90 of a new partner with that invoice number.
+    static TLiabilityRec StoreLiability(const QString &invoiceNr)
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TPartnerRec partner;
+        partner.PartnerId = -1;
+        partner.Name = QStringLiteral("Stavebná firma, s.r.o.");
+        InsertPartner(&tx, partner);
+        TLiabilityRec liability;
+        liability.LiabilityId = -1;
+        liability.PartnerId = partner.PartnerId;
+        liability.ServiceId = -1;
+        liability.InvoiceNr = invoiceNr;
+        liability.VoucherNr = 260001;
+        liability.IssueDate = EncodeDate(2026, 3, 2);
+        liability.MaturityDate = EncodeDate(2026, 3, 16);
+        liability.FromPeriod = EncodeDate(2026, 2, 1);
+        liability.Payment = 12345678.90;
+        liability.Amount = NullAmount;
+        liability.Description = QStringLiteral("Zateplenie domu");
+        InsertLiability(&tx, liability);
+        tx.Commit();
+        return liability;
     }
 
     // The program opened; sipo: the association uses SIPO.
@@ -125,28 +164,7 @@ TEST_F(SmallScreen, TheLiabilitiesTabShowsAnAmountInTheTenMillionsWhole)
     OpenProgram(false);
     ASSERT_FALSE(HasFatalFailure());
     TfrmMain &window = *Window;
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        TPartnerRec partner;
-        partner.PartnerId = -1;
-        partner.Name = QStringLiteral("Stavebná firma, s.r.o.");
-        InsertPartner(&tx, partner);
-        TLiabilityRec liability;
-        liability.LiabilityId = -1;
-        liability.PartnerId = partner.PartnerId;
-        liability.ServiceId = -1;
-        liability.InvoiceNr = QStringLiteral("2026-0815");
-        liability.VoucherNr = 260001;
-        liability.IssueDate = EncodeDate(2026, 3, 2);
-        liability.MaturityDate = EncodeDate(2026, 3, 16);
-        liability.FromPeriod = EncodeDate(2026, 2, 1);
-        liability.Payment = 12345678.90;
-        liability.Amount = NullAmount;
-        liability.Description = QStringLiteral("Zateplenie domu");
-        InsertLiability(&tx, liability);
-        tx.Commit();
-    }
+    StoreLiability(QStringLiteral("2026-0815"));
 
     window.SwitchModule(miAccounting);
     auto *panel = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting));
@@ -167,6 +185,90 @@ TEST_F(SmallScreen, TheLiabilitiesTabShowsAnAmountInTheTenMillionsWhole)
             << columns.Captions[index];
     }
     SaveScreenshot(window, QStringLiteral("liabilities-on-laptop.png"));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+}
+
+// An owner with the longest name the person's fields hold shows whole in
+// the lists of the plans, the consumptions and the statements; an invoice
+// number of its 15 characters in the liabilities' list and in the
+// liability's dialog.
+TEST_F(SmallScreen, TheListsShowLongNamesAndInvoiceNumbersWhole)
+{
+    OpenProgram(false);
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmMain &window = *Window;
+    const TDateTime january = EncodeDate(2026, 1, 1);
+    const TRoomRec flat = ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, january);
+    const TOwnerRec owner = AnOwner(ALongestNamedPerson().PersonId, flat.RoomId, january);
+    TServiceRec water = AService(1, QStringLiteral("Studená voda a stočné v bytoch"), 1);
+    water.MeasuringUnit = QStringLiteral("m3");
+    water.FromDate = january;
+    TStatementRec statement{0, owner.OwnerId, 12.5, QString()};
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateService(&tx, water);
+        InsertStatement(&tx, statement);
+        InsertServiceStatement(&tx, {statement.StatementId, water.ServiceId, 100, 5, 87.5});
+        tx.Commit();
+    }
+    StoreLiability(QStringLiteral("A2008/000123456"));
+    const auto expectWhole = [](const TTreeList &list, const char *what) {
+        const QStringList cut = CutCells(list);
+        EXPECT_TRUE(cut.isEmpty()) << what << ": " << cut.join(u'\n').toStdString();
+    };
+
+    window.SwitchModule(miAdvances);
+    auto *advances = qobject_cast<TfrmAdvancesPnl *>(window.Panel(miAdvances));
+    ASSERT_NE(advances, nullptr);
+    ASSERT_TRUE(advances->pgcPages->SetActivePageIndex(1));
+    QCoreApplication::processEvents();
+    ASSERT_NE(advances->frmAdvancePlans->vst->FindNode(nkOwner, owner.OwnerId), NoNode);
+    expectWhole(*advances->frmAdvancePlans->vst, "plans");
+    SaveScreenshot(window, QStringLiteral("plans-on-laptop.png"));
+
+    window.SwitchModule(miConsumptions);
+    auto *consumptions = qobject_cast<TfrmConsumptionsPnl *>(window.Panel(miConsumptions));
+    ASSERT_NE(consumptions, nullptr);
+    ASSERT_TRUE(consumptions->pgcPages->SetActivePageIndex(1));
+    TfrmConsumptions *lines = consumptions->frmConsumptions;
+    lines->vst->Select(lines->vst->FindNode(nkService, water.ServiceId));
+    QCoreApplication::processEvents();
+    ASSERT_NE(lines->vstConsumptions->FindNode(nkConsumption, owner.OwnerId), NoNode);
+    expectWhole(*lines->vstConsumptions, "consumptions");
+    SaveScreenshot(window, QStringLiteral("consumptions-on-laptop.png"));
+
+    window.SwitchModule(miStatements);
+    auto *statements = qobject_cast<TfrmStatementsPnl *>(window.Panel(miStatements));
+    ASSERT_NE(statements, nullptr);
+    ASSERT_TRUE(statements->pgcPages->SetActivePageIndex(1));
+    TfrmStatements *tab = statements->frmStatements;
+    tab->vst->Select(tab->vst->FindNode(nkOwner, owner.OwnerId));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tab->vst->Data(tab->vst->Selected()).Id, owner.OwnerId);
+    expectWhole(*tab->vst, "statements");
+    expectWhole(*tab->vstStatement, "statement");
+    SaveScreenshot(window, QStringLiteral("statements-on-laptop.png"));
+
+    window.SwitchModule(miAccounting);
+    auto *accounting = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting));
+    ASSERT_NE(accounting, nullptr);
+    ASSERT_TRUE(accounting->pgcPages->SetActivePageIndex(apLiabilities));
+    QCoreApplication::processEvents();
+    TLiabilitiesTab *documents = accounting->frmLiabilities;
+    ASSERT_EQ(documents->vst->NodeCount(), 1);
+    expectWhole(*documents->vst, "liabilities");
+    SaveScreenshot(window, QStringLiteral("liabilities-invoice-on-laptop.png"));
+    documents->vst->Select(documents->vst->First());
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TLiabilityDlg *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->edInvoiceNr->text(), QStringLiteral("A2008/000123456"));
+        EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
+        SaveScreenshot(*dialog, QStringLiteral("liability-dialog-on-laptop.png"));
+        dialog->reject();
+    });
+    documents->actnEdit->trigger();
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // The cells of a list that show less than their whole text: the text and the
 // column of each cell that its column cuts (drawn with "…"), of every row the
-// list shows (the rows below a collapsed row are not shown).
+// list shows (the rows below a collapsed row are not shown). And whether a
+// line edit is too narrow for its text.
 //
-//   EXPECT_EQ(CutCells(*tab->vst), QStringList());
+//   EXPECT_EQ(CutCells(*tab->vst).join(u'\n'), QString());
+//   EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <functional>
@@ -49,4 +54,19 @@ inline QStringList CutCells(const QTreeView &tree)
     };
     walk(tree.rootIndex());
     return cut;
+}
+
+// The text area as the line edit draws it: its contents less the frame, the
+// text margins and the two pixels it keeps either side.
+inline bool EditCutsText(const QLineEdit &edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect area =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
+    return edit.fontMetrics().horizontalAdvance(edit.text()) > area.width() - 2 * 2;
 }

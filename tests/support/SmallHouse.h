@@ -64,6 +64,15 @@ inline TOwnerRec AnOwner(int32_t personId, int32_t roomId, TDateTime from, TDate
     return Stored(InsertOwner, o);
 }
 
+// A person with the longest name the fields hold: a title, a first and a
+// last name of 10, 15 and 30 characters ("Ing. arch. Mária-Magdaléna
+// Horváthová-Kráľovičová-Šťastná"), for the lists that must show it whole.
+inline TPersonRec ALongestNamedPerson()
+{
+    return APerson(QStringLiteral("Horváthová-Kráľovičová-Šťastná"), QStringLiteral("Mária-Magdaléna"),
+                   QStringLiteral("Ing. arch."));
+}
+
 // An ownership of the room by a new person of that name.
 inline TOwnerRec AnOwnerNamed(int32_t roomId, const QString &lastName, TDateTime from = EncodeDate(2011, 1, 1),
                               TDateTime to = NullDate)
