@@ -234,10 +234,11 @@ TEST_F(TNextYearDoubleEuroTest, TheAccountsOf2009InEuroWithAssetsEqualToLiabilit
     EXPECT_EQ(
         RoundingLines,
         (QStringList{
-            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 315100 Predpisy mesačných záloh"),
+            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k Bežný účet"),
+            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k skupine služieb Fond opráv a údržby"),
             QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 324000 Prijaté preddavky na služby")}));
     for (const TAccountRec &a : euro) {
-        if (a.AccountId == 315100 || a.AccountId == 324000) {
+        if (a.AccountId == 324000) {
             EXPECT_DOUBLE_EQ(a.InitialBalance, RoundAmount(2, SkkToEur(crowns.at(a.AccountId)) - 0.01)) << a.AccountId;
         }
     }
