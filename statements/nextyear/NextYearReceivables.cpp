@@ -196,6 +196,8 @@ void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TState
 QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables &receivables,
                                   const TNextYearDates &dates)
 {
+    if (receivables.Items.empty())
+        return {};
     TReceivableList held;
     if (mode == TBookkeeping::SingleEntry)
         GetReceivables(&held);
@@ -212,9 +214,8 @@ QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables
     for (const TStatementReceivable &item : receivables.Items)
         wanted += CentsOfAmount(item.Receivable.Payment);
     for (const TReceivableRec &r : held) {
-        if (!r.IsStatement || r.IssueDate != issue || !receivables.Items.size())
-            continue;
-        if (r.Description != receivables.Items.front().Receivable.Description)
+        if (!r.IsStatement || r.IssueDate != issue ||
+            r.Description != receivables.Items.front().Receivable.Description)
             continue;
         ++count;
         sum += CentsOfAmount(r.Payment);
