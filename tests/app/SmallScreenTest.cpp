@@ -81,6 +81,20 @@ protected:
         App.reset();
     }
 
+    // The module's panel shown at that page; nullptr (a failure) when it is
+    // not of that kind.
+    template <class TPanel> TPanel *ShowPage(TModuleId module, int page)
+    {
+        Window->SwitchModule(module);
+        auto *panel = qobject_cast<TPanel *>(Window->Panel(module));
+        EXPECT_NE(panel, nullptr);
+        if (panel) {
+            EXPECT_TRUE(panel->pgcPages->SetActivePageIndex(page));
+        }
+        QCoreApplication::processEvents();
+        return panel;
+    }
+
     // A liability of 12 345 678,90 of a new partner with that invoice number.
     static TLiabilityRec StoreLiability(const QString &invoiceNr)
     {
@@ -166,11 +180,8 @@ TEST_F(SmallScreen, TheLiabilitiesTabShowsAnAmountInTheTenMillionsWhole)
     TfrmMain &window = *Window;
     StoreLiability(QStringLiteral("2026-0815"));
 
-    window.SwitchModule(miAccounting);
-    auto *panel = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting));
+    auto *panel = ShowPage<TfrmAccountingPnl>(miAccounting, apLiabilities);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->pgcPages->SetActivePageIndex(apLiabilities));
-    QCoreApplication::processEvents();
     ASSERT_EQ(window.size(), KLaptopWindow);
     TTreeList *list = panel->frmLiabilities->vst;
     ASSERT_EQ(list->NodeCount(), 1);
@@ -213,52 +224,41 @@ TEST_F(SmallScreen, TheListsShowLongNamesAndInvoiceNumbersWhole)
         tx.Commit();
     }
     StoreLiability(QStringLiteral("A2008/000123456"));
-    const auto expectWhole = [](const TTreeList &list, const char *what) {
-        const QStringList cut = CutCells(list);
-        EXPECT_TRUE(cut.isEmpty()) << what << ": " << cut.join(u'\n').toStdString();
+    // The lists show every text whole; the window's picture "<screen>-on-laptop.png".
+    const auto expectWhole = [&](std::initializer_list<const TTreeList *> lists, const char *screen) {
+        for (const TTreeList *list : lists) {
+            const QStringList cut = CutCells(*list);
+            EXPECT_TRUE(cut.isEmpty()) << screen << ": " << cut.join(u'\n').toStdString();
+        }
+        SaveScreenshot(window, QStringLiteral("%1-on-laptop.png").arg(QLatin1String(screen)));
     };
 
-    window.SwitchModule(miAdvances);
-    auto *advances = qobject_cast<TfrmAdvancesPnl *>(window.Panel(miAdvances));
+    auto *advances = ShowPage<TfrmAdvancesPnl>(miAdvances, 1);
     ASSERT_NE(advances, nullptr);
-    ASSERT_TRUE(advances->pgcPages->SetActivePageIndex(1));
-    QCoreApplication::processEvents();
     ASSERT_NE(advances->frmAdvancePlans->vst->FindNode(nkOwner, owner.OwnerId), NoNode);
-    expectWhole(*advances->frmAdvancePlans->vst, "plans");
-    SaveScreenshot(window, QStringLiteral("plans-on-laptop.png"));
+    expectWhole({advances->frmAdvancePlans->vst}, "plans");
 
-    window.SwitchModule(miConsumptions);
-    auto *consumptions = qobject_cast<TfrmConsumptionsPnl *>(window.Panel(miConsumptions));
+    auto *consumptions = ShowPage<TfrmConsumptionsPnl>(miConsumptions, 1);
     ASSERT_NE(consumptions, nullptr);
-    ASSERT_TRUE(consumptions->pgcPages->SetActivePageIndex(1));
     TfrmConsumptions *lines = consumptions->frmConsumptions;
     lines->vst->Select(lines->vst->FindNode(nkService, water.ServiceId));
     QCoreApplication::processEvents();
     ASSERT_NE(lines->vstConsumptions->FindNode(nkConsumption, owner.OwnerId), NoNode);
-    expectWhole(*lines->vstConsumptions, "consumptions");
-    SaveScreenshot(window, QStringLiteral("consumptions-on-laptop.png"));
+    expectWhole({lines->vstConsumptions}, "consumptions");
 
-    window.SwitchModule(miStatements);
-    auto *statements = qobject_cast<TfrmStatementsPnl *>(window.Panel(miStatements));
+    auto *statements = ShowPage<TfrmStatementsPnl>(miStatements, 1);
     ASSERT_NE(statements, nullptr);
-    ASSERT_TRUE(statements->pgcPages->SetActivePageIndex(1));
     TfrmStatements *tab = statements->frmStatements;
     tab->vst->Select(tab->vst->FindNode(nkOwner, owner.OwnerId));
     QCoreApplication::processEvents();
     ASSERT_EQ(tab->vst->Data(tab->vst->Selected()).Id, owner.OwnerId);
-    expectWhole(*tab->vst, "statements");
-    expectWhole(*tab->vstStatement, "statement");
-    SaveScreenshot(window, QStringLiteral("statements-on-laptop.png"));
+    expectWhole({tab->vst, tab->vstStatement}, "statements");
 
-    window.SwitchModule(miAccounting);
-    auto *accounting = qobject_cast<TfrmAccountingPnl *>(window.Panel(miAccounting));
+    auto *accounting = ShowPage<TfrmAccountingPnl>(miAccounting, apLiabilities);
     ASSERT_NE(accounting, nullptr);
-    ASSERT_TRUE(accounting->pgcPages->SetActivePageIndex(apLiabilities));
-    QCoreApplication::processEvents();
     TLiabilitiesTab *documents = accounting->frmLiabilities;
     ASSERT_EQ(documents->vst->NodeCount(), 1);
-    expectWhole(*documents->vst, "liabilities");
-    SaveScreenshot(window, QStringLiteral("liabilities-invoice-on-laptop.png"));
+    expectWhole({documents->vst}, "liabilities-invoice");
     documents->vst->Select(documents->vst->First());
     OnNextModal([](QDialog *d) {
         auto *dialog = qobject_cast<TLiabilityDlg *>(d);
