@@ -62,7 +62,7 @@ bool TBankStatementLines::Next(QString &line)
 TUnendedLine TBankStatementLines::Unended() const
 {
     TUnendedLine unended;
-    if (!FLastCut || FLines.size() < 2)
+    if (!FLastCut || FLines.empty())
         return unended;
     unended.Number = static_cast<int>(FLines.size());
     Decode(FLines.back(), unended.Text);

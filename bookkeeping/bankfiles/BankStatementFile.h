@@ -32,10 +32,10 @@ private:
 QByteArray BankStatementFileBytes(const QString &fileName);
 
 // The last line of a text file that ends inside it: the line has no line
-// end while the file's other lines have one, so the file may have been cut
-// off in it (a field count cannot tell: its last field may be cut short).
-// Number 0 when the file ends with a line end, and for a file of one line
-// (no other line shows how its lines end).
+// end, so the file may have been cut off in it (a field count cannot tell:
+// its last field may be cut short). Bank files end every line; a file of
+// one line without its end is told as well (Number 1), since a file cut
+// inside its first line is one. Number 0 when the file ends with a line end.
 struct TUnendedLine {
     int Number = 0;
     QString Text;

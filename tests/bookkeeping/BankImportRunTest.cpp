@@ -267,6 +267,10 @@ TEST(BankImportTexts, TheQuestionOfAnUnendedLineShowsWhereItEnds)
     EXPECT_TRUE(question.contains(QStringLiteral("(riadok 7)")));
     EXPECT_TRUE(
         question.contains(QStringLiteral("    ") + QChar(0x2026) + longLine.right(200) + QStringLiteral("\r\n")));
+    // The only line of a file has no other lines to be ended as.
+    EXPECT_EQ(BankUnendedLineQuestion({1, QStringLiteral("05.03.2013,123,Platba")}),
+              QStringLiteral("Jediný riadok súboru nie je ukončený, súbor mohol byť orezaný:\r\n\r\n"
+                             "    05.03.2013,123,Platba\r\n\r\nPokračovať v importe?"));
 }
 
 // Every format's good file and its damaged copies, read and imported: a

@@ -32,7 +32,7 @@ TEST(BankStatementFilesDamaged, EveryCopyIsReadWholeOrRefused)
                 // A copy cut inside its last line is read only with that
                 // line told.
                 const bool unended =
-                    IsTextBankFormat(fixture.Format) && fileLines > 1 && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+                    IsTextBankFormat(fixture.Format) && !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
                 EXPECT_EQ(told.Unended.Number, unended ? fileLines : 0);
                 for (const TImportBankData &line : lines) {
                     EXPECT_GE(line.EntryDate, EncodeDate(1900, 1, 1));

@@ -87,7 +87,7 @@ TEST_F(BankStatementReaders, EveryFormatGivesItsLines)
 
 // A text file whose last line has no line end while its other lines have
 // one is read, and the reader tells that line (the file may have been cut
-// off in it); a file of one line is not told of.
+// off in it); so is the only line of a file without its line end.
 TEST_F(BankStatementReaders, LinesEndedByCrLfOrLfAndALastLineWithoutItsEndTold)
 {
     for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
@@ -108,12 +108,31 @@ TEST_F(BankStatementReaders, LinesEndedByCrLfOrLfAndALastLineWithoutItsEndTold)
             EXPECT_EQ(read.Unended.Text, told ? DecodeWin1250(EncodeWin1250(fixture.Lines.last())) : QString());
         }
     }
-    TBankFileRead read;
+    // A file of one line: with its line end nothing is told, without it
+    // the line is, as a file cut inside its first line is one.
+    const QByteArray oneLine = CsvFileOf({VubLine(QStringLiteral("05.03.2013"), QStringLiteral("1"))});
+    for (const bool ended : {true, false}) {
+        TBankFileRead read;
+        TImportBankLines lines;
+        EXPECT_TRUE(Folder.Read(sfVub, ended ? oneLine : oneLine.chopped(2), lines, &read));
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(read.Unended.Number, ended ? 0 : 1);
+    }
+}
+
+// A VÚB file (no header) cut inside its first line: what is left reads as
+// a line whose symbols are cut off, and the reader tells it.
+TEST_F(BankStatementReaders, AFileCutInsideItsFirstLineIsTold)
+{
+    const TBankStatementFixture fixture = BankStatementFixtureNamed("VUB");
+    const QByteArray whole = fixture.Form.FileOf(fixture.Lines);
+    const QByteArray cut = whole.left(whole.indexOf('\n') - 4);
     TImportBankLines lines;
-    EXPECT_TRUE(Folder.Read(sfVub, CsvFileOf({VubLine(QStringLiteral("05.03.2013"), QStringLiteral("1"))}).chopped(2),
-                            lines, &read));
+    TBankFileRead read;
+    ASSERT_TRUE(Folder.Read(fixture.Format, cut, lines, &read));
     EXPECT_EQ(lines.size(), 1u);
-    EXPECT_EQ(read.Unended.Number, 0);
+    EXPECT_EQ(read.Unended.Number, 1);
+    EXPECT_EQ(read.Unended.Text, DecodeWin1250(cut));
 }
 
 // A file cut off inside the last field of its last line has all its fields

@@ -188,15 +188,26 @@ TEST_F(ImportBankDialog, AFileEndingInsideItsLastLineIsImportedOnlyWhenTheUserAg
     EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("2"));
 }
 
-// A file of one line has no other lines to compare its end with: it is
-// imported without the question.
-TEST_F(ImportBankDialog, AFileOfOneLineWithoutItsLineEndIsNotAskedAbout)
+// A file cut inside its first line (no header in VÚB's format) is one line
+// without its line end: asked about as well; No imports nothing.
+TEST_F(ImportBankDialog, AFileOfOneLineWithoutItsLineEndIsAskedAbout)
 {
-    ImportVub(WrittenImportFile(Folder, QStringLiteral("jeden.cdf"),
-                                EncodeWin1250(QStringLiteral("05.03.2013,0123456789,Platba,,,\"1,50\",,7,,"))),
-              TMsgResult::Yes);
+    // Cut inside the specific symbol, the last field of the first line.
+    const QByteArray whole = CsvFileOf(VubLines);
+    const QString cutFile = WrittenImportFile(Folder, QStringLiteral("jeden.cdf"), whole.left(whole.indexOf('\r') - 4));
+    auto dialog = ImportVub(cutFile, TMsgResult::No);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("1  bankový doklad"))) << Messages[0].Text.toStdString();
+    EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
+    EXPECT_TRUE(Messages[0].Text.startsWith(QStringLiteral("Jediný riadok súboru nie je ukončený")))
+        << Messages[0].Text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+
+    Answer = TMsgResult::Yes;
+    Messages.clear();
+    dialog->btnImport->click();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("1  bankový doklad"))) << Messages[1].Text.toStdString();
     EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("1"));
 }
 
