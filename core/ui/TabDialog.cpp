@@ -3,6 +3,7 @@
 #include "core/ui/Tab.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +60,9 @@ void TTabDialog::FitTo(const QSize &available)
     // grows by: grown again while something is still cut.
     for (int pass = 0; pass < 10; ++pass) {
         layout()->activate();
+        // The scrolled editors decide their scroll bars on the layout
+        // requests the last resize posted: measured with the bars they keep.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QSize missing(0, 0);
         for (const QToolBar *bar : findChildren<QToolBar *>())
             if (bar->isVisibleTo(this))

@@ -31,8 +31,8 @@ TEST(BankStatementFilesDamaged, EveryCopyIsReadWholeOrRefused)
                 EXPECT_LE(static_cast<int>(lines.size()), fileLines);
                 // A copy cut inside its last line is read only with that
                 // line told.
-                const bool unended =
-                    IsTextBankFormat(fixture.Format) && !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+                const bool unended = IsTextBankFormat(fixture.Format) && !bytes.isEmpty() && !bytes.endsWith('\n') &&
+                                     !bytes.endsWith('\r');
                 EXPECT_EQ(told.Unended.Number, unended ? fileLines : 0);
                 for (const TImportBankData &line : lines) {
                     EXPECT_GE(line.EntryDate, EncodeDate(1900, 1, 1));

@@ -10,6 +10,7 @@
 #include "receivables/partners/PartnersDlg.h"
 #include "tests/receivables/PartnerFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShowsWhole.h"
 
@@ -281,6 +282,7 @@ TEST_F(PartnerRegister, TheCallerGetsThePartnerSelectedLast)
 // whole, OK and "Zrušiť" included.
 TEST_F(PartnerRegister, TheRegisterShowsWholeOnALaptop)
 {
+    const TProgramLook look; // the tool bar's icons take room
     StorePartner(APartnerRec(QStringLiteral("Alfa")));
     OnNextModal([](QDialog *d) {
         auto *dialog = qobject_cast<TTabDialog *>(d);
