@@ -27,6 +27,8 @@
 #include "db/tables/Statements.h"
 #include "receivables/documents/DocumentColumns.h"
 #include "receivables/documents/DocumentList.h"
+#include "receivables/penalization/PenalizationSession.h"
+#include "receivables/penalization/engine/PenalSettings.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivableList.h"
 #include "receivables/receivables/ReceivablesPicker.h"
@@ -312,6 +314,51 @@ TEST_P(TCarriedReceivablesBooksTest, PaidInTheNewYearByTheirServicesClosedWithIt
     for (const TReceivableRec &r : carried)
         EXPECT_EQ(CentsOfDocument(rowsAfter, r.ReceivableId), CentsOfDocument(receivableRows, r.ReceivableId))
             << "receivable " << r.ReceivableId;
+}
+
+// Penalized as the receivables they are: an arrear from the day after its
+// due date, an overpayment never.
+TEST_P(TCarriedReceivablesBooksTest, AnArrearIsPenalizedAfterItsDueDateAnOverpaymentNever)
+{
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
+    const TNextYearResult next = RunNextYear(mode, options);
+    ASSERT_TRUE(next.Done) << next.ErrorText.toStdString();
+    OpenYear(next.Path, Y + 1);
+    DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
+    DbSettings.Penal_RecRate = 100; // 0,1 % a day
+    DbSettings.Penal_RecPeriodicity = KDaily;
+    DbSettings.Penal_RecMinPenalty = false;
+    DbSettings.Penal_MinPenalty = 0;
+    DbSettings.Penal_MinDebt = 0;
+
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    TPenalizationSession session(mode);
+    session.LoadAll();
+    const struct {
+        TDateTime CalcTo;
+        int Days; // penalized of an arrear
+    } dates[] = {{D(Y + 1, 2, 9), 0}, {D(Y + 1, 3, 11), static_cast<int>(D(Y + 1, 3, 11) - D(Y + 1, 2, 9))}};
+    for (const auto &d : dates) {
+        SCOPED_TRACE(d.Days);
+        session.Run.CalcToDate = d.CalcTo;
+        ASSERT_TRUE(session.ComputeAll()) << session.Result().MissingPlanMessage.toStdString();
+        for (const TReceivableRec &r : carried) {
+            SCOPED_TRACE(r.Payment);
+            const auto debt = std::find_if(session.Result().Debts.begin(), session.Result().Debts.end(),
+                                           [&](const TPenalRow &row) { return row.DebtId == r.ReceivableId; });
+            ASSERT_NE(debt, session.Result().Debts.end()) << "the receivable is a debt of its owner";
+            EXPECT_EQ(debt->OwnerId, r.OwnerId);
+            EXPECT_EQ(debt->DueDate, r.MaturityDate);
+            const double penalty = DebtPenaltySum(r.ReceivableId, session.Result().TimeLine);
+            if (r.Payment > 0)
+                EXPECT_NEAR(penalty, r.Payment * 0.001 * d.Days, 0.011);
+            else
+                EXPECT_EQ(penalty, 0);
+        }
+    }
 }
 
 TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookEntryPaysOne)
