@@ -150,6 +150,19 @@ protected:
         LoadDatabaseSettings(Db->Dm(), file.absolutePath() + QLatin1Char('/'), CurrentDatabase, {});
     }
 
+    // The transition with the receivables issued on 10 January and due on
+    // 9 February, and the new year's file opened.
+    TNextYearResult OpenNextYear()
+    {
+        TNextYearOptions options;
+        options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
+        const TNextYearResult next = RunNextYear(DbSettings.Bookkeeping(), options);
+        EXPECT_TRUE(next.Done) << next.ErrorText.toStdString();
+        if (next.Done)
+            OpenYear(next.Path, Y + 1);
+        return next;
+    }
+
     // The receivables of the opened file with what the entries paid of them.
     static TReceivableList ReceivablesWithPayments()
     {
@@ -214,11 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Books, TCarriedReceivablesBooksTest,
 TEST_P(TCarriedReceivablesBooksTest, PaidInTheNewYearByTheirServicesClosedWithItAndCarriedOnAsTheyStand)
 {
     const TBookkeeping mode = DbSettings.Bookkeeping();
-    TNextYearOptions options;
-    options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
-    const TNextYearResult next = RunNextYear(mode, options);
-    ASSERT_TRUE(next.Done) << next.ErrorText.toStdString();
-    OpenYear(next.Path, Y + 1);
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
     ASSERT_EQ(DbSettings.Bookkeeping(), mode);
     ASSERT_FALSE(DbSettings.IsFirstYear);
     ASSERT_FALSE(IsLockedYear);
@@ -321,11 +331,8 @@ TEST_P(TCarriedReceivablesBooksTest, PaidInTheNewYearByTheirServicesClosedWithIt
 TEST_P(TCarriedReceivablesBooksTest, AnArrearIsPenalizedAfterItsDueDateAnOverpaymentNever)
 {
     const TBookkeeping mode = DbSettings.Bookkeeping();
-    TNextYearOptions options;
-    options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
-    const TNextYearResult next = RunNextYear(mode, options);
-    ASSERT_TRUE(next.Done) << next.ErrorText.toStdString();
-    OpenYear(next.Path, Y + 1);
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
     DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
     DbSettings.Penal_RecRate = 100; // 0,1 % a day
     DbSettings.Penal_RecPeriodicity = KDaily;

@@ -155,60 +155,56 @@ TEST_F(ImportBankDialog, AFileOfAnotherFormatIsRefusedWithItsLine)
     EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
 }
 
-// A statement whose last line has no line end while its other lines have
-// one may have been cut off inside that line, where no field count tells:
-// the import asks, naming the line, before it goes on; No imports nothing.
+// A statement whose last line has no line end may have been cut off inside
+// that line, where no field count tells: the import asks, naming the line,
+// before it goes on; No imports nothing. So does a file of one line without
+// its end: VÚB's format has no header, so a file cut inside its first line
+// is one.
 TEST_F(ImportBankDialog, AFileEndingInsideItsLastLineIsImportedOnlyWhenTheUserAgrees)
 {
     const QStringList &lines = VubLines;
     ASSERT_TRUE(lines[0].endsWith(QStringLiteral(",0000000001")));
-    // Cut inside the specific symbol, the last field of the last line.
-    const QString cutFile =
-        WrittenImportFile(Folder, QStringLiteral("orezany.cdf"), CsvFileOf({lines[1], lines[0]}).chopped(3));
-    auto dialog = ImportVub(cutFile, TMsgResult::No);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Potvrdenie"));
-    EXPECT_EQ(Messages[0].Icon, TMsgIcon::Question);
-    EXPECT_EQ(Messages[0].Buttons, TMsgButtons::YesNo);
-    EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("riadok 2"))) << Messages[0].Text.toStdString();
-    EXPECT_TRUE(Messages[0].Text.contains(lines[0].chopped(1) + QStringLiteral("\r\n")))
-        << Messages[0].Text.toStdString();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+    const QByteArray whole = CsvFileOf(lines);
+    // Each cut inside the specific symbol, the last field of the line.
+    const struct {
+        const char *Name;
+        QByteArray File;
+        QString Asked; // the question's start
+        QString Shown; // the line it shows
+        QString Imported;
+        int Count;
+    } cases[] = {
+        {"the last of two lines", CsvFileOf({lines[1], lines[0]}).chopped(3),
+         QStringLiteral("Posledný riadok súboru (riadok 2) nie je ukončený ako ostatné riadky"), lines[0].chopped(1),
+         QStringLiteral("2  bankové doklady"), 2},
+        {"the only line", whole.left(whole.indexOf('\r') - 4), QStringLiteral("Jediný riadok súboru nie je ukončený"),
+         lines[0].chopped(4), QStringLiteral("1  bankový doklad"), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db->Exec(QStringLiteral("delete from BookEntries"));
+        auto dialog = ImportVub(WrittenImportFile(Folder, QStringLiteral("orezany.cdf"), c.File), TMsgResult::No);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].Caption, QStringLiteral("Potvrdenie"));
+        EXPECT_EQ(Messages[0].Icon, TMsgIcon::Question);
+        EXPECT_EQ(Messages[0].Buttons, TMsgButtons::YesNo);
+        EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
+        EXPECT_TRUE(Messages[0].Text.startsWith(c.Asked)) << Messages[0].Text.toStdString();
+        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("    ") + c.Shown + QStringLiteral("\r\n")))
+            << Messages[0].Text.toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
 
-    // Yes goes on to the question of the counts.
-    Answer = TMsgResult::Yes;
-    Messages.clear();
-    dialog->btnImport->click();
-    ASSERT_EQ(Messages.size(), 2u);
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("riadok 2")));
-    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("2  bankové doklady")));
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("2"));
-}
-
-// A file cut inside its first line (no header in VÚB's format) is one line
-// without its line end: asked about as well; No imports nothing.
-TEST_F(ImportBankDialog, AFileOfOneLineWithoutItsLineEndIsAskedAbout)
-{
-    // Cut inside the specific symbol, the last field of the first line.
-    const QByteArray whole = CsvFileOf(VubLines);
-    const QString cutFile = WrittenImportFile(Folder, QStringLiteral("jeden.cdf"), whole.left(whole.indexOf('\r') - 4));
-    auto dialog = ImportVub(cutFile, TMsgResult::No);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].DefaultButton, TMsgResult::No);
-    EXPECT_TRUE(Messages[0].Text.startsWith(QStringLiteral("Jediný riadok súboru nie je ukončený")))
-        << Messages[0].Text.toStdString();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
-
-    Answer = TMsgResult::Yes;
-    Messages.clear();
-    dialog->btnImport->click();
-    ASSERT_EQ(Messages.size(), 2u);
-    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("1  bankový doklad"))) << Messages[1].Text.toStdString();
-    EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("1"));
+        // Yes goes on to the question of the counts.
+        Answer = TMsgResult::Yes;
+        Messages.clear();
+        dialog->btnImport->click();
+        ASSERT_EQ(Messages.size(), 2u);
+        EXPECT_TRUE(Messages[0].Text.startsWith(c.Asked));
+        EXPECT_TRUE(Messages[1].Text.contains(c.Imported)) << Messages[1].Text.toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QString::number(c.Count));
+    }
 }
 
 // A file of two encodings is refused with the line that breaks the file's.
