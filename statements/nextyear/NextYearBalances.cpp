@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -110,6 +111,11 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
     for (const auto &[accountId, amount] : moneyOnAccount)
         if (balances.AccountTypes.count(accountId) && balances.AccountTypes.at(accountId) == KNextYearAsset)
             balances.Accounts[accountId] = amount;
+    std::vector<std::pair<int32_t, int32_t>> transfers;
+    for (const TAccountRec &account : accounts)
+        if (account.TransferAccId > 0 && account.TransferAccId != account.AccountId)
+            transfers.emplace_back(account.AccountId, account.TransferAccId);
+    CarryOverAccountBalances(transfers, balances);
     const auto ofType = [&](int32_t type) {
         return SumOf(balances.Accounts, [&](int32_t id) { return balances.AccountTypes.at(id) == type; });
     };
@@ -140,6 +146,28 @@ void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double>
 }
 
 } // namespace
+
+void CarryOverAccountBalances(const std::vector<std::pair<int32_t, int32_t>> &transfers, TNextYearBalances &balances)
+{
+    std::set<int32_t> money;
+    for (const auto &[bankAccountId, accountId] : balances.AccountOfMoney)
+        money.insert(accountId);
+    const auto carries = [&](int32_t accountId) {
+        return balances.Accounts.count(accountId) && balances.AccountTypes.count(accountId) && !money.count(accountId);
+    };
+    // A debit balance is positive: an asset's balance, a liability's negated.
+    const auto side = [&](int32_t accountId) {
+        return balances.AccountTypes.at(accountId) == KNextYearAsset ? 1.0 : -1.0;
+    };
+    const std::map<int32_t, double> closing = balances.Accounts;
+    for (const auto &[from, to] : transfers) {
+        if (!carries(from) || !carries(to))
+            continue;
+        const double debit = side(from) * closing.at(from);
+        balances.Accounts[from] -= side(from) * debit;
+        balances.Accounts[to] += side(to) * debit;
+    }
+}
 
 TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &missingAccount)
 {

@@ -4,8 +4,10 @@
 // balance, every service that has an initial balance with its final balance
 // of the closing, every service group with its balance moved by its
 // services' income and expense, and in double entry the asset and liability
-// accounts with their closing balances from the year's journal, the year's
-// result on the result account. From 2008 to 2009 they are converted to
+// accounts with their closing balances from the year's journal (an account
+// that carries its balance over to another one opens at 0, the other with
+// both), the year's result on the result account. From 2008 to 2009 they
+// are converted to
 // euro. Written to the next year's file in its unit of work, and checked
 // there after the commit.
 
@@ -15,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 class TTransaction;
@@ -51,6 +54,16 @@ struct TNextYearBalances {
 // result's account (ResultAccountNr) must be a liability account of the
 // chart: otherwise missingAccount names it and nothing else is read.
 TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &missingAccount);
+
+// Double entry: the balance of every account that carries it over to
+// another account ("Prevod zostatku na iný účet", TransferAccId) moved
+// there, as a debit or credit balance whatever the two accounts' types; the
+// account opens at 0. Each account's own closing balance moves once (a
+// balance carried to an account that carries its own on stays there).
+// Accounts without a balance here (neither asset nor liability) and the
+// accounts of money, whose balance is their bank account's or cash desk's,
+// carry nothing over and take nothing.
+void CarryOverAccountBalances(const std::vector<std::pair<int32_t, int32_t>> &transfers, TNextYearBalances &balances);
 
 // The crown amounts converted to euro (two decimals, the program's rate
 // and rounding) so that every sum of the shown totals is the converted sum:

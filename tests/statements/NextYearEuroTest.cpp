@@ -69,8 +69,9 @@ protected:
 // Every asset (1) and liability (2) account of the connected file with its
 // closing balance of the year: its postings in the ledger, opening balance
 // included; an account of money the final balances of its money ("Konečný
-// zostatok" of the closing); and the year's result (what the assets exceed
-// the liabilities by) on the result's account.
+// zostatok" of the closing); an account with a transfer account opens at 0,
+// that one with both; and the year's result (what the assets exceed the
+// liabilities by) on the result's account.
 std::map<int32_t, double> ClosingAccountBalances(std::map<int32_t, int32_t> &types)
 {
     std::vector<TAccountRec> accounts;
@@ -96,6 +97,18 @@ std::map<int32_t, double> ClosingAccountBalances(std::map<int32_t, int32_t> &typ
             moneyOnAccount[m.AccountId] += MoneyAccountFinalBalance(m, money.Entries);
     for (const auto &[accountId, amount] : moneyOnAccount)
         balances.at(accountId) = RoundAmount(2, amount);
+    // An account's balance carried over to its transfer account ("Prevod
+    // zostatku na iný účet"; the chart's are of one type each).
+    const std::map<int32_t, double> closing = balances;
+    for (const TAccountRec &a : accounts) {
+        const int32_t to = a.TransferAccId;
+        if (to <= 0 || !closing.count(a.AccountId) || !closing.count(to) || moneyOnAccount.count(a.AccountId) ||
+            moneyOnAccount.count(to))
+            continue;
+        EXPECT_EQ(types.at(a.AccountId), types.at(to)) << a.AccountId;
+        balances[a.AccountId] -= closing.at(a.AccountId);
+        balances[to] += closing.at(a.AccountId);
+    }
     for (const auto &[accountId, amount] : balances)
         result += types.at(accountId) == 1 ? amount : -amount;
     balances[ResultAccountNr.toInt()] += RoundAmount(2, result);
@@ -233,12 +246,12 @@ TEST_F(TNextYearDoubleEuroTest, TheAccountsOf2009InEuroWithAssetsEqualToLiabilit
     // took its remainder, and how much.
     EXPECT_EQ(
         RoundingLines,
-        (QStringList{
-            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k Bežný účet"),
-            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k skupine služieb Fond opráv a údržby"),
-            QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 324000 Prijaté preddavky na služby")}));
+        (QStringList{QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k Bežný účet"),
+                     QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k skupine služieb Fond opráv a údržby"),
+                     QStringLiteral("Rozdiel zo zaokrúhlenia -0,01 € pripísaný k účtu 324300 Vyúčtovanie prijatých "
+                                    "preddavkov na služby")}));
     for (const TAccountRec &a : euro) {
-        if (a.AccountId == 324000) {
+        if (a.AccountId == 324300) {
             EXPECT_DOUBLE_EQ(a.InitialBalance, RoundAmount(2, SkkToEur(crowns.at(a.AccountId)) - 0.01)) << a.AccountId;
         }
     }

@@ -161,10 +161,12 @@ TEST_F(NextYearOwnersMoney, TheNextYearOpensWithTheAdvancesStillOwedAndNoResult)
     }
     EXPECT_EQ(OwnersMoneyAmount(assets) + QStringLiteral(" = ") + OwnersMoneyAmount(liabilities),
               QStringLiteral("1 220,00 = 1 220,00"));
-    // The cash with both advances; of the 720,00 prescribed 660,00 unpaid;
-    // the fund and the invoice; the result's account at 0.
+    // The cash with both advances; of the 720,00 prescribed 660,00 unpaid,
+    // carried over from the prescriptions' 315100 to the statements' 315300
+    // as the chart's transfer account says; the fund and the invoice; the
+    // result's account at 0.
     EXPECT_EQ(opening, (std::map<int32_t, QString>{{211000, QStringLiteral("560,00")},
-                                                   {315100, QStringLiteral("660,00")},
+                                                   {315300, QStringLiteral("660,00")},
                                                    {321000, QStringLiteral("720,00")},
                                                    {412000, QStringLiteral("500,00")}}));
 }
