@@ -3,8 +3,10 @@
 // arrear in full, another in part, an overpayment paid out) split into the
 // services of the statement, counted by the year closing, refused for
 // deletion and change as documents of the closed year, and carried by the
-// next transition as they stand. And through the main window: the
-// transition, the new year's receivables tab and a book entry that pays one.
+// next transition as they stand; in double entry posted by the new year's
+// journal from 315300, which keeps what of them is open. And through the
+// main window: the transition, the new year's receivables tab and a book
+// entry that pays one.
 
 #include "tests/statements/NextYearFixture.h"
 
@@ -13,13 +15,21 @@
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalRules.h"
+#include "bookkeeping/reports/AccountingReportRows.h"
 #include "core/base/AmountFormat.h"
+#include "core/rules/CurrencyTexts.h"
+#include "core/rules/DocNumbers.h"
+#include "core/rules/ListTexts.h"
+#include "core/rules/closing/BalanceChecks.h"
+#include "core/rules/closing/YearChecks.h"
+#include "core/rules/journal/JournalBuilder.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/frmMain.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/PageControl.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Receivables.h"
@@ -48,6 +58,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -57,6 +68,8 @@ namespace {
 
 // Amounts in cents by service.
 using TServiceCents = std::map<int32_t, int64_t>;
+// Amounts in cents by account.
+using TAccountCents = std::map<QString, int64_t>;
 
 int64_t CarriedCents(double amount)
 {
@@ -76,13 +89,13 @@ TServiceCents CentsOfDocument(const TServicePaymentList &rows, int32_t documentI
     return cents;
 }
 
-void AddCents(TServiceCents &sum, const TServiceCents &more)
+template <class TKey> void AddCents(std::map<TKey, int64_t> &sum, const std::map<TKey, int64_t> &more)
 {
     for (const auto &[service, cents] : more)
         sum[service] += cents;
 }
 
-int64_t SumOf(const TServiceCents &cents)
+template <class TKey> int64_t SumOf(const std::map<TKey, int64_t> &cents)
 {
     int64_t sum = 0;
     for (const auto &c : cents)
@@ -217,6 +230,65 @@ protected:
 };
 
 using TCarriedReceivablesBooksTest = TInBothBooks<TCarriedReceivablesTest>;
+
+// The new year of double entry as its accounting reports show it: the
+// journal "Účtovný denník" of the whole year built as its dialog builds it,
+// and the ledger "Hlavná kniha" and the movements "Pohyby na účtoch"
+// arranged from it.
+class TCarriedReceivablesDoubleEntryTest : public TCarriedReceivablesTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+
+    struct TCarriedBooks {
+        std::vector<TAccountRec> Accounts;
+        TJournalList Journal; // sorted as the journal prints it
+        QString Warning;
+        std::map<QString, TLedgerRow> Ledger; // by account
+        std::vector<TMovementRow> Movements;
+    };
+    static TCarriedBooks Books()
+    {
+        TCarriedBooks books;
+        TAccountPlanList plans;
+        std::vector<TBankAccountRec> bankAccounts;
+        std::vector<TBookEntryRec> entries;
+        GetAccounts(&books.Accounts);
+        GetAccountPlans(&plans);
+        GetDBankAccounts(&bankAccounts);
+        GetDBookEntries(&entries);
+        books.Warning = BuildJournal(books.Journal, books.Accounts, plans, YearStart, YearEnd, bankAccounts, entries);
+        std::sort(books.Journal.begin(), books.Journal.end(), JournalDataLess);
+        books.Ledger = Ledger(books.Journal, books.Accounts);
+        books.Movements = BuildMovementRows(books.Journal, books.Accounts);
+        return books;
+    }
+    static std::map<QString, TLedgerRow> Ledger(const TJournalList &journal, const std::vector<TAccountRec> &accounts)
+    {
+        std::map<QString, TLedgerRow> ledger;
+        for (const TLedgerRow &row : BuildLedgerRows(journal, accounts, YearStart, YearEnd))
+            ledger[row.AccountId] = row;
+        return ledger;
+    }
+
+    // The year's checks of the cost allocation on the opened year: what
+    // they find (warnings and errors).
+    static TMessageList YearCheckFindings()
+    {
+        TServiceList services;
+        GetServices(&services);
+        TTransaction tx;
+        tx.StartTransaction();
+        DeleteMessages(&tx, AllocationProtocol);
+        CheckBookEntriesPosted(&tx, AllocationProtocol, TBookkeeping::DoubleEntry);
+        CheckLiabilitiesReceivablesPaid(&tx, AllocationProtocol, TBookkeeping::DoubleEntry, services);
+        EXPECT_EQ(CheckBalances(&tx, AllocationProtocol, TBookkeeping::DoubleEntry), QString());
+        tx.Commit();
+        TMessageList lines;
+        GetMessages(AllocationProtocol, &lines);
+        std::erase_if(lines, [](const TMessageRec &m) { return m.Ranking < 2; });
+        return lines;
+    }
+};
 
 } // namespace
 
@@ -366,6 +438,153 @@ TEST_P(TCarriedReceivablesBooksTest, AnArrearIsPenalizedAfterItsDueDateAnOverpay
                 EXPECT_EQ(penalty, 0);
         }
     }
+}
+
+// In double entry each carried receivable is a document of the new year's
+// journal on its issue date: 315300 to the settlement account of each
+// service group of its rows (324300 the services, the fund, 647000 the
+// administration), adding up to its amount. The ledger's 315300 ends the
+// year at what of them is still open, before and after payments; the
+// journal stays balanced and the year's checks find nothing of theirs.
+TEST_F(TCarriedReceivablesDoubleEntryTest, TheNewYearsJournalPostsThemFrom315300WhichKeepsWhatIsOpen)
+{
+    // The lift counted as administration: the rows then reach all three
+    // groups.
+    Db->Exec(QStringLiteral("update Services set ServiceGroupId = 3 where ServiceId = %1").arg(Lift.ServiceId));
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    TServiceList services;
+    GetServices(&services);
+    TServicePaymentList rows;
+    GetAllReceivablePayments(&rows);
+    const QString settlement[] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+    const auto groupAccount = [&](int32_t serviceId) {
+        const auto s = std::find_if(services.begin(), services.end(),
+                                    [&](const TServiceRec &x) { return x.ServiceId == serviceId; });
+        return s == services.end() ? QString() : settlement[s->ServiceGroupId - 1];
+    };
+
+    TCarriedBooks books = Books();
+    EXPECT_EQ(books.Warning, QString());
+    TAccountCents credited; // by the receivables, to each settlement account
+    QSet<QString> numbers;  // the receivables' numbers, as the journal shows them
+    for (const TReceivableRec &r : carried) {
+        SCOPED_TRACE(r.Payment);
+        TAccountCents wanted;
+        for (const auto &[service, cents] : CentsOfDocument(rows, r.ReceivableId))
+            wanted[groupAccount(service)] += cents;
+        AddCents(credited, wanted);
+        const QString number = ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId);
+        numbers.insert(number);
+        std::vector<const TJournalData *> lines;
+        for (const TJournalData &line : books.Journal)
+            if (line.VoucherNr == number)
+                lines.push_back(&line);
+        ASSERT_EQ(lines.size(), 1u) << number.toStdString();
+        EXPECT_EQ(lines[0]->EntryDate, D(Y + 1, 1, 10));
+        EXPECT_EQ(lines[0]->VoucherTypeId, 10);
+        TAccountCents posted;
+        const QStringList postings = lines[0]->DebitCredit.split(QStringLiteral("..."));
+        for (qsizetype k = 0; k < postings.size(); ++k) {
+            ASSERT_TRUE(postings[k].startsWith(QStringLiteral("D 315300 C "))) << postings[k].toStdString();
+            posted[postings[k].mid(11)] += CarriedCents(NthEllipsisAmount(static_cast<int>(k), lines[0]->Payment));
+        }
+        EXPECT_EQ(posted, wanted);
+        EXPECT_EQ(SumOf(posted), CarriedCents(r.Payment));
+    }
+    ASSERT_EQ(credited.size(), 3u) << "each group's account";
+
+    // As the journal prints the arrear of Varga: the heating and the water
+    // to the services, the fund's share of the rounding, the lift.
+    const auto varga = std::find_if(carried.begin(), carried.end(),
+                                    [&](const TReceivableRec &r) { return r.OwnerId == Varga.OwnerId; });
+    ASSERT_NE(varga, carried.end());
+    const auto printed = std::find_if(books.Journal.begin(), books.Journal.end(), [&](const TJournalData &line) {
+        return line.VoucherNr == ReceivableNumberTextOfKind(varga->VoucherNr, varga->VoucherTypeId);
+    });
+    ASSERT_NE(printed, books.Journal.end());
+    const std::vector<TJournalReportRow> printedRows = BuildJournalReportRows({*printed});
+    ASSERT_EQ(printedRows.size(), 1u);
+    EXPECT_EQ(printedRows[0].Description, QStringLiteral("Vyúčtovanie %1 (4 Varga)").arg(Y));
+    EXPECT_EQ(printedRows[0].DebitCredit, QStringLiteral("315300   324300\n315300   412000\n315300   647000"));
+    EXPECT_EQ(printedRows[0].AccountingName,
+              QStringLiteral("Vyúčtovanie - Služby\r\nVyúčtovanie - FOÚ\r\nVyúčtovanie - Správa"));
+    EXPECT_EQ(printedRows[0].Payment, QStringLiteral("241,21 \n-0,21 \n80,00"));
+
+    // 315300 through the year: from what the closed year left on it (the
+    // 180,00 of Varga's advances prescribed and not paid, carried over from
+    // 315100, which opens at 0) to that and the receivables still open, by
+    // the ledger and by the movements' running balance; each settlement
+    // account ends the year moved by the receivables' credits to it and by
+    // nothing else of theirs.
+    const auto open = [&] {
+        int64_t cents = 0;
+        for (const TReceivableRec &r : Carried())
+            cents += CarriedCents(r.Payment) - CarriedCents(NullAmountToZero(r.PaidAmount));
+        return cents;
+    };
+    const auto expectBooks = [&](const TCarriedBooks &b, int64_t openCents) {
+        constexpr int64_t KUnpaidPrescriptions = 18000;
+        const TLedgerRow &receivables = b.Ledger.at(QStringLiteral("315300"));
+        EXPECT_EQ(CarriedCents(receivables.DebitInitBal.value_or(-1)), KUnpaidPrescriptions);
+        EXPECT_FALSE(b.Ledger.count(QStringLiteral("315100")) &&
+                     b.Ledger.at(QStringLiteral("315100")).DebitInitBal.value_or(0) != 0);
+        EXPECT_EQ(CarriedCents(receivables.DebitFinalBal.value_or(0)), KUnpaidPrescriptions + openCents);
+        const auto last = std::find_if(b.Movements.rbegin(), b.Movements.rend(),
+                                       [](const TMovementRow &m) { return m.AccountId == QStringLiteral("315300"); });
+        ASSERT_NE(last, b.Movements.rend());
+        EXPECT_EQ(last->Balance.section(QLatin1Char('\n'), -1).trimmed(),
+                  FormatAmountN(2, (KUnpaidPrescriptions + openCents) / 100.0));
+        TJournalList others = b.Journal;
+        std::erase_if(others, [&](const TJournalData &line) { return numbers.contains(line.VoucherNr); });
+        const std::map<QString, TLedgerRow> without = Ledger(others, b.Accounts);
+        for (const QString &account : settlement) {
+            SCOPED_TRACE(account.toStdString());
+            const TLedgerRow &row = b.Ledger.at(account);
+            const TLedgerRow none = without.count(account) ? without.at(account) : TLedgerRow{};
+            EXPECT_EQ(CarriedCents(row.CreditFinalBal.value_or(0)) - CarriedCents(none.CreditFinalBal.value_or(0)),
+                      credited.at(account));
+        }
+        // Balanced: every posting on both sides, of accounts of the chart.
+        double debit = 0, credit = 0;
+        for (const auto &[account, row] : b.Ledger) {
+            debit += row.DebitPayments;
+            credit += row.CreditPayments;
+        }
+        EXPECT_EQ(CarriedCents(debit), CarriedCents(credit));
+        EXPECT_EQ(b.Warning, QString());
+    };
+    EXPECT_EQ(open(), -20000) << "the arrears less the overpayments";
+    expectBooks(books, open());
+
+    // The checks of the year find at most the closed year's result on its
+    // account, which no receivable posts to.
+    const auto expectChecks = [&] {
+        const auto result = std::find_if(books.Accounts.begin(), books.Accounts.end(),
+                                         [](const TAccountRec &a) { return a.AccountId == ResultAccountNr.toInt(); });
+        ASSERT_NE(result, books.Accounts.end());
+        for (const TMessageRec &m : YearCheckFindings()) {
+            EXPECT_TRUE(m.Subject.startsWith(QStringLiteral("Účet: ") + ResultAccountNr)) << m.MsgText.toStdString();
+            EXPECT_EQ(m.Difference, FormatAmountN(2, result->InitialBalance) + QLatin1Char(' ') + GetCurrencySymbol());
+        }
+    };
+    expectChecks();
+
+    // Paid as the other test pays them: Varga's arrear in full, Novák's
+    // overpayment out, 10,00 of Horváth's arrear.
+    const auto of = [&](const TOwnerRec &owner) {
+        return *std::find_if(carried.begin(), carried.end(),
+                             [&](const TReceivableRec &r) { return r.OwnerId == owner.OwnerId; });
+    };
+    Pay(of(Varga), D(Y + 1, 2, 10));
+    Pay(of(Novak), D(Y + 1, 2, 12));
+    Pay(of(Horvath), D(Y + 1, 3, 1), QStringLiteral("10,00"));
+    EXPECT_EQ(open(), -16000);
+    books = Books();
+    expectBooks(books, open());
+    expectChecks();
 }
 
 TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookEntryPaysOne)
