@@ -16,7 +16,10 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/journal/JournalRules.h"
 #include "bookkeeping/reports/AccountingReportRows.h"
+#include "bookkeeping/reports/OwnerBalanceReport.h"
+#include "bookkeeping/reports/OwnerBalanceSource.h"
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/DocNumbers.h"
 #include "core/rules/ListTexts.h"
@@ -33,12 +36,16 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Receivables.h"
+#include "db/tables/Reminders.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Statements.h"
 #include "receivables/documents/DocumentColumns.h"
 #include "receivables/documents/DocumentList.h"
 #include "receivables/penalization/PenalizationSession.h"
 #include "receivables/penalization/engine/PenalSettings.h"
+#include "receivables/penalization/letters/ReminderLetterRows.h"
+#include "receivables/penalization/listing/PenalListing.h"
+#include "receivables/receivables/ReceivableBook.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivableList.h"
 #include "receivables/receivables/ReceivablesPicker.h"
@@ -63,6 +70,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -74,6 +82,12 @@ using TAccountCents = std::map<QString, int64_t>;
 int64_t CarriedCents(double amount)
 {
     return std::llround(amount * 100);
+}
+
+// A date as the tests trace and compare it.
+QString CarriedDateText(TDateTime date)
+{
+    return QDateFromDate(date).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 constexpr int32_t KAnyCarriedDocument = std::numeric_limits<int32_t>::min();
@@ -215,6 +229,44 @@ protected:
         TBookEntryRec saved;
         EXPECT_TRUE(SaveBookEntryForm(form, BookMode(), lists, accounts, entries, &saved));
         return saved;
+    }
+
+    // The journal's entries of the mode, as its tab hands them to its reports.
+    static std::vector<TBookEntryRec> JournalEntries()
+    {
+        std::vector<TBookEntryRec> entries;
+        DbSettings.IsSingleEntry ? GetBookEntries(&entries) : GetDBookEntries(&entries);
+        return entries;
+    }
+
+    // The carried receivables paid as the other tests pay them: Varga's
+    // arrear in full on 10 February, Novák's overpayment out on 12 February,
+    // 10,00 of Horváth's arrear on 1 March. What was paid of each, by date.
+    using TPaidCents = std::map<int32_t, std::vector<std::pair<TDateTime, int64_t>>>;
+    TPaidCents PayThreeOfThem(const std::vector<TReceivableRec> &carried) const
+    {
+        const auto of = [&](const TOwnerRec &owner) {
+            const auto r = std::find_if(carried.begin(), carried.end(),
+                                        [&](const TReceivableRec &c) { return c.OwnerId == owner.OwnerId; });
+            EXPECT_NE(r, carried.end());
+            return r == carried.end() ? TReceivableRec{} : *r;
+        };
+        TPaidCents paid;
+        for (const auto &[owner, date, typed] :
+             {std::tuple{&Varga, D(Y + 1, 2, 10), QString()}, std::tuple{&Novak, D(Y + 1, 2, 12), QString()},
+              std::tuple{&Horvath, D(Y + 1, 3, 1), QStringLiteral("10,00")}}) {
+            const TReceivableRec r = of(*owner);
+            paid[r.ReceivableId].emplace_back(date, CarriedCents(Pay(r, date, typed).Payment));
+        }
+        return paid;
+    }
+    static int64_t PaidUpTo(const TPaidCents &paid, int32_t receivableId, TDateTime date)
+    {
+        int64_t cents = 0;
+        if (paid.contains(receivableId))
+            for (const auto &[day, amount] : paid.at(receivableId))
+                cents += day <= date ? amount : 0;
+        return cents;
     }
 
     // The receivable opened in the receivable dialog: whether OK may store it.
@@ -437,6 +489,193 @@ TEST_P(TCarriedReceivablesBooksTest, AnArrearIsPenalizedAfterItsDueDateAnOverpay
             else
                 EXPECT_EQ(penalty, 0);
         }
+    }
+}
+
+// "Predpisy a úhrady vlastníkov" of the new year with receivables: each
+// owner's carried receivable with its description and amount, less what was
+// paid of it up to the period's end, in the summary and in the owner's
+// statement, whose total is the advances' balance less what is open.
+TEST_P(TCarriedReceivablesBooksTest, TheOwnerBalanceShowsThemLessWhatWasPaidUpToThePeriodsEnd)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    const TPaidCents paid = PayThreeOfThem(carried);
+    const std::vector<TBookEntryRec> entries = JournalEntries();
+    const std::vector<TOwnerBalanceOwner> owners = LoadOwnerBalanceOwners();
+
+    // January: before any payment; to February: Varga's and Novák's; the year: all.
+    for (const TDateTime end : {D(Y + 1, 1, 31), EndOfMonth(D(Y + 1, 2, 1)), D(Y + 1, 12, 31)}) {
+        SCOPED_TRACE(CarriedDateText(end).toStdString());
+        const TDateRange period{D(Y + 1, 1, 1), end};
+        const TOwnerBalanceSource source = LoadOwnerBalanceSource(DbSettings.Bookkeeping(), entries, true, end);
+        const std::vector<TOwnerSummaryRow> summary = OwnerSummaryRows(owners, source, period, true, obtAll, 0);
+        for (const TReceivableRec &r : carried) {
+            SCOPED_TRACE(r.Payment);
+            const int64_t paidCents = PaidUpTo(paid, r.ReceivableId, end);
+            const int64_t open = CarriedCents(r.Payment) - paidCents;
+            const auto owner = std::find_if(owners.begin(), owners.end(),
+                                            [&](const TOwnerBalanceOwner &o) { return o.OwnerId == r.OwnerId; });
+            ASSERT_NE(owner, owners.end());
+            const auto row = std::find_if(summary.begin(), summary.end(),
+                                          [&](const TOwnerSummaryRow &s) { return s.OwnerId == r.OwnerId; });
+            ASSERT_NE(row, summary.end());
+            const TOwnerBalanceResult &result = row->Result;
+            EXPECT_EQ(CarriedCents(result.Receivables), open);
+            EXPECT_EQ(CarriedCents(result.Balance),
+                      CarriedCents(result.Paid) - CarriedCents(result.Receivables) - CarriedCents(result.Prescribed));
+            EXPECT_EQ(CarriedCents(result.Balance),
+                      CarriedCents(ComputeOwnerBalance(*owner, source, period, false).Balance) - open);
+
+            // The statement: the receivable's line, a line per payment up to
+            // the end, the balance on the last; the total as in the summary.
+            const TOwnerBalanceSection receivables = OwnerReceivableLines(*owner, source, period);
+            ASSERT_FALSE(receivables.Lines.empty());
+            EXPECT_EQ(receivables.Lines[0].Text, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(CarriedCents(receivables.Lines[0].Prescribed), CarriedCents(r.Payment));
+            QStringList payments;
+            for (const TOwnerBalanceLine &line : receivables.Lines)
+                if (line.EntryDate != NullDate)
+                    payments << CarriedDateText(line.EntryDate) + QLatin1Char(' ') +
+                                    QString::number(CarriedCents(line.Payment));
+            QStringList wanted;
+            if (paid.contains(r.ReceivableId))
+                for (const auto &[day, cents] : paid.at(r.ReceivableId))
+                    if (day <= end)
+                        wanted << CarriedDateText(day) + QLatin1Char(' ') + QString::number(cents);
+            EXPECT_EQ(payments, wanted);
+            EXPECT_EQ(CarriedCents(receivables.Lines.back().Balance), -open);
+            EXPECT_EQ(CarriedCents(receivables.SumPrescribed), CarriedCents(r.Payment));
+            EXPECT_EQ(CarriedCents(receivables.SumPayment), paidCents);
+            EXPECT_EQ(CarriedCents(receivables.SumBalance), -open);
+            const TOwnerBalanceSection advances = OwnerAdvanceLines(*owner, source, period);
+            const double total = OwnerTotalBalance(advances, receivables);
+            EXPECT_EQ(CarriedCents(total), CarriedCents(advances.SumBalance) - open);
+            EXPECT_EQ(CarriedCents(total), CarriedCents(result.Balance));
+        }
+    }
+}
+
+// The reminder issued after the due date: the carried receivable a line of
+// its own among the receivables, with its description, its amount and what
+// was paid of it; an arrear with its penalty, an overpayment as the credit
+// it is, without one.
+TEST_P(TCarriedReceivablesBooksTest, AReminderAfterTheDueDateListsTheCarriedReceivable)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
+    DbSettings.Penal_RecRate = 100; // 0,1 % a day
+    DbSettings.Penal_RecPeriodicity = KDaily;
+    DbSettings.Penal_RecMinPenalty = false;
+    DbSettings.Penal_MinPenalty = 0;
+    DbSettings.Penal_MinDebt = 0;
+    DbSettings.Reminder1_Fee = 0;
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    const TReceivableRec horvath = *std::find_if(carried.begin(), carried.end(),
+                                                 [&](const TReceivableRec &r) { return r.OwnerId == Horvath.OwnerId; });
+    ASSERT_GT(horvath.Payment, 10);
+    Pay(horvath, D(Y + 1, 3, 1), QStringLiteral("10,00"));
+
+    const TDateTime date = D(Y + 1, 3, 11);
+    TPenalizationSession session(DbSettings.Bookkeeping());
+    session.LoadAll();
+    session.Run.CalcToDate = date;
+    ASSERT_TRUE(session.ComputeAll()) << session.Result().MissingPlanMessage.toStdString();
+    bool credit = false;
+    for (const TReceivableRec &r : carried) {
+        SCOPED_TRACE(r.Payment);
+        const int32_t level = NextReminderLevel(r.OwnerId, date, session.Reminders);
+        ASSERT_EQ(level, 1);
+        const int32_t id = session.IssueReminder(session.NewReminder(r.OwnerId, level, date));
+        ASSERT_GT(id, 0);
+        std::vector<TReminderLineRec> lines;
+        GetReminderLines(id, &lines);
+        const TReminderLetterSection section = ReminderLetterSection(lines, false);
+        ASSERT_EQ(section.Rows.size(), 1u);
+        const TReminderLetterRow &line = section.Rows[0];
+        const int64_t paid = r.ReceivableId == horvath.ReceivableId ? 1000 : 0;
+        EXPECT_EQ(line.Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+        EXPECT_EQ(CarriedCents(line.EstPayment), CarriedCents(r.Payment));
+        EXPECT_EQ(CarriedCents(line.Payments), paid);
+        EXPECT_EQ(CarriedCents(line.Balance), CarriedCents(r.Payment) - paid);
+        if (r.Payment > 0) {
+            EXPECT_GT(CarriedCents(line.Penalties), 0) << "an arrear since 9 February";
+        } else {
+            credit = true;
+            EXPECT_EQ(CarriedCents(line.Penalties), 0);
+        }
+    }
+    EXPECT_TRUE(credit) << "an overpayment among them";
+}
+
+// "Kniha pohľadávok" of the new year: each carried receivable with its
+// number of the new year, its invoice number (the ownership's variable
+// symbol, else the number), its owner, description, dates and amount, its
+// payments and what is left: by the period's end, or with the later
+// payments when asked.
+TEST_P(TCarriedReceivablesBooksTest, TheBookOfReceivablesListsThemWithTheirNumbersDatesAndPayments)
+{
+    Db->Exec(QStringLiteral("update Owners set VarSymbol = '4004' where OwnerId = %1").arg(Varga.OwnerId));
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    const TPaidCents paid = PayThreeOfThem(carried);
+    const TReceivableLists lists = LoadReceivableLists(Kind());
+    std::vector<TBankAccountRec> bankAccounts;
+    DbSettings.IsSingleEntry ? GetBankAccounts(&bankAccounts) : GetDBankAccounts(&bankAccounts);
+    const std::map<int32_t, QString> names{{Novak.OwnerId, QStringLiteral("Novák")},
+                                           {Horvath.OwnerId, QStringLiteral("Horváth")},
+                                           {Kovac.OwnerId, QStringLiteral("Kováč")},
+                                           {Toth.OwnerId, QStringLiteral("Tóth")},
+                                           {Varga.OwnerId, QStringLiteral("Varga")}};
+    const QString prefix = QStringLiteral("%1%2-")
+                               .arg(DbSettings.IsSingleEntry ? QStringLiteral("VF") : QStringLiteral("PH"))
+                               .arg((Y + 1) % 100, 2, 10, QLatin1Char('0'));
+
+    const struct {
+        TDateTime End;
+        bool Later;
+    } periods[] = {{D(Y + 1, 12, 31), false}, {D(Y + 1, 1, 31), false}, {D(Y + 1, 1, 31), true}};
+    for (const auto &p : periods) {
+        SCOPED_TRACE(CarriedDateText(p.End).toStdString() + (p.Later ? " with later payments" : ""));
+        const std::vector<TDocumentBookLine> lines =
+            ReceivableBookLines(lists, bankAccounts, Kind(), {D(Y + 1, 1, 1), p.End, p.Later}, {}, D(Y + 1, 3, 11));
+        QSet<QString> numbers;
+        for (const TReceivableRec &r : carried) {
+            SCOPED_TRACE(r.Payment);
+            const QString number = Kind().NumberText(r.VoucherNr, r.VoucherTypeId);
+            EXPECT_TRUE(number.startsWith(prefix)) << number.toStdString();
+            numbers.insert(number);
+            const auto first = std::find_if(lines.begin(), lines.end(), [&](const TDocumentBookLine &l) {
+                return l.First && l.VoucherNr == number;
+            });
+            ASSERT_NE(first, lines.end());
+            EXPECT_EQ(first->InvoiceNr,
+                      r.OwnerId == Varga.OwnerId ? QStringLiteral("4004") : QString::number(r.VoucherNr));
+            EXPECT_TRUE(first->Partner.contains(names.at(r.OwnerId))) << first->Partner.toStdString();
+            EXPECT_EQ(first->Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(CarriedCents(first->Payment), CarriedCents(r.Payment));
+            EXPECT_EQ(first->IssueDate, D(Y + 1, 1, 10));
+            EXPECT_EQ(first->MaturityDate, D(Y + 1, 2, 9));
+            const int64_t counted = PaidUpTo(paid, r.ReceivableId, p.Later ? D(Y + 1, 12, 31) : p.End);
+            EXPECT_EQ(CarriedCents(first->Unpaid), CarriedCents(r.Payment) - counted);
+            QStringList shown, wanted;
+            for (auto l = first; l != lines.end() && (l == first || !l->First); ++l)
+                if (l->EntryDate != NullDate)
+                    shown << CarriedDateText(l->EntryDate) + QLatin1Char(' ') +
+                                 QString::number(CarriedCents(l->EntryPayment));
+            if (paid.contains(r.ReceivableId))
+                for (const auto &[day, cents] : paid.at(r.ReceivableId))
+                    if (p.Later || day <= p.End)
+                        wanted << CarriedDateText(day) + QLatin1Char(' ') + QString::number(cents);
+            EXPECT_EQ(shown, wanted);
+        }
+        EXPECT_EQ(numbers.size(), carried.size()) << "a number each";
     }
 }
 
