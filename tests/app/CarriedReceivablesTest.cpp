@@ -231,6 +231,17 @@ protected:
         return saved;
     }
 
+    // Receivables penalized at 0,1 % a day, without minimums.
+    static void PenalizeReceivablesDaily()
+    {
+        DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
+        DbSettings.Penal_RecRate = 100;
+        DbSettings.Penal_RecPeriodicity = KDaily;
+        DbSettings.Penal_RecMinPenalty = false;
+        DbSettings.Penal_MinPenalty = 0;
+        DbSettings.Penal_MinDebt = 0;
+    }
+
     // The journal's entries of the mode, as its tab hands them to its reports.
     static std::vector<TBookEntryRec> JournalEntries()
     {
@@ -457,12 +468,7 @@ TEST_P(TCarriedReceivablesBooksTest, AnArrearIsPenalizedAfterItsDueDateAnOverpay
     const TBookkeeping mode = DbSettings.Bookkeeping();
     const TNextYearResult next = OpenNextYear();
     ASSERT_TRUE(next.Done && !HasFatalFailure());
-    DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
-    DbSettings.Penal_RecRate = 100; // 0,1 % a day
-    DbSettings.Penal_RecPeriodicity = KDaily;
-    DbSettings.Penal_RecMinPenalty = false;
-    DbSettings.Penal_MinPenalty = 0;
-    DbSettings.Penal_MinDebt = 0;
+    PenalizeReceivablesDaily();
 
     const std::vector<TReceivableRec> carried = Carried();
     ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
@@ -566,12 +572,7 @@ TEST_P(TCarriedReceivablesBooksTest, AReminderAfterTheDueDateListsTheCarriedRece
 {
     const TNextYearResult next = OpenNextYear();
     ASSERT_TRUE(next.Done && !HasFatalFailure());
-    DbSettings.Penal_RecPenaltyMethod = KMethodPercent;
-    DbSettings.Penal_RecRate = 100; // 0,1 % a day
-    DbSettings.Penal_RecPeriodicity = KDaily;
-    DbSettings.Penal_RecMinPenalty = false;
-    DbSettings.Penal_MinPenalty = 0;
-    DbSettings.Penal_MinDebt = 0;
+    PenalizeReceivablesDaily();
     DbSettings.Reminder1_Fee = 0;
     const std::vector<TReceivableRec> carried = Carried();
     ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
