@@ -144,6 +144,7 @@ void TfrmYearClosing::ConvertYear()
         TNextYearOptions options;
         options.Step = [this](TNextYearStep) { pnlProtocol->StepProgress(); };
         options.Dates = question.Dates();
+        options.Receivables = std::move(receivables);
         result = RunNextYear(DbSettings.Bookkeeping(), options);
         pnlProtocol->FinishProgress();
         pnlForm->setEnabled(true);

@@ -1,5 +1,9 @@
 #include "core/base/AmountCents.h"
 
+#include "core/base/Rounding.h"
+
+#include <cmath>
+
 bool ParseCents(QStringView text, QChar decimalSeparator, int64_t &cents)
 {
     qsizetype at = 0;
@@ -46,4 +50,9 @@ bool ParseCents(QStringView text, QChar decimalSeparator, int64_t &cents)
 double CentsToAmount(int64_t cents)
 {
     return cents == 0 ? 0.0 : static_cast<double>(cents) / 100.0;
+}
+
+int64_t AmountToCents(double amount)
+{
+    return std::llround(RoundAmount(2, amount) * 100.0);
 }

@@ -24,3 +24,6 @@ bool ParseCents(QStringView text, QChar decimalSeparator, int64_t &cents);
 
 // The amount of whole cents: the double nearest to cents / 100 (0 for -0).
 double CentsToAmount(int64_t cents);
+
+// Whole cents of an amount rounded half away from zero to two decimals.
+int64_t AmountToCents(double amount);

@@ -14,18 +14,12 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {
 
 constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
 constexpr int32_t KNextYearStatementItem = 6;         // double entry: "Pohľadávky z vyúčtovania"
-
-int64_t CentsOfAmount(double amount)
-{
-    return std::llround(RoundAmount(2, amount) * 100.0);
-}
 
 // The ownership's months of the closed year from the statement's period
 // ("03-12", empty for the whole year): the first day of the first month and
@@ -70,16 +64,16 @@ std::vector<TServicePaymentRec> StatementReceivableRows(const std::vector<TServi
     std::vector<TServicePaymentRec> rows;
     int64_t sum = 0;
     for (const TServicePaymentRec &line : lines) {
-        const int64_t cents = CentsOfAmount(line.Payment);
+        const int64_t cents = AmountToCents(line.Payment);
         sum += cents;
         const auto same = std::find_if(rows.begin(), rows.end(),
                                        [&](const TServicePaymentRec &r) { return r.ServiceId == line.ServiceId; });
         if (same != rows.end())
-            same->Payment = CentsToAmount(CentsOfAmount(same->Payment) + cents);
+            same->Payment = CentsToAmount(AmountToCents(same->Payment) + cents);
         else
             rows.push_back({line.DocumentId, line.ServiceId, CentsToAmount(cents)});
     }
-    const int64_t remainder = CentsOfAmount(payment) - sum;
+    const int64_t remainder = AmountToCents(payment) - sum;
     if (remainder != 0) {
         auto target = std::find_if(rows.begin(), rows.end(),
                                    [&](const TServicePaymentRec &r) { return r.ServiceId == costDiffServiceId; });
@@ -89,10 +83,10 @@ std::vector<TServicePaymentRec> StatementReceivableRows(const std::vector<TServi
             rows.push_back({0, costDiffServiceId, 0});
             target = rows.end() - 1;
         }
-        target->Payment = CentsToAmount(CentsOfAmount(target->Payment) + remainder);
+        target->Payment = CentsToAmount(AmountToCents(target->Payment) + remainder);
     }
     rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [](const TServicePaymentRec &r) { return CentsOfAmount(r.Payment) == 0; }),
+                              [](const TServicePaymentRec &r) { return AmountToCents(r.Payment) == 0; }),
                rows.end());
     return rows;
 }
@@ -118,7 +112,7 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
     TStatementReceivables result;
     for (const TStatementRec &statement : statements) {
         double payment = RoundAmount(2, -statement.Difference);
-        if (CentsOfAmount(payment) == 0)
+        if (AmountToCents(payment) == 0)
             continue;
         TStatementReceivable item;
         item.Rows = StatementReceivableRows(linesOf[statement.StatementId], payment, costDiff);
@@ -207,19 +201,18 @@ QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables
     GetAllReceivablePayments(&rows);
     std::map<int32_t, int64_t> rowSums;
     for (const TServicePaymentRec &row : rows)
-        rowSums[row.DocumentId] += CentsOfAmount(row.Payment);
+        rowSums[row.DocumentId] += AmountToCents(row.Payment);
     const TDateTime issue = DateFromQDate(dates.Issue);
     int count = 0;
     int64_t wanted = 0, sum = 0;
     for (const TStatementReceivable &item : receivables.Items)
-        wanted += CentsOfAmount(item.Receivable.Payment);
+        wanted += AmountToCents(item.Receivable.Payment);
     for (const TReceivableRec &r : held) {
-        if (!r.IsStatement || r.IssueDate != issue ||
-            r.Description != receivables.Items.front().Receivable.Description)
+        if (!r.IsStatement || r.IssueDate != issue || r.Description != receivables.Items.front().Receivable.Description)
             continue;
         ++count;
-        sum += CentsOfAmount(r.Payment);
-        if (rowSums[r.ReceivableId] != CentsOfAmount(r.Payment))
+        sum += AmountToCents(r.Payment);
+        if (rowSums[r.ReceivableId] != AmountToCents(r.Payment))
             return QStringLiteral("Receivable %1: %2 / %3")
                 .arg(r.ReceivableId)
                 .arg(r.Payment)

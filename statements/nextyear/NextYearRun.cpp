@@ -95,7 +95,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
                                      ? options.Dates
                                      : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
     try {
-        receivables = ReadStatementReceivables(mode, YearOf(YearStart));
+        receivables = options.Receivables ? *options.Receivables : ReadStatementReceivables(mode, YearOf(YearStart));
         QString missingAccount;
         balances = ReadNextYearBalances(mode, YearOf(YearStart), missingAccount);
         if (!missingAccount.isEmpty()) {

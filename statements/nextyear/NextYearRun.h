@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 enum class TNextYearStep { Copy, Balances, Receivables, Settings, Checks };
 inline constexpr int KNextYearSteps = 5;
@@ -35,6 +36,10 @@ struct TNextYearOptions {
     // The issue and due dates of the statement receivables; the defaults of
     // DefaultNextYearDates for today when not valid.
     TNextYearDates Dates;
+    // The statement receivables as the question before the run showed them
+    // (ReadStatementReceivables of the opened database); read by the run
+    // when not given.
+    std::optional<TStatementReceivables> Receivables;
 };
 
 struct TNextYearResult {

@@ -2,10 +2,8 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/CodePages.h"
-#include "core/base/Rounding.h"
 
 #include <QStringList>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -82,11 +80,6 @@ QString IpzKindCode(TIpzKind kind)
 QString IpzFileName(const QString &ecs, const QDate &written)
 {
     return QStringLiteral("IPZ_") + ecs + u'_' + written.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".txt");
-}
-
-int64_t AmountToCents(double amount)
-{
-    return std::llround(RoundAmount(2, amount) * 100.0);
 }
 
 QString FormatCents(int64_t cents)

@@ -12,6 +12,7 @@
 // and two decimals, no thousands separator, whatever the process locale; they
 // are kept and added in whole cents.
 
+#include "core/base/AmountCents.h"
 #include "db/Nulls.h"
 
 #include <QByteArray>
@@ -54,8 +55,6 @@ QString IpzFileName(const QString &ecs, const QDate &written);
 // The names of every IPZ file in a folder's listing.
 inline const QString KIpzFileNameFilter = QStringLiteral("IPZ_*.txt");
 
-// Whole cents of an amount rounded half away from zero to two decimals.
-int64_t AmountToCents(double amount);
 // "-125,40", "0,00", "1234,50".
 QString FormatCents(int64_t cents);
 
