@@ -289,6 +289,32 @@ TEST(OwnerBalanceRows, ConsecutivePeriodsAddUpToTheYear)
             EXPECT_EQ(statement, o.Year) << o.Name << ", " << starts.size() << " periods";
         }
     }
+    // Ownerships from or to a month's end (the 28th to the 31st): the
+    // consecutive periods add up to the year's own figure as well (an
+    // ownership from 31 December is charged no month, as the statement
+    // walks whole months from its first day).
+    const std::pair<TDateTime, TDateTime> monthEnds[] = {{ObD(2011, 2, 28), ObD(2011, 5, 31)},
+                                                         {ObD(2011, 1, 31), ObD(2011, 6, 29)},
+                                                         {ObD(2011, 4, 30), ObD(2011, 12, 31)},
+                                                         {ObD(2011, 5, 31), ObD(2011, 8, 30)},
+                                                         {ObD(2011, 12, 31), NullDate}};
+    const TDateRange wholeYear = ObPeriod(ObD(2011, 1, 1), ObD(2011, 12, 1));
+    for (const auto &[from, to] : monthEnds) {
+        l.Owner.FromDate = from;
+        l.Owner.ToDate = to;
+        const double year = ComputeOwnerBalance(l.Owner, l.Source, wholeYear, false).Prescribed;
+        EXPECT_EQ(OwnerAdvanceLines(l.Owner, l.Source, wholeYear).SumPrescribed, year);
+        for (const std::vector<int> &starts : splits) {
+            double summary = 0;
+            for (size_t k = 0; k < starts.size(); ++k) {
+                const int last = k + 1 < starts.size() ? starts[k + 1] - 1 : 12;
+                summary +=
+                    ComputeOwnerBalance(l.Owner, l.Source, ObPeriod(ObD(2011, starts[k], 1), ObD(2011, last, 1)), false)
+                        .Prescribed;
+            }
+            EXPECT_EQ(summary, year) << "from " << from << ", " << starts.size() << " periods";
+        }
+    }
     l.Owner.FromDate = ObD(2011, 1, 15);
     l.Owner.ToDate = ObD(2011, 3, 10);
     const TDateRange marchApril = ObPeriod(ObD(2011, 3, 1), ObD(2011, 4, 1));
