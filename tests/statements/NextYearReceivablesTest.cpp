@@ -112,14 +112,21 @@ TEST(StatementReceivableDates, TodayInTheNextYearOrItsFirstDayDueThirtyDaysLater
 {
     struct TCase {
         QDate Today, Issue, Maturity;
+        int ClosedYear = 2026;
     };
     for (const TCase &c : std::vector<TCase>{
              {QDate(2026, 12, 16), QDate(2027, 1, 1), QDate(2027, 1, 31)}, // a transition made early
+             {QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2027, 1, 31)},
+             {QDate(2027, 1, 1), QDate(2027, 1, 1), QDate(2027, 1, 31)},
+             {QDate(2027, 1, 31), QDate(2027, 1, 31), QDate(2027, 3, 2)},
              {QDate(2027, 3, 5), QDate(2027, 3, 5), QDate(2027, 4, 4)},
              {QDate(2027, 12, 20), QDate(2027, 12, 20), QDate(2028, 1, 19)},
-             {QDate(2029, 2, 1), QDate(2027, 1, 1), QDate(2027, 1, 31)}, // made late
+             {QDate(2027, 12, 31), QDate(2027, 12, 31), QDate(2028, 1, 30)},
+             {QDate(2029, 2, 1), QDate(2027, 1, 1), QDate(2027, 1, 31)},         // made late
+             {QDate(2028, 1, 30), QDate(2028, 1, 30), QDate(2028, 2, 29), 2027}, // into a leap February
+             {QDate(2009, 2, 28), QDate(2009, 2, 28), QDate(2009, 3, 30), 2008}, // the euro's first year
          }) {
-        const TNextYearDates dates = DefaultNextYearDates(c.Today, 2026);
+        const TNextYearDates dates = DefaultNextYearDates(c.Today, c.ClosedYear);
         EXPECT_EQ(dates.Issue, c.Issue) << c.Today.toString().toStdString();
         EXPECT_EQ(dates.Maturity, c.Maturity) << c.Today.toString().toStdString();
     }
