@@ -67,7 +67,8 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
         EXPECT_TRUE(question->btnNo->isDefault());
         const QString text = question->lbQuestion->text();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(NextPathAlways()))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("program vytvorí %1 pohľadáv").arg(receivables))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("program vytvorí %1 pohľadáv").arg(receivables)))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("nedoplatky spolu"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("nevytvorí: zadajte")));
         EXPECT_TRUE(question->grpbxReceivables->isVisible());
@@ -122,4 +123,41 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
     EXPECT_EQ(Messages[0].Icon, TMsgIcon::Warning);
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("už existuje")));
     EXPECT_EQ(Opened.size(), 1u);
+}
+
+// The question by the keyboard alone: Enter answers "Nie"; Tab reaches the
+// dates, typed dates are taken, Shift+Tab from "Nie" reaches "Áno" and the
+// space bar presses it.
+TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
+{
+    TStatementReceivables receivables;
+    receivables.Items.resize(1);
+    receivables.Items[0].Receivable.Payment = 12.5;
+    receivables.Arrears = 12.5;
+    const TNextYearDates dates{QDate(2027, 1, 1), QDate(2027, 1, 31)};
+    {
+        TdlgNextYear question(QStringLiteral("/data/DOM.d27"), 2026, receivables, dates);
+        question.show();
+        QApplication::setActiveWindow(&question);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(question.result(), QDialog::Rejected);
+    }
+    TdlgNextYear question(QStringLiteral("/data/DOM.d27"), 2026, receivables, dates);
+    question.show();
+    QApplication::setActiveWindow(&question);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    ASSERT_EQ(QApplication::focusWidget(), question.btnNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(question.dtIssueDate->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == question.dtIssueDate);
+    question.dtIssueDate->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31"));
+    EXPECT_EQ(question.Dates().Issue, QDate(2027, 1, 31));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2027, 1, 31)) << "never before the issue date";
+    question.btnNo->setFocus();
+    QTest::keyClick(question.btnNo, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), question.btnYes);
+    QTest::keyClick(question.btnYes, Qt::Key_Space);
+    EXPECT_EQ(question.result(), QDialog::Accepted);
 }
