@@ -70,6 +70,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -88,6 +89,13 @@ int64_t CarriedCents(double amount)
 QString CarriedDateText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The description of a carried receivable, as the receivable dialog
+// proposes it: by its sign and the closed year.
+QString CarriedTitle(const TReceivableRec &r, int year)
+{
+    return QStringLiteral("%1 %2").arg(r.Payment > 0 ? "Nedoplatok" : "Preplatok").arg(year);
 }
 
 constexpr int32_t KAnyCarriedDocument = std::numeric_limits<int32_t>::min();
@@ -203,7 +211,7 @@ protected:
     {
         std::vector<TReceivableRec> carried;
         for (const TReceivableRec &r : ReceivablesWithPayments())
-            if (r.IsStatement && r.Description == QStringLiteral("Vyúčtovanie %1").arg(Y))
+            if (r.IsStatement && r.FromPeriod == D(Y, 1, 1))
                 carried.push_back(r);
         return carried;
     }
@@ -539,7 +547,7 @@ TEST_P(TCarriedReceivablesBooksTest, TheOwnerBalanceShowsThemLessWhatWasPaidUpTo
             // the end, the balance on the last; the total as in the summary.
             const TOwnerBalanceSection receivables = OwnerReceivableLines(*owner, source, period);
             ASSERT_FALSE(receivables.Lines.empty());
-            EXPECT_EQ(receivables.Lines[0].Text, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(receivables.Lines[0].Text, CarriedTitle(r, Y));
             EXPECT_EQ(CarriedCents(receivables.Lines[0].Prescribed), CarriedCents(r.Payment));
             QStringList payments;
             for (const TOwnerBalanceLine &line : receivables.Lines)
@@ -599,7 +607,7 @@ TEST_P(TCarriedReceivablesBooksTest, AReminderAfterTheDueDateListsTheCarriedRece
         ASSERT_EQ(section.Rows.size(), 1u);
         const TReminderLetterRow &line = section.Rows[0];
         const int64_t paid = r.ReceivableId == horvath.ReceivableId ? 1000 : 0;
-        EXPECT_EQ(line.Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+        EXPECT_EQ(line.Description, CarriedTitle(r, Y)) << "an overpayment is no arrear";
         EXPECT_EQ(CarriedCents(line.EstPayment), CarriedCents(r.Payment));
         EXPECT_EQ(CarriedCents(line.Payments), paid);
         EXPECT_EQ(CarriedCents(line.Balance), CarriedCents(r.Payment) - paid);
@@ -659,7 +667,7 @@ TEST_P(TCarriedReceivablesBooksTest, TheBookOfReceivablesListsThemWithTheirNumbe
             EXPECT_EQ(first->InvoiceNr,
                       r.OwnerId == Varga.OwnerId ? QStringLiteral("4004") : QString::number(r.VoucherNr));
             EXPECT_TRUE(first->Partner.contains(names.at(r.OwnerId))) << first->Partner.toStdString();
-            EXPECT_EQ(first->Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(first->Description, CarriedTitle(r, Y));
             EXPECT_EQ(CarriedCents(first->Payment), CarriedCents(r.Payment));
             EXPECT_EQ(first->IssueDate, D(Y + 1, 1, 10));
             EXPECT_EQ(first->MaturityDate, D(Y + 1, 2, 9));
@@ -747,7 +755,7 @@ TEST_F(TCarriedReceivablesDoubleEntryTest, TheNewYearsJournalPostsThemFrom315300
     ASSERT_NE(printed, books.Journal.end());
     const std::vector<TJournalReportRow> printedRows = BuildJournalReportRows({*printed});
     ASSERT_EQ(printedRows.size(), 1u);
-    EXPECT_EQ(printedRows[0].Description, QStringLiteral("Vyúčtovanie %1 (4 Varga)").arg(Y));
+    EXPECT_EQ(printedRows[0].Description, QStringLiteral("Nedoplatok %1 (4 Varga)").arg(Y));
     EXPECT_EQ(printedRows[0].DebitCredit, QStringLiteral("315300   324300\n315300   412000\n315300   647000"));
     EXPECT_EQ(printedRows[0].AccountingName,
               QStringLiteral("Vyúčtovanie - Služby\r\nVyúčtovanie - FOÚ\r\nVyúčtovanie - Správa"));
@@ -957,4 +965,36 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
     SaveScreenshot(window, "carried-receivables-tab.png");
     window.close();
     Db->Dm().Disconnect();
+}
+
+// Opened in the receivable dialog, each shows what is stored: the
+// description by its sign and the closed year, the period from January to
+// December of that year.
+TEST_P(TCarriedReceivablesBooksTest, TheReceivableDialogShowsThemAsTheyAreStored)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    std::set<QString> titles;
+    for (const TReceivableRec &r : carried) {
+        SCOPED_TRACE(r.Payment);
+        TdlgReceivable dialog(Kind());
+        dialog.Receivable = r;
+        dialog.Lists = LoadReceivableLists(Kind());
+        dialog.show();
+        QApplication::processEvents();
+        titles.insert(r.Description);
+        EXPECT_EQ(r.Description, CarriedTitle(r, Y));
+        EXPECT_EQ(dialog.edDescription->text(), r.Description);
+        EXPECT_EQ(r.FromPeriod, D(Y, 1, 1));
+        EXPECT_EQ(r.ToPeriod, D(Y, 12, 31));
+        EXPECT_EQ(StartOfMonth(dialog.dtFrom->Date()), r.FromPeriod);
+        EXPECT_TRUE(dialog.chbxTo->isChecked());
+        EXPECT_EQ(EndOfMonth(dialog.dtTo->Date()), r.ToPeriod);
+        if (r.Payment < 0 && DbSettings.IsSingleEntry)
+            SaveScreenshot(dialog, "carried-overpayment-dialog.png");
+    }
+    EXPECT_EQ(titles,
+              (std::set<QString>{QStringLiteral("Nedoplatok %1").arg(Y), QStringLiteral("Preplatok %1").arg(Y)}));
 }
