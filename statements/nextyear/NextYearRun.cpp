@@ -104,6 +104,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
             return result;
         }
         result.RoundingLines = NextYearRoundingLines(balances);
+        result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart));
     } catch (const TDbError &error) {
         result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
         return result;

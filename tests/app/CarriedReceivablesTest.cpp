@@ -54,6 +54,7 @@
 #include "statements/NextYearDlg.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "statements/nextyear/NextYearPrescriptions.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/app/MainWindowSteps.h"
 #include "tests/bookkeeping/BookEntrySaving.h"
@@ -997,4 +998,115 @@ TEST_P(TCarriedReceivablesBooksTest, TheReceivableDialogShowsThemAsTheyAreStored
     }
     EXPECT_EQ(titles,
               (std::set<QString>{QStringLiteral("Nedoplatok %1").arg(Y), QStringLiteral("Preplatok %1").arg(Y)}));
+}
+
+namespace {
+
+// The closed year of double entry with advances prescribed and not paid in
+// every service group: besides Varga's 180,00 for heating, Varga's 5,00 a
+// month to the repair fund from July and Tóth's 2,00 a month for the
+// house's administration.
+class TCarriedPrescriptionsTest : public TCarriedReceivablesDoubleEntryTest {
+protected:
+    TServiceRec Administration;
+
+    void AddYearEntries() override
+    {
+        TCarriedReceivablesDoubleEntryTest::AddYearEntries();
+        Administration = AService(3, QStringLiteral("Správa domu"), 4);
+        TAdvancePlanList plans;
+        GetAdvancePlans(&plans);
+        for (const TAdvancePlanRec &plan : plans) {
+            if (plan.OwnerId == Varga.OwnerId && plan.FromDate == D(Y, 7, 1))
+                AddAdvanceLine(plan, Fund, 5);
+            if (plan.OwnerId == Toth.OwnerId)
+                AddAdvanceLine(plan, Administration, 2);
+        }
+    }
+    static void AddAdvanceLine(const TAdvancePlanRec &plan, const TServiceRec &service, double payment)
+    {
+        TServiceAdvanceRec line;
+        line.AdvancePlanId = plan.AdvancePlanId;
+        line.ServiceId = service.ServiceId;
+        line.Price = line.Payment = payment;
+        line.AdvanceMeasTypeId = 1;
+        InsertServiceAdvance(TCommitted(), line);
+    }
+
+    // Cancels them as the book entry dialog enters an internal voucher of
+    // the item the run named, dated the date: the amount with the opposite
+    // sign, OK.
+    static TBookEntryRec Cancel(const TUnpaidPrescription &unpaid, TDateTime date)
+    {
+        TBookEntryLists lists;
+        std::vector<TBankAccountRec> accounts;
+        std::vector<TBookEntryRec> entries;
+        ReadBookEntryInputs(BookMode(), lists, accounts, entries);
+        TBookEntryRec voucher = NewJournalEntry(date, date);
+        voucher.BankAccountId = -2;
+        voucher.IsIncome = true;
+        voucher.VoucherTypeId = NewVoucherTypeId(voucher.BankAccountId, true);
+        TBookEntryForm form = BookEntryFormOf(voucher, lists, accounts, entries);
+        form.PurposeId = unpaid.CancelItem;
+        form.PaymentText = FormatAmountF(2, -unpaid.Amount);
+        form.Description = unpaid.CancelName;
+        TBookEntryRec saved;
+        EXPECT_TRUE(SaveBookEntryForm(form, BookMode(), lists, accounts, entries, &saved)) << unpaid.CancelItem;
+        return saved;
+    }
+};
+
+} // namespace
+
+// The closed year's unpaid prescriptions open the new year on 315300, where
+// the statement receivables of the same owners claim them once more. The run
+// names them by service group with the items that cancel them; cancelled by
+// those items' internal vouchers, 315300 of the new year's ledger holds
+// exactly what the receivables leave open, before and after a payment.
+TEST_F(TCarriedPrescriptionsTest, CancelledAsTheRunNamesThemThe315300OfTheNewYearIsWhatTheReceivablesLeaveOpen)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    QStringList named;
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+        named << QStringLiteral("%1: %2 %3 %4")
+                     .arg(unpaid.GroupName, FormatAmountN(2, unpaid.Amount))
+                     .arg(unpaid.CancelItem)
+                     .arg(unpaid.CancelName);
+    EXPECT_EQ(named,
+              (QStringList{QStringLiteral("Služby spojené s bývaním: 180,00 7 Storno neuhrad. predpisov - Služby"),
+                           QStringLiteral("Fond opráv a údržby: 30,00 8 Storno neuhrad. predpisov - FOÚ"),
+                           QStringLiteral("Správa domu: 24,00 9 Storno neuhrad. predpisov - Správa")}));
+
+    const auto open = [&] {
+        int64_t cents = 0;
+        for (const TReceivableRec &r : Carried())
+            cents += CarriedCents(r.Payment) - CarriedCents(NullAmountToZero(r.PaidAmount));
+        return cents;
+    };
+    const auto receivablesAccount = [](const TCarriedBooks &books) {
+        const TLedgerRow &row = books.Ledger.at(QStringLiteral("315300"));
+        return std::pair{CarriedCents(row.DebitInitBal.value_or(0)), CarriedCents(row.DebitFinalBal.value_or(0))};
+    };
+    EXPECT_EQ(receivablesAccount(Books()), std::pair(int64_t{23400}, 23400 + open())) << "before they are cancelled";
+
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+        Cancel(unpaid, D(Y + 1, 1, 31));
+    TCarriedBooks books = Books();
+    EXPECT_EQ(books.Warning, QString());
+    EXPECT_EQ(receivablesAccount(books), std::pair(int64_t{23400}, open()));
+    QStringList cancellations;
+    for (const TJournalData &line : books.Journal)
+        if (line.EntryDate == D(Y + 1, 1, 31))
+            cancellations << line.DebitCredit + QLatin1Char(' ') + line.Payment;
+    EXPECT_EQ(cancellations,
+              (QStringList{QStringLiteral("D 315300 C 324300 -180,00"), QStringLiteral("D 315300 C 412000 -30,00"),
+                           QStringLiteral("D 315300 C 647000 -24,00")}));
+
+    const std::vector<TReceivableRec> carried = Carried();
+    const auto varga = std::find_if(carried.begin(), carried.end(),
+                                    [&](const TReceivableRec &r) { return r.OwnerId == Varga.OwnerId; });
+    ASSERT_NE(varga, carried.end());
+    Pay(*varga, D(Y + 1, 2, 10));
+    EXPECT_EQ(receivablesAccount(Books()), std::pair(int64_t{23400}, open())) << "after Varga paid";
 }
