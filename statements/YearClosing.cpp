@@ -1,6 +1,7 @@
 #include "statements/YearClosing.h"
 
 #include "core/base/RecordLookups.h"
+#include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -9,12 +10,14 @@
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DbError.h"
+#include "db/Nulls.h"
 #include "db/tables/Messages.h"
 #include "db/tables/Statements.h"
 #include "statements/NextYearDlg.h"
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearPrescriptions.h"
 #include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearRun.h"
 #include "statements/nextyear/NextYearTexts.h"
@@ -154,7 +157,9 @@ void TfrmYearClosing::ConvertYear()
         return;
     }
     ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
-                        NextYearRoundingText(result.RoundingLines),
+                        NextYearRoundingText(result.RoundingLines) +
+                        UnpaidPrescriptionsText(result.UnpaidPrescriptions, year,
+                                                CurrencySymbolForDate(EncodeDate(year + 1, 1, 1))),
                     QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;

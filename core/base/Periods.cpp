@@ -73,11 +73,19 @@ QString LongDateRangeText(TDateTime toDate, TDateTime fromDate)
 QString StatementTitle(const QString &differenceText, const QString &name)
 {
     double difference = 0.0;
-    if (TryStrToAmount(differenceText, difference)) {
-        if (IsPositiveAmount(difference))
-            return QStringLiteral("Nedoplatok ") + name;
-        if (IsNegativeAmount(difference))
-            return QStringLiteral("Preplatok ") + name;
-    }
+    return StatementTitle(TryStrToAmount(differenceText, difference) ? difference : 0.0, name);
+}
+
+QString StatementTitle(double difference, const QString &name)
+{
+    if (IsPositiveAmount(difference))
+        return QStringLiteral("Nedoplatok ") + name;
+    if (IsNegativeAmount(difference))
+        return QStringLiteral("Preplatok ") + name;
     return QStringLiteral("Vyúčtovanie ") + name;
+}
+
+int StatementYearOfIssue(TDateTime issueDate)
+{
+    return YearOf(issueDate) - 1;
 }

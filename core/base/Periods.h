@@ -25,5 +25,10 @@ QString DayRangeText(TDateTime toDate, TDateTime fromDate);
 // "01.01.2009-31.12.2009".
 QString LongDateRangeText(TDateTime toDate, TDateTime fromDate);
 // "Nedoplatok ", "Preplatok " or "Vyúčtovanie " followed by the name, by the
-// sign of the difference typed in differenceText.
+// sign of the difference typed in differenceText ("Vyúčtovanie " when it is
+// not a number) or of the amount: the description of a statement receivable.
 QString StatementTitle(const QString &differenceText, const QString &name);
+QString StatementTitle(double difference, const QString &name);
+// The year whose statement a statement receivable issued on that date
+// claims: the year before the issue year, its period January to December.
+int StatementYearOfIssue(TDateTime issueDate);

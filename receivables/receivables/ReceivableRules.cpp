@@ -205,7 +205,7 @@ void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bo
 {
     form.ServiceEnabled = !(IsDoubleEntryForm(form) && form.PurposeId == KStatementPurposeId);
     if (IsStatementChoice(form)) {
-        const int year = YearOf(form.IssueDate) - 1;
+        const int year = StatementYearOfIssue(form.IssueDate);
         form.FromMonth = EncodeDate(year, 1, 1);
         form.HasToMonth = true;
         form.ToMonth = EncodeDate(year, 12, 28);

@@ -1,5 +1,6 @@
 #include "statements/nextyear/NextYearBalances.h"
 
+#include "core/base/AmountFormat.h"
 #include "core/base/Currency.h"
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
@@ -286,9 +287,12 @@ void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances)
 
 QString CheckNextYearBalances(const TNextYearBalances &balances)
 {
-    const auto differs = [](const QString &what, int32_t id, double wanted, double held) {
-        return AmountsDiffer(wanted, held) ? QStringLiteral("%1 %2: %3 / %4").arg(what).arg(id).arg(wanted).arg(held)
-                                           : QString();
+    const auto amount = [](double value) {
+        return value == NullAmount ? QStringLiteral("bez začiatočného zostatku") : FormatAmountN(2, value);
+    };
+    const auto differs = [&](const QString &what, double wanted, double held) {
+        const bool same = wanted == NullAmount || held == NullAmount ? wanted == held : !AmountsDiffer(wanted, held);
+        return same ? QString() : QStringLiteral("%1: má byť %2, je %3").arg(what, amount(wanted), amount(held));
     };
     const bool single = balances.Mode == TBookkeeping::SingleEntry;
     std::vector<TBankAccountRec> bankAccounts;
@@ -302,8 +306,7 @@ QString CheckNextYearBalances(const TNextYearBalances &balances)
         const auto end = single ? balances.Money.end() : balances.Accounts.end();
         if (wanted == end)
             continue;
-        if (QString text =
-                differs(QStringLiteral("BankAccount"), account.BankAccountId, wanted->second, account.InitialBalance);
+        if (QString text = differs(MoneyAccountSubject(account), wanted->second, account.InitialBalance);
             !text.isEmpty())
             return text;
     }
@@ -312,7 +315,7 @@ QString CheckNextYearBalances(const TNextYearBalances &balances)
         GetAccounts(&accounts);
     for (const TAccountRec &account : accounts)
         if (balances.Accounts.count(account.AccountId))
-            if (QString text = differs(QStringLiteral("Account"), account.AccountId,
+            if (QString text = differs(QStringLiteral("účet %1 %2").arg(account.AccountId).arg(account.Name).trimmed(),
                                        balances.Accounts.at(account.AccountId), account.InitialBalance);
                 !text.isEmpty())
                 return text;
@@ -321,19 +324,17 @@ QString CheckNextYearBalances(const TNextYearBalances &balances)
     GetServiceGroups(&groups);
     GetServices(&services);
     for (const TServiceGroupRec &group : groups)
-        if (QString text = differs(QStringLiteral("ServiceGroup"), group.ServiceGroupId,
+        if (QString text = differs(QStringLiteral("skupina služieb ") + group.Name,
                                    balances.Groups.at(group.ServiceGroupId), group.InitialBalance);
             !text.isEmpty())
             return text;
     for (const TServiceRec &service : services) {
         const auto wanted = balances.Services.find(service.ServiceId);
-        const double held = service.InitialBalance;
-        if (wanted == balances.Services.end() ? held != NullAmount : held == NullAmount)
-            return QStringLiteral("Service %1").arg(service.ServiceId);
-        if (wanted != balances.Services.end())
-            if (QString text = differs(QStringLiteral("Service"), service.ServiceId, wanted->second, held);
-                !text.isEmpty())
-                return text;
+        if (QString text =
+                differs(QStringLiteral("služba ") + service.Name,
+                        wanted == balances.Services.end() ? NullAmount : wanted->second, service.InitialBalance);
+            !text.isEmpty())
+            return text;
     }
     return {};
 }

@@ -85,5 +85,6 @@ TEuroRemainder ConvertSharesToEuro(const std::vector<double *> &shares, double e
 void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances);
 
 // After the commit, reading the next year's file: the first balance that
-// the file does not hold as written, as a text; empty when all do.
+// the file does not hold as written, named with both amounts in Slovak
+// ("služba Fond opráv: má byť 1 000,00, je 999,00"); empty when all do.
 QString CheckNextYearBalances(const TNextYearBalances &balances);

@@ -1,18 +1,22 @@
 #include "statements/nextyear/NextYearReceivables.h"
 
 #include "core/base/AmountCents.h"
+#include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/base/Money.h"
+#include "core/base/Periods.h"
 #include "core/base/Rounding.h"
 #include "core/rules/DocNumbers.h"
+#include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
 #include "db/Transaction.h"
 #include "db/tables/Owners.h"
+#include "db/tables/Persons.h"
+#include "db/tables/Rooms.h"
 #include "db/tables/Statements.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -21,23 +25,15 @@ namespace {
 constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
 constexpr int32_t KNextYearStatementItem = 6;         // double entry: "Pohľadávky z vyúčtovania"
 
-// The ownership's months of the closed year from the statement's period
-// ("03-12", empty for the whole year): the first day of the first month and
-// the last day of the last, or the NULL date for one month.
-void SetStatementPeriod(const QString &fromTo, int year, TReceivableRec &r)
+// As the receivable dialog shows a statement receivable issued that day:
+// the statement's year from January to December, described by the sign of
+// the amount ("Nedoplatok 2010", "Preplatok 2010").
+void SetStatementTerms(TReceivableRec &r, TDateTime issue)
 {
-    int from = 1, to = 12;
-    static const QRegularExpression KNextYearPeriod(QStringLiteral("^(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = KNextYearPeriod.match(fromTo);
-    if (match.hasMatch()) {
-        const int f = match.captured(1).toInt(), t = match.captured(2).toInt();
-        if (f >= 1 && f <= t && t <= 12) {
-            from = f;
-            to = t;
-        }
-    }
-    r.FromPeriod = EncodeDate(year, from, 1);
-    r.ToPeriod = from == to ? NullDate : EndOfMonth(EncodeDate(year, to, 1));
+    const int year = StatementYearOfIssue(issue);
+    r.FromPeriod = EncodeDate(year, 1, 1);
+    r.ToPeriod = EndOfMonth(EncodeDate(year, 12, 1));
+    r.Description = StatementTitle(r.Payment, QString::number(year));
 }
 
 std::vector<TServicePaymentRec> ConvertedRows(const std::vector<TServicePaymentRec> &rows)
@@ -127,9 +123,7 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
         r.OwnerId = statement.OwnerId;
         r.InvoiceNr = varSymbols[statement.OwnerId].left(15);
         r.PurposeId = single ? 0 : KNextYearStatementItem;
-        SetStatementPeriod(statement.FromToPeriod, closedYear, r);
         r.Payment = payment;
-        r.Description = QStringLiteral("Vyúčtovanie %1").arg(closedYear);
         r.IsStatement = true;
         r.IsPenalizable = true;
         r.IsPenaltyStop = false;
@@ -173,6 +167,7 @@ void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TState
             r.InvoiceNr = QString::number(r.VoucherNr);
         r.IssueDate = issue;
         r.MaturityDate = maturity;
+        SetStatementTerms(r, issue);
         if (single)
             InsertReceivable(&tx, r);
         else
@@ -192,8 +187,9 @@ QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables
 {
     if (receivables.Items.empty())
         return {};
+    const bool single = mode == TBookkeeping::SingleEntry;
     TReceivableList held;
-    if (mode == TBookkeeping::SingleEntry)
+    if (single)
         GetReceivables(&held);
     else
         GetDReceivables(&held);
@@ -203,26 +199,36 @@ QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables
     for (const TServicePaymentRec &row : rows)
         rowSums[row.DocumentId] += AmountToCents(row.Payment);
     const TDateTime issue = DateFromQDate(dates.Issue);
+    const TDateTime statementYear = EncodeDate(StatementYearOfIssue(issue), 1, 1);
     int count = 0;
     int64_t wanted = 0, sum = 0;
     for (const TStatementReceivable &item : receivables.Items)
         wanted += AmountToCents(item.Receivable.Payment);
+    const auto amount = [](int64_t cents) { return FormatAmountN(2, CentsToAmount(cents)); };
     for (const TReceivableRec &r : held) {
-        if (!r.IsStatement || r.IssueDate != issue || r.Description != receivables.Items.front().Receivable.Description)
+        if (!r.IsStatement || r.IssueDate != issue || r.FromPeriod != statementYear)
             continue;
         ++count;
         sum += AmountToCents(r.Payment);
-        if (rowSums[r.ReceivableId] != AmountToCents(r.Payment))
-            return QStringLiteral("Receivable %1: %2 / %3")
-                .arg(r.ReceivableId)
-                .arg(r.Payment)
-                .arg(CentsToAmount(rowSums[r.ReceivableId]));
+        if (rowSums[r.ReceivableId] == AmountToCents(r.Payment))
+            continue;
+        std::vector<TRoomRec> rooms;
+        std::vector<TOwnerRec> owners;
+        std::vector<TPersonRec> persons;
+        GetRooms(&rooms);
+        GetOwners(&owners);
+        GetPersons(&persons);
+        return QStringLiteral("Pohľadávka z vyúčtovania %1 (%2) nesúhlasí: suma %3, členenie do služieb spolu %4.")
+            .arg(single ? ReceivableNumberText(r.VoucherNr) : ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId),
+                 OwnerRoomText(r.OwnerId, rooms, owners, persons), amount(AmountToCents(r.Payment)),
+                 amount(rowSums[r.ReceivableId]));
     }
     if (count != static_cast<int>(receivables.Items.size()) || sum != wanted)
-        return QStringLiteral("Receivables: %1 / %2, %3 / %4")
+        return QStringLiteral("Pohľadávky z vyúčtovania nesúhlasia: vytvoriť sa mali %1 spolu %2, databáza ich má %3 "
+                              "spolu %4.")
             .arg(receivables.Items.size())
+            .arg(amount(wanted))
             .arg(count)
-            .arg(CentsToAmount(wanted))
-            .arg(CentsToAmount(sum));
+            .arg(amount(sum));
     return {};
 }

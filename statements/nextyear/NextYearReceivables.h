@@ -11,7 +11,10 @@
 //
 // Read from the closed year's database before it is copied; written to the
 // next year's file in the transition's unit of work, numbered by the next
-// year's receivable numbering in the order of the statements.
+// year's receivable numbering in the order of the statements, and stored as
+// the receivable dialog shows a statement receivable of its issue date: the
+// period from January to December of the year before the issue year, the
+// description "Nedoplatok 2010" or "Preplatok 2010" (StatementTitle).
 
 #include "db/Bookkeeping.h"
 #include "db/Nulls.h"
@@ -24,7 +27,7 @@
 class TTransaction;
 
 struct TStatementReceivable {
-    TReceivableRec Receivable; // without its number and its dates
+    TReceivableRec Receivable; // without its number, dates, period and description
     std::vector<TServicePaymentRec> Rows;
 };
 
@@ -55,14 +58,16 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
 std::vector<TServicePaymentRec> StatementReceivableRows(const std::vector<TServicePaymentRec> &lines, double payment,
                                                         int32_t costDiffServiceId);
 
-// In tx, on the next year's file: every receivable numbered, dated and
-// written with its rows. The numbering setting ReceivDigits is widened in
-// the same unit of work when the numbers need more digits.
+// In tx, on the next year's file: every receivable numbered, dated, given
+// its period and description and written with its rows. The numbering
+// setting ReceivDigits is widened in the same unit of work when the numbers
+// need more digits.
 void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TStatementReceivables &receivables,
                                const TNextYearDates &dates);
 
 // After the commit, reading the next year's file: what of the written
-// receivables the file does not hold (their count, their sums, each one's
-// rows adding up to its amount), as a text; empty when it holds them all.
+// receivables the file does not hold (their count and sum, each one's rows
+// adding up to its amount, naming it by its number and owner), as a Slovak
+// sentence; empty when it holds them all.
 QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables &receivables,
                                   const TNextYearDates &dates);

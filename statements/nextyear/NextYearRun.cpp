@@ -43,10 +43,9 @@ QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalanc
         WriteNextYearSettings(tx);
         tx.Commit();
         StepTo(options, TNextYearStep::Checks);
-        QString wrong = CheckNextYearBalances(balances);
-        if (wrong.isEmpty())
-            wrong = CheckStatementReceivables(balances.Mode, receivables, dates);
-        return wrong.isEmpty() ? QString() : QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong);
+        if (const QString wrong = CheckNextYearBalances(balances); !wrong.isEmpty())
+            return QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong);
+        return CheckStatementReceivables(balances.Mode, receivables, dates);
     } catch (const TDbError &error) {
         if (tx.InTransaction())
             tx.Rollback();
@@ -105,6 +104,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
             return result;
         }
         result.RoundingLines = NextYearRoundingLines(balances);
+        result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart));
     } catch (const TDbError &error) {
         result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
         return result;

@@ -14,6 +14,7 @@
 
 #include "db/Bookkeeping.h"
 #include "platform/files/WholeFile.h"
+#include "statements/nextyear/NextYearPrescriptions.h"
 #include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearTarget.h"
 
@@ -50,6 +51,9 @@ struct TNextYearResult {
     // From 2008 to 2009: where each rounding remainder of the conversion
     // to euro went (NextYearRounding.h), for the information after the run.
     QStringList RoundingLines;
+    // Double entry: the closed year's unpaid prescriptions carried to 315300
+    // (NextYearPrescriptions.h), for the information after the run.
+    TUnpaidPrescriptions UnpaidPrescriptions;
 };
 
 // The next year's file that the transition of the opened database would

@@ -5,6 +5,7 @@
 #include "statements/nextyear/NextYearReceivables.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace {
 
@@ -27,7 +28,7 @@ QString StatementReceivablesText(int year, const TStatementReceivables &receivab
         .arg(year)
         .arg(ReceivablesCountText(count))
         .arg(amount(receivables.Arrears))
-        .arg(amount(receivables.Overpayments));
+        .arg(amount(std::abs(receivables.Overpayments)));
 }
 
 } // namespace

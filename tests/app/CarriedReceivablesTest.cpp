@@ -54,6 +54,7 @@
 #include "statements/NextYearDlg.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "statements/nextyear/NextYearPrescriptions.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/app/MainWindowSteps.h"
 #include "tests/bookkeeping/BookEntrySaving.h"
@@ -70,6 +71,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -88,6 +90,13 @@ int64_t CarriedCents(double amount)
 QString CarriedDateText(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The description of a carried receivable, as the receivable dialog
+// proposes it: by its sign and the closed year.
+QString CarriedTitle(const TReceivableRec &r, int year)
+{
+    return QStringLiteral("%1 %2").arg(r.Payment > 0 ? "Nedoplatok" : "Preplatok").arg(year);
 }
 
 constexpr int32_t KAnyCarriedDocument = std::numeric_limits<int32_t>::min();
@@ -203,7 +212,7 @@ protected:
     {
         std::vector<TReceivableRec> carried;
         for (const TReceivableRec &r : ReceivablesWithPayments())
-            if (r.IsStatement && r.Description == QStringLiteral("Vyúčtovanie %1").arg(Y))
+            if (r.IsStatement && r.FromPeriod == D(Y, 1, 1))
                 carried.push_back(r);
         return carried;
     }
@@ -539,7 +548,7 @@ TEST_P(TCarriedReceivablesBooksTest, TheOwnerBalanceShowsThemLessWhatWasPaidUpTo
             // the end, the balance on the last; the total as in the summary.
             const TOwnerBalanceSection receivables = OwnerReceivableLines(*owner, source, period);
             ASSERT_FALSE(receivables.Lines.empty());
-            EXPECT_EQ(receivables.Lines[0].Text, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(receivables.Lines[0].Text, CarriedTitle(r, Y));
             EXPECT_EQ(CarriedCents(receivables.Lines[0].Prescribed), CarriedCents(r.Payment));
             QStringList payments;
             for (const TOwnerBalanceLine &line : receivables.Lines)
@@ -599,7 +608,7 @@ TEST_P(TCarriedReceivablesBooksTest, AReminderAfterTheDueDateListsTheCarriedRece
         ASSERT_EQ(section.Rows.size(), 1u);
         const TReminderLetterRow &line = section.Rows[0];
         const int64_t paid = r.ReceivableId == horvath.ReceivableId ? 1000 : 0;
-        EXPECT_EQ(line.Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+        EXPECT_EQ(line.Description, CarriedTitle(r, Y)) << "an overpayment is no arrear";
         EXPECT_EQ(CarriedCents(line.EstPayment), CarriedCents(r.Payment));
         EXPECT_EQ(CarriedCents(line.Payments), paid);
         EXPECT_EQ(CarriedCents(line.Balance), CarriedCents(r.Payment) - paid);
@@ -659,7 +668,7 @@ TEST_P(TCarriedReceivablesBooksTest, TheBookOfReceivablesListsThemWithTheirNumbe
             EXPECT_EQ(first->InvoiceNr,
                       r.OwnerId == Varga.OwnerId ? QStringLiteral("4004") : QString::number(r.VoucherNr));
             EXPECT_TRUE(first->Partner.contains(names.at(r.OwnerId))) << first->Partner.toStdString();
-            EXPECT_EQ(first->Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+            EXPECT_EQ(first->Description, CarriedTitle(r, Y));
             EXPECT_EQ(CarriedCents(first->Payment), CarriedCents(r.Payment));
             EXPECT_EQ(first->IssueDate, D(Y + 1, 1, 10));
             EXPECT_EQ(first->MaturityDate, D(Y + 1, 2, 9));
@@ -747,7 +756,7 @@ TEST_F(TCarriedReceivablesDoubleEntryTest, TheNewYearsJournalPostsThemFrom315300
     ASSERT_NE(printed, books.Journal.end());
     const std::vector<TJournalReportRow> printedRows = BuildJournalReportRows({*printed});
     ASSERT_EQ(printedRows.size(), 1u);
-    EXPECT_EQ(printedRows[0].Description, QStringLiteral("Vyúčtovanie %1 (4 Varga)").arg(Y));
+    EXPECT_EQ(printedRows[0].Description, QStringLiteral("Nedoplatok %1 (4 Varga)").arg(Y));
     EXPECT_EQ(printedRows[0].DebitCredit, QStringLiteral("315300   324300\n315300   412000\n315300   647000"));
     EXPECT_EQ(printedRows[0].AccountingName,
               QStringLiteral("Vyúčtovanie - Služby\r\nVyúčtovanie - FOÚ\r\nVyúčtovanie - Správa"));
@@ -957,4 +966,147 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
     SaveScreenshot(window, "carried-receivables-tab.png");
     window.close();
     Db->Dm().Disconnect();
+}
+
+// Opened in the receivable dialog, each shows what is stored: the
+// description by its sign and the closed year, the period from January to
+// December of that year.
+TEST_P(TCarriedReceivablesBooksTest, TheReceivableDialogShowsThemAsTheyAreStored)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    const std::vector<TReceivableRec> carried = Carried();
+    ASSERT_EQ(static_cast<int>(carried.size()), next.StatementReceivables);
+    std::set<QString> titles;
+    for (const TReceivableRec &r : carried) {
+        SCOPED_TRACE(r.Payment);
+        TdlgReceivable dialog(Kind());
+        dialog.Receivable = r;
+        dialog.Lists = LoadReceivableLists(Kind());
+        dialog.show();
+        QApplication::processEvents();
+        titles.insert(r.Description);
+        EXPECT_EQ(r.Description, CarriedTitle(r, Y));
+        EXPECT_EQ(dialog.edDescription->text(), r.Description);
+        EXPECT_EQ(r.FromPeriod, D(Y, 1, 1));
+        EXPECT_EQ(r.ToPeriod, D(Y, 12, 31));
+        EXPECT_EQ(StartOfMonth(dialog.dtFrom->Date()), r.FromPeriod);
+        EXPECT_TRUE(dialog.chbxTo->isChecked());
+        EXPECT_EQ(EndOfMonth(dialog.dtTo->Date()), r.ToPeriod);
+        if (r.Payment < 0 && DbSettings.IsSingleEntry)
+            SaveScreenshot(dialog, "carried-overpayment-dialog.png");
+    }
+    EXPECT_EQ(titles,
+              (std::set<QString>{QStringLiteral("Nedoplatok %1").arg(Y), QStringLiteral("Preplatok %1").arg(Y)}));
+}
+
+namespace {
+
+// The closed year of double entry with advances prescribed and not paid in
+// every service group: besides Varga's 180,00 for heating, Varga's 5,00 a
+// month to the repair fund from July and Tóth's 2,00 a month for the
+// house's administration.
+class TCarriedPrescriptionsTest : public TCarriedReceivablesDoubleEntryTest {
+protected:
+    TServiceRec Administration;
+
+    void AddYearEntries() override
+    {
+        TCarriedReceivablesDoubleEntryTest::AddYearEntries();
+        Administration = AService(3, QStringLiteral("Správa domu"), 4);
+        TAdvancePlanList plans;
+        GetAdvancePlans(&plans);
+        for (const TAdvancePlanRec &plan : plans) {
+            if (plan.OwnerId == Varga.OwnerId && plan.FromDate == D(Y, 7, 1))
+                AddAdvanceLine(plan, Fund, 5);
+            if (plan.OwnerId == Toth.OwnerId)
+                AddAdvanceLine(plan, Administration, 2);
+        }
+    }
+    static void AddAdvanceLine(const TAdvancePlanRec &plan, const TServiceRec &service, double payment)
+    {
+        TServiceAdvanceRec line;
+        line.AdvancePlanId = plan.AdvancePlanId;
+        line.ServiceId = service.ServiceId;
+        line.Price = line.Payment = payment;
+        line.AdvanceMeasTypeId = 1;
+        InsertServiceAdvance(TCommitted(), line);
+    }
+
+    // Cancels them as the book entry dialog enters an internal voucher of
+    // the item the run named, dated the date: the amount with the opposite
+    // sign, OK.
+    static TBookEntryRec Cancel(const TUnpaidPrescription &unpaid, TDateTime date)
+    {
+        TBookEntryLists lists;
+        std::vector<TBankAccountRec> accounts;
+        std::vector<TBookEntryRec> entries;
+        ReadBookEntryInputs(BookMode(), lists, accounts, entries);
+        TBookEntryRec voucher = NewJournalEntry(date, date);
+        voucher.BankAccountId = -2;
+        voucher.IsIncome = true;
+        voucher.VoucherTypeId = NewVoucherTypeId(voucher.BankAccountId, true);
+        TBookEntryForm form = BookEntryFormOf(voucher, lists, accounts, entries);
+        form.PurposeId = unpaid.CancelItem;
+        form.PaymentText = FormatAmountF(2, -unpaid.Amount);
+        form.Description = unpaid.CancelName;
+        TBookEntryRec saved;
+        EXPECT_TRUE(SaveBookEntryForm(form, BookMode(), lists, accounts, entries, &saved)) << unpaid.CancelItem;
+        return saved;
+    }
+};
+
+} // namespace
+
+// The closed year's unpaid prescriptions open the new year on 315300, where
+// the statement receivables of the same owners claim them once more. The run
+// names them by service group with the items that cancel them; cancelled by
+// those items' internal vouchers, 315300 of the new year's ledger holds
+// exactly what the receivables leave open, before and after a payment.
+TEST_F(TCarriedPrescriptionsTest, CancelledAsTheRunNamesThemThe315300OfTheNewYearIsWhatTheReceivablesLeaveOpen)
+{
+    const TNextYearResult next = OpenNextYear();
+    ASSERT_TRUE(next.Done && !HasFatalFailure());
+    QStringList named;
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+        named << QStringLiteral("%1: %2 %3 %4")
+                     .arg(unpaid.GroupName, FormatAmountN(2, unpaid.Amount))
+                     .arg(unpaid.CancelItem)
+                     .arg(unpaid.CancelName);
+    EXPECT_EQ(named,
+              (QStringList{QStringLiteral("Služby spojené s bývaním: 180,00 7 Storno neuhrad. predpisov - Služby"),
+                           QStringLiteral("Fond opráv a údržby: 30,00 8 Storno neuhrad. predpisov - FOÚ"),
+                           QStringLiteral("Správa domu: 24,00 9 Storno neuhrad. predpisov - Správa")}));
+
+    const auto open = [&] {
+        int64_t cents = 0;
+        for (const TReceivableRec &r : Carried())
+            cents += CarriedCents(r.Payment) - CarriedCents(NullAmountToZero(r.PaidAmount));
+        return cents;
+    };
+    const auto receivablesAccount = [](const TCarriedBooks &books) {
+        const TLedgerRow &row = books.Ledger.at(QStringLiteral("315300"));
+        return std::pair{CarriedCents(row.DebitInitBal.value_or(0)), CarriedCents(row.DebitFinalBal.value_or(0))};
+    };
+    EXPECT_EQ(receivablesAccount(Books()), std::pair(int64_t{23400}, 23400 + open())) << "before they are cancelled";
+
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+        Cancel(unpaid, D(Y + 1, 1, 31));
+    TCarriedBooks books = Books();
+    EXPECT_EQ(books.Warning, QString());
+    EXPECT_EQ(receivablesAccount(books), std::pair(int64_t{23400}, open()));
+    QStringList cancellations;
+    for (const TJournalData &line : books.Journal)
+        if (line.EntryDate == D(Y + 1, 1, 31))
+            cancellations << line.DebitCredit + QLatin1Char(' ') + line.Payment;
+    EXPECT_EQ(cancellations,
+              (QStringList{QStringLiteral("D 315300 C 324300 -180,00"), QStringLiteral("D 315300 C 412000 -30,00"),
+                           QStringLiteral("D 315300 C 647000 -24,00")}));
+
+    const std::vector<TReceivableRec> carried = Carried();
+    const auto varga = std::find_if(carried.begin(), carried.end(),
+                                    [&](const TReceivableRec &r) { return r.OwnerId == Varga.OwnerId; });
+    ASSERT_NE(varga, carried.end());
+    Pay(*varga, D(Y + 1, 2, 10));
+    EXPECT_EQ(receivablesAccount(Books()), std::pair(int64_t{23400}, open())) << "after Varga paid";
 }

@@ -20,7 +20,9 @@
 #include "statements/ProtocolStatus.h"
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
+#include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearReceivables.h"
+#include "statements/nextyear/NextYearTexts.h"
 #include "tests/support/Screenshot.h"
 
 #include <QPushButton>
@@ -210,15 +212,16 @@ TEST_P(TNextYearReceivablesTest, EveryStatementWithADifferenceBecomesAReceivable
         ASSERT_NE(owner, owners.end());
         EXPECT_EQ(r.InvoiceNr, owner->VarSymbol.isEmpty() ? QString::number(r.VoucherNr) : owner->VarSymbol);
         EXPECT_EQ(r.MaturityDate, D(Y + 1, 3, 5));
-        EXPECT_EQ(r.Description, QStringLiteral("Vyúčtovanie %1").arg(Y));
+        // As the receivable dialog shows a statement receivable: the closed
+        // year from January to December, an ownership of part of it too,
+        // described by its sign.
+        EXPECT_EQ(r.Description, QStringLiteral("%1 %2").arg(r.Payment > 0 ? "Nedoplatok" : "Preplatok").arg(Y));
+        EXPECT_EQ(r.FromPeriod, D(Y, 1, 1));
+        EXPECT_EQ(r.ToPeriod, D(Y, 12, 31));
         EXPECT_TRUE(r.IsPenalizable);
         EXPECT_FALSE(r.IsPenaltyStop);
         EXPECT_EQ(r.ReminderId, -1);
         EXPECT_EQ(r.PenaltyId, -1);
-        const int fromMonth = statement.FromToPeriod.isEmpty() ? 1 : statement.FromToPeriod.left(2).toInt();
-        const int toMonth = statement.FromToPeriod.isEmpty() ? 12 : statement.FromToPeriod.right(2).toInt();
-        EXPECT_EQ(r.FromPeriod, D(Y, fromMonth, 1));
-        EXPECT_EQ(r.ToPeriod, fromMonth == toMonth ? NullDate : EndOfMonth(D(Y, toMonth, 1)));
 
         std::map<int32_t, int64_t> wanted;
         for (const TServiceStatementRec &line : lines)
@@ -290,4 +293,124 @@ TEST_P(TNextYearReceivablesTest, TheNewFilesStatementsModuleStartsWithNothingCom
     EXPECT_EQ(NodesOfKind(*panel.frmStatements->vst, nkOwner), 0) << "no statement of the closed year";
     EXPECT_EQ(panel.frmStatements->vstStatement->NodeCount(), 0);
     EXPECT_FALSE(panel.pgcPages->TabBar()->isTabVisible(2)) << "no closing of the new year yet";
+}
+
+TEST(NextYearQuestionText, NamesTheArrearsAndTheOverpaymentsAsPositiveSums)
+{
+    TStatementReceivables receivables;
+    receivables.Items.resize(3);
+    receivables.Arrears = 1120.5;
+    receivables.Overpayments = -61.45;
+    const QString text = NextYearQuestion(QStringLiteral("/data/DOM.d12"), 2011, receivables, QStringLiteral("€"))
+                             .replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Z vyúčtovaní roku 2011 program vytvorí 3 pohľadávky z vyúčtovania s "
+                                             "členením do služieb: nedoplatky spolu 1 120,50 €, preplatky spolu "
+                                             "61,45 €.")))
+        << text.toStdString();
+}
+
+namespace {
+
+// The next year's file as the run left it, altered by a statement after it.
+struct TAlteredNextFile {
+    const char *Name;
+    QString Sql;
+    QString Balances;    // what the check of the balances says
+    QString Receivables; // what the check of the receivables says
+};
+
+} // namespace
+
+// The checks after the commit on a next year's file altered after it: what
+// the file does not hold as written named in Slovak with Slovak amounts, a
+// receivable by its number and its owner.
+TEST_P(TNextYearReceivablesTest, TheChecksNameWhatTheFileDoesNotHoldInSlovak)
+{
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    const bool single = mode == TBookkeeping::SingleEntry;
+    QString missing;
+    const TNextYearBalances balances = ReadNextYearBalances(mode, Y, missing);
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+    options.Receivables = ReadStatementReceivables(mode, Y);
+    const TNextYearResult result = RunNextYear(mode, options);
+    ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
+
+    const QString d = single ? QString() : QStringLiteral("D");
+    const QString first = QStringLiteral("%1%2-01").arg(single ? "VF" : "PH").arg((Y + 1) % 100);
+    const std::vector<TAlteredNextFile> cases{
+        {"as written", QString(), QString(), QString()},
+        {"a service's balance",
+         QStringLiteral("update Services set InitialBalance = 1234.5 where ServiceId = %1").arg(Fund.ServiceId),
+         QStringLiteral("služba Fond opráv: má byť 1 000,00, je 1 234,50"), QString()},
+        {"a service without its balance",
+         QStringLiteral("update Services set InitialBalance = null where ServiceId = %1").arg(Fund.ServiceId),
+         QStringLiteral("služba Fond opráv: má byť 1 000,00, je bez začiatočného zostatku"), QString()},
+        {"a service with a balance it has not",
+         QStringLiteral("update Services set InitialBalance = 0.5 where ServiceId = %1").arg(Heating.ServiceId),
+         QStringLiteral("služba Teplo na vykurovanie: má byť bez začiatočného zostatku, je 0,50"), QString()},
+        {"a group's balance", QStringLiteral("update ServiceGroups set InitialBalance = 0 where ServiceGroupId = 2"),
+         QStringLiteral("skupina služieb Fond opráv a údržby: má byť 500,00, je 0,00"), QString()},
+        {"the bank account's balance",
+         QStringLiteral("update %1BankAccounts set InitialBalance = 12 where BankAccountId = %2")
+             .arg(d)
+             .arg(Bank.BankAccountId),
+         QStringLiteral("Bežný účet: má byť 500,00, je 12,00"), QString()},
+        {"an account's balance (double entry)",
+         single ? QString() : QStringLiteral("update Accounts set InitialBalance = 0 where AccountId = 315300"),
+         single ? QString() : QStringLiteral("účet 315300 Pohľadávky z vyúčtovania: má byť 180,00, je 0,00"),
+         QString()},
+        // Novák's overpayment, the first of them.
+        {"a receivable's rows",
+         QStringLiteral("update %1ReceivablePayments set Payment = Payment + 100 where ServiceId = %2 and "
+                        "ReceivableId = (select ReceivableId from %1Receivables where VoucherNr = %3)")
+             .arg(d)
+             .arg(Heating.ServiceId)
+             .arg(JoinDocNumber((Y + 1) % 100, 1)),
+         QString(),
+         QStringLiteral("Pohľadávka z vyúčtovania %1 (1 Novák) nesúhlasí: suma -371,00, členenie do služieb spolu "
+                        "-271,00.")
+             .arg(first)},
+        {"a receivable left out",
+         QStringLiteral("delete from %1Receivables where VoucherNr = %2").arg(d).arg(JoinDocNumber((Y + 1) % 100, 1)),
+         QString(),
+         QStringLiteral("Pohľadávky z vyúčtovania nesúhlasia: vytvoriť sa mali 5 spolu -200,00, databáza ich má 4 "
+                        "spolu 171,00.")},
+    };
+    const QString work = Db->Folder() + QStringLiteral("/altered.fdb");
+    for (const TAlteredNextFile &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db->Dm().Disconnect();
+        QFile::remove(work);
+        ASSERT_TRUE(QFile::copy(result.Path, work));
+        Reconnect(work);
+        if (!c.Sql.isEmpty())
+            Db->Exec(c.Sql);
+        EXPECT_EQ(CheckNextYearBalances(balances).replace(QChar(0x00A0), QLatin1Char(' ')), c.Balances);
+        EXPECT_EQ(CheckStatementReceivables(mode, *options.Receivables, options.Dates)
+                      .replace(QChar(0x00A0), QLatin1Char(' ')),
+                  c.Receivables);
+    }
+}
+
+// A receivable that the file does not hold as the run wrote it fails the
+// run with the receivables' own message, not the balances', and leaves no
+// next year's file.
+TEST_P(TNextYearReceivablesTest, AReceivableThatDisagreesFailsTheRunWithItsOwnMessage)
+{
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+    options.Receivables = ReadStatementReceivables(mode, Y);
+    ASSERT_FALSE(options.Receivables->Items.empty());
+    options.Receivables->Items[0].Receivable.Payment += 1000; // its rows left as they are
+    const TNextYearResult result = RunNextYear(mode, options);
+    EXPECT_FALSE(result.Done);
+    EXPECT_EQ(QString(result.ErrorText).replace(QChar(0x00A0), QLatin1Char(' ')),
+              QStringLiteral("Databázu ďalšieho roku sa nepodarilo vytvoriť:\r\n\nPohľadávka z vyúčtovania %1%2-01 "
+                             "(1 Novák) nesúhlasí: suma 629,00, členenie do služieb spolu -371,00.\r\n\nOtvorená "
+                             "databáza zostala nezmenená.   ")
+                  .arg(mode == TBookkeeping::SingleEntry ? "VF" : "PH")
+                  .arg((Y + 1) % 100));
+    EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
 }

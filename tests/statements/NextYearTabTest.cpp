@@ -94,6 +94,7 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("bola vytvorená"))) << Messages[0].Text.toStdString();
     EXPECT_TRUE(Messages[0].Text.contains(QDir::toNativeSeparators(NextPathAlways())));
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Pohľadávky z vyúčtovania: %1.").arg(receivables)));
+    EXPECT_FALSE(Messages[0].Text.contains(QStringLiteral("315300"))) << "single entry";
     EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("otvoriť databázu roku %1").arg(Y + 1)));
     EXPECT_TRUE(QFileInfo::exists(NextPathAlways()));
     ASSERT_EQ(Opened.size(), 1u);
@@ -123,6 +124,39 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
     EXPECT_EQ(Messages[0].Icon, TMsgIcon::Warning);
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("už existuje")));
     EXPECT_EQ(Opened.size(), 1u);
+}
+
+namespace {
+
+class TNextYearTabDoubleEntryTest : public TNextYearTabTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+} // namespace
+
+// In double entry the information after the run names the closed year's
+// advances prescribed and not paid (Varga's 180,00 for heating), carried
+// from 315100 to 315300 by service group, and the items that cancel them.
+TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPrescriptionsAndTheirCancellation)
+{
+    Answer = TMsgResult::No;
+    OnNextModal([](QDialog *dialog) {
+        auto *question = qobject_cast<TdlgNextYear *>(dialog);
+        ASSERT_NE(question, nullptr);
+        question->btnYes->click();
+    });
+    QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
+    ASSERT_EQ(Messages.size(), 2u);
+    const QString text = Messages[0].Text.replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300:\r\n"
+                       "   Služby spojené s bývaním: 180,00 €   (položka 7 Storno neuhrad. predpisov - Služby)\r\n"
+                       "Pohľadávky z vyúčtovania roku %1 ich už obsahujú: zrušte ich internými dokladmi „Storno "
+                       "neuhrad. predpisov“ (položky 7, 8 a 9) na tieto sumy s opačným znamienkom.")
+            .arg(Y)))
+        << text.toStdString();
+    EXPECT_TRUE(Opened.empty());
 }
 
 // The question by the keyboard alone: Enter answers "Nie"; Tab reaches the

@@ -86,6 +86,10 @@ TEST(Periods, StatementTitleFollowsTheSignOfTheDifference)
     EXPECT_EQ(StatementTitle(QString(), name), QStringLiteral("Vyúčtovanie Novák"));
     EXPECT_EQ(StatementTitle(QStringLiteral("0,0000000001"), name), QStringLiteral("Vyúčtovanie Novák"));
     EXPECT_EQ(StatementTitle(QStringLiteral("12.5"), name), QStringLiteral("Vyúčtovanie Novák"));
+    // The same of an amount, as the transition describes its receivables.
+    EXPECT_EQ(StatementTitle(241.21, QStringLiteral("2011")), QStringLiteral("Nedoplatok 2011"));
+    EXPECT_EQ(StatementTitle(-0.01, QStringLiteral("2011")), QStringLiteral("Preplatok 2011"));
+    EXPECT_EQ(StatementTitle(1e-10, QStringLiteral("2011")), QStringLiteral("Vyúčtovanie 2011"));
 }
 
 TEST(Periods, BookNamesFollowTheBookkeepingMode)
