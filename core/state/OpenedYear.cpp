@@ -27,6 +27,14 @@ TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)
     return maxDate > 0 && maxDate < date ? YearEnd : NotBeforeOpenedYear(date);
 }
 
+TDateTime LastMonthEndProposal(TDateTime today, TDateTime maxDate, bool firstYear)
+{
+    const TDateTime lastMonthEnd = StartOfMonth(today) - 1;
+    if (maxDate > 0 && maxDate < lastMonthEnd)
+        return YearEnd;
+    return firstYear && today >= YearStart ? lastMonthEnd : NotBeforeOpenedYear(lastMonthEnd);
+}
+
 bool IsDateInOpenedYear(TDateTime date)
 {
     return YearStart <= date && date <= YearEnd;
