@@ -2,6 +2,8 @@
 
 #include "core/base/Calendar.h"
 
+#include <algorithm>
+
 TDateTime NotBeforeOpenedYear(TDateTime date)
 {
     return date != NullDate && date < YearStart ? YearStart : date;
@@ -33,6 +35,11 @@ TDateTime LastMonthEndProposal(TDateTime today, TDateTime maxDate, bool firstYea
     if (maxDate > 0 && maxDate < lastMonthEnd)
         return YearEnd;
     return firstYear && today >= YearStart ? lastMonthEnd : NotBeforeOpenedYear(lastMonthEnd);
+}
+
+TDateTime ProposedEndMonth(TDateTime today, TDateTime maxDate, TDateTime start)
+{
+    return std::max(StartOfMonth(LimitDateToYearEnd(maxDate, today)), StartOfMonth(start));
 }
 
 bool IsDateInOpenedYear(TDateTime date)

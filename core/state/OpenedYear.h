@@ -39,6 +39,11 @@ TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date);
 // of the opened year: in January there the readings at 31 December of the
 // year before are entered.
 TDateTime LastMonthEndProposal(TDateTime today, TDateTime maxDate, bool firstYear);
+// The end month of a record recorded from start, as ticking its end
+// proposes it: the first day of today's month (LimitDateToYearEnd with the
+// picker's latest date maxDate), but not before start's month, as an end
+// before the start is refused.
+TDateTime ProposedEndMonth(TDateTime today, TDateTime maxDate, TDateTime start);
 // A default date of a new record inside the opened year: date when it lies
 // in the year, else the year's first day (date before it) or the first day
 // of its last month (date after it).

@@ -190,6 +190,31 @@ TEST(Calendar, TheEndOfLastMonthReachesTheYearBeforeOnlyInAFirstYear)
     }
 }
 
+// Ticking the end of a room, an ownership, an inmate, a meter or a service
+// proposes this month, but never a month before the record's start, which
+// their checks refuse.
+TEST(Calendar, AnEndMonthIsProposedNotBeforeTheStart)
+{
+    const struct {
+        const char *What;
+        int Year;
+        TDateTime Today, Start, Proposed;
+    } cases[] = {
+        {"this month", 2011, D(2011, 3, 15), D(2010, 5, 1), D(2011, 3, 1)},
+        {"a start later in the year", 2011, D(2011, 3, 15), D(2011, 6, 1), D(2011, 6, 1)},
+        {"a start this month", 2011, D(2011, 3, 15), D(2011, 3, 1), D(2011, 3, 1)},
+        {"opened before the year begins", 2011, D(2010, 12, 16), D(2010, 5, 1), D(2011, 1, 1)},
+        {"opened before the year, a later start", 2011, D(2010, 12, 16), D(2011, 4, 1), D(2011, 4, 1)},
+        {"past the pickers' reach", 2011, D(2014, 3, 15), D(2010, 5, 1), D(2011, 12, 1)},
+        {"the year before's file", 2010, D(2011, 3, 15), D(2010, 5, 1), D(2011, 3, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TOpenedYear year(c.Year);
+        EXPECT_EQ(ProposedEndMonth(c.Today, EncodeDate(c.Year + 1, 12, 28), c.Start), c.Proposed);
+    }
+}
+
 TEST(FileNameYears, SuffixesAndExtensions)
 {
     EXPECT_EQ(YearSuffix(2009, QStringLiteral(".d")), QStringLiteral(".d09"));
