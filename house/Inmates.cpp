@@ -238,7 +238,7 @@ void TfrmInmates::chkbxIsOwnerClick()
 void TfrmInmates::chkbxToDateClick()
 {
     if (chkbxToDate->isChecked())
-        ProposeRecordedEnd(dtToDate);
+        ProposeRecordedEnd(dtFromDate, dtToDate);
     edChange();
 }
 

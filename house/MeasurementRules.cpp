@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 
 #include <QDate>
+#include <algorithm>
 
 std::vector<int32_t> OfferedReadingTypes(int32_t readingType)
 {
@@ -20,7 +21,7 @@ bool IsHandEnteredReading(int32_t readingType)
     return readingType >= rtOwnerChange;
 }
 
-TMeasurementRec NewReading(const TMeasureRec &meter, TDateTime today, TDateTime maxDate)
+TMeasurementRec NewReading(const TMeasureRec &meter, TDateTime today, TDateTime maxDate, bool firstYear)
 {
     TMeasurementRec reading;
     reading.MeasurementId = -1;
@@ -29,7 +30,7 @@ TMeasurementRec NewReading(const TMeasureRec &meter, TDateTime today, TDateTime 
     reading.Reading = NullAmount;
     reading.ReadingType = -1;
     reading.IsEstimated = false;
-    reading.ReadingDate = LimitDateToYearEnd(maxDate, StartOfMonth(today) - 1);
+    reading.ReadingDate = std::max(LastMonthEndProposal(today, maxDate, firstYear), EndOfMonth(meter.FromDate));
     return reading;
 }
 

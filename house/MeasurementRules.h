@@ -23,8 +23,11 @@ bool IsHandEnteredReading(int32_t readingType);
 
 // A new reading of the meter (no kind yet) at the end of the month before
 // today's, or at the end of the opened year when the pickers' latest month
-// (maxDate) lies before that.
-TMeasurementRec NewReading(const TMeasureRec &meter, TDateTime today, TDateTime maxDate);
+// (maxDate) lies before that; in the opened year, but in January of a
+// database's first year at 31 December of the year before
+// (LastMonthEndProposal); at the earliest at the end of the meter's first
+// month, as CheckReading refuses an earlier one.
+TMeasurementRec NewReading(const TMeasureRec &meter, TDateTime today, TDateTime maxDate, bool firstYear);
 
 // A kind, a reading of at least 0, a month not before the meter's first.
 TCheckResult CheckReading(const TMeasurementRec &reading, const TMeasureRec &meter);

@@ -4,6 +4,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
 #include "core/base/StringTable.h"
+#include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
@@ -135,7 +136,7 @@ void TdlgMeasurements::LoadRecord()
 
 void TdlgMeasurements::NewRecord()
 {
-    Reading = NewReading(Meter, DateFromQDate(QDate::currentDate()), dtReadingDate->MaxDate());
+    Reading = NewReading(Meter, TodayDate(), dtReadingDate->MaxDate(), DbSettings.IsFirstYear);
     CurrentKind = nkMeasurement;
 }
 

@@ -379,9 +379,8 @@ void TfrmMeasures::UpdateFinalReadingControls()
 
 void TfrmMeasures::chkbxToDateClick()
 {
-    if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(
-            StartOfMonth(LimitDateToYearEnd(dtToDate->MaxDate(), StartOfMonth(DateFromQDate(QDate::currentDate())))));
+    if (chkbxToDate->isChecked())
+        ProposeRecordedEnd(dtFromDate, dtToDate);
     UpdateFinalReadingControls();
     edChange();
 }

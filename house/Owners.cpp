@@ -347,7 +347,7 @@ void TfrmOwners::chkbxAddressClick()
 void TfrmOwners::chkbxToDateClick()
 {
     if (chkbxToDate->isChecked())
-        ProposeRecordedEnd(dtToDate);
+        ProposeRecordedEnd(dtFromDate, dtToDate);
     edChange();
 }
 

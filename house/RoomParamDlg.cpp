@@ -89,14 +89,7 @@ void TdlgRoomParam::LoadRecord()
 
 void TdlgRoomParam::NewRecord()
 {
-    Value = TMeasurementRec{};
-    Value.MeasurementId = -1;
-    Value.MeasureId = Carrier.MeasureId;
-    Value.MassReadingId = NullId;
-    Value.ReadingDate = ClampToOpenedYear(StartOfMonth(DateFromQDate(QDate::currentDate())));
-    Value.Reading = NullAmount;
-    Value.ReadingType = rtMassReading;
-    Value.IsEstimated = false;
+    Value = NewRoomParamValue(Carrier, Values, TodayDate());
     CurrentKind = nkMeasurement;
 }
 

@@ -3,8 +3,10 @@
 #include "core/base/Calendar.h"
 #include "core/base/Money.h"
 #include "core/base/StringTable.h"
+#include "core/state/OpenedYear.h"
 
 #include <QDate>
+#include <algorithm>
 
 TMeasureTypeRec NewRoomParamType()
 {
@@ -38,6 +40,27 @@ void DeleteRoomParamType(TTransaction &tx, const TMeasureTypeRec &type)
 {
     DeleteMeasuresOfType(&tx, type.MeasureTypeId);
     DeleteMeasureType(&tx, type);
+}
+
+TMeasurementRec NewRoomParamValue(const TMeasureRec &carrier, const std::vector<TMeasurementRec> &values,
+                                  TDateTime today)
+{
+    TMeasurementRec value;
+    value.MeasurementId = -1;
+    value.MeasureId = carrier.MeasureId;
+    value.MassReadingId = NullId;
+    value.ReadingDate = std::max(ClampToOpenedYear(StartOfMonth(today)), StartOfMonth(carrier.FromDate));
+    const auto taken = [&](TDateTime month) {
+        return std::any_of(values.begin(), values.end(), [&](const TMeasurementRec &v) {
+            return v.MeasureId == carrier.MeasureId && StartOfMonth(v.ReadingDate) == month;
+        });
+    };
+    while (taken(value.ReadingDate))
+        value.ReadingDate = StartOfNextMonth(value.ReadingDate);
+    value.Reading = NullAmount;
+    value.ReadingType = rtMassReading;
+    value.IsEstimated = false;
+    return value;
 }
 
 TCheckResult CheckRoomParamValue(const TMeasurementRec &value, const TMeasureRec &carrier)

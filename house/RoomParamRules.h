@@ -51,6 +51,12 @@ void WriteRoomParamType(TTransaction &tx, TMeasureTypeRec &type, const std::vect
 // The type with its carriers and their values.
 void DeleteRoomParamType(TTransaction &tx, const TMeasureTypeRec &type);
 
+// A new value of the carrier (no reading yet) from this month, within the
+// opened year, but not before the carrier's first month nor in a month that
+// one of its values (of the list of every value) holds already: the first
+// such month that is free.
+TMeasurementRec NewRoomParamValue(const TMeasureRec &carrier, const std::vector<TMeasurementRec> &values,
+                                  TDateTime today);
 // A value must be a number not below zero, dated in the carrier's first
 // month or later.
 TCheckResult CheckRoomParamValue(const TMeasurementRec &value, const TMeasureRec &carrier);

@@ -325,8 +325,8 @@ void TfrmRooms::FocusForEdit()
 
 void TfrmRooms::chkbxToDateClick()
 {
-    if (chkbxToDate->isChecked() && dtToDate->IsNull())
-        dtToDate->SetDate(StartOfMonth(ClampToOpenedYear(DateFromQDate(QDate::currentDate()))));
+    if (chkbxToDate->isChecked())
+        ProposeRecordedEnd(dtFromDate, dtToDate);
     edChange();
 }
 

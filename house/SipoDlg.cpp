@@ -102,8 +102,8 @@ void TdlgSipo::LoadRecord()
 
 void TdlgSipo::NewRecord()
 {
-    const TDateTime thisMonth = StartOfMonth(DateFromQDate(QDate::currentDate()));
-    Sipo = NewSipo(Owner, Sipos, LimitDateToYearStart(dtFromDate->MaxDate(), thisMonth));
+    const TDateTime thisMonth = LimitDateToYearStart(dtFromDate->MaxDate(), StartOfMonth(TodayDate()));
+    Sipo = NewSipo(Owner, Sipos, ProposedSipoMonth(Owner, Sipos, thisMonth));
     CurrentKind = nkSipo;
 }
 

@@ -5,6 +5,7 @@
 #include "core/rules/HouseLookups.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,14 @@ TSipoRec NewSipo(const TOwnerRec &owner, const std::vector<TSipoRec> &ownerSipos
     sipo.FromDate = StartOfMonth(fromDate);
     sipo.IsSipo = last.SipoId == -1 || !last.IsSipo;
     return sipo;
+}
+
+TDateTime ProposedSipoMonth(const TOwnerRec &owner, const std::vector<TSipoRec> &ownerSipos, TDateTime month)
+{
+    TSipoRec last;
+    FindLastSipoOfOwner(owner.OwnerId, ownerSipos, last);
+    const TDateTime afterLast = last.SipoId == -1 ? NullDate : AddMonths(last.FromDate, 1);
+    return std::max({StartOfMonth(month), StartOfMonth(owner.FromDate), afterLast});
 }
 
 TCheckResult CheckSipo(const TSipoRec &sipo, const TOwnerRec &owner, const std::vector<TSipoRec> &ownerSipos)

@@ -17,6 +17,10 @@ class TTransaction;
 // A new row of the ownership (SipoId -1) in the month of fromDate: an
 // inclusion when the ownership has no row, else the opposite of its last.
 TSipoRec NewSipo(const TOwnerRec &owner, const std::vector<TSipoRec> &ownerSipos, TDateTime fromDate);
+// The month a new row proposes: month (this month, within the picker's
+// reach), but not before the ownership's first month nor in or before the
+// month of its last row, which CheckSipo refuses.
+TDateTime ProposedSipoMonth(const TOwnerRec &owner, const std::vector<TSipoRec> &ownerSipos, TDateTime month);
 
 // The collection month must not lie before the ownership's first month and
 // must lie after the month of the row before it and before the month of the

@@ -321,7 +321,7 @@ void TfrmServices::udPercentageChange(QSpinBox *moved, QSpinBox *other)
 void TfrmServices::chkbxToDateClick()
 {
     if (chkbxToDate->isChecked())
-        ProposeRecordedEnd(dtToDate);
+        ProposeRecordedEnd(dtFromDate, dtToDate);
 }
 
 void TfrmServices::FocusForEdit()

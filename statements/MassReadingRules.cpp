@@ -41,9 +41,9 @@ TMeterLines LoadMeterLines(const TMeasureTypeRec &type, int32_t massReadingId, T
     return BuildMeterLines(in);
 }
 
-TDateTime NewMassReadingDate(TDateTime today, TDateTime maxDate)
+TDateTime NewMassReadingDate(TDateTime today, TDateTime maxDate, bool firstYear)
 {
-    return LimitDateToYearEnd(maxDate, StartOfMonth(today) - 1);
+    return LastMonthEndProposal(today, maxDate, firstYear);
 }
 
 bool WritesLine(const TMeasurementRec &line)

@@ -30,8 +30,9 @@ TMeterLines LoadMeterLines(const TMeasureTypeRec &type, int32_t massReadingId, T
 
 // The date of a new mass reading: the end of the month before today's, or
 // the end of the opened year when the pickers' latest month (maxDate) lies
-// before it.
-TDateTime NewMassReadingDate(TDateTime today, TDateTime maxDate);
+// before it; in the opened year, but in January of a database's first year
+// 31 December of the year before (LastMonthEndProposal).
+TDateTime NewMassReadingDate(TDateTime today, TDateTime maxDate, bool firstYear);
 
 // "Najprv opravte chýbajúce vstupné údaje: ..." while input is missing,
 // "Zadajte stav pre všetky merače." while a line to be written has no

@@ -5,6 +5,7 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
+#include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/BoldFont.h"
@@ -259,7 +260,8 @@ void TfrmMassReadings::NewRecord()
     MassReading = TMassReadingRec{};
     MassReading.MassReadingId = NullId;
     MassReading.MeasureTypeId = MeasureType.MeasureTypeId;
-    MassReading.ReadingDate = EndOfMonth(NewMassReadingDate(TodayDate(), dtReadingDate->MaxDate()));
+    MassReading.ReadingDate =
+        EndOfMonth(NewMassReadingDate(TodayDate(), dtReadingDate->MaxDate(), DbSettings.IsFirstYear));
     BuildLines(MassReading.ReadingDate);
     CurrentKind = nkMassReading;
 }

@@ -2,6 +2,8 @@
 
 #include "core/base/Calendar.h"
 
+#include <algorithm>
+
 TDateTime NotBeforeOpenedYear(TDateTime date)
 {
     return date != NullDate && date < YearStart ? YearStart : date;
@@ -25,6 +27,19 @@ TDateTime LastPickableMonth()
 TDateTime LimitDateToYearEnd(TDateTime maxDate, TDateTime date)
 {
     return maxDate > 0 && maxDate < date ? YearEnd : NotBeforeOpenedYear(date);
+}
+
+TDateTime LastMonthEndProposal(TDateTime today, TDateTime maxDate, bool firstYear)
+{
+    const TDateTime lastMonthEnd = StartOfMonth(today) - 1;
+    if (maxDate > 0 && maxDate < lastMonthEnd)
+        return YearEnd;
+    return firstYear && today >= YearStart ? lastMonthEnd : NotBeforeOpenedYear(lastMonthEnd);
+}
+
+TDateTime ProposedEndMonth(TDateTime today, TDateTime maxDate, TDateTime start)
+{
+    return std::max(StartOfMonth(LimitDateToYearEnd(maxDate, today)), StartOfMonth(start));
 }
 
 bool IsDateInOpenedYear(TDateTime date)

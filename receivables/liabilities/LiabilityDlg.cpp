@@ -21,6 +21,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
+#include "receivables/documents/NewDocumentDates.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityWriter.h"
 #include "receivables/partners/PartnersDlg.h"
@@ -277,7 +278,7 @@ void TLiabilityDlg::PartnerOrDateChanged(bool dateChanged)
                 edInvoiceNr->clear();
             dtMaturityDate->SetDate(dtIssueDate->Date() + 14);
             DrawNumber();
-            dtFromPeriod->SetDate(StartOfMonth(DateFromQDate(QDateFromDate(dtIssueDate->Date()).addMonths(-1))));
+            dtFromPeriod->SetDate(ProposedDocumentMonth(dtIssueDate->Date(), DbSettings.IsFirstYear));
             dtToPeriod->SetDate(NullDate);
         } else {
             ShowLimitedText(edInvoiceNr, same->InvoiceNr);

@@ -3,6 +3,7 @@
 #include "receivables/penalization/letters/LetterReportDlg.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/Periods.h"
@@ -91,7 +92,7 @@ struct TWaitCursor {
 } // namespace
 
 TdlgPenalization::TdlgPenalization(QWidget *parent)
-    : QDialog(parent), Today(DateFromQDate(QDate::currentDate())), FSession(DbSettings.Bookkeeping())
+    : QDialog(parent), Today(TodayDate()), FSession(DbSettings.Bookkeeping())
 {
     setObjectName(QStringLiteral("dlgPenalization"));
     setWindowTitle(QStringLiteral("Upomienky a penalizácia"));

@@ -87,7 +87,7 @@ TReceivableRec TPenalizationSession::ReceivableOfPenalty(int32_t penaltyId) cons
     return r;
 }
 
-TReminderRec TPenalizationSession::NewReminder(int32_t ownerId, int32_t level, TDateTime issueDate) const
+TReminderRec TPenalizationSession::NewReminder(int32_t ownerId, int32_t level, TDateTime today) const
 {
     const TOwnerPenalValues &v = ValuesOf(ownerId);
     TReminderRec r;
@@ -95,13 +95,13 @@ TReminderRec TPenalizationSession::NewReminder(int32_t ownerId, int32_t level, T
     r.OwnerId = ownerId;
     r.ReminderType = level;
     r.CalcToDate = Run.CalcToDate;
-    r.IssueDate = issueDate;
+    r.IssueDate = ProposedIssueDate(today, Run.CalcToDate);
     r.Balance = v.UnpaidTotal;
     r.Penalty = v.PenaltyTotal;
     return r;
 }
 
-TPenaltyRec TPenalizationSession::NewPenalty(int32_t ownerId, bool forgiven, TDateTime issueDate) const
+TPenaltyRec TPenalizationSession::NewPenalty(int32_t ownerId, bool forgiven, TDateTime today) const
 {
     const TOwnerPenalValues &v = ValuesOf(ownerId);
     const TPenalSettings settings = PenalSettingsOf(DbSettings);
@@ -112,7 +112,7 @@ TPenaltyRec TPenalizationSession::NewPenalty(int32_t ownerId, bool forgiven, TDa
     p.CalcToDate = Run.CalcToDate;
     p.AdvPeriodicity = settings.AdvPeriodicity;
     p.RecPeriodicity = settings.RecPeriodicity;
-    p.IssueDate = issueDate;
+    p.IssueDate = ProposedIssueDate(today, Run.CalcToDate);
     p.Penalty = v.PenaltyTotal;
     p.IsForgiven = forgiven;
     return p;

@@ -42,9 +42,10 @@ public:
     TReceivableRec ReceivableOfPenalty(int32_t penaltyId) const;
 
     // The reminder offered at the calculation date (level from
-    // NextReminderLevel, which the caller checks) and the notice.
-    TReminderRec NewReminder(int32_t ownerId, int32_t level, TDateTime issueDate) const;
-    TPenaltyRec NewPenalty(int32_t ownerId, bool forgiven, TDateTime issueDate) const;
+    // NextReminderLevel, which the caller checks) and the notice, issued
+    // today but not before the calculation date (ProposedIssueDate).
+    TReminderRec NewReminder(int32_t ownerId, int32_t level, TDateTime today) const;
+    TPenaltyRec NewPenalty(int32_t ownerId, bool forgiven, TDateTime today) const;
 
     // The reminder with its lines and, when the level has a fee, the fee
     // receivable linked to it; the new ReminderId.

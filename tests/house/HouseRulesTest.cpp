@@ -263,3 +263,47 @@ TEST_F(HouseRules, ParameterTypesReachEveryRoomAndValuesTheirCarriersMonths)
     EXPECT_TRUE(Carriers().empty());
     EXPECT_TRUE(Values().empty());
 }
+
+// A new parameter value proposes this month within the opened year, but a
+// month its check and the database take: not before the carrier's first
+// month, and past the months its values hold.
+TEST_F(HouseRules, ANewParameterValueProposesAMonthItsCheckTakes)
+{
+    TMeasureRec carrier = NewRoomParamCarrier(3, 4, EncodeDate(2011, 3, 1));
+    carrier.MeasureId = 8;
+    const auto valueAt = [](int32_t measureId, TDateTime date) {
+        TMeasurementRec v;
+        v.MeasureId = measureId;
+        v.ReadingDate = date;
+        return v;
+    };
+    const struct {
+        const char *What;
+        std::vector<TMeasurementRec> Values;
+        TDateTime Today, Proposed;
+    } cases[] = {
+        {"this month", {valueAt(8, EncodeDate(2011, 3, 1))}, EncodeDate(2011, 6, 14), EncodeDate(2011, 6, 1)},
+        {"before the carrier's first month: the one after its first value",
+         {valueAt(8, EncodeDate(2011, 3, 1))},
+         EncodeDate(2011, 2, 14),
+         EncodeDate(2011, 4, 1)},
+        {"a month the carrier holds",
+         {valueAt(8, EncodeDate(2011, 3, 1)), valueAt(8, EncodeDate(2011, 6, 1))},
+         EncodeDate(2011, 6, 14),
+         EncodeDate(2011, 7, 1)},
+        {"another carrier's month",
+         {valueAt(9, EncodeDate(2011, 6, 1))},
+         EncodeDate(2011, 6, 14),
+         EncodeDate(2011, 6, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TMeasurementRec value = NewRoomParamValue(carrier, c.Values, c.Today);
+        EXPECT_EQ(value.ReadingDate, c.Proposed);
+        EXPECT_EQ(value.MeasureId, 8);
+        EXPECT_EQ(value.MeasurementId, -1);
+        EXPECT_EQ(value.Reading, NullAmount);
+        value.Reading = 1;
+        EXPECT_FALSE(CheckRoomParamValue(value, carrier).has_value());
+    }
+}

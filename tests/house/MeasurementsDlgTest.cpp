@@ -3,6 +3,7 @@
 #include "house/MeasurementsDlg.h"
 #include "MeterFixture.h"
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 
 #include <QAction>
@@ -168,6 +169,26 @@ TEST_F(ReadingsDialog, NewReadingsAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(readings[1].ReadingDate, EncodeDate(2011, 3, 31));
     EXPECT_EQ(readings[1].ReadingType, rtOwnerChange);
     EXPECT_EQ(readings[1].Reading, 0);
+}
+
+// A reading proposed for a day before the meter's first month (the end of
+// last month) is one its own check refuses: the meter's first month is
+// proposed instead, and OK takes it.
+TEST_F(ReadingsDialog, ANewReadingProposesAMonthOkTakes)
+{
+    const TFixedToday today(EncodeDate(2011, 2, 10));
+    Open();
+    Dlg->actnNew->trigger();
+    EXPECT_EQ(Dlg->dtReadingDate->text(), QStringLiteral("ku koncu 03 / 2011"));
+    Dlg->cboxReadingType->setCurrentIndex(1);
+    Dlg->edReading->setText(QStringLiteral("101"));
+    Dlg->btnOK->click();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_FALSE(Dlg->Modified);
+    const std::vector<TMeasurementRec> readings = ReadingsOf(Meter.MeasureId);
+    ASSERT_EQ(readings.size(), 4u);
+    EXPECT_EQ(readings[1].ReadingDate, EncodeDate(2011, 3, 31));
+    EXPECT_EQ(readings[1].ReadingType, rtControl);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "house/MeasureTypeRules.h"
 #include "house/MeasurementRules.h"
+#include "tests/support/OpenedYearScope.h"
 
 namespace {
 
@@ -316,9 +317,7 @@ TEST_F(MeterRules, ReadingsEnteredByHandAreOfTwoKindsAtAMonthsEnd)
 
     const TMeasureRec meter = AMeter(Room.RoomId, Water.MeasureTypeId, QStringLiteral("SV-1"), EncodeDate(2011, 3, 1));
     const TDateTime max = EncodeDate(2012, 12, 28);
-    EXPECT_EQ(NewReading(meter, EncodeDate(2012, 5, 17), max).ReadingDate, EncodeDate(2012, 4, 30));
-    EXPECT_EQ(NewReading(meter, EncodeDate(2025, 1, 17), max).ReadingDate, EncodeDate(2011, 12, 31));
-    TMeasurementRec reading = NewReading(meter, EncodeDate(2011, 6, 2), max);
+    TMeasurementRec reading = NewReading(meter, EncodeDate(2011, 6, 2), max, false);
     EXPECT_EQ(reading.MeasureId, meter.MeasureId);
     EXPECT_EQ(reading.ReadingType, -1);
     EXPECT_EQ(reading.MassReadingId, NullId);
@@ -369,11 +368,52 @@ TEST_F(MeterRules, ReadingsEnteredByHandAreOfTwoKindsAtAMonthsEnd)
     }
 }
 
+// A new reading proposes the end of last month, which its own check takes:
+// in January of a database's first year 31 December of the year before,
+// in a later year and counted from a day before the year not before the
+// opened year, and never before the meter's first month.
+TEST_F(MeterRules, ANewReadingProposesAMonthItsCheckTakes)
+{
+    const struct {
+        const char *What;
+        int Year;
+        bool FirstYear;
+        TDateTime MeterFrom, Today, Proposed;
+    } cases[] = {
+        {"May", 2011, false, EncodeDate(2010, 3, 1), EncodeDate(2011, 5, 17), EncodeDate(2011, 4, 30)},
+        {"January of the first year", 2011, true, EncodeDate(2010, 3, 1), EncodeDate(2011, 1, 10),
+         EncodeDate(2010, 12, 31)},
+        {"January of a later year", 2011, false, EncodeDate(2010, 3, 1), EncodeDate(2011, 1, 10),
+         EncodeDate(2011, 1, 1)},
+        {"January of the first year, a meter of the year", 2011, true, EncodeDate(2011, 1, 1), EncodeDate(2011, 1, 10),
+         EncodeDate(2011, 1, 31)},
+        {"a meter from a later month", 2011, false, EncodeDate(2011, 3, 1), EncodeDate(2011, 2, 10),
+         EncodeDate(2011, 3, 31)},
+        {"the first year opened before it begins", 2011, true, EncodeDate(2010, 3, 1), EncodeDate(2010, 12, 16),
+         EncodeDate(2011, 1, 1)},
+        {"past the pickers' reach", 2011, true, EncodeDate(2011, 3, 1), EncodeDate(2025, 1, 17),
+         EncodeDate(2011, 12, 31)},
+        {"the next year's file", 2012, false, EncodeDate(2011, 3, 1), EncodeDate(2012, 5, 17), EncodeDate(2012, 4, 30)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const TOpenedYear year(c.Year);
+        TMeasureRec meter;
+        meter.MeasureId = 7;
+        meter.FromDate = c.MeterFrom;
+        TMeasurementRec reading = NewReading(meter, c.Today, EncodeDate(c.Year + 1, 12, 28), c.FirstYear);
+        EXPECT_EQ(reading.ReadingDate, c.Proposed);
+        reading.ReadingType = rtControl;
+        reading.Reading = 1;
+        EXPECT_FALSE(CheckReading(reading, meter).has_value());
+    }
+}
+
 TEST_F(MeterRules, ASecondReadingAtTheSameMonthsEndIsRefusedOnItsDate)
 {
     const TMeasureRec meter = AMeter(Room.RoomId, Water.MeasureTypeId, QStringLiteral("SV-1"));
     AReading(meter.MeasureId, EncodeDate(2011, 5, 31), 10, rtMassReading);
-    TMeasurementRec again = NewReading(meter, EncodeDate(2011, 6, 2), EncodeDate(2012, 12, 28));
+    TMeasurementRec again = NewReading(meter, EncodeDate(2011, 6, 2), EncodeDate(2012, 12, 28), false);
     again.ReadingType = rtControl;
     again.Reading = 11;
     try {

@@ -3,6 +3,7 @@
 
 #include "HouseFixture.h"
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeSearch.h"
 #include "db/tables/Entries.h"
@@ -368,6 +369,25 @@ TEST_F(RoomsTab, DefaultDatesOfANewRoomStayInTheOpenedYear)
     Tab->btnOK->click();
     ASSERT_EQ(StoredRooms().size(), 1u);
     EXPECT_EQ(StoredRooms()[0].ToDate, EncodeDate(2011, 12, 31));
+}
+
+// A room recorded from a month after this one: ticking its end proposes
+// its first month, which OK takes, not this month, which it refuses.
+TEST_F(RoomsTab, TheEndOfARoomFromALaterMonthIsProposedInThatMonth)
+{
+    const TFixedToday today(EncodeDate(2011, 3, 15));
+    Open();
+    AddEntry(QStringLiteral("Lipová 12"));
+    Tab->actnNew->trigger();
+    Tab->dtFromDate->SetDate(EncodeDate(2011, 6, 1));
+    Tab->chkbxToDate->click();
+    EXPECT_EQ(Tab->dtToDate->Date(), EncodeDate(2011, 6, 1));
+    Type(Tab->edRoomNumber, QStringLiteral("9"));
+    Messages.clear();
+    Tab->btnOK->click();
+    EXPECT_TRUE(Messages.empty());
+    ASSERT_EQ(StoredRooms().size(), 1u);
+    EXPECT_EQ(StoredRooms()[0].ToDate, EncodeDate(2011, 6, 30));
 }
 
 } // namespace

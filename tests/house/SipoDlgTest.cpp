@@ -75,14 +75,16 @@ TEST_F(SipoDialog, InclusionsAndExclusionsAlternateAndOnlyTheLastIsDeleted)
     EXPECT_FALSE(Tab->grpbxSipo->isVisible());
 
     // No row: New proposes an inclusion in the opened year's first month
-    // (today lies beyond the months the picker offers).
+    // (today lies beyond the months the picker offers), here the ownership's
+    // first month, which comes later.
     Tab->actnNew->trigger();
     EXPECT_TRUE(Tab->grpbxSipo->isVisible());
     EXPECT_TRUE(Tab->grpbxSipo->isEnabled());
     EXPECT_FALSE(Dialog->btnClose->isEnabled());
     EXPECT_EQ(Tab->cboxSipo->currentText(), QStringLiteral("Zaradenie"));
-    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 1, 1));
+    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 2, 1));
     // A month before the ownership's first is refused, its first accepted.
+    Tab->dtFromDate->SetDate(EncodeDate(2011, 1, 1));
     Tab->btnOK->click();
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
@@ -98,10 +100,12 @@ TEST_F(SipoDialog, InclusionsAndExclusionsAlternateAndOnlyTheLastIsDeleted)
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("Zaradenie do SIPO 02 / 2011")});
     EXPECT_TRUE(Dialog->btnClose->isEnabled());
 
-    // Afterwards New proposes an exclusion; the same month is refused.
+    // Afterwards New proposes an exclusion in the month after; the same
+    // month is refused.
     Messages.clear();
     Tab->actnNew->trigger();
     EXPECT_EQ(Tab->cboxSipo->currentText(), QStringLiteral("Vyradenie"));
+    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 3, 1));
     EXPECT_FALSE(Tab->dtFromPeriod->isEnabled()); // an exclusion pays no advance
     Tab->dtFromDate->SetDate(EncodeDate(2011, 2, 1));
     Tab->btnOK->click();

@@ -112,6 +112,36 @@ TEST_F(SipoRules, TheCollectionMonthStaysInTheOwnershipAndBetweenItsNeighbours)
     }
 }
 
+// A new row proposes this month, but a month its check takes: not before
+// the ownership's first month, and after the month of its last row.
+TEST_F(SipoRules, ANewRowProposesAMonthItsCheckTakes)
+{
+    Owner.FromDate = EncodeDate(2011, 5, 1);
+    const struct {
+        const char *What;
+        std::vector<TDateTime> Stored; // the ownership's rows
+        TDateTime ThisMonth, Proposed;
+    } cases[] = {
+        {"no row", {}, EncodeDate(2011, 7, 1), EncodeDate(2011, 7, 1)},
+        {"an ownership from a later month", {}, EncodeDate(2011, 3, 1), EncodeDate(2011, 5, 1)},
+        {"a row of an earlier month", {EncodeDate(2011, 5, 1)}, EncodeDate(2011, 7, 1), EncodeDate(2011, 7, 1)},
+        {"a row of this month", {EncodeDate(2011, 7, 1)}, EncodeDate(2011, 7, 1), EncodeDate(2011, 8, 1)},
+        {"rows up to a later month",
+         {EncodeDate(2011, 5, 1), EncodeDate(2011, 9, 1)},
+         EncodeDate(2011, 7, 1),
+         EncodeDate(2011, 10, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TSipoRec> sipos;
+        for (TDateTime month : c.Stored)
+            sipos.push_back({static_cast<int32_t>(sipos.size()) + 1, Owner.OwnerId, month, sipos.size() % 2 == 0});
+        const TDateTime month = ProposedSipoMonth(Owner, sipos, c.ThisMonth);
+        EXPECT_EQ(month, c.Proposed);
+        EXPECT_FALSE(CheckSipo(NewSipo(Owner, sipos, month), Owner, sipos).has_value());
+    }
+}
+
 TEST_F(SipoRules, TheDatabaseRefusesASecondRowOfTheSameDate)
 {
     Add(EncodeDate(2011, 3, 1));

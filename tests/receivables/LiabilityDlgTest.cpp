@@ -138,6 +138,38 @@ TEST_F(LiabilityDialog, DecemberDisablesThePeriodEndAndNovemberProposesDecember)
     EXPECT_EQ(Dlg->edDescription->text(), QStringLiteral("11-12/11"));
 }
 
+// An issue date in January proposes the month before, December, only in a
+// database's first year, which takes a month of the year before; a later
+// year refuses it, and January is proposed. OK stores either.
+TEST_F(LiabilityDialog, AnIssueDateInJanuaryProposesAMonthOkTakes)
+{
+    const int32_t partner = StorePartner(QStringLiteral("Voda a.s."));
+    const TServiceRec water = AService(1, QStringLiteral("Voda"), 1);
+    for (const bool firstYear : {true, false}) {
+        SCOPED_TRACE(firstYear ? "first year" : "a later year");
+        DbSettings.IsFirstYear = firstYear;
+        LastInvoiceDate = NullDate; // issued in May, then changed to January
+        TLiabilityRec fresh = PrepareNewLiability(EncodeDate(2011, 5, 10), 0);
+        fresh.PartnerId = partner;
+        fresh.ServiceId = water.ServiceId;
+        Show(fresh);
+        ASSERT_EQ(Dlg->dtIssueDate->Date(), EncodeDate(2011, 5, 10));
+        Dlg->dtIssueDate->SetDate(EncodeDate(2011, 1, 5));
+        const TDateTime month = firstYear ? EncodeDate(2010, 12, 1) : EncodeDate(2011, 1, 1);
+        EXPECT_EQ(Dlg->dtFromPeriod->Date(), month);
+        Dlg->edInvoiceNr->setText(firstYear ? QStringLiteral("V-1") : QStringLiteral("V-2"));
+        Dlg->edPayment->setText(QStringLiteral("12"));
+        Messages.clear();
+        Dlg->btnOK->click();
+        EXPECT_TRUE(Messages.empty()) << (Messages.empty() ? std::string() : Messages[0].Text.toStdString());
+        const TLiabilityList stored = Stored();
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored.back().FromPeriod, month);
+    }
+    DbSettings.IsFirstYear = true;
+    LastInvoiceDate = NullDate;
+}
+
 TEST_F(LiabilityDialog, ACopyKeepsItsInvoiceNumberUnlessThePartnerHasALineThatDay)
 {
     const int32_t heating = StorePartner(QStringLiteral("Teplárne"));

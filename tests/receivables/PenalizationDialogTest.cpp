@@ -266,6 +266,38 @@ TEST_F(PenalizationDialog, StoredDocumentsOpenAsViewsAndALockedYearIssuesNothing
     EXPECT_TRUE(Dlg->actnEdit->isEnabled());
 }
 
+// Calculated to a day past today, a new reminder and a new penalty notice
+// show that day as their issue date, which their OK takes: today would be
+// refused ("Zadajte dátum od").
+TEST_F(PenalizationDialog, ANewDocumentShowsAnIssueDateItsOkTakes)
+{
+    Step(QDateTimeEdit::MonthSection, 1);
+    ASSERT_EQ(CalcDate(), QStringLiteral("30.04.2011"));
+    SelectOwner(Owner.OwnerId);
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TdlgReminder *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->dtIssueDate->Date(), D(2011, 4, 30));
+        SaveScreenshot(*dialog, QStringLiteral("reminder-dialog-calculated-past-today.png"));
+        dialog->btnOK->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    Dlg->btnNewReminder->click();
+    EXPECT_EQ(Rows(QStringLiteral("select IssueDate from Reminders")), QStringList{"30.04.2011"});
+    SelectOwner(Owner.OwnerId);
+    OnNextModal([](QDialog *d) {
+        auto *dialog = qobject_cast<TdlgPenalty *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->dtIssueDate->Date(), D(2011, 4, 30));
+        dialog->btnOK->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    Dlg->btnNewPenalty->click();
+    EXPECT_EQ(Rows(QStringLiteral("select IssueDate from Penalties")), QStringList{"30.04.2011"});
+    for (const TMessageRequest &message : Messages)
+        EXPECT_NE(message.Caption, QStringLiteral("Zápis zamietnutý")) << message.Text.toStdString();
+}
+
 TEST_F(PenalizationDialog, IssuedDocumentsPagesDeleteAndFilter)
 {
     TPenalizationSession &s = Dlg->Session();

@@ -232,6 +232,40 @@ TEST(PenalizeDocuments, ChargeReceivableOfTheOwner)
     EXPECT_EQ(PenaltyCalcFromDate(NullDate, D(2011, 1, 1)), D(2011, 1, 1));
 }
 
+// A new reminder or penalty notice is issued today, but never before the
+// calculation date, which its dialog refuses: a year's file opened before
+// the year begins calculates to the year's first day, and the user may move
+// the calculation date past today.
+TEST(PenalizeDocuments, ANewDocumentIsIssuedTodayButNotBeforeTheCalculationDate)
+{
+    const struct {
+        const char *What;
+        int Year;
+        TDateTime Today;
+        TDateTime MovedCalcToDate; // NullDate: the first one shown
+        TDateTime CalcToDate, Issue;
+    } cases[] = {
+        {"opened before the year begins", 2027, D(2026, 12, 16), NullDate, D(2027, 1, 1), D(2027, 1, 1)},
+        {"in the year", 2027, D(2027, 4, 15), NullDate, D(2027, 3, 31), D(2027, 4, 15)},
+        {"calculated past today", 2027, D(2027, 4, 15), D(2027, 4, 30), D(2027, 4, 30), D(2027, 4, 30)},
+        {"calculated to today", 2027, D(2027, 4, 15), D(2027, 4, 15), D(2027, 4, 15), D(2027, 4, 15)},
+        {"the year before's file", 2026, D(2027, 4, 15), NullDate, D(2027, 3, 31), D(2027, 4, 15)},
+        {"the year before's file, calculated to its end", 2026, D(2027, 4, 15), D(2027, 12, 31), D(2027, 12, 31),
+         D(2027, 12, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const TOpenedYear year(c.Year);
+        const TPickerRange range = CalcToDateRange(YearStart);
+        const TDateTime calcToDate =
+            c.MovedCalcToDate != NullDate ? c.MovedCalcToDate : InitialCalcToDate(c.Today, range);
+        EXPECT_EQ(DateText(calcToDate), DateText(c.CalcToDate));
+        const TDateTime issue = ProposedIssueDate(c.Today, calcToDate);
+        EXPECT_EQ(DateText(issue), DateText(c.Issue));
+        EXPECT_GE(issue, calcToDate);
+    }
+}
+
 TEST(PenalizeDeletion, OnlyTheLatestNoticeInsideTheYear)
 {
     const auto notice = [](int32_t id, int32_t owner, TDateTime from, TDateTime to) {

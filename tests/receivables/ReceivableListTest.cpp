@@ -10,6 +10,7 @@
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
 #include "receivables/receivables/ReceivableList.h"
+#include "tests/support/OpenedYearScope.h"
 
 namespace {
 
@@ -252,27 +253,45 @@ TEST_P(ReceivableListing, ActionsFollowTheYearAndTheSelection)
 }
 
 // The dates of a new receivable and of a copy: the last issue date saved
-// (else today), at most one year after the opened year (else YearStart),
-// due in 14 days, for the month before; neither before the opened year.
+// (else today), at most one year after the opened year (else YearStart) and
+// not before it, due in 14 days, for the month before the issue month; that
+// month lies before the opened year only in a database's first year, where
+// December's documents of the year before are entered.
 TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
 {
     const struct {
         const char *Case;
+        int Year;
+        bool FirstYear;
         TDateTime LastIssue, Today, Issue, Maturity, From;
     } cases[] = {
-        {"today", NullDate, D(2011, 5, 10) + 0.625, D(2011, 5, 10), D(2011, 5, 24), D(2011, 4, 1)},
-        {"month end", D(2011, 3, 31), D(2011, 5, 10), D(2011, 3, 31), D(2011, 4, 14), D(2011, 2, 1)},
-        {"January: the month in the year", D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5), D(2011, 1, 19), D(2011, 1, 1)},
-        {"due next year", D(2011, 12, 20), D(2011, 5, 10), D(2011, 12, 20), D(2012, 1, 3), D(2011, 11, 1)},
-        {"the latest kept", D(2012, 12, 31), D(2011, 5, 10), D(2012, 12, 31), D(2013, 1, 14), D(2012, 11, 1)},
-        {"later: the year start", NullDate, D(2013, 1, 1), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
-        {"before the year: its start", NullDate, D(2010, 12, 16), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
-        {"saved last before the year", D(2010, 12, 10), D(2011, 5, 10), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
+        {"today", 2011, false, NullDate, D(2011, 5, 10) + 0.625, D(2011, 5, 10), D(2011, 5, 24), D(2011, 4, 1)},
+        {"month end", 2011, false, D(2011, 3, 31), D(2011, 5, 10), D(2011, 3, 31), D(2011, 4, 14), D(2011, 2, 1)},
+        {"January: the month in the year", 2011, false, D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5), D(2011, 1, 19),
+         D(2011, 1, 1)},
+        {"January of the first year: December", 2011, true, D(2011, 1, 5), D(2011, 5, 10), D(2011, 1, 5),
+         D(2011, 1, 19), D(2010, 12, 1)},
+        {"due next year", 2011, false, D(2011, 12, 20), D(2011, 5, 10), D(2011, 12, 20), D(2012, 1, 3), D(2011, 11, 1)},
+        {"the latest kept", 2011, false, D(2012, 12, 31), D(2011, 5, 10), D(2012, 12, 31), D(2013, 1, 14),
+         D(2012, 11, 1)},
+        {"later: the year start", 2011, false, NullDate, D(2013, 1, 1), D(2011, 1, 1), D(2011, 1, 15), D(2011, 1, 1)},
+        {"later, the first year: the year start, December", 2011, true, NullDate, D(2013, 1, 1), D(2011, 1, 1),
+         D(2011, 1, 15), D(2010, 12, 1)},
+        {"before the year: its start", 2011, false, NullDate, D(2010, 12, 16), D(2011, 1, 1), D(2011, 1, 15),
+         D(2011, 1, 1)},
+        {"saved last before the year", 2011, false, D(2010, 12, 10), D(2011, 5, 10), D(2011, 1, 1), D(2011, 1, 15),
+         D(2011, 1, 1)},
+        {"the next year's file in January", 2012, false, NullDate, D(2012, 1, 9), D(2012, 1, 9), D(2012, 1, 23),
+         D(2012, 1, 1)},
+        {"the next year's first file in January", 2012, true, NullDate, D(2012, 1, 9), D(2012, 1, 9), D(2012, 1, 23),
+         D(2011, 12, 1)},
     };
     TReceivableRec source = OwnerReceivable(110007, D(2011, 2, 1), 55, true);
     source.ReceivableId = 41, source.ReminderId = 3, source.PaidAmount = 20, source.ToPeriod = D(2010, 12, 31);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
+        const TOpenedYear year(c.Year);
+        DbSettings.IsFirstYear = c.FirstYear;
         LastInvoiceDate = c.LastIssue;
         const int32_t kind = Double() ? KOtherReceivable : 0;
         const TReceivableRec r = NewReceivableRecord(*Kind, kind, c.Today);
@@ -310,6 +329,7 @@ TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
         EXPECT_EQ(copy.ReminderId, 3);
     }
     LastInvoiceDate = NullDate;
+    DbSettings.IsFirstYear = false;
 }
 
 TEST_P(ReceivableListing, ADocumentSplitIntoReceivablesHintsItsTotal)

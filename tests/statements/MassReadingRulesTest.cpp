@@ -158,13 +158,34 @@ TEST_F(MassReadingRules, ThePreviousMassReadingStartsTheNextOnesLines)
     EXPECT_EQ(again.Lines[1].Reading, 12);
 }
 
+// The end of the month before today's, within the pickers' reach: in
+// January of a database's first year 31 December of the year before, whose
+// readings are entered there; in a later year, and counted from a day
+// before the year, the year's first month.
 TEST(MassReadingDates, ANewMassReadingIsDatedTheEndOfLastMonthWithinThePickersReach)
 {
-    const TOpenedYear year(2011);
-    EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 7, 14), EncodeDate(2012, 12, 28)), EncodeDate(2011, 6, 30));
-    EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 3, 31), EncodeDate(2012, 12, 28)), EncodeDate(2011, 2, 28));
-    // In January the end of last month lies in the closed year: the year's first month instead.
-    EXPECT_EQ(NewMassReadingDate(EncodeDate(2011, 1, 5), NullDate), EncodeDate(2011, 1, 1));
+    const struct {
+        const char *What;
+        int Year;
+        bool FirstYear;
+        TDateTime Today, Max, Proposed;
+    } cases[] = {
+        {"July", 2011, false, EncodeDate(2011, 7, 14), EncodeDate(2012, 12, 28), EncodeDate(2011, 6, 30)},
+        {"March's end", 2011, true, EncodeDate(2011, 3, 31), EncodeDate(2012, 12, 28), EncodeDate(2011, 2, 28)},
+        {"January of a later year", 2011, false, EncodeDate(2011, 1, 5), NullDate, EncodeDate(2011, 1, 1)},
+        {"January of the first year", 2011, true, EncodeDate(2011, 1, 5), NullDate, EncodeDate(2010, 12, 31)},
+        {"the first year opened before it begins", 2011, true, EncodeDate(2010, 12, 16), EncodeDate(2012, 12, 28),
+         EncodeDate(2011, 1, 1)},
+        {"past the pickers' reach", 2011, true, EncodeDate(2013, 1, 5), EncodeDate(2012, 12, 28),
+         EncodeDate(2011, 12, 31)},
+        {"the next year's file in January", 2012, false, EncodeDate(2012, 1, 5), EncodeDate(2013, 12, 28),
+         EncodeDate(2012, 1, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const TOpenedYear year(c.Year);
+        EXPECT_EQ(NewMassReadingDate(c.Today, c.Max, c.FirstYear), c.Proposed);
+    }
 }
 
 TEST(MassReadingTexts, RowsAndKindsOfReadings)

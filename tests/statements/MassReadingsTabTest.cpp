@@ -5,6 +5,7 @@
 
 #include "MassReadingFixture.h"
 #include "core/base/Calendar.h"
+#include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
 #include "statements/ConsumptionsPnl.h"
@@ -186,6 +187,26 @@ TEST_F(MassReadingsTab, AYearOpenedBeforeItBeginsProposesItsFirstMonth)
     Tab->actnNew->trigger();
     EXPECT_EQ(Tab->MassReading.ReadingDate, EncodeDate(2027, 1, 31));
     EXPECT_EQ(Tab->dtReadingDate->text(), QStringLiteral("ku koncu 01 / 2027"));
+}
+
+// In January the end of last month: 31 December of the year before in the
+// first year of a database, whose readings are entered there; in a later
+// year, whose file holds them already, January.
+TEST_F(MassReadingsTab, JanuaryProposesDecemberOnlyInTheFirstYear)
+{
+    const TFixedToday today(EncodeDate(2011, 1, 10));
+    for (const bool firstYear : {true, false}) {
+        SCOPED_TRACE(firstYear ? "first year" : "a later year");
+        DbSettings.IsFirstYear = firstYear;
+        Open();
+        Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
+        Tab->actnNew->trigger();
+        EXPECT_EQ(Tab->MassReading.ReadingDate, firstYear ? EncodeDate(2010, 12, 31) : EncodeDate(2011, 1, 31));
+        EXPECT_EQ(Tab->dtReadingDate->text(),
+                  firstYear ? QStringLiteral("ku koncu 12 / 2010") : QStringLiteral("ku koncu 01 / 2011"));
+        Tab->btnCancel->click();
+    }
+    DbSettings.IsFirstYear = true;
 }
 
 TEST_F(MassReadingsTab, TheMassReadingOfLastYearsEndIsNotDeleted)

@@ -10,8 +10,8 @@ void LimitRecordedMonths(TDatePicker *from, TDatePicker *to)
     to->SetMaxDate(Day28OfMonth(LastPickableMonth()));
 }
 
-void ProposeRecordedEnd(TDatePicker *to)
+void ProposeRecordedEnd(const TDatePicker *from, TDatePicker *to)
 {
     if (to->IsNull())
-        to->SetDate(StartOfMonth(LimitDateToYearEnd(to->MaxDate(), DateFromQDate(QDate::currentDate()))));
+        to->SetDate(ProposedEndMonth(TodayDate(), to->MaxDate(), from->Date()));
 }

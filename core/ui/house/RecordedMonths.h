@@ -8,5 +8,6 @@ class TDatePicker;
 // Lets the pickers reach the last month of the year after the opened one.
 void LimitRecordedMonths(TDatePicker *from, TDatePicker *to);
 // An empty end picker proposes this month, or the last month of the opened
-// year when this month lies beyond the picker's reach.
-void ProposeRecordedEnd(TDatePicker *to);
+// year when this month lies beyond the picker's reach, but not a month
+// before the one of from (ProposedEndMonth).
+void ProposeRecordedEnd(const TDatePicker *from, TDatePicker *to);

@@ -42,6 +42,11 @@ TDateTime PenaltyCalcFromDate(TDateTime penalizeFrom, TDateTime yearStart)
     return std::max(penalizeFrom, yearStart);
 }
 
+TDateTime ProposedIssueDate(TDateTime today, TDateTime calcToDate)
+{
+    return std::max(DateOnly(today), calcToDate);
+}
+
 TReceivableRec OwnerChargeReceivable(const TOwnerRec &owner, const TChargeReceivable &charge,
                                      const TReceivableList &receivables)
 {

@@ -22,6 +22,11 @@ QString ReminderFeeDescription(TDateTime calcToDate);
 QString PenaltyReceivableDescription(TDateTime penalizeFrom, TDateTime yearStart, TDateTime calcToDate);
 // The later of the year's first day and penalizeFrom.
 TDateTime PenaltyCalcFromDate(TDateTime penalizeFrom, TDateTime yearStart);
+// The issue date a new reminder or penalty notice proposes: today, but not
+// before the calculation date, which their dialog refuses (a calculation
+// date moved past today, or a year's file opened before the year begins,
+// whose calculation date is the year's first day).
+TDateTime ProposedIssueDate(TDateTime today, TDateTime calcToDate);
 
 // What an owner's fee or penalty receivable is posted to and numbered by.
 struct TChargeReceivable {

@@ -163,6 +163,62 @@ TEST(Calendar, ProposedDatesLieInTheOpenedYear)
     EXPECT_EQ(ClampToOpenedYear(today), D(2027, 1, 1));
 }
 
+// The month a new reading proposes, the end of the month before today's:
+// in January of a database's first year 31 December of the year before,
+// whose readings are entered there; in any later year, and counted from a
+// day before the opened year, never before the year (its first day).
+TEST(Calendar, TheEndOfLastMonthReachesTheYearBeforeOnlyInAFirstYear)
+{
+    const struct {
+        const char *What;
+        int Year;
+        bool FirstYear;
+        TDateTime Today, Proposed;
+    } cases[] = {
+        {"January of the first year", 2027, true, D(2027, 1, 10), D(2026, 12, 31)},
+        {"January of a later year", 2027, false, D(2027, 1, 10), D(2027, 1, 1)},
+        {"the first year opened before it begins", 2027, true, D(2026, 12, 16), D(2027, 1, 1)},
+        {"a later year opened before it begins", 2027, false, D(2026, 12, 16), D(2027, 1, 1)},
+        {"May of the first year", 2027, true, D(2027, 5, 15), D(2027, 4, 30)},
+        {"May of a later year", 2027, false, D(2027, 5, 15), D(2027, 4, 30)},
+        {"the first year, past the pickers' reach", 2027, true, D(2029, 1, 10), D(2027, 12, 31)},
+        {"a later year, past the pickers' reach", 2027, false, D(2029, 1, 10), D(2027, 12, 31)},
+        {"the year before's file in January", 2026, false, D(2027, 1, 10), D(2026, 12, 31)},
+        {"the year before's first file in January", 2026, true, D(2027, 1, 10), D(2026, 12, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TOpenedYear year(c.Year);
+        const TDateTime max = EncodeDate(c.Year + 1, 12, 28);
+        EXPECT_EQ(LastMonthEndProposal(c.Today, max, c.FirstYear), c.Proposed);
+    }
+}
+
+// Ticking the end of a room, an ownership, an inmate, a meter or a service
+// proposes this month, but never a month before the record's start, which
+// their checks refuse.
+TEST(Calendar, AnEndMonthIsProposedNotBeforeTheStart)
+{
+    const struct {
+        const char *What;
+        int Year;
+        TDateTime Today, Start, Proposed;
+    } cases[] = {
+        {"this month", 2011, D(2011, 3, 15), D(2010, 5, 1), D(2011, 3, 1)},
+        {"a start later in the year", 2011, D(2011, 3, 15), D(2011, 6, 1), D(2011, 6, 1)},
+        {"a start this month", 2011, D(2011, 3, 15), D(2011, 3, 1), D(2011, 3, 1)},
+        {"opened before the year begins", 2011, D(2010, 12, 16), D(2010, 5, 1), D(2011, 1, 1)},
+        {"opened before the year, a later start", 2011, D(2010, 12, 16), D(2011, 4, 1), D(2011, 4, 1)},
+        {"past the pickers' reach", 2011, D(2014, 3, 15), D(2010, 5, 1), D(2011, 12, 1)},
+        {"the year before's file", 2010, D(2011, 3, 15), D(2010, 5, 1), D(2011, 3, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TOpenedYear year(c.Year);
+        EXPECT_EQ(ProposedEndMonth(c.Today, EncodeDate(c.Year + 1, 12, 28), c.Start), c.Proposed);
+    }
+}
+
 TEST(FileNameYears, SuffixesAndExtensions)
 {
     EXPECT_EQ(YearSuffix(2009, QStringLiteral(".d")), QStringLiteral(".d09"));
