@@ -251,6 +251,38 @@ TEST_F(TAllocationRunTest, AnOwnerWithoutPlanGivesAnErrorAndNoLock)
     EXPECT_EQ(result.Allocations.size(), 24u);
 }
 
+// In double entry a voucher whose item has no posting rule, as a file of an
+// earlier version keeps them (a receipt of a statement's arrear booked to
+// "Pohľadávky z vyúčtovania", and no rule of "Vyúčtovanie" either), gets a
+// line of the journal without postings: a warning in the protocol, and the
+// year locks and closes.
+class TAllocationRunDoubleEntryTest : public TAllocationRunTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+TEST_F(TAllocationRunDoubleEntryTest, AVoucherOfAnItemWithoutPostingRuleWarnsAndTheYearStillCloses)
+{
+    Db->Exec(QStringLiteral("delete from AccountPlans where PurposeId in (3, 6)"));
+    TBookEntryRec receipt = EntryOf(6, true, 125.40, D(Y, 3, 20), NullId, Toth.OwnerId);
+    receipt.Description = QStringLiteral("Úhrada nedoplatku z vyúčtovania");
+    StoreEntry(receipt, Fund);
+    const TAllocationRunResult result = Run();
+    ASSERT_TRUE(result.Committed);
+    EXPECT_EQ(result.HighestRanking, 2);
+    EXPECT_TRUE(result.LockedYear);
+    EXPECT_TRUE(IsLockedYear);
+    EXPECT_TRUE(IsClosedYear);
+    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
+    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsClosedYear"), false));
+    std::vector<TExpectedLine> expected = KCleanProtocol;
+    // The receipt is the year's 21st voucher.
+    expected.insert(expected.begin() + 4, {2, "Účtovné doklady", "Por.č.: 21   \"Úhrada nedoplatku z vyúčtovania\"",
+                                           "Účtovná položka \"Pohľadávky z vyúčtovania\" nemá predkontáciu: doklad "
+                                           "sa nezaúčtuje."});
+    ExpectProtocol(expected);
+}
+
 // Without the meter's reading at the end of the year the meter of flat 4
 // counts nothing: the water's 600,00 go to 100 m3 of the other flats.
 TEST_F(TAllocationRunTest, AMissingReadingGivesOneErrorAndTheMeterCountsNothing)
