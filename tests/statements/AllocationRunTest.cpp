@@ -54,6 +54,17 @@ const std::vector<TExpectedLine> KCleanProtocol = {
     {0, "", "100% => Vodomer SV", "Rozúčtovanie nákladov:  Studená voda"},
 };
 
+// Whether the run locked and closed the year: its result, the program's
+// flags and the database's settings.
+void ExpectYearLocked(const TAllocationRunResult &result, bool locked)
+{
+    EXPECT_EQ(result.LockedYear, locked);
+    EXPECT_EQ(IsLockedYear, locked);
+    EXPECT_EQ(IsClosedYear, locked);
+    EXPECT_EQ(dmDBGlobal->GetSysBoolean(QStringLiteral("IsLockedYear"), false), locked);
+    EXPECT_EQ(dmDBGlobal->GetSysBoolean(QStringLiteral("IsClosedYear"), false), locked);
+}
+
 class TRecordedProgress : public TAllocationProgress {
 public:
     int Maximum = -1, Steps = 0, Finished = 0;
@@ -223,11 +234,7 @@ TEST_F(TAllocationRunTest, AGoodRunLocksAndClosesTheYearAndEmptiesTheClosing)
 
     const TAllocationRunResult result = Run();
     ASSERT_TRUE(result.Committed);
-    EXPECT_TRUE(result.LockedYear);
-    EXPECT_TRUE(IsLockedYear);
-    EXPECT_TRUE(IsClosedYear);
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsClosedYear"), false));
+    ExpectYearLocked(result, true);
     EXPECT_FALSE(ServiceClosingsExist(2011));
     EXPECT_EQ(GetMaxMessageRanking(YearClosingProtocol), -1);
 }
@@ -240,10 +247,7 @@ TEST_F(TAllocationRunTest, AnOwnerWithoutPlanGivesAnErrorAndNoLock)
     const TAllocationRunResult result = Run();
     ASSERT_TRUE(result.Committed);
     EXPECT_EQ(result.HighestRanking, 3);
-    EXPECT_FALSE(result.LockedYear);
-    EXPECT_FALSE(IsLockedYear);
-    EXPECT_FALSE(IsClosedYear);
-    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
+    ExpectYearLocked(result, false);
     std::vector<TExpectedLine> expected = KCleanProtocol;
     expected.insert(expected.begin() + 3,
                     {3, "Predpisy", "Vlastník: Byt 4 - Varga", "Na mesiac 01 / 2011 nemá vlastník predpis záloh."});
@@ -270,11 +274,7 @@ TEST_F(TAllocationRunDoubleEntryTest, AVoucherOfAnItemWithoutPostingRuleWarnsAnd
     const TAllocationRunResult result = Run();
     ASSERT_TRUE(result.Committed);
     EXPECT_EQ(result.HighestRanking, 2);
-    EXPECT_TRUE(result.LockedYear);
-    EXPECT_TRUE(IsLockedYear);
-    EXPECT_TRUE(IsClosedYear);
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsClosedYear"), false));
+    ExpectYearLocked(result, true);
     std::vector<TExpectedLine> expected = KCleanProtocol;
     // The receipt is the year's 21st voucher.
     expected.insert(expected.begin() + 4, {2, "Účtovné doklady", "Por.č.: 21   \"Úhrada nedoplatku z vyúčtovania\"",
