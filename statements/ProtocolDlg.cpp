@@ -2,12 +2,14 @@
 
 #include "core/ui/Colors.h"
 #include "core/ui/TreeList.h"
+#include "core/ui/WindowWidth.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -15,6 +17,10 @@
 #include <algorithm>
 
 namespace {
+
+// The width of "Objekt" when its texts need less or the messages need the
+// room.
+constexpr int KSubjectLeast = 190;
 
 // A heading spans the columns: its text starts in the "Sekcia" column and
 // runs on over the empty "Objekt" column and further when it is longer; its
@@ -85,12 +91,13 @@ TdlgProtocol::TdlgProtocol(int32_t category, QWidget *parent) : QDialog(parent),
     vst->setRootIsDecorated(false);
     vst->SetColumns({{QString(), 28},
                      {QStringLiteral("Sekcia"), 140},
-                     {QStringLiteral("Objekt"), 190},
+                     {QStringLiteral("Objekt"), KSubjectLeast},
                      {QStringLiteral("Hlásenie"), 360},
                      {QStringLiteral("Rozdiel"), 90, Qt::AlignRight | Qt::AlignVCenter}});
     vst->header()->setStretchLastSection(false);
     vst->header()->setSectionResizeMode(pcText, QHeaderView::Stretch);
     vst->SetFitColumns({pcDifference}); // the widest difference whole
+    vst->viewport()->installEventFilter(this);
     auto *headingText = new THeadingTextDelegate(vst, FRows);
     for (const int column : {pcSection, pcSubject, pcText, pcDifference})
         vst->setItemDelegateForColumn(column, headingText);
@@ -139,7 +146,36 @@ void TdlgProtocol::showEvent(QShowEvent *event)
         return;
     setWindowTitle(ProtocolCaption(FCategory));
     LoadRows();
+    if (const QScreen *screen = this->screen())
+        FitTo(screen->availableGeometry());
     vst->setFocus();
+}
+
+bool TdlgProtocol::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == vst->viewport() && event->type() == QEvent::Resize)
+        SizeTextColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+int TdlgProtocol::OtherColumnsWidth() const
+{
+    return vst->columnWidth(pcIcon) + vst->columnWidth(pcSection) + vst->columnWidth(pcDifference);
+}
+
+void TdlgProtocol::FitTo(const QRect &available)
+{
+    const int missing = OtherColumnsWidth() + FSubjectWhole + FTextWhole - vst->viewport()->width();
+    WidenWithin(*this, width() + std::max(0, missing), available);
+    SizeTextColumns();
+}
+
+void TdlgProtocol::SizeTextColumns()
+{
+    const TProtocolTextWidths widths =
+        ProtocolTextWidths(vst->viewport()->width() - OtherColumnsWidth(), KSubjectLeast, FSubjectWhole, FTextWhole);
+    if (vst->columnWidth(pcSubject) != widths.Subject)
+        vst->header()->resizeSection(pcSubject, widths.Subject);
 }
 
 void TdlgProtocol::LoadRows()
@@ -152,6 +188,8 @@ void TdlgProtocol::LoadRows()
     for (std::size_t i = 0; i < FLines.size(); ++i)
         vst->AddChild(NoNode, {nkMessage, FLines[i].MessageId, int32_t(i)});
     vst->EndUpdate();
+    FSubjectWhole = vst->ColumnTextWidth(pcSubject);
+    FTextWhole = vst->ColumnTextWidth(pcText);
     if (vst->First() != NoNode)
         vst->Select(vst->First());
 }

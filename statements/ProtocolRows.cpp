@@ -53,3 +53,11 @@ std::vector<TProtocolRow> ProtocolRows(const TMessageList &lines)
     }
     return rows;
 }
+
+TProtocolTextWidths ProtocolTextWidths(int free, int subjectLeast, int subjectWhole, int textWhole)
+{
+    TProtocolTextWidths widths;
+    widths.Subject = std::clamp(free - textWhole, subjectLeast, std::max(subjectLeast, subjectWhole));
+    widths.Text = std::max(0, free - widths.Subject);
+    return widths;
+}

@@ -30,3 +30,13 @@ struct TProtocolRow {
 
 // One row per line, in the order of the list (MessageId).
 std::vector<TProtocolRow> ProtocolRows(const TMessageList &lines);
+
+// The widths of "Objekt" and "Hlásenie" in the width that the other columns
+// leave (free): the messages whole first, then "Objekt" whole as far as the
+// rest reaches, never narrower than its least width; "Hlásenie" takes what
+// is left. The whole widths are those of the columns' longest texts.
+struct TProtocolTextWidths {
+    int Subject = 0;
+    int Text = 0;
+};
+TProtocolTextWidths ProtocolTextWidths(int free, int subjectLeast, int subjectWhole, int textWhole);

@@ -15,11 +15,6 @@ bool IsStatementSettlement(TBookkeeping mode, int32_t purposeId)
 }
 } // namespace
 
-bool CountsForServices(TBookkeeping mode, int32_t purposeId)
-{
-    return mode != TBookkeeping::DoubleEntry || purposeId < fpCancelServices || purposeId > fpCancelAdministration;
-}
-
 TDateTime EntryPeriodDate(const TBookEntryRec &entry)
 {
     if (entry.FromPeriod == NullDate)
@@ -71,7 +66,7 @@ TServiceSumTable SumServices(TBookkeeping mode, const std::vector<TBookEntryRec>
 {
     TServiceSumTable table(mode);
     ForEachEntrySplit(entriesById, splits, [&](const TBookEntryRec &entry, const TServicePaymentRec &split) {
-        if (CountsForServices(mode, entry.PurposeId) && IsDateInReportRange(EntryViewDate(entry, dateView), period))
+        if (IsDateInReportRange(EntryViewDate(entry, dateView), period))
             table.Add(entry, split.ServiceId, ConvertAmountBetweenDates(entry.EntryDate, split.Payment, period.From));
     });
     return table;

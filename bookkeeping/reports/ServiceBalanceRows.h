@@ -19,13 +19,6 @@ struct TServiceSums {
     double Balance() const { return Advance + Statement + Income - Expense; }
 };
 
-// Whether an entry's splits count in its services' sums and balances: all
-// but, in double entry, the cancellations of unpaid prescriptions (purposes
-// 7 to 9), which bring a service no money; like the advances and the
-// settlements they are no lines of the detailed report, and unlike them
-// they have no column of their own.
-bool CountsForServices(TBookkeeping mode, int32_t purposeId);
-
 // The period an entry pays for, as one date: its FromPeriod when that lies
 // after the entry date (paid in advance), else the earlier of the entry date
 // and the end of its ToPeriod's month (FromPeriod's without ToPeriod). An
@@ -68,7 +61,10 @@ private:
 };
 
 // The entries of the period (by the view) with their splits, each amount in
-// the currency of the period's start.
+// the currency of the period's start. Every split counts, whatever its
+// entry's purpose, as in the year's closing: an entry that prints no line of
+// the detailed report (an advance, a settlement, a transfer, in double entry
+// a cancellation of unpaid prescriptions) still counts in the sums.
 TServiceSumTable SumServices(TBookkeeping mode, const std::vector<TBookEntryRec> &entriesById,
                              const std::vector<TServicePaymentRec> &splits, const TDateRange &period, bool dateView);
 

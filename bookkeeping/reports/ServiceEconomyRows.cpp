@@ -18,16 +18,15 @@ double SignedSplit(const TBookEntryRec &entry, const TServicePaymentRec &split)
 
 // The net of the service's splits of the entries whose date of the view lies
 // in from .. to (to excluded), each converted to the currency of target
-// (none: unconverted); the splits the sums count, so that a period closes
-// with the next one's opening.
-double ServiceNet(TBookkeeping mode, int32_t serviceId, const std::vector<TBookEntryRec> &entriesById,
+// (none: unconverted).
+double ServiceNet(int32_t serviceId, const std::vector<TBookEntryRec> &entriesById,
                   const std::vector<TServicePaymentRec> &splits, TDateTime from, TDateTime to, bool dateView,
                   TDateTime target)
 {
     double net = 0;
     ForEachEntrySplit(entriesById, splits, [&](const TBookEntryRec &entry, const TServicePaymentRec &split) {
         const TDateTime date = EntryViewDate(entry, dateView);
-        if (split.ServiceId != serviceId || date < from || date >= to || !CountsForServices(mode, entry.PurposeId))
+        if (split.ServiceId != serviceId || date < from || date >= to)
             return;
         const double amount = SignedSplit(entry, split);
         net += target == NullDate ? amount : ConvertAmountBetweenDates(entry.EntryDate, amount, target);
@@ -97,24 +96,22 @@ void AddEconomyLines(TServiceEconomy &economy, const TServiceEconomyChoice &choi
 
 } // namespace
 
-double ServiceOpeningBalance(TBookkeeping mode, const TServiceRec &service,
-                             const std::vector<TBookEntryRec> &entriesById,
+double ServiceOpeningBalance(const TServiceRec &service, const std::vector<TBookEntryRec> &entriesById,
                              const std::vector<TServicePaymentRec> &splits, TDateTime start, bool dateView)
 {
     if (!dateView)
-        return ServiceNet(mode, service.ServiceId, entriesById, splits, EncodeDate(YearOf(start), 1, 1), start, false,
-                          start);
+        return ServiceNet(service.ServiceId, entriesById, splits, EncodeDate(YearOf(start), 1, 1), start, false, start);
     if (service.InitialBalance == NullAmount)
         return NullAmount;
     double balance = service.InitialBalance;
     TDateTime from = YearStart;
     if (YearOf(start) > YearOf(YearStart)) {
-        balance += ServiceNet(mode, service.ServiceId, entriesById, splits, YearStart, YearEnd + 1, true, NullDate);
+        balance += ServiceNet(service.ServiceId, entriesById, splits, YearStart, YearEnd + 1, true, NullDate);
         if (!IsEuroYear() && IsEuroDate(start))
             balance = SkkToEur(balance);
         from = YearEnd + 1;
     }
-    return balance + ServiceNet(mode, service.ServiceId, entriesById, splits, from, start, true, start);
+    return balance + ServiceNet(service.ServiceId, entriesById, splits, from, start, true, start);
 }
 
 TServiceEconomy BuildServiceEconomy(const TServiceEconomyChoice &choice, const TServiceReportSources &sources,
@@ -143,7 +140,7 @@ TServiceEconomy BuildServiceEconomy(const TServiceEconomyChoice &choice, const T
     }
     if (wholeService && service) {
         const double opening =
-            ServiceOpeningBalance(sources.Mode, *service, entriesById, *sources.Splits, period.From, choice.DateView);
+            ServiceOpeningBalance(*service, entriesById, *sources.Splits, period.From, choice.DateView);
         economy.ShowBalances = opening != NullAmount;
         economy.InitialBalance = economy.ShowBalances ? opening : 0;
     }

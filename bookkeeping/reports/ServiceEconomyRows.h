@@ -55,10 +55,8 @@ struct TServiceEconomy {
 // (NullAmount when it has none) with the entries dated before start, a year
 // after the opened one counting the whole opened year first; in the period
 // view from 0 with the entries paying for the months of start's year before
-// start. The splits of all parts count, each converted to start's currency;
-// those of the entries the sums leave out (CountsForServices) do not.
-double ServiceOpeningBalance(TBookkeeping mode, const TServiceRec &service,
-                             const std::vector<TBookEntryRec> &entriesById,
+// start. The splits of all parts count, each converted to start's currency.
+double ServiceOpeningBalance(const TServiceRec &service, const std::vector<TBookEntryRec> &entriesById,
                              const std::vector<TServicePaymentRec> &splits, TDateTime start, bool dateView);
 
 TServiceEconomy BuildServiceEconomy(const TServiceEconomyChoice &choice, const TServiceReportSources &sources,

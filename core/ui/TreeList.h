@@ -35,6 +35,8 @@ public:
     void SetFillColumn(int column);
     // The columns grow to show their longest texts whole.
     void SetFitColumns(std::set<int> columns);
+    // The width that the column's longest text needs.
+    int ColumnTextWidth(int column) const { return sizeHintForColumn(column); }
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }

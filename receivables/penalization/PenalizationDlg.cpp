@@ -21,6 +21,7 @@
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
+#include "core/ui/WindowWidth.h"
 #include "db/DbError.h"
 #include "receivables/penalization/PenalizationSetupDlg.h"
 #include "receivables/penalization/PenaltiesTab.h"
@@ -391,15 +392,7 @@ void TdlgPenalization::showEvent(QShowEvent *event)
 void TdlgPenalization::FitToColumns(const QRect &available)
 {
     const int missing = vst->header()->length() - vst->viewport()->width();
-    const int frame = frameGeometry().width() - width();
-    const int wanted = std::min(width() + std::max(0, missing), available.width() - frame);
-    if (wanted <= width())
-        return;
-    // Grown on both sides, within the free area.
-    const int left = std::clamp(x() - (wanted - width()) / 2, available.left(),
-                                std::max(available.left(), available.right() + 1 - wanted - frame));
-    resize(wanted, height());
-    move(left, y());
+    WidenWithin(*this, width() + std::max(0, missing), available);
 }
 
 void TdlgPenalization::PageShown(int index)

@@ -57,6 +57,7 @@
 #include "statements/nextyear/NextYearPrescriptions.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/app/MainWindowSteps.h"
+#include "tests/app/OpenedYearFiles.h"
 #include "tests/bookkeeping/BookEntrySaving.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -150,54 +151,13 @@ QString CarriedReceivableText(const TReceivableRec &r)
 
 // The closed year of the fixture with its statement receivables to carry,
 // and the next years' files opened as the program opens them.
-class TCarriedReceivablesTest : public TNextYearStatementsTest {
+class TCarriedReceivablesTest : public TOpenedYearFiles<TNextYearStatementsTest> {
 protected:
-    TDbSettings SettingsBefore;
-    TDatabaseInfo DatabaseBefore;
-
-    void SetUp() override
-    {
-        SettingsBefore = DbSettings;
-        DatabaseBefore = CurrentDatabase;
-        TNextYearStatementsTest::SetUp();
-    }
-    void TearDown() override
-    {
-        TNextYearStatementsTest::TearDown();
-        DbSettings = SettingsBefore;
-        CurrentDatabase = DatabaseBefore;
-    }
-
     static const TDocumentKind &Kind()
     {
         return DbSettings.IsSingleEntry ? SingleEntryReceivables() : DoubleEntryReceivables();
     }
     static const TBookEntryMode &BookMode() { return BookEntryModeOf(DbSettings.Bookkeeping()); }
-
-    // Opens the file of the year as the opening road does: connected, the
-    // year's working values reset and the file's settings loaded.
-    void OpenYear(const QString &path, int year)
-    {
-        Reconnect(path);
-        const QFileInfo file(path);
-        CurrentDatabase = {QStringLiteral("SVB Lipová"), file.completeBaseName(), year,
-                           QLatin1Char('.') + file.suffix()};
-        ResetOpenedDatabaseValues(year);
-        LoadDatabaseSettings(Db->Dm(), file.absolutePath() + QLatin1Char('/'), CurrentDatabase, {});
-    }
-
-    // The transition with the receivables issued on 10 January and due on
-    // 9 February, and the new year's file opened.
-    TNextYearResult OpenNextYear()
-    {
-        TNextYearOptions options;
-        options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
-        const TNextYearResult next = RunNextYear(DbSettings.Bookkeeping(), options);
-        EXPECT_TRUE(next.Done) << next.ErrorText.toStdString();
-        if (next.Done)
-            OpenYear(next.Path, Y + 1);
-        return next;
-    }
 
     // The receivables of the opened file with what the entries paid of them.
     static TReceivableList ReceivablesWithPayments()

@@ -88,7 +88,15 @@ TEST(BookEntryNumbering, ComputedSymbolTakesThreeOrMoreDigits)
         EXPECT_EQ(IsComputedVoucherSymbol(QString::fromUtf8(c.text), c.bankAccountId, c.isIncome), c.valid) << c.text;
 }
 
-class BookEntryInternalDigits : public TBookEntryTest {};
+// The digits that the test lets grow are put back for the tests after it.
+class BookEntryInternalDigits : public TBookEntryTest {
+protected:
+    void TearDown() override
+    {
+        DbSettings.InternalDigits = TDbSettings{}.InternalDigits;
+        TBookEntryTest::TearDown();
+    }
+};
 
 // The hundredth internal voucher needs a third digit: kept by a save that
 // is committed, left alone by one rolled back.

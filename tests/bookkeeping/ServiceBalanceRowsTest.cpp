@@ -237,15 +237,16 @@ TEST(ServiceBalanceRows, TheRoundingPurposeSettlesOnlyInDoubleEntry)
 }
 
 // Every kind of entry that can carry a split to a service, in both modes:
-// the detailed report's income and expense are the sums of its lines (the
-// advances and settlements have columns of their own and no lines), and a
-// month closes with the next one's opening. In double entry a cancellation
-// of unpaid prescriptions (7 to 9) brings the service no money: no line and
-// no income.
-TEST(ServiceEconomyRows, TheIncomeAndExpenseAreTheSumsOfTheLinesForEveryPurpose)
+// every split counts in the sums and the balances, as the year's closing
+// counts it, whether or not the entry prints a line. Advances, settlements
+// and transfers (2 to 5) and in double entry the cancellations of unpaid
+// prescriptions and the rounding (7 to 10) print none; the lines that print
+// add up to the income and expense of their entries. The summary and the
+// detail agree, and a month closes with the next one's opening.
+TEST(ServiceEconomyRows, EverySplitCountsInTheSumsWhetherOrNotItPrintsALine)
 {
     const TOpenedYear opened(2008);
-    const int32_t purposes[] = {1, 2, 3, 7, 8, 9, 10, KRent};
+    const int32_t purposes[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, KRent};
     for (const TBookkeeping mode : {TBookkeeping::SingleEntry, TBookkeeping::DoubleEntry})
         for (const int32_t purpose : purposes)
             for (const bool income : {true, false})
@@ -255,22 +256,32 @@ TEST(ServiceEconomyRows, TheIncomeAndExpenseAreTheSumsOfTheLinesForEveryPurpose)
                     j.Add(account, income, purpose, Day(2008, 4, 10), Day(2008, 4, 1), {{KHeat, 12}});
                     TServiceReportSources sources = j.Sources();
                     sources.Mode = mode;
+                    const bool doubleEntry = mode == TBookkeeping::DoubleEntry;
                     const std::string name =
                         QStringLiteral("%1 entry, purpose %2, %3, %4")
-                            .arg(mode == TBookkeeping::SingleEntry ? QStringLiteral("single")
-                                                                   : QStringLiteral("double"))
+                            .arg(doubleEntry ? QStringLiteral("double") : QStringLiteral("single"))
                             .arg(purpose)
                             .arg(income ? QStringLiteral("income") : QStringLiteral("expense"))
                             .arg(account == KBank ? QStringLiteral("bank") : QStringLiteral("internal"))
                             .toStdString();
+                    const bool printed =
+                        !(purpose >= 2 && purpose <= 5) && !(doubleEntry && purpose >= 7 && purpose <= 10);
+                    const bool ownColumn = purpose == 2 || purpose == 3 || (doubleEntry && purpose == 10);
                     for (const bool dateView : {true, false}) {
                         const TServiceEconomy april =
                             BuildServiceEconomy({KHeat, -1, SbMonths(2008, 4, 4), dateView}, sources, j.Entries);
+                        EXPECT_EQ(april.Lines.size(), printed ? 2u : 1u) << name;
+                        EXPECT_DOUBLE_EQ(april.SumBalance(), 50 + (income ? 12 : -12)) << name;
+                        const double unprinted = printed || ownColumn ? 0 : 12;
                         EXPECT_NEAR(april.Sums.Income,
-                                    april.SumBankIncome + april.SumCashIncome + april.SumInternIncome, 1e-9)
+                                    april.SumBankIncome + april.SumCashIncome + april.SumInternIncome +
+                                        (income ? unprinted : 0),
+                                    1e-9)
                             << name;
                         EXPECT_NEAR(april.Sums.Expense,
-                                    april.SumBankExpense + april.SumCashExpense + april.SumInternExpense, 1e-9)
+                                    april.SumBankExpense + april.SumCashExpense + april.SumInternExpense +
+                                        (income ? 0 : unprinted),
+                                    1e-9)
                             << name;
                         const TServiceSums summary =
                             SumServices(mode, j.Entries, j.Splits, SbMonths(2008, 4, 4), dateView).Whole(KHeat);
@@ -279,9 +290,5 @@ TEST(ServiceEconomyRows, TheIncomeAndExpenseAreTheSumsOfTheLinesForEveryPurpose)
                             BuildServiceEconomy({KHeat, -1, SbMonths(2008, 5, 5), dateView}, sources, j.Entries);
                         EXPECT_NEAR(april.FinalBalance(), may.InitialBalance, 1e-9) << name;
                     }
-                    const bool cancellation = mode == TBookkeeping::DoubleEntry && purpose >= 7 && purpose <= 9;
-                    const TServiceEconomy april =
-                        BuildServiceEconomy({KHeat, -1, SbMonths(2008, 4, 4), true}, sources, j.Entries);
-                    EXPECT_DOUBLE_EQ(april.SumBalance(), 50 + (cancellation ? 0 : income ? 12 : -12)) << name;
                 }
 }

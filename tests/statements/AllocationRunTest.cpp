@@ -54,6 +54,17 @@ const std::vector<TExpectedLine> KCleanProtocol = {
     {0, "", "100% => Vodomer SV", "Rozúčtovanie nákladov:  Studená voda"},
 };
 
+// Whether the run locked and closed the year: its result, the program's
+// flags and the database's settings.
+void ExpectYearLocked(const TAllocationRunResult &result, bool locked)
+{
+    EXPECT_EQ(result.LockedYear, locked);
+    EXPECT_EQ(IsLockedYear, locked);
+    EXPECT_EQ(IsClosedYear, locked);
+    EXPECT_EQ(dmDBGlobal->GetSysBoolean(QStringLiteral("IsLockedYear"), false), locked);
+    EXPECT_EQ(dmDBGlobal->GetSysBoolean(QStringLiteral("IsClosedYear"), false), locked);
+}
+
 class TRecordedProgress : public TAllocationProgress {
 public:
     int Maximum = -1, Steps = 0, Finished = 0;
@@ -223,11 +234,7 @@ TEST_F(TAllocationRunTest, AGoodRunLocksAndClosesTheYearAndEmptiesTheClosing)
 
     const TAllocationRunResult result = Run();
     ASSERT_TRUE(result.Committed);
-    EXPECT_TRUE(result.LockedYear);
-    EXPECT_TRUE(IsLockedYear);
-    EXPECT_TRUE(IsClosedYear);
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
-    EXPECT_TRUE(Db->Dm().GetSysBoolean(QStringLiteral("IsClosedYear"), false));
+    ExpectYearLocked(result, true);
     EXPECT_FALSE(ServiceClosingsExist(2011));
     EXPECT_EQ(GetMaxMessageRanking(YearClosingProtocol), -1);
 }
@@ -240,15 +247,40 @@ TEST_F(TAllocationRunTest, AnOwnerWithoutPlanGivesAnErrorAndNoLock)
     const TAllocationRunResult result = Run();
     ASSERT_TRUE(result.Committed);
     EXPECT_EQ(result.HighestRanking, 3);
-    EXPECT_FALSE(result.LockedYear);
-    EXPECT_FALSE(IsLockedYear);
-    EXPECT_FALSE(IsClosedYear);
-    EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("IsLockedYear"), false));
+    ExpectYearLocked(result, false);
     std::vector<TExpectedLine> expected = KCleanProtocol;
     expected.insert(expected.begin() + 3,
                     {3, "Predpisy", "Vlastník: Byt 4 - Varga", "Na mesiac 01 / 2011 nemá vlastník predpis záloh."});
     ExpectProtocol(expected);
     EXPECT_EQ(result.Allocations.size(), 24u);
+}
+
+// In double entry a voucher whose item has no posting rule, as a file of an
+// earlier version keeps them (a receipt of a statement's arrear booked to
+// "Pohľadávky z vyúčtovania", and no rule of "Vyúčtovanie" either), gets a
+// line of the journal without postings: a warning in the protocol, and the
+// year locks and closes.
+class TAllocationRunDoubleEntryTest : public TAllocationRunTest {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+TEST_F(TAllocationRunDoubleEntryTest, AVoucherOfAnItemWithoutPostingRuleWarnsAndTheYearStillCloses)
+{
+    Db->Exec(QStringLiteral("delete from AccountPlans where PurposeId in (3, 6)"));
+    TBookEntryRec receipt = EntryOf(6, true, 125.40, D(Y, 3, 20), NullId, Toth.OwnerId);
+    receipt.Description = QStringLiteral("Úhrada nedoplatku z vyúčtovania");
+    StoreEntry(receipt, Fund);
+    const TAllocationRunResult result = Run();
+    ASSERT_TRUE(result.Committed);
+    EXPECT_EQ(result.HighestRanking, 2);
+    ExpectYearLocked(result, true);
+    std::vector<TExpectedLine> expected = KCleanProtocol;
+    // The receipt is the year's 21st voucher.
+    expected.insert(expected.begin() + 4, {2, "Účtovné doklady", "Por.č.: 21   \"Úhrada nedoplatku z vyúčtovania\"",
+                                           "Účtovná položka \"Pohľadávky z vyúčtovania\" nemá predkontáciu: doklad "
+                                           "sa nezaúčtuje."});
+    ExpectProtocol(expected);
 }
 
 // Without the meter's reading at the end of the year the meter of flat 4

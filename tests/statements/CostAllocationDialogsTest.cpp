@@ -14,9 +14,11 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShowsWhole.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +209,67 @@ TEST_F(ProtocolDialog, TheWidestDifferencesShowWhole)
     EXPECT_EQ(dialog.vst->columnViewportPosition(pcDifference) + dialog.vst->columnWidth(pcDifference),
               dialog.vst->viewport()->width());
     SaveScreenshot(dialog, "protocol-dialog-differences.png");
+}
+
+// "Objekt" and "Hlásenie" share what the other columns leave: the messages
+// whole first, then "Objekt" whole as far as the rest reaches, never below
+// its own width of 190.
+TEST(ProtocolRows, TheMessagesAreWholeFirstThenTheSubjects)
+{
+    const struct {
+        const char *Case;
+        int Free, SubjectWhole, TextWhole, Subject, Text;
+    } cases[] = {
+        {"room for both: the messages take the rest", 1000, 300, 500, 300, 700},
+        {"the messages whole, the subjects in what is left", 800, 400, 500, 300, 500},
+        {"too narrow for the messages: the subjects at their least", 600, 400, 500, 190, 410},
+        {"short subjects keep the column's own width", 1000, 120, 300, 190, 810},
+    };
+    for (const auto &c : cases) {
+        const TProtocolTextWidths widths = ProtocolTextWidths(c.Free, 190, c.SubjectWhole, c.TextWhole);
+        EXPECT_EQ(widths.Subject, c.Subject) << c.Case;
+        EXPECT_EQ(widths.Text, c.Text) << c.Case;
+    }
+}
+
+// On a laptop's screen the dialog opens wide enough for the longest message
+// a line can hold (100 characters) and the subject of a voucher (50): no
+// cell of "Objekt" or "Hlásenie" is cut, and "Objekt" gets the width the
+// messages leave, not more.
+TEST_F(ProtocolDialog, TheMessagesAndTheSubjectsShowWholeOnALaptop)
+{
+    const QString longest = QStringLiteral(
+        "Účtovná položka \"Storno neuhradených predpisov - fond 2011\" nemá predkontáciu: doklad sa nezaúčtuje.");
+    ASSERT_EQ(longest.size(), 100);
+    for (TMessageRec line :
+         {MessageLine(0, {}, QStringLiteral("20.01.2012  09:05"), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")),
+          MessageLine(0, {}, {}, QStringLiteral("Kontrola zaúčtovania dokladov")),
+          MessageLine(2, QStringLiteral("Účtovné doklady"),
+                      QStringLiteral("Por.č.: 131   \"Úhrada nedoplatku z vyúčtovania 10\""), longest),
+          MessageLine(3, QStringLiteral("Účtovné doklady"), QStringLiteral("Por.č.: 132   \"Záloha\""),
+                      QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."),
+                      QStringLiteral("1 234,56 €"))})
+        InsertMessage(TCommitted(), line);
+    TdlgProtocol dialog(AllocationProtocol);
+    dialog.show();
+    const QSize opened = dialog.size();
+    dialog.FitTo(QRect(QPoint(0, 0), KLaptopArea));
+    QCoreApplication::processEvents();
+    EXPECT_GT(dialog.width(), opened.width());
+    EXPECT_LE(dialog.frameGeometry().width(), KLaptopArea.width());
+    EXPECT_EQ(dialog.height(), opened.height());
+    const QStringList cut = CutCells(*dialog.vst);
+    EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcSubject)).join(u'\n'), QString());
+    EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
+    EXPECT_EQ(dialog.vst->header()->length(), dialog.vst->viewport()->width()) << "no scrolling sideways";
+    EXPECT_EQ(dialog.vst->columnWidth(pcSubject), std::max(190, dialog.vst->ColumnTextWidth(pcSubject)));
+    SaveScreenshot(dialog, "protocol-dialog-laptop.png");
+
+    // Narrower, the messages stay whole while the subjects give way.
+    dialog.resize(dialog.width() - 60, dialog.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCells(*dialog.vst).filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
+    EXPECT_LT(dialog.vst->columnWidth(pcSubject), dialog.vst->ColumnTextWidth(pcSubject));
 }
 
 TEST_F(ProtocolDialog, NoProtocolShowsAnEmptyTree)

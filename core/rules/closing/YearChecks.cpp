@@ -25,6 +25,7 @@
 #include <map>
 
 namespace {
+constexpr int32_t KWarning = 2;
 constexpr int32_t KError = 3;
 
 void AddLine(TTransaction *tx, int32_t category, int32_t ranking, const QString &section, const QString &subject,
@@ -87,7 +88,10 @@ QString DocumentText(const TBookEntryRec &entry)
 
 // Double entry: the items of the vouchers that no posting rule posts, by
 // name. The rounding item is posted by the journal itself; an unbooked
-// voucher has its own finding.
+// voucher has its own finding. The journal gives such a voucher a line
+// without postings: a warning, which leaves the year to close, as an item
+// of the program's own in a file of an earlier version may lack its rule
+// and cannot be given one.
 std::map<int32_t, QString> ItemsWithoutPostingRules()
 {
     std::vector<TPurposeRec> purposes;
@@ -194,7 +198,7 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
             continue;
         }
         if (const auto item = unposted.find(entry.PurposeId); item != unposted.end())
-            AddLine(tx, category, KError, book, DocumentText(entry),
+            AddLine(tx, category, KWarning, book, DocumentText(entry),
                     QStringLiteral("Účtovná položka \"") + item->second +
                         QStringLiteral("\" nemá predkontáciu: doklad sa nezaúčtuje."));
         if (entry.PurposeId == 4 || entry.PurposeId == 5)

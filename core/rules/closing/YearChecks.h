@@ -36,6 +36,6 @@ bool IsChangeoverDifference(double difference);
 bool HasEuroPaymentOfLiability(int32_t liabilityId, const std::vector<TBookEntryRec> &payingEntries);
 bool HasEuroPaymentOfReceivable(int32_t receivableId, const std::vector<TBookEntryRec> &payingEntries);
 // Every voucher is booked to a purpose and split into services in full; in
-// double entry its item has a posting rule, or the voucher would be missing
-// from the journal.
+// double entry a voucher whose item has no posting rule is named with a
+// warning, as the journal lists it without postings.
 void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mode);

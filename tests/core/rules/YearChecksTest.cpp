@@ -585,11 +585,12 @@ TEST_F(YearChecks, ServiceWithPrescribedAdvances)
     }
 }
 
-// In double entry a voucher whose item has no posting rule would be missing
-// from the journal: the check names it with its item, an item of the
-// program's own (its rules lost) as well as one of the user's; the unbooked
-// voucher keeps its own finding and the rounding, which the journal posts
-// by itself, needs no rule.
+// In double entry a voucher whose item has no posting rule gets a line of
+// the journal without postings: the check warns of it in its book with its
+// item, an item of the program's own (its rules lost) as well as one of the
+// user's; a warning, which leaves the year to close.
+// The unbooked voucher keeps its own finding, an error, and the rounding,
+// which the journal posts by itself, needs no rule.
 TEST(DoubleEntryYearChecks, VoucherOfAnItemWithoutPostingRule)
 {
     TTestDatabase db(TTestDatabase::Schema::DoubleEntry);
@@ -625,9 +626,9 @@ TEST(DoubleEntryYearChecks, VoucherOfAnItemWithoutPostingRule)
     EXPECT_EQ(found,
               (QStringList{
                   "0|||Kontrola zaúčtovania dokladov",
-                  "3|Účtovné doklady|Záloha|Účtovná položka \"Zálohy od vlastníkov\" nemá predkontáciu: doklad sa "
+                  "2|Účtovné doklady|Záloha|Účtovná položka \"Zálohy od vlastníkov\" nemá predkontáciu: doklad sa "
                   "nezaúčtuje.",
-                  "3|Účtovné doklady|Dar|Účtovná položka \"Dary\" nemá predkontáciu: doklad sa nezaúčtuje.",
+                  "2|Účtovné doklady|Dar|Účtovná položka \"Dary\" nemá predkontáciu: doklad sa nezaúčtuje.",
                   "3|Účtovné doklady|Nezaúčtovaný|Tento doklad nie je zaúčtovaný.",
               }));
 }
