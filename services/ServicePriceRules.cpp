@@ -15,22 +15,28 @@ TDateTime NewPricelistDate(TDateTime today, TDateTime maxDate)
     return LimitDateToYearStart(maxDate, StartOfNextMonth(today));
 }
 
+namespace {
+
+// The price of the row's service, criterion and unit (case ignored) among
+// the prices (of the first such row), converted from their date to date;
+// none (NullAmount) when there is none.
+double MatchingListPrice(const TServicePriceRec &row, const TServicePriceList &prices, TDateTime pricesDate,
+                         TDateTime date)
+{
+    for (const TServicePriceRec &other : prices)
+        if (other.ServiceId == row.ServiceId && other.AdvanceMeasTypeId == row.AdvanceMeasTypeId &&
+            other.MeasuringUnit.compare(row.MeasuringUnit, Qt::CaseInsensitive) == 0)
+            return other.Price == NullAmount ? NullAmount : ConvertOptionalAmountForDate(pricesDate, other.Price, date);
+    return NullAmount;
+}
+
+} // namespace
+
 void PrefillPrices(TServicePriceList &rows, const TServicePriceList &previous, TDateTime previousDate, TDateTime date)
 {
-    for (TServicePriceRec &row : rows) {
-        row.Price = NullAmount;
-        if (row.AdvanceMeasTypeId == acIndividualPrice) {
-            row.Price = KIndividualPrice;
-            continue;
-        }
-        for (const TServicePriceRec &old : previous)
-            if (old.ServiceId == row.ServiceId && old.AdvanceMeasTypeId == row.AdvanceMeasTypeId &&
-                old.MeasuringUnit.compare(row.MeasuringUnit, Qt::CaseInsensitive) == 0) {
-                if (old.Price != NullAmount)
-                    row.Price = ConvertOptionalAmountForDate(previousDate, old.Price, date);
-                break;
-            }
-    }
+    for (TServicePriceRec &row : rows)
+        row.Price = row.AdvanceMeasTypeId == acIndividualPrice ? KIndividualPrice
+                                                               : MatchingListPrice(row, previous, previousDate, date);
 }
 
 TServicePriceList PricelistRows(TDateTime date)
@@ -43,6 +49,19 @@ TServicePriceList PricelistRows(TDateTime date)
     if (last.ServicePricelistId != NullId)
         GetServicePrices(last.ServicePricelistId, &previous);
     PrefillPrices(rows, previous, last.FromDate, date);
+    return rows;
+}
+
+TServicePriceList MovedPricelistRows(const TServicePriceList &prices, TDateTime pricesDate, TDateTime date)
+{
+    TServicePriceList rows = PricelistRows(date);
+    for (TServicePriceRec &row : rows) {
+        if (row.AdvanceMeasTypeId == acIndividualPrice)
+            continue;
+        const double kept = MatchingListPrice(row, prices, pricesDate, date);
+        if (kept != NullAmount)
+            row.Price = kept;
+    }
     return rows;
 }
 

@@ -171,6 +171,7 @@ void TfrmServicePricelists::LoadRecord()
         return;
     Pricelist = Pricelists[SelectedKey.Index];
     GetServicePrices(Pricelist.ServicePricelistId, &Prices);
+    PricesDate = Pricelist.FromDate;
 }
 
 void TfrmServicePricelists::NewRecord()
@@ -178,6 +179,7 @@ void TfrmServicePricelists::NewRecord()
     Pricelist =
         TServicePricelistRec{NullId, NewPricelistDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate())};
     Prices = PricelistRows(Pricelist.FromDate);
+    PricesDate = Pricelist.FromDate;
     CurrentKind = nkPricelist;
 }
 
@@ -206,7 +208,11 @@ void TfrmServicePricelists::dtFromDateChange()
 {
     if (Loading || CurrentKind != nkPricelist)
         return;
-    Prices = PricelistRows(StartOfMonth(dtFromDate->Date()));
+    // A stored list keeps its prices; a new one takes those of the list before the month.
+    const TDateTime month = StartOfMonth(dtFromDate->Date());
+    Prices =
+        Pricelist.ServicePricelistId == NullId ? PricelistRows(month) : MovedPricelistRows(Prices, PricesDate, month);
+    PricesDate = month;
     ShowPrices();
     edChange();
 }

@@ -4,7 +4,8 @@
 // the selected list applies and the unit price of every service with
 // advances, by service group. A new list is prefilled from the list before
 // it (converted to euro across the changeover); changing its month makes
-// its rows again. A price is edited in TdlgServicePrice.
+// its rows again, a stored list's with the prices it shows. A price is
+// edited in TdlgServicePrice.
 
 #include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
@@ -23,7 +24,7 @@ public:
 
     TTreeList *vst; // the price lists
     QAction *actnPreview, *actnPrint;
-    QAction *actnEditServicePrice; // "Upraviť cenu služby"
+    QAction *actnEditServicePrice;    // "Upraviť cenu služby"
     QGroupBox *grpbxServicePricelist; // "Cenník služieb"
     QLabel *lbFromDate;
     TDatePicker *dtFromDate; // "Platný"
@@ -34,7 +35,8 @@ public:
     TServiceList Services;
     std::vector<TMeasureTypeRec> MeasureTypes;
     TServicePricelistRec Pricelist;
-    TServicePriceList Prices; // of the list in the editor
+    TServicePriceList Prices;        // of the list in the editor
+    TDateTime PricesDate = NullDate; // the month whose currency Prices are in
 
     void Activate() override;
     void Reload(int SelectId) override;

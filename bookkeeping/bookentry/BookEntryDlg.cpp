@@ -20,6 +20,7 @@
 #include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/PickerValues.h"
+#include "core/ui/PurposesHint.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -124,6 +125,8 @@ void TdlgBookEntry::BuildForm()
     purpose->addWidget(lbPurpose, 0, 0);
     purpose->addWidget(cboxPurpose, 0, 1);
     purpose->addWidget(btnLiabOrReceiv, 0, 2);
+    lbPurposesHint = NewPurposesHint(FMode.Bookkeeping());
+    purpose->addWidget(lbPurposesHint, 1, 1, 1, 2);
     purpose->setColumnStretch(1, 1);
 
     QGridLayout *data1 = panel(&pnlLiabReceivData1, "pnlLiabReceivData1");
@@ -347,6 +350,7 @@ void TdlgBookEntry::ReadForm()
 void TdlgBookEntry::FillPurposes(const TChoices &purposes, int32_t selectId, bool fallbackToFirst)
 {
     FillChoices(cboxPurpose, purposes);
+    ShowPurposesHint(lbPurposesHint, !OffersUsersPurpose(FLists, purposes, FMode.Bookkeeping()));
     const QSignalBlocker block(cboxPurpose);
     ComboSelectId(cboxPurpose, selectId, fallbackToFirst);
 }

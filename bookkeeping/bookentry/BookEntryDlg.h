@@ -46,6 +46,7 @@ public:
     QWidget *pnlLiabReceivData1, *pnlLiabReceivData2, *pnlLiabReceivData3, *pnlPartner;
     QLabel *lbEntryDate, *lbVoucherNr, *lbPurpose, *lbService, *lbOwner, *lbServicePart, *lbFromPeriod;
     QLabel *lbPayment, *lbCurrency, *lbDescription;
+    QLabel *lbPurposesHint; // where items are made, while the list offers none of the user's
     TClickLabel *lbPaymentDual, *lbCurrencyDual;
     TDatePicker *dtEntryDate, *dtFromPeriod, *dtToPeriod;
     TEditAlign *edVoucherNr, *edPayment;

@@ -24,11 +24,14 @@ TDocumentToolBar TwinDocumentToolBar(QWidget *parent, const QString &name, const
     TDocumentToolBar bar;
     bar.PopupNew = new QMenu(actions.Caption, parent);
     bar.PopupNew->setObjectName(QStringLiteral("popupNew"));
+    bar.PopupNew->setIcon(actions.Icon);
     bar.PopupNew->addAction(actions.Invoice);
     bar.PopupNew->addAction(actions.Other);
     auto *tbtnNew = new QToolButton;
     tbtnNew->setObjectName(QStringLiteral("tbtnNew"));
     tbtnNew->setText(actions.Caption);
+    tbtnNew->setIcon(actions.Icon);
+    tbtnNew->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbtnNew->setMenu(bar.PopupNew);
     tbtnNew->setPopupMode(QToolButton::InstantPopup);
     QAction *invoice = actions.Invoice;

@@ -4,6 +4,7 @@
 // whose menu offers the invoice and the other document, and adds two push
 // buttons for them below the list. The " Partneri..." button of both tabs.
 
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -17,6 +18,7 @@ class QWidget;
 
 struct TDocumentNewActions {
     QString Caption;  // the tool button's and its menu's caption
+    QIcon Icon;       // theirs too: the single-entry "new" action's
     QAction *Invoice; // enables the tool button
     QAction *Other;
     QString InvoiceButton; // the push buttons' captions
@@ -34,6 +36,8 @@ struct TDocumentToolBar {
 TDocumentToolBar SingleDocumentToolBar(QWidget *parent, const QString &name, QAction *newAction,
                                        const std::vector<QAction *> &others);
 // The double-entry tool bar: the "Nový …" tool button, then the others.
+// The tool button and the menu show the icon beside the caption, as the
+// single-entry "new" action does.
 TDocumentToolBar TwinDocumentToolBar(QWidget *parent, const QString &name, const TDocumentNewActions &actions,
                                      const std::vector<QAction *> &others);
 // The " Partneri..." button calling clicked in context.

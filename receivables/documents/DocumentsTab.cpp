@@ -76,9 +76,10 @@ TDocumentsTab::TDocumentsTab(const TDocumentKind &kind, std::vector<TPartnerRec>
         actnNewOther = NewAction(pnlForm, Kind.Other.ActionName, Text(Kind.Other.Action));
         connect(actnNewInvoice, &QAction::triggered, this, [this] { NewDocument(Kind.Invoice.TypeId); });
         connect(actnNewOther, &QAction::triggered, this, [this] { NewDocument(Kind.Other.TypeId); });
-        bar = TwinDocumentToolBar(
-            pnlForm, Text(Kind.ToolBarName),
-            {Text(Kind.New), actnNewInvoice, actnNewOther, Text(Kind.Invoice.Button), Text(Kind.Other.Button)}, others);
+        bar = TwinDocumentToolBar(pnlForm, Text(Kind.ToolBarName),
+                                  {Text(Kind.New), actnNew->icon(), actnNewInvoice, actnNewOther,
+                                   Text(Kind.Invoice.Button), Text(Kind.Other.Button)},
+                                  others);
         popupNew = bar.PopupNew;
         btnNewInvoice = bar.NewInvoice;
         btnNewOther = bar.NewOther;

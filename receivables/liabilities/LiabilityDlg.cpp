@@ -17,6 +17,7 @@
 #include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/PickerValues.h"
+#include "core/ui/PurposesHint.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -74,8 +75,11 @@ void TLiabilityDlg::BuildForm()
                             Mode.InDoubleEntry() ? QStringLiteral("Zaúčtované dňa") : QStringLiteral("Vystavené dňa"),
                             QStringLiteral("dd.MM.yyyy"), row);
     dtMaturityDate = grid.Date("dtMaturityDate", QStringLiteral("Splatné dňa"), QStringLiteral("dd.MM.yyyy"), row++, 2);
-    if (Mode.InDoubleEntry())
+    if (Mode.InDoubleEntry()) {
         cboxPurpose = grid.Combo("cboxPurpose", QStringLiteral("Účt. položka"), row++, 0, 3);
+        lbPurposesHint = NewPurposesHint(TBookkeeping::DoubleEntry);
+        grid.Place(lbPurposesHint, row++, 1, 3);
+    }
     cboxService = grid.Combo("cboxService", QStringLiteral("Služba"), row++, 0, 3);
     dtFromPeriod = grid.Date("dtFromPeriod", QStringLiteral("Za obdobie"), KMonthFormat, row);
     chbxToPeriod = grid.Check("chbxToPeriod", QString(), row, 2);
@@ -209,6 +213,7 @@ void TLiabilityDlg::ShowLiability()
                 if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != 1)
                     ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
             ComboSelectId(cboxPurpose, Liability.PurposeId, false);
+            ShowPurposesHint(lbPurposesHint, cboxPurpose->count() == 0);
         }
         FillServices();
         ComboSelectId(cboxService, Liability.ServiceId, false);

@@ -41,6 +41,7 @@ public:
     QCheckBox *chbxToPeriod;
     QLabel *lbPartner, *lbInvoiceNr, *lbVoucherNr, *lbIssueDate, *lbMaturityDate,
         *lbPurpose = nullptr, *lbService, *lbFromPeriod, *lbAmount, *lbUnit, *lbPayment, *lbCurrency, *lbDescription;
+    QLabel *lbPurposesHint = nullptr; // double entry: where items are made, while the list has none
     TClickLabel *lbPaymentDual, *lbCurrencyDual;
 
     bool Loading = false;

@@ -27,6 +27,7 @@
 #include "core/ui/InputLimit.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/PickerValues.h"
+#include "core/ui/PurposesHint.h"
 #include "core/ui/WidgetHelpers.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
@@ -160,6 +161,8 @@ TdlgReceivable::TdlgReceivable(const TDocumentKind &kind, QWidget *parent) : QDi
     if (doubleEntry) {
         grid->addWidget(lbPurpose, row, 0);
         grid->addWidget(cboxPurpose, row++, 1, 1, 3);
+        lbPurposesHint = NewPurposesHint(TBookkeeping::DoubleEntry);
+        grid->addWidget(lbPurposesHint, row++, 1, 1, 3);
     } else {
         lbPurpose->hide();
         cboxPurpose->hide();
@@ -350,8 +353,10 @@ void TdlgReceivable::FillPurposeCombo(const TReceivableForm &form)
 {
     const TFlagScope loading(FLoading);
     const int32_t previous = ComboSelectedId(cboxPurpose);
-    FillReceivableItems(cboxPurpose, AccountingItems(form, Lists));
+    const TReceivableItems items = AccountingItems(form, Lists);
+    FillReceivableItems(cboxPurpose, items);
     ComboSelectId(cboxPurpose, previous, false);
+    ShowPurposesHint(lbPurposesHint, !OffersUsersItem(items));
 }
 
 void TdlgReceivable::ServiceRefresh()

@@ -38,6 +38,7 @@ public:
     QPushButton *btnPartners;
     QLabel *lbInvoiceNr, *lbVoucherNr, *lbIssueDate, *lbMaturityDate, *lbPurpose, *lbService, *lbPeriod, *lbPayment,
         *lbDescription;
+    QLabel *lbPurposesHint = nullptr; // double entry: where items are made, while the list has none of the user's
     QLineEdit *edInvoiceNr, *edVoucherNr, *edDescription;
     TEditAlign *edPayment;
     TDatePicker *dtIssueDate, *dtMaturityDate, *dtFrom, *dtTo;

@@ -2,6 +2,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/rules/ServiceTexts.h"
+#include "statements/allocation/CostRows.h"
 
 QString CostTreeHeader(int column)
 {
@@ -49,7 +50,7 @@ QString CostRowText(int column, const TCostRec &row, bool hasSecondKey)
     const TCostList own{row};
     switch (column) {
     case 3:
-        return FormatAmountShowExtraDecimals(row.AllocDecPlaces, row.SumAmount) + QLatin1Char(' ') + row.AllocationUnit;
+        return AllocationUnitsText(row, row.SumAmount);
     case 4:
         if (!hasSecondKey && row.AllocationUnit == row.ConsumptionUnit)
             return QStringLiteral("k = ") + FormatAmountF(3, row.SumAmount != 0 ? row.Consumption / row.SumAmount : 0);
@@ -57,4 +58,13 @@ QString CostRowText(int column, const TCostRec &row, bool hasSecondKey)
     default:
         return column == 0 ? QString() : ServiceCostText(column, row.ServiceId, own);
     }
+}
+
+QString AllocationUnitsText(const TCostRec &row, double units)
+{
+    const QString amount = FormatAmountShowExtraDecimals(row.AllocDecPlaces, units) + QLatin1Char(' ');
+    // A per-room row's unit is the count of its rooms after the allocation.
+    if (row.AllocMeasureTypeId == KPerRoomKey && row.AllocationUnit.startsWith(amount))
+        return row.AllocationUnit;
+    return amount + row.AllocationUnit;
 }

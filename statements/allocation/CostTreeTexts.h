@@ -19,3 +19,7 @@ QString CostRowKeyText(const TCostRec &row, const std::vector<TMeasureTypeRec> &
 QString ServiceCostText(int column, int32_t serviceId, const TCostList &costs);
 // hasSecondKey: whether the row's service allocates by two keys.
 QString CostRowText(int column, const TCostRec &row, bool hasSecondKey);
+// The row's allocation units, units (its decimals, more when they have
+// them), and its unit; the unit alone when it counts the rooms already as
+// many ("8 bytov", not "8 8 bytov").
+QString AllocationUnitsText(const TCostRec &row, double units);

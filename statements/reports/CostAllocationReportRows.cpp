@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceTexts.h"
+#include "statements/allocation/CostTreeTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,7 @@ std::vector<TCostAllocationReportRow> BuildCostAllocationReport(const TCostAlloc
             row.Consumption =
                 FormatAmountF(cost->ConsumDecPlaces, cost->Consumption) + QLatin1Char(' ') + cost->ConsumptionUnit;
         row.Cost = cost->Cost;
-        row.FocAllocAmount = FormatAmountShowExtraDecimals(cost->AllocDecPlaces, cost->SumAmount) + QLatin1Char(' ') +
-                             cost->AllocationUnit;
+        row.FocAllocAmount = AllocationUnitsText(*cost, cost->SumAmount);
         row.AllocConsum = AllocConsumText(*cost, service);
         row.AllocCost = FormatAmountN(2, cost->SumCost) + QLatin1Char(' ') + currency;
         row.CostDifference = FormatAmountN(2, cost->Cost - cost->SumCost) + QLatin1Char(' ') + currency;

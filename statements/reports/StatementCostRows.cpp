@@ -1,6 +1,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/CurrencyTexts.h"
+#include "statements/allocation/CostTreeTexts.h"
 #include "statements/reports/StatementPrintSections.h"
 
 #include <algorithm>
@@ -49,8 +50,7 @@ void AddStatementCosts(TStatementPrint &print, int roomKind, const TStatementPri
         row.Consumption = share.Allocation->Consumption;
         row.Cost = share.Allocation->Cost;
         const double units = index.AllocationSums.count(cost.CostId) ? index.AllocationSums.at(cost.CostId) : 0;
-        row.FocAllocAmount =
-            FormatAmountShowExtraDecimals(cost.AllocDecPlaces, units) + QLatin1Char(' ') + cost.AllocationUnit;
+        row.FocAllocAmount = AllocationUnitsText(cost, units);
         const QString amount = FormatAmountShowExtraDecimals(cost.AllocDecPlaces, share.Allocation->Amount);
         const QString count = RoomKindCountText(roomKind, false, share.Allocation->Amount);
         row.AllocAmount =

@@ -1,7 +1,9 @@
 // The book entry dialog of both bookkeeping modes as a user drives it: a
-// paste its amount refuses, and the payment of an owner's ordinary
+// paste its amount refuses, the payment of an owner's ordinary
 // receivable, whose open amount it proposes and whose service, when no
-// purpose of the entry is linked to it, it names for "Účtovné položky".
+// purpose of the entry is linked to it, it names for "Účtovné položky", and
+// the line that tells where items are made while the list offers none of
+// the user's.
 
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
@@ -9,6 +11,7 @@
 #include "core/ui/InputLimit.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -20,12 +23,14 @@
 #include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ReceivableRows.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/SmallHouse.h"
 #include "tests/support/UserInput.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -164,6 +169,26 @@ protected:
         SetReceivablePicker(previous);
     }
 
+    // The purposes the user made (SetUp's): a new database has none.
+    void DeleteUsersPurposes() const
+    {
+        std::vector<TPurposeRec> purposes;
+        if (Single())
+            GetPurposes(&purposes);
+        else
+            GetDPurposes(&purposes);
+        TCommitted tx;
+        for (const TPurposeRec &p : purposes) {
+            if (p.PurposeId <= (Single() ? fpTransferOut : fpStatementRounding))
+                continue;
+            DeletePurposeServices(tx, p);
+            if (Single())
+                DeletePurpose(tx, p);
+            else
+                DeleteDPurpose(tx, p);
+        }
+    }
+
     QStringList Stored() const
     {
         return QueryAmountRows(
@@ -250,4 +275,30 @@ TEST_P(BookEntryOfMode, PayingALiabilityProposesWhatIsLeftAndNamesTheItemToLink)
               QStringLiteral("K službe „Fond opráv“ nie je priradená žiadna účtovná položka výdavku.   \n\n"
                              "V „Účtovné položky“ zaškrtnite službu „Fond opráv“ pri účtovnej položke, na ktorú sa "
                              "má úhrada zaúčtovať, a potom záväzok vyberte znova."));
+}
+
+// A database's first steps: the payment offers only the program's transfer,
+// and a line under the list tells where items are made, in the words of the
+// mode; an item of payments made, the line is gone.
+TEST_P(BookEntryOfMode, AListWithoutTheUsersItemsTellsWhereTheyAreMade)
+{
+    DeleteUsersPurposes();
+    TdlgBookEntry &dlg = OpenCashReceipt(false);
+    ASSERT_EQ(dlg.cboxPurpose->count(), 1);
+    EXPECT_EQ(dlg.cboxPurpose->itemData(0).toInt(), fpTransferOut);
+    EXPECT_TRUE(dlg.lbPurposesHint->isVisible());
+    const QString madeIn = QStringLiteral("Pre tento doklad zatiaľ nie je žiadna vlastná účtovná položka. Vytvoríte ju "
+                                          "v „Účtovné položky“ (tlačidlo „Účt. položky“ na strane „");
+    EXPECT_EQ(dlg.lbPurposesHint->text(),
+              Single() ? madeIn + QStringLiteral("Peňažný denník“).")
+                       : madeIn + QStringLiteral("Účtovné doklady“), jej účty v „Účtový rozvrh“ („Ďalšie "
+                                                 "funkcie...“ na tej istej strane)."));
+    SaveScreenshot(dlg, Single() ? QStringLiteral("bookentry-no-users-purpose.png")
+                                 : QStringLiteral("voucher-no-users-purpose.png"));
+    dlg.reject();
+
+    CashPurpose(QStringLiteral("Drobný nákup"), Heating.ServiceId, false);
+    TdlgBookEntry &again = OpenCashReceipt(false);
+    EXPECT_EQ(again.cboxPurpose->count(), 2);
+    EXPECT_FALSE(again.lbPurposesHint->isVisible());
 }

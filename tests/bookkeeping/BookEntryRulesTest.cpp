@@ -147,6 +147,26 @@ TEST_F(BookEntryLists, PurposesByDirectionAndService)
               (std::vector<int32_t>{Lift.ServiceId, Fund.ServiceId}));
 }
 
+// The user's items among the purposes offered: the program's own (the
+// owners' payments, the transfers) are none.
+TEST_F(BookEntryLists, TheUsersPurposesAmongThoseOffered)
+{
+    const struct {
+        const char *What;
+        TChoices Purposes;
+        bool Users;
+    } cases[] = {
+        {"the expenses", SingleEntryPurposes(Lists, false), true},
+        {"the transfer alone", {{fpTransferOut, "Prevod na iný účet"}}, false},
+        {"the owners' payments and the transfer",
+         {{fpAdvancePayment, "Zálohy"}, {fpStatementPayment, "Vyúčtovanie"}, {fpTransferIn, "Prevod"}},
+         false},
+        {"nothing", {}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OffersUsersPurpose(Lists, c.Purposes, TBookkeeping::SingleEntry), c.Users) << c.What;
+}
+
 TEST_F(BookEntryLists, PartsOfTheLinks)
 {
     const TServicePartRec flats = AServicePart(Heating.ServiceId, QStringLiteral("Byty"), 2);

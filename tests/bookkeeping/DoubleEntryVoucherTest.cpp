@@ -131,6 +131,27 @@ TEST_F(DoubleEntryVoucher, OffersTheTypesOwnPurposesAndTheCommonOnesItServes)
     }
 }
 
+// The user's items among the purposes offered: the common purposes of the
+// program (the owners' payments, the transfers, the cancellations, the
+// rounding) are none.
+TEST_F(DoubleEntryVoucher, TheUsersPurposesAmongThoseOffered)
+{
+    const struct {
+        const char *What;
+        TChoices Purposes;
+        bool Users;
+    } cases[] = {
+        {"a bank payment's", DoubleEntryBookMode().Purposes(Lists, NewVoucher(2, 1, false)), true},
+        {"the transfer alone", {{5, "Prevod do pokladne (na iný účet)"}}, false},
+        {"the common ones of an internal receipt",
+         {{2, "Zálohy"}, {3, "Vyúčtovanie"}, {7, "Storno"}, {10, "Zaokr."}},
+         false},
+        {"nothing", {}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OffersUsersPurpose(Lists, c.Purposes, TBookkeeping::DoubleEntry), c.Users) << c.What;
+}
+
 TEST_F(DoubleEntryVoucher, PurposesOfAServiceAreTheTypesOwnLinkedOnes)
 {
     EXPECT_EQ(Texts(DoubleEntryPurposesOfService(Lists, 3, Heating.ServiceId)), QStringList{"Nájomné"});

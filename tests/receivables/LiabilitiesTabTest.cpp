@@ -11,8 +11,10 @@
 #include "db/tables/Purposes.h"
 #include "receivables/liabilities/LiabilityDlg.h"
 #include "receivables/partners/PartnersDlg.h"
+#include "receivables/receivables/ReceivablesTab.h"
 #include "tests/receivables/LiabilityFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -21,7 +23,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -232,3 +236,36 @@ TEST_F(DLiabilitiesTab, NewButtonsAndTheSumStandInTheirGroupBoxes)
                             [](const QLabel *label) { return label->text() == QStringLiteral("Spolu:"); }));
     SaveScreenshot(*Tab->pnlForm, QStringLiteral("dliabilities-groups.png"));
 }
+
+namespace {
+
+// "Nový záväzok" and "Nová pohľadávka" of double entry, the tool button and
+// the menu it drops down, show the icon of the single-entry action.
+TEST_F(DLiabilitiesTab, TheNewDocumentShowsTheIconOfSingleEntry)
+{
+    const TProgramLook look;
+    Open();
+    const std::unique_ptr<TDocumentsTab> twins[][2] = {
+        {std::unique_ptr<TDocumentsTab>(NewLiabilitiesTab(TBookkeeping::SingleEntry)),
+         std::unique_ptr<TDocumentsTab>(NewLiabilitiesTab(TBookkeeping::DoubleEntry))},
+        {std::unique_ptr<TDocumentsTab>(NewReceivablesTab(TBookkeeping::SingleEntry)),
+         std::unique_ptr<TDocumentsTab>(NewReceivablesTab(TBookkeeping::DoubleEntry))},
+    };
+    for (const auto &twin : twins) {
+        const TDocumentsTab &single = *twin[0], &doubleEntry = *twin[1];
+        SCOPED_TRACE(single.objectName().toStdString());
+        const QIcon icon = single.actnNew->icon();
+        ASSERT_FALSE(icon.isNull());
+        ASSERT_FALSE(icon.name().isEmpty());
+        const auto *button = doubleEntry.findChild<QToolButton *>(QStringLiteral("tbtnNew"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), single.actnNew->text());
+        EXPECT_EQ(button->icon().name(), icon.name());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        ASSERT_NE(doubleEntry.popupNew, nullptr);
+        EXPECT_EQ(doubleEntry.popupNew->menuAction()->icon().name(), icon.name());
+    }
+    SaveScreenshot(*Tab->pnlForm, QStringLiteral("dliabilities-new-icon.png"));
+}
+
+} // namespace

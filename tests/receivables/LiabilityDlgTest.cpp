@@ -1,9 +1,11 @@
 // The liability dialog on its own: what it shows for a liability of a closed
-// period, the consumption of a service without a unit, a refused amount,
-// the copy's invoice number when its partner changes; and the tab's filters
-// kept or reset around the partner register and a new activation.
+// period, the line under an empty item list of double entry, the
+// consumption of a service without a unit, a refused amount, the copy's
+// invoice number when its partner changes; and the tab's filters kept or
+// reset around the partner register and a new activation.
 
 #include "receivables/liabilities/LiabilityDlg.h"
+#include "core/rules/BookNames.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TabDialog.h"
@@ -13,11 +15,14 @@
 #include "receivables/penalization/letters/ReminderSetupDlg.h"
 #include "tests/receivables/LiabilityFixture.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/PurposeRows.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,15 +33,43 @@ protected:
     TLiabilityList List;
     std::unique_ptr<TLiabilityDlg> Dlg;
 
+    // The dialog of the database's bookkeeping mode.
     void Show(const TLiabilityRec &liability)
     {
-        Dlg = std::make_unique<TdlgLiability>(liability, List);
+        if (DbSettings.IsSingleEntry)
+            Dlg = std::make_unique<TdlgLiability>(liability, List);
+        else
+            Dlg = std::make_unique<TdlgDLiability>(liability, List);
         Dlg->show();
         QApplication::setActiveWindow(Dlg.get());
     }
 };
 
+class DLiabilityDialog : public LiabilityDialog {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
 } // namespace
+
+// Double entry: a received invoice of a database without the user's items
+// says under its empty item list where items are made; once its type has
+// an item the line is gone.
+TEST_F(DLiabilityDialog, AnEmptyItemListTellsWhereItemsAreMade)
+{
+    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), KReceivedInvoice));
+    EXPECT_EQ(Dlg->windowTitle(), QStringLiteral("Prijatá faktúra"));
+    EXPECT_EQ(Dlg->cboxPurpose->count(), 0);
+    ASSERT_NE(Dlg->lbPurposesHint, nullptr);
+    EXPECT_TRUE(Dlg->lbPurposesHint->isVisible());
+    EXPECT_EQ(Dlg->lbPurposesHint->text(), PurposesHintText(TBookkeeping::DoubleEntry));
+    SaveScreenshot(*Dlg, QStringLiteral("dliability-no-users-item.png"));
+
+    ADPurpose(KReceivedInvoice, QStringLiteral("Dodávka tepla"));
+    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), KReceivedInvoice));
+    EXPECT_EQ(Dlg->cboxPurpose->count(), 1);
+    EXPECT_FALSE(Dlg->lbPurposesHint->isVisible());
+}
 
 TEST_F(LiabilityDialog, ALiabilityOfAClosedPeriodIsShownWithOkDisabled)
 {

@@ -4,6 +4,7 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/rules/BookNames.h"
 #include "core/rules/DocumentLookups.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/ComboHelpers.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -377,6 +379,27 @@ TEST_P(ReceivableDialog, ARefusedPasteLeavesTheAmountAsItWasAndAnEmptyBoxIsNotTa
     d->btnOK->click();
     ASSERT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|7.5").arg(Fund.ServiceId)) << "no 0,00 of the heat";
+}
+
+// Double entry: an issued invoice, whose type has no item of the user's
+// yet, says under its empty item list where items are made; the other
+// receivable, whose type has one, says nothing. Single entry has no list.
+TEST_P(ReceivableDialog, AnItemListWithoutTheUsersItemsTellsWhereTheyAreMade)
+{
+    if (!Double()) {
+        EXPECT_EQ(Open(NewRecord())->lbPurposesHint, nullptr);
+        return;
+    }
+    TReceivableRec invoice = NewRecord();
+    invoice.VoucherTypeId = 9;
+    const std::unique_ptr<TdlgReceivable> d = Open(invoice);
+    EXPECT_EQ(d->cboxPurpose->count(), 0);
+    ASSERT_NE(d->lbPurposesHint, nullptr);
+    EXPECT_TRUE(d->lbPurposesHint->isVisible());
+    EXPECT_EQ(d->lbPurposesHint->text(), PurposesHintText(TBookkeeping::DoubleEntry));
+    SaveScreenshot(*d, QStringLiteral("dreceivable-no-users-item.png"));
+    d->reject();
+    EXPECT_FALSE(Open(NewRecord())->lbPurposesHint->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,

@@ -16,6 +16,7 @@
 #include "services/DualPaymentDlg.h"
 #include "services/ServiceAdvanceDlg.h"
 #include "services/ServicePriceDlg.h"
+#include "services/ServicePriceRules.h"
 #include "services/ServicePricelists.h"
 #include "services/ServiceRules.h"
 #include "services/reports/AdvancePlanReportDlg.h"
@@ -154,6 +155,19 @@ protected:
         return line;
     }
 
+    // The stored prices of the list: the lift 12,346, the hot water 2,5 and
+    // the insurance's "Individ".
+    void ExpectStoredPrices(int32_t pricelistId) const
+    {
+        TServicePriceList stored;
+        GetServicePrices(pricelistId, &stored);
+        ASSERT_EQ(stored.size(), 3u);
+        for (const TServicePriceRec &price : stored)
+            EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId       ? 12.346
+                                          : price.ServiceId == HotWater.ServiceId ? 2.5
+                                                                                  : KIndividualPrice);
+    }
+
     static TAdvancePlanList StoredPlans()
     {
         TAdvancePlanList plans;
@@ -221,13 +235,7 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].FromDate, EncodeDate(2011, 1, 1));
     EXPECT_EQ(Lists()->vst->Text(Lists()->vst->First(), 0), QStringLiteral("Cenník služieb - 01 / 2011"));
-    TServicePriceList stored;
-    GetServicePrices(lists[0].ServicePricelistId, &stored);
-    ASSERT_EQ(stored.size(), 3u);
-    for (const TServicePriceRec &price : stored)
-        EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId       ? 12.346
-                                      : price.ServiceId == HotWater.ServiceId ? 2.5
-                                                                              : -1);
+    ExpectStoredPrices(lists[0].ServicePricelistId);
 
     // A second list of January is prefilled from the first, refused, and stays new.
     Lists()->actnNew->trigger();
@@ -840,8 +848,8 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     GetServicePricelists(&stored);
     ASSERT_EQ(stored.size(), 1u);
 
-    // A new month made by keyboard lays the rows out again from the list
-    // valid then: the price typed is gone.
+    // A new month made by keyboard moves the list with the prices it
+    // shows, the one typed too.
     lists->setFocus();
     QTest::keyClick(lists, Qt::Key_Return);
     ASSERT_TRUE(Lists()->Modified);
@@ -850,7 +858,7 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     Lists()->dtFromDate->setFocus();
     QTest::keyClick(Lists()->dtFromDate, Qt::Key_Up);
     EXPECT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
-    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("99,000"));
     QTest::keyClick(Lists()->dtFromDate, Qt::Key_Z, Qt::AltModifier);
     // A mnemonic clicks its button after a short flash, late on a busy machine.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Lists()->Modified; }, 10000));
@@ -867,6 +875,48 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     QTest::keyClick(lists, Qt::Key_Delete);
     GetServicePricelists(&stored);
     EXPECT_TRUE(stored.empty());
+}
+
+// "Upraviť cenník služieb" and another month: the list keeps every price
+// it has, though no list comes before its new month, and OK stores it
+// under that month.
+TEST_F(AdvancesTab, AListMovedToAnotherMonthKeepsItsPrices)
+{
+    TServicePricelistRec march{NullId, EncodeDate(2011, 3, 1)};
+    TServicePriceList marchPrices = PricelistRows(march.FromDate);
+    for (TServicePriceRec &price : marchPrices)
+        if (price.ServiceId != Insurance.ServiceId)
+            price.Price = price.ServiceId == Lift.ServiceId ? 12.346 : 2.5;
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WritePricelist(tx, march, marchPrices);
+        tx.Commit();
+    }
+    Open();
+    Lists()->vst->Select(Lists()->vst->First());
+    ASSERT_TRUE(Lists()->actnEdit->isEnabled());
+    Lists()->actnEdit->trigger();
+    ASSERT_TRUE(Lists()->Modified);
+    Lists()->dtFromDate->setFocus();
+    QTest::keyClick(Lists()->dtFromDate, Qt::Key_Down);
+    ASSERT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
+    TTreeList *prices = Lists()->vstServicePrices;
+    EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
+    EXPECT_EQ(prices->Text(PriceRow(HotWater), 1), QStringLiteral("2,500"));
+    EXPECT_EQ(prices->Text(PriceRow(Insurance), 1), QStringLiteral("Individ"));
+    SaveScreenshot(*Lists()->pnlForm, QStringLiteral("advances-pricelist-moved.png"));
+
+    const size_t messages = Messages.size();
+    Lists()->btnOK->click();
+    EXPECT_EQ(Messages.size(), messages);
+    EXPECT_FALSE(Lists()->Modified);
+    TServicePricelistList stored;
+    GetServicePricelists(&stored);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].ServicePricelistId, march.ServicePricelistId);
+    EXPECT_EQ(stored[0].FromDate, EncodeDate(2011, 2, 1));
+    ExpectStoredPrices(stored[0].ServicePricelistId);
 }
 
 // Either side of 1 January 2009 in a 2008 database: the lines in the

@@ -3,9 +3,9 @@
 // list from the list before it across the changeover, the rounding of a
 // typed price by the list's date, the missing price, and the writer.
 
+#include "services/ServicePriceRules.h"
 #include "AdvanceFixture.h"
 #include "db/DbError.h"
-#include "services/ServicePriceRules.h"
 
 namespace {
 
@@ -47,13 +47,57 @@ TEST_F(ServicePriceRules, ANewListTakesThePreviousPricesConvertedAcrossTheChange
     }
 }
 
+// A stored list moved to another month keeps the prices the editor shows
+// (one typed anew among them), converted across the changeover in a crown
+// year, whatever list comes before its new month; only a service it has no
+// price of takes the price of that list.
+TEST_F(ServicePriceRules, AMovedListKeepsItsPricesWhateverListComesBefore)
+{
+    AddPricelist(EncodeDate(2008, 1, 1),
+                 {{Management, 100}, {Insurance, -1}, {Waste, 40}, {HotWater, 20}, {Heating, 10}});
+    AddPricelist(EncodeDate(2008, 7, 1), {{Management, 150}, {Insurance, -1}, {Waste, 45.50}, {HotWater, 25}});
+    TServicePricelistList lists;
+    GetServicePricelists(&lists);
+    ASSERT_EQ(lists.size(), 2u);
+    TServicePriceList july;
+    GetServicePrices(lists[1].ServicePricelistId, &july);
+    for (TServicePriceRec &price : july)
+        if (price.ServiceId == HotWater)
+            price.Price = 26; // typed in the editor, not stored yet
+    struct TCase {
+        const char *What;
+        int DatabaseYear;
+        TDateTime Month;
+        double Management, Waste, HotWater, Heating;
+    } cases[] = {
+        // The January list comes before March: its heating only.
+        {"back to 03 / 2008", 2008, EncodeDate(2008, 3, 1), 150, 45.50, 26, 10},
+        // The stored July list itself comes before October: no heating.
+        {"on to 10 / 2008", 2008, EncodeDate(2008, 10, 1), 150, 45.50, 26, NullAmount},
+        // 150 / 30.126 = 4.979; 45.50 / 30.126 = 1.510; 26 / 30.126 = 0.863.
+        {"over the changeover in 2008", 2008, EncodeDate(2009, 1, 1), 4.979, 1.51, 0.863, NullAmount},
+        {"a 2009 database keeps them unchanged", 2009, EncodeDate(2009, 1, 1), 150, 45.50, 26, NullAmount},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        ResetOpenedDatabaseValues(c.DatabaseYear);
+        const TServicePriceList rows = MovedPricelistRows(july, lists[1].FromDate, c.Month);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_DOUBLE_EQ(PriceOf(rows, Management), c.Management);
+        EXPECT_DOUBLE_EQ(PriceOf(rows, Waste), c.Waste);
+        EXPECT_DOUBLE_EQ(PriceOf(rows, HotWater), c.HotWater);
+        EXPECT_DOUBLE_EQ(PriceOf(rows, Heating), c.Heating);
+        EXPECT_EQ(PriceOf(rows, Insurance), KIndividualPrice);
+    }
+}
+
 TEST_F(ServicePriceRules, AServiceWhoseCriterionOrUnitChangedStartsWithoutAPrice)
 {
     const TServicePriceList previous = {
         {1, Management, 150, acPerRoom, QString()},
-        {1, Waste, 45.5, acPerRoom, QString()},               // criterion was 1, now 3
+        {1, Waste, 45.5, acPerRoom, QString()},                 // criterion was 1, now 3
         {1, HotWater, 25, acConsumption, QStringLiteral("GJ")}, // unit was GJ, now m3
-        {1, Heating, 12.4, Area, QStringLiteral("M2")},       // the unit's case does not count
+        {1, Heating, 12.4, Area, QStringLiteral("M2")},         // the unit's case does not count
     };
     TServicePriceList rows = {{-1, Management, NullAmount, acPerRoom, QString()},
                               {-1, Waste, NullAmount, acPersons, QString()},

@@ -8,6 +8,7 @@
 #include "core/state/OpenedYear.h"
 #include "statements/allocation/AllocationRun.h"
 #include "statements/allocation/CostRows.h"
+#include "statements/allocation/CostTreeTexts.h"
 #include "statements/allocation/CostUnits.h"
 #include "statements/allocation/HeatingWeights.h"
 #include "statements/allocation/HouseCosts.h"
@@ -194,6 +195,37 @@ TEST(CostAllocationRows, ThePerRoomUnitOfEveryKindAndMixFitsItsColumn)
         const QString text = PerRoomUnitText(5, allocations, owners, rooms);
         EXPECT_EQ(text, QString::fromUtf8(c.Text));
         EXPECT_LE(text.size(), KAllocationUnitWidth);
+    }
+}
+
+// The column of a cost row's allocation units: a per-room unit that counts
+// its rooms as many as the units are is shown alone; units of another
+// number (a room's coefficient below 100 %), a per-room unit with the noun
+// alone and the units of any other key keep the units before the unit.
+TEST(CostAllocationRows, TheAllocationUnitsNameTheCountOnce)
+{
+    struct TCase {
+        int32_t Key;
+        const char *Unit;
+        int Decimals;
+        double Units;
+        const char *Text;
+    } cases[] = {
+        {KPerRoomKey, "8 bytov", 0, 8, "8 bytov"},
+        {KPerRoomKey, "1 garáž", 0, 1, "1 garáž"},
+        {KPerRoomKey, "4 byty", 0, 3.5, "3,5 4 byty"},
+        {KPerRoomKey, "priestorov", 0, 12, "12 priestorov"},
+        {KPerRoomKey, "18 bytov", 0, 8, "8 18 bytov"},
+        {KPersonsKey, "osmes", 0, 96, "96 osmes"},
+        {20, "m2", 2, 300, "300,00 m2"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Text);
+        TCostRec row;
+        row.AllocMeasureTypeId = c.Key;
+        row.AllocationUnit = QString::fromUtf8(c.Unit);
+        row.AllocDecPlaces = c.Decimals;
+        EXPECT_EQ(AllocationUnitsText(row, c.Units), QString::fromUtf8(c.Text));
     }
 }
 

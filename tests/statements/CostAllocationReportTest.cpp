@@ -48,7 +48,8 @@ protected:
 };
 
 // One line per cost row under its service; the heating's two keys under one
-// header whose totals cover both.
+// header whose totals cover both. The flats are counted once: 4 byty; the
+// lift's 3,5 units (a flat takes half of it) differ from its 4 flats.
 TEST_F(CostAllocationReport, RowsOfTheRunsCostRows)
 {
     const std::vector<TCostAllocationReportRow> rows = Rows(Costs);
@@ -62,7 +63,7 @@ TEST_F(CostAllocationReport, RowsOfTheRunsCostRows)
                          "Výťah | 100% => Koeficient odberu |  | 700.00 | 3,5 4 byty |   | 700,00 € | 0,00 €",
                          "Teplo na vykurovanie | 70% => Vykurovaná plocha | 112,00 GJ | 2100.00 | 300,00 m2 | "
                          "112,00 GJ | 2 100,00 € | 0,00 €",
-                         "Teplo na vykurovanie | 30% => Koeficient odberu | 48,00 GJ | 900.00 | 4 4 byty | 48,00 GJ | "
+                         "Teplo na vykurovanie | 30% => Koeficient odberu | 48,00 GJ | 900.00 | 4 byty | 48,00 GJ | "
                          "900,00 € | 0,00 €",
                          // The metered water: the house's m3 converted to the rooms'.
                          "Studená voda | 100% => Vodomer SV | 150,00 m3 | 600.00 | 145,000 m3 | k = 1,034 | "

@@ -246,6 +246,7 @@ TEST_F(StatementPrintRows, CostRowsWithTheirServiceTotals)
     EXPECT_DOUBLE_EQ(area.SumFocCost, 3000);
     EXPECT_DOUBLE_EQ(flat.SumCost, area.Cost + flat.Cost);
     EXPECT_EQ(area.FocAllocAmount, QStringLiteral("300,00 m2"));
+    EXPECT_EQ(flat.FocAllocAmount, QStringLiteral("4 byty")); // the flats counted once
     EXPECT_EQ(area.AllocAmount, QStringLiteral("70,00 m2"));
     EXPECT_EQ(area.Coeff, QString()); // two keys
     EXPECT_TRUE(water.Price.endsWith(QStringLiteral(" €/m3"))) << water.Price.toStdString();
