@@ -54,7 +54,10 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     vst = new TTreeList(grpbxStatements);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 260}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
-    vst->SetFillColumn(0); // the owners' names whole
+    // The owners' names take the width the differences leave; a longer name
+    // is cut, every difference stays in view whole.
+    vst->SetCutFillColumn(0);
+    vst->SetFitColumns({1});
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });
@@ -80,11 +83,12 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     vstStatement = new TTreeList(grpbxStatement);
     vstStatement->setObjectName(QStringLiteral("vstStatement"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    vstStatement->SetColumns({TTreeColumn{QString(), 220}, TTreeColumn{QStringLiteral("Zálohy"), 100, right},
-                              TTreeColumn{QStringLiteral("Náklady"), 100, right},
-                              TTreeColumn{QStringLiteral("Rozdiel"), 110, right}});
+    vstStatement->SetColumns({TTreeColumn{QString(), 220}, TTreeColumn{QStringLiteral("Zálohy"), 85, right},
+                              TTreeColumn{QStringLiteral("Náklady"), 85, right},
+                              TTreeColumn{QStringLiteral("Rozdiel"), 95, right}});
     vstStatement->SetHeaderShown(true);
-    vstStatement->SetFillColumn(0); // the services' names whole
+    vstStatement->SetCutFillColumn(0); // the amounts in view whole, a longer service name cut
+    vstStatement->SetFitColumns({1, 2, 3});
     vstStatement->SetKeepExpandedKinds({nkServiceGroup});
     vstStatement->SetReadOnly(true);
     vstStatement->SetOnGetText([this](const TNodeData &data, int column) { return LineText(data, column); });
@@ -104,7 +108,8 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
                          ShowReportDialog<TfrxStatement>(mode, selected, MeasureTypes, this);
                      }},
                     {actnStatementsFrx, [this](TReportMode mode) { ShowReportDialog<TfrxStatements>(mode, this); }}});
-    LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 2, 3);
+    // The house tree and the owner's statement share the width.
+    LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 1, 1);
     pnlOkCancel->hide(); // nothing is edited here
     tmrRepaint = NewRepaintTimer(this, {grpbxStatement});
     WatchTree(vst);

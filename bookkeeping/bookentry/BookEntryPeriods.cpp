@@ -25,6 +25,12 @@ TDateTime TickedToPeriod(TDateTime start)
 TToPeriod UpdatedToPeriod(TDateTime start, TDateTime end, bool ticked)
 {
     TToPeriod out;
+    if (start == NullDate) { // no period: the end stays as it is, nothing to tick
+        out.Format = QStringLiteral("'až' MM / yyyy");
+        out.End = end;
+        out.Ticked = ticked && end != NullDate;
+        return out;
+    }
     out.Format = QStringLiteral("'až' MM / ") + QString::number(YearOf(start));
     const bool laterMonthOfYear = end != NullDate && YearOf(end) == YearOf(start) && MonthOf(end) > MonthOf(start);
     out.End = laterMonthOfYear ? EncodeDate(YearOf(end), MonthOf(end), 28) : TickedToPeriod(start);

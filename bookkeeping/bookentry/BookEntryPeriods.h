@@ -22,7 +22,8 @@ struct TToPeriod {
 };
 // The end kept when it lies in a later month of the start's year, else the
 // 28th of the month after the start (December at most); a December start
-// leaves nothing to tick.
+// leaves nothing to tick, and so does a missing start (NullDate, an entry
+// of an older file without a period), whose end stays as it is.
 TToPeriod UpdatedToPeriod(TDateTime start, TDateTime end, bool ticked);
 // The end a tick proposes: the 28th of the month after the start, December
 // of the start's year at most.

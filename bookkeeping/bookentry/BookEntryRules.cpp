@@ -140,7 +140,10 @@ TBookEntryCheck CheckBookEntry(const TBookEntryForm &form, const TBookEntryLists
     if (!CanEditContents(form.Stored))
         return {};
     const TBookEntryControls controls = BookEntryControlsOf(form);
-    if (!controls.DocumentLinked && controls.PeriodVisible && form.FromPeriod < YearStart) {
+    // An entry without a period (of an older file) pays for no month: no
+    // year of it is closed and no service is checked at it.
+    const bool hasPeriod = form.FromPeriod != NullDate;
+    if (!controls.DocumentLinked && controls.PeriodVisible && hasPeriod && form.FromPeriod < YearStart) {
         const QString closed = QStringLiteral("Obdobie patrí do uzavretého roku %1.").arg(YearOf(form.FromPeriod));
         if (!firstYear)
             return FieldRefused(TBookEntryField::FromPeriod, closed);
@@ -161,7 +164,7 @@ TBookEntryCheck CheckBookEntry(const TBookEntryForm &form, const TBookEntryLists
     if (serviceActive && IsServicePartChoosable(ServiceParts(lists, form.PurposeId, form.ServiceId)) &&
         form.ServicePartId < 0)
         return FieldRefused(TBookEntryField::ServicePart, SomeValueText());
-    if (!firstYear && serviceActive) {
+    if (!firstYear && serviceActive && hasPeriod) {
         const QString notValid = QStringLiteral("Služba nie je v tomto období evidovaná.");
         if (!IsServiceValidAt(lists, form.ServiceId, form.FromPeriod))
             return FieldRefused(TBookEntryField::FromPeriod, notValid);

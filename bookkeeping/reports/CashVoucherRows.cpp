@@ -7,6 +7,8 @@
 #include "core/rules/DocNumbers.h"
 #include "core/state/YearCurrency.h"
 
+#include <cmath>
+
 namespace {
 constexpr int32_t KCashDeskAccount = 0;
 constexpr int32_t KInternalAccount = -2;
@@ -84,6 +86,11 @@ QString PaymentInWordsText(double payment, TDateTime currencyDate)
     return AmountInWords(payment) + QLatin1Char(' ') + CurrencyWordFor(IsEuroDate(currencyDate));
 }
 
+bool IsReceiptVoucher(const TBookEntryRec &entry)
+{
+    return entry.IsIncome != (entry.Payment < 0);
+}
+
 QString VoucherTitle(bool isIncome)
 {
     return isIncome ? QStringLiteral("PRÍJMOVÝ") : QStringLiteral("VÝDAVKOVÝ");
@@ -108,11 +115,11 @@ std::vector<TCashVoucherLine> BuildCashVoucherLines(TVoucherKind kind, const std
         line.EntryDate = entry->EntryDate;
         line.VoucherNr = VoucherNumber(kind, *entry, settings.VoucherNrVisible);
         line.Description = VoucherDescription(*entry);
-        line.Payment = entry->Payment;
-        line.PaymentDual = SecondCurrencyAmountForDate(currencyDate, entry->Payment);
-        line.PaymentInWords = PaymentInWordsText(entry->Payment, currencyDate);
+        line.Payment = std::abs(entry->Payment);
+        line.PaymentDual = SecondCurrencyAmountForDate(currencyDate, line.Payment);
+        line.PaymentInWords = PaymentInWordsText(line.Payment, currencyDate);
         line.IssuedBy = settings.IssuedBy;
-        line.IsIncome = entry->IsIncome;
+        line.IsIncome = IsReceiptVoucher(*entry);
         lines.push_back(std::move(line));
     }
     return lines;

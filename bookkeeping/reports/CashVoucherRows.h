@@ -45,11 +45,11 @@ struct TCashVoucherLine {
     TDateTime EntryDate = NullDate;
     QString VoucherNr;
     QString Description;
-    double Payment = 0;
-    double PaymentDual = 0; // the payment in the other currency
-    QString PaymentInWords;
+    double Payment = 0;     // without its sign
+    double PaymentDual = 0; // the payment in the other currency, without its sign
+    QString PaymentInWords; // of the printed payment
     QString IssuedBy;
-    bool IsIncome = true;
+    bool IsIncome = true; // the kind printed: PRÍJMOVÝ or VÝDAVKOVÝ
 };
 
 // The entries the kind prints: the cash desk (BankAccountId 0) or the
@@ -79,6 +79,12 @@ QString VoucherNumber(TVoucherKind kind, const TBookEntryRec &entry, bool visibl
 // The amount in words and the currency word of the currency date
 // ("sto 50/100 Eur").
 QString PaymentInWordsText(double payment, TDateTime currencyDate);
+
+// Whether the voucher of the entry is a receipt: money that came into the
+// cash desk. A negative receipt (an overpayment paid back to an owner) is
+// money paid out and prints as a disbursement, a negative disbursement as a
+// receipt; the amount prints without its sign.
+bool IsReceiptVoucher(const TBookEntryRec &entry);
 
 // "PRÍJMOVÝ"/"VÝDAVKOVÝ" and "Prijaté od:"/"Vyplatené komu:".
 QString VoucherTitle(bool isIncome);

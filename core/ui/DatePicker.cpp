@@ -1,16 +1,20 @@
 #include "core/ui/DatePicker.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <algorithm>
 
 TDatePicker::TDatePicker(const QString &format, QWidget *parent) : QDateEdit(parent)
 {
     SetFormat(format);
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!FSetting)
-            FNull = false;
+        if (FSetting || !FNull)
+            return;
+        FNull = false;
+        setSpecialValueText(QString());
     });
 }
 
@@ -46,19 +50,52 @@ void TDatePicker::SetDate(TDateTime value)
 {
     const TFlagScope setting(FSetting);
     FNull = value == NullDate;
-    setDate(FNull ? minimumDate() : QDateFromDate(value));
+    if (FNull) {
+        ShowMissing();
+    } else {
+        setSpecialValueText(QString());
+        setDate(QDateFromDate(value));
+    }
+}
+
+void TDatePicker::ShowMissing()
+{
+    // The text shown at the minimum (its time too: a date clamped to the
+    // maximum keeps the maximum's last moment); an empty one shows the date.
+    setSpecialValueText(QStringLiteral(" "));
+    setDateTime(minimumDateTime());
 }
 
 void TDatePicker::SetMinDate(TDateTime value)
 {
     const TFlagScope setting(FSetting);
     setMinimumDate(QDateFromDate(value));
+    if (FNull)
+        ShowMissing();
 }
 
 void TDatePicker::SetMaxDate(TDateTime value)
 {
     const TFlagScope setting(FSetting);
     setMaximumDate(QDateFromDate(value));
+    if (FNull)
+        ShowMissing();
+}
+
+void TDatePicker::stepBy(int steps)
+{
+    if (!FNull) {
+        QDateEdit::stepBy(steps);
+        return;
+    }
+    // From the missing date the user arrives at today, not at the minimum.
+    if (!isReadOnly())
+        setDate(std::clamp(QDateFromDate(TodayDate()), minimumDate(), maximumDate()));
+}
+
+QAbstractSpinBox::StepEnabled TDatePicker::stepEnabled() const
+{
+    return FNull && !isReadOnly() ? StepUpEnabled | StepDownEnabled : QDateEdit::stepEnabled();
 }
 
 TOpenEndPicker::TOpenEndPicker(const QString &caption, const QString &format, QWidget *parent)

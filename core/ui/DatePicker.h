@@ -1,7 +1,8 @@
 #pragma once
 // Date and month pickers. The display format is Qt's, literal texts in single
 // quotes: "dd.MM.yyyy", "MM / yyyy", "'od' MM / yyyy", "'konca' MM / yyyy".
-// A picker can hold the missing date (NullDate), shown as its minimum.
+// A picker can hold the missing date (NullDate), shown empty; a step of the
+// user from it starts at today (within the picker's bounds).
 
 #include "db/Nulls.h"
 
@@ -29,7 +30,14 @@ public:
     void SetMinDate(TDateTime value);
     void SetMaxDate(TDateTime value);
 
+protected:
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+
 private:
+    // The missing date stands at the minimum, shown empty.
+    void ShowMissing();
+
     bool FNull = false;
     bool FSetting = false;
 };

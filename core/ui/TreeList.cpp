@@ -93,8 +93,16 @@ void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
 void TTreeList::SetFillColumn(int column)
 {
     FFillColumn = column;
+    FFillCuts = false;
     header()->setStretchLastSection(false);
     MeasureColumns();
+}
+
+void TTreeList::SetCutFillColumn(int column)
+{
+    SetFillColumn(column);
+    FFillCuts = true;
+    SizeColumns();
 }
 
 void TTreeList::SetFitColumns(std::set<int> columns)
@@ -141,7 +149,9 @@ void TTreeList::SizeColumns()
         others += header()->sectionSize(i);
     }
     if (FFillColumn >= 0 && FFillColumn < count) {
-        const int width = std::max(widthOf(FFillColumn), viewport()->width() - others);
+        const int free = viewport()->width() - others;
+        const int width =
+            FFillCuts ? std::max(free, header()->minimumSectionSize()) : std::max(widthOf(FFillColumn), free);
         if (header()->sectionSize(FFillColumn) != width)
             header()->resizeSection(FFillColumn, width);
     }

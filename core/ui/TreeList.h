@@ -33,6 +33,9 @@ public:
     // The column of the rows' names takes the width the other columns leave
     // free in the view; a longer text widens it (the view then scrolls).
     void SetFillColumn(int column);
+    // The same, but never wider than that: a longer name is cut with "…"
+    // and the other columns (the amounts beside the names) stay in view.
+    void SetCutFillColumn(int column);
     // The columns grow to show their longest texts whole.
     void SetFitColumns(std::set<int> columns);
     // The width that the column's longest text needs.
@@ -107,6 +110,7 @@ private:
 
     TTreeModel *FModel;
     int FFillColumn = -1;
+    bool FFillCuts = false; // the fill column cuts its longer texts
     std::set<int> FFitColumns;
     std::map<int, int> FTextWidths; // of the fill and fitted columns
     std::set<TNodeKind> FKeepExpanded;

@@ -121,6 +121,27 @@ protected:
         return liability;
     }
 
+    // An owner with the longest name in flat 7 of "Lipová 12" from January
+    // and his statement of the one service (metered in m3) with its advance
+    // and cost.
+    static TOwnerRec StoreStatementOfTheLongestName(TServiceRec &service, double advance, double cost)
+    {
+        const TDateTime january = EncodeDate(2026, 1, 1);
+        const TRoomRec flat =
+            ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, january);
+        const TOwnerRec owner = AnOwner(ALongestNamedPerson().PersonId, flat.RoomId, january);
+        service.MeasuringUnit = QStringLiteral("m3");
+        service.FromDate = january;
+        TStatementRec statement{0, owner.OwnerId, advance - cost, QString()};
+        TTransaction tx;
+        tx.StartTransaction();
+        UpdateService(&tx, service);
+        InsertStatement(&tx, statement);
+        InsertServiceStatement(&tx, {statement.StatementId, service.ServiceId, advance, 5, cost});
+        tx.Commit();
+        return owner;
+    }
+
     // The program opened; sipo: the association uses SIPO.
     void OpenProgram(bool sipo)
     {
@@ -208,21 +229,8 @@ TEST_F(SmallScreen, TheListsShowLongNamesAndInvoiceNumbersWhole)
     OpenProgram(false);
     ASSERT_FALSE(HasFatalFailure());
     TfrmMain &window = *Window;
-    const TDateTime january = EncodeDate(2026, 1, 1);
-    const TRoomRec flat = ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, january);
-    const TOwnerRec owner = AnOwner(ALongestNamedPerson().PersonId, flat.RoomId, january);
     TServiceRec water = AService(1, QStringLiteral("Studená voda a stočné v bytoch"), 1);
-    water.MeasuringUnit = QStringLiteral("m3");
-    water.FromDate = january;
-    TStatementRec statement{0, owner.OwnerId, 12.5, QString()};
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        UpdateService(&tx, water);
-        InsertStatement(&tx, statement);
-        InsertServiceStatement(&tx, {statement.StatementId, water.ServiceId, 100, 5, 87.5});
-        tx.Commit();
-    }
+    const TOwnerRec owner = StoreStatementOfTheLongestName(water, 100, 87.5);
     StoreLiability(QStringLiteral("A2008/000123456"));
     // The lists show every text whole; the window's picture "<screen>-on-laptop.png".
     const auto expectWhole = [&](std::initializer_list<const TTreeList *> lists, const char *screen) {
@@ -269,6 +277,39 @@ TEST_F(SmallScreen, TheListsShowLongNamesAndInvoiceNumbersWhole)
         dialog->reject();
     });
     documents->actnEdit->trigger();
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+}
+
+// The statements tab beside an owner with the longest name and a service
+// with a name of its forty characters: every difference of the house tree
+// and every amount of the owner's statement shows whole and in view, without
+// scrolling sideways, and so do the names (a name too long for its column
+// would be cut, never an amount).
+TEST_F(SmallScreen, TheStatementsShowEveryAmountBesideTheLongestNames)
+{
+    OpenProgram(false);
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmMain &window = *Window;
+    TServiceRec water = AService(1, QStringLiteral("Studená voda a stočné v bytoch, garážach"), 1);
+    ASSERT_EQ(water.Name.size(), 40);
+    const TOwnerRec owner = StoreStatementOfTheLongestName(water, 123456.78, 135802.45);
+
+    auto *statements = ShowPage<TfrmStatementsPnl>(miStatements, 1);
+    ASSERT_NE(statements, nullptr);
+    ASSERT_EQ(window.size(), KLaptopWindow);
+    TfrmStatements *tab = statements->frmStatements;
+    tab->vst->Select(tab->vst->FindNode(nkOwner, owner.OwnerId));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tab->vst->Data(tab->vst->Selected()).Id, owner.OwnerId);
+    for (const TTreeList *list : {tab->vst, tab->vstStatement}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(CellsOutOfView(*list).join(u'\n'), QString());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(CutCells(*list).join(u'\n'), QString());
+    }
+    EXPECT_EQ(tab->vst->Text(tab->vst->Selected(), 1).trimmed().remove(QChar(0xA0)).remove(u' '),
+              QStringLiteral("-12345,67"));
+    SaveScreenshot(window, QStringLiteral("statements-amounts-on-laptop.png"));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
 }
 

@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<TSmallHouse> House;
     TSmallHouse::TOwners Owners;
     TServiceRec Heating, Fund;
-    int32_t HeatingExpense = -1;
+    int32_t HeatingIncome = -1, HeatingExpense = -1;
     std::vector<TBankAccountRec> BankAccounts;
     std::vector<TBookEntryRec> Entries;
     std::unique_ptr<TdlgBookEntry> Dialog;
@@ -60,7 +60,7 @@ protected:
         Owners = House->AddOwners();
         Heating = AService(1, QStringLiteral("Teplo"), 1);
         Fund = AService(2, QStringLiteral("Fond opráv"), 1);
-        CashPurpose(QStringLiteral("Platby za teplo"), Heating.ServiceId);
+        HeatingIncome = CashPurpose(QStringLiteral("Platby za teplo"), Heating.ServiceId);
         HeatingExpense = CashPurpose(QStringLiteral("Teplo"), Heating.ServiceId, false);
     }
     void TearDown() override
@@ -104,8 +104,8 @@ protected:
         return r;
     }
 
-    // A new cash receipt (or payment) in the dialog of the mode, as the journal opens it.
-    TdlgBookEntry &OpenCashReceipt(bool income = true)
+    // The entry in the dialog of the mode, as the journal opens it with its lists.
+    TdlgBookEntry &Open(const TBookEntryRec &entry)
     {
         if (Single()) {
             GetBankAccounts(&BankAccounts);
@@ -114,6 +114,13 @@ protected:
             GetDBankAccounts(&BankAccounts);
             GetDBookEntries(&Entries);
         }
+        Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), entry, Entries, BankAccounts);
+        return *Dialog;
+    }
+
+    // A new cash receipt (or payment) in the dialog of the mode.
+    TdlgBookEntry &OpenCashReceipt(bool income = true)
+    {
         TBookEntryRec e;
         e.BookEntryId = -1;
         e.VoucherTypeId = Single() ? 0 : income ? 3 : 4;
@@ -124,8 +131,7 @@ protected:
         e.ToPeriod = NullDate;
         e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
         e.Payment = NullAmount;
-        Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), e, Entries, BankAccounts);
-        return *Dialog;
+        return Open(e);
     }
 
     // A partner's liability of the service, partly paid.
@@ -301,4 +307,51 @@ TEST_P(BookEntryOfMode, AListWithoutTheUsersItemsTellsWhereTheyAreMade)
     TdlgBookEntry &again = OpenCashReceipt(false);
     EXPECT_EQ(again.cboxPurpose->count(), 2);
     EXPECT_FALSE(again.lbPurposesHint->isVisible());
+}
+
+// A voucher of an older file without a period ("Úroky I.Q"): the period
+// shows empty, OK in the first year saves without asking about a closed
+// year, and the period stays missing.
+TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodShowsItEmptyAndKeepsItMissing)
+{
+    DbSettings.IsFirstYear = true;
+    TBookEntryRec stored;
+    stored.BookEntryId = -1;
+    stored.VoucherTypeId = Single() ? 0 : 3;
+    stored.BankAccountId = 0;
+    stored.IsIncome = true;
+    stored.EntryDate = EncodeDate(2011, 3, 31);
+    stored.VoucherNr = 1;
+    stored.FromPeriod = stored.ToPeriod = NullDate;
+    stored.PurposeId = HeatingIncome;
+    stored.PartnerId = stored.OwnerId = stored.LiabilityId = stored.ReceivableId = -1;
+    stored.ServicePartId = 0;
+    stored.Payment = 12.34;
+    stored.Description = QStringLiteral("Úroky I.Q");
+    {
+        TCommitted tx;
+        std::vector<TBookEntryRec> rows{stored};
+        InsertBookEntriesOfMode(tx, Mode(), rows);
+        stored = rows.front();
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, stored.Payment});
+    }
+    const QString missing = QStringLiteral("select count(*) from %1 where BookEntryId = %2 and FromPeriod is null "
+                                           "and ToPeriod is null")
+                                .arg(Table("BookEntries"))
+                                .arg(stored.BookEntryId);
+    ASSERT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
+
+    TdlgBookEntry &dlg = Open(stored);
+    EXPECT_TRUE(dlg.dtFromPeriod->isVisible());
+    EXPECT_EQ(dlg.dtFromPeriod->text().trimmed(), QString());
+    EXPECT_EQ(dlg.dtFromPeriod->Date(), NullDate);
+    EXPECT_FALSE(dlg.chkbxToPeriod->isChecked());
+    EXPECT_FALSE(dlg.chkbxToPeriod->isEnabled()) << "no month after a missing start";
+    EXPECT_EQ(dlg.edDescription->text(), QStringLiteral("Úroky I.Q"));
+    SaveScreenshot(dlg, Single() ? "bookentry-without-period.png" : "voucher-without-period.png");
+    dlg.btnOK->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    for (const TMessageRequest &m : Messages)
+        ADD_FAILURE() << m.Text.toStdString();
+    EXPECT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
 }

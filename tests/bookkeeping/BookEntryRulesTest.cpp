@@ -62,6 +62,26 @@ TEST(BookEntryPeriods, EndStaysInTheStartsYear)
     EXPECT_EQ(StoredToPeriod(EncodeDate(2011, 4, 28), false), NullDate);
 }
 
+// An entry of an older file without a period: its end, when it has one,
+// stays; there is no month after the start to tick.
+TEST(BookEntryPeriods, AMissingStartLeavesTheEndAsItIs)
+{
+    const struct {
+        const char *name;
+        TDateTime end;
+        bool ticked;
+    } cases[] = {{"no end", NullDate, false}, {"an end", EncodeDate(2011, 3, 28), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TToPeriod to = UpdatedToPeriod(NullDate, c.end, c.ticked);
+        EXPECT_EQ(to.End, c.end);
+        EXPECT_EQ(to.Ticked, c.ticked);
+        EXPECT_FALSE(to.Enabled);
+        EXPECT_EQ(to.Format, QStringLiteral("'až' MM / yyyy"));
+        EXPECT_EQ(StoredToPeriod(to.End, to.Ticked), c.ticked ? EncodeDate(2011, 3, 31) : NullDate);
+    }
+}
+
 class BookEntryAccess : public TBookEntryTest {};
 
 TEST_F(BookEntryAccess, ContentsChangeInThePartsOrder)
@@ -315,6 +335,32 @@ TEST_F(BookEntryChecks, FirstYearAsksAboutAnEarlierPeriod)
               QStringLiteral("Obdobie patrí do uzavretého roku 2010.   \n\nNaozaj chcete uložiť tento doklad?"));
     EXPECT_EQ(CheckBookEntry(form, Lists, true).Kind, TBookEntryCheck::Passed)
         << "after Yes, and a service ended is no refusal in the first year";
+}
+
+// A stored entry of an older file without a period ("Úroky I.Q") lies in
+// no closed year: OK neither asks nor refuses because of it, in the first
+// year or for a paired entry whose contents may change, and no service is
+// checked at a period it does not have.
+TEST_F(BookEntryChecks, AMissingPeriodLiesInNoClosedYear)
+{
+    Db->Exec(QStringLiteral("update Services set ToDate = '28.2.2011' where ServiceId = %1").arg(Heating.ServiceId));
+    Reload();
+    const struct {
+        const char *name;
+        bool firstYear;
+        int32_t receivableId;
+    } cases[] = {{"in the first year", true, -1}, {"paired and not locked", false, 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DbSettings.IsFirstYear = c.firstYear;
+        TBookEntryForm form = GoodReceipt();
+        form.Stored.BookEntryId = 12;
+        form.Stored.ReceivableId = c.receivableId;
+        form.Stored.FromPeriod = form.FromPeriod = NullDate;
+        ASSERT_TRUE(CanEditContents(form.Stored));
+        const TBookEntryCheck check = CheckBookEntry(form, Lists, false);
+        EXPECT_EQ(check.Kind, TBookEntryCheck::Passed) << check.Text.toStdString();
+    }
 }
 
 TEST_F(BookEntryChecks, LockedPairedEntryIsCheckedOnlyForItsDate)

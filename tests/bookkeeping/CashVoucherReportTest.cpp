@@ -243,6 +243,41 @@ TEST(CashVoucherRows, CurrencyDateOfTheRun)
     }
 }
 
+// The kind printed follows the money: an overpayment paid back to an owner
+// is a negative receipt and prints as a disbursement, a returned expense as
+// a receipt; the amount prints without its sign, in figures and in words
+// alike, and the number stays the entry's.
+TEST(CashVoucherRows, ANegativeAmountPrintsAsMoneyGoingTheOtherWay)
+{
+    const TOpenedYear opened(2009);
+    const struct {
+        const char *Case;
+        bool Income;
+        double Payment;
+        bool Receipt;
+        double Printed, Dual;
+        const char *Words, *Number;
+    } cases[] = {
+        {"a receipt", true, 25.5, true, 25.5, 768.21, "dvadsaťpäť 50/100 Eur", "P-001"},
+        {"an overpayment paid back", true, -25.5, false, 25.5, 768.21, "dvadsaťpäť 50/100 Eur", "P-001"},
+        {"a disbursement", false, 10, false, 10, 301.26, "desať Eur", "V-001"},
+        {"an expense returned", false, -10, true, 10, 301.26, "desať Eur", "V-001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        TBookEntryRec e = CvEntry(1, 0, c.Income, CvDate(2009, 4, 1), c.Payment);
+        e.PurposeId = fpStatementPayment;
+        EXPECT_EQ(IsReceiptVoucher(e), c.Receipt);
+        const auto lines = BuildCashVoucherLines(TVoucherKind::Cash, {e}, CvSelected(1, false), {}, CvNobody);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].IsIncome, c.Receipt);
+        EXPECT_DOUBLE_EQ(lines[0].Payment, c.Printed);
+        EXPECT_DOUBLE_EQ(lines[0].PaymentDual, c.Dual);
+        EXPECT_EQ(lines[0].PaymentInWords, QString::fromUtf8(c.Words));
+        EXPECT_EQ(lines[0].VoucherNr, QString::fromUtf8(c.Number));
+    }
+}
+
 TEST(CashVoucherParties, OwnerAndPartnerAddresses)
 {
     TVoucherOwnerRow owner;
@@ -382,6 +417,25 @@ TEST(CashVoucherReport, CashAndInternalVouchersMatchTheReference)
     const QString xlsx = dir.filePath(QStringLiteral("doklad.xlsx"));
     EXPECT_EQ(ExportReportXlsx(cash, xlsx), QString());
     EXPECT_GT(QFileInfo(xlsx).size(), 0);
+}
+
+// An owner's overpayment paid back from the cash desk (a negative payment
+// of his statement receivable) prints as a disbursement to him.
+TEST(CashVoucherReport, AnOverpaymentPaidBackPrintsAsADisbursement)
+{
+    const TOpenedYear opened(2010);
+    TBookEntryRec refund = CvEntry(7, 0, true, CvDate(2010, 5, 12), -25.5, QStringLiteral("Preplatok z vyúčtovania"));
+    refund.PurposeId = fpStatementPayment;
+    const std::vector<TBookEntryRec> j = {refund};
+    const TVoucherChoice choice = CvSelected(7, false);
+    const auto lines =
+        BuildCashVoucherLines(TVoucherKind::Cash, j, choice, {true, QStringLiteral("Mráz")}, [](const TBookEntryRec &) {
+            return TVoucherParty{QStringLiteral("Ing. Ján Novák"), QStringLiteral("Lipová 12\r\n010 01  Žilina")};
+        });
+    const TPreparedReport report =
+        PrepareCashVoucher(TVoucherKind::Cash, lines, CvHeader(), VoucherCurrencyDate(j, choice), QDate(2010, 5, 12));
+    ExpectMatchesGolden(DumpPreparedReport(report), "bookkeeping/golden/cash-voucher-refund.txt");
+    SaveScreenshot(ReportPagePicture(report.pages.at(0)), "cash-voucher-refund.png");
 }
 
 TEST(CashVoucherReport, KindAndBackgroundOfEachVoucher)
@@ -574,4 +628,31 @@ TEST_F(CashVoucherDialog, AStoredIssuerLongerThanItsEditSurvivesShowAndOK)
     EXPECT_EQ(setup.result(), QDialog::Accepted);
     EXPECT_EQ(DbSettings.CashVchr_IssuedBy, issuer);
     EXPECT_EQ(Db.Dm().GetSysString(QStringLiteral("CashVchr_IssuedBy"), QString()), issuer);
+}
+
+// Both journal tabs print their cash vouchers through the dialog: in either
+// mode the overpayment paid back prints as a disbursement of its amount.
+TEST(CashVoucherDialogOfMode, AnOverpaymentPaidBackPrintsAsADisbursement)
+{
+    for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
+        const bool single = schema == TTestDatabase::Schema::SingleEntry;
+        SCOPED_TRACE(single ? "single entry" : "double entry");
+        TTestDatabase db(schema);
+        const TOpenedYear opened(2010);
+        TCaughtMessages messages;
+        TShownReports shown;
+        TBookEntryRec refund = CvEntry(7, 0, true, CvDate(2010, 5, 12), -25.5, QStringLiteral("Preplatok"));
+        refund.VoucherTypeId = single ? 0 : 3; // a cash receipt
+        refund.PurposeId = fpStatementPayment;
+        const std::vector<TBookEntryRec> journal = {refund};
+        TfrxCashVoucher dialog(TVoucherKind::Cash, TReportMode::Preview, {&journal, 7});
+        dialog.btnPreview->click();
+        ASSERT_EQ(shown.Previewed.size(), 1u);
+        const QStringList texts = CvTexts(shown.Previewed[0]);
+        for (const char *printed : {"VÝDAVKOVÝ", "Vyplatené komu:", "25,50 €", "dvadsaťpäť 50/100 Eur", "P-007"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(printed))) << printed;
+        for (const char *absent : {"PRÍJMOVÝ", "Prijaté od:", "-25,50 €"})
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(absent))) << absent;
+        EXPECT_TRUE(messages.Messages.empty());
+    }
 }

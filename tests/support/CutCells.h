@@ -1,10 +1,12 @@
 #pragma once
 // The cells of a list that show less than their whole text: the text and the
 // column of each cell that its column cuts (drawn with "…"), of every row the
-// list shows (the rows below a collapsed row are not shown). And whether a
+// list shows (the rows below a collapsed row are not shown); the cells that
+// lie beyond the view's width, seen only by scrolling sideways. And whether a
 // line edit is too narrow for its text.
 //
 //   EXPECT_EQ(CutCells(*tab->vst).join(u'\n'), QString());
+//   EXPECT_EQ(CellsOutOfView(*tab->vst).join(u'\n'), QString());
 //   EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
 
 #include <QAbstractItemView>
@@ -28,24 +30,16 @@ struct TViewOptions : QAbstractItemView {
     }
 };
 
-} // namespace cut_cells
-
-inline QStringList CutCells(const QTreeView &tree)
+// Calls fn with each cell that shows a text, of every row the list shows.
+inline void ForEachShownCell(const QTreeView &tree, const std::function<void(const QModelIndex &)> &fn)
 {
-    QStringList cut;
     const QAbstractItemModel &model = *tree.model();
-    const QStyleOptionViewItem options = cut_cells::TViewOptions::Of(tree);
     const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
         for (int row = 0; row < model.rowCount(parent); ++row) {
             for (int column = 0; column < model.columnCount(parent); ++column) {
                 const QModelIndex cell = model.index(row, column, parent);
-                if (tree.isColumnHidden(column) || cell.data().toString().isEmpty())
-                    continue;
-                QStyleOptionViewItem option = options;
-                option.rect = tree.visualRect(cell);
-                const int needed = tree.itemDelegateForIndex(cell)->sizeHint(option, cell).width();
-                if (needed > tree.visualRect(cell).width())
-                    cut << QStringLiteral("%1 @ %2").arg(cell.data().toString()).arg(column);
+                if (!tree.isColumnHidden(column) && !cell.data().toString().isEmpty())
+                    fn(cell);
             }
             const QModelIndex first = model.index(row, 0, parent);
             if (tree.isExpanded(first))
@@ -53,7 +47,34 @@ inline QStringList CutCells(const QTreeView &tree)
         }
     };
     walk(tree.rootIndex());
+}
+
+} // namespace cut_cells
+
+inline QStringList CutCells(const QTreeView &tree)
+{
+    QStringList cut;
+    const QStyleOptionViewItem options = cut_cells::TViewOptions::Of(tree);
+    cut_cells::ForEachShownCell(tree, [&](const QModelIndex &cell) {
+        QStyleOptionViewItem option = options;
+        option.rect = tree.visualRect(cell);
+        const int needed = tree.itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+        if (needed > tree.visualRect(cell).width())
+            cut << QStringLiteral("%1 @ %2").arg(cell.data().toString()).arg(cell.column());
+    });
     return cut;
+}
+
+inline QStringList CellsOutOfView(const QTreeView &tree)
+{
+    QStringList hidden;
+    const int width = tree.viewport()->width();
+    cut_cells::ForEachShownCell(tree, [&](const QModelIndex &cell) {
+        const QRect rect = tree.visualRect(cell);
+        if (rect.left() < 0 || rect.right() >= width)
+            hidden << QStringLiteral("%1 @ %2").arg(cell.data().toString()).arg(cell.column());
+    });
+    return hidden;
 }
 
 // The text area as the line edit draws it: its contents less the frame, the

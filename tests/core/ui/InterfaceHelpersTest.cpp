@@ -2,6 +2,7 @@
 // aligned edit, the date and month pickers and the folder picker.
 
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
@@ -15,15 +16,15 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 TEST(ControlLooks, ReadOnlyEditComesBackWhole)
@@ -228,6 +229,28 @@ TEST(DatePickers, MonthFormatsWithLiteralsLimitsAndTheMissingDate)
     EXPECT_EQ(picker.Date(), NullDate);
     picker.setDate(QDate(2020, 5, 1)); // the user picks a month
     EXPECT_EQ(picker.Date(), EncodeDate(2020, 5, 1));
+
+    // The missing date shows empty, not as the minimum, also after the
+    // bounds change; the user's step from it arrives at today's month
+    // (within the bounds), a month at the minimum shows as itself.
+    const TFixedToday today(EncodeDate(2021, 6, 15));
+    picker.SetDate(NullDate);
+    EXPECT_EQ(picker.text().trimmed(), QString());
+    picker.SetMinDate(EncodeDate(2019, 1, 1));
+    picker.SetMaxDate(EncodeDate(2022, 12, 1));
+    EXPECT_EQ(picker.text().trimmed(), QString());
+    EXPECT_EQ(picker.Date(), NullDate);
+    picker.stepUp();
+    EXPECT_FALSE(picker.IsNull());
+    EXPECT_EQ(picker.Date(), EncodeDate(2021, 6, 15));
+    EXPECT_EQ(picker.text(), QStringLiteral("od 06 / 2021"));
+    picker.SetDate(EncodeDate(2019, 1, 1));
+    EXPECT_EQ(picker.text(), QStringLiteral("od 01 / 2019"));
+    picker.SetDate(NullDate);
+    SetDatePickerReadOnly(&picker, true);
+    picker.stepUp();
+    EXPECT_EQ(picker.Date(), NullDate) << "a read-only picker keeps its missing date";
+    SetDatePickerReadOnly(&picker, false);
 
     TDatePicker day;
     EXPECT_TRUE(day.calendarPopup());

@@ -204,7 +204,42 @@ TEST(TreeLooks, GridLinesAndTheKeptTintOfASelectedRow)
     EXPECT_EQ(image.pixelColor(first.right(), first.center().y()), line);
 }
 
-TEST(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
+// A house row and an owner's row under it, each with a name in the first
+// column, an amount in the second and "x" in a third (when there is one).
+struct TreeColumns : testing::Test {
+    std::vector<QString> Names{QStringLiteral("Novák Ján"), QStringLiteral("Horváthová Mária")};
+    std::vector<QString> Amounts{QStringLiteral("10,00"), QStringLiteral("-99 999 999,99")};
+    TTreeList Tree;
+
+    // The tree of that width and those columns, its names' column set by
+    // fill and its amounts' column fitted, shown.
+    void Show(int width, std::vector<TTreeColumn> columns, void (TTreeList::*fill)(int))
+    {
+        Tree.resize(width, 160);
+        Tree.SetColumns(std::move(columns));
+        Tree.SetOnGetText([this](const TNodeData &data, int column) {
+            return column == 0 ? Names[data.Index] : column == 1 ? Amounts[data.Index] : QStringLiteral("x");
+        });
+        (Tree.*fill)(0);
+        Tree.SetFitColumns({1});
+        Tree.BeginUpdate();
+        const TTreeNode house = Tree.AddChild(NoNode, {nkHouse, -1, 0});
+        Tree.AddChild(house, {nkOwner, 2, 1});
+        Tree.EndUpdate();
+        Tree.FullExpand();
+        Tree.show();
+        QCoreApplication::processEvents();
+    }
+    // The owner's name becomes longer than any column here.
+    void LengthenName()
+    {
+        Names[1] = QStringLiteral("Horváthová-Kráľovičová Mária Magdaléna, rod. Šťastná, Bratislava-Petržalka");
+        Tree.Repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
 {
     TTreeList tree;
     tree.resize(320, 120);
@@ -228,40 +263,41 @@ TEST(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
 // The names' column takes the width the other columns leave free, follows
 // the view and a widened column, and grows past the view for a longer name
 // (the view scrolls); an amount column grows to its widest amount.
-TEST(TreeColumns, TheNamesColumnFillsTheFreeWidthAndNoTextIsCut)
+TEST_F(TreeColumns, TheNamesColumnFillsTheFreeWidthAndNoTextIsCut)
 {
-    std::vector<QString> names{QStringLiteral("Novák Ján"), QStringLiteral("Horváthová Mária")};
-    std::vector<QString> amounts{QStringLiteral("10,00"), QStringLiteral("-99 999 999,99")};
-    TTreeList tree;
-    tree.resize(420, 160);
-    tree.SetColumns({{QString(), 120}, {QString(), 60, Qt::AlignRight | Qt::AlignVCenter}, {QString(), 50}});
-    tree.SetOnGetText([&](const TNodeData &data, int column) {
-        return column == 0 ? names[data.Index] : column == 1 ? amounts[data.Index] : QStringLiteral("x");
-    });
-    tree.SetFillColumn(0);
-    tree.SetFitColumns({1});
-    tree.BeginUpdate();
-    const TTreeNode house = tree.AddChild(NoNode, {nkHouse, -1, 0});
-    tree.AddChild(house, {nkOwner, 2, 1});
-    tree.EndUpdate();
-    tree.FullExpand();
-    tree.show();
-    const auto used = [&] { return tree.columnWidth(0) + tree.columnWidth(1) + tree.columnWidth(2); };
-    EXPECT_EQ(used(), tree.viewport()->width());
-    EXPECT_GT(tree.columnWidth(1), 60);
-    EXPECT_EQ(tree.columnWidth(2), 50);
-    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
+    Show(420, {{QString(), 120}, {QString(), 60, Qt::AlignRight | Qt::AlignVCenter}, {QString(), 50}},
+         &TTreeList::SetFillColumn);
+    const auto used = [&] { return Tree.columnWidth(0) + Tree.columnWidth(1) + Tree.columnWidth(2); };
+    EXPECT_EQ(used(), Tree.viewport()->width());
+    EXPECT_GT(Tree.columnWidth(1), 60);
+    EXPECT_EQ(Tree.columnWidth(2), 50);
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
 
-    tree.resize(600, 160);
-    EXPECT_EQ(used(), tree.viewport()->width());
-    tree.setColumnWidth(2, 120);
-    EXPECT_EQ(used(), tree.viewport()->width());
+    Tree.resize(600, 160);
+    EXPECT_EQ(used(), Tree.viewport()->width());
+    Tree.setColumnWidth(2, 120);
+    EXPECT_EQ(used(), Tree.viewport()->width());
 
-    names[1] = QStringLiteral("Horváthová-Kráľovičová Mária Magdaléna, rod. Šťastná, Bratislava-Petržalka");
-    tree.Repaint();
-    QCoreApplication::processEvents();
-    EXPECT_GT(used(), tree.viewport()->width());
-    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
-    SaveScreenshot(tree, QStringLiteral("tree-columns.png"));
+    LengthenName();
+    EXPECT_GT(used(), Tree.viewport()->width());
+    EXPECT_GT(Tree.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+    SaveScreenshot(Tree, QStringLiteral("tree-columns.png"));
+}
+
+// A names' column that cuts: it takes the width the amounts leave free and
+// no more, so a name longer than that is cut with "…" while every amount
+// stays in view, whole, without scrolling sideways.
+TEST_F(TreeColumns, ACuttingNamesColumnKeepsTheAmountsInView)
+{
+    Show(320, {{QString(), 200}, {QString(), 60, Qt::AlignRight | Qt::AlignVCenter}}, &TTreeList::SetCutFillColumn);
+    EXPECT_EQ(Tree.columnWidth(0) + Tree.columnWidth(1), Tree.viewport()->width());
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+
+    LengthenName();
+    EXPECT_EQ(Tree.columnWidth(0) + Tree.columnWidth(1), Tree.viewport()->width());
+    EXPECT_EQ(Tree.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CellsOutOfView(Tree).join(u'\n'), QString());
+    EXPECT_EQ(CutCells(Tree), QStringList(Names[1] + QStringLiteral(" @ 0")));
+    SaveScreenshot(Tree, QStringLiteral("tree-columns-cut.png"));
 }
