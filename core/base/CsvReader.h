@@ -48,6 +48,12 @@ qsizetype ControlCharacterAt(QStringView line);
 // 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
+// The lines of a text file that is no CSV file (the meter-reading device's
+// export) in the file's encoding, decided the same way: false, with the
+// reason, for a file in UTF-16, a file that mixes both encodings and a line
+// holding a byte that Windows-1250 does not assign; the other checks of
+// CsvLinesOf are not made.
+bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
 // The same for a file; a file that cannot be read is refused.
 bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason);
 // The bytes of an import file; false with the reason when it cannot be read.

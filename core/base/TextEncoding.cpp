@@ -138,11 +138,15 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                               KTextEncodingOneEncoding);
         return true;
     }
+    // A UTF-8 sequence in a line of Windows-1250 (beside its letters or
+    // alone) is refused, even where Windows-1250 letters may have paired
+    // into one by chance.
     for (const TTextEncodingLine &l : lines)
-        if (l.Sequences > 0 && l.Others == 0)
+        if (l.Sequences > 0)
             return RefuseTextEncoding(
                 reason, line, l.Number,
-                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                (l.Others == 0 ? QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.")
+                               : QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.")) +
                     KTextEncodingOneEncoding);
     return true;
 }

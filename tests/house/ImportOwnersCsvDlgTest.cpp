@@ -173,6 +173,12 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."))},
+        {"a name in UTF-8 beside Windows-1250 letters",
+         FileOf({KHeader, line}) + EncodeWin1250(QStringLiteral("Lipová 12;1;01.01.2011;;1;")) +
+             QStringLiteral("Ďurčo").toUtf8() + EncodeWin1250(QStringLiteral(";Ján;;;;;;\r\n")),
+         QStringLiteral("mixed.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý "
+                                      "súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."))},
         {"a tab in a name", FileOf({KHeader, QStringLiteral("Lipová 99;007;01.03.2010;;7;Novák\tJán")}),
          QStringLiteral("tab.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, 6. pole: Pole obsahuje riadiaci znak s kódom 9."))},

@@ -138,8 +138,13 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
-        {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Novák\r\n"),
+        {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Nov\xE1k\r\n"),
          QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
+        {"a name in UTF-8 in a line of Windows-1250",
+         FileOf({KHeader, line}) + EncodeWin1250(QStringLiteral("Lipová 12;008;01.03.2010;;8;")) +
+             QStringLiteral("Ďurčo").toUtf8() + EncodeWin1250(QStringLiteral(";Ján;;;Hlavná;1;Košice;04001\r\n")),
+         QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom "
+                        "kódovaní (UTF-8 alebo Windows-1250).")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

@@ -175,17 +175,38 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
          {header, QStringLiteral("\"Vchod\" 1;0;1;0;01.01.2008;")},
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.What);
+    // Files of both encodings: a line of each, and one holding text of both
+    // (an entrance saved in UTF-8 beside Windows-1250 letters).
+    const QByteArray ofHeader = RoomsFileOf({header, QStringLiteral("Žitná 3;0;1;0;01.01.2008;1")});
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Reason;
+    } encodings[] = {
+        {"a line of both encodings",
+         ofHeader + QStringLiteral("Ďumbierska").toUtf8() +
+             EncodeWin1250(QStringLiteral(" ulička;0;2;0;01.01.2008;2\r\n")),
+         QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom "
+                        "kódovaní (UTF-8 alebo Windows-1250).")},
+        {"a line in UTF-8", ofHeader + QStringLiteral("Ďumbierska;0;2;0;01.01.2008;2\r\n").toUtf8(),
+         QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Uložte celý "
+                        "súbor v jednom kódovaní (UTF-8 alebo Windows-1250).")},
+    };
+    const auto expectRefused = [](const QByteArray &bytes, const QString &expected) {
         TRoomsCsvFile file;
         QString reason;
-        EXPECT_FALSE(ReadRoomsCsv(RoomsFileOf(c.Lines), file, reason));
-        EXPECT_EQ(reason, c.Reason);
+        EXPECT_FALSE(ReadRoomsCsv(bytes, file, reason));
+        EXPECT_EQ(reason, expected);
         EXPECT_TRUE(file.Rooms.empty());
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        expectRefused(RoomsFileOf(c.Lines), c.Reason);
+    }
+    for (const auto &c : encodings) {
+        SCOPED_TRACE(c.What);
+        expectRefused(c.Bytes, c.Reason);
     }
     // An empty file has no header.
-    TRoomsCsvFile file;
-    QString reason;
-    EXPECT_FALSE(ReadRoomsCsv(QByteArray(), file, reason));
-    EXPECT_EQ(reason, headerFormat);
+    expectRefused(QByteArray(), headerFormat);
 }

@@ -162,6 +162,11 @@ TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
         {"marked UTF-8 but not", QByteArray("\xEF\xBB\xBF") + "A;31.01.2011;1\r\n\x8A;31.01.2011;1\r\n",
          "Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v jednom kódovaní (UTF-8 "
          "alebo Windows-1250)."},
+        {"a line of both encodings",
+         EncodeWin1250(QStringLiteral("Čí;31.01.2011;1\r\n")) + QStringLiteral("Žltý").toUtf8() +
+             EncodeWin1250(QStringLiteral("-Ľ;28.02.2011;3\r\n")),
+         "Riadok 2: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom kódovaní (UTF-8 "
+         "alebo Windows-1250)."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

@@ -90,14 +90,16 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
 
 // A file is read in one encoding or refused: a UTF-8 file with a stray byte
 // or a line saved in Windows-1250 is not read whole as Windows-1250, nor a
-// Windows-1250 file with a line in UTF-8; the line named is the first that
-// breaks the encoding of the rest.
+// Windows-1250 file with a line in UTF-8 or a line holding text of both;
+// the line named is the first that breaks the encoding of the rest.
 TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
 {
     const QString notUtf8 = QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v "
                                            "jednom kódovaní (UTF-8 alebo Windows-1250).");
     const QString utf8InWin1250 = QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. "
                                                  "Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+    const QString mixed = QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v "
+                                         "jednom kódovaní (UTF-8 alebo Windows-1250).");
     const QByteArray header = QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha\r\n").toUtf8();
     const QByteArray zilinska = QStringLiteral("Žilinská 1;1;7;55,5\r\n").toUtf8();
     const struct {
@@ -131,9 +133,20 @@ TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
          QStringLiteral("Riadok 2: ") + utf8InWin1250, QString()},
         {"UTF-8 through and through", header + zilinska, QString(),
          QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha")},
-        {"Windows-1250 whose letters pair into a UTF-8 sequence",
-         EncodeWin1250(QStringLiteral("KÚŠ;Celková plocha\r\nŽilinská 1\r\n")), QString(),
-         QStringLiteral("KÚŠ;Celková plocha")},
+        {"Windows-1250 with a UTF-8 name in a line of Windows-1250 letters",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo;Meno;Mesto\r\nLipová 12;7;")) + QStringLiteral("Ďurčo").toUtf8() +
+             EncodeWin1250(QStringLiteral(";Košice\r\nLipová 12;8;Novák;Žilina\r\n")),
+         QStringLiteral("Riadok 2: ") + mixed, QString()},
+        {"Windows-1250 with a UTF-8 text beside Windows-1250 letters in its last line",
+         EncodeWin1250(QStringLiteral("05.03.2013;;+12.00;;Platba nájmu Žilina\r\n06.03.2013;;+1.00;;Úhrada ")) +
+             QStringLiteral("príkaz na úhradu\r\n").toUtf8(),
+         QStringLiteral("Riadok 2: ") + mixed, QString()},
+        {"Windows-1250 whose letters pair into a UTF-8 sequence beside others",
+         EncodeWin1250(QStringLiteral("KÚŠ;Celková plocha\r\nŽilinská 1\r\n")), QStringLiteral("Riadok 1: ") + mixed,
+         QString()},
+        {"Windows-1250 whose only letters in a line pair into a UTF-8 sequence",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo\r\nMÔŽE;1\r\nŽilinská 1;2\r\n")),
+         QStringLiteral("Riadok 2: ") + utf8InWin1250, QString()},
         {"a no-break space alone is Windows-1250",
          QByteArray("a\xA0"
                     "b;1\r\n"),
