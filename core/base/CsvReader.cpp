@@ -45,7 +45,7 @@ bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QSt
     const QByteArray content = bytes.startsWith(KUtf8ByteOrderMark) ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
     int number = 0;
     for (const QByteArray &bytesOfLine : SplitLines(content)) {
-        TCsvLine line{++number, QString()};
+        TCsvLine line{++number, QString(), false};
         // A byte that Windows-1250 does not assign (a file in UTF-8 is UTF-8
         // in every line).
         if (!DecodeTextLine(bytesOfLine, encoding, line.Text)) {
@@ -59,6 +59,8 @@ bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QSt
         }
         lines.push_back(std::move(line));
     }
+    if (!lines.empty())
+        lines.back().Unended = EndsInsideLine(content);
     return true;
 }
 
@@ -87,6 +89,13 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes)
         start = end + 1;
     }
     return lines;
+}
+
+TUnendedLine UnendedLineOf(const std::vector<TCsvLine> &lines)
+{
+    if (lines.empty() || !lines.back().Unended)
+        return {};
+    return {lines.back().Number, lines.back().Text};
 }
 
 bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
@@ -136,8 +145,10 @@ bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &
 bool TCsvFields::Next(QString &field)
 {
     field.clear();
-    if (AtEnd())
+    if (AtEnd()) {
+        FHasNext = false;
         return true;
+    }
     if (FRest[FPos] == u'"') {
         const qsizetype close = FRest.indexOf(u'"', FPos + 1);
         if (close < 0) {
@@ -146,8 +157,10 @@ bool TCsvFields::Next(QString &field)
         }
         field = FRest.mid(FPos + 1, close - FPos - 1);
         FPos = close + 1;
-        if (AtEnd())
+        if (AtEnd()) {
+            FHasNext = false;
             return true;
+        }
         if (FRest[FPos] != KCsvSeparator) {
             FError = QStringLiteral("Za koncovými úvodzovkami poľa musí nasledovať \";\".");
             return false;
@@ -159,7 +172,23 @@ bool TCsvFields::Next(QString &field)
     if (end < 0)
         end = FRest.size();
     field = FRest.mid(FPos, end - FPos);
+    FHasNext = end < FRest.size();
     FPos = end + 1;
+    return true;
+}
+
+bool NextCsvField(TCsvFields &fields, int lineNumber, const QString &column, QString &field, QString &reason)
+{
+    if (!fields.HasNext()) {
+        field.clear();
+        reason =
+            CsvFieldReason(lineNumber, column, QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru."));
+        return false;
+    }
+    if (!fields.Next(field)) {
+        reason = CsvLineReason(lineNumber, fields.Error());
+        return false;
+    }
     return true;
 }
 

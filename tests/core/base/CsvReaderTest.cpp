@@ -167,6 +167,78 @@ TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
     }
 }
 
+// The last line of a file that ends inside it is told with its number and
+// text; a line end after it (CR LF, LF, or a CR begun) tells none.
+TEST(CsvReader, ALastLineWithoutItsLineEndIsTold)
+{
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        int Number;
+        QString Text;
+    } cases[] = {
+        {"ended by CR LF", QByteArray("a;b\r\nc;d\r\n"), 0, QString()},
+        {"ended by LF", QByteArray("a;b\nc;d\n"), 0, QString()},
+        {"its CR at the end", QByteArray("a;b\r\nc;d\r"), 0, QString()},
+        {"an empty file", QByteArray(), 0, QString()},
+        {"cut in the last line", QByteArray("a;b\r\nc;6"), 2, QStringLiteral("c;6")},
+        {"the only line", QByteArray("a;b"), 1, QStringLiteral("a;b")},
+        {"after a separator", QByteArray("a;b\r\nc;"), 2, QStringLiteral("c;")},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ďurčo;Nováko").toUtf8(), 1,
+         QStringLiteral("Ďurčo;Nováko")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCsvLine> lines;
+        QString reason;
+        ASSERT_TRUE(CsvLinesOf(c.Bytes, lines, reason)) << reason.toStdString();
+        const TUnendedLine unended = UnendedLineOf(lines);
+        EXPECT_EQ(unended.Number, c.Number);
+        EXPECT_EQ(unended.Text, c.Text);
+        for (const TCsvLine &line : lines)
+            EXPECT_EQ(line.Unended, line.Number == c.Number);
+    }
+}
+
+// A line must hold every column of its header: a missing one is refused
+// naming the line and the column; an empty field is no missing one.
+TEST(CsvReader, AFieldOfTheHeaderMissingInALineIsRefused)
+{
+    const QStringList columns = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QString missing = QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru.");
+    const struct {
+        QString Line;
+        QString Reason; // empty: all three read
+    } cases[] = {
+        {QStringLiteral("a;b;c"), QString()},
+        {QStringLiteral(";;"), QString()},
+        {QStringLiteral("a;b;c;d"), QString()},
+        {QStringLiteral("\"a;b\";\"\";c"), QString()},
+        {QStringLiteral("a;b;"), QString()},
+        {QStringLiteral("a;\"b\";"), QString()},
+        {QStringLiteral("a;b"), QStringLiteral("Riadok 4, C: ") + missing},
+        {QStringLiteral("a;\"b\""), QStringLiteral("Riadok 4, C: ") + missing},
+        {QStringLiteral("\"a;b;c\""), QStringLiteral("Riadok 4, B: ") + missing},
+        {QString(), QStringLiteral("Riadok 4, B: ") + missing},
+        {QStringLiteral("a;\"b"), QStringLiteral("Riadok 4: Pole v úvodzovkách nemá koncové úvodzovky.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        TCsvFields fields(c.Line);
+        QString reason;
+        bool read = true;
+        for (const QString &column : columns) {
+            QString field;
+            if (!NextCsvField(fields, 4, column, field, reason)) {
+                read = false;
+                break;
+            }
+        }
+        EXPECT_EQ(read, c.Reason.isEmpty());
+        EXPECT_EQ(reason, c.Reason);
+    }
+}
+
 // A spreadsheet program's "Unicode text" is UTF-16, with or without its
 // byte-order mark: refused as such, not for the zero bytes of its letters.
 TEST(CsvReader, AFileInUtf16IsRefusedAsSuch)
