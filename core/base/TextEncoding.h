@@ -12,10 +12,17 @@
 //   when its UTF-8 sequences outnumber its other bytes above ASCII (on a
 //   tie, the encoding of the first of them), and then the first line
 //   holding a byte that is not UTF-8; Windows-1250 otherwise, and then the
-//   first line holding a multi-byte UTF-8 sequence, alone or beside
-//   Windows-1250 letters (also where Windows-1250 letters pair into one by
-//   chance, as "Ú" before "Š" do: rare, and not told apart from UTF-8
-//   text; such a file reads when saved in UTF-8);
+//   first line holding a multi-byte UTF-8 sequence of a character that
+//   Windows-1250 has (every letter of a Slovak text), alone or beside
+//   Windows-1250 letters.
+//
+// Only a UTF-8 sequence of a character that Windows-1250 has counts as
+// UTF-8 here: the text is stored in Windows-1250. Windows-1250 letters may
+// pair into a sequence of another character ("VÝŠKA", "MÔŽE": "Ý" before
+// "Š" is U+074A), and such pairs beside other Windows-1250 bytes are read
+// as the Windows-1250 letters they are. A file whose only bytes above ASCII
+// are such sequences is UTF-8, and its characters are refused as no text
+// of Windows-1250;
 // - refused as UTF-16 (a spreadsheet program's "Unicode text") with its
 //   byte-order mark, or without it when most pairs of bytes hold one zero.
 //
