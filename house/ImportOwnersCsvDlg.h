@@ -16,6 +16,7 @@ public:
 
 protected:
     bool ReadFile(const QString &path, QString &reason) override;
+    TUnendedLine UnendedLine() const override { return FFile.Unended; }
     bool WriteFile(TTransaction &tx, QString &reason) override;
     QString NothingImported() const override;
     QString Question() const override;

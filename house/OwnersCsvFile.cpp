@@ -70,14 +70,18 @@ bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QS
         }
         file.Lines.push_back({line.Number, texts[cEntryName], texts[cRoom], line.Text});
     }
+    file.Unended = UnendedLineOf(lines);
     return true;
 }
 
 bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason)
 {
+    // Every field of the header first: a line cut short is refused whole.
+    TCsvFields fields(line.Text);
     QString texts[KColumns];
-    if (!CutFields({line.LineNumber, line.Text}, texts, KColumns, reason))
-        return false;
+    for (int i = 0; i < KColumns; ++i)
+        if (!NextCsvField(fields, line.LineNumber, QString::fromLatin1(KColumnNames[i]), texts[i], reason))
+            return false;
     QString why;
     if (!ParseCsvDate(texts[cFromDate], owner.FromDate, why)) {
         reason = ColumnReason(line.LineNumber, cFromDate, why);

@@ -3,7 +3,8 @@
 // database. Line 1 begins with the header
 // "EntryName;Room;FromDate;ToDate;VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP";
 // every further line is one ownership with its fields in that order (fields
-// after the thirteenth are ignored, missing ones are empty): the entrance's
+// after the thirteenth are ignored; a line of the house holds all thirteen,
+// one of another house is skipped as it stands): the entrance's
 // name, the room's number, the first day "DD.MM.YYYY", the last day (empty:
 // open-ended), the variable symbol and the owner's name and correspondence
 // address. An empty file has no header and no line. The file's conventions
@@ -41,6 +42,7 @@ struct TOwnersCsvOwner {
 
 struct TOwnersCsvFile {
     std::vector<TOwnersCsvLine> Lines;
+    TUnendedLine Unended; // the last line when the file ends inside it
 };
 
 // The reason of a malformed header.
@@ -52,8 +54,9 @@ extern const QString SOwnersCsvHeaderFormat;
 // room field that cannot be cut off its line.
 bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QString &reason);
 // The fields of a line after its room; false with the reason (naming the
-// line and the column where there is one) for a field that cannot be cut
-// off the line and for a malformed date.
+// line and the column where there is one) for a line with fewer fields than
+// the header's thirteen, a field that cannot be cut off the line and a
+// malformed date.
 bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason);
 bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason);
 bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason);

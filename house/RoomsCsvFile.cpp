@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 const QString SRoomsCsvHeaderFormat =
     QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;RoomType;Number;Floor;FromDate "
@@ -20,6 +22,8 @@ constexpr int KTypeNameWidth = 20;
 constexpr int KUnitWidth = 6;
 constexpr int KMaxDecimals = 4;
 constexpr int KRoomNumberWidth = 5;
+// The columns of the header before its parameters.
+const char *const KRoomsCsvColumns[] = {"EntryName", "RoomType", "Number", "Floor", "FromDate"};
 
 bool ParseParam(const QString &definition, TRoomsCsvParam &param)
 {
@@ -99,13 +103,16 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
     room.LineNumber = line.Number;
     room.Room.RoomId = -1;
     room.Room.ToDate = NullDate;
+    // Every field of the header first: a line cut short is refused whole.
     TCsvFields fields(line.Text);
-    QString texts[5];
-    for (QString &text : texts)
-        if (!fields.Next(text)) {
-            reason = CsvLineReason(line.Number, fields.Error());
+    QString texts[std::size(KRoomsCsvColumns)];
+    for (size_t i = 0; i < std::size(KRoomsCsvColumns); ++i)
+        if (!NextCsvField(fields, line.Number, QString::fromLatin1(KRoomsCsvColumns[i]), texts[i], reason))
             return false;
-        }
+    std::vector<QString> valueTexts(file.Params.size());
+    for (size_t i = 0; i < file.Params.size(); ++i)
+        if (!NextCsvField(fields, line.Number, file.Params[i].Name, valueTexts[i], reason))
+            return false;
     const auto refuse = [&](const char *column, const QString &why) {
         reason = CsvFieldReason(line.Number, QString::fromLatin1(column), why);
         return false;
@@ -119,15 +126,10 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
     QString why;
     if (!ParseCsvDate(texts[4], room.Room.FromDate, why))
         return refuse("FromDate", why);
-    for (const TRoomsCsvParam &param : file.Params) {
-        QString text;
-        if (!fields.Next(text)) {
-            reason = CsvLineReason(line.Number, fields.Error());
-            return false;
-        }
+    for (size_t i = 0; i < file.Params.size(); ++i) {
         double value = NullAmount;
-        if (!ParseValue(text, param, value, why)) {
-            reason = CsvFieldReason(line.Number, param.Name, why);
+        if (!ParseValue(valueTexts[i], file.Params[i], value, why)) {
+            reason = CsvFieldReason(line.Number, file.Params[i].Name, why);
             return false;
         }
         room.Values.push_back(value);
@@ -151,6 +153,7 @@ bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QStr
         }
         file.Rooms.push_back(std::move(room));
     }
+    file.Unended = UnendedLineOf(lines);
     return true;
 }
 

@@ -4,8 +4,9 @@
 // then an optional ";" and up to nine parameter definitions
 // "Name [Unit] Decimals" separated by ";"; every further line is one room:
 // entrance name, room type 0 to 3, number, floor, first registered day
-// "DD.MM.YYYY", and one value per parameter of the header (empty: none).
-// The file's conventions are those of core/base/CsvReader.h.
+// "DD.MM.YYYY", and one value per parameter of the header (empty: none),
+// each line with every field of the header. The file's conventions are
+// those of core/base/CsvReader.h.
 
 #include "core/base/CsvReader.h"
 #include "db/tables/Rooms.h"
@@ -36,6 +37,7 @@ struct TRoomsCsvRoom {
 struct TRoomsCsvFile {
     std::vector<TRoomsCsvParam> Params;
     std::vector<TRoomsCsvRoom> Rooms;
+    TUnendedLine Unended; // the last line when the file ends inside it
 };
 
 // The reason of a malformed header, and of a malformed parameter definition.
@@ -43,7 +45,8 @@ extern const QString SRoomsCsvHeaderFormat;
 extern const QString SRoomsCsvParamFormat;
 
 // Reads the lines of a file; false with the reason (Slovak, naming the line
-// where there is one) for the first thing that does not match the format.
+// where there is one) for the first thing that does not match the format,
+// a line with fewer fields than the header too.
 bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason);
 bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason);
 bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason);

@@ -29,6 +29,7 @@ protected:
     bool CheckChoices() override;
     QString SelectFolder() const override;
     bool ReadFile(const QString &path, QString &reason) override;
+    TUnendedLine UnendedLine() const override { return FFile.Unended; }
     bool WriteFile(TTransaction &tx, QString &reason) override;
     QString NothingImported() const override;
     QString Question() const override;

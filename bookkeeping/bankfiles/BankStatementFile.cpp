@@ -21,8 +21,7 @@ TBankStatementLines::TBankStatementLines(const QByteArray &bytes)
     if (!DecideTextEncoding(bytes, FEncoding, FRefusal, &FRefusedLine))
         return;
     FLines = SplitLines(bytes);
-    // A line whose CR stands at the end of the file has begun its line end.
-    FLastCut = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+    FLastCut = EndsInsideLine(bytes);
 }
 
 bool TBankStatementLines::EncodingRefused(TBankFileRead *read) const

@@ -11,6 +11,7 @@
 // alone).
 
 #include "core/base/TextEncoding.h"
+#include "core/base/UnendedLine.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,16 +32,6 @@ private:
 // The whole file; throws TBankStatementFileError when it cannot be read.
 QByteArray BankStatementFileBytes(const QString &fileName);
 
-// The last line of a text file that ends inside it: the line has no line
-// end, so the file may have been cut off in it (a field count cannot tell:
-// its last field may be cut short). Bank files end every line; a file of
-// one line without its end is told as well (Number 1), since a file cut
-// inside its first line is one. Number 0 when the file ends with a line end.
-struct TUnendedLine {
-    int Number = 0;
-    QString Text;
-};
-
 // What a reader tells of the file besides its lines.
 struct TBankFileRead {
     // On false: the line of the file where reading stopped (for XML, the
@@ -51,7 +42,8 @@ struct TBankFileRead {
     // encoding before its format is looked at ("Riadok 3: ..."); empty when
     // the file does not match its format.
     QString Reason;
-    // On true, of a text format: the last line when the file ends inside it.
+    // On true, of a text format: the last line when the file ends inside it
+    // (core/base/UnendedLine.h; bank files end every line).
     TUnendedLine Unended;
 };
 

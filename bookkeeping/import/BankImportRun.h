@@ -62,6 +62,3 @@ QString BankAccountsText(const std::vector<int32_t> &ids, const std::vector<TBan
 QString BankImportQuestion(const TBankImportResult &result, const std::vector<TBankAccountRec> &bankAccounts);
 // Empty when no line matches an entry held before.
 QString BankDuplicateWarning(const TBankImportResult &result);
-// The question before a file that ends inside its last line goes on: the
-// line's number and its text (of a long one its end).
-QString BankUnendedLineQuestion(const TUnendedLine &line);

@@ -4,6 +4,7 @@
 #include "bookkeeping/import/BankChoices.h"
 #include "bookkeeping/import/BankImportRun.h"
 #include "core/base/StringTable.h"
+#include "core/base/UnendedLine.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DialogButtons.h"
@@ -193,7 +194,7 @@ bool TdlgImportBank::Import(const QString &fileName)
     }
     // A file cut off inside the last field of its last line reads whole:
     // the user decides.
-    if (file.Unended.Number > 0 && !AskYesNo(BankUnendedLineQuestion(file.Unended), QString(), this))
+    if (file.Unended.Number > 0 && !AskYesNo(UnendedLineQuestion(file.Unended), QString(), this))
         return false;
     THourglass hourglass;
     TTransaction tx;

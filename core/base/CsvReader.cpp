@@ -31,6 +31,39 @@ int FieldNumberAt(const QString &line, qsizetype at)
     return number;
 }
 
+const QString KCsvReaderNotWin1250 = QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.");
+
+// The lines of the bytes in the file's encoding, each passed by check (its
+// reason naming the line) before the next is decoded.
+template <class TCheck>
+bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TCheck check)
+{
+    lines.clear();
+    TTextEncoding encoding = TTextEncoding::Win1250;
+    if (!DecideTextEncoding(bytes, encoding, reason))
+        return false;
+    const QByteArray content = bytes.startsWith(KUtf8ByteOrderMark) ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
+    int number = 0;
+    for (const QByteArray &bytesOfLine : SplitLines(content)) {
+        TCsvLine line{++number, QString(), false};
+        // A byte that Windows-1250 does not assign (a file in UTF-8 is UTF-8
+        // in every line).
+        if (!DecodeTextLine(bytesOfLine, encoding, line.Text)) {
+            lines.clear();
+            reason = CsvLineReason(number, KCsvReaderNotWin1250);
+            return false;
+        }
+        if (!check(line, encoding, reason)) {
+            lines.clear();
+            return false;
+        }
+        lines.push_back(std::move(line));
+    }
+    if (!lines.empty())
+        lines.back().Unended = EndsInsideLine(content);
+    return true;
+}
+
 } // namespace
 
 qsizetype ControlCharacterAt(QStringView line)
@@ -58,35 +91,35 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes)
     return lines;
 }
 
+TUnendedLine UnendedLineOf(const std::vector<TCsvLine> &lines)
+{
+    if (lines.empty() || !lines.back().Unended)
+        return {};
+    return {lines.back().Number, lines.back().Text};
+}
+
+bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+{
+    return CsvReaderLinesOf(bytes, lines, reason, [](const TCsvLine &, TTextEncoding, QString &) { return true; });
+}
+
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
 {
-    lines.clear();
-    TTextEncoding encoding = TTextEncoding::Win1250;
-    if (!DecideTextEncoding(bytes, encoding, reason))
-        return false;
-    const QByteArray content = bytes.startsWith(KUtf8ByteOrderMark) ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
-    int number = 0;
-    for (const QByteArray &line : SplitLines(content)) {
-        ++number;
-        QString text;
-        // A byte that Windows-1250 does not assign; a UTF-8 character
-        // without a place there (the database keeps its texts in it). A
-        // file in UTF-8 is UTF-8 in every line.
-        if (!DecodeTextLine(line, encoding, text) || (encoding == TTextEncoding::Utf8 && !FitsWin1250(text))) {
-            lines.clear();
-            reason =
-                CsvLineReason(number, QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+    return CsvReaderLinesOf(bytes, lines, reason, [](const TCsvLine &line, TTextEncoding encoding, QString &why) {
+        // A UTF-8 character without a place in Windows-1250 (the database
+        // keeps its texts in it).
+        if (encoding == TTextEncoding::Utf8 && !FitsWin1250(line.Text)) {
+            why = CsvLineReason(line.Number, KCsvReaderNotWin1250);
             return false;
         }
-        if (const qsizetype at = ControlCharacterAt(text); at >= 0) {
-            lines.clear();
-            reason = CsvFieldReason(number, QStringLiteral("%1. pole").arg(FieldNumberAt(text, at)),
-                                    QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(text[at].unicode()));
+        if (const qsizetype at = ControlCharacterAt(line.Text); at >= 0) {
+            why =
+                CsvFieldReason(line.Number, QStringLiteral("%1. pole").arg(FieldNumberAt(line.Text, at)),
+                               QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(line.Text[at].unicode()));
             return false;
         }
-        lines.push_back({number, std::move(text)});
-    }
-    return true;
+        return true;
+    });
 }
 
 bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason)
@@ -112,8 +145,10 @@ bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &
 bool TCsvFields::Next(QString &field)
 {
     field.clear();
-    if (AtEnd())
+    if (AtEnd()) {
+        FHasNext = false;
         return true;
+    }
     if (FRest[FPos] == u'"') {
         const qsizetype close = FRest.indexOf(u'"', FPos + 1);
         if (close < 0) {
@@ -122,8 +157,10 @@ bool TCsvFields::Next(QString &field)
         }
         field = FRest.mid(FPos + 1, close - FPos - 1);
         FPos = close + 1;
-        if (AtEnd())
+        if (AtEnd()) {
+            FHasNext = false;
             return true;
+        }
         if (FRest[FPos] != KCsvSeparator) {
             FError = QStringLiteral("Za koncovými úvodzovkami poľa musí nasledovať \";\".");
             return false;
@@ -135,7 +172,23 @@ bool TCsvFields::Next(QString &field)
     if (end < 0)
         end = FRest.size();
     field = FRest.mid(FPos, end - FPos);
+    FHasNext = end < FRest.size();
     FPos = end + 1;
+    return true;
+}
+
+bool NextCsvField(TCsvFields &fields, int lineNumber, const QString &column, QString &field, QString &reason)
+{
+    if (!fields.HasNext()) {
+        field.clear();
+        reason =
+            CsvFieldReason(lineNumber, column, QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru."));
+        return false;
+    }
+    if (!fields.Next(field)) {
+        reason = CsvLineReason(lineNumber, fields.Error());
+        return false;
+    }
     return true;
 }
 

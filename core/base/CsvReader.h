@@ -8,12 +8,17 @@
 // Other fields end at the next ";" or at the end of the line and are taken
 // as they stand (not trimmed).
 //
+// A file may end inside its last line (UnendedLineOf): its import asks
+// before it goes on.
+//
 //   std::vector<TCsvLine> lines;
 //   if (!CsvLinesOfFile(path, lines, reason)) ...
 //   TCsvFields fields(lines[1].Text);
 //   QString name;
 //   if (!fields.Next(name)) reason = CsvLineReason(lines[1].Number, fields.Error());
+//   if (!NextCsvField(fields, lines[1].Number, "Room", room, reason)) ... // a column of the header
 
+#include "core/base/UnendedLine.h"
 #include "db/Nulls.h"
 
 #include <QByteArray>
@@ -27,7 +32,13 @@ inline constexpr char16_t KCsvSeparator = u';';
 struct TCsvLine {
     int Number = 0;
     QString Text;
+    // The file ends inside this line, its last: it has no line end, so the
+    // file may have been cut off in it (core/base/UnendedLine.h).
+    bool Unended = false;
 };
+
+// The last line when the file ends inside it; Number 0 when it does not.
+TUnendedLine UnendedLineOf(const std::vector<TCsvLine> &lines);
 
 // The lines of a file's bytes without their ends (CR LF or LF); a final
 // line break does not open another line.
@@ -48,6 +59,12 @@ qsizetype ControlCharacterAt(QStringView line);
 // 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
+// The lines of a text file that is no CSV file (the meter-reading device's
+// export) in the file's encoding, decided the same way: false, with the
+// reason, for a file in UTF-16, a file that mixes both encodings and a line
+// holding a byte that Windows-1250 does not assign; the other checks of
+// CsvLinesOf are not made.
+bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
 // The same for a file; a file that cannot be read is refused.
 bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason);
 // The bytes of an import file; false with the reason when it cannot be read.
@@ -61,6 +78,9 @@ public:
     // Whether the line is used up (after "a;" it is: a further field reads
     // as empty).
     bool AtEnd() const { return FPos >= FRest.size(); }
+    // Whether the line holds a further field, empty or not: an empty line
+    // holds one, "a" one, "a;" two. A field read beyond them reads as empty.
+    bool HasNext() const { return FHasNext; }
     // The next field; an empty text once the line is used up. False for a
     // quoted field without its closing quote or with text after it; Error
     // then tells which.
@@ -70,8 +90,15 @@ public:
 private:
     QString FRest;
     qsizetype FPos = 0;
+    bool FHasNext = true;
     QString FError;
 };
+
+// The next field of a line that must hold it (a column of the file's
+// header): false with the reason naming the line, and the column when the
+// line holds fewer fields than the header ("Riadok 4, FirstName: Pole
+// chýba...").
+bool NextCsvField(TCsvFields &fields, int lineNumber, const QString &column, QString &field, QString &reason);
 
 // "Riadok <number>: <reason>" — a refusal of one line.
 QString CsvLineReason(int lineNumber, const QString &reason);

@@ -45,10 +45,39 @@ int Utf8SequenceAt(const QByteArray &bytes, qsizetype at)
     return length;
 }
 
+// The character of a well-formed multi-byte UTF-8 sequence.
+char32_t Utf8CodePoint(const QByteArray &bytes, qsizetype at, int length)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    char32_t point = byte(0) & (0xFFu >> (length + 1));
+    for (int i = 1; i < length; ++i)
+        point = (point << 6) | (byte(i) & 0x3Fu);
+    return point;
+}
+
+// Whether Windows-1250 has the character: what a text of this program (its
+// database stores Windows-1250) may hold above ASCII.
+bool IsWin1250Character(char32_t point)
+{
+    static const std::vector<char32_t> characters = [] {
+        std::vector<char32_t> all;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            bool valid = true;
+            const QString text = DecodeWin1250(QByteArray(1, static_cast<char>(byte)), &valid);
+            if (valid && text.size() == 1)
+                all.push_back(text[0].unicode());
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+    return std::binary_search(characters.begin(), characters.end(), point);
+}
+
 // What a line holds above ASCII.
 struct TTextEncodingLine {
     int Number = 0;
-    int Sequences = 0; // well-formed multi-byte UTF-8 sequences
+    int Sequences = 0; // well-formed multi-byte UTF-8 sequences of a Windows-1250 character
+    int Foreign = 0;   // well-formed multi-byte UTF-8 sequences of any other character
     int Others = 0;    // bytes above ASCII in none of them
 };
 
@@ -64,9 +93,13 @@ std::vector<TTextEncodingLine> TextEncodingLines(const QByteArray &bytes, bool &
         } else if (byte < 0x80) {
             ++at;
         } else if (const int length = Utf8SequenceAt(bytes, at); length > 0) {
-            ++lines.back().Sequences;
-            if (!seen)
-                sequenceFirst = seen = true;
+            if (IsWin1250Character(Utf8CodePoint(bytes, at, length))) {
+                ++lines.back().Sequences;
+                if (!seen)
+                    sequenceFirst = seen = true;
+            } else {
+                ++lines.back().Foreign;
+            }
             at += length;
         } else {
             ++lines.back().Others;
@@ -121,15 +154,21 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
     }
     bool sequenceFirst = false;
     const std::vector<TTextEncodingLine> lines = TextEncodingLines(bytes, sequenceFirst);
-    int sequences = 0, others = 0;
+    int sequences = 0, foreign = 0, others = 0;
     for (const TTextEncodingLine &l : lines) {
         sequences += l.Sequences;
+        foreign += l.Foreign;
         others += l.Others;
     }
     const bool marked = bytes.startsWith(KUtf8ByteOrderMark);
-    if (sequences == 0 && !marked)
+    // UTF-8 of characters that Windows-1250 lacks alone is UTF-8 (its
+    // characters are then refused as no text of the database); beside
+    // other bytes it is Windows-1250 letters that pair by chance ("Ý"
+    // before "Š", "Ô" before "Ž").
+    const bool foreignOnly = sequences == 0 && others == 0 && foreign > 0;
+    if (sequences == 0 && !marked && !foreignOnly)
         return true;
-    if (marked || sequences > others || (sequences == others && sequenceFirst)) {
+    if (marked || foreignOnly || sequences > others || (sequences == others && sequenceFirst)) {
         encoding = TTextEncoding::Utf8;
         for (const TTextEncodingLine &l : lines)
             if (l.Others > 0)
@@ -138,11 +177,15 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                               KTextEncodingOneEncoding);
         return true;
     }
+    // A UTF-8 sequence of a Windows-1250 character in a line of
+    // Windows-1250 (beside its letters or alone) is refused.
     for (const TTextEncodingLine &l : lines)
-        if (l.Sequences > 0 && l.Others == 0)
+        if (l.Sequences > 0)
             return RefuseTextEncoding(
                 reason, line, l.Number,
-                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                (l.Others == 0 && l.Foreign == 0
+                     ? QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.")
+                     : QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.")) +
                     KTextEncodingOneEncoding);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 TImportCsvDlg::TImportCsvDlg(const QString &caption, const QString &fileGroup, const QString &fileNameKey,
                              QWidget *parent)
@@ -166,13 +167,21 @@ void TImportCsvDlg::ShowFormatRefused(const QString &reason)
 
 bool TImportCsvDlg::ImportFile(const QString &path)
 {
-    THourglass hourglass;
+    std::optional<THourglass> hourglass(std::in_place);
     QString reason;
     FEndMessage.clear();
     TTransaction tx;
     bool read = false;
     try {
         read = ReadFile(path, reason);
+        // A file cut off inside the last field of its last line reads
+        // whole: the user decides.
+        if (const TUnendedLine unended = read ? UnendedLine() : TUnendedLine{}; unended.Number > 0) {
+            hourglass.reset();
+            if (!AskYesNo(UnendedLineQuestion(unended), QString(), this))
+                return false;
+            hourglass.emplace();
+        }
         if (read) {
             tx.KeepStatementsPrepared(true);
             tx.StartTransaction();
@@ -181,11 +190,11 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     } catch (const TDbError &error) {
         if (tx.InTransaction())
             tx.Rollback();
-        hourglass.Restore();
+        hourglass.reset();
         ShowWriteError(error);
         return false;
     }
-    hourglass.Restore();
+    hourglass.reset();
     if (!read) {
         if (tx.InTransaction())
             tx.Rollback();

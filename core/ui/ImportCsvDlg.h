@@ -1,14 +1,18 @@
 #pragma once
 // The base of the CSV import dialogs: "Súbor na importovanie" with its
 // chooser ("..." or Alt+Down), "Formát súboru" (only "CSV"), "Importovať"
-// and "Zavrieť". "Importovať" checks the file's name, reads the file, writes
-// it in one unit of work, tells when the file held nothing of this house,
-// asks the question of the counts and commits on Yes: the dialog then
-// closes with OK and offers the same file next time. A refused file, a
+// and "Zavrieť". "Importovať" checks the file's name, reads the file, asks
+// before it goes on when the file ends inside its last line (maybe cut off:
+// UnendedLineQuestion, "Nie" the default and nothing imported on "Nie"),
+// writes it in one unit of work, tells when the file held nothing of this
+// house, asks the question of the counts and commits on Yes: the dialog
+// then closes with OK and offers the same file next time. A refused file, a
 // database error or No leaves the database as it was and the dialog open.
 // A dialog may ask for a choice above the file (AddChoiceCombo), check it
 // first (CheckChoices) and end an import with a message of its own
 // (EndImport).
+
+#include "core/base/UnendedLine.h"
 
 #include <QDialog>
 #include <memory>
@@ -55,6 +59,9 @@ protected:
 
     // The file read into records; false with the reason.
     virtual bool ReadFile(const QString &path, QString &reason) = 0;
+    // The last line of the file read when the file ends inside it (Number 0
+    // when it does not).
+    virtual TUnendedLine UnendedLine() const = 0;
     // The records written in the transaction; false with the reason of a
     // refusal (the caller rolls back).
     virtual bool WriteFile(TTransaction &tx, QString &reason) = 0;

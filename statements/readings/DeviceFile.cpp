@@ -1,7 +1,6 @@
 #include "statements/readings/DeviceFile.h"
 
 #include "core/base/Calendar.h"
-#include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
 
 #include <QStringView>
@@ -89,14 +88,12 @@ bool IsNoError(const QString &text)
 
 class TDeviceReader {
 public:
-    TDeviceReader(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file)
+    TDeviceReader(std::vector<TCsvLine> &&lines, const TSerialMatcher &meters, int year, TImportedReadings &file)
         : FMeters(meters), FYear(year), FFile(file)
     {
-        QByteArray text = bytes;
-        if (text.startsWith("\xEF\xBB\xBF"))
-            text.remove(0, 3);
-        for (const QByteArray &line : SplitLines(text))
-            FLines.push_back(DecodeWin1250(line));
+        FLines.reserve(lines.size());
+        for (TCsvLine &line : lines)
+            FLines.push_back(std::move(line.Text));
     }
 
     bool Read(QString &reason)
@@ -303,7 +300,11 @@ bool ReadDeviceBytes(const QByteArray &bytes, const TSerialMatcher &meters, int 
                      QString &reason)
 {
     file = TImportedReadings{};
-    TDeviceReader reader(bytes, meters, year, file);
+    // In one encoding, as every imported text file.
+    std::vector<TCsvLine> lines;
+    if (!TextLinesOf(bytes, lines, reason))
+        return false;
+    TDeviceReader reader(std::move(lines), meters, year, file);
     if (reader.Read(reason))
         return true;
     file = TImportedReadings{};

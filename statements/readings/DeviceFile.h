@@ -1,9 +1,11 @@
 #pragma once
 // The text export of the meter-reading device "YZAMER Metrix 200-wx": the
-// monthly values of heat cost allocators. Fields of a line are separated
-// by ";"; a line's key is its sixth field and its value its fourth. The
-// file is made of blocks, each opened by a line "[200wx]" (lines before
-// the first are ignored). In a block, in this order:
+// monthly values of heat cost allocators. Its lines are in Windows-1250 or
+// in UTF-8 (with or without its byte-order mark), one of them for the whole
+// file, as every imported text file (core/base/TextEncoding.h). Fields of a
+// line are separated by ";"; a line's key is its sixth field and its value
+// its fourth. The file is made of blocks, each opened by a line "[200wx]"
+// (lines before the first are ignored). In a block, in this order:
 //
 //   the next line keyed "Aktuelle Daten/SerialNumber": the serial, 8 characters
 //   the next line keyed "Aktuelle Daten/Error0": not empty
@@ -33,10 +35,11 @@
 #include <cstdint>
 
 // False with the reason (Slovak, naming the line) when the file is not of
-// this format: no block, a serial not of 8 characters, an empty Error0, a
-// Rating that is no number or 0, a key line missing where the layout needs
-// it, a reading of more digits than a reading holds; the readings are then
-// empty.
+// this format: a file in UTF-16, of both encodings or with a byte that
+// Windows-1250 does not assign (TextLinesOf, core/base/CsvReader.h), no
+// block, a serial not of 8 characters, an empty Error0, a Rating that is no
+// number or 0, a key line missing where the layout needs it, a reading of
+// more digits than a reading holds; the readings are then empty.
 bool ReadDeviceBytes(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file,
                      QString &reason);
 // The same for a file; a file that cannot be read is refused the same way.

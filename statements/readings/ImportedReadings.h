@@ -5,6 +5,7 @@
 // a meter by the first eight characters of its production number, compared
 // exactly (no trimming, case counts).
 
+#include "core/base/UnendedLine.h"
 #include "db/tables/Measurements.h"
 #include "db/tables/Measures.h"
 
@@ -48,6 +49,9 @@ struct TImportedReadings {
     std::vector<TImportedReading> Readings; // in file order
     QStringList Unmatched;                  // distinct, sorted
     std::optional<TAmbiguousSerial> Ambiguous;
+    // The last line when the file, read to its end, ends inside it (the
+    // readings file; the import asks before it goes on).
+    TUnendedLine Unended;
 
     void AddUnmatched(const QString &serial);
 };

@@ -85,8 +85,9 @@ bool ReadLines(const std::vector<TCsvLine> &lines, const TSerialMatcher &meters,
             return false;
         }
         if (stop)
-            break;
+            return true;
     }
+    file.Unended = UnendedLineOf(lines);
     return true;
 }
 

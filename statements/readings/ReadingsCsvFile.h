@@ -9,7 +9,8 @@
 // A line whose serial names no meter adds it to the unmatched serials (a
 // header line does so too); a serial naming two meters stops the reading
 // there. A reading dated on another day than a month's last or outside the
-// year's window (IsImportedReadingDate) is passed over.
+// year's window (IsImportedReadingDate) is passed over. A file that ends
+// inside its last line tells it (TImportedReadings::Unended).
 
 #include "statements/readings/ImportedReadings.h"
 

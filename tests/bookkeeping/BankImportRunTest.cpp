@@ -254,25 +254,6 @@ TEST(BankImportTexts, AReaderFailureNamesTheLineOfATextFile)
     EXPECT_EQ(BankFormatMismatchText(false, 4), QStringLiteral("Súbor nezodpovedá zadanému formátu."));
 }
 
-// The question before a file that ends inside its last line names the line
-// and shows it; of a long line its end, where it was cut.
-TEST(BankImportTexts, TheQuestionOfAnUnendedLineShowsWhereItEnds)
-{
-    EXPECT_EQ(BankUnendedLineQuestion({3, QStringLiteral("4012345678|||060313||||-19.99||||||||Poplato")}),
-              QStringLiteral("Posledný riadok súboru (riadok 3) nie je ukončený ako ostatné riadky, súbor mohol byť "
-                             "orezaný:\r\n\r\n    4012345678|||060313||||-19.99||||||||Poplato\r\n\r\n"
-                             "Pokračovať v importe?"));
-    const QString longLine = QString(300, u'x') + QStringLiteral(";Poplato");
-    const QString question = BankUnendedLineQuestion({7, longLine});
-    EXPECT_TRUE(question.contains(QStringLiteral("(riadok 7)")));
-    EXPECT_TRUE(
-        question.contains(QStringLiteral("    ") + QChar(0x2026) + longLine.right(200) + QStringLiteral("\r\n")));
-    // The only line of a file has no other lines to be ended as.
-    EXPECT_EQ(BankUnendedLineQuestion({1, QStringLiteral("05.03.2013,123,Platba")}),
-              QStringLiteral("Jediný riadok súboru nie je ukončený, súbor mohol byť orezaný:\r\n\r\n"
-                             "    05.03.2013,123,Platba\r\n\r\nPokračovať v importe?"));
-}
-
 // Every format's good file and its damaged copies, read and imported: a
 // copy is refused by its reader, or imported whole (every line of the year
 // one entry), or refused by the import with nothing written.

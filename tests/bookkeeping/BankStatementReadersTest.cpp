@@ -469,7 +469,8 @@ TEST_F(BankStatementReaders, MalformedFilesAreRefusedAtTheirLine)
 }
 
 // A text format's file is read in one encoding, Windows-1250 or UTF-8, or
-// refused at the line that breaks the encoding of the rest.
+// refused at the line that breaks the encoding of the rest (a line of both
+// encodings too).
 TEST_F(BankStatementReaders, TextFormatsReadTheirFileInOneEncoding)
 {
     const TBankStatementFixture vub = BankStatementFixtureNamed("VUB");
@@ -485,6 +486,11 @@ TEST_F(BankStatementReaders, TextFormatsReadTheirFileInOneEncoding)
          CsvFileOf(vub.Lines.mid(0, 2)) + Utf8FileOf(vub.Lines.mid(2)), 3},
         {"VÚB in UTF-8 with its last line in Windows-1250", sfVub,
          Utf8FileOf(vub.Lines.mid(0, 2)) + CsvFileOf(vub.Lines.mid(2)), 3},
+        {"OTP in Windows-1250 with a text in UTF-8 beside Windows-1250 letters", sfOtp,
+         CsvFileOf(otp.Lines.mid(0, 1)) + EncodeWin1250(QStringLiteral("06.03.2013;x;-4.35;EUR;[")) +
+             QStringLiteral("príkaz na úhradu").toUtf8() + EncodeWin1250(QStringLiteral("];;;;;;;;iná správa\r\n")) +
+             CsvFileOf(otp.Lines.mid(2)),
+         2},
         {"OTP in UTF-8 with a stray byte", sfOtp,
          Utf8FileOf(otp.Lines.mid(0, 2)) + "07.03.2013;;+12.00;;;;;;;;;;Spr.: \xA0\r\n", 3},
         {"Prima variant 4 with a stray byte", sfPrima,

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -110,8 +112,8 @@ TEST_F(ImportOwnersCsvDialog, CoOwnersOfAFlatFromTheSameDayAreImported)
     Open();
     Answer = TMsgResult::Yes;
     const std::vector<TMessageRequest> shown =
-        ImportFile(WriteFile(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján"),
-                                     QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva")})));
+        ImportFile(WriteFile(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;"),
+                                     QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva;;;;;;")})));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Text, QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:    \r\n\n    2 vlastníci"));
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
@@ -163,22 +165,31 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;Room;FromDate;ToDate;"
                                       "VarSymbol;LastName;FirstName;Title;Proxy;Street;StreetNr;City;ZIP"))},
-        {"a day of 8 characters", FileOf({KHeader, QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák")}),
+        {"a day of 8 characters", FileOf({KHeader, QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák;;;;;;;")}),
          QStringLiteral("date.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR."))},
-        {"an empty line", FileOf({KHeader, line, QString(), QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")}),
+        {"an empty line", FileOf({KHeader, line, QString(), QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč;;;;;;;")}),
          QStringLiteral("gap.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, EntryName: Zadajte nejaký údaj."))},
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."))},
+        {"an owner cut short", FileOf({KHeader, line, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")}),
+         QStringLiteral("cut.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3, FirstName: Pole chýba, riadok má menej polí ako hlavička súboru."))},
+        {"a name in UTF-8 beside Windows-1250 letters",
+         FileOf({KHeader, line}) + EncodeWin1250(QStringLiteral("Lipová 12;1;01.01.2011;;1;")) +
+             QStringLiteral("Ďurčo").toUtf8() + EncodeWin1250(QStringLiteral(";Ján;;;;;;\r\n")),
+         QStringLiteral("mixed.csv"), QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý "
+                                      "súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."))},
         {"a tab in a name", FileOf({KHeader, QStringLiteral("Lipová 99;007;01.03.2010;;7;Novák\tJán")}),
          QStringLiteral("tab.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, 6. pole: Pole obsahuje riadiaci znak s kódom 9."))},
         {"the last day before the first",
-         FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.12.2009;7;Novák")}), QStringLiteral("span.csv"),
-         QStringLiteral("Import ukončený"),
+         FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.12.2009;7;Novák;;;;;;;")}),
+         QStringLiteral("span.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, ToDate: Zadajte obdobie od 03/2010"))},
     };
     for (const auto &c : cases) {
@@ -214,39 +225,97 @@ TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
     EXPECT_TRUE(Dialog->isVisible());
 }
 
-// Damaged copies of a good file: cut short, bytes changed, lines doubled,
-// huge lines, UTF-8 instead of Windows-1250, separators lost. Each is
-// imported whole (every line of the house an owner) or refused with a
-// message and nothing stored.
+// A file that ends inside its last line may have been cut off there: the
+// import asks, "Nie" imports nothing and "Áno" imports the file whole.
+TEST_F(ImportOwnersCsvDialog, AFileEndingInsideItsLastLineIsImportedOnlyAfterYes)
+{
+    Open();
+    const QStringList lines = {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;Ing.;;;;;"),
+                               QStringLiteral("Lipová 12;1;15.01.2011;31.12.2011;101;Kováčová;Mária;;;Hlavná;12;"
+                                              "Košice;04001")};
+    const QString path = WriteFile(FileOf(lines).chopped(2));
+    const std::vector<TMessageRequest> shown =
+        ImportAnsweringNoThenYes([&] { return ImportFile(path); }, {3, lines.last()}, [] { return Snapshot(); });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].Text.endsWith(QStringLiteral("2 vlastníci"))) << shown[1].Text.toStdString();
+    ASSERT_EQ(StoredOwners().size(), 2u);
+    const std::vector<TPersonRec> persons = StoredPersons();
+    const bool whole = std::any_of(persons.begin(), persons.end(), [](const TPersonRec &p) {
+        return p.LastName == QStringLiteral("Kováčová") && p.City == QStringLiteral("Košice") &&
+               p.ZIP == QStringLiteral("04001");
+    });
+    EXPECT_TRUE(whole);
+}
+
+// Damaged copies of a good file: cut short at every byte, bytes changed,
+// lines doubled, huge lines, UTF-8 instead of Windows-1250, separators
+// lost. Each is imported whole (every line of the house an owner; asked
+// about first when it ends inside its last line) or refused with a message
+// and nothing stored. A copy cut short never stores an owner cut short:
+// only the last field of a last line without its end may be cut.
 TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
 {
     const QStringList lines = DamagedLines();
-    const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110301);
-    ASSERT_GE(damaged.size(), 300u);
+    const QByteArray good = FileOf(lines);
+    const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110301, KWin1250Form, 1);
+    ASSERT_GE(damaged.size(), 500u);
+    // The persons of the good file's lines.
+    std::vector<TPersonRec> goodPersons;
+    TOwnersCsvFile goodFile;
+    QString goodReason;
+    ASSERT_TRUE(ReadOwnersCsv(good, goodFile, goodReason)) << goodReason.toStdString();
+    for (const TOwnersCsvLine &line : goodFile.Lines) {
+        TOwnersCsvOwner owner;
+        ASSERT_TRUE(ReadOwnersCsvOwner(line, owner, goodReason)) << goodReason.toStdString();
+        goodPersons.push_back(owner.Person);
+    }
 
-    int imported = 0, refused = 0, empty = 0;
+    int imported = 0, refused = 0, empty = 0, asked = 0;
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
         const QByteArray &bytes = damaged[i];
+        TOwnersCsvFile file;
+        QString reason;
+        const bool readable = ReadOwnersCsv(bytes, file, reason);
+        if (readable) {
+            EXPECT_EQ(file.Unended.Number > 0, EndsInsideLine(bytes));
+        }
         const QString path = WriteFile(bytes);
         const QStringList before = Snapshot();
         const size_t ownersBefore = StoredOwners().size();
+        std::set<int32_t> personsBefore;
+        for (const TPersonRec &person : StoredPersons())
+            personsBefore.insert(person.PersonId);
         Open();
-        const std::vector<TMessageRequest> shown = ImportFile(path);
+        const std::vector<TMessageRequest> shown =
+            AfterUnendedLineQuestion(ImportFile(path), readable ? file.Unended : TUnendedLine{});
         ASSERT_EQ(shown.size(), 1u);
         if (Dialog->result() == QDialog::Accepted) {
             // Whole: every line of an entrance and a room of the house an
             // owner with the owner's inmate row.
             ++imported;
+            asked += file.Unended.Number > 0;
             EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
-            TOwnersCsvFile file;
-            QString reason;
-            ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
+            ASSERT_TRUE(readable) << reason.toStdString();
             const QString count = QRegularExpression(QStringLiteral("(\\d+) vlastní")).match(shown[0].Text).captured(1);
             ASSERT_FALSE(count.isEmpty()) << shown[0].Text.toStdString();
             EXPECT_EQ(StoredOwners().size() - ownersBefore, static_cast<size_t>(count.toInt()));
             EXPECT_EQ(StoredInmates().size(), StoredOwners().size());
             EXPECT_LE(static_cast<size_t>(count.toInt()), file.Lines.size());
+            if (good.startsWith(bytes)) {
+                for (const TPersonRec &p : StoredPersons()) {
+                    if (personsBefore.count(p.PersonId) > 0)
+                        continue;
+                    const bool ofTheGoodFile =
+                        std::any_of(goodPersons.begin(), goodPersons.end(), [&](const TPersonRec &g) {
+                            return g.LastName == p.LastName && g.FirstName == p.FirstName && g.Title == p.Title &&
+                                   g.Proxy == p.Proxy && g.Street == p.Street && g.StreetNr == p.StreetNr &&
+                                   g.City == p.City &&
+                                   (g.ZIP == p.ZIP || (file.Unended.Number > 0 && g.ZIP.startsWith(p.ZIP)));
+                        });
+                    EXPECT_TRUE(ofTheGoodFile) << p.LastName.toStdString() << "|" << p.FirstName.toStdString();
+                }
+            }
             ClearOwners();
         } else {
             EXPECT_EQ(shown[0].Caption, QStringLiteral("Import ukončený")) << shown[0].Text.toStdString();
@@ -261,8 +330,10 @@ TEST_F(ImportOwnersCsvDialog, DamagedFilesAreImportedWholeOrRefused)
     RecordProperty("imported", imported);
     RecordProperty("refused", refused);
     RecordProperty("empty", empty);
+    RecordProperty("asked", asked);
     EXPECT_GT(imported, 10);
     EXPECT_GT(refused, 100);
+    EXPECT_GT(asked, 0);
 }
 
 // A DEL in a line (an owner's last name too), a line saved in the other

@@ -30,7 +30,7 @@ protected:
             QStringLiteral("\"Hlavná 12; vchod A\";1;1;-1;01.01.2011;;"),
             QStringLiteral("Ďumbierska 7;0;2;1;01.02.2011;58,1;2"),
             QStringLiteral("Ďumbierska 7;3;G5;-2;01/03/2011;12;"),
-            QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,555;"),
+            QStringLiteral("Žitná 3;2;101;0;01.01.2011;140,55;"),
         };
     }
     static int RoomCount()
@@ -147,6 +147,10 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
                                   QStringLiteral("g.csv"));
     const QString floor =
         WriteFile(FileOf({KHeader, QStringLiteral("Vchod 1;0;1;30;01.01.2008")}), QStringLiteral("h.csv"));
+    const QString cut =
+        WriteFile(FileOf({KHeader + QStringLiteral(";Plocha [m2] 2"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"),
+                          QStringLiteral("Vchod 1;0;2;0;01.01.2008")}),
+                  QStringLiteral("i.csv"));
     AType(QStringLiteral("Vodomer"), mcMeter);
     const struct {
         const char *What;
@@ -180,6 +184,8 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          FormatMessage(QStringLiteral("Riadok 3, 3. pole: Pole obsahuje riadiaci znak s kódom 0."))},
         {"a floor the rooms tab has not", floor, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, Floor: Zadajte celé číslo od -5 do 25."))},
+        {"a room cut short", cut, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 3, Plocha: Pole chýba, riadok má menej polí ako hlavička súboru."))},
     };
     const QStringList before = Snapshot();
     for (const auto &c : cases) {
@@ -194,39 +200,78 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
     }
 }
 
-// Damaged copies of a good file: cut short, bytes changed, lines doubled,
-// huge lines, UTF-8 instead of Windows-1250, separators lost. Each is
-// imported whole (every line a room, every value stored) or refused with
-// a message and nothing stored.
+// A file that ends inside its last line may have been cut off there: the
+// import asks, "Nie" imports nothing and "Áno" imports the file whole.
+TEST_F(ImportRoomsCsvDialog, AFileEndingInsideItsLastLineIsImportedOnlyAfterYes)
+{
+    Open();
+    const QStringList lines = SampleLines();
+    const QString path = WriteFile(FileOf(lines).chopped(2));
+    ImportAnsweringNoThenYes([&] { return ImportFile(path); }, {static_cast<int>(lines.size()), lines.last()},
+                             [] { return Snapshot(); });
+    EXPECT_EQ(RoomCount(), 4);
+    EXPECT_EQ(ValueCount(), 3);
+}
+
+// Damaged copies of a good file: cut short at every byte, bytes changed,
+// lines doubled, huge lines, UTF-8 instead of Windows-1250, separators
+// lost. Each is imported whole (every line a room, every value stored;
+// asked about first when it ends inside its last line) or refused with a
+// message and nothing stored. A copy cut short never stores a room cut
+// short: only the last field of a last line without its end may be cut.
 TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
 {
     const QStringList lines = DamagedLines();
-    const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110101);
-    ASSERT_GE(damaged.size(), 300u);
+    const QByteArray good = FileOf(lines);
+    const std::vector<QByteArray> damaged = DamagedCopies(lines, 20110101, KWin1250Form, 1);
+    ASSERT_GE(damaged.size(), 400u);
+    TRoomsCsvFile goodFile;
+    QString goodReason;
+    ASSERT_TRUE(ReadRoomsCsv(good, goodFile, goodReason)) << goodReason.toStdString();
 
-    int imported = 0, refused = 0;
+    int imported = 0, refused = 0, asked = 0;
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
         const QByteArray &bytes = damaged[i];
+        TRoomsCsvFile file;
+        QString reason;
+        const bool readable = ReadRoomsCsv(bytes, file, reason);
+        if (readable) {
+            EXPECT_EQ(file.Unended.Number > 0, EndsInsideLine(bytes));
+        }
         const QString path = WriteFile(bytes);
         const QStringList before = Snapshot();
         const int roomsBefore = RoomCount(), valuesBefore = ValueCount();
         Open();
-        const std::vector<TMessageRequest> shown = ImportFile(path);
+        const std::vector<TMessageRequest> shown =
+            AfterUnendedLineQuestion(ImportFile(path), readable ? file.Unended : TUnendedLine{});
         ASSERT_EQ(shown.size(), 1u);
         if (Dialog->result() == QDialog::Accepted) {
             // Whole: every line of the file a room, every value stored.
             ++imported;
+            asked += file.Unended.Number > 0;
             EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
-            TRoomsCsvFile file;
-            QString reason;
-            ASSERT_TRUE(ReadRoomsCsv(bytes, file, reason));
+            ASSERT_TRUE(readable) << reason.toStdString();
             int values = 0;
             for (const TRoomsCsvRoom &room : file.Rooms)
                 values += static_cast<int>(
                     std::count_if(room.Values.begin(), room.Values.end(), [](double v) { return v != NullAmount; }));
             EXPECT_EQ(RoomCount() - roomsBefore, static_cast<int>(file.Rooms.size()));
             EXPECT_EQ(ValueCount() - valuesBefore, values);
+            if (good.startsWith(bytes)) {
+                ASSERT_LE(file.Rooms.size(), goodFile.Rooms.size());
+                for (size_t k = 0; k < file.Rooms.size(); ++k) {
+                    const TRoomsCsvRoom &room = file.Rooms[k], &whole = goodFile.Rooms[k];
+                    EXPECT_EQ(room.EntryName, whole.EntryName);
+                    EXPECT_EQ(room.Room.RoomType, whole.Room.RoomType);
+                    EXPECT_EQ(room.Room.Number, whole.Room.Number);
+                    EXPECT_EQ(room.Room.Floor, whole.Room.Floor);
+                    EXPECT_EQ(room.Room.FromDate, whole.Room.FromDate);
+                    const size_t kept = room.Values.size() - (room.LineNumber == file.Unended.Number ? 1 : 0);
+                    for (size_t v = 0; v < kept; ++v)
+                        EXPECT_EQ(room.Values[v], whole.Values[v]) << "line " << room.LineNumber;
+                }
+            }
             ClearHouse();
         } else {
             ++refused;
@@ -237,8 +282,10 @@ TEST_F(ImportRoomsCsvDialog, DamagedFilesAreImportedWholeOrRefused)
     }
     RecordProperty("imported", imported);
     RecordProperty("refused", refused);
+    RecordProperty("asked", asked);
     EXPECT_GT(imported, 10);
     EXPECT_GT(refused, 100);
+    EXPECT_GT(asked, 0);
 }
 
 // A DEL in a line, a line saved in the other encoding, a byte that is no

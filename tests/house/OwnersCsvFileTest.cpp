@@ -35,7 +35,7 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
                 QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;Ing.;;;;;"),
                 QStringLiteral("\"Lipová 12\";\"1\";15/01/2011;31.12.2011; 101 ;\"Kováčová; rod. Malá\";Mária;;"
                                "Peter Kováč;Hlavná;12;Košice;04001;navyše;\"neuzavreté"),
-                QStringLiteral(" Lipová 12 ;2;01.01.2011")}),
+                QStringLiteral(" Lipová 12 ;2;01.01.2011;;;;;;;;;;")}),
         file, reason))
         << reason.toStdString();
     ASSERT_EQ(file.Lines.size(), 3u);
@@ -66,7 +66,7 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
     EXPECT_EQ(kovacova.Person.StreetNr, QStringLiteral("12"));
     EXPECT_EQ(kovacova.Person.City, QStringLiteral("Košice"));
     EXPECT_EQ(kovacova.Person.ZIP, QStringLiteral("04001"));
-    // Missing fields are empty.
+    // Empty fields are empty.
     EXPECT_EQ(file.Lines[2].EntryName, QStringLiteral(" Lipová 12 "));
     const TOwnersCsvOwner third = OwnerOf(file.Lines[2]);
     EXPECT_TRUE(third.VarSymbol.isEmpty());
@@ -76,7 +76,15 @@ TEST(OwnersCsvFile, LinesReadAsOwnershipsWithTheirPersons)
     for (const QByteArray &bytes : {QByteArray(), FileOf({KHeader})}) {
         ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason));
         EXPECT_TRUE(file.Lines.empty());
+        EXPECT_EQ(file.Unended.Number, 0);
     }
+    // A file that ends inside its last line reads whole and tells the line
+    // (the import asks about it).
+    const QString last = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice;040");
+    ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, last}).chopped(2), file, reason)) << reason.toStdString();
+    ASSERT_EQ(file.Lines.size(), 1u);
+    EXPECT_EQ(file.Unended.Number, 2);
+    EXPECT_EQ(file.Unended.Text, last);
 }
 
 // The fields after the room are not read with the file: a line of another
@@ -138,8 +146,13 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
-        {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Novák\r\n"),
+        {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Nov\xE1k\r\n"),
          QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
+        {"a name in UTF-8 in a line of Windows-1250",
+         FileOf({KHeader, line}) + EncodeWin1250(QStringLiteral("Lipová 12;008;01.03.2010;;8;")) +
+             QStringLiteral("Ďurčo").toUtf8() + EncodeWin1250(QStringLiteral(";Ján;;;Hlavná;1;Košice;04001\r\n")),
+         QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom "
+                        "kódovaní (UTF-8 alebo Windows-1250).")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -153,21 +166,27 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
 
 TEST(OwnersCsvFile, MalformedFieldsAfterTheRoomAreRefusedWithTheirReason)
 {
+    const QString missing = QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru.");
     const struct {
         const char *What;
         QString Line;
         QString Reason;
     } cases[] = {
-        {"a one-digit day and month", QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák"),
+        {"a one-digit day and month", QStringLiteral("Lipová 12;007;1.1.2010;;7;Novák;;;;;;;"),
          QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
-        {"no first day", QStringLiteral("Lipová 12;007;;;7;Novák"),
+        {"no first day", QStringLiteral("Lipová 12;007;;;7;Novák;;;;;;;"),
          QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
-        {"no such last day", QStringLiteral("Lipová 12;007;01.03.2010;31.02.2011;7;Novák"),
+        {"no such last day", QStringLiteral("Lipová 12;007;01.03.2010;31.02.2011;7;Novák;;;;;;;"),
          QStringLiteral("Riadok 2, ToDate: Dátum 31.02.2011 neexistuje.")},
-        {"a last day of letters", QStringLiteral("Lipová 12;007;01.03.2010;koniec;7;Novák"),
+        {"a last day of letters", QStringLiteral("Lipová 12;007;01.03.2010;koniec;7;Novák;;;;;;;"),
          QStringLiteral("Riadok 2, ToDate: Zadajte dátum v tvare DD.MM.RRRR.")},
         {"an unclosed quote", QStringLiteral("Lipová 12;007;01.03.2010;;7;\"Novák"),
          QStringLiteral("Riadok 2: Pole v úvodzovkách nemá koncové úvodzovky.")},
+        {"a line cut in the last name", QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováko"),
+         QStringLiteral("Riadok 2, FirstName: ") + missing},
+        {"a line without its ZIP", QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice"),
+         QStringLiteral("Riadok 2, ZIP: ") + missing},
+        {"the room alone", QStringLiteral("Lipová 12;007"), QStringLiteral("Riadok 2, FromDate: ") + missing},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

@@ -135,7 +135,7 @@ TEST_F(OwnersCsvImport, LinesOfAnotherHouseAreSkippedWhateverTheyHold)
     // Beside a line of the house they are skipped as well.
     TOwnersImportCounts counts;
     EXPECT_EQ(Import({KHeader, QStringLiteral("Lipová 99;007;1.1.2011;;7;Novák"),
-                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján")},
+                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;")},
                      &owners, &counts),
               QString());
     EXPECT_EQ(owners, 1);
@@ -169,9 +169,9 @@ TEST_F(OwnersCsvImport, CoOwnersOfARoomAreImported)
 {
     AnOwnership(Flat, QStringLiteral("Predchodca"), EncodeDate(2009, 1, 1), EncodeDate(2010, 6, 30));
     int owners = 0;
-    ASSERT_EQ(Import({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján"),
-                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva"),
-                      QStringLiteral("Lipová 12;007;01.01.2011;;7;Novák;Peter")},
+    ASSERT_EQ(Import({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;"),
+                      QStringLiteral("Lipová 12;007;01.03.2010;;7;Nováková;Eva;;;;;;"),
+                      QStringLiteral("Lipová 12;007;01.01.2011;;7;Novák;Peter;;;;;;")},
                      &owners),
               QString());
     EXPECT_EQ(owners, 3);
@@ -183,7 +183,8 @@ TEST_F(OwnersCsvImport, CoOwnersOfARoomAreImported)
 TEST_F(OwnersCsvImport, BlanksAroundTheNamesAreNotKept)
 {
     int owners = 0;
-    ASSERT_EQ(Import({KHeader, QStringLiteral(" Lipová 12 ; 007 ;01.03.2010;;  0077 ;Novák")}, &owners), QString());
+    ASSERT_EQ(Import({KHeader, QStringLiteral(" Lipová 12 ; 007 ;01.03.2010;;  0077 ;Novák;;;;;;;")}, &owners),
+              QString());
     EXPECT_EQ(owners, 1);
     EXPECT_EQ(StoredOwners().back().RoomId, Flat.RoomId);
     EXPECT_EQ(StoredOwners().back().VarSymbol, QStringLiteral("0077"));
@@ -191,7 +192,7 @@ TEST_F(OwnersCsvImport, BlanksAroundTheNamesAreNotKept)
 
 TEST_F(OwnersCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
 {
-    const QString novak = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján");
+    const QString novak = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;");
     const struct {
         const char *What;
         std::function<void()> Setup;
@@ -203,31 +204,31 @@ TEST_F(OwnersCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
              TRoomRec flat1 = ARoom(rtFlat, QStringLiteral("1"), 0);
              InsertRoom(TCommitted(), flat1);
          },
-         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")},
+         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč;;;;;;;")},
          QStringLiteral("Riadok 3, Room: Vo vchode Lipová 12 je viac priestorov s číslom 1: Garáž 1, Byt 1.")},
         {"no variable symbol",
          nullptr,
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;;Novák")},
+         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;;Novák;;;;;;;")},
          QStringLiteral("Riadok 2, VarSymbol: Zadajte číslo väčšie ako 0 (bez pomlčiek).")},
         {"a variable symbol of zeros",
          nullptr,
-         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;000;Kováč")},
+         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;000;Kováč;;;;;;;")},
          QStringLiteral("Riadok 3, VarSymbol: Zadajte číslo väčšie ako 0 (bez pomlčiek).")},
         {"a variable symbol with a dash",
          nullptr,
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;12-34;Novák")},
+         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;12-34;Novák;;;;;;;")},
          QStringLiteral("Riadok 2, VarSymbol: Zadajte číslo väčšie ako 0 (bez pomlčiek).")},
         {"a variable symbol of eleven digits",
          nullptr,
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;12345678901;Novák")},
+         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;12345678901;Novák;;;;;;;")},
          QStringLiteral("Riadok 2, VarSymbol: Zadajte číslo väčšie ako 0 (bez pomlčiek).")},
         {"the last day before the first",
          nullptr,
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;28.02.2010;7;Novák")},
+         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;28.02.2010;7;Novák;;;;;;;")},
          QStringLiteral("Riadok 2, ToDate: Zadajte obdobie od 03/2010")},
         {"no last name",
          nullptr,
-         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7; ;Ján")},
+         {KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7; ;Ján;;;;;;")},
          QStringLiteral("Riadok 2, LastName: Zadajte nejaký údaj.")},
         {"an address without its town",
          nullptr,
@@ -235,17 +236,17 @@ TEST_F(OwnersCsvImport, WhatTheRulesRefuseLeavesNothingOnceRolledBack)
          QStringLiteral("Riadok 2, City: Zadajte nejaký údaj.")},
         {"an ownership stored already",
          [this] { AnOwnership(Flat, QStringLiteral("Horváth"), EncodeDate(2011, 1, 1)); },
-         {KHeader, novak, QStringLiteral("Lipová 12;007;01.01.2011;;7;HORVÁTH")},
+         {KHeader, novak, QStringLiteral("Lipová 12;007;01.01.2011;;7;HORVÁTH;;;;;;;")},
          QStringLiteral("Riadok 3: Vlastník HORVÁTH priestoru Lipová 12 - Byt 007 od 01.01.2011 už je zaevidovaný.")},
         {"an ownership earlier in the file",
          nullptr,
-         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč"),
-          QStringLiteral("Lipová 12;007;01.03.2010;31.12.2012;8;Novák;Ján;Mgr.")},
+         {KHeader, novak, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč;;;;;;;"),
+          QStringLiteral("Lipová 12;007;01.03.2010;31.12.2012;8;Novák;Ján;Mgr.;;;;;")},
          QStringLiteral("Riadok 4: Vlastník Mgr. Ján Novák priestoru Lipová 12 - Byt 007 od 01.03.2010 je už v "
                         "riadku 2.")},
         {"a malformed date of a line of the house",
          nullptr,
-         {KHeader, novak, QStringLiteral("Lipová 12;1;1.1.2011;;1;Kováč")},
+         {KHeader, novak, QStringLiteral("Lipová 12;1;1.1.2011;;1;Kováč;;;;;;;")},
          QStringLiteral("Riadok 3, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
     };
     for (const auto &c : cases) {

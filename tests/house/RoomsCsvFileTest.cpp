@@ -85,11 +85,29 @@ TEST(RoomsCsvFile, HeadersAndFieldsAsTheFormatAllows)
     EXPECT_EQ(room.Values[2], NullAmount);
     EXPECT_DOUBLE_EQ(room.Values[3], 0);
 
-    // Fields missing at the end of a line are empty values.
+    // Empty fields at the end of a line are no values.
     ASSERT_TRUE(ReadRoomsCsv(RoomsFileOf({KRoomsHeader + QStringLiteral(";A [m2] 2;B [ks] 0"),
-                                          QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40")}),
+                                          QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40;")}),
                              file, reason));
     EXPECT_EQ(file.Rooms[0].Values[1], NullAmount);
+}
+
+// A file that ends inside its last line reads whole and tells the line (the
+// import asks about it); a file whose lines all end tells none.
+TEST(RoomsCsvFile, AFileEndingInsideItsLastLineTellsTheLine)
+{
+    const QByteArray whole = RoomsFileOf({KRoomsHeader + QStringLiteral(";Celková plocha [m2] 2"),
+                                          QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40"),
+                                          QStringLiteral("Vchod 1;0;2;0;01.01.2008;62,40")});
+    TRoomsCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadRoomsCsv(whole, file, reason)) << reason.toStdString();
+    EXPECT_EQ(file.Unended.Number, 0);
+    ASSERT_TRUE(ReadRoomsCsv(whole.chopped(6), file, reason)) << reason.toStdString();
+    EXPECT_EQ(file.Unended.Number, 3);
+    EXPECT_EQ(file.Unended.Text, QStringLiteral("Vchod 1;0;2;0;01.01.2008;6"));
+    ASSERT_EQ(file.Rooms.size(), 2u);
+    EXPECT_DOUBLE_EQ(file.Rooms[1].Values[0], 6);
 }
 
 TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
@@ -101,6 +119,7 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
     const QString headerFormat = QStringLiteral("Prvý riadok súboru musí mať formát:   "
                                                 "EntryName;RoomType;Number;Floor;FromDate "
                                                 "{;Parameter [MJ] PočetDesMiest}");
+    const QString missing = QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru.");
     const struct {
         const char *What;
         QStringList Lines;
@@ -140,7 +159,19 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"floor beyond 32 bits",
          {header, QStringLiteral("Vchod 1;0;1;99999999999;01.01.2008;")},
          QStringLiteral("Riadok 2, Floor: Zadajte celé číslo.")},
-        {"empty line", {header, room, QString()}, QStringLiteral("Riadok 3, RoomType: Zadajte celé číslo od 0 do 3.")},
+        {"empty line", {header, room, QString()}, QStringLiteral("Riadok 3, RoomType: ") + missing},
+        {"a line without its value",
+         {header, room, QStringLiteral("Vchod 1;0;2;0;01.01.2008")},
+         QStringLiteral("Riadok 3, Plocha: ") + missing},
+        {"a line cut in its date",
+         {header, QStringLiteral("Vchod 1;0;2;0;01.0")},
+         QStringLiteral("Riadok 2, Plocha: ") + missing},
+        {"a line cut after its room type",
+         {header, room, QStringLiteral("Vchod 1;0")},
+         QStringLiteral("Riadok 3, Number: ") + missing},
+        {"the last of two values missing",
+         {KRoomsHeader + QStringLiteral(";A [m2] 2;B [ks] 0"), QStringLiteral("Vchod 1;0;1;0;01.01.2008;62,40")},
+         QStringLiteral("Riadok 2, B: ") + missing},
         {"one-digit day and month",
          {header, QStringLiteral("Vchod 1;0;1;0;1.1.2008;")},
          QStringLiteral("Riadok 2, FromDate: Zadajte dátum v tvare DD.MM.RRRR.")},
@@ -175,17 +206,38 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
          {header, QStringLiteral("\"Vchod\" 1;0;1;0;01.01.2008;")},
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.What);
+    // Files of both encodings: a line of each, and one holding text of both
+    // (an entrance saved in UTF-8 beside Windows-1250 letters).
+    const QByteArray ofHeader = RoomsFileOf({header, QStringLiteral("Žitná 3;0;1;0;01.01.2008;1")});
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Reason;
+    } encodings[] = {
+        {"a line of both encodings",
+         ofHeader + QStringLiteral("Ďumbierska").toUtf8() +
+             EncodeWin1250(QStringLiteral(" ulička;0;2;0;01.01.2008;2\r\n")),
+         QStringLiteral("Riadok 3: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom "
+                        "kódovaní (UTF-8 alebo Windows-1250).")},
+        {"a line in UTF-8", ofHeader + QStringLiteral("Ďumbierska;0;2;0;01.01.2008;2\r\n").toUtf8(),
+         QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Uložte celý "
+                        "súbor v jednom kódovaní (UTF-8 alebo Windows-1250).")},
+    };
+    const auto expectRefused = [](const QByteArray &bytes, const QString &expected) {
         TRoomsCsvFile file;
         QString reason;
-        EXPECT_FALSE(ReadRoomsCsv(RoomsFileOf(c.Lines), file, reason));
-        EXPECT_EQ(reason, c.Reason);
+        EXPECT_FALSE(ReadRoomsCsv(bytes, file, reason));
+        EXPECT_EQ(reason, expected);
         EXPECT_TRUE(file.Rooms.empty());
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        expectRefused(RoomsFileOf(c.Lines), c.Reason);
+    }
+    for (const auto &c : encodings) {
+        SCOPED_TRACE(c.What);
+        expectRefused(c.Bytes, c.Reason);
     }
     // An empty file has no header.
-    TRoomsCsvFile file;
-    QString reason;
-    EXPECT_FALSE(ReadRoomsCsv(QByteArray(), file, reason));
-    EXPECT_EQ(reason, headerFormat);
+    expectRefused(QByteArray(), headerFormat);
 }

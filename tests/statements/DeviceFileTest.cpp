@@ -5,6 +5,7 @@
 // format.
 #include "DeviceFileFixture.h"
 #include "ReadingReaders.h"
+#include "core/base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,74 @@ TEST(DeviceFile, RefusesFilesThatAreNotOfTheFormat)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
         ExpectRefusedWith(ReadDeviceBytes, c.Lines, c.Reason);
+    }
+}
+
+// The export saved in UTF-8, with or without its byte-order mark, reads as
+// saved in Windows-1250: a serial is its characters, not its bytes.
+TEST(DeviceFile, AFileInUtf8ReadsAsInWindows1250)
+{
+    const QStringList lines = QStringList{QStringLiteral("Odpočet – Žilina")} +
+                              DeviceBlock(QStringLiteral("11111111"), QStringLiteral("100000000"),
+                                          {{QStringLiteral("123456"), QStringLiteral("0"), QStringLiteral("1.2011")}}) +
+                              DeviceBlock(QStringLiteral("Ž1111111"), QStringLiteral("1"), {});
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+    } files[] = {
+        {"Windows-1250", CsvFileOf(lines)},
+        {"UTF-8", Utf8FileOf(lines)},
+        {"UTF-8 with its mark", KUtf8ByteOrderMark + Utf8FileOf(lines)},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.What);
+        TImportedReadings file;
+        QString reason;
+        ASSERT_TRUE(ReadDeviceBytes(f.Bytes, TSerialMatcher(ReaderMeters()), 2011, file, reason))
+            << reason.toStdString();
+        EXPECT_EQ(Readings(file), QStringList{QStringLiteral("1 2011-01-31 1234")});
+        EXPECT_EQ(file.Unmatched, QStringList{QStringLiteral("Ž1111111")});
+    }
+}
+
+// The export is read in one encoding, as every imported text file: a file
+// in UTF-16 or of both encodings is refused naming its line.
+TEST(DeviceFile, AFileNotInOneEncodingIsRefused)
+{
+    const QStringList block = DeviceBlock(QStringLiteral("11111111"), QStringLiteral("100000000"),
+                                          {{QStringLiteral("123456"), QStringLiteral("0"), QStringLiteral("1.2011")}});
+    const QString text = (QStringList{QStringLiteral("Odpočet Žilina")} + block).join(QStringLiteral("\r\n"));
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QString oneEncoding = QStringLiteral(" Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Reason;
+    } cases[] = {
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE") + utf16,
+         QStringLiteral("Súbor je uložený v kódovaní UTF-16 (Unicode). Uložte ho ako text CSV v kódovaní UTF-8 alebo "
+                        "Windows-1250.")},
+        {"UTF-16 without it", utf16,
+         QStringLiteral("Súbor je uložený v kódovaní UTF-16 (Unicode). Uložte ho ako text CSV v kódovaní UTF-8 alebo "
+                        "Windows-1250.")},
+        {"a line of both encodings",
+         CsvFileOf({QStringLiteral("Odpočet Žilina")}) + QStringLiteral("Ďumbier").toUtf8() +
+             EncodeWin1250(QStringLiteral(" – Štós\r\n")) + CsvFileOf(block),
+         QStringLiteral("Riadok 2: Riadok mieša text v kódovaní UTF-8 a Windows-1250.") + oneEncoding},
+        {"a line in UTF-8",
+         CsvFileOf({QStringLiteral("Odpočet Žilina")}) + Utf8FileOf({QStringLiteral("Ďumbier")}) + CsvFileOf(block),
+         QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + oneEncoding},
+        {"a byte that Windows-1250 does not assign", CsvFileOf(block) + QByteArray("\x98\r\n"),
+         QStringLiteral("Riadok %1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")
+             .arg(block.size() + 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TImportedReadings file;
+        QString reason;
+        EXPECT_FALSE(ReadDeviceBytes(c.Bytes, TSerialMatcher(ReaderMeters()), 2011, file, reason));
+        EXPECT_EQ(reason, c.Reason);
+        EXPECT_TRUE(file.Readings.empty());
     }
 }
 

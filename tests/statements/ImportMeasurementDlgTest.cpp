@@ -42,22 +42,26 @@ protected:
         return this->ImportFile(path);
     }
     // Damaged copies of a good file of each format: each is imported whole
-    // (as its reader reads it) or refused with a message and nothing stored.
+    // (as its reader reads it; asked about first when the reader tells that
+    // it ends inside its last line) or refused with a message and nothing
+    // stored.
     template <class TReader> void ImportDamagedCopies(const std::vector<QByteArray> &damaged, TReader read)
     {
         int imported = 0, refused = 0;
         const QStringList before = this->Stored();
         for (size_t i = 0; i < damaged.size(); ++i) {
             SCOPED_TRACE(i);
+            TImportedReadings file;
+            QString reason;
+            const bool readable = read(damaged[i], file, reason);
             const QString path = this->WriteFile(damaged[i]);
-            const std::vector<TMessageRequest> shown = ImportInto(this->Heat, path);
+            const std::vector<TMessageRequest> shown =
+                this->AfterUnendedLineQuestion(ImportInto(this->Heat, path), readable ? file.Unended : TUnendedLine{});
             ASSERT_FALSE(shown.empty());
             if (this->Dialog->result() == QDialog::Accepted) {
                 ++imported;
                 EXPECT_EQ(shown.back().Caption, QStringLiteral("Potvrdenie"));
-                TImportedReadings file;
-                QString reason;
-                ASSERT_TRUE(read(damaged[i], file, reason));
+                ASSERT_TRUE(readable) << reason.toStdString();
                 QStringList expected = before;
                 for (const TImportedReading &r : file.Readings)
                     expected << this->Row(r.Reading.MeasureId, r.Reading.ReadingDate, r.Reading.Reading);
@@ -162,6 +166,16 @@ TEST_F(ImportMeasurementCsvDialog, TheFileIsImportedAfterYesAndTheSecondTimeNoth
                                             "     X-99)"));
     EXPECT_TRUE(Dialog->isVisible());
     SaveScreenshot(*Dialog, QStringLiteral("import-measurement-csv.png"));
+}
+
+// A file that ends inside its last line may have been cut off there: the
+// import asks, "Nie" imports nothing and "Áno" imports the file whole.
+TEST_F(ImportMeasurementCsvDialog, AFileEndingInsideItsLastLineIsImportedOnlyAfterYes)
+{
+    const QStringList lines = {QStringLiteral("11111111;31.01.2011;1 234,5"), QStringLiteral("22222222;31.01.2011;17")};
+    const QString path = WriteFile(CsvFileOf(lines).chopped(2));
+    ImportAnsweringNoThenYes([&] { return ImportInto(Heat, path); }, {2, lines.last()}, [this] { return Stored(); });
+    EXPECT_EQ(Stored(), QStringList({Row(FlatMeter, 2011, 1, 31, 1234.5), Row(GarageMeter, 2011, 1, 31, 17)}));
 }
 
 TEST_F(ImportMeasurementCsvDialog, AStoredReadingIsReplacedOnlyAfterYes)

@@ -70,6 +70,33 @@ TEST(ReadingsCsvFile, KeepsUnmatchedSerialsSortedOnceAndStopsAtAnAmbiguousOne)
     EXPECT_EQ(read.File.Ambiguous->SecondMeterId, 4);
 }
 
+// A file that ends inside its last line tells the line (the import asks
+// about it), unless reading stopped before at an ambiguous serial.
+TEST(ReadingsCsvFile, AFileEndingInsideItsLastLineTellsTheLine)
+{
+    const QByteArray cut =
+        CsvFileOf({QStringLiteral("11111111;31.01.2011;1 234,5"), QStringLiteral("22222222;28.02.2011;17")}).chopped(3);
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        int Number;
+        QString Text;
+    } cases[] = {
+        {"ended", cut + "7\r\n", 0, QString()},
+        {"cut in the reading", cut, 2, QStringLiteral("22222222;28.02.2011;1")},
+        {"an ambiguous serial before", CsvFileOf({QStringLiteral("TWIN0001;31.01.2011;1")}) + cut, 0, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TImportedReadings file;
+        QString reason;
+        ASSERT_TRUE(ReadReadingsCsv(c.Bytes, TSerialMatcher(ReaderMeters()), 2011, file, reason))
+            << reason.toStdString();
+        EXPECT_EQ(file.Unended.Number, c.Number);
+        EXPECT_EQ(file.Unended.Text, c.Text);
+    }
+}
+
 // Each malformed file is refused whole with the reason naming its line.
 TEST(ReadingsCsvFile, RefusesMalformedFilesWithTheirReasons)
 {
@@ -161,6 +188,11 @@ TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
          "Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."},
         {"marked UTF-8 but not", QByteArray("\xEF\xBB\xBF") + "A;31.01.2011;1\r\n\x8A;31.01.2011;1\r\n",
          "Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v jednom kódovaní (UTF-8 "
+         "alebo Windows-1250)."},
+        {"a line of both encodings",
+         EncodeWin1250(QStringLiteral("Čí;31.01.2011;1\r\n")) + QStringLiteral("Žltý").toUtf8() +
+             EncodeWin1250(QStringLiteral("-Ľ;28.02.2011;3\r\n")),
+         "Riadok 2: Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v jednom kódovaní (UTF-8 "
          "alebo Windows-1250)."},
     };
     for (const auto &c : cases) {

@@ -87,8 +87,9 @@ enum class TEncodingOfFile {
 // line: a DEL (a control character) in the middle of each line; and, when
 // the file's encoding is decided from its bytes and two of its lines or
 // more hold letters beyond ASCII, each of those lines saved in the other
-// encoding (a file of two encodings) and, of a file in UTF-8, a byte that
-// is no UTF-8 (0xA0) in the middle of each line.
+// encoding (a file of two encodings), each of them holding its text in both
+// (the other encoding's copy in front, a line of both encodings) and, of a
+// file in UTF-8, a byte that is no UTF-8 (0xA0) in the middle of each line.
 inline std::vector<QByteArray> RefusedCopies(const QStringList &lines, const TFileForm &form,
                                              TEncodingOfFile encoding = TEncodingOfFile::Decided)
 {
@@ -118,6 +119,9 @@ inline std::vector<QByteArray> RefusedCopies(const QStringList &lines, const TFi
             QList<QByteArray> misencoded = parts;
             misencoded[i] = (i == 0 ? mark : QByteArray()) + other + '\r';
             refused.push_back(misencoded.join('\n'));
+            QList<QByteArray> both = parts;
+            both[i] = (i == 0 ? mark : QByteArray()) + other + form.Separator + parts[i].mid(i == 0 ? mark.size() : 0);
+            refused.push_back(both.join('\n'));
         }
         if (inUtf8) {
             QList<QByteArray> stray = parts;

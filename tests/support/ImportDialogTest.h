@@ -1,8 +1,9 @@
 #pragma once
 // Driving an import dialog (TImportCsvDlg) as a user does: open it, name a
-// file, press "Importovať", and see the messages it showed (the fixture
-// keeps them, as TAgendaTest does).
+// file, press "Importovať", answer its questions, and see the messages it
+// showed (the fixture keeps them, as TAgendaTest does).
 
+#include "core/base/UnendedLine.h"
 #include "core/ui/MessageBox.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -44,6 +46,62 @@ protected:
     static QString FormatMessage(const QString &reason)
     {
         return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
+    }
+    // A file that ends inside its last line (line), imported twice: "Nie"
+    // to the question about that line (its default) leaves the database as
+    // it was (stored) and the dialog open; "Áno" to every question imports
+    // the file, and the messages of that import are given (the question
+    // about the line, then the question of the counts).
+    template <class TImport, class TStored>
+    std::vector<TMessageRequest> ImportAnsweringNoThenYes(TImport import, const TUnendedLine &line, TStored stored)
+    {
+        const auto before = stored();
+        this->Answer = TMsgResult::No;
+        std::vector<TMessageRequest> shown = import();
+        EXPECT_EQ(shown.size(), 1u);
+        if (!shown.empty()) {
+            EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+            EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
+            EXPECT_EQ(shown[0].Buttons, TMsgButtons::YesNo);
+            EXPECT_EQ(shown[0].DefaultButton, TMsgResult::No);
+            EXPECT_EQ(shown[0].Text, UnendedLineQuestion(line));
+        }
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(Dialog->isVisible());
+        EXPECT_NE(Dialog->result(), QDialog::Accepted);
+
+        this->Answer = TMsgResult::Yes;
+        shown = import();
+        EXPECT_EQ(shown.size(), 2u);
+        if (shown.size() == 2) {
+            EXPECT_EQ(shown[0].Text, UnendedLineQuestion(line));
+            EXPECT_EQ(shown[1].Caption, QStringLiteral("Potvrdenie"));
+            EXPECT_TRUE(shown[1].Text.startsWith(QStringLiteral("Súhlasíte s tým, aby Import zaevidoval:")))
+                << shown[1].Text.toStdString();
+        }
+        EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+        return shown;
+    }
+    // The messages an import of a damaged copy showed, less the question
+    // about a last line without its end, which must come first exactly
+    // when the copy was read and ends inside its last line: unended is what
+    // the copy's reader tells of it (Number 0 for a copy it refused).
+    static std::vector<TMessageRequest> AfterUnendedLineQuestion(std::vector<TMessageRequest> shown,
+                                                                 const TUnendedLine &unended)
+    {
+        const auto asked = [](const TMessageRequest &message) {
+            return message.Text.contains(QStringLiteral(" nie je ukončený"));
+        };
+        if (unended.Number == 0) {
+            EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), asked));
+            return shown;
+        }
+        EXPECT_FALSE(shown.empty());
+        if (!shown.empty()) {
+            EXPECT_EQ(shown[0].Text, UnendedLineQuestion(unended));
+            shown.erase(shown.begin());
+        }
+        return shown;
     }
     // Each copy (RefusedCopies, DamagedFiles.h) imported: refused for its
     // encoding or its DEL, and nothing stored. import names the copy's file

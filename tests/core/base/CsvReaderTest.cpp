@@ -90,14 +90,16 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
 
 // A file is read in one encoding or refused: a UTF-8 file with a stray byte
 // or a line saved in Windows-1250 is not read whole as Windows-1250, nor a
-// Windows-1250 file with a line in UTF-8; the line named is the first that
-// breaks the encoding of the rest.
+// Windows-1250 file with a line in UTF-8 or a line holding text of both;
+// the line named is the first that breaks the encoding of the rest.
 TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
 {
     const QString notUtf8 = QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v "
                                            "jednom kódovaní (UTF-8 alebo Windows-1250).");
     const QString utf8InWin1250 = QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. "
                                                  "Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+    const QString mixed = QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250. Uložte celý súbor v "
+                                         "jednom kódovaní (UTF-8 alebo Windows-1250).");
     const QByteArray header = QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha\r\n").toUtf8();
     const QByteArray zilinska = QStringLiteral("Žilinská 1;1;7;55,5\r\n").toUtf8();
     const struct {
@@ -131,9 +133,27 @@ TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
          QStringLiteral("Riadok 2: ") + utf8InWin1250, QString()},
         {"UTF-8 through and through", header + zilinska, QString(),
          QStringLiteral("Vchod;Poschodie;Číslo;Celková plocha")},
-        {"Windows-1250 whose letters pair into a UTF-8 sequence",
+        {"Windows-1250 with a UTF-8 name in a line of Windows-1250 letters",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo;Meno;Mesto\r\nLipová 12;7;")) + QStringLiteral("Ďurčo").toUtf8() +
+             EncodeWin1250(QStringLiteral(";Košice\r\nLipová 12;8;Novák;Žilina\r\n")),
+         QStringLiteral("Riadok 2: ") + mixed, QString()},
+        {"Windows-1250 with a UTF-8 text beside Windows-1250 letters in its last line",
+         EncodeWin1250(QStringLiteral("05.03.2013;;+12.00;;Platba nájmu Žilina\r\n06.03.2013;;+1.00;;Úhrada ")) +
+             QStringLiteral("príkaz na úhradu\r\n").toUtf8(),
+         QStringLiteral("Riadok 2: ") + mixed, QString()},
+        {"Windows-1250 whose letters pair into a UTF-8 sequence of no Windows-1250 character",
          EncodeWin1250(QStringLiteral("KÚŠ;Celková plocha\r\nŽilinská 1\r\n")), QString(),
          QStringLiteral("KÚŠ;Celková plocha")},
+        {"Windows-1250 whose only letters in a line pair so",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo\r\nMÔŽE;1\r\nŽilinská 1;2\r\nVÝŠKA;3\r\n")), QString(),
+         QStringLiteral("Vchod;Číslo")},
+        {"Windows-1250 pairs so beside a UTF-8 letter in the same line",
+         EncodeWin1250(QStringLiteral("Vchod;Číslo\r\nMÔŽE;")) + QStringLiteral("č").toUtf8() +
+             EncodeWin1250(QStringLiteral("\r\nŽilinská 1;2\r\n")),
+         QStringLiteral("Riadok 2: ") + mixed, QString()},
+        {"nothing above ASCII but such pairs: UTF-8 of characters no text of the database holds",
+         EncodeWin1250(QStringLiteral("VÝŠKA;1\r\n")),
+         QStringLiteral("Riadok 1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."), QString()},
         {"a no-break space alone is Windows-1250",
          QByteArray("a\xA0"
                     "b;1\r\n"),
@@ -151,6 +171,78 @@ TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
         } else {
             EXPECT_TRUE(lines.empty());
         }
+    }
+}
+
+// The last line of a file that ends inside it is told with its number and
+// text; a line end after it (CR LF, LF, or a CR begun) tells none.
+TEST(CsvReader, ALastLineWithoutItsLineEndIsTold)
+{
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        int Number;
+        QString Text;
+    } cases[] = {
+        {"ended by CR LF", QByteArray("a;b\r\nc;d\r\n"), 0, QString()},
+        {"ended by LF", QByteArray("a;b\nc;d\n"), 0, QString()},
+        {"its CR at the end", QByteArray("a;b\r\nc;d\r"), 0, QString()},
+        {"an empty file", QByteArray(), 0, QString()},
+        {"cut in the last line", QByteArray("a;b\r\nc;6"), 2, QStringLiteral("c;6")},
+        {"the only line", QByteArray("a;b"), 1, QStringLiteral("a;b")},
+        {"after a separator", QByteArray("a;b\r\nc;"), 2, QStringLiteral("c;")},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + QStringLiteral("Ďurčo;Nováko").toUtf8(), 1,
+         QStringLiteral("Ďurčo;Nováko")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCsvLine> lines;
+        QString reason;
+        ASSERT_TRUE(CsvLinesOf(c.Bytes, lines, reason)) << reason.toStdString();
+        const TUnendedLine unended = UnendedLineOf(lines);
+        EXPECT_EQ(unended.Number, c.Number);
+        EXPECT_EQ(unended.Text, c.Text);
+        for (const TCsvLine &line : lines)
+            EXPECT_EQ(line.Unended, line.Number == c.Number);
+    }
+}
+
+// A line must hold every column of its header: a missing one is refused
+// naming the line and the column; an empty field is no missing one.
+TEST(CsvReader, AFieldOfTheHeaderMissingInALineIsRefused)
+{
+    const QStringList columns = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QString missing = QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru.");
+    const struct {
+        QString Line;
+        QString Reason; // empty: all three read
+    } cases[] = {
+        {QStringLiteral("a;b;c"), QString()},
+        {QStringLiteral(";;"), QString()},
+        {QStringLiteral("a;b;c;d"), QString()},
+        {QStringLiteral("\"a;b\";\"\";c"), QString()},
+        {QStringLiteral("a;b;"), QString()},
+        {QStringLiteral("a;\"b\";"), QString()},
+        {QStringLiteral("a;b"), QStringLiteral("Riadok 4, C: ") + missing},
+        {QStringLiteral("a;\"b\""), QStringLiteral("Riadok 4, C: ") + missing},
+        {QStringLiteral("\"a;b;c\""), QStringLiteral("Riadok 4, B: ") + missing},
+        {QString(), QStringLiteral("Riadok 4, B: ") + missing},
+        {QStringLiteral("a;\"b"), QStringLiteral("Riadok 4: Pole v úvodzovkách nemá koncové úvodzovky.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        TCsvFields fields(c.Line);
+        QString reason;
+        bool read = true;
+        for (const QString &column : columns) {
+            QString field;
+            if (!NextCsvField(fields, 4, column, field, reason)) {
+                read = false;
+                break;
+            }
+        }
+        EXPECT_EQ(read, c.Reason.isEmpty());
+        EXPECT_EQ(reason, c.Reason);
     }
 }
 
