@@ -14,6 +14,7 @@
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
@@ -290,6 +291,6 @@ void TdlgAdvancePaymentsWizz::btnOKClick()
         FirstEntryId = result.EntryIds.front();
         accept();
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
     }
 }

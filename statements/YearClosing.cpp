@@ -5,6 +5,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatabaseSwitch.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
@@ -112,7 +113,7 @@ void TfrmYearClosing::RunYearClosing()
         pnlForm->setEnabled(true);
     }
     if (!result.Committed)
-        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this);
+        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this, result.ErrorDetail);
     Reload(ReloadFirstRow);
     pnlProtocol->UpdateStatus();
     UpdateControls();
@@ -130,7 +131,7 @@ void TfrmYearClosing::ConvertYear()
     try {
         receivables = ReadStatementReceivables(DbSettings.Bookkeeping(), year);
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+        ShowDbError(error, QString(), this);
         return;
     }
     TdlgNextYear question(target.Path, year, receivables, DefaultNextYearDates(QDate::currentDate(), year), this);

@@ -4,6 +4,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/CodePages.h"
 #include "core/base/Plurals.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
@@ -150,7 +151,7 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
         }
     } catch (const TDbError &error) {
         result.Outcome = TBankImportOutcome::Failed;
-        result.Message = error.Text();
+        result.Message = DbErrorText(error);
         return result;
     }
     result.Outcome = TBankImportOutcome::Ready;

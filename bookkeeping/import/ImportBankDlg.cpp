@@ -6,6 +6,7 @@
 #include "core/base/StringTable.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/MessageBox.h"
@@ -238,7 +239,7 @@ bool TdlgImportBank::Import(const QString &fileName)
         tx.Commit();
     } catch (const TDbError &error) {
         rollBack();
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
         return false;
     }
     FirstEntryId = result.FirstEntryId;

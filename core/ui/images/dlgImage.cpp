@@ -11,6 +11,7 @@
 #include "core/base/Rounding.h"
 #include "core/base/StringTable.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/FileDialogs.h"
@@ -378,7 +379,7 @@ void TdlgImage::Ok()
     } catch (const TDbError &e) {
         if (trans.InTransaction())
             trans.Rollback();
-        ShowInformation(e.Text(), SCaptionInformation, this);
+        ShowDbError(e, QString(), this);
         return;
     }
     accept();

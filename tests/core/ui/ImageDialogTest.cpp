@@ -204,8 +204,9 @@ TEST_F(ImageDialog, AFailedWriteRollsBackAndKeepsTheDialogOpen)
     ClickOk();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Caption, "Informácia");
-    EXPECT_TRUE(messages[0].Text.contains("EX_TEST") || messages[0].Text.contains("zápis odmietnutý"))
-        << messages[0].Text.toStdString();
+    // In Slovak; the engine's own words only as the detail.
+    EXPECT_EQ(messages[0].Text, "Pri práci s databázou nastala chyba.");
+    EXPECT_TRUE(messages[0].Detail.contains("EX_TEST")) << messages[0].Detail.toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(Stored("LogoWidth").toDouble(), 2.5);
