@@ -151,7 +151,7 @@ void TfrmYearClosing::ConvertYear()
         pnlForm->setEnabled(true);
     }
     if (!result.Done) {
-        ShowNotice(result.ErrorText, QString(), this);
+        ShowNotice(result.ErrorText, QString(), this, result.ErrorDetail);
         return;
     }
     ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
