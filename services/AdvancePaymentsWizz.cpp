@@ -272,9 +272,9 @@ void TdlgAdvancePaymentsWizz::btnOKClick()
         tx.StartTransaction();
         const TAdvancePaymentsWizzResult result = RunAdvancePaymentsWizz(tx, input, FLists);
         hourglass.Restore();
-        if (!result.MissingPlan.isEmpty()) {
+        if (!result.Warning.isEmpty()) {
             tx.Rollback();
-            ShowNotice(result.MissingPlan, QString(), this);
+            ShowNotice(result.Warning, QString(), this);
             return;
         }
         if (!AskYesNo(AdvancePaymentsWizzQuestion(static_cast<int>(result.EntryIds.size()), input.EntryDate,
