@@ -38,7 +38,7 @@ void CreateDatabaseFile(const QString &fileName, const QString &userName, const 
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
-        throw TDbError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+        throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
 }
 
@@ -62,6 +62,6 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
     isc_db_handle db = 0;
     if (isc_attach_database(status, static_cast<short>(path.size()), path.constData(), &db,
                             static_cast<short>(dpb.size()), dpb.constData()))
-        throw TDbError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+        throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Every failure of the database reaches the caller as a TDbError carrying
-// the engine's text and code, so the interface can turn constraint names
-// into Slovak texts.
+// a text and a code, so the interface can turn constraint names into Slovak
+// texts. A failure the engine reported is a TDbEngineError: its text is the
+// engine's own (in English), shown only as the detail of a Slovak message
+// (DbErrorText, core/rules/ConstraintTexts.h); the program's own refusals
+// are TDbErrors with a Slovak text, shown as they are.
 
 #include <QString>
 #include <stdexcept>
@@ -19,6 +22,17 @@ private:
     QString FText;
     int FCode;
 };
+
+// A failure reported by the database engine, with its text and code.
+class TDbEngineError : public TDbError {
+public:
+    using TDbError::TDbError;
+};
+
+// Throws an error of the same kind as error (of the engine or the
+// program's own) with another text, e.g. the engine's text with the
+// statement that failed.
+[[noreturn]] void ThrowDbErrorLike(const TDbError &error, const QString &text);
 
 // A text with a character that the database's code page cannot hold; raised
 // before the text reaches the engine.

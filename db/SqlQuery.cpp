@@ -32,7 +32,7 @@ void TSqlQuery::Fail() const
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     if (!e.driverText().isEmpty() && !text.contains(e.driverText()))
         text = text + QLatin1Char('\n') + e.driverText();
-    throw TDbError(text, e.nativeErrorCode().toInt());
+    throw TDbEngineError(text, e.nativeErrorCode().toInt());
 }
 
 TSqlQuery &TSqlQuery::Prepare(const QString &sql)

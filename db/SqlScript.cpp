@@ -116,7 +116,7 @@ void RunSqlScript(TDatabase &database, const QString &script)
             TSqlQuery q(tr);
             q.ExecDirect(statement);
         } catch (const TDbError &e) {
-            throw TDbError(e.Text() + QStringLiteral("\nPríkaz: ") + statement.left(400), e.Code());
+            ThrowDbErrorLike(e, e.Text() + QStringLiteral("\nPríkaz: ") + statement.left(400));
         }
         if (!dataOnly)
             tr.Commit();

@@ -28,7 +28,7 @@ void TTransaction::StartTransaction()
     if (!db.transaction()) {
         const QString text = db.lastError().text();
         FDatabase->Release(FConnectionName);
-        throw TDbError(text);
+        throw TDbEngineError(text);
     }
     FActive = true;
 }
@@ -60,7 +60,7 @@ void TTransaction::Finish(bool commit)
     std::vector<std::function<void()>> actions;
     actions.swap(FAfterCommit);
     if (!ok)
-        throw TDbError(text);
+        throw TDbEngineError(text);
     if (commit)
         for (const auto &action : actions)
             action();

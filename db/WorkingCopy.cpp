@@ -39,6 +39,12 @@ bool TWorkingCopy::MoveInto(const QString &target)
     return FMoved;
 }
 
+void TWorkingCopy::Keep()
+{
+    Release();
+    FMoved = true;
+}
+
 void TWorkingCopy::Release()
 {
     if (FDm.IsConnected())

@@ -4,10 +4,12 @@
 // connection closed), copied under the working name (CopyFileFlushed, one
 // that the start of the program deletes as a leftover), the connection
 // pointed at the copy for the changes, and the changed copy put in place of
-// a file (the same or another) with MoveInto. Whatever ends the scope — a
-// return, a failure, an exception of any kind — the connection is closed and
-// pointed at the file again, the working file is deleted unless it was put
-// in place, and the file is connected again when it was connected before.
+// a file (the same or another) with MoveInto, or kept for a writer of a
+// file whole that puts it in place (Keep; WholeFile.h). Whatever ends the
+// scope — a return, a failure, an exception of any kind — the connection is
+// closed and pointed at the file again, the working file is deleted unless
+// it was put in place or kept, and the file is connected again when it was
+// connected before.
 //
 //   TWorkingCopy copy(dm, file + ".upg");
 //   if (copy.Copy() != 0 || !copy.Connect()) ... // nothing left behind
@@ -44,6 +46,9 @@ public:
     // (MoveIntoPlace). False when it could not; the working file is then
     // deleted when the scope ends.
     bool MoveInto(const QString &target);
+    // Closes the working file and points the connection at the file again;
+    // the working file stays for the caller to put in place.
+    void Keep();
 
 private:
     void Release();
@@ -52,5 +57,5 @@ private:
     QString FFile;
     QString FWorkingFile;
     bool FWasConnected = false;
-    bool FMoved = false;
+    bool FMoved = false; // put in place or kept: the end of the scope leaves it
 };

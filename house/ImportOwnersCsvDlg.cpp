@@ -1,6 +1,7 @@
 #include "house/ImportOwnersCsvDlg.h"
 
 #include "core/rules/ConstraintTexts.h"
+#include "core/rules/DbErrorTexts.h"
 
 TdlgImportOwnersCSV::TdlgImportOwnersCSV(QWidget *parent)
     : TImportCsvDlg(QStringLiteral("Import vlastníkov"), QStringLiteral("Súbor s vlastníkmi"),
@@ -32,5 +33,5 @@ QString TdlgImportOwnersCSV::Question() const
 
 void TdlgImportOwnersCSV::ShowWriteError(const TDbError &error)
 {
-    ShowFormatRefused(ConstraintMessage(error));
+    ShowFormatRefused(ConstraintMessage(error), DbErrorDetail(error));
 }

@@ -8,6 +8,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
@@ -193,7 +194,7 @@ void TdlgMeasuresWizz::btnOKClick()
         tx.Commit();
         accept();
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
     }
 }
 

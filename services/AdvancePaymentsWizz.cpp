@@ -14,6 +14,7 @@
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
@@ -271,9 +272,9 @@ void TdlgAdvancePaymentsWizz::btnOKClick()
         tx.StartTransaction();
         const TAdvancePaymentsWizzResult result = RunAdvancePaymentsWizz(tx, input, FLists);
         hourglass.Restore();
-        if (!result.MissingPlan.isEmpty()) {
+        if (!result.Warning.isEmpty()) {
             tx.Rollback();
-            ShowNotice(result.MissingPlan, QString(), this);
+            ShowNotice(result.Warning, QString(), this);
             return;
         }
         if (!AskYesNo(AdvancePaymentsWizzQuestion(static_cast<int>(result.EntryIds.size()), input.EntryDate,
@@ -290,6 +291,6 @@ void TdlgAdvancePaymentsWizz::btnOKClick()
         FirstEntryId = result.EntryIds.front();
         accept();
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/base/Money.h"
 #include "core/base/Plurals.h"
 #include "core/base/RoomKinds.h"
+#include "core/rules/FixedPurposes.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
@@ -193,7 +194,7 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
     entry.SequenceNr = -1;
     entry.EntryDate = input.EntryDate;
     entry.VoucherNr = 0;
-    entry.PurposeId = 2;
+    entry.PurposeId = KAdvancePaymentPurposeId;
     entry.PartnerId = -1;
     entry.OwnerId = owner.OwnerId;
     entry.ServicePartId = 0;
@@ -211,6 +212,9 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
 {
     AssertTransaction(&tx);
     TAdvancePaymentsWizzResult result;
+    result.Warning = MissingFixedPurposeText(lists.Mode, {KAdvancePaymentPurposeId});
+    if (!result.Warning.isEmpty())
+        return result;
     const TFundOfAccount fund = FundOfAccount(lists.BankAccounts, input.BankAccountId);
     tx.KeepStatementsPrepared(true);
     for (const TChosenOwner &owner : input.Owners) {
@@ -223,8 +227,8 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
             InsertDBookEntry(&tx, entry);
         if (!StoreSplit(tx, entry, fund, lists)) {
             result.EntryIds.clear();
-            result.MissingPlan = PadMessage(QStringLiteral("Vlastník nemá na niektorý mesiac vytvorený predpis:")) +
-                                 KBreak + KIndent + OwnerLabel(NamesOf(owner.OwnerId, lists));
+            result.Warning = PadMessage(QStringLiteral("Vlastník nemá na niektorý mesiac vytvorený predpis:")) +
+                             KBreak + KIndent + OwnerLabel(NamesOf(owner.OwnerId, lists));
             return result;
         }
         result.EntryIds.push_back(entry.BookEntryId);

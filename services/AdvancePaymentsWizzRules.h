@@ -94,15 +94,19 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
                                     const TAdvancePaymentsWizzLists &lists);
 
 // What a run did: the entries created (in the order of the owners), or the
-// warning that stopped it (an owner lacks a plan for a month of the year up
-// to the paid one); the caller rolls back then.
+// warning that stopped it (the database lacks the fixed item of the
+// advances, FixedPurposes.h, and nothing was written; or an owner lacks a
+// plan for a month of the year up to the paid one); the caller rolls back
+// then.
 struct TAdvancePaymentsWizzResult {
     std::vector<int32_t> EntryIds;
-    QString MissingPlan;
+    QString Warning;
 };
 
 // Runs the wizard in the caller's active transaction: the entries of the
-// owners whose advance is not 0, with their non-zero split lines, then the renumbering of the vouchers by date.
+// owners whose advance is not 0, with their non-zero split lines, then the
+// renumbering of the vouchers by date; first of all, whether the database
+// holds the fixed item of the advances.
 // A database error (of the renumbering too) passes to the caller, who rolls
 // back.
 TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvancePaymentsWizzInput &input,

@@ -5,6 +5,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
@@ -208,7 +209,7 @@ void TdlgAdvancePlansWizz::btnOKClick()
             dtFromDate->setFocus();
             ShowWriteRefused(ConstraintMessage(error), this);
         } else {
-            ShowInformation(error.Text(), QString(), this);
+            ShowDbError(error, QString(), this);
         }
     }
 }

@@ -224,7 +224,7 @@ void TfrmCostAllocations::btnReallocateClick()
         pnlForm->setEnabled(true);
     }
     if (!result.Committed)
-        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this);
+        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this, result.ErrorDetail);
     else if (!result.Warning.isEmpty())
         ShowNotice(result.Warning, QStringLiteral("Upozornenie"), this);
     Reload(ReloadFirstRow);

@@ -6,6 +6,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatabaseSwitch.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WidgetHelpers.h"
@@ -115,7 +116,7 @@ void TfrmYearClosing::RunYearClosing()
         pnlForm->setEnabled(true);
     }
     if (!result.Committed)
-        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this);
+        ShowInformation(result.ErrorText, QStringLiteral("Informácia"), this, result.ErrorDetail);
     Reload(ReloadFirstRow);
     pnlProtocol->UpdateStatus();
     UpdateControls();
@@ -133,7 +134,7 @@ void TfrmYearClosing::ConvertYear()
     try {
         receivables = ReadStatementReceivables(DbSettings.Bookkeeping(), year);
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+        ShowDbError(error, QString(), this);
         return;
     }
     TdlgNextYear question(target.Path, year, receivables, DefaultNextYearDates(QDate::currentDate(), year), this);
@@ -153,7 +154,7 @@ void TfrmYearClosing::ConvertYear()
         pnlForm->setEnabled(true);
     }
     if (!result.Done) {
-        ShowNotice(result.ErrorText, QString(), this);
+        ShowNotice(result.ErrorText, QString(), this, result.ErrorDetail);
         return;
     }
     ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +

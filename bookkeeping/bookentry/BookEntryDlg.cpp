@@ -15,6 +15,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/InputLimit.h"
@@ -825,7 +826,7 @@ bool TdlgBookEntry::Save()
         tx.Commit();
     } catch (const TDbError &error) {
         QApplication::restoreOverrideCursor();
-        ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+        ShowDbError(error, QString(), this);
         return false;
     } catch (...) {
         QApplication::restoreOverrideCursor();

@@ -4,6 +4,8 @@
 #include "core/base/Calendar.h"
 #include "core/base/CodePages.h"
 #include "core/base/Plurals.h"
+#include "core/rules/DbErrorTexts.h"
+#include "core/rules/FixedPurposes.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
@@ -73,7 +75,7 @@ TBookEntryRec BankLineEntry(const TImportBankData &line)
     e.SequenceNr = -1;
     e.EntryDate = line.EntryDate;
     e.VoucherNr = 0;
-    e.PurposeId = 1;
+    e.PurposeId = KUnassignedPurposeId;
     e.PartnerId = -1;
     e.OwnerId = -1;
     e.ServicePartId = 0;
@@ -95,6 +97,12 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
 {
     TBankImportResult result;
     try {
+        // Every line is booked to the fixed unassigned item.
+        result.Message = MissingFixedPurposeText(mode, {KUnassignedPurposeId});
+        if (!result.Message.isEmpty()) {
+            result.Outcome = TBankImportOutcome::Failed;
+            return result;
+        }
         std::vector<TBookEntryRec> journal;
         GetModeBookEntriesTx(&tx, &journal);
         std::map<TBankEntryKey, int> held;
@@ -150,7 +158,7 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
         }
     } catch (const TDbError &error) {
         result.Outcome = TBankImportOutcome::Failed;
-        result.Message = error.Text();
+        result.Message = DbErrorText(error);
         return result;
     }
     result.Outcome = TBankImportOutcome::Ready;

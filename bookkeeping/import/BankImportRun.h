@@ -32,7 +32,7 @@ enum class TBankImportOutcome {
     Ready,          // inserted and renumbered, waiting for the user's answer
     NoLines,        // nothing to import
     UnknownAccount, // a line's own account is none of the bank accounts
-    Failed          // the database refused; Message holds its text
+    Failed          // the database refused or lacks the fixed item 1; Message says why
 };
 
 struct TBankImportResult {

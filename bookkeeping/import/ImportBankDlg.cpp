@@ -7,6 +7,7 @@
 #include "core/base/UnendedLine.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/MessageBox.h"
@@ -239,7 +240,7 @@ bool TdlgImportBank::Import(const QString &fileName)
         tx.Commit();
     } catch (const TDbError &error) {
         rollBack();
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
         return false;
     }
     FirstEntryId = result.FirstEntryId;

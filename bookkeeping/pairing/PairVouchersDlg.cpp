@@ -4,6 +4,7 @@
 #include "core/base/MessageTexts.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
@@ -138,8 +139,7 @@ void TdlgPairVouchers::PairClicked()
     try {
         RunPairing();
     } catch (const TDbError &error) {
-        ShowMessage(
-            {QStringLiteral("Informácia"), error.Text(), TMsgIcon::Information, TMsgButtons::OK, TMsgResult::OK, this});
+        ShowDbError(error, QString(), this);
     }
     SetRunning(false);
 }

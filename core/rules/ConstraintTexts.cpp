@@ -2,6 +2,7 @@
 
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
+#include "core/rules/DbErrorTexts.h"
 #include "db/DbError.h"
 
 namespace {
@@ -83,8 +84,11 @@ const std::vector<TConstraintText> &ConstraintTexts()
 
 const TConstraintText *FindConstraintText(const TDbError &error)
 {
+    // A reference whose target is missing is no deletion refused by rows
+    // that use a record, though the engine names the same constraint.
+    const bool missingTarget = error.Mentions(QStringLiteral("reference target does not exist"));
     for (const TConstraintText &entry : ConstraintTexts())
-        if (error.Mentions(entry.Name))
+        if (error.Mentions(entry.Name) && !(missingTarget && entry.Kind == TConstraintKind::InUse))
             return &entry;
     return nullptr;
 }
@@ -93,7 +97,7 @@ QString ConstraintMessage(const TDbError &error, const QString &subject)
 {
     const TConstraintText *entry = FindConstraintText(error);
     if (!entry)
-        return error.Text();
+        return DbErrorText(error);
     const QString &who = subject.isEmpty() ? entry->Subject : subject;
     if (entry->Kind == TConstraintKind::InUse)
         return InUseMessage(who, entry->Text);

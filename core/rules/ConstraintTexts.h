@@ -26,5 +26,5 @@ const std::vector<TConstraintText> &ConstraintTexts();
 const TConstraintText *FindConstraintText(const TDbError &error);
 
 // The Slovak message of the error: the refusal of the field (Unique) or InUseMessage of the subject (the entry's own
-// unless one is given) and the place (InUse); the engine's own text for any other error.
+// unless one is given) and the place (InUse); DbErrorText (DbErrorTexts.h) for any other error.
 QString ConstraintMessage(const TDbError &error, const QString &subject = QString());

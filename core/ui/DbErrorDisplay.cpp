@@ -1,16 +1,17 @@
 #include "core/ui/DbErrorDisplay.h"
 
 #include "core/rules/ConstraintTexts.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/ui/MessageBox.h"
 #include "db/DbError.h"
 
-void ShowDbError(const TDbError &error, const QString &subject)
+void ShowDbError(const TDbError &error, const QString &subject, QWidget *parent)
 {
     const TConstraintText *entry = FindConstraintText(error);
     if (!entry)
-        ShowInformation(error.Text());
+        ShowInformation(DbErrorText(error), QString(), parent, DbErrorDetail(error));
     else if (entry->Kind == TConstraintKind::InUse)
-        ShowDeleteRefused(ConstraintMessage(error, subject));
+        ShowDeleteRefused(ConstraintMessage(error, subject), parent);
     else
-        ShowWriteRefused(ConstraintMessage(error, subject));
+        ShowWriteRefused(ConstraintMessage(error, subject), parent);
 }

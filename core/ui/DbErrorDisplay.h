@@ -3,9 +3,11 @@
 
 #include <QString>
 
+class QWidget;
 class TDbError;
 
 // Shows the error as the agendas do: a known unique rule under "Zápis
 // zamietnutý", a known reference under "Vymazanie zamietnuté", anything else
-// as the engine's text under "Informácia".
-void ShowDbError(const TDbError &error, const QString &subject = QString());
+// under "Informácia" in Slovak (DbErrorText), with the engine's own text as
+// the box's detail.
+void ShowDbError(const TDbError &error, const QString &subject = QString(), QWidget *parent = nullptr);

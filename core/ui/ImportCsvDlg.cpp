@@ -2,6 +2,7 @@
 
 #include "core/base/MessageTexts.h"
 #include "core/base/StringTable.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
@@ -147,22 +148,24 @@ void TImportCsvDlg::btnImportClick()
 
 void TImportCsvDlg::ShowWriteError(const TDbError &error)
 {
-    ShowInformation(error.Text(), QString(), this);
+    ShowDbError(error, QString(), this);
 }
 
-void TImportCsvDlg::ShowImportEnded(const QString &text)
+void TImportCsvDlg::ShowImportEnded(const QString &text, const QString &detail)
 {
     TMessageRequest request;
     request.Caption = QStringLiteral("Import ukončený");
     request.Text = text;
+    request.Detail = detail;
     request.Icon = TMsgIcon::Warning;
     request.Parent = this;
     ShowMessage(request);
 }
 
-void TImportCsvDlg::ShowFormatRefused(const QString &reason)
+void TImportCsvDlg::ShowFormatRefused(const QString &reason, const QString &detail)
 {
-    ShowImportEnded(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   "));
+    ShowImportEnded(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   "),
+                    detail);
 }
 
 bool TImportCsvDlg::ImportFile(const QString &path)
@@ -213,7 +216,7 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     try {
         tx.Commit();
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
         return false;
     }
     return true;

@@ -69,13 +69,14 @@ protected:
     virtual QString NothingImported() const = 0;
     // The question before the commit.
     virtual QString Question() const = 0;
-    // How a database error while writing is shown: its text under
-    // "Informácia" unless a dialog tells otherwise.
+    // How a database error while writing is shown: as ShowDbError shows it
+    // unless a dialog tells otherwise.
     virtual void ShowWriteError(const TDbError &error);
-    // A message under "Import ukončený" with the warning icon.
-    void ShowImportEnded(const QString &text);
+    // A message under "Import ukončený" with the warning icon (and the
+    // database engine's own words as its detail, when given).
+    void ShowImportEnded(const QString &text, const QString &detail = QString());
     // "Súbor nezodpovedá zadanému formátu." with the reason, the same way.
-    void ShowFormatRefused(const QString &reason);
+    void ShowFormatRefused(const QString &reason, const QString &detail = QString());
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

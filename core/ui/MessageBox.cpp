@@ -33,9 +33,10 @@ QString Or(const QString &caption, const QString &fallback)
     return caption.isEmpty() ? fallback : caption;
 }
 
-void Show(const QString &caption, const QString &text, TMsgIcon icon, QWidget *parent)
+void Show(const QString &caption, const QString &text, TMsgIcon icon, QWidget *parent,
+          const QString &detail = QString())
 {
-    ShowMessage({caption, text, icon, TMsgButtons::OK, TMsgResult::OK, parent});
+    ShowMessage({caption, text, icon, TMsgButtons::OK, TMsgResult::OK, parent, detail});
 }
 
 } // namespace
@@ -56,6 +57,8 @@ TMsgResult ShowMessage(const TMessageRequest &request)
 TMsgResult ShowModalMessageBox(const TMessageRequest &request)
 {
     QMessageBox box(QtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton, request.Parent);
+    if (!request.Detail.isEmpty())
+        box.setDetailedText(request.Detail);
     struct TChoice {
         TMsgResult Result;
         QString Text;
@@ -96,14 +99,14 @@ TMsgResult ShowModalMessageBox(const TMessageRequest &request)
     return buttons.back().second;
 }
 
-void ShowInformation(const QString &text, const QString &caption, QWidget *parent)
+void ShowInformation(const QString &text, const QString &caption, QWidget *parent, const QString &detail)
 {
-    Show(Or(caption, SCaptionInformation), text, TMsgIcon::Information, parent);
+    Show(Or(caption, SCaptionInformation), text, TMsgIcon::Information, parent, detail);
 }
 
-void ShowNotice(const QString &text, const QString &caption, QWidget *parent)
+void ShowNotice(const QString &text, const QString &caption, QWidget *parent, const QString &detail)
 {
-    Show(Or(caption, SCaptionNotice), text, TMsgIcon::Warning, parent);
+    Show(Or(caption, SCaptionNotice), text, TMsgIcon::Warning, parent, detail);
 }
 
 void ShowError(const QString &text, const QString &caption, QWidget *parent)

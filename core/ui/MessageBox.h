@@ -19,6 +19,8 @@ struct TMessageRequest {
     TMsgButtons Buttons = TMsgButtons::OK;
     TMsgResult DefaultButton = TMsgResult::OK;
     QWidget *Parent = nullptr;
+    // Shown on demand under the text (the database engine's own words).
+    QString Detail = QString();
 };
 
 using TMessageHook = std::function<TMsgResult(const TMessageRequest &)>;
@@ -34,8 +36,10 @@ TMsgResult ShowMessage(const TMessageRequest &request);
 TMsgResult ShowModalMessageBox(const TMessageRequest &request);
 
 // The usual shapes. Questions have No as their default button.
-void ShowInformation(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
-void ShowNotice(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+void ShowInformation(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr,
+                     const QString &detail = QString());
+void ShowNotice(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr,
+                const QString &detail = QString());
 void ShowError(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
 // A refused save ("Zápis zamietnutý", warning icon).
 void ShowWriteRefused(const QString &text, QWidget *parent = nullptr);

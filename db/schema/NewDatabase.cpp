@@ -92,7 +92,7 @@ void MakeNewDatabase(const QString &fileName, TBookkeeping mode, TNewDbFixture f
             TDatabase database(QStringLiteral("newdb"));
             database.SetDatabaseName(fileName);
             if (!database.Connect())
-                throw TDbError(database.LastError());
+                throw TDbEngineError(database.LastError());
             Build(database, mode, fixture, year);
             database.Disconnect();
         }

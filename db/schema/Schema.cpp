@@ -23,7 +23,7 @@ void RunSchemaScript(TDatabase &database, const QString &path)
     try {
         RunSqlScript(database, QString::fromUtf8(file.readAll()));
     } catch (const TDbError &e) {
-        throw TDbError(path + QStringLiteral(": ") + e.Text(), e.Code());
+        ThrowDbErrorLike(e, path + QStringLiteral(": ") + e.Text());
     }
 }
 

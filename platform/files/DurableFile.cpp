@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -39,14 +40,18 @@ bool FlushPath(const QString &path, int flags)
 
 } // namespace
 
-QString TemporaryNameOf(const QString &target)
+QString UniqueTemporaryNameOf(const QString &target)
 {
-    return target + QStringLiteral(".tmp");
+    static const char KLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(KLetters[QRandomGenerator::system()->bounded(int(sizeof KLetters) - 1)]);
+    return target + QStringLiteral(".tmp.") + suffix;
 }
 
 bool IsTemporaryName(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(\.tmp(\.[A-Za-z0-9]{6})?$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(\.tmp(\.[A-Za-z0-9]{6}){0,2}$)"));
     return pattern.match(fileName).hasMatch();
 }
 

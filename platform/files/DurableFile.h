@@ -5,14 +5,20 @@
 // one file system), and the folder is flushed again: after a crash the
 // target holds either the old or the new content, never a part of it. A
 // temporary file left by a crash is recognised by its name and removed.
+// Each write takes a new temporary name of its own, which its writer
+// creates exclusively (WholeFile.h): a name known beforehand could be taken
+// by a file or a symbolic link planted under it.
 
 #include <QString>
 #include <functional>
 
-// The temporary name of a file being written in place of target.
-QString TemporaryNameOf(const QString &target);
-// Whether a file name is such a temporary name (also with the random suffix
-// that libzip adds to its own temporary file: "name.tmp.AbC123").
+// A new temporary name for a file being written in place of target, beside
+// it: target's name, ".tmp." and six random letters and digits
+// ("Dom.d12.tmp.aB3xY9"), different at each call.
+QString UniqueTemporaryNameOf(const QString &target);
+// Whether a file name is such a temporary name, also the plain "name.tmp"
+// of older versions and either with the random suffix that libzip adds to
+// its own temporary file ("name.tmp.aB3xY9.k2m9q1").
 bool IsTemporaryName(const QString &fileName);
 
 // Writes the file's data and the folder's entries through to the disk.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -65,19 +66,84 @@ QString WrittenFileOf(const QString &path)
     return QString();
 }
 
-// Makes the empty temporary file with the mode of the file it is to
-// replace before anything is written into it, so that the content is never
-// open to more users than the old file was; its owner may write it while it
-// is written (the old file may be read-only). 0, or the error number.
-int CreateWithMode(const QString &temporary, QFileDevice::Permissions mode)
+// How a file is opened for writing; never through a symbolic link, which
+// fails with ELOOP.
+enum class TOpenFor {
+    Existing, // a file that is there, emptied
+    New,      // a file made now: any entry of its name, a link too, fails with EEXIST
+    Replace,  // made, or emptied when it is there
+};
+
+// Opens path for unbuffered writing into file: 0, or the error number. A
+// file made gets the mode of any new file (the umask applied).
+int OpenForWriting(QFile &file, const QString &path, TOpenFor how)
 {
-    const QFileDevice::Permissions writing = mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile file(temporary);
+#ifdef Q_OS_UNIX
+    int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
+    if (how == TOpenFor::New)
+        flags |= O_CREAT | O_EXCL;
+    else
+        flags |= O_TRUNC | (how == TOpenFor::Replace ? O_CREAT : 0);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, writing) || !file.setPermissions(writing))
-        return ErrorNumberOf(file);
+    const int handle = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    if (handle < 0)
+        return errno != 0 ? errno : EIO;
+    if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return EIO;
+    }
+    return 0;
+#else
+    file.setFileName(path);
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (how == TOpenFor::New)
+        mode |= QIODevice::NewOnly;
+    else
+        mode |= QIODevice::Truncate | (how == TOpenFor::Existing ? QIODevice::ExistingOnly : QIODevice::OpenMode());
+    errno = 0;
+    return file.open(mode) ? 0 : ErrorNumberOf(file);
+#endif
+}
+
+// Makes the temporary file of a write of file: new and empty, under a name
+// of its own beside it (UniqueTemporaryNameOf), created exclusively, so
+// that nothing planted under a name (a symbolic link above all) is written
+// through or put in place of the file. With mode it gets that mode before
+// anything is written into it, so that the content is never open to more
+// users than the old file was, and its owner may write it while it is
+// written (the old file may be read-only); without, that of any new file.
+// 0, or the error number; *temporary is its path.
+int CreateTemporaryOf(const QString &file, const std::optional<QFileDevice::Permissions> &mode, QString *temporary)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        *temporary = UniqueTemporaryNameOf(file);
+        QFile made;
+        error = OpenForWriting(made, *temporary, TOpenFor::New);
+    }
+    if (error != 0) {
+        temporary->clear();
+        return error;
+    }
+    if (mode) {
+        errno = 0;
+        if (!QFile::setPermissions(*temporary, *mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return errno != 0 ? errno : EIO;
+    }
     return 0;
 }
+
+// The temporary file of one write, removed when the write ends by any way
+// (a failure, an exception) but putting it in place.
+struct TTemporaryFile {
+    QString Path;
+    bool Placed = false;
+    ~TTemporaryFile()
+    {
+        if (!Placed && !Path.isEmpty())
+            QFile::remove(Path);
+    }
+};
 
 constexpr qint64 KCopyChunk = 1024 * 1024;
 
@@ -140,63 +206,62 @@ QString FileWriteErrorText(int errorNumber)
     }
 }
 
-QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault)
+QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault,
+                       const std::optional<QFileDevice::Permissions> &newFileMode)
 {
     const QString file = WrittenFileOf(target);
     if (file.isEmpty())
         return FileWriteErrorText(ELOOP);
-    const QString temporary = TemporaryNameOf(file);
     const QFileInfo replaced(file);
     const bool replacing = replaced.exists();
-    const std::optional<QFileDevice::Permissions> mode =
-        replaced.isFile() ? std::optional(FileModeOf(file)) : std::nullopt;
-    errno = 0;
-    int error = mode ? CreateWithMode(temporary, *mode) : 0;
+    const std::optional<QFileDevice::Permissions> mode = replaced.isFile() ? FileModeOf(file) : newFileMode;
+    TTemporaryFile temporary;
+    int error = CreateTemporaryOf(file, mode, &temporary.Path);
     if (error == 0) {
         errno = 0;
-        error = write(temporary);
+        error = write(temporary.Path);
     }
     if (error == 0 && fault)
-        error = fault(temporary);
-    if (error == 0 && QFileInfo(temporary).size() <= 0)
+        error = fault(temporary.Path);
+    if (error == 0 && QFileInfo(temporary.Path).size() <= 0)
         error = EIO;
     // Whatever a library made of the temporary file, it gets the old mode.
     if (error == 0 && mode) {
         errno = 0;
-        if (!QFile::setPermissions(temporary, *mode))
+        if (!QFile::setPermissions(temporary.Path, *mode))
             error = errno != 0 ? errno : EIO;
     }
     if (error == 0) {
         errno = 0;
-        if (!MoveIntoPlace(temporary, file))
+        temporary.Placed = MoveIntoPlace(temporary.Path, file);
+        if (!temporary.Placed)
             error = errno != 0 ? errno : EIO;
     }
     if (error == 0)
         return QString();
-    QFile::remove(temporary);
     return FileWriteErrorText(error) + (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
+}
+
+int WriteDeviceInto(const QString &temporary, const TDeviceWriter &write)
+{
+    QFile file;
+    if (const int error = OpenForWriting(file, temporary, TOpenFor::Existing); error != 0)
+        return error;
+    TCheckedWrites checked(file);
+    const bool whole = write(checked);
+    if (checked.Error() != 0)
+        return checked.Error();
+    errno = 0;
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return ErrorNumberOf(file);
+    return whole ? 0 : EIO;
 }
 
 QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault)
 {
     return WriteFileWhole(
-        target,
-        [&write](const QString &temporary) {
-            QFile file(temporary);
-            errno = 0;
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-                return ErrorNumberOf(file);
-            TCheckedWrites checked(file);
-            const bool whole = write(checked);
-            if (checked.Error() != 0)
-                return checked.Error();
-            errno = 0;
-            file.close();
-            if (file.error() != QFileDevice::NoError)
-                return ErrorNumberOf(file);
-            return whole ? 0 : EIO;
-        },
-        fault);
+        target, [&write](const QString &temporary) { return WriteDeviceInto(temporary, write); }, fault);
 }
 
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault)
@@ -209,16 +274,17 @@ int CopyFileFlushed(const QString &source, const QString &target, const TCopyPro
                     const TWriteFault &fault)
 {
     QFile in(source);
-    QFile out(target);
+    QFile out;
     errno = 0;
     if (!in.open(QIODevice::ReadOnly))
         return ErrorNumberOf(in);
-    errno = 0;
-    int error = 0;
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        !out.setPermissions(FileModeOf(source)))
-        error = ErrorNumberOf(out);
-    else
+    int error = OpenForWriting(out, target, TOpenFor::Replace);
+    if (error == 0) {
+        errno = 0;
+        if (!QFile::setPermissions(target, FileModeOf(source)))
+            error = errno != 0 ? errno : EIO;
+    }
+    if (error == 0)
         error = CopyChunks(in, out, progress);
     out.close();
     if (error == 0 && fault)

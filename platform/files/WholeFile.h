@@ -1,10 +1,13 @@
 #pragma once
 // Files written whole or not at all: the content goes into a temporary file
-// beside the target (TemporaryNameOf), which is checked (written without an
-// error, closed, not empty), flushed to the disk and only then renamed over
-// the target (MoveIntoPlace). A failure on the way (a read-only folder, a
-// full disk) removes the temporary file and leaves the target as it was; it
-// is told in Slovak.
+// beside the target, which is checked (written without an error, closed, not
+// empty), flushed to the disk and only then renamed over the target
+// (MoveIntoPlace). The temporary file is new: made exclusively under a name
+// of its own (UniqueTemporaryNameOf), so that an entry planted beside the
+// target, a symbolic link to another file above all, is neither written
+// through nor renamed over the target. A failure on the way (a read-only
+// folder, a full disk) removes the temporary file and leaves the target as
+// it was; it is told in Slovak.
 //
 // A file written in place of another keeps the old one's mode (who may read
 // and write it). A symbolic link stays a link: the file it points to, at
@@ -19,6 +22,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -45,14 +49,24 @@ QFileDevice::Permissions FileModeOf(const QString &file);
 
 // Each writes target whole and returns the text of the first failure, empty
 // when the file is in place; the text says too when a file that was there
-// stayed as it was ("Pôvodný súbor zostal nezmenený.").
-QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {});
+// stayed as it was ("Pôvodný súbor zostal nezmenený."). The writer is given
+// the temporary file made empty; an exception from it passes on, the
+// temporary file removed. A new file gets newFileMode when it is given (a
+// replaced one keeps its own), else that of any new file.
+QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {},
+                       const std::optional<QFileDevice::Permissions> &newFileMode = std::nullopt);
 QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault = {});
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault = {});
 
+// A path writer's part that fills the temporary file from a device writer
+// (as WriteDeviceWhole does), for a writer that checks the file before it
+// is put in place: 0, or the error number.
+int WriteDeviceInto(const QString &temporary, const TDeviceWriter &write);
+
 // A copy written under the name given and under no other (a library's copy,
 // QFile::copy, writes a temporary file of its own name first, which a kill
-// leaves behind): target is created or emptied, the source written into it
+// leaves behind): target is created or emptied, never through a symbolic
+// link (a link of that name fails with ELOOP), the source written into it
 // in chunks and flushed to the disk, and checked against the source's size;
 // it gets the source's permissions.
 // A copy cut short leaves at most target, by the name its caller knows.

@@ -12,6 +12,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/ControlLooks.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/InputLimit.h"
@@ -475,7 +476,7 @@ void TLiabilityDlg::btnOKClick()
         if (tx.InTransaction())
             tx.Rollback();
         QApplication::restoreOverrideCursor();
-        ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+        ShowDbError(error, QString(), this);
         return;
     }
     QApplication::restoreOverrideCursor();

@@ -2,6 +2,7 @@
 
 #include "core/base/ProgramVersion.h"
 #include "core/rules/DatabaseList.h"
+#include "core/rules/DbErrorTexts.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
@@ -59,7 +60,7 @@ TPartnerImportOutcome RunPartnerImport(const TPartnerImportRequest &request)
     try {
         return Run(request, tx);
     } catch (const TDbError &error) {
-        return Ended(TPartnerImportEnd::DatabaseError, error.Text());
+        return Ended(TPartnerImportEnd::DatabaseError, DbErrorText(error));
     }
 }
 

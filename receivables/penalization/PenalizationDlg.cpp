@@ -715,7 +715,7 @@ void TdlgPenalization::IssueDocument(QDialog &dialog, TNodeKind kind, const std:
         TWaitCursor wait;
         id = issue();
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), SCaptionInformation, this);
+        ShowDbError(error, QString(), this);
         BuildTree(0);
         return;
     }
@@ -787,7 +787,7 @@ void TdlgPenalization::DeleteSelected()
             ShowMessage({SCaptionDeleteRefused, ConstraintMessage(error), TMsgIcon::Warning, TMsgButtons::OK,
                          TMsgResult::OK, this});
         else
-            ShowInformation(error.Text(), SCaptionInformation, this);
+            ShowDbError(error, QString(), this);
         return;
     }
     BuildTree(-3);

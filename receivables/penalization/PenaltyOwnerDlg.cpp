@@ -6,6 +6,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/Colors.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
@@ -302,7 +303,7 @@ void TdlgPenaltyOwner::EditPenaltyStop()
     try {
         FSession.TogglePenaltyStop(FDebt);
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
     }
     RefreshAfterChange();
 }
@@ -314,7 +315,7 @@ void TdlgPenaltyOwner::TogglePenalizable()
     try {
         FSession.TogglePenalizable(FDebt);
     } catch (const TDbError &error) {
-        ShowInformation(error.Text(), QString(), this);
+        ShowDbError(error, QString(), this);
     }
     RefreshAfterChange();
 }

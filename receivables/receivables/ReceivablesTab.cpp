@@ -3,6 +3,7 @@
 #include "core/rules/DocumentLookups.h"
 #include "core/ui/ActionBars.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "db/Transaction.h"
 #include "receivables/penalization/PenalizationDlg.h"
@@ -99,7 +100,7 @@ void TReceivablesTab::TogglePenalizable()
     const bool penalizable = !r->IsPenalizable;
     WriteInTransaction([&](TTransaction &tx) { UpdateReceivablePenalizable(&tx, id, penalizable); },
                        [this](const TDbError &error) {
-                           ShowInformation(error.Text(), QStringLiteral("Informácia"), this);
+                           ShowDbError(error, QString(), this);
                            return true;
                        });
     Reload(ReloadKeepSelection);

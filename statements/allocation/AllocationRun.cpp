@@ -1,6 +1,7 @@
 #include "statements/allocation/AllocationRun.h"
 
 #include "core/base/Money.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/rules/RunProtocol.h"
 #include "core/rules/closing/BalanceChecks.h"
 #include "core/rules/closing/YearChecks.h"
@@ -236,7 +237,8 @@ TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInput
         if (tx.InTransaction())
             tx.Rollback();
         TAllocationRunResult failed;
-        failed.ErrorText = error.Text();
+        failed.ErrorText = DbErrorText(error);
+        failed.ErrorDetail = DbErrorDetail(error);
         return failed;
     }
     SumAllocationsIntoCosts(result.Costs, result.Allocations);

@@ -28,9 +28,11 @@ public:
 
 struct TAllocationRunResult {
     bool Committed = false;
-    // The database's text of the error that rolled the run back, for a box
-    // captioned "Informácia".
+    // The Slovak text of the database error that rolled the run back, for a
+    // box captioned "Informácia", and the engine's own text for its detail
+    // (DbErrorText, DbErrorDetail).
     QString ErrorText;
+    QString ErrorDetail;
     // The warning of the balance check about an account missing from the
     // chart (for a box captioned "Upozornenie"); empty without one.
     QString Warning;

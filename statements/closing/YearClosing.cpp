@@ -3,6 +3,7 @@
 #include "core/base/AmountFormat.h"
 #include "core/rules/BookNames.h"
 #include "core/rules/CurrencyTexts.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/rules/RunProtocol.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
@@ -194,7 +195,8 @@ TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &service
     } catch (const TDbError &error) {
         if (tx.InTransaction())
             tx.Rollback();
-        result.ErrorText = error.Text();
+        result.ErrorText = DbErrorText(error);
+        result.ErrorDetail = DbErrorDetail(error);
     }
     return result;
 }

@@ -51,8 +51,10 @@ void CloseRoundingDifferences(TTransaction &tx, const TServiceList &services);
 
 struct TYearClosingResult {
     bool Committed = false;
-    // The database's text of the error that rolled the run back.
+    // The Slovak text of the database error that rolled the run back and the
+    // engine's own text for the message's detail (DbErrorText, DbErrorDetail).
     QString ErrorText;
+    QString ErrorDetail;
 };
 
 // The whole closing in one unit of work: the closing's protocol and the

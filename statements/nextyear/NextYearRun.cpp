@@ -1,11 +1,12 @@
 #include "statements/nextyear/NextYearRun.h"
 
+#include "core/rules/DbErrorTexts.h"
 #include "core/state/OpenedYear.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/WorkingCopy.h"
-#include "platform/files/DurableFile.h"
+#include "platform/files/WholeFile.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearResults.h"
@@ -13,6 +14,7 @@
 #include "statements/nextyear/NextYearSettings.h"
 #include "statements/nextyear/NextYearTarget.h"
 
+#include <cerrno>
 #include <exception>
 
 namespace {
@@ -26,10 +28,35 @@ void StepTo(const TNextYearOptions &options, TNextYearStep step)
         options.Step(step);
 }
 
+// Why the next year's file was not made: a Slovak text and, for a failure
+// of the database engine, its own text as the detail.
+struct TNextYearFailure {
+    QString Text;
+    QString Detail;
+};
+
+TNextYearFailure FailureOf(const TDbError &error)
+{
+    return {DbErrorText(error), DbErrorDetail(error)};
+}
+
+// The failure as the message tells it: what was not made and what stayed.
+TNextYearFailure Told(TNextYearFailure failure)
+{
+    failure.Text = KNextYearFailed + failure.Text + KNextYearUnchanged;
+    return failure;
+}
+
+void Report(TNextYearResult &result, const TNextYearFailure &failure)
+{
+    result.ErrorText = failure.Text;
+    result.ErrorDetail = failure.Detail;
+}
+
 // On the working file, connected as the open database: the balances and the
-// settings in one unit of work, then read back. The error's text, or empty.
-QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances,
-                          const TStatementReceivables &receivables, const TNextYearDates &dates)
+// settings in one unit of work, then read back. Empty when they are right.
+TNextYearFailure ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances,
+                                   const TStatementReceivables &receivables, const TNextYearDates &dates)
 {
     TTransaction tx;
     try {
@@ -44,31 +71,46 @@ QString ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalanc
         tx.Commit();
         StepTo(options, TNextYearStep::Checks);
         if (const QString wrong = CheckNextYearBalances(balances); !wrong.isEmpty())
-            return QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong);
-        return CheckStatementReceivables(balances.Mode, receivables, dates);
+            return {QStringLiteral("Začiatočné zostatky nesúhlasia (%1).").arg(wrong), QString()};
+        return {CheckStatementReceivables(balances.Mode, receivables, dates), QString()};
     } catch (const TDbError &error) {
         if (tx.InTransaction())
             tx.Rollback();
-        return error.Text();
+        return FailureOf(error);
     }
 }
 
-// The next year's file made on a working copy of the closed one: the text of
+// The next year's file made on a working copy of the closed one, written
+// whole as the temporary file of the target (WriteFileWhole): the reason of
 // a refusal or a failure, empty when the file is in place. However this
 // ends, even by an exception, the working file is gone and the closed file
 // connected again when it was.
-QString MakeNextYearFile(const TNextYearOptions &options, const QString &target, const TNextYearBalances &balances,
-                         const TStatementReceivables &receivables, const TNextYearDates &dates)
+TNextYearFailure MakeNextYearFile(const TNextYearOptions &options, const QString &target,
+                                  const TNextYearBalances &balances, const TStatementReceivables &receivables,
+                                  const TNextYearDates &dates)
 {
-    TWorkingCopy work(*dmDBGlobal, TemporaryNameOf(target));
-    StepTo(options, TNextYearStep::Copy);
-    if (const int copyError = work.Copy(options.CopyProgress, options.CopyFault); copyError != 0)
-        return NextYearCopyRefusal(work.File(), copyError);
-    QString error =
-        work.Connect() ? ChangeWorkingFile(options, balances, receivables, dates) : dmDBGlobal->LastConnectError();
-    if (error.isEmpty() && !work.MoveInto(target))
-        error = QStringLiteral("Súbor %1 sa nepodarilo zapísať.").arg(target);
-    return error.isEmpty() ? QString() : KNextYearFailed + error + KNextYearUnchanged;
+    QString copyRefusal;
+    TNextYearFailure failure;
+    const QString written = WriteFileWhole(target, [&](const QString &temporary) {
+        TWorkingCopy work(*dmDBGlobal, temporary);
+        StepTo(options, TNextYearStep::Copy);
+        if (const int copyError = CopyFileFlushed(work.File(), temporary, options.CopyProgress, options.CopyFault);
+            copyError != 0) {
+            copyRefusal = NextYearCopyRefusal(work.File(), copyError);
+            return copyError;
+        }
+        if (work.Connect())
+            failure = ChangeWorkingFile(options, balances, receivables, dates);
+        else
+            failure = {QStringLiteral("Kópiu súboru databázy sa nepodarilo otvoriť."), dmDBGlobal->LastConnectError()};
+        work.Keep();
+        return failure.Text.isEmpty() ? 0 : EIO;
+    });
+    if (!copyRefusal.isEmpty())
+        return {copyRefusal, QString()};
+    if (failure.Text.isEmpty() && !written.isEmpty())
+        failure.Text = QStringLiteral("Súbor %1 sa nepodarilo zapísať. ").arg(target) + written;
+    return failure.Text.isEmpty() ? failure : Told(failure);
 }
 
 } // namespace
@@ -106,14 +148,14 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
         result.RoundingLines = NextYearRoundingLines(balances);
         result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart));
     } catch (const TDbError &error) {
-        result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
+        Report(result, Told(FailureOf(error)));
         return result;
     }
 
     try {
-        result.ErrorText = MakeNextYearFile(options, target.Path, balances, receivables, dates);
+        Report(result, MakeNextYearFile(options, target.Path, balances, receivables, dates));
     } catch (const TDbError &error) {
-        result.ErrorText = KNextYearFailed + error.Text() + KNextYearUnchanged;
+        Report(result, Told(FailureOf(error)));
     } catch (const std::exception &error) {
         result.ErrorText = KNextYearFailed + QString::fromUtf8(error.what()) + KNextYearUnchanged;
     }

@@ -1,13 +1,14 @@
 #pragma once
 // The transition to the next year: the database of the year after the
 // opened, closed one, made from it. The next year's file is made on a
-// working copy as the upgrade makes its own (TWorkingCopy, db/WorkingCopy.h):
-// the opened database released, its file copied to a working file beside
-// the target under the temporary name that the start of the program deletes
-// as a leftover (TemporaryNameOf), the opening balances, the statement
-// receivables and the settings written to the working file in one unit of
-// work, the closed year's results taken out of it, and read back, and the
-// working file flushed and renamed to the target with its folder flushed.
+// working copy as the upgrade makes its own (TWorkingCopy, db/WorkingCopy.h),
+// written whole (WriteFileWhole, platform/files/WholeFile.h): the opened
+// database released, its file copied into the new temporary file of the
+// target, whose name the start of the program recognises as a leftover
+// (IsTemporaryName), the opening balances, the statement receivables and
+// the settings written to the working file in one unit of work, the closed
+// year's results taken out of it, and read back, and the working file
+// flushed and renamed to the target with its folder flushed.
 // Any failure, an exception of any kind included, deletes the working file;
 // the closed database is never written to, and is connected again when it
 // was.
@@ -47,6 +48,7 @@ struct TNextYearResult {
     bool Done = false;
     QString Path;                 // the next year's file
     QString ErrorText;            // the Slovak message of a refusal or a failure
+    QString ErrorDetail;          // the database engine's own text of a failure, for the message's detail
     int StatementReceivables = 0; // how many the next year's file got
     // From 2008 to 2009: where each rounding remainder of the conversion
     // to euro went (NextYearRounding.h), for the information after the run.

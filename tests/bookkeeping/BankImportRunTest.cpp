@@ -245,6 +245,13 @@ TEST_F(BankImport, RefusedRunsInsertNothing)
         EXPECT_EQ(result.Count, c.Count) << c.Name;
         EXPECT_EQ(Entries(), QString()) << c.Name;
     }
+    // A file without the fixed item the lines are booked to.
+    Db->Exec(QStringLiteral("delete from Purposes where PurposeId = 1"));
+    const TBankImportResult result = Import({BankLine(D(2011, 3, 1), 5)});
+    EXPECT_EQ(result.Outcome, TBankImportOutcome::Failed);
+    EXPECT_EQ(result.Message, QStringLiteral("V databáze chýba účtovná položka 1 „Nezaúčtované“.   \r\n\n"
+                                             "Doklady s ňou nie je možné vytvoriť.   "));
+    EXPECT_EQ(Entries(), QString());
 }
 
 TEST(BankImportTexts, AReaderFailureNamesTheLineOfATextFile)

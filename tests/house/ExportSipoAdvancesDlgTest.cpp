@@ -10,6 +10,7 @@
 #include "house/Owners.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/PlantedLink.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -218,19 +219,48 @@ TEST_F(ExportSipoAdvances, AFailedWriteShowsTheErrorAndLeavesNoFile)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
-// An export killed on the way left its temporary file; the next export into
-// the folder removes it.
+// An export killed on the way left its temporary file (of this version's
+// names or of an older one's); the next export into the folder removes it.
 TEST_F(ExportSipoAdvances, TheNextExportRemovesAStaleTemporaryFile)
 {
-    const QString stale = QStringLiteral("IPZ_ABCDE12345_110519.txt.tmp");
-    QFile file(Folder.filePath(stale));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(64 * 1024, 'x'));
-    file.close();
+    for (const QString &stale :
+         {QStringLiteral("IPZ_ABCDE12345_110519.txt.tmp"), QStringLiteral("IPZ_ABCDE12345_110518.txt.tmp.aB3xY9")}) {
+        QFile file(Folder.filePath(stale));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64 * 1024, 'x'));
+    }
     auto dialog = NewDialog();
     FillCodes(*dialog, Folder.path());
     dialog->btnExportSipo->click();
     EXPECT_EQ(Files(Folder.path()), QStringList{KFileName});
+}
+
+// A symbolic link planted beside the file under the name a temporary file
+// could have, to a file or to none yet, is neither written through nor put
+// in place of the file, a new one or one that is replaced.
+TEST_F(ExportSipoAdvances, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
+{
+    const QString target = Folder.filePath(KFileName);
+    Answer = TMsgResult::Yes;
+    for (const auto points : {TPlantedLink::TPoints::ToAFile, TPlantedLink::TPoints::Nowhere}) {
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(points == TPlantedLink::TPoints::Nowhere ? "to no file" : "to a file") +
+                         (replacing ? ", replacing" : ", new"));
+            if (replacing) {
+                QFile old(target);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+            const TPlantedLink planted(target, points);
+            auto dialog = NewDialog();
+            FillCodes(*dialog, Folder.path());
+            dialog->btnExportSipo->click();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(Written(), EncodeWin1250(KExpected));
+            planted.ExpectUntouched();
+            QFile::remove(target);
+        }
+    }
 }
 
 TEST_F(ExportSipoAdvances, AReadOnlyFolderShowsTheErrorAndLeavesNoFile)

@@ -205,8 +205,9 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
     }
 }
 
-// A database error while writing refuses the file with the database's
-// explanation under the import's caption; nothing of the file stays.
+// A database error while writing refuses the file in Slovak under the
+// import's caption, the database's explanation as the detail; nothing of
+// the file stays.
 TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
 {
     Db->Exec({QStringLiteral("create exception EX_TEST_NO_INMATES 'Užívatelia sa teraz nedajú zapísať.'"),
@@ -219,8 +220,10 @@ TEST_F(ImportOwnersCsvDialog, ADatabaseErrorShowsItsExplanation)
     EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
     EXPECT_TRUE(shown[0].Text.startsWith(QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n")))
         << shown[0].Text.toStdString();
-    EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("Užívatelia sa teraz nedajú zapísať.")))
+    EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("Pri práci s databázou nastala chyba.")))
         << shown[0].Text.toStdString();
+    EXPECT_TRUE(shown[0].Detail.contains(QStringLiteral("Užívatelia sa teraz nedajú zapísať.")))
+        << shown[0].Detail.toStdString();
     EXPECT_TRUE(Snapshot().isEmpty());
     EXPECT_TRUE(Dialog->isVisible());
 }

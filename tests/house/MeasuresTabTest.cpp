@@ -511,7 +511,8 @@ TEST_F(MeasuresTab, DeleteAllOfATypeAsksAndReportsAFailure)
     EXPECT_EQ(StoredMeters().size(), 2u);
     EXPECT_EQ(Tab->vst->NodeCount(), 1 + 1 + 2 + 2);
 
-    // A deletion the database refuses is shown and changes nothing.
+    // A deletion the database refuses is shown in Slovak, the database's
+    // words as the detail, and changes nothing.
     Db->Exec({QStringLiteral("create exception EX_TEST_NO_DELETE 'Mazanie meracov zablokovane'"),
               QStringLiteral("create trigger TR_TEST_NO_DELETE for Measures before delete as begin "
                              "exception EX_TEST_NO_DELETE; end")});
@@ -520,7 +521,8 @@ TEST_F(MeasuresTab, DeleteAllOfATypeAsksAndReportsAFailure)
     Tab->actnDeleteAllByType->trigger();
     ASSERT_EQ(Messages.size(), 2u);
     EXPECT_EQ(Messages[1].Caption, QStringLiteral("Informácia"));
-    EXPECT_TRUE(Messages[1].Text.contains(QStringLiteral("Mazanie meracov zablokovane")));
+    EXPECT_EQ(Messages[1].Text, QStringLiteral("Pri práci s databázou nastala chyba."));
+    EXPECT_TRUE(Messages[1].Detail.contains(QStringLiteral("Mazanie meracov zablokovane")));
     EXPECT_EQ(StoredMeters().size(), 2u);
     EXPECT_EQ(Tab->vst->NodeCount(), 1 + 1 + 2 + 2);
 }

@@ -40,7 +40,7 @@ TEST(DurableFile, TheNewFileAndItsFolderReachTheDiskBeforeTheRename)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("Dom.d12");
-    const QString temp = TemporaryNameOf(target);
+    const QString temp = UniqueTemporaryNameOf(target);
     Write(target, "old");
     Write(temp, "new");
     TFlushLog log;
@@ -56,10 +56,11 @@ TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWas)
     QTemporaryDir dir;
     const QString target = dir.filePath("Dom.d12");
     QDir().mkpath(target); // a folder stands where the file would go
-    Write(TemporaryNameOf(target), "new");
-    EXPECT_FALSE(MoveIntoPlace(TemporaryNameOf(target), target));
+    const QString temp = UniqueTemporaryNameOf(target);
+    Write(temp, "new");
+    EXPECT_FALSE(MoveIntoPlace(temp, target));
     EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_EQ(Read(TemporaryNameOf(target)), "new");
+    EXPECT_EQ(Read(temp), "new");
 }
 
 TEST(DurableFile, TemporaryNamesAreKnownByTheirEnding)
@@ -70,6 +71,7 @@ TEST(DurableFile, TemporaryNamesAreKnownByTheirEnding)
     } cases[] = {
         {"Dom.d12.tmp", true},
         {"Dom  (05.02.2012_17.32.08)-a.z12.tmp.Ab3xY9", true},
+        {"Dom  (05.02.2012_17.32.08)-a.z12.tmp.Ab3xY9.k2m9q1", true},
         {"Dom.d12", false},
         {"Dom.tmp.d12", false},
         {"Dom.d12.tmp.toolong", false},
@@ -77,5 +79,9 @@ TEST(DurableFile, TemporaryNamesAreKnownByTheirEnding)
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsTemporaryName(QString::fromLatin1(c.name)), c.temporary) << c.name;
-    EXPECT_EQ(TemporaryNameOf("/data/Dom.d12"), "/data/Dom.d12.tmp");
+    // Each write's own name, beside its target and known as temporary.
+    const QString first = UniqueTemporaryNameOf("/data/Dom.d12");
+    EXPECT_TRUE(first.startsWith("/data/Dom.d12.tmp.")) << first.toStdString();
+    EXPECT_TRUE(IsTemporaryName(first)) << first.toStdString();
+    EXPECT_NE(UniqueTemporaryNameOf("/data/Dom.d12"), first);
 }

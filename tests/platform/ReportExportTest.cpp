@@ -1,4 +1,5 @@
 #include "FullDisk.h"
+#include "PlantedLink.h"
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
 #include "SmallMount.h"
@@ -266,6 +267,28 @@ TEST_F(ReportExport, FailedWriteKeepsTheOlderFileAndSaysSo)
                       replacing ? QStringList{name} : QStringList());
         }
         QFile::remove(target);
+    }
+}
+
+// A symbolic link planted beside the target under the name a temporary
+// file could have is neither written through nor put in place of the
+// export, a new one or one that replaces a file.
+TEST_F(ReportExport, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
+{
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        const bool pdf = QString(name).endsWith("pdf");
+        const QString target = dir.filePath(name);
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (replacing ? ", replacing" : ", new"));
+            if (replacing)
+                WriteBytes(target, "old");
+            const TPlantedLink planted(target);
+            ASSERT_EQ(pdf ? ExportReportPdf(out, target) : ExportReportXlsx(out, target), QString());
+            const QByteArray written = ReadBytes(target);
+            EXPECT_TRUE(pdf ? written.startsWith("%PDF") : written.startsWith("PK")) << written.left(8).toStdString();
+            planted.ExpectUntouched();
+            QFile::remove(target);
+        }
     }
 }
 

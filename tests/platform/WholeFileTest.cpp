@@ -7,6 +7,7 @@
 #include "platform/files/DurableFile.h"
 
 #include "FullDisk.h"
+#include "PlantedLink.h"
 #include "SmallMount.h"
 
 #include <QDir>
@@ -228,7 +229,67 @@ TEST_F(WholeFile, DanglingLinkGetsItsFileMadeAndACircleIsRefused)
     EXPECT_EQ(WriteBytesWhole(a, QByteArray("new")), QStringLiteral("Počas zápisu nastala chyba."));
     EXPECT_EQ(LinkText(a), QStringLiteral("b.pdf"));
     EXPECT_EQ(LinkText(b), QStringLiteral("a.pdf"));
-    EXPECT_FALSE(QFileInfo::exists(TemporaryNameOf(a)) || QFileInfo::exists(TemporaryNameOf(b)));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("a.pdf"), QStringLiteral("archiv"), QStringLiteral("b.pdf"),
+                           QStringLiteral("zostava.xlsx")}));
+}
+
+// A symbolic link planted under the name a temporary file could have, beside
+// a new file, a file replaced or the file a link points to, is neither
+// written through nor put in place of the target: every write makes its
+// temporary file new under a name of its own, and a copy does not write
+// through a link under its own name.
+TEST_F(WholeFile, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
+{
+    const TPathWriter library = [](const QString &temporary) {
+        QFile file(temporary);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("new") == 3 ? 0 : EIO;
+    };
+    const struct {
+        const char *Name;
+        std::function<QString(const QString &target)> Write;
+    } writers[] = {
+        {"bytes", [](const QString &target) { return WriteBytesWhole(target, QByteArray("new")); }},
+        {"a device writer",
+         [](const QString &target) {
+             return WriteDeviceWhole(target, [](QIODevice &file) { return file.write("new") == 3; });
+         }},
+        {"a library that opens its file",
+         [&library](const QString &target) { return WriteFileWhole(target, library); }},
+    };
+    const QString file = Dir.filePath(QStringLiteral("archiv/zostava.pdf"));
+    const QString link = Dir.filePath(QStringLiteral("zostava.pdf"));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("archiv")));
+    for (const auto &w : writers) {
+        for (const char *where : {"a new file", "a file replaced", "the file of a link"}) {
+            SCOPED_TRACE(std::string(w.Name) + ", " + where);
+            const bool viaLink = std::string(where) == "the file of a link";
+            if (std::string(where) != "a new file")
+                Put(file, "old");
+            if (viaLink) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("archiv/zostava.pdf"), link));
+            }
+            {
+                const TPlantedLink planted(file);
+                const TPlantedLink besideTheLink(link);
+                EXPECT_EQ(w.Write(viaLink ? link : file), QString());
+                EXPECT_EQ(Read(file), QByteArray("new"));
+                planted.ExpectUntouched();
+                besideTheLink.ExpectUntouched();
+            }
+            EXPECT_EQ(Files(Dir.filePath(QStringLiteral("archiv"))), QStringList{QStringLiteral("zostava.pdf")});
+            QFile::remove(file);
+            QFile::remove(link);
+        }
+    }
+
+    const QString source = Dir.filePath(QStringLiteral("Dom.d11"));
+    Put(source, "database");
+    const QString copy = Dir.filePath(QStringLiteral("Dom.d12.upg"));
+    const TPlantedLink planted(Dir.filePath(QStringLiteral("Dom.d12")));
+    ASSERT_TRUE(QFile::link(planted.Link(), copy));
+    EXPECT_EQ(CopyFileFlushed(source, copy), ELOOP);
+    planted.ExpectUntouched();
 }
 
 TEST(WholeFileTexts, EveryCauseInSlovak)
@@ -244,7 +305,8 @@ TEST(WholeFileTexts, EveryCauseInSlovak)
 // folder removes the temporary files of its kind and no other file.
 TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
 {
-    const QStringList stale = {QStringLiteral("IPZ_ABCDE12345_101214.txt.tmp"), QStringLiteral("IPZ_X_101201.txt.tmp")};
+    const QStringList stale = {QStringLiteral("IPZ_ABCDE12345_101214.txt.tmp"), QStringLiteral("IPZ_X_101201.txt.tmp"),
+                               QStringLiteral("IPZ_X_101202.txt.tmp.aB3xY9")};
     const QStringList kept = {QStringLiteral("IPZ_ABCDE12345_101214.txt"), QStringLiteral("report.pdf.tmp"),
                               QStringLiteral("IPZ_notes.doc.tmp"), QStringLiteral("IPZ_A.txt.tmpx")};
     for (const QString &name : stale + kept)

@@ -212,7 +212,7 @@ TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
 
 // The settings are one unit of work: when the database refuses the last of
 // them, none is stored, the program's copy stays and the dialog stays open
-// with the database's text.
+// with a Slovak message, the database's text as its detail.
 TEST_F(PenalizationSetupDialog, SetupThatTheDatabaseRefusesStoresNothing)
 {
     Db->Exec({QStringLiteral("create exception EX_TEST_REFUSED 'Nastavenie odmietnuté'"),
@@ -226,7 +226,8 @@ TEST_F(PenalizationSetupDialog, SetupThatTheDatabaseRefusesStoresNothing)
     dialog.btnOK->click();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Nastavenie odmietnuté")));
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Pri práci s databázou nastala chyba."));
+    EXPECT_TRUE(Messages[0].Detail.contains(QStringLiteral("Nastavenie odmietnuté")));
     EXPECT_FALSE(dmDBGlobal->SysDataExists(QStringLiteral("Penal_AdvPenaltyMethod")));
     EXPECT_EQ(DbSettings.Penal_AdvPenaltyMethod, 0);
     EXPECT_EQ(DbSettings.Penal_MinDebt, 0);

@@ -13,14 +13,20 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
+#include "db/schema/NewDatabase.h"
+#include "db/upgrade/UpgradeDriver.h"
+#include "db/upgrade/UpgradeSteps.h"
 #include "services/AdvancePaymentSplit.h"
 #include "services/AdvancePaymentsWizzRules.h"
+#include "tests/support/AgendaFixture.h"
+#include "tests/support/AllRows.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/CoreFixtures.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -208,7 +214,7 @@ protected:
         TTransaction tx;
         tx.StartTransaction();
         const TAdvancePaymentsWizzResult result = RunAdvancePaymentsWizz(tx, input, lists);
-        if (commit && result.MissingPlan.isEmpty())
+        if (commit && result.Warning.isEmpty())
             tx.Commit();
         else
             tx.Rollback();
@@ -382,7 +388,7 @@ TEST_F(AdvancePaymentsWizz, AnOwnerWithoutThePlanOfAnEarlierMonthStopsTheRun)
     TAdvancePaymentsWizzInput input{EntryDate(), March(), Current.BankAccountId, {{1, 110}, {5, 10}}};
     const TAdvancePaymentsWizzResult result = Run(input, lists, true);
     EXPECT_TRUE(result.EntryIds.empty());
-    EXPECT_EQ(result.MissingPlan,
+    EXPECT_EQ(result.Warning,
               QStringLiteral("Vlastník nemá na niektorý mesiac vytvorený predpis:   \r\n\n    2 - Byt 5    ") +
                   PersonFullName(QStringLiteral("Malý"), QStringLiteral("Ján"), QStringLiteral("Ing.")));
     EXPECT_TRUE(Entries().empty());
@@ -613,4 +619,42 @@ TEST_F(AdvancePaymentsWizzDialog, TheOwnersAreTickedByKeyboard)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Entries().empty());
+}
+
+// A file of version 3 upgraded to the current version lacks the fixed item
+// 2 of the owners' advances that a new file has.
+class AdvancePaymentsWizzUpgraded : public TAgendaRulesTest {
+protected:
+    TTestDatabase Db{QStringLiteral("Dom.d11")};
+
+    void SetUp() override
+    {
+        Db.Dm().Disconnect();
+        QFile::remove(Db.Path());
+        MakeNewDatabase(Db.Path(), TBookkeeping::SingleEntry, TNewDbFixture::V3);
+        ASSERT_TRUE(Db.Dm().Connect()) << Db.Dm().LastConnectError().toStdString();
+        const TUpgradeOutcome upgraded = UpgradeDatabaseFile(Db.Dm(), RequiredDbVersion);
+        ASSERT_TRUE(upgraded.Ok()) << upgraded.ErrorText.toStdString();
+        TAgendaRulesTest::SetUp();
+        LoadDbSettings(Db.Dm(), DbSettings, IsEuroYear());
+    }
+};
+
+// OK names the missing item in Slovak before anything is written: the
+// database stays as it was and the wizard open.
+TEST_F(AdvancePaymentsWizzUpgraded, TheMissingItemIsNamedBeforeAnythingIsWritten)
+{
+    const QStringList before = AllRows();
+    TdlgAdvancePaymentsWizz dialog(nullptr, EntryDate());
+    dialog.show();
+    Messages.clear();
+    dialog.btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("V databáze chýba účtovná položka 2 „Zálohy od vlastníkov“.   \r\n\n"
+                                               "Doklady s ňou nie je možné vytvoriť.   "));
+    EXPECT_TRUE(Messages[0].Detail.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.FirstEntryId, -1);
+    EXPECT_EQ(AllRows(), before);
 }

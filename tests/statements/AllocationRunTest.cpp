@@ -395,7 +395,9 @@ TEST_F(TAllocationRunTest, ADatabaseErrorInTheMiddleLeavesThePreviousRunUntouche
     TRecordedProgress progress;
     const TAllocationRunResult failed = Run(&progress);
     EXPECT_FALSE(failed.Committed);
-    EXPECT_TRUE(failed.ErrorText.contains(QStringLiteral("Zápis odmietnutý testom"))) << failed.ErrorText.toStdString();
+    EXPECT_EQ(failed.ErrorText, QStringLiteral("Pri práci s databázou nastala chyba."));
+    EXPECT_TRUE(failed.ErrorDetail.contains(QStringLiteral("Zápis odmietnutý testom")))
+        << failed.ErrorDetail.toStdString();
     EXPECT_FALSE(failed.LockedYear);
     EXPECT_EQ(progress.Finished, 1);
 

@@ -90,11 +90,14 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_EQ(result.Path, QDir(Db->Folder()).filePath(QStringLiteral("test.d12")));
-    EXPECT_EQ(steps, (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances,
-                                                 TNextYearStep::Receivables, TNextYearStep::Settings,
-                                                 TNextYearStep::Checks}));
+    EXPECT_EQ(steps,
+              (std::vector<TNextYearStep>{TNextYearStep::Copy, TNextYearStep::Balances, TNextYearStep::Receivables,
+                                          TNextYearStep::Settings, TNextYearStep::Checks}));
     EXPECT_TRUE(QFileInfo::exists(result.Path));
-    EXPECT_FALSE(QFileInfo::exists(TemporaryNameOf(result.Path)));
+    QStringList closedAndNext{QFileInfo(Db->Path()).fileName(), QFileInfo(result.Path).fileName()};
+    closedAndNext.sort();
+    EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), closedAndNext)
+        << "no working file left";
     ASSERT_TRUE(Db->Dm().IsConnected()) << "the closed database is connected again";
     EXPECT_EQ(Db->Dm().DatabaseName(), Db->Path());
     EXPECT_EQ(AllRows(), before);
@@ -288,27 +291,32 @@ TEST_F(TNextYearTest, AnExceptionAnywhereInTheRunLeavesTheClosedFileConnectedAnd
     EXPECT_EQ(AllRows(), before);
 }
 
-// The closed file is copied under the working name alone, which the next
-// start of the program deletes as a leftover.
+// The closed file is copied under one working name alone, a temporary name
+// of the next year's file, which the next start of the program deletes as a
+// leftover.
 TEST_F(TNextYearTest, TheCopyWritesTheWorkingFileUnderItsOwnNameOnly)
 {
     const QString closedName = QFileInfo(Db->Path()).fileName();
-    const QString workingName = QFileInfo(TemporaryNameOf(NextPathAlways())).fileName();
+    const QString nextName = QFileInfo(NextPathAlways()).fileName();
     std::vector<QStringList> listed;
     TNextYearOptions options;
     options.CopyProgress = [&](qint64, qint64) {
-        listed.push_back(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System));
+        QStringList files = QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.removeOne(closedName);
+        listed.push_back(files);
     };
     const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     ASSERT_FALSE(listed.empty());
-    QStringList expected{closedName, workingName};
-    expected.sort();
+    ASSERT_EQ(listed.front().size(), 1);
+    const QString workingName = listed.front().front();
+    EXPECT_TRUE(workingName.startsWith(nextName + QStringLiteral(".tmp.")) && IsTemporaryName(workingName))
+        << workingName.toStdString();
     for (const QStringList &files : listed)
-        EXPECT_EQ(files, expected);
+        EXPECT_EQ(files, QStringList{workingName});
 
     QFile::remove(result.Path);
-    QFile left(TemporaryNameOf(NextPathAlways())); // as a kill during the copy leaves it
+    QFile left(Db->Folder() + QStringLiteral("/") + workingName); // as a kill during the copy leaves it
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     DeleteUnfinishedFiles(Db->Folder()); // what the next start does
@@ -413,4 +421,47 @@ TEST_F(TNextYearTest, TheTransitionRunsOnADiskThatTellsNoFigures)
     }
     EXPECT_TRUE(result.Done) << result.ErrorText.toStdString();
     EXPECT_EQ(QFileInfo(result.Path).absolutePath(), folder);
+}
+
+// A disk with room for the copy of the closed file but not for what the
+// database then writes into it (many statement receivables): the engine's
+// failure is told in Slovak, its own words only as the detail; nothing is
+// left but the closed file, connected again as it was.
+TEST_F(TNextYearTest, ADiskThatFillsUpWhileTheDatabaseWritesIsToldInSlovak)
+{
+    const QString folder = QDir(Db->Folder()).filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString closed = QDir(folder).filePath(QFileInfo(Db->Path()).fileName());
+    const qint64 size = QFileInfo(Db->Path()).size();
+    const TStatementReceivables some = ReadStatementReceivables(DbSettings.Bookkeeping(), Y);
+    ASSERT_FALSE(some.Items.empty());
+    TNextYearOptions options;
+    options.Receivables.emplace();
+    while (options.Receivables->Items.size() < 3000)
+        options.Receivables->Items.insert(options.Receivables->Items.end(), some.Items.begin(), some.Items.end());
+    TNextYearResult result;
+    {
+        // The closed file, its copy and a quarter of a megabyte.
+        const QByteArray room = "size=" + QByteArray::number(2 * size + 256 * 1024);
+        const TSmallMount mount(folder, room.constData());
+        if (!mount.Mounted())
+            GTEST_SKIP() << "no small file system can be mounted here";
+        Db->Dm().Disconnect();
+        ASSERT_TRUE(QFile::copy(Db->Path(), closed));
+        Reconnect(closed);
+        const QStringList before = AllRows();
+        result = RunNextYear(DbSettings.Bookkeeping(), options);
+        EXPECT_TRUE(Db->Dm().IsConnected());
+        EXPECT_EQ(Db->Dm().DatabaseName(), closed);
+        EXPECT_EQ(AllRows(), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(closed).fileName()});
+        Reconnect(Db->Path()); // the file system is let go
+    }
+    EXPECT_FALSE(result.Done);
+    EXPECT_EQ(result.ErrorText, QStringLiteral("Databázu ďalšieho roku sa nepodarilo vytvoriť:\r\n\n"
+                                               "Databázu nie je možné zapísať: na disku nie je dostatok miesta."
+                                               "\r\n\nOtvorená databáza zostala nezmenená.   "));
+    EXPECT_TRUE(result.ErrorDetail.contains(QStringLiteral("No space left on device")))
+        << result.ErrorDetail.toStdString();
 }

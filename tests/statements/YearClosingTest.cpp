@@ -233,7 +233,9 @@ TEST_F(TYearClosingTest, AClosingThatFailsChangesNothing)
 
     const TYearClosingResult failed = Close();
     EXPECT_FALSE(failed.Committed);
-    EXPECT_TRUE(failed.ErrorText.contains(QStringLiteral("Zápis odmietnutý testom"))) << failed.ErrorText.toStdString();
+    EXPECT_EQ(failed.ErrorText, QStringLiteral("Pri práci s databázou nastala chyba."));
+    EXPECT_TRUE(failed.ErrorDetail.contains(QStringLiteral("Zápis odmietnutý testom")))
+        << failed.ErrorDetail.toStdString();
     TServiceClosingList after;
     GetServiceClosings(&after, 2011);
     ASSERT_EQ(after.size(), before.size());

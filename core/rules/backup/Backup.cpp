@@ -5,7 +5,6 @@
 #include "core/rules/DatabaseList.h"
 #include "core/rules/backup/DatabaseReleased.h"
 #include "core/rules/backup/VersionText.h"
-#include "platform/files/DurableFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -118,49 +118,49 @@ bool TBackup::IsChangedSinceBackup(const QString &databaseFile, const std::vecto
 bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFile)
 {
     FMessage = {};
-    // The archive is written under a temporary name and gets its own name
-    // only when it is whole and on the disk: a crash leaves no archive that
-    // looks complete.
-    const QString temp = TemporaryNameOf(archiveFile);
-    const auto cannotWrite = [this] {
-        return Fail(
-            TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať."))));
-    };
+    FLastNativeError = -1;
+    const TBackupMessage cannotWrite =
+        TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať.")));
     const QFileInfo target(archiveFile);
     if (target.exists() && !target.isFile())
-        return cannotWrite();
-    // The archive holds the database's data: it is readable by no one who
-    // may not read the database file itself.
-    TZipWriter writer;
-    if (!writer.Create(temp, FileModeOf(databaseFile))) {
-        QFile::remove(temp);
-        return cannotWrite();
-    }
-    writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
-
-    FLastNativeError = -1;
-    if (!writer.AddFile(databaseFile, QFileInfo(databaseFile).fileName()) || !writer.Close()) {
-        FLastNativeError = writer.LastNativeError();
-        writer.Discard();
-        QFile::remove(temp);
-        if (FLastNativeError == ENOSPC)
-            return Fail(TBackupMessage::Warning(
-                PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta."))));
-        return Fail(TBackupMessage::Error(PadMessage(
-            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba."))));
-    }
-
-    TZipReader reader;
-    const bool tested = reader.Open(temp) && reader.EntryCount() == 1 && reader.ReadEntry(0);
-    reader.Close();
-    if (!tested) {
-        QFile::remove(temp);
-        return Fail(TBackupMessage::Error(PadMessage(
-            QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba."))));
-    }
-    if (!MoveIntoPlace(temp, archiveFile)) {
-        QFile::remove(temp);
-        return cannotWrite();
-    }
-    return true;
+        return Fail(cannotWrite);
+    // The archive is written whole: under a temporary name of its own, and it
+    // gets its name only when it is tested and on the disk, so a crash
+    // leaves no archive that looks complete. It holds the database's data: it
+    // is readable by no one who may not read the database file itself.
+    std::optional<TBackupMessage> failure;
+    const QString error = WriteFileWhole(
+        archiveFile,
+        [&](const QString &temporary) {
+            TZipWriter writer;
+            if (!writer.Create(temporary)) {
+                failure = cannotWrite;
+                return writer.LastNativeError() > 0 ? writer.LastNativeError() : EIO;
+            }
+            writer.SetComment(BackupVersionTag(ProgVersion) + Description.trimmed());
+            if (!writer.AddFile(databaseFile, QFileInfo(databaseFile).fileName()) || !writer.Close()) {
+                FLastNativeError = writer.LastNativeError();
+                writer.Discard();
+                failure =
+                    FLastNativeError == ENOSPC
+                        ? TBackupMessage::Warning(
+                              PadMessage(QStringLiteral("V adresári na zálohovanie nie je dostatok miesta.")))
+                        : TBackupMessage::Error(PadMessage(QStringLiteral(
+                              "Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nPočas kopírovania nastala chyba.")));
+                return FLastNativeError > 0 ? FLastNativeError : EIO;
+            }
+            TZipReader reader;
+            const bool tested = reader.Open(temporary) && reader.EntryCount() == 1 && reader.ReadEntry(0);
+            reader.Close();
+            if (!tested) {
+                failure = TBackupMessage::Error(PadMessage(QStringLiteral(
+                    "Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nV záložnom súbore sa vyskytla chyba.")));
+                return EIO;
+            }
+            return 0;
+        },
+        {}, FileModeOf(databaseFile));
+    if (error.isEmpty())
+        return true;
+    return Fail(failure.value_or(cannotWrite));
 }

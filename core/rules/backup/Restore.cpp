@@ -8,11 +8,10 @@
 #include "core/rules/RecordOrders.h"
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/DatabaseReleased.h"
-#include "core/rules/backup/FileReplacement.h"
 #include "core/rules/backup/VersionText.h"
 #include "db/DBGlobal.h"
 #include "db/Nulls.h"
-#include "platform/files/DurableFile.h"
+#include "platform/files/WholeFile.h"
 #include "platform/zip/ZipReader.h"
 
 #include <QDir>
@@ -145,9 +144,9 @@ bool TRestore::CheckSize(uint64_t size, const QString &databaseFile)
     return true;
 }
 
-bool TRestore::Finish(TReplacement &written, const QString &databaseFile)
+bool TRestore::Finish(const QString &written, const QString &databaseFile)
 {
-    if (!IsProgramDatabase(written.Path(), dmDBGlobal != nullptr ? dmDBGlobal->Main().Login() : TConnectionLogin()))
+    if (!IsProgramDatabase(written, dmDBGlobal != nullptr ? dmDBGlobal->Main().Login() : TConnectionLogin()))
         return Fail(TBackupMessage::Error(
             PadMessage(QStringLiteral("Záložná kópia neobsahuje databázu programu Habitra.")) +
             QStringLiteral("\r\n\n") + PadMessage(QStringLiteral("Databáza zostala nezmenená."))));
@@ -161,9 +160,21 @@ bool TRestore::Finish(TReplacement &written, const QString &databaseFile)
                          PadMessage(QStringLiteral("Pred obnovou sa nepodarilo zálohovať súčasnú databázu:")) +
                              QStringLiteral("\r\n\n") + backup.Message().Text});
     }
-    if (!written.Commit())
-        return CopyFailed(databaseFile, 0);
     return true;
+}
+
+bool TRestore::WriteDatabase(const QString &databaseFile, uint64_t size, const TDeviceWriter &copy)
+{
+    bool refused = false;
+    const QString error = WriteFileWhole(databaseFile, [&](const QString &temporary) {
+        if (const int copyError = WriteDeviceInto(temporary, copy); copyError != 0)
+            return copyError;
+        refused = !Finish(temporary, databaseFile);
+        return refused ? EIO : 0;
+    });
+    if (error.isEmpty())
+        return true;
+    return refused ? false : CopyFailed(databaseFile, size);
 }
 
 bool TRestore::RestorePlainCopy(const QString &backupFile, const QString &databaseFile)
@@ -174,22 +185,19 @@ bool TRestore::RestorePlainCopy(const QString &backupFile, const QString &databa
     const auto size = static_cast<uint64_t>(source.size());
     if (!CheckSize(size, databaseFile))
         return false;
-    TReplacement target(databaseFile);
-    if (!target.Open())
-        return CopyFailed(databaseFile, size);
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    uint64_t total = 0;
-    for (;;) {
-        const qint64 n = source.read(buffer.data(), buffer.size());
-        if (n < 0 || (n > 0 && !target.Write(buffer.constData(), n)))
-            return CopyFailed(databaseFile, size);
-        if (n == 0)
-            break;
-        total += static_cast<uint64_t>(n);
-    }
-    if (total != size || !target.Close())
-        return CopyFailed(databaseFile, size);
-    return Finish(target, databaseFile);
+    return WriteDatabase(databaseFile, size, [&](QIODevice &target) {
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        uint64_t total = 0;
+        for (;;) {
+            const qint64 n = source.read(buffer.data(), buffer.size());
+            if (n < 0 || (n > 0 && target.write(buffer.constData(), n) != n))
+                return false;
+            if (n == 0)
+                break;
+            total += static_cast<uint64_t>(n);
+        }
+        return total == size;
+    });
 }
 
 bool TRestore::RestoreArchive(const QString &backupFile, const QString &databaseFile)
@@ -211,16 +219,15 @@ bool TRestore::RestoreArchive(const QString &backupFile, const QString &database
     const uint64_t size = reader.EntrySize(index);
     if (!CheckSize(size, databaseFile))
         return false;
-    TReplacement target(databaseFile);
     // No more than the size the archive declares is written, whatever its
     // data unpack to.
-    uint64_t written = 0;
-    const bool ok = target.Open() && reader.ReadEntry(index, [&](const char *data, int64_t n) {
-        written += static_cast<uint64_t>(n);
-        return written <= size && target.Write(data, n);
-    }) && target.Close();
-    reader.Close();
-    if (!ok)
-        return CopyFailed(databaseFile, size);
-    return Finish(target, databaseFile);
+    return WriteDatabase(databaseFile, size, [&](QIODevice &target) {
+        uint64_t written = 0;
+        const bool read = reader.ReadEntry(index, [&](const char *data, int64_t n) {
+            written += static_cast<uint64_t>(n);
+            return written <= size && target.write(data, n) == n;
+        });
+        reader.Close();
+        return read;
+    });
 }

@@ -13,6 +13,7 @@
 #include "core/rules/backup/BackupMessage.h"
 #include "core/rules/backup/VersionText.h"
 #include "core/state/Installation.h"
+#include "platform/files/WholeFile.h"
 
 #include <QString>
 #include <cstdint>
@@ -37,8 +38,6 @@ TBackupVersionTag ReadBackupVersion(const QString &archiveFile, int32_t *version
 // restore replaces it.
 extern const QString KBeforeRestoreDescription;
 
-class TReplacement;
-
 class TRestore {
 public:
     explicit TRestore(const TInstallation &installation);
@@ -62,9 +61,11 @@ private:
     // Refuses a database of size that the disk cannot take or no database
     // of the program can have.
     bool CheckSize(uint64_t size, const QString &databaseFile);
-    // The written file replaces the database once it proved to be one and
-    // the current database was backed up.
-    bool Finish(TReplacement &written, const QString &databaseFile);
+    // Writes the database file whole from copy (WriteFileWhole): the
+    // written file replaces it once it proved to be a database of the
+    // program and the current database was backed up (Finish).
+    bool WriteDatabase(const QString &databaseFile, uint64_t size, const TDeviceWriter &copy);
+    bool Finish(const QString &written, const QString &databaseFile);
     bool CopyFailed(const QString &databaseFile, uint64_t size);
     bool Fail(const TBackupMessage &message);
 

@@ -11,6 +11,7 @@
 #include "core/base/Rounding.h"
 #include "core/base/StringTable.h"
 #include "core/ui/ControlLooks.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/FileDialogs.h"
@@ -21,6 +22,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -279,12 +281,14 @@ bool TdlgImage::SaveCopy(const QString &fileName)
     if (!FPicture)
         return false;
     const QFileInfo info(fileName);
-    QFile file(info.dir().filePath(info.completeBaseName() + QStringLiteral(".jpg")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(FPicture->Data) != FPicture->Data.size()) {
-        ShowError(QStringLiteral("Súbor %1 sa nepodarilo uložiť.").arg(file.fileName()), QString(), this);
-        return false;
-    }
-    return true;
+    const QString target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".jpg"));
+    const QString error = WriteBytesWhole(target, FPicture->Data, WriteFault);
+    if (error.isEmpty())
+        return true;
+    ShowError(PadMessage(QStringLiteral("Súbor %1 sa nepodarilo uložiť.").arg(QDir::toNativeSeparators(target))) +
+                  QStringLiteral("\r\n\n") + error,
+              QString(), this);
+    return false;
 }
 
 void TdlgImage::ClickLoad()
@@ -378,7 +382,7 @@ void TdlgImage::Ok()
     } catch (const TDbError &e) {
         if (trans.InTransaction())
             trans.Rollback();
-        ShowInformation(e.Text(), SCaptionInformation, this);
+        ShowDbError(e, QString(), this);
         return;
     }
     accept();

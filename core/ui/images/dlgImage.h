@@ -6,6 +6,7 @@
 // file's bytes are kept exactly as loaded.
 
 #include "db/tables/FocImages.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDialog>
 #include <optional>
@@ -29,8 +30,13 @@ public:
     // Loads a file as the picture; a file that is no JPEG picture is refused
     // with a warning and nothing changes.
     bool LoadFile(const QString &fileName);
-    // Saves the shown picture's bytes under the name with the extension ".jpg".
+    // Saves the shown picture's bytes under the name with the extension
+    // ".jpg", written whole (WriteBytesWhole): a failure is told in Slovak
+    // and a file that was there stays as it was.
     bool SaveCopy(const QString &fileName);
+    // What the disk does to the copy once it is written (tests make it fail
+    // as a full disk does, tests/support/FullDisk.h).
+    TWriteFault WriteFault;
     bool IsSaveMode() const { return FSaveMode; }
     bool Changed() const { return FChanged; }
     const std::optional<TJpegPicture> &Picture() const { return FPicture; }

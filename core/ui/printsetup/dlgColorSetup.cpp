@@ -2,6 +2,7 @@
 
 #include "core/base/StringTable.h"
 #include "core/state/DbSettings.h"
+#include "core/ui/DbErrorDisplay.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/HlsColor.h"
 #include "core/ui/HueRingPicker.h"
@@ -135,7 +136,7 @@ void TdlgColorSetup::Ok()
     try {
         dmDBGlobal->SetSysInteger(TargetKey(FTarget), FHue);
     } catch (const TDbError &e) {
-        ShowInformation(e.Text(), SCaptionInformation, this);
+        ShowDbError(e, QString(), this);
         return;
     }
     TargetHue(FTarget) = FHue;

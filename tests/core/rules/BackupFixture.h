@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -53,6 +54,13 @@ public:
         return bytes;
     }
     static QStringList Files(const QString &folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // A file's name with the random letters of a temporary name put as
+    // "??????" ("Dom.d12.tmp.aB3xY9" gives "Dom.d12.tmp.??????").
+    static QString WithoutRandomLetters(const QString &name)
+    {
+        static const QRegularExpression random(QStringLiteral(R"(\.tmp\.[A-Za-z0-9]{6}$)"));
+        return QString(name).replace(random, QStringLiteral(".tmp.??????"));
+    }
 
 private:
     QTemporaryDir FRoot;

@@ -5,6 +5,7 @@
 #include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
+#include "PlantedLink.h"
 #include "TestDatabase.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
@@ -264,7 +265,7 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
     const QString archive = folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12";
     QStringList events;
     SetFlushListener([&](const QString &kind, const QString &path) {
-        events << kind + " " + QFileInfo(path).fileName();
+        events << kind + " " + TBackupFolders::WithoutRandomLetters(QFileInfo(path).fileName());
         if (kind == "file") {
             // While the archive is flushed, its own name does not exist yet.
             EXPECT_FALSE(QFile::exists(archive));
@@ -275,10 +276,34 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
     const bool made = backup.BackupCurrent(database, true, true);
     SetFlushListener({});
     ASSERT_TRUE(made);
-    EXPECT_EQ(events, (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12.tmp", "folder Archiv",
+    EXPECT_EQ(events, (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12.tmp.??????", "folder Archiv",
                                    "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
     EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
               QStringList{"Dom  (05.02.2012_17.32.08)-u.z12"});
+}
+
+// A symbolic link planted beside the archive under the name its temporary
+// file could have is neither written through nor put in place of the
+// archive, a new one or one that replaces another of the same second.
+TEST(Backup, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(50000, 4));
+    const QString archive = folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12";
+    ASSERT_TRUE(QDir().mkpath(folders.Installation().ArchiveDir()));
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        {
+            const TPlantedLink planted(archive);
+            TBackup backup = MakeBackup(folders);
+            ASSERT_TRUE(backup.BackupCurrent(database, true, true)) << backup.Message().Text.toStdString();
+            EXPECT_TRUE(UnzipAccepts(archive));
+            planted.ExpectUntouched();
+        }
+        EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
+                  QStringList{QFileInfo(archive).fileName()});
+    }
 }
 
 TEST(Backup, AnArchiveHasThePermissionsOfItsDatabaseFileWhateverTheUmask)

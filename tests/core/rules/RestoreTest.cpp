@@ -3,8 +3,10 @@
 #include "core/rules/backup/Backup.h"
 #include "core/rules/backup/Restore.h"
 #include "platform/files/DurableFile.h"
+#include "platform/files/WholeFile.h"
 #include "platform/zip/ZipWriter.h"
 
+#include "PlantedLink.h"
 #include "TestDatabase.h"
 #include "db/DBGlobal.h"
 #include "db/Nulls.h"
@@ -111,6 +113,9 @@ TEST(Restore, ArchiveOfAnotherDatabaseIsRefused)
     c.ExpectRefused(archive, "Táto záložná kópia neobsahuje hľadanú databázu.   ");
 }
 
+// The restored file is written whole and keeps the replaced one's mode; a
+// symbolic link planted beside the database under the name a temporary file
+// could have is neither written through nor put in place of the database.
 TEST(Restore, PlainCopyReplacesTheDatabase)
 {
     TBackupFolders folders;
@@ -119,13 +124,17 @@ TEST(Restore, PlainCopyReplacesTheDatabase)
     db.Dm().Disconnect();
     const QString copy = folders.OtherDir() + "/Dom  (01.01.2010_10.00.00).b12";
     ASSERT_TRUE(QFile::copy(db.Path(), copy));
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(db.Path(), mode));
     ASSERT_TRUE(db.Dm().Connect());
     db.Dm().SetSysString("Sentinel", "súčasná");
+    const TPlantedLink planted(db.Path());
     TRestore restore(folders.Installation());
     EXPECT_TRUE(restore.CheckVersion(copy));
     QStringList events;
-    SetFlushListener(
-        [&](const QString &kind, const QString &path) { events << kind + " " + QFileInfo(path).fileName(); });
+    SetFlushListener([&](const QString &kind, const QString &path) {
+        events << kind + " " + TBackupFolders::WithoutRandomLetters(QFileInfo(path).fileName());
+    });
     const bool restored = restore.Restore(copy, db.Path());
     SetFlushListener({});
     ASSERT_TRUE(restored) << restore.Message().Text.toStdString();
@@ -133,7 +142,9 @@ TEST(Restore, PlainCopyReplacesTheDatabase)
     // The restored file and its folder reach the disk before it replaces the database.
     const QString folder = QFileInfo(db.Folder()).fileName();
     EXPECT_EQ(events.mid(events.size() - 4),
-              (QStringList{"file Dom.d12.tmp", "folder " + folder, "rename Dom.d12", "folder " + folder}));
+              (QStringList{"file Dom.d12.tmp.??????", "folder " + folder, "rename Dom.d12", "folder " + folder}));
+    EXPECT_EQ(FileModeOf(db.Path()), mode);
+    planted.ExpectUntouched();
 }
 
 TEST(Restore, ABackupWhoseFileIsNoDatabaseOfTheProgramIsRefusedAndTheDatabaseKept)

@@ -507,13 +507,17 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
     // files of an interrupted restore and backup, and replaced program files.
     QDir().mkpath(Installation.AppDir() + QStringLiteral("intl"));
     QDir().mkpath(Installation.ArchiveDir());
-    const QStringList leftovers = {File(QStringLiteral("Dom.upg")),
-                                   File(QStringLiteral("Dom.d26.tmp")),
-                                   Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp"),
-                                   Installation.ArchiveDir() +
-                                       QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp.Ab3xY9"),
-                                   Installation.AppDir() + QStringLiteral("habitra.del"),
-                                   Installation.AppDir() + QStringLiteral("intl/sk.del")};
+    // Temporary files by the plain names of older versions and by the names
+    // of their own that writes take now (libzip's suffix after a backup's).
+    const QStringList leftovers = {
+        File(QStringLiteral("Dom.upg")),
+        File(QStringLiteral("Dom.d26.tmp")),
+        File(QStringLiteral("Dom.d27.tmp.aB3xY9")),
+        Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp"),
+        Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.08)-a.z26.tmp.Ab3xY9"),
+        Installation.ArchiveDir() + QStringLiteral("Dom  (05.02.2026_17.32.09)-u.z26.tmp.Ab3xY9.k2m9q1"),
+        Installation.AppDir() + QStringLiteral("habitra.del"),
+        Installation.AppDir() + QStringLiteral("intl/sk.del")};
     const QString notOurs = Installation.ArchiveDir() + QStringLiteral("poznamky.tmp");
     for (const QString &leftover : leftovers + QStringList{notOurs}) {
         std::ofstream stale(leftover.toStdString());

@@ -1,6 +1,7 @@
 #include "core/rules/ConstraintTexts.h"
 #include "TestDatabase.h"
 #include "core/base/StringTable.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/ui/DbErrorDisplay.h"
 #include "core/ui/MessageBox.h"
 #include "db/Catalogue.h"
@@ -54,6 +55,63 @@ TEST(ConstraintTexts, EveryNameIsFoundAsItselfAndOnlyItself)
     EXPECT_EQ(names.size(), static_cast<qsizetype>(ConstraintTexts().size()));
 }
 
+// A failure of the engine that names no rule is told in Slovak, the
+// engine's own words only as the detail; the program's own refusals stay as
+// they are.
+TEST(ConstraintTexts, EngineFailuresAreToldInSlovakWithTheirWordsAsTheDetail)
+{
+    struct TCase {
+        QString EngineText;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"I/O error during \"write\" operation for file \"/data/Dom.d12\" - Error while trying to write to file - "
+         "No space left on device",
+         "Databázu nie je možné zapísať: na disku nie je dostatok miesta."},
+        {"lock conflict on no wait transaction",
+         "Údaje práve mení iný používateľ alebo iné okno programu. Skúste to znova neskôr."},
+        {"deadlock - update conflicts with concurrent update",
+         "Údaje práve mení iný používateľ alebo iné okno programu. Skúste to znova neskôr."},
+        {"violation of FOREIGN KEY constraint \"FK_X\" on table \"Y\" - Foreign key reference target does not exist",
+         "Zápis sa odvoláva na údaj, ktorý v databáze chýba."},
+        {"violation of FOREIGN KEY constraint \"FK_X\" on table \"Y\" - Foreign key references are present for the "
+         "record",
+         "Na tento údaj sa v databáze odvolávajú iné údaje."},
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"Y\"", "Taký údaj už v databáze je."},
+        {"I/O error during \"open\" operation", "Pri práci s databázou nastala chyba."},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.EngineText.toStdString());
+        const TDbEngineError error(c.EngineText);
+        EXPECT_EQ(ConstraintMessage(error), c.Message);
+        EXPECT_EQ(DbErrorText(error), c.Message);
+        EXPECT_EQ(DbErrorDetail(error), c.EngineText);
+    }
+    const TDbError own(QStringLiteral("Transakcia nie je aktívna."));
+    EXPECT_EQ(DbErrorText(own), own.Text());
+    EXPECT_EQ(DbErrorDetail(own), QString());
+}
+
+// The engine names a reference whose target is missing by the same rule as
+// a record still in use: a row written with an item that the file lacks is
+// no refused deletion.
+TEST(ConstraintTexts, AMissingTargetOfAReferenceIsNoRecordInUse)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    try {
+        db.Exec("insert into BookEntries (BankAccountId, IsIncome, SequenceNr, EntryDate, PurposeId, ServicePartId, "
+                "Payment, IsLocked, IsMarked) values (0, 1, 1, '2026-01-05', 999, 0, 10, 0, 0)");
+        FAIL() << "the engine took an entry of a missing item";
+    } catch (const TDbError &error) {
+        EXPECT_TRUE(error.Mentions("FK_PURPOSES_BOOKENTRIES")) << error.Text().toStdString();
+        EXPECT_EQ(FindConstraintText(error), nullptr);
+        EXPECT_EQ(ConstraintMessage(error), "Zápis sa odvoláva na údaj, ktorý v databáze chýba.");
+    }
+    EXPECT_NE(FindConstraintText(TDbEngineError("violation of FOREIGN KEY constraint \"FK_PURPOSES_BOOKENTRIES\" - "
+                                                "Foreign key references are present for the record")),
+              nullptr);
+}
+
 TEST(ConstraintTexts, ShownUnderTheirCaptions)
 {
     std::vector<TMessageRequest> seen;
@@ -64,12 +122,16 @@ TEST(ConstraintTexts, ShownUnderTheirCaptions)
     ShowDbError(TDbError("UN_PARTNERS_NAME"));
     ShowDbError(TDbError("FK_MEASURETYPES_SERVICES"), "Tento parameter priestoru");
     ShowDbError(TDbError("lock conflict on no wait transaction"));
-    ASSERT_EQ(seen.size(), 3u);
+    ShowDbError(TDbEngineError("lock conflict on no wait transaction"));
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].Caption, SCaptionWriteRefused);
     EXPECT_EQ(seen[1].Caption, SCaptionDeleteRefused);
     EXPECT_EQ(seen[1].Text, "Tento parameter priestoru sa používa:   \r\n\n    Služby");
     EXPECT_EQ(seen[2].Caption, SCaptionInformation);
     EXPECT_EQ(seen[2].Text, "lock conflict on no wait transaction");
+    EXPECT_EQ(seen[3].Caption, SCaptionInformation);
+    EXPECT_EQ(seen[3].Text, "Údaje práve mení iný používateľ alebo iné okno programu. Skúste to znova neskôr.");
+    EXPECT_EQ(seen[3].Detail, "lock conflict on no wait transaction");
 }
 
 // Every recognised name is a rule that a new file really has: a constraint,

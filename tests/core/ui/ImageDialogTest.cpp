@@ -1,4 +1,7 @@
 #include "CoreFixtures.h"
+#include "FullDisk.h"
+#include "PlantedLink.h"
+#include "SmallMount.h"
 #include "TestDatabase.h"
 
 #include "core/state/OpenedDatabase.h"
@@ -8,9 +11,11 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +47,19 @@ protected:
             f.seek(0);
             f.write(data);
         }
+        return path;
+    }
+
+    // A JPEG file of noise, which takes many kilobytes.
+    QString NoisyJpeg(const QString &name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, noise.generate());
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "JPEG", 95));
         return path;
     }
 
@@ -204,8 +222,9 @@ TEST_F(ImageDialog, AFailedWriteRollsBackAndKeepsTheDialogOpen)
     ClickOk();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Caption, "Informácia");
-    EXPECT_TRUE(messages[0].Text.contains("EX_TEST") || messages[0].Text.contains("zápis odmietnutý"))
-        << messages[0].Text.toStdString();
+    // In Slovak; the engine's own words only as the detail.
+    EXPECT_EQ(messages[0].Text, "Pri práci s databázou nastala chyba.");
+    EXPECT_TRUE(messages[0].Detail.contains("EX_TEST")) << messages[0].Detail.toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(Stored("LogoWidth").toDouble(), 2.5);
@@ -245,4 +264,61 @@ TEST_F(ImageDialog, AFileThatIsNoJpegIsRefusedAndCtrlSavesACopy)
     EXPECT_EQ(load->text(), "Načítať...");
     ASSERT_TRUE(dialog.SaveCopy(dir.filePath("copy.png")));
     EXPECT_EQ(Bytes(dir.filePath("copy.jpg")), Bytes(file));
+}
+
+// A copy saved over a file is written whole: on a disk that fills up the
+// file that was there stays whole, nothing else is left, and the failure is
+// told in Slovak; a symbolic link planted beside it is neither written
+// through nor put in its place.
+TEST_F(ImageDialog, ACopyIsWrittenWholeOrTheFileThatWasThereStays)
+{
+    const QString picture = NoisyJpeg("sum.jpg", 300, 300);
+    ASSERT_GT(QFileInfo(picture).size(), 64 * 1024);
+    dialog.SetKind(fikStamp);
+    dialog.show();
+    ASSERT_TRUE(dialog.LoadFile(picture));
+
+    const QString full = dir.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(full));
+    const TSmallMount mount(full, "size=64k");
+    const struct {
+        const char *Name;
+        QString Folder;
+        TWriteFault Fault;
+    } disks[] = {
+        {"a disk that fills up on the way", dir.path(), FullDiskFault()},
+        {"a small file system", full, {}},
+    };
+    for (const auto &disk : disks) {
+        SCOPED_TRACE(disk.Name);
+        if (disk.Folder == full && !mount.Mounted())
+            continue; // no small file system can be mounted here
+        const QString copy = QDir(disk.Folder).filePath("kopia.jpg");
+        {
+            QFile old(copy);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const QStringList before = QDir(disk.Folder).entryList(QDir::Files | QDir::Hidden);
+        messages.clear();
+        dialog.WriteFault = disk.Fault;
+        EXPECT_FALSE(dialog.SaveCopy(copy));
+        EXPECT_EQ(Bytes(copy), QByteArray("old"));
+        EXPECT_EQ(QDir(disk.Folder).entryList(QDir::Files | QDir::Hidden), before);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Caption, "Chyba");
+        EXPECT_EQ(messages[0].Text, "Súbor " + QDir::toNativeSeparators(copy) +
+                                        " sa nepodarilo uložiť.   \r\n\nNa disku nie je dostatok miesta. "
+                                        "Pôvodný súbor zostal nezmenený.");
+        QFile::remove(copy);
+    }
+
+    dialog.WriteFault = {};
+    messages.clear();
+    const QString copy = dir.filePath("kopia.jpg");
+    const TPlantedLink planted(copy);
+    ASSERT_TRUE(dialog.SaveCopy(copy));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Bytes(copy), Bytes(picture));
+    planted.ExpectUntouched();
 }
