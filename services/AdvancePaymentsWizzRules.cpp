@@ -12,6 +12,7 @@
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "services/AdvancePaymentSplit.h"
 
@@ -193,7 +194,7 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
     entry.SequenceNr = -1;
     entry.EntryDate = input.EntryDate;
     entry.VoucherNr = 0;
-    entry.PurposeId = 2;
+    entry.PurposeId = fpAdvancePayment;
     entry.PartnerId = -1;
     entry.OwnerId = owner.OwnerId;
     entry.ServicePartId = 0;

@@ -7,6 +7,7 @@
 
 #include "bench/support/BenchHouse.h"
 #include "bookkeeping/statutory/StatutoryStatements.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 
@@ -65,8 +66,8 @@ inline TStatutorySources BenchYearSources()
             const int month = k < 12 ? k + 1 : 1 + (flat + k) % 12;
             e.EntryDate = EncodeDate(KBenchYear, month, 1 + flat % 28);
             e.FromPeriod = EncodeDate(KBenchYear, month, 1);
-            e.PurposeId = k < 12 ? 2 : others[k - 12];
-            e.IsIncome = e.PurposeId == 2 || e.PurposeId == 33 || e.PurposeId == 20 || e.PurposeId == 21;
+            e.PurposeId = k < 12 ? fpAdvancePayment : others[k - 12];
+            e.IsIncome = e.PurposeId == fpAdvancePayment || e.PurposeId == 33 || e.PurposeId == 20 || e.PurposeId == 21;
             e.VoucherNr = e.SequenceNr = e.BookEntryId;
             e.Payment = k < 12 ? 60 : 10 + (flat % 7) * 3.5;
             s.BookEntries.push_back(e);

@@ -9,6 +9,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 #include <algorithm>
@@ -73,7 +74,7 @@ TBookEntryRec BankLineEntry(const TImportBankData &line)
     e.SequenceNr = -1;
     e.EntryDate = line.EntryDate;
     e.VoucherNr = 0;
-    e.PurposeId = 1;
+    e.PurposeId = fpUnassigned;
     e.PartnerId = -1;
     e.OwnerId = -1;
     e.ServicePartId = 0;

@@ -1,10 +1,10 @@
 #include "bookkeeping/journal/JournalRules.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/rules/DocNumbering.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 
 #include <QCollator>
 #include <QDate>

@@ -23,7 +23,7 @@ struct TBookEntryRec {
     int32_t SequenceNr = 0; // running number in the calendar year of EntryDate
     TDateTime EntryDate = NullDate;
     int32_t VoucherNr = 0;
-    int32_t PurposeId = 0;     // 1 unassigned, 2 owner's advance payment, 3 statement payment ...
+    int32_t PurposeId = 0;     // the fixed purposes: db/FixedRows.h
     int32_t PartnerId = 0;     // -1 none
     int32_t OwnerId = 0;       // -1 none
     int32_t ServicePartId = 0; // 0 "(Nečlenené)"; none (-1) is stored as 0

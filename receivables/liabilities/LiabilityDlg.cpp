@@ -19,6 +19,7 @@
 #include "core/ui/PickerValues.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
 #include "receivables/documents/NewDocumentDates.h"
@@ -206,7 +207,7 @@ void TLiabilityDlg::ShowLiability()
         if (cboxPurpose) {
             cboxPurpose->clear();
             for (const auto &p : FPurposes)
-                if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != 1)
+                if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != fpUnassigned)
                     ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
             ComboSelectId(cboxPurpose, Liability.PurposeId, false);
         }

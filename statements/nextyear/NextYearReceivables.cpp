@@ -11,6 +11,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
-constexpr int32_t KNextYearStatementItem = 6;         // double entry: "Pohľadávky z vyúčtovania"
 
 // As the receivable dialog shows a statement receivable issued that day:
 // the statement's year from January to December, described by the sign of
@@ -122,7 +122,7 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
         r.PartnerId = -1;
         r.OwnerId = statement.OwnerId;
         r.InvoiceNr = varSymbols[statement.OwnerId].left(15);
-        r.PurposeId = single ? 0 : KNextYearStatementItem;
+        r.PurposeId = single ? 0 : fpStatementReceivable;
         r.Payment = payment;
         r.IsStatement = true;
         r.IsPenalizable = true;

@@ -1,8 +1,13 @@
 #pragma once
-// The purposes the program relies on (their names live in the database).
+// The rows of the code lists that the program relies on by number: they come
+// with every database file (their names live in the database), and stored
+// files keep these numbers. Everything names them from here, never as a bare
+// number or a constant of its own.
 
 #include <cstdint>
 
+// Purposes (PurposeId of Purposes and DPurposes). The single-entry account
+// groups 1 to 5 are those of the purposes 1 to 5.
 inline constexpr int32_t fpUnassigned = 1;     // every imported bank entry starts with it
 inline constexpr int32_t fpAdvancePayment = 2; // an owner's advance payment, split into services
 inline constexpr int32_t fpStatementPayment = 3;
