@@ -19,3 +19,17 @@ inline constexpr int32_t fpCancelServices = 7; // cancellations of unpaid prescr
 inline constexpr int32_t fpCancelRepairFund = 8;
 inline constexpr int32_t fpCancelAdministration = 9;
 inline constexpr int32_t fpStatementRounding = 10; // the statements' rounding difference
+
+// Voucher types of double entry (VoucherTypeId of VoucherTypes; 0 in
+// single-entry records).
+inline constexpr int32_t vtCommon = 0; // a purpose common to all voucher types
+inline constexpr int32_t vtBankIncome = 1;
+inline constexpr int32_t vtBankExpense = 2;
+inline constexpr int32_t vtCashIncome = 3;
+inline constexpr int32_t vtCashExpense = 4;
+inline constexpr int32_t vtInternalIncome = 5;
+inline constexpr int32_t vtInternalExpense = 6;
+inline constexpr int32_t vtReceivedInvoice = 7;
+inline constexpr int32_t vtOtherLiability = 8;
+inline constexpr int32_t vtIssuedInvoice = 9;
+inline constexpr int32_t vtOtherReceivable = 10;

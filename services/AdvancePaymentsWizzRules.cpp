@@ -189,7 +189,7 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
     TBookEntryRec entry;
     entry.BookEntryId = -1;
     entry.BankAccountId = input.BankAccountId;
-    entry.VoucherTypeId = 1;
+    entry.VoucherTypeId = vtBankIncome;
     entry.IsIncome = true;
     entry.SequenceNr = -1;
     entry.EntryDate = input.EntryDate;

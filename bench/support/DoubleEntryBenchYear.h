@@ -62,7 +62,7 @@ inline TStatutorySources BenchYearSources()
             TBookEntryRec e;
             e.BookEntryId = static_cast<int32_t>(s.BookEntries.size()) + 1;
             e.BankAccountId = 1;
-            e.VoucherTypeId = 1;
+            e.VoucherTypeId = vtBankIncome;
             const int month = k < 12 ? k + 1 : 1 + (flat + k) % 12;
             e.EntryDate = EncodeDate(KBenchYear, month, 1 + flat % 28);
             e.FromPeriod = EncodeDate(KBenchYear, month, 1);

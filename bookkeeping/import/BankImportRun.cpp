@@ -70,7 +70,7 @@ TBookEntryRec BankLineEntry(const TImportBankData &line)
     e.BookEntryId = -1;
     e.BankAccountId = line.BankAccountId;
     e.IsIncome = line.Amount >= 0;
-    e.VoucherTypeId = e.IsIncome ? 1 : 2;
+    e.VoucherTypeId = e.IsIncome ? vtBankIncome : vtBankExpense;
     e.SequenceNr = -1;
     e.EntryDate = line.EntryDate;
     e.VoucherNr = 0;

@@ -41,7 +41,7 @@ bool IsHiddenAccountGroup(int32_t accountGroupId)
 bool IsFixedPurpose(const TPurposeRec &purpose, TBookkeeping mode)
 {
     if (mode == TBookkeeping::DoubleEntry)
-        return purpose.VoucherTypeId == 0;
+        return purpose.VoucherTypeId == vtCommon;
     return purpose.IsAdvancePayment || purpose.IsStatementPayment;
 }
 
@@ -84,15 +84,15 @@ const std::vector<int32_t> &CommonPurposesOf(int32_t voucherTypeId)
     static const std::vector<int32_t> expense = {fpTransferOut};
     static const std::vector<int32_t> receivable = {fpStatementReceivable};
     switch (voucherTypeId) {
-    case 1:
-    case 3:
+    case vtBankIncome:
+    case vtCashIncome:
         return income;
-    case 5:
+    case vtInternalIncome:
         return internalIncome;
-    case 2:
-    case 4:
+    case vtBankExpense:
+    case vtCashExpense:
         return expense;
-    case 10:
+    case vtOtherReceivable:
         return receivable;
     default:
         return none;

@@ -4,13 +4,13 @@
 
 QString TransferPurposeText(const QString &name, int32_t purposeId, int32_t voucherTypeId)
 {
-    if (voucherTypeId == 1 && purposeId == fpTransferIn)
+    if (voucherTypeId == vtBankIncome && purposeId == fpTransferIn)
         return QStringLiteral("Prevod z pokladne (z iného účtu)");
-    if (voucherTypeId == 2 && purposeId == fpTransferOut)
+    if (voucherTypeId == vtBankExpense && purposeId == fpTransferOut)
         return QStringLiteral("Prevod do pokladne (na iný účet)");
-    if (voucherTypeId == 3 && purposeId == fpTransferIn)
+    if (voucherTypeId == vtCashIncome && purposeId == fpTransferIn)
         return QStringLiteral("Prevod z bankového účtu");
-    if (voucherTypeId == 4 && purposeId == fpTransferOut)
+    if (voucherTypeId == vtCashExpense && purposeId == fpTransferOut)
         return QStringLiteral("Prevod na bankový účet");
     return name;
 }

@@ -29,7 +29,7 @@ struct TAccountRec {
 };
 
 struct TVoucherTypeRec {
-    int32_t VoucherTypeId = 0;
+    int32_t VoucherTypeId = 0; // the voucher types: db/FixedRows.h
     QString Name; // 30
 };
 

@@ -18,7 +18,7 @@ class TTransaction;
 struct TBookEntryRec {
     int32_t BookEntryId = 0;
     int32_t BankAccountId = 0; // > 0 a bank account, 0 cash desk, -1 transit (and NULL), -2 internal vouchers
-    int32_t VoucherTypeId = 0; // double entry only; 0 in single-entry records
+    int32_t VoucherTypeId = 0; // double entry only (db/FixedRows.h); 0 in single-entry records
     bool IsIncome = false;
     int32_t SequenceNr = 0; // running number in the calendar year of EntryDate
     TDateTime EntryDate = NullDate;

@@ -61,7 +61,7 @@ TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &lia
 
 void TLiabilityDlg::BuildForm()
 {
-    const bool other = Mode.InDoubleEntry() && Liability.VoucherTypeId == KOtherLiability;
+    const bool other = Mode.InDoubleEntry() && Liability.VoucherTypeId == vtOtherLiability;
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("grpbxLiability"));
     TFormGrid grid(box);
@@ -190,8 +190,8 @@ void TLiabilityDlg::ShowLiability()
         }
         QString caption = QStringLiteral("Záväzok");
         if (Mode.InDoubleEntry())
-            caption = Liability.VoucherTypeId == KOtherLiability ? QStringLiteral("Iný záväzok")
-                                                                 : QStringLiteral("Prijatá faktúra");
+            caption = Liability.VoucherTypeId == vtOtherLiability ? QStringLiteral("Iný záväzok")
+                                                                  : QStringLiteral("Prijatá faktúra");
         if (Liability.LiabilityId >= 0)
             caption += QStringLiteral("  (Oprava)");
         setWindowTitle(caption);

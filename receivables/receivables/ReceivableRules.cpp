@@ -142,7 +142,7 @@ TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableL
             p.VoucherTypeId == form.VoucherTypeId)
             items.push_back({p.PurposeId, p.Name});
     SortItemsByName(items);
-    if (form.VoucherTypeId == 10 && OffersStatement(form))
+    if (form.VoucherTypeId == vtOtherReceivable && OffersStatement(form))
         items.push_back({fpStatementReceivable, KStatementItemName});
     return items;
 }

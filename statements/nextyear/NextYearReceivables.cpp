@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
-
 // As the receivable dialog shows a statement receivable issued that day:
 // the statement's year from January to December, described by the sign of
 // the amount ("Nedoplatok 2010", "Preplatok 2010").
@@ -118,7 +116,7 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
         }
         TReceivableRec &r = item.Receivable;
         r.ReceivableId = -1;
-        r.VoucherTypeId = single ? 0 : KNextYearStatementVoucherType;
+        r.VoucherTypeId = single ? 0 : vtOtherReceivable;
         r.PartnerId = -1;
         r.OwnerId = statement.OwnerId;
         r.InvoiceNr = varSymbols[statement.OwnerId].left(15);
@@ -154,7 +152,7 @@ void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TState
     const int year = dates.Issue.year();
     int32_t top = 0;
     for (const TReceivableRec &r : existing)
-        if ((single || r.VoucherTypeId == KNextYearStatementVoucherType) && YearOf(r.IssueDate) == year)
+        if ((single || r.VoucherTypeId == vtOtherReceivable) && YearOf(r.IssueDate) == year)
             top = std::max(top, SplitDocNumber(r.VoucherNr).Sequence);
 
     tx.KeepStatementsPrepared(true);

@@ -204,7 +204,8 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
                         QStringLiteral("\" nemá predkontáciu: doklad sa nezaúčtuje."));
         if (entry.PurposeId == fpTransferIn || entry.PurposeId == fpTransferOut)
             continue;
-        const bool checked = single || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
+        const bool checked =
+            single || entry.VoucherTypeId != vtInternalIncome || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
         if (checked && std::abs(sum - entry.Payment) > 1e-9)
             AddLine(tx, category, KError, book, DocumentText(entry),
                     QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."), AmountText(entry.Payment));

@@ -41,14 +41,15 @@ QString JournalEntryText(int32_t purposeId, int32_t voucherTypeId, int32_t bankA
 {
     const TDocumentTiming at(periodStart, documentDate);
     const bool advance = purposeId == fpAdvancePayment;
-    const bool invoice = voucherTypeId == 7;
+    const bool invoice = voucherTypeId == vtReceivedInvoice;
     QString t;
     for (const TAccountPlanRec &rule : accountPlans) {
         if (rule.PurposeId != purposeId)
             continue;
         const QString debit = AccountNumberText(rule.DebitAccId, voucherTypeId, bankAccountAccountId);
         const QString credit = AccountNumberText(rule.CreditAccId, voucherTypeId, bankAccountAccountId);
-        const bool transfer = LiabilitiesTimeTransfer && voucherTypeId == 8 && rule.CreditAccId / 1000 == 325;
+        const bool transfer =
+            LiabilitiesTimeTransfer && voucherTypeId == vtOtherLiability && rule.CreditAccId / 1000 == 325;
         if (advance && at.DocInYear && at.PeriodAfter) {
             t = Posting(debit, QStringLiteral("315200"));
             break;
@@ -88,7 +89,7 @@ QString JournalAccountingName(int32_t purposeId, int32_t voucherTypeId, const TA
 {
     const TDocumentTiming at(periodStart, documentDate);
     const bool advance = purposeId == fpAdvancePayment;
-    const bool invoice = voucherTypeId == 7;
+    const bool invoice = voucherTypeId == vtReceivedInvoice;
     const QString ofPeriod = QStringLiteral(" (") + YearText(periodStart) + QStringLiteral(")");
     const QString fromDocument = QStringLiteral(" (z ") + YearText(documentDate) + QStringLiteral(")");
     QString n;
