@@ -33,3 +33,14 @@ inline constexpr int32_t vtReceivedInvoice = 7;
 inline constexpr int32_t vtOtherLiability = 8;
 inline constexpr int32_t vtIssuedInvoice = 9;
 inline constexpr int32_t vtOtherReceivable = 10;
+
+// Account types (AccountType of Accounts and ChartAccounts).
+enum TAccountType : int32_t {
+    atGroup = 0, // a group of synthetic accounts (chart only)
+    atActive = 1,
+    atPassive = 2,
+    atExpense = 3,
+    atRevenue = 4,
+    atClosing = 5,
+    atOffBalance = 6
+};

@@ -225,12 +225,12 @@ template <class TAccounts> double SumInitialBalancesOfType(int32_t accountType, 
 
 template <class TAccounts> double SumInitialBalancesOfType1(const TAccounts &accounts)
 {
-    return SumInitialBalancesOfType(1, accounts);
+    return SumInitialBalancesOfType(atActive, accounts);
 }
 
 template <class TAccounts> double SumInitialBalancesOfType2(const TAccounts &accounts)
 {
-    return SumInitialBalancesOfType(2, accounts);
+    return SumInitialBalancesOfType(atPassive, accounts);
 }
 
 template <class TBankAccounts> double SumBankAccountInitialBalances(const TBankAccounts &list)

@@ -64,8 +64,8 @@ void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &
         line.VoucherTypeId = KOpeningBalanceType;
         line.Description = QStringLiteral("Začiatočný stav účtu");
         const QString number = FormatAccountId(account.AccountId);
-        line.DebitCredit = account.AccountType == 1 ? JournalPosting(number, OpeningAccountNr)
-                                                    : JournalPosting(OpeningAccountNr, number);
+        line.DebitCredit = account.AccountType == atActive ? JournalPosting(number, OpeningAccountNr)
+                                                           : JournalPosting(OpeningAccountNr, number);
         line.Payment = Amount(account.InitialBalance);
         line.SortNr = account.AccountId;
         lines.push_back(line);
