@@ -4,6 +4,7 @@
 #include "core/base/CodeValidators.h"
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 
@@ -21,11 +22,11 @@ TPlanSide FixedPlanSide(int32_t voucherTypeId, bool firstPlan)
     if (!firstPlan)
         return TPlanSide::None;
     switch (voucherTypeId) {
-    case 1:
-    case 3:
+    case vtBankIncome:
+    case vtCashIncome:
         return TPlanSide::Debit;
-    case 2:
-    case 4:
+    case vtBankExpense:
+    case vtCashExpense:
         return TPlanSide::Credit;
     default:
         return TPlanSide::None;
@@ -61,7 +62,7 @@ std::optional<QString> PlanAccountRefusal(const QString &text, const std::vector
         return NotAllowed("211xxx");
     if (number.startsWith(QLatin1String("221")))
         return NotAllowed("221xxx");
-    if ((voucherTypeId < 1 || voucherTypeId > 4) && number.startsWith(QLatin1String("261")))
+    if ((voucherTypeId < vtBankIncome || voucherTypeId > vtCashExpense) && number.startsWith(QLatin1String("261")))
         return NotAllowed("261xxx");
     if (chart2008) {
         if (number.startsWith(QLatin1String("70")))
@@ -94,7 +95,7 @@ TCheckResult CheckAccountPlan(const TPlanInput &input, TAccountPlanRec &plan, in
 
 TCheckResult CheckPurposePlans(int32_t voucherTypeId, bool anyServiceTicked, size_t planCount)
 {
-    if (voucherTypeId != 5 && voucherTypeId != 6 && !anyServiceTicked)
+    if (voucherTypeId != vtInternalIncome && voucherTypeId != vtInternalExpense && !anyServiceTicked)
         return TRefusal{KServicesField,
                         QStringLiteral("K tejto účtovnej položke musí byť priradená aspoň jedna služba.")};
     if (planCount == 0)

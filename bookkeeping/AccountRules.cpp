@@ -4,6 +4,7 @@
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 
@@ -73,26 +74,26 @@ std::vector<int32_t> OfferedAccountTypes(const QString &number, bool chart2008)
     if (!AllDigits(number.trimmed()) || !AllDigits(digits))
         return {};
     const int first = digits.toInt();
-    const std::vector<int32_t> balance{1, 2};
+    const std::vector<int32_t> balance{atActive, atPassive};
     if (first <= 49)
         return balance;
     if (first <= 59)
-        return {3};
+        return {atExpense};
     if (first <= 69)
-        return {4};
+        return {atRevenue};
     if (chart2008) {
         if (first <= 71)
-            return {5};
+            return {atClosing};
         if (first >= 77 && first <= 79)
-            return {6};
+            return {atOffBalance};
         return {};
     }
     if (first >= 90 && first <= 95)
         return balance;
     if (first == 96)
-        return {5};
+        return {atClosing};
     if (first >= 97)
-        return {6};
+        return {atOffBalance};
     return {};
 }
 
@@ -120,7 +121,7 @@ TCheckResult CheckAccount(const TAccountInput &input, int32_t oldAccountId, cons
     }
     if (!IsNotBlank(input.Account.Name))
         return TRefusal{&TAccountRec::Name, SEnterSomeValue};
-    if (input.Account.AccountType < 1)
+    if (input.Account.AccountType < atActive)
         return TRefusal{&TAccountRec::AccountType, SEnterSomeValue};
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
 #include "core/rules/MoneyLookups.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ TAccountRec AnalyticAccountOf(const TBankAccountRec &bank)
     TAccountRec account;
     account.AccountId = bank.AccountId;
     account.Name = bank.AccountName;
-    account.AccountType = 1;
+    account.AccountType = atActive;
     account.IsTaxable = false;
     account.InitialBalance = bank.InitialBalance;
     account.TransferAccId = -1;

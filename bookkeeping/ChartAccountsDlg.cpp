@@ -4,6 +4,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/Colors.h"
 #include "core/ui/TabDialog.h"
+#include "db/FixedRows.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ namespace {
 // The kind of a chart row: a group has no type.
 TNodeKind ChartKind(const TAccountRec &account)
 {
-    return account.AccountType == 0 ? nkChartGroup : nkAccount;
+    return account.AccountType == atGroup ? nkChartGroup : nkAccount;
 }
 } // namespace
 
@@ -25,7 +26,7 @@ TNodeData ChartStartRow(int32_t startAccountId, const std::vector<TAccountClassR
         if (account.AccountId == startAccountId)
             return {ChartKind(account), account.AccountId, 0};
     for (const TAccountRec &account : chartAccounts)
-        if (account.AccountType == 0 && account.AccountId == startAccountId / 10 * 10)
+        if (account.AccountType == atGroup && account.AccountId == startAccountId / 10 * 10)
             return {nkChartGroup, account.AccountId, 0};
     for (const TAccountClassRec &accountClass : classes)
         if (accountClass.AccountClassId == startAccountId / 100 * 100)

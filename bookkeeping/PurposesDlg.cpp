@@ -17,6 +17,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TabDialog.h"
 #include "core/ui/TreeHelpers.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 
 #include <QAction>
@@ -240,13 +241,13 @@ void TdlgPurposes::Reload(int SelectId)
         }
         for (size_t t = 0; t < VoucherTypes.size(); ++t) {
             const int32_t typeId = VoucherTypes[t].VoucherTypeId;
-            if (typeId == 0)
+            if (typeId == vtCommon)
                 continue;
             const TTreeNode row = vst->AddChild(NoNode, {nkVoucherType, typeId, static_cast<int32_t>(t)});
             const std::vector<int32_t> &common = CommonPurposesOf(typeId);
             for (size_t i = 0; i < Purposes.size(); ++i) {
                 const TPurposeRec &purpose = Purposes[i];
-                const bool served = purpose.VoucherTypeId == 0 &&
+                const bool served = purpose.VoucherTypeId == vtCommon &&
                                     std::find(common.begin(), common.end(), purpose.PurposeId) != common.end();
                 if (purpose.VoucherTypeId == typeId || served)
                     addPurpose(row, i);

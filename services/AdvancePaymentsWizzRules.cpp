@@ -13,6 +13,7 @@
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "services/AdvancePaymentSplit.h"
 
@@ -189,12 +190,12 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
     TBookEntryRec entry;
     entry.BookEntryId = -1;
     entry.BankAccountId = input.BankAccountId;
-    entry.VoucherTypeId = 1;
+    entry.VoucherTypeId = vtBankIncome;
     entry.IsIncome = true;
     entry.SequenceNr = -1;
     entry.EntryDate = input.EntryDate;
     entry.VoucherNr = 0;
-    entry.PurposeId = KAdvancePaymentPurposeId;
+    entry.PurposeId = fpAdvancePayment;
     entry.PartnerId = -1;
     entry.OwnerId = owner.OwnerId;
     entry.ServicePartId = 0;
@@ -212,7 +213,7 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
 {
     AssertTransaction(&tx);
     TAdvancePaymentsWizzResult result;
-    result.Warning = MissingFixedPurposeText(lists.Mode, {KAdvancePaymentPurposeId});
+    result.Warning = MissingFixedPurposeText(lists.Mode, {fpAdvancePayment});
     if (!result.Warning.isEmpty())
         return result;
     const TFundOfAccount fund = FundOfAccount(lists.BankAccounts, input.BankAccountId);

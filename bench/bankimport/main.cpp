@@ -13,6 +13,7 @@
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
+#include "db/FixedRows.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
@@ -68,7 +69,7 @@ int main(int argc, char **argv)
             // A year holds at most 9999 entries: the journal spans three years.
             e.EntryDate = DateFromQDate(QDate(2009 + i % 3, 1, 1).addDays(i % 365));
             e.VoucherNr = 0;
-            e.PurposeId = 1;
+            e.PurposeId = fpUnassigned;
             e.PartnerId = -1;
             e.OwnerId = -1;
             e.FromPeriod = e.EntryDate;

@@ -11,6 +11,7 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "tests/support/BankAccountRows.h"
@@ -50,7 +51,7 @@ int main(int argc, char **argv)
             e.BankAccountId = accounts[i % 3];
             e.IsIncome = i % 4 != 0;
             e.EntryDate = EncodeDate(2011, 1 + (i * 12) / KEntries, 1 + i % 28);
-            e.PurposeId = 3;
+            e.PurposeId = fpStatementPayment;
             e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
             e.FromPeriod = e.EntryDate;
             e.Payment = 10 + i % 90;

@@ -11,6 +11,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BankAccounts.h"

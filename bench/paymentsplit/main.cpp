@@ -8,6 +8,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
@@ -65,7 +66,7 @@ void FillHouse(TTestDatabase &db)
             e.IsIncome = true;
             e.EntryDate = EncodeDate(2011, month, 20);
             e.VoucherNr = 110001;
-            e.PurposeId = 2;
+            e.PurposeId = fpAdvancePayment;
             e.PartnerId = NullId;
             e.OwnerId = o;
             e.FromPeriod = plan.FromDate;

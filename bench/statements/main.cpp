@@ -11,6 +11,7 @@
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
@@ -58,7 +59,7 @@ void AddPayment(TTransaction &tx, int32_t ownerId, int month, const std::vector<
     e.IsIncome = true;
     e.EntryDate = EncodeDate(2011, month, 10);
     e.VoucherNr = 1;
-    e.PurposeId = 2;
+    e.PurposeId = fpAdvancePayment;
     e.PartnerId = NullId;
     e.OwnerId = ownerId;
     e.FromPeriod = EncodeDate(2011, month, 1);

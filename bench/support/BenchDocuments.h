@@ -2,6 +2,7 @@
 // The partners and the paying bank entries of the documents benchmarks
 // (liabilities, receivables): what both fill alike.
 
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
@@ -33,7 +34,7 @@ inline TBookEntryRec BenchPayment(TDateTime date, int32_t voucherNr, int32_t par
     e.BankAccountId = 0;
     e.EntryDate = date;
     e.VoucherNr = voucherNr;
-    e.PurposeId = 1;
+    e.PurposeId = fpUnassigned;
     e.PartnerId = partnerId;
     e.OwnerId = -1;
     e.LiabilityId = -1;

@@ -4,6 +4,7 @@
 // written in the caller's unit of work. Each room is handed to the
 // benchmark, which adds its owners, meters, plans or advance payments.
 
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "db/Transaction.h"
 #include "db/tables/BookEntries.h"
@@ -80,7 +81,7 @@ inline int32_t AddBenchService(TTransaction &tx, TServiceRec service)
     return service.ServiceId;
 }
 
-// The owner's advances paid in cash on the day ("Zálohy", purpose 2),
+// The owner's advances paid in cash on the day ("Zálohy"),
 // stored in tx; the caller adds the splits by service.
 inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
                                             double payment)
@@ -91,7 +92,7 @@ inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, T
     e.IsIncome = true;
     e.EntryDate = e.FromPeriod = e.ToPeriod = date;
     e.VoucherNr = voucherNr;
-    e.PurposeId = 2;
+    e.PurposeId = fpAdvancePayment;
     e.PartnerId = e.LiabilityId = e.ReceivableId = NullId;
     e.OwnerId = ownerId;
     e.Payment = payment;

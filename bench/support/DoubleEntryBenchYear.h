@@ -7,6 +7,7 @@
 
 #include "bench/support/BenchHouse.h"
 #include "bookkeeping/statutory/StatutoryStatements.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
 
@@ -39,13 +40,15 @@ inline TAccountPlanRec BenchYearRule(int32_t purposeId, const char *name, int32_
 inline TStatutorySources BenchYearSources()
 {
     TStatutorySources s;
-    s.Accounts = {
-        BenchYearAccount(21000, 1, 500000),  BenchYearAccount(81000, 2, 100000),   BenchYearAccount(211000, 1, 2000),
-        BenchYearAccount(221000, 1, 80000),  BenchYearAccount(315100, 1),          BenchYearAccount(315110, 1),
-        BenchYearAccount(324000, 2),         BenchYearAccount(321000, 2),          BenchYearAccount(341000, 2, 500),
-        BenchYearAccount(412000, 2, 481500), BenchYearAccount(502000, 3),          BenchYearAccount(511000, 3),
-        BenchYearAccount(518000, 3),         BenchYearAccount(602000, 4, 0, true), BenchYearAccount(647000, 4),
-        BenchYearAccount(662000, 4),         BenchYearAccount(701000, 5)};
+    s.Accounts = {BenchYearAccount(21000, atActive, 500000), BenchYearAccount(81000, atPassive, 100000),
+                  BenchYearAccount(211000, atActive, 2000),  BenchYearAccount(221000, atActive, 80000),
+                  BenchYearAccount(315100, atActive),        BenchYearAccount(315110, atActive),
+                  BenchYearAccount(324000, atPassive),       BenchYearAccount(321000, atPassive),
+                  BenchYearAccount(341000, atPassive, 500),  BenchYearAccount(412000, atPassive, 481500),
+                  BenchYearAccount(502000, atExpense),       BenchYearAccount(511000, atExpense),
+                  BenchYearAccount(518000, atExpense),       BenchYearAccount(602000, atRevenue, 0, true),
+                  BenchYearAccount(647000, atRevenue),       BenchYearAccount(662000, atRevenue),
+                  BenchYearAccount(701000, atClosing)};
     s.AccountPlans = {BenchYearRule(2, "Zálohy vlastníkov", -1, 315100),  BenchYearRule(30, "Služby", 518000, -1),
                       BenchYearRule(31, "Energia", 502000, -1),           BenchYearRule(32, "Opravy", 511000, -1),
                       BenchYearRule(33, "Vrátené za služby", -1, 518000), BenchYearRule(20, "Nájom", -1, 602000),
@@ -61,12 +64,12 @@ inline TStatutorySources BenchYearSources()
             TBookEntryRec e;
             e.BookEntryId = static_cast<int32_t>(s.BookEntries.size()) + 1;
             e.BankAccountId = 1;
-            e.VoucherTypeId = 1;
+            e.VoucherTypeId = vtBankIncome;
             const int month = k < 12 ? k + 1 : 1 + (flat + k) % 12;
             e.EntryDate = EncodeDate(KBenchYear, month, 1 + flat % 28);
             e.FromPeriod = EncodeDate(KBenchYear, month, 1);
-            e.PurposeId = k < 12 ? 2 : others[k - 12];
-            e.IsIncome = e.PurposeId == 2 || e.PurposeId == 33 || e.PurposeId == 20 || e.PurposeId == 21;
+            e.PurposeId = k < 12 ? fpAdvancePayment : others[k - 12];
+            e.IsIncome = e.PurposeId == fpAdvancePayment || e.PurposeId == 33 || e.PurposeId == 20 || e.PurposeId == 21;
             e.VoucherNr = e.SequenceNr = e.BookEntryId;
             e.Payment = k < 12 ? 60 : 10 + (flat % 7) * 3.5;
             s.BookEntries.push_back(e);

@@ -3,6 +3,7 @@
 #include "core/base/Money.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/state/ClosingAccounts.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 
 int32_t OpeningBalanceAccountId()
@@ -12,7 +13,7 @@ int32_t OpeningBalanceAccountId()
 
 TNodeKind AccountBalanceRowKind(const TAccountRec &account)
 {
-    if (account.AccountType == 1 || account.AccountType == 2)
+    if (account.AccountType == atActive || account.AccountType == atPassive)
         return nkAccount;
     return account.AccountId == OpeningBalanceAccountId() ? nkOpeningAccount : nkNone;
 }

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/balances/AccountOpeningBalances.h"
 #include "core/rules/AgendaTexts.h"
+#include "db/FixedRows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ void TdlgDInitBalance::showEvent(QShowEvent *event)
         return;
     const QString own = FormatAccountId(Account.AccountId);
     const QString opening = FormatAccountId(OpeningBalanceAccountId());
-    const bool asset = Account.AccountType == 1;
+    const bool asset = Account.AccountType == atActive;
     edDebitAccId->setText(asset ? own : opening);
     edCreditAccId->setText(asset ? opening : own);
 }

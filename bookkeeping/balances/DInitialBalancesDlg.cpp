@@ -13,6 +13,7 @@
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
+#include "db/FixedRows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,11 +60,11 @@ TdlgDInitialBalances::TdlgDInitialBalances(QWidget *parent) : QDialog(parent)
         case 2:
             if (data.Kind == nkOpeningAccount)
                 return InitialBalanceText(Balances.Liabilities());
-            return account.AccountType == 1 ? InitialBalanceText(account.InitialBalance) : QString();
+            return account.AccountType == atActive ? InitialBalanceText(account.InitialBalance) : QString();
         default:
             if (data.Kind == nkOpeningAccount)
                 return InitialBalanceText(Balances.Assets());
-            return account.AccountType == 2 ? InitialBalanceText(account.InitialBalance) : QString();
+            return account.AccountType == atPassive ? InitialBalanceText(account.InitialBalance) : QString();
         }
     });
     vstAccounts->SetOnGetLook([](const TNodeData &data, int, TCellLook &look) {

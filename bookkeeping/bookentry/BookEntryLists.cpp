@@ -7,6 +7,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/ServiceLookups.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 
@@ -89,13 +90,13 @@ const std::vector<int32_t> &CommonPurposesOfVoucher(int32_t voucherTypeId)
     static const std::vector<int32_t> payments = {fpTransferOut};
     static const std::vector<int32_t> none;
     switch (voucherTypeId) {
-    case 1:
-    case 3:
+    case vtBankIncome:
+    case vtCashIncome:
         return receipts;
-    case 2:
-    case 4:
+    case vtBankExpense:
+    case vtCashExpense:
         return payments;
-    case 5:
+    case vtInternalIncome:
         return internal;
     default:
         return none;
@@ -113,10 +114,10 @@ TChoices DoubleEntryPurposes(const TBookEntryLists &lists, int32_t voucherTypeId
             continue;
         if (p.VoucherTypeId == voucherTypeId)
             out.push_back({p.PurposeId, p.Name});
-        else if (p.VoucherTypeId == 0 && std::find(common.begin(), common.end(), p.PurposeId) != common.end())
+        else if (p.VoucherTypeId == vtCommon && std::find(common.begin(), common.end(), p.PurposeId) != common.end())
             out.push_back({p.PurposeId, TransferPurposeText(p.Name, p.PurposeId, voucherTypeId)});
     }
-    if (voucherTypeId == 5 && storedPurposeId == fpStatementRounding)
+    if (voucherTypeId == vtInternalIncome && storedPurposeId == fpStatementRounding)
         AddChoiceOnce(out, fpStatementRounding, RoundingPurposeText());
     return out;
 }

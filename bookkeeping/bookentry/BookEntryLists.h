@@ -4,8 +4,8 @@
 // the services of a purpose, the parts of a service, and the payer or payee
 // it names. The dialog fills its combos from them.
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "db/Bookkeeping.h"
+#include "db/FixedRows.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Owners.h"

@@ -11,6 +11,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 #include <algorithm>
@@ -71,11 +72,11 @@ TBookEntryRec BankLineEntry(const TImportBankData &line)
     e.BookEntryId = -1;
     e.BankAccountId = line.BankAccountId;
     e.IsIncome = line.Amount >= 0;
-    e.VoucherTypeId = e.IsIncome ? 1 : 2;
+    e.VoucherTypeId = e.IsIncome ? vtBankIncome : vtBankExpense;
     e.SequenceNr = -1;
     e.EntryDate = line.EntryDate;
     e.VoucherNr = 0;
-    e.PurposeId = KUnassignedPurposeId;
+    e.PurposeId = fpUnassigned;
     e.PartnerId = -1;
     e.OwnerId = -1;
     e.ServicePartId = 0;
@@ -98,7 +99,7 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
     TBankImportResult result;
     try {
         // Every line is booked to the fixed unassigned item.
-        result.Message = MissingFixedPurposeText(mode, {KUnassignedPurposeId});
+        result.Message = MissingFixedPurposeText(mode, {fpUnassigned});
         if (!result.Message.isEmpty()) {
             result.Outcome = TBankImportOutcome::Failed;
             return result;

@@ -1,9 +1,9 @@
 #include "bookkeeping/journal/JournalColumns.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocNumbers.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 
@@ -44,7 +44,7 @@ double TSplitIndex::Payment(int32_t bookEntryId, int32_t serviceId) const
 
 int32_t TSplitIndex::EntryServiceId(int32_t bookEntryId, int32_t purposeId) const
 {
-    if (purposeId >= 2 && purposeId <= 5)
+    if (purposeId >= fpAdvancePayment && purposeId <= fpTransferOut)
         return -1;
     const auto it = FRanges.find(bookEntryId);
     return it == FRanges.end() ? -1 : (*FSplits)[it->second.first].ServiceId;

@@ -1,10 +1,10 @@
 #include "bookkeeping/journal/JournalRules.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/rules/DocNumbering.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 
 #include <QCollator>
 #include <QDate>
@@ -180,8 +180,11 @@ std::vector<int> JournalSortOrder(const std::vector<TBookEntryRec> &entries, con
 
 int32_t NewVoucherTypeId(int32_t bankAccountId, bool isIncome)
 {
-    const int32_t receipt = bankAccountId > 0 ? 1 : bankAccountId == 0 ? 3 : 5;
-    return isIncome ? receipt : receipt + 1;
+    if (bankAccountId > 0)
+        return isIncome ? vtBankIncome : vtBankExpense;
+    if (bankAccountId == 0)
+        return isIncome ? vtCashIncome : vtCashExpense;
+    return isIncome ? vtInternalIncome : vtInternalExpense;
 }
 
 TBookEntryRec NewJournalEntry(TDateTime lastEntryDate, TDateTime today)

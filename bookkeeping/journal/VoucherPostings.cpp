@@ -1,10 +1,10 @@
 #include "bookkeeping/journal/VoucherPostings.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 
 QString VoucherPostingText(const TBookEntryRec &entry, const TAccountPlanList &accountPlans,
                            const std::vector<TBankAccountRec> &bankAccounts,

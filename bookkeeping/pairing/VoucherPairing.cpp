@@ -15,6 +15,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "services/AdvancePaymentSplit.h"
 #include "services/StatementPaymentSplit.h"
@@ -410,7 +411,7 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
         if (e.IsIncome) {
             e.IsIncome = false;
             if (FLists.Mode == TBookkeeping::DoubleEntry)
-                e.VoucherTypeId = 2;
+                e.VoucherTypeId = vtBankExpense;
         }
         e.FromPeriod = l->FromPeriod;
         e.ToPeriod = l->ToPeriod;
@@ -428,7 +429,7 @@ std::optional<TVoucherPairing::TPlannedPart> TVoucherPairing::PlanPairing(const 
         if (!e.IsIncome) {
             e.IsIncome = true;
             if (FLists.Mode == TBookkeeping::DoubleEntry)
-                e.VoucherTypeId = 1;
+                e.VoucherTypeId = vtBankIncome;
         }
         if (r->IsStatement)
             e.PurposeId = fpStatementPayment;

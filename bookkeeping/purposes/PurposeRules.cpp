@@ -4,6 +4,7 @@
 #include "core/base/NumberValidators.h"
 #include "core/base/StringTable.h"
 #include "core/rules/MoneyLookups.h"
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ bool IsHiddenAccountGroup(int32_t accountGroupId)
 bool IsFixedPurpose(const TPurposeRec &purpose, TBookkeeping mode)
 {
     if (mode == TBookkeeping::DoubleEntry)
-        return purpose.VoucherTypeId == 0;
+        return purpose.VoucherTypeId == vtCommon;
     return purpose.IsAdvancePayment || purpose.IsStatementPayment;
 }
 
@@ -76,20 +77,22 @@ QColor AccountGroupRowColor(bool isIncome, bool groupRow)
 const std::vector<int32_t> &CommonPurposesOf(int32_t voucherTypeId)
 {
     static const std::vector<int32_t> none;
-    static const std::vector<int32_t> income = {2, 3, 4};
-    static const std::vector<int32_t> internalIncome = {2, 3, 7, 8, 9, 10};
-    static const std::vector<int32_t> expense = {5};
-    static const std::vector<int32_t> receivable = {6};
+    static const std::vector<int32_t> income = {fpAdvancePayment, fpStatementPayment, fpTransferIn};
+    static const std::vector<int32_t> internalIncome = {fpAdvancePayment,       fpStatementPayment,
+                                                        fpCancelServices,       fpCancelRepairFund,
+                                                        fpCancelAdministration, fpStatementRounding};
+    static const std::vector<int32_t> expense = {fpTransferOut};
+    static const std::vector<int32_t> receivable = {fpStatementReceivable};
     switch (voucherTypeId) {
-    case 1:
-    case 3:
+    case vtBankIncome:
+    case vtCashIncome:
         return income;
-    case 5:
+    case vtInternalIncome:
         return internalIncome;
-    case 2:
-    case 4:
+    case vtBankExpense:
+    case vtCashExpense:
         return expense;
-    case 10:
+    case vtOtherReceivable:
         return receivable;
     default:
         return none;
@@ -134,11 +137,11 @@ bool ServiceHasAdvances(const TServiceRec &service)
 
 std::optional<bool> FixedDPurposeTicksService(int32_t purposeId, const TServiceRec &service, int32_t costDiffServiceId)
 {
-    if (purposeId == 2)
+    if (purposeId == fpAdvancePayment)
         return ServiceHasAdvances(service);
-    if (purposeId == 3 || purposeId == 6)
+    if (purposeId == fpStatementPayment || purposeId == fpStatementReceivable)
         return ServiceHasAdvances(service) || service.IsAllocable;
-    if (purposeId == 10)
+    if (purposeId == fpStatementRounding)
         return service.IsAllocable || service.ServiceId == costDiffServiceId;
     return std::nullopt;
 }

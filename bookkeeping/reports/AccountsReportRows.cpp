@@ -1,6 +1,7 @@
 #include "bookkeeping/reports/AccountsReportRows.h"
 
 #include "bookkeeping/AccountRules.h"
+#include "db/FixedRows.h"
 
 std::vector<TAccountReportRow> BuildAccountReportRows(const std::vector<TAccountRec> &accounts,
                                                       const std::vector<TAccountClassRec> &classes,
@@ -17,7 +18,7 @@ std::vector<TAccountReportRow> BuildAccountReportRows(const std::vector<TAccount
         const int group = account.AccountId / 10000;
         row.AccountGroupId = QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0'));
         for (const TAccountRec &chart : chartAccounts)
-            if (chart.AccountType == 0 && chart.AccountId == group * 10)
+            if (chart.AccountType == atGroup && chart.AccountId == group * 10)
                 row.AccountGroupName = chart.Name;
         row.AccountId = FormatAccountId(account.AccountId);
         row.AccountName = account.Name;

@@ -1,11 +1,11 @@
 #include "bookkeeping/reports/CashVoucherRows.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/AmountInWords.h"
 #include "core/base/Currency.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/DocNumbers.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "bookkeeping/reports/MoneyJournalRows.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/rules/DocNumbering.h"
+#include "db/FixedRows.h"
 
 namespace {
 bool IsLineOfSelection(const TBookEntryRec &entry, const TSplitIndex &splits, const TMoneyJournalSelection &selection)

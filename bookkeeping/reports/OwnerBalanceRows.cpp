@@ -6,6 +6,7 @@
 #include "core/rules/MonthWalk.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 #include <map>
@@ -18,7 +19,7 @@ constexpr double KObRowLast = 6;
 
 bool IsOwnersAdvance(const TBookEntryRec &e, int32_t ownerId)
 {
-    return e.PurposeId == KAdvancePurposeId && e.OwnerId == ownerId;
+    return e.PurposeId == fpAdvancePayment && e.OwnerId == ownerId;
 }
 
 bool ObInPeriod(TDateTime date, const TDateRange &period)
@@ -82,7 +83,7 @@ TDateTime LatestAdvanceDate(const std::vector<TBookEntryRec> &entries)
 {
     TDateTime latest = NullDate;
     for (const TBookEntryRec &e : entries)
-        if (e.PurposeId == KAdvancePurposeId)
+        if (e.PurposeId == fpAdvancePayment)
             latest = std::max(latest, AdvanceEffectiveDate(e));
     return latest;
 }

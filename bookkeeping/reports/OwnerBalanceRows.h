@@ -51,9 +51,6 @@ struct TOwnerBalanceResult {
     double Balance = 0;
 };
 
-// The fixed purpose of the owners' advance payments.
-inline constexpr int32_t KAdvancePurposeId = 2;
-
 // The date an advance payment counts at: the end of its period's last
 // month, at most its EntryDate; FromPeriod when paid before its period.
 TDateTime AdvanceEffectiveDate(const TBookEntryRec &entry);

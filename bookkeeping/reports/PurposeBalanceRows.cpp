@@ -1,8 +1,8 @@
 #include "bookkeeping/reports/PurposeBalanceRows.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/ServiceBalanceRows.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 #include <map>

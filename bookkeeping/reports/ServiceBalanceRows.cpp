@@ -1,8 +1,8 @@
 #include "bookkeeping/reports/ServiceBalanceRows.h"
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "core/base/Periods.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "core/base/Formatting.h"
 #include "core/state/DbSettings.h"
+#include "db/FixedRows.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const TAccountTypeTexts AccountTypes[] = {
 
 const TAccountTypeTexts *AccountTypeTexts(int accountType)
 {
-    return accountType >= 1 && accountType <= 6 ? &AccountTypes[accountType - 1] : nullptr;
+    return accountType >= atActive && accountType <= atOffBalance ? &AccountTypes[accountType - atActive] : nullptr;
 }
 
 QString SixDigits(int32_t number)

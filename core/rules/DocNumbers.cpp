@@ -5,6 +5,7 @@
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 
@@ -34,12 +35,16 @@ int32_t ParseYearAndSequence(const QString &text, qsizetype prefixLength, int di
 
 QString LiabilityPrefix(int32_t voucherTypeId)
 {
-    return voucherTypeId == 7 ? QStringLiteral("PF") : voucherTypeId == 8 ? QStringLiteral("ZV") : QString();
+    return voucherTypeId == vtReceivedInvoice  ? QStringLiteral("PF")
+           : voucherTypeId == vtOtherLiability ? QStringLiteral("ZV")
+                                               : QString();
 }
 
 QString ReceivablePrefix(int32_t voucherTypeId)
 {
-    return voucherTypeId == 9 ? QStringLiteral("VF") : voucherTypeId == 10 ? QStringLiteral("PH") : QString();
+    return voucherTypeId == vtIssuedInvoice     ? QStringLiteral("VF")
+           : voucherTypeId == vtOtherReceivable ? QStringLiteral("PH")
+                                                : QString();
 }
 
 int WeekPeriod(const QDate &date)

@@ -7,13 +7,11 @@
 // named in Slovak, before it writes anything.
 
 #include "db/Bookkeeping.h"
+#include "db/FixedRows.h"
 
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
-
-inline constexpr int32_t KUnassignedPurposeId = 1;
-inline constexpr int32_t KAdvancePaymentPurposeId = 2;
 
 // The name that a new database of the mode gives the fixed item id; empty
 // for a number that is no fixed item of the mode.

@@ -7,6 +7,7 @@
 #include "core/base/RecordLookups.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/state/DbSettings.h"
+#include "db/FixedRows.h"
 
 #include <QString>
 #include <cstdint>
@@ -126,7 +127,8 @@ template <class TSplits> int32_t FirstServiceIdOfReceivableSplits(const TSplits 
 template <class TSplits>
 int32_t GetEntryServiceId(TBookkeeping mode, int32_t bookEntryId, int32_t purposeId, const TSplits &splits)
 {
-    if ((purposeId >= 2 && purposeId <= 5) || (mode == TBookkeeping::DoubleEntry && purposeId >= 7 && purposeId <= 10))
+    if ((purposeId >= fpAdvancePayment && purposeId <= fpTransferOut) ||
+        (mode == TBookkeeping::DoubleEntry && purposeId >= fpCancelServices && purposeId <= fpStatementRounding))
         return -1;
     const auto *found = FindFirst(splits, [&](const auto &s) { return s.DocumentId == bookEntryId; });
     return found ? found->ServiceId : -1;
@@ -164,13 +166,13 @@ template <class TLinks> bool HasPurposeWholeService(int32_t purposeId, int32_t s
 
 namespace MoneyLookupsDetail {
 
-// The only purpose that qualifies and is linked to the service; 1 (the
-// purpose of vouchers not yet booked) for none or several links.
+// The only purpose that qualifies and is linked to the service;
+// fpUnassigned for none or several links.
 template <class TLinks, class TPurposes, class TQualifies>
 int32_t OnlyLinkedPurpose(int32_t serviceId, const TLinks &links, const TPurposes &purposes, TQualifies qualifies)
 {
     int count = 0;
-    int32_t purposeId = 1;
+    int32_t purposeId = fpUnassigned;
     for (const auto &l : links) {
         if (l.ServiceId != serviceId)
             continue;
@@ -180,7 +182,7 @@ int32_t OnlyLinkedPurpose(int32_t serviceId, const TLinks &links, const TPurpose
             purposeId = p->PurposeId;
         }
     }
-    return count == 1 ? purposeId : 1;
+    return count == 1 ? purposeId : fpUnassigned;
 }
 
 } // namespace MoneyLookupsDetail
@@ -223,12 +225,12 @@ template <class TAccounts> double SumInitialBalancesOfType(int32_t accountType, 
 
 template <class TAccounts> double SumInitialBalancesOfType1(const TAccounts &accounts)
 {
-    return SumInitialBalancesOfType(1, accounts);
+    return SumInitialBalancesOfType(atActive, accounts);
 }
 
 template <class TAccounts> double SumInitialBalancesOfType2(const TAccounts &accounts)
 {
-    return SumInitialBalancesOfType(2, accounts);
+    return SumInitialBalancesOfType(atPassive, accounts);
 }
 
 template <class TBankAccounts> double SumBankAccountInitialBalances(const TBankAccounts &list)

@@ -1,6 +1,7 @@
 #include "db/fixes/OpeningFixes.h"
 
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/TableAccess.h"
 #include "db/tables/Accounts.h"
 
@@ -117,7 +118,7 @@ void GetChartAccountsForUpgrade(TTransaction *tx, std::vector<TAccountRec> *list
     if (!list)
         return;
     for (TAccountRec &account : *list)
-        if (account.AccountId == 711 && account.AccountType == 5)
+        if (account.AccountId == 711 && account.AccountType == atClosing)
             account.AccountId = 710;
 }
 

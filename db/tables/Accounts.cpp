@@ -1,5 +1,6 @@
 #include "db/tables/Accounts.h"
 
+#include "db/FixedRows.h"
 #include "db/TableAccess.h"
 
 namespace {
@@ -92,7 +93,7 @@ void GetChartAccounts(std::vector<TAccountRec> *list)
     if (!list)
         return;
     for (TAccountRec &account : *list)
-        if (account.AccountId == 711 && account.AccountType == 5)
+        if (account.AccountId == 711 && account.AccountType == atClosing)
             account.AccountId = 710;
 }
 

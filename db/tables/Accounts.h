@@ -22,14 +22,14 @@ struct TAccountClassRec {
 struct TAccountRec {
     int32_t AccountId = 0;   // analytic: six digits, the first three its synthetic account
     QString Name;            // 50
-    int32_t AccountType = 0; // 0 group, 1 active, 2 passive, 3 expense, 4 revenue, 5 closing, 6 off-balance
+    int32_t AccountType = 0; // TAccountType (db/FixedRows.h)
     bool IsTaxable = false;
     double InitialBalance = 0;
     int32_t TransferAccId = 0; // -1 none
 };
 
 struct TVoucherTypeRec {
-    int32_t VoucherTypeId = 0;
+    int32_t VoucherTypeId = 0; // the voucher types: db/FixedRows.h
     QString Name; // 30
 };
 

@@ -1,6 +1,7 @@
 #include "db/tables/BookEntries.h"
 
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/TableAccess.h"
 
 #include <QDate>
@@ -238,10 +239,11 @@ void GetOwnerServicePaymentsForPeriod(TTransaction *tx, int32_t excludedId, int3
     const TDateTime periodEnd = DateFromQDate(QDate(period.year(), period.month(), period.daysInMonth()));
     QString sql = QStringLiteral("select SP.BookEntryId, SP.ServiceId, SP.Payment, BE.EntryDate from %1 SP "
                                  "inner join %2 BE on (BE.BookEntryId = SP.BookEntryId) and (BE.OwnerId = :Owner) "
-                                 "where (BE.PurposeId = 2) and (BE.BookEntryId <> :Excluded) "
+                                 "where (BE.PurposeId = :Purpose) and (BE.BookEntryId <> :Excluded) "
                                  "and (BE.FromPeriod >= :PeriodFirst) and (BE.FromPeriod <= :PeriodLast)")
                       .arg(SplitsTable(), EntriesTable());
     TParams params{{QStringLiteral("Owner"), ownerId},
+                   {QStringLiteral("Purpose"), fpAdvancePayment},
                    {QStringLiteral("Excluded"), excludedId},
                    {QStringLiteral("PeriodFirst"), DateParam(periodDate)},
                    {QStringLiteral("PeriodLast"), DateParam(periodEnd)}};
@@ -274,13 +276,14 @@ void GetOwnerServicePaymentsInRange(TTransaction *tx, int32_t excludedId, int32_
         QStringLiteral("select SP.BookEntryId, SP.ServiceId, SP.Payment, BE.EntryDate, BE.FromPeriod "
                        "from %1 SP "
                        "inner join %2 BE on (BE.BookEntryId = SP.BookEntryId) and (BE.OwnerId = :Owner) "
-                       "where (BE.PurposeId = 2) and (BE.BookEntryId <> :Excluded) "
+                       "where (BE.PurposeId = :Purpose) and (BE.BookEntryId <> :Excluded) "
                        "and (BE.FromPeriod >= :First) and (BE.FromPeriod <= :Last) "
                        "order by BE.FromPeriod")
             .arg(SplitsTable(), EntriesTable());
     InTransaction(tx, [&] {
         TSqlQuery q(*tx);
         q.Exec(sql, {{QStringLiteral("Owner"), ownerId},
+                     {QStringLiteral("Purpose"), fpAdvancePayment},
                      {QStringLiteral("Excluded"), excludedId},
                      {QStringLiteral("First"), DateParam(fromDate)},
                      {QStringLiteral("Last"), DateParam(toDate)}});

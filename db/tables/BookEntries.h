@@ -18,12 +18,12 @@ class TTransaction;
 struct TBookEntryRec {
     int32_t BookEntryId = 0;
     int32_t BankAccountId = 0; // > 0 a bank account, 0 cash desk, -1 transit (and NULL), -2 internal vouchers
-    int32_t VoucherTypeId = 0; // double entry only; 0 in single-entry records
+    int32_t VoucherTypeId = 0; // double entry only (db/FixedRows.h); 0 in single-entry records
     bool IsIncome = false;
     int32_t SequenceNr = 0; // running number in the calendar year of EntryDate
     TDateTime EntryDate = NullDate;
     int32_t VoucherNr = 0;
-    int32_t PurposeId = 0;     // 1 unassigned, 2 owner's advance payment, 3 statement payment ...
+    int32_t PurposeId = 0;     // the fixed purposes: db/FixedRows.h
     int32_t PartnerId = 0;     // -1 none
     int32_t OwnerId = 0;       // -1 none
     int32_t ServicePartId = 0; // 0 "(Nečlenené)"; none (-1) is stored as 0

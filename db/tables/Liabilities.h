@@ -13,7 +13,7 @@ class TTransaction;
 
 struct TLiabilityRec {
     int32_t LiabilityId = 0;
-    int32_t VoucherTypeId = 0; // double entry: 7 received invoice, 8 other liability; 0 in single entry
+    int32_t VoucherTypeId = 0; // double entry: vtReceivedInvoice or vtOtherLiability; 0 in single entry
     int32_t PartnerId = 0;     // the creditor; -1 none
     QString InvoiceNr;         // 15, the creditor's number, also the variable symbol
     int32_t VoucherNr = 0;     // the association's document number

@@ -20,9 +20,9 @@ struct TAccountGroupRec {
 };
 
 struct TPurposeRec {
-    int32_t PurposeId = 0;
+    int32_t PurposeId = 0;      // the fixed purposes: db/FixedRows.h
     int32_t AccountGroupId = 0; // single entry; NULL reads as 0
-    int32_t VoucherTypeId = 0;  // double entry
+    int32_t VoucherTypeId = 0;  // double entry; vtCommon: common to all voucher types
     QString Name;               // 35
     bool IsAdvancePayment = false;
     bool IsStatementPayment = false;

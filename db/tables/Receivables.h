@@ -17,7 +17,7 @@ struct TServicePaymentRec;
 
 struct TReceivableRec {
     int32_t ReceivableId = 0;
-    int32_t VoucherTypeId = 0; // double entry: 9 issued invoice, 10 other receivable; 0 in single entry
+    int32_t VoucherTypeId = 0; // double entry: vtIssuedInvoice or vtOtherReceivable; 0 in single entry
     int32_t PartnerId = 0;     // the debtor when a partner; -1 otherwise
     int32_t OwnerId = 0;       // the debtor when an owner; -1 otherwise
     QString InvoiceNr;         // 15, the variable symbol

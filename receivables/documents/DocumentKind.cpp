@@ -1,17 +1,18 @@
 #include "receivables/documents/DocumentKind.h"
 
 #include "core/rules/DocNumbers.h"
+#include "db/FixedRows.h"
 
 namespace {
 
-const TDocumentVoucher KNewReceivedInvoice{KReceivedInvoice,  dfReceivedInvoices, "Prijaté faktúry", "actnNewInvoice",
+const TDocumentVoucher KNewReceivedInvoice{vtReceivedInvoice, dfReceivedInvoices, "Prijaté faktúry", "actnNewInvoice",
                                            "Prijatá faktúra", "Prijatá &faktúra", 0xFFF9F5};
-const TDocumentVoucher KNewOtherLiability{KOtherLiability, dfOtherLiabilities, "Iné záväzky", "actnNewOther",
-                                          "Iný záväzok",   "Iný &záväzok",     0xF5F7FF};
-const TDocumentVoucher KNewIssuedInvoice{KIssuedInvoice,   dfIssuedInvoices,  "Vydané faktúry", "actnNewInvoiceOut",
+const TDocumentVoucher KNewOtherLiability{vtOtherLiability, dfOtherLiabilities, "Iné záväzky", "actnNewOther",
+                                          "Iný záväzok",    "Iný &záväzok",     0xF5F7FF};
+const TDocumentVoucher KNewIssuedInvoice{vtIssuedInvoice,  dfIssuedInvoices,  "Vydané faktúry", "actnNewInvoiceOut",
                                          "Vydaná faktúra", "Vydaná &faktúra", 0xFFF9F5};
-const TDocumentVoucher KNewOtherReceivable{KOtherReceivable, dfOtherReceivables, "Iné pohľadávky", "actnNewReceivable",
-                                           "Iná pohľadávka", "Iná &pohľadávka",  0xF7FFF7};
+const TDocumentVoucher KNewOtherReceivable{vtOtherReceivable, dfOtherReceivables, "Iné pohľadávky", "actnNewReceivable",
+                                           "Iná pohľadávka",  "Iná &pohľadávka",  0xF7FFF7};
 
 TDocumentKind LiabilityKind(TBookkeeping mode)
 {

@@ -11,12 +11,6 @@
 #include <QString>
 #include <cstdint>
 
-// The voucher types of double entry.
-inline constexpr int32_t KReceivedInvoice = 7;
-inline constexpr int32_t KOtherLiability = 8;
-inline constexpr int32_t KIssuedInvoice = 9;
-inline constexpr int32_t KOtherReceivable = 10;
-
 // The codes of the type filter; the first four of double entry only.
 enum TDocumentTypeFilter {
     dfAll = 0,

@@ -3,6 +3,7 @@
 #include "core/base/MessageTexts.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 
 #include <QDate>
@@ -26,13 +27,13 @@ bool PassesTypeFilter(int type, int32_t voucherTypeId, bool paid, bool overdue)
 {
     switch (type) {
     case dfReceivedInvoices:
-        return voucherTypeId == KReceivedInvoice;
+        return voucherTypeId == vtReceivedInvoice;
     case dfOtherLiabilities:
-        return voucherTypeId == KOtherLiability;
+        return voucherTypeId == vtOtherLiability;
     case dfIssuedInvoices:
-        return voucherTypeId == KIssuedInvoice;
+        return voucherTypeId == vtIssuedInvoice;
     case dfOtherReceivables:
-        return voucherTypeId == KOtherReceivable;
+        return voucherTypeId == vtOtherReceivable;
     case dfUnpaid:
         return !paid;
     case dfOverdue:

@@ -21,6 +21,7 @@
 #include "core/ui/PurposesHint.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
 #include "receivables/documents/NewDocumentDates.h"
@@ -62,7 +63,7 @@ TLiabilityDlg::TLiabilityDlg(const TDocumentKind &mode, const TLiabilityRec &lia
 
 void TLiabilityDlg::BuildForm()
 {
-    const bool other = Mode.InDoubleEntry() && Liability.VoucherTypeId == KOtherLiability;
+    const bool other = Mode.InDoubleEntry() && Liability.VoucherTypeId == vtOtherLiability;
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("grpbxLiability"));
     TFormGrid grid(box);
@@ -194,8 +195,8 @@ void TLiabilityDlg::ShowLiability()
         }
         QString caption = QStringLiteral("Záväzok");
         if (Mode.InDoubleEntry())
-            caption = Liability.VoucherTypeId == KOtherLiability ? QStringLiteral("Iný záväzok")
-                                                                 : QStringLiteral("Prijatá faktúra");
+            caption = Liability.VoucherTypeId == vtOtherLiability ? QStringLiteral("Iný záväzok")
+                                                                  : QStringLiteral("Prijatá faktúra");
         if (Liability.LiabilityId >= 0)
             caption += QStringLiteral("  (Oprava)");
         setWindowTitle(caption);
@@ -211,7 +212,7 @@ void TLiabilityDlg::ShowLiability()
         if (cboxPurpose) {
             cboxPurpose->clear();
             for (const auto &p : FPurposes)
-                if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != 1)
+                if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != fpUnassigned)
                     ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
             ComboSelectId(cboxPurpose, Liability.PurposeId, false);
             ShowPurposesHint(lbPurposesHint, cboxPurpose->count() == 0);

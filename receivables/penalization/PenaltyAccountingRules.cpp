@@ -2,6 +2,7 @@
 
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace {
 constexpr int32_t KRepairFundGroup = 2;
 constexpr int32_t KAdministrationGroup = 3;
-constexpr int32_t KOtherReceivableVoucher = 10;
-constexpr int32_t KUnassignedPurpose = 1;
 
 struct TPostingKeys {
     QString Service;
@@ -58,7 +57,7 @@ std::vector<TPurposeRec> PostingPurposes(const std::vector<TPurposeRec> &purpose
 {
     std::vector<TPurposeRec> out;
     std::copy_if(purposes.begin(), purposes.end(), std::back_inserter(out), [](const TPurposeRec &p) {
-        return p.VoucherTypeId == KOtherReceivableVoucher && p.PurposeId != KUnassignedPurpose;
+        return p.VoucherTypeId == vtOtherReceivable && p.PurposeId != fpUnassigned;
     });
     return out;
 }

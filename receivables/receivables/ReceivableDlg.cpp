@@ -31,6 +31,7 @@
 #include "core/ui/WidgetHelpers.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivablePaymentsDlg.h"
@@ -244,11 +245,12 @@ void TdlgReceivable::FormShow()
 
     QString caption = QStringLiteral("Pohľadávka");
     if (doubleEntry)
-        caption = Receivable.VoucherTypeId == 10 ? QStringLiteral("Iná pohľadávka") : QStringLiteral("Vydaná faktúra");
+        caption = Receivable.VoucherTypeId == vtOtherReceivable ? QStringLiteral("Iná pohľadávka")
+                                                                : QStringLiteral("Vydaná faktúra");
     if (Receivable.ReceivableId >= 0)
         caption += QStringLiteral("  (Oprava)");
     setWindowTitle(caption);
-    if (doubleEntry && Receivable.VoucherTypeId == 10) {
+    if (doubleEntry && Receivable.VoucherTypeId == vtOtherReceivable) {
         lbInvoiceNr->setText(QStringLiteral("Variabilný symbol"));
         lbDescription->setText(QStringLiteral("Popis pohľadávky"));
     }

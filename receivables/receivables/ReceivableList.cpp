@@ -9,6 +9,7 @@
 #include "core/rules/journal/PostingRules.h"
 #include "core/state/ClosingAccounts.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/tables/BookEntries.h"
 #include "receivables/documents/NewDocumentDates.h"
 
@@ -52,7 +53,7 @@ TReceivableRec CopyOfReceivable(const TReceivableRec &source, TDateTime today)
 QString ReceivablePostingHint(const TReceivableRec &r, const std::vector<TAccountPlanRec> &accountPlans,
                               const TServiceList &services)
 {
-    if (r.PurposeId != KStatementPurposeId)
+    if (r.PurposeId != fpStatementReceivable)
         return JournalLineCaption(
             JournalEntryText(r.PurposeId, r.VoucherTypeId, 0, accountPlans, r.FromPeriod, r.IssueDate), r.IssueDate);
     if (!IsDateInOpenedYear(r.IssueDate))

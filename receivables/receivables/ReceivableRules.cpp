@@ -14,6 +14,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "services/StatementPaymentSplit.h"
@@ -22,9 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// The fixed purpose of the payments of statement receivables.
-constexpr int32_t KStatementPaymentPurposeId = 3;
 
 bool IsDoubleEntryForm(const TReceivableForm &form)
 {
@@ -77,7 +75,7 @@ TReceivableLists LoadReceivableLists(const TDocumentKind &kind)
 
 bool IsStatementChoice(const TReceivableForm &form)
 {
-    return IsDoubleEntryForm(form) ? form.PurposeId == KStatementPurposeId : form.ServiceId == KStatementServiceId;
+    return IsDoubleEntryForm(form) ? form.PurposeId == fpStatementReceivable : form.ServiceId == KStatementServiceId;
 }
 
 TReceivableForm FormOfReceivable(const TDocumentKind &kind, const TReceivableRec &rec, const TServicePaymentList &rows)
@@ -140,11 +138,12 @@ TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableL
 {
     TReceivableItems items;
     for (const TPurposeRec &p : lists.Purposes)
-        if (p.PurposeId != 1 && p.PurposeId != KStatementPurposeId && p.VoucherTypeId == form.VoucherTypeId)
+        if (p.PurposeId != fpUnassigned && p.PurposeId != fpStatementReceivable &&
+            p.VoucherTypeId == form.VoucherTypeId)
             items.push_back({p.PurposeId, p.Name});
     SortItemsByName(items);
-    if (form.VoucherTypeId == 10 && OffersStatement(form))
-        items.push_back({KStatementPurposeId, KStatementItemName});
+    if (form.VoucherTypeId == vtOtherReceivable && OffersStatement(form))
+        items.push_back({fpStatementReceivable, KStatementItemName});
     return items;
 }
 
@@ -209,7 +208,7 @@ QString ProposedReceivableDescription(const TReceivableForm &form, const TReceiv
 
 void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bool descriptionTyped)
 {
-    form.ServiceEnabled = !(IsDoubleEntryForm(form) && form.PurposeId == KStatementPurposeId);
+    form.ServiceEnabled = !(IsDoubleEntryForm(form) && form.PurposeId == fpStatementReceivable);
     if (IsStatementChoice(form)) {
         const int year = StatementYearOfIssue(form.IssueDate);
         form.FromMonth = EncodeDate(year, 1, 1);
@@ -453,7 +452,7 @@ TPropagation PropagateToBookEntries(TTransaction *tx, const TDocumentKind &kind,
                 return TPropagation::Unplaceable;
             AddServiceAmounts(split, balances, -1);
             out.Splits = SplitsInEntryCurrency(split, rec.IssueDate, entry);
-            entry.PurposeId = KStatementPaymentPurposeId;
+            entry.PurposeId = fpStatementPayment;
         } else {
             if (serviceId != firstService) {
                 entry.PurposeId =

@@ -8,8 +8,8 @@
 // widgets; the writers take the caller's unit of work.
 //
 // A statement receivable ("Vyúčtovanie") is, in single entry, the service
-// choice 0 and, in double entry, the accounting item 6; its amount is the
-// total of its breakdown by services.
+// choice 0 and, in double entry, the accounting item fpStatementReceivable;
+// its amount is the total of its breakdown by services.
 
 #include "core/base/FieldRef.h"
 #include "db/tables/BookEntries.h"
@@ -28,10 +28,9 @@
 
 class TTransaction;
 
-// The statement choice of the service combo (single entry) and the accounting
-// item of statement receivables (double entry).
+// The statement choice of the service combo (single entry); in double entry
+// statement receivables are booked to fpStatementReceivable.
 inline constexpr int32_t KStatementServiceId = 0;
-inline constexpr int32_t KStatementPurposeId = 6;
 inline const QString KStatementItemName = QStringLiteral("Vyúčtovanie");
 
 // What the dialog reads from the receivables tab and from the database.

@@ -3,6 +3,7 @@
 #include "core/base/Rounding.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Statements.h"
 
@@ -20,13 +21,11 @@ struct TStatementSources {
     std::unordered_map<int32_t, bool> IsAllocable;       // by ServiceId
     TById<TAdvancePlanRec> PlansOfOwner;                 // each by FromDate
     TById<TServiceAdvanceRec> LinesOfPlan;               // by AdvancePlanId
-    TById<const TBookEntryRec *> AdvancePaymentsOfOwner; // purpose 2, paying a period of the year
+    TById<const TBookEntryRec *> AdvancePaymentsOfOwner; // fpAdvancePayment, paying a period of the year
     TById<TServicePaymentRec> SplitsOfEntry;             // by BookEntryId
     TById<const TAllocationRec *> AllocationsOfOwner;
     std::unordered_map<int32_t, int32_t> ServiceOfCost; // by CostId
 };
-
-constexpr int32_t AdvancePaymentPurpose = 2;
 
 TStatementSources IndexSources(const TStatementInputs &in)
 {
@@ -45,8 +44,7 @@ TStatementSources IndexSources(const TStatementInputs &in)
         s.LinesOfPlan[line.AdvancePlanId].push_back(line);
 
     for (const TBookEntryRec &entry : *in.BookEntries)
-        if (entry.PurposeId == AdvancePaymentPurpose && entry.FromPeriod >= in.YearStart &&
-            entry.FromPeriod < in.YearEnd)
+        if (entry.PurposeId == fpAdvancePayment && entry.FromPeriod >= in.YearStart && entry.FromPeriod < in.YearEnd)
             s.AdvancePaymentsOfOwner[entry.OwnerId].push_back(&entry);
     if (!s.AdvancePaymentsOfOwner.empty()) {
         std::vector<TServicePaymentRec> splits;

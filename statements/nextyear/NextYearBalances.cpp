@@ -8,6 +8,7 @@
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/ServiceClosings.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int32_t KNextYearAsset = 1;
-constexpr int32_t KNextYearLiability = 2;
 constexpr int32_t KInternalVouchers = -2;
 
 // The money the initial-balances dialog adds up: the internal vouchers are
@@ -89,7 +88,7 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
     GetAccountPlans(&plans);
     const int32_t resultAccount = ResultAccountNr.toInt();
     const bool hasResultAccount = std::any_of(accounts.begin(), accounts.end(), [&](const TAccountRec &a) {
-        return a.AccountId == resultAccount && a.AccountType == KNextYearLiability;
+        return a.AccountId == resultAccount && a.AccountType == atPassive;
     });
     if (!hasResultAccount) {
         missingAccount = ResultAccountNr;
@@ -99,18 +98,18 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
     BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries);
     const TAccountTurnovers turnovers(lines, accounts);
     for (const TAccountRec &account : accounts) {
-        if (account.AccountType != KNextYearAsset && account.AccountType != KNextYearLiability)
+        if (account.AccountType != atActive && account.AccountType != atPassive)
             continue;
         const TTurnover sums = turnovers.OfPrefix(QString::number(account.AccountId));
         balances.Accounts[account.AccountId] =
-            account.AccountType == KNextYearAsset ? sums.Debit - sums.Credit : sums.Credit - sums.Debit;
+            account.AccountType == atActive ? sums.Debit - sums.Credit : sums.Credit - sums.Debit;
         balances.AccountTypes[account.AccountId] = account.AccountType;
     }
     std::map<int32_t, double> moneyOnAccount;
     for (const auto &[bankAccountId, accountId] : balances.AccountOfMoney)
         moneyOnAccount[accountId] += balances.Money.at(bankAccountId);
     for (const auto &[accountId, amount] : moneyOnAccount)
-        if (balances.AccountTypes.count(accountId) && balances.AccountTypes.at(accountId) == KNextYearAsset)
+        if (balances.AccountTypes.count(accountId) && balances.AccountTypes.at(accountId) == atActive)
             balances.Accounts[accountId] = amount;
     std::vector<std::pair<int32_t, int32_t>> transfers;
     for (const TAccountRec &account : accounts)
@@ -120,7 +119,7 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
     const auto ofType = [&](int32_t type) {
         return SumOf(balances.Accounts, [&](int32_t id) { return balances.AccountTypes.at(id) == type; });
     };
-    balances.Accounts[resultAccount] += ofType(KNextYearAsset) - ofType(KNextYearLiability);
+    balances.Accounts[resultAccount] += ofType(atActive) - ofType(atPassive);
 }
 
 void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double> &crownAccounts)
@@ -131,19 +130,19 @@ void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double>
         moneyOnAccount[accountId] += b.Money.at(bankAccountId);
     double moneyEuro = 0;
     for (const auto &[accountId, amount] : moneyOnAccount)
-        if (b.AccountTypes.count(accountId) && typeOf(accountId) == KNextYearAsset) {
+        if (b.AccountTypes.count(accountId) && typeOf(accountId) == atActive) {
             b.Accounts[accountId] = amount;
             moneyEuro += amount;
         }
     const auto isMoney = [&](int32_t id) { return moneyOnAccount.count(id) > 0; };
-    const double assets = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset; });
-    const double liabilities = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; });
+    const double assets = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == atActive; });
+    const double liabilities = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == atPassive; });
     const auto account = TEuroRounding::TPart::Account;
     ConvertSetToEuro(
-        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearAsset && !isMoney(id); },
+        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == atActive && !isMoney(id); },
         SkkToEur(assets) - moneyEuro);
     ConvertSetToEuro(
-        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == KNextYearLiability; }, SkkToEur(liabilities));
+        b, account, b.Accounts, [&](int32_t id) { return typeOf(id) == atPassive; }, SkkToEur(liabilities));
 }
 
 } // namespace
@@ -157,9 +156,7 @@ void CarryOverAccountBalances(const std::vector<std::pair<int32_t, int32_t>> &tr
         return balances.Accounts.count(accountId) && balances.AccountTypes.count(accountId) && !money.count(accountId);
     };
     // A debit balance is positive: an asset's balance, a liability's negated.
-    const auto side = [&](int32_t accountId) {
-        return balances.AccountTypes.at(accountId) == KNextYearAsset ? 1.0 : -1.0;
-    };
+    const auto side = [&](int32_t accountId) { return balances.AccountTypes.at(accountId) == atActive ? 1.0 : -1.0; };
     const std::map<int32_t, double> closing = balances.Accounts;
     for (const auto &[from, to] : transfers) {
         if (!carries(from) || !carries(to))

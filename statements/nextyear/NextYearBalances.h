@@ -39,7 +39,7 @@ struct TNextYearBalances {
     std::map<int32_t, double> Accounts; // double entry: account number -> closing balance (assets, liabilities)
 
     // What the sums need: the group of every service, the type of every
-    // account written (1 asset, 2 liability), the analytic account of every
+    // account written (atActive, atPassive), the analytic account of every
     // money account of double entry.
     std::map<int32_t, int32_t> GroupOfService;
     std::map<int32_t, int32_t> AccountTypes;

@@ -5,6 +5,7 @@
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
 #include "core/rules/journal/GroupSums.h"
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/Services.h"
@@ -16,9 +17,10 @@
 namespace {
 
 constexpr int KNextYearGroups = 3;
-// Double entry: "Storno neuhrad. predpisov - Služby"; the repair fund's and
-// the administration's follow.
-constexpr int32_t KNextYearFirstCancelItem = 7;
+// Double entry: the items that cancel the unpaid prescriptions of the
+// service groups 1 to 3.
+constexpr int32_t KNextYearCancelItems[KNextYearGroups] = {fpCancelServices, fpCancelRepairFund,
+                                                           fpCancelAdministration};
 
 } // namespace
 
@@ -59,7 +61,7 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear)
             continue;
         TUnpaidPrescription group;
         group.ServiceGroupId = g + 1;
-        group.CancelItem = KNextYearFirstCancelItem + g;
+        group.CancelItem = KNextYearCancelItems[g];
         group.Amount = amount;
         for (const TServiceGroupRec &rec : groups)
             if (rec.ServiceGroupId == group.ServiceGroupId)

@@ -11,6 +11,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
@@ -21,9 +22,6 @@
 #include <map>
 
 namespace {
-
-constexpr int32_t KNextYearStatementVoucherType = 10; // double entry: other receivable
-constexpr int32_t KNextYearStatementItem = 6;         // double entry: "Pohľadávky z vyúčtovania"
 
 // As the receivable dialog shows a statement receivable issued that day:
 // the statement's year from January to December, described by the sign of
@@ -118,11 +116,11 @@ TStatementReceivables ReadStatementReceivables(TBookkeeping mode, int closedYear
         }
         TReceivableRec &r = item.Receivable;
         r.ReceivableId = -1;
-        r.VoucherTypeId = single ? 0 : KNextYearStatementVoucherType;
+        r.VoucherTypeId = single ? 0 : vtOtherReceivable;
         r.PartnerId = -1;
         r.OwnerId = statement.OwnerId;
         r.InvoiceNr = varSymbols[statement.OwnerId].left(15);
-        r.PurposeId = single ? 0 : KNextYearStatementItem;
+        r.PurposeId = single ? 0 : fpStatementReceivable;
         r.Payment = payment;
         r.IsStatement = true;
         r.IsPenalizable = true;
@@ -154,7 +152,7 @@ void WriteStatementReceivables(TTransaction &tx, TBookkeeping mode, const TState
     const int year = dates.Issue.year();
     int32_t top = 0;
     for (const TReceivableRec &r : existing)
-        if ((single || r.VoucherTypeId == KNextYearStatementVoucherType) && YearOf(r.IssueDate) == year)
+        if ((single || r.VoucherTypeId == vtOtherReceivable) && YearOf(r.IssueDate) == year)
             top = std::max(top, SplitDocNumber(r.VoucherNr).Sequence);
 
     tx.KeepStatementsPrepared(true);

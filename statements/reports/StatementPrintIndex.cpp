@@ -1,5 +1,7 @@
 #include "statements/reports/StatementPrintIndex.h"
 
+#include "db/FixedRows.h"
+
 namespace {
 
 template <class T, class TId> std::unordered_map<int32_t, const T *> IndexedById(const std::vector<T> &list, TId T::*id)
@@ -25,7 +27,7 @@ TStatementPrintIndex::TStatementPrintIndex(const TStatementPrintSource &s)
     for (const TReceivableRec &r : s.Receivables)
         ReceivablesOf[r.OwnerId].push_back(&r);
     for (const TBookEntryRec &e : s.BookEntries) {
-        if (e.PurposeId == AdvancePurpose && e.OwnerId >= 0)
+        if (e.PurposeId == fpAdvancePayment && e.OwnerId >= 0)
             PaymentsOf[e.OwnerId].push_back(&e);
         if (e.ReceivableId > 0)
             PayingEntriesOf[e.ReceivableId].push_back(&e);

@@ -9,8 +9,7 @@
 #include <unordered_map>
 
 struct TStatementPrintIndex {
-    static constexpr int32_t FundGroup = 2;      // the repair fund's service group
-    static constexpr int32_t AdvancePurpose = 2; // an owner's advance payment
+    static constexpr int32_t FundGroup = 2; // the repair fund's service group
     static constexpr int32_t RoomKey = 1, PersonsKey = 3;
     static constexpr int32_t ParamCategory = 1, MeterCategory = 2;
 
@@ -32,7 +31,7 @@ struct TStatementPrintIndex {
     std::unordered_map<int32_t, const TCostRec *> Costs;
     std::unordered_map<int32_t, std::vector<const TServiceStatementRec *>> LinesOf;  // by statement
     std::unordered_map<int32_t, std::vector<const TReceivableRec *>> ReceivablesOf;  // by owner
-    std::unordered_map<int32_t, std::vector<const TBookEntryRec *>> PaymentsOf;      // purpose 2, by owner
+    std::unordered_map<int32_t, std::vector<const TBookEntryRec *>> PaymentsOf;      // fpAdvancePayment, by owner
     std::unordered_map<int32_t, std::vector<const TBookEntryRec *>> PayingEntriesOf; // by receivable
     std::unordered_map<int32_t, std::vector<const TServicePaymentRec *>> SplitsOf;   // by book entry
     std::unordered_map<int32_t, std::vector<const TAllocationRec *>> AllocationsOf;  // by owner

@@ -4,13 +4,13 @@
 // setup of the number and the issuer.
 
 #include "bookkeeping/reports/CashVoucherReport.h"
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/CashVoucherParties.h"
 #include "bookkeeping/reports/CashVoucherSetupDlg.h"
 #include "core/base/AddressTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Partners.h"
 #include "platform/report/PreparedReport.h"

@@ -3,8 +3,8 @@
 // journal against reference files with its PDF and spreadsheet export, and
 // its dialog's preview and print.
 
-#include "bookkeeping/purposes/FixedPurposes.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"

@@ -11,6 +11,7 @@
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
@@ -124,7 +125,7 @@ protected:
     {
         TBookEntryRec e;
         e.BookEntryId = static_cast<int32_t>(Entries.size()) + 1;
-        e.PurposeId = KAdvancePurposeId;
+        e.PurposeId = fpAdvancePayment;
         e.OwnerId = ownerId;
         e.ReceivableId = -1;
         e.IsIncome = true;

@@ -4,6 +4,7 @@
 #include "bookkeeping/reports/OwnerBalanceRows.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
+#include "db/FixedRows.h"
 #include "tests/support/OpenedYearScope.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ struct TObLists {
     {
         TBookEntryRec e;
         e.BookEntryId = static_cast<int32_t>(Entries.size()) + 1;
-        e.PurposeId = KAdvancePurposeId;
+        e.PurposeId = fpAdvancePayment;
         e.OwnerId = owner;
         e.ReceivableId = -1;
         e.EntryDate = date;

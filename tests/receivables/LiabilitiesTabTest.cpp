@@ -7,6 +7,7 @@
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/TabDialog.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/Purposes.h"
 #include "receivables/liabilities/LiabilityDlg.h"
@@ -40,7 +41,7 @@ protected:
         if (!DbSettings.IsSingleEntry) {
             TPurposeRec item;
             item.PurposeId = NullId;
-            item.VoucherTypeId = KReceivedInvoice;
+            item.VoucherTypeId = vtReceivedInvoice;
             item.Name = QStringLiteral("Dodávka tepla");
             item.Sequence = 1;
             InsertDPurpose(TCommitted(), item);

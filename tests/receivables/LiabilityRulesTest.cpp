@@ -7,6 +7,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/SqlQuery.h"
 #include "db/tables/Purposes.h"
 #include "receivables/liabilities/LiabilityForm.h"
@@ -134,8 +135,8 @@ using DLiabilityList = TDLiabilityRulesTest;
 TEST_F(DLiabilityList, ReceivedInvoicesSortBeforeOtherLiabilitiesAndFilterByType)
 {
     TLiabilityRec other = Owed(10, NullAmount), invoice = Owed(10, NullAmount);
-    other.VoucherTypeId = KOtherLiability, other.VoucherNr = 110001;
-    invoice.VoucherTypeId = KReceivedInvoice, invoice.VoucherNr = 110002;
+    other.VoucherTypeId = vtOtherLiability, other.VoucherNr = 110001;
+    invoice.VoucherTypeId = vtReceivedInvoice, invoice.VoucherNr = 110002;
     const TLiabilityList list{other, invoice};
     std::vector<int> rows{0, 1};
     SortDocumentRows<TLiabilityRec>(rows, list, TDocumentColumn::Number, Mode(), {});

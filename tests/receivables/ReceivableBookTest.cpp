@@ -5,6 +5,7 @@
 #include "ReceivableFixture.h"
 
 #include "core/state/OpenedDatabase.h"
+#include "db/FixedRows.h"
 #include "receivables/receivables/ReceivableBook.h"
 #include "receivables/receivables/ReceivableList.h"
 
@@ -61,7 +62,7 @@ protected:
     {
         TReceivableRec r;
         r.VoucherNr = voucherNr;
-        r.VoucherTypeId = Double() ? KOtherReceivable : 0;
+        r.VoucherTypeId = Double() ? vtOtherReceivable : 0;
         return Kind->NumberText(r.VoucherNr, r.VoucherTypeId);
     }
     QString Owner() const

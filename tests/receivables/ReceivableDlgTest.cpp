@@ -11,6 +11,7 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/TreeList.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablePaymentDlg.h"
@@ -99,7 +100,7 @@ protected:
     {
         ChooseItem(d.cboxOwner, Novak.OwnerId);
         if (Double())
-            ChooseItem(d.cboxPurpose, KStatementPurposeId);
+            ChooseItem(d.cboxPurpose, fpStatementReceivable);
         else
             ChooseItem(d.cboxService, KStatementServiceId);
         OnNextModal([&](QDialog *dialog) {
@@ -182,7 +183,7 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         auto d = Open(NewRecord());
         ChooseItem(d->cboxOwner, Novak.OwnerId);
         if (Double())
-            ChooseItem(d->cboxPurpose, KStatementPurposeId);
+            ChooseItem(d->cboxPurpose, fpStatementReceivable);
         else
             ChooseItem(d->cboxService, KStatementServiceId);
         EXPECT_EQ(d->dtFrom->Date(), D(2010, 1, 1));

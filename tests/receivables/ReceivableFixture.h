@@ -6,6 +6,7 @@
 // receivables and the entries that pay them, for the receivable dialogs'
 // tests (TReceivableFixture).
 
+#include "db/FixedRows.h"
 #include "receivables/receivables/ReceivableRules.h"
 
 #include "db/Transaction.h"
@@ -56,7 +57,7 @@ protected:
         r.VoucherNr = voucherNr;
         r.IssueDate = issue;
         r.MaturityDate = issue + 14;
-        r.PurposeId = Double() ? (statement ? KStatementPurposeId : 1) : 0;
+        r.PurposeId = Double() ? (statement ? fpStatementReceivable : 1) : 0;
         r.FromPeriod = statement ? D(YearOf(issue) - 1, 1, 1) : D(YearOf(issue), MonthOf(issue), 1);
         r.ToPeriod = statement ? D(YearOf(issue) - 1, 12, 31) : NullDate;
         r.Payment = amount;

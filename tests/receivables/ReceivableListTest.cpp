@@ -9,6 +9,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "receivables/receivables/ReceivableList.h"
 #include "tests/support/OpenedYearScope.h"
 
@@ -206,8 +207,8 @@ TEST_P(ReceivableListing, DatesSortByDayAndTheTwinsNumbersPutIssuedInvoicesFirst
     a.VoucherNr = 110001, b.VoucherNr = 110002, c.VoucherNr = 110003, d.VoucherNr = 110004;
     a.IssueDate = D(2011, 1, 1), b.IssueDate = D(2010, 12, 31), c.IssueDate = D(2011, 1, 1),
     d.IssueDate = D(2010, 12, 31);
-    a.VoucherTypeId = c.VoucherTypeId = Double() ? KOtherReceivable : 0;
-    b.VoucherTypeId = d.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    a.VoucherTypeId = c.VoucherTypeId = Double() ? vtOtherReceivable : 0;
+    b.VoucherTypeId = d.VoucherTypeId = Double() ? vtIssuedInvoice : 0;
     const TReceivableList list{a, b, c, d};
     const TReceivableLists lists;
     const auto sorted = [&](TDocumentColumn column) {
@@ -293,7 +294,7 @@ TEST_P(ReceivableListing, NewAndCopiedReceivablesTakeTheDatesOfANewDocument)
         const TOpenedYear year(c.Year);
         DbSettings.IsFirstYear = c.FirstYear;
         LastInvoiceDate = c.LastIssue;
-        const int32_t kind = Double() ? KOtherReceivable : 0;
+        const int32_t kind = Double() ? vtOtherReceivable : 0;
         const TReceivableRec r = NewReceivableRecord(*Kind, kind, c.Today);
         EXPECT_EQ(r.IssueDate, c.Issue);
         EXPECT_EQ(r.MaturityDate, c.Maturity);
@@ -336,10 +337,10 @@ TEST_P(ReceivableListing, ADocumentSplitIntoReceivablesHintsItsTotal)
 {
     TReceivableRec a = Claim(10, NullAmount), b = Claim(15.5, NullAmount), alone = Claim(7, NullAmount);
     a.VoucherNr = b.VoucherNr = 110001, alone.VoucherNr = 110002;
-    a.VoucherTypeId = b.VoucherTypeId = alone.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    a.VoucherTypeId = b.VoucherTypeId = alone.VoucherTypeId = Double() ? vtIssuedInvoice : 0;
     // In double entry another kind's receivable of the same number is another document.
     TReceivableRec other = Claim(100, NullAmount);
-    other.VoucherNr = 110001, other.VoucherTypeId = Double() ? KOtherReceivable : 0;
+    other.VoucherNr = 110001, other.VoucherTypeId = Double() ? vtOtherReceivable : 0;
     const TReceivableList list = Double() ? TReceivableList{a, b, alone, other} : TReceivableList{a, b, alone};
     const QString number = QStringLiteral("VF11-01");
     EXPECT_EQ(DocumentSumHint(a, *Kind, list),

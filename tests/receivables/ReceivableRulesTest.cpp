@@ -7,6 +7,7 @@
 
 #include "core/rules/DocNumbers.h"
 #include "core/state/DbSettings.h"
+#include "db/FixedRows.h"
 #include "db/tables/BankAccounts.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_P(ReceivableRules, TheStatementTakesTheWholeYearBeforeTheIssueDate)
     const TReceivableLists lists = Lists();
     TReceivableForm f = NewForm(true, D(2009, 3, 10));
     f.ReceivableId = 5; // an existing receivable may become a statement
-    f.PurposeId = Double() ? KStatementPurposeId : -1;
+    f.PurposeId = Double() ? fpStatementReceivable : -1;
     f.ServiceId = Double() ? -1 : KStatementServiceId;
     f.Description = QStringLiteral("typed");
     ApplyServiceChoice(f, lists, true);
@@ -207,7 +208,7 @@ TEST_P(ReceivableRules, ChecksRefuseInTheirOrder)
 {
     const TReceivableLists lists = Lists();
     const auto statement = [&](TReceivableForm &f, const char *amount, TServicePaymentList rows) {
-        f.PurposeId = Double() ? KStatementPurposeId : -1;
+        f.PurposeId = Double() ? fpStatementReceivable : -1;
         f.ServiceId = Double() ? -1 : KStatementServiceId;
         f.ServiceEnabled = !Double();
         f.FromMonth = D(2010, 1, 1);
@@ -317,7 +318,7 @@ TEST_P(ReceivableRules, AServiceOutsideItsValidityIsRefusedForEitherMonth)
 TEST_P(ReceivableRules, TheWriterStoresTheReceivableWithItsRowsOrNothing)
 {
     TReceivableForm f = NewForm(true, D(2011, 3, 10));
-    f.PurposeId = Double() ? KStatementPurposeId : -1;
+    f.PurposeId = Double() ? fpStatementReceivable : -1;
     f.ServiceId = Double() ? -1 : KStatementServiceId;
     f.VoucherNr = 110001;
     f.FromMonth = D(2010, 1, 1);

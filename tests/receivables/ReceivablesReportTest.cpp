@@ -6,6 +6,7 @@
 
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
+#include "db/FixedRows.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
 #include "platform/report/ReportPeriod.h"
@@ -48,7 +49,7 @@ protected:
     TReceivableRec PartnerInvoice(double amount, const QString &description) const
     {
         TReceivableRec r = OwnerReceivable(110001, D(2011, 2, 1), amount, false);
-        r.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+        r.VoucherTypeId = Double() ? vtIssuedInvoice : 0;
         r.OwnerId = -1;
         r.PartnerId = Partner.PartnerId;
         r.InvoiceNr = QStringLiteral("F-2011-02");

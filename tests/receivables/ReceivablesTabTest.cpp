@@ -13,6 +13,7 @@
 #include "core/ui/EditAlign.h"
 #include "core/ui/ListHeader.h"
 #include "core/ui/TabDialog.h"
+#include "db/FixedRows.h"
 #include "platform/report/ReportDump.h"
 #include "receivables/documents/DocumentTabLook.h"
 #include "receivables/partners/PartnersDlg.h"
@@ -48,7 +49,7 @@ protected:
         if (Double()) {
             TPurposeRec item;
             item.PurposeId = -1;
-            item.VoucherTypeId = KIssuedInvoice;
+            item.VoucherTypeId = vtIssuedInvoice;
             item.Name = QStringLiteral("Fakturácia správy");
             item.Sequence = 1;
             InsertDPurpose(TCommitted(), item);
@@ -417,7 +418,7 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
 TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
 {
     TReceivableRec unpaid = OwnerReceivable(110001, D(2011, 3, 1), 100, false);
-    unpaid.VoucherTypeId = Double() ? KIssuedInvoice : 0;
+    unpaid.VoucherTypeId = Double() ? vtIssuedInvoice : 0;
     unpaid.PurposeId = Double() ? ItemId : 0;
     unpaid = StoreReceivable(unpaid, {{0, Admin.ServiceId, 100}});
     const TReceivableRec part =

@@ -3,12 +3,11 @@
 
 #include "statements/nextyear/NextYearBalances.h"
 
+#include "db/FixedRows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int32_t KAsset = 1;
-constexpr int32_t KLiability = 2;
 
 // Unpaid prescriptions 315100 (180,00) to the statements' 315300 (50,00);
 // other prescriptions 315200 (30,00) to 315100; the advances received
@@ -20,8 +19,8 @@ TNextYearBalances TransfersBalances()
     b.Mode = TBookkeeping::DoubleEntry;
     b.Accounts = {{211000, 300},  {315100, 180}, {315200, 30}, {315300, 50},
                   {324000, 4680}, {324300, -20}, {395000, 10}, {431000, 0}};
-    b.AccountTypes = {{211000, KAsset},     {315100, KAsset},     {315200, KAsset},     {315300, KAsset},
-                      {324000, KLiability}, {324300, KLiability}, {395000, KLiability}, {431000, KLiability}};
+    b.AccountTypes = {{211000, atActive},  {315100, atActive},  {315200, atActive},  {315300, atActive},
+                      {324000, atPassive}, {324300, atPassive}, {395000, atPassive}, {431000, atPassive}};
     b.AccountOfMoney = {{0, 211000}};
     return b;
 }

@@ -14,6 +14,7 @@
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/BankAccounts.h"
@@ -100,9 +101,9 @@ void CheckMoneyAccounts(const TBalanceCheck &check, const std::vector<TBankAccou
             for (const TBookEntryRec &e : entries) {
                 if (!IsDateInOpenedYear(e.EntryDate))
                     continue;
-                if (e.PurposeId == 5)
+                if (e.PurposeId == fpTransferOut)
                     balance += e.Payment;
-                else if (e.PurposeId == 4)
+                else if (e.PurposeId == fpTransferIn)
                     balance -= e.Payment;
             }
             check.Report(balance, 2, TransitItemName(check.Mode),
@@ -130,9 +131,9 @@ void CheckServicesNotAllocated(const TBalanceCheck &check, const TServiceList &s
                 if (s->ServiceId != service.ServiceId)
                     continue;
                 const double amount = ConvertAmountToOpenedYear(e.EntryDate, s->Payment);
-                if (e.PurposeId == 2)
+                if (e.PurposeId == fpAdvancePayment)
                     advances += amount;
-                else if (e.PurposeId == 3)
+                else if (e.PurposeId == fpStatementPayment)
                     statements += amount;
                 else
                     (e.IsIncome ? income : expense) += amount;

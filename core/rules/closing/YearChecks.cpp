@@ -14,6 +14,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
@@ -100,7 +101,7 @@ std::map<int32_t, QString> ItemsWithoutPostingRules()
     GetAccountPlans(&plans);
     std::map<int32_t, QString> items;
     for (const TPurposeRec &purpose : purposes)
-        if (purpose.PurposeId != 1 && purpose.PurposeId != 10 &&
+        if (purpose.PurposeId != fpUnassigned && purpose.PurposeId != fpStatementRounding &&
             std::none_of(plans.begin(), plans.end(),
                          [&](const TAccountPlanRec &plan) { return plan.PurposeId == purpose.PurposeId; }))
             items[purpose.PurposeId] = purpose.Name;
@@ -193,7 +194,7 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
         double sum = 0;
         for (; split != splits.cend() && split->DocumentId == entry.BookEntryId; ++split)
             sum += split->Payment;
-        if (entry.PurposeId == 1) {
+        if (entry.PurposeId == fpUnassigned) {
             AddLine(tx, category, KError, book, DocumentText(entry), QStringLiteral("Tento doklad nie je zaúčtovaný."));
             continue;
         }
@@ -201,9 +202,10 @@ void CheckBookEntriesPosted(TTransaction *tx, int32_t category, TBookkeeping mod
             AddLine(tx, category, KWarning, book, DocumentText(entry),
                     QStringLiteral("Účtovná položka \"") + item->second +
                         QStringLiteral("\" nemá predkontáciu: doklad sa nezaúčtuje."));
-        if (entry.PurposeId == 4 || entry.PurposeId == 5)
+        if (entry.PurposeId == fpTransferIn || entry.PurposeId == fpTransferOut)
             continue;
-        const bool checked = single || entry.VoucherTypeId != 5 || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
+        const bool checked =
+            single || entry.VoucherTypeId != vtInternalIncome || PurposeHasServiceLinks(entry.PurposeId, links) == 1;
         if (checked && std::abs(sum - entry.Payment) > 1e-9)
             AddLine(tx, category, KError, book, DocumentText(entry),
                     QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."), AmountText(entry.Payment));

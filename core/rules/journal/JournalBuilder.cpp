@@ -15,6 +15,7 @@
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Owners.h"
@@ -29,9 +30,6 @@ namespace {
 const QString KJournalCrLf = QStringLiteral("\r\n");
 constexpr int32_t KOpeningBalanceType = -3;
 constexpr int32_t KInternalType = -2;
-constexpr int32_t KAdvancePurpose = 2;
-constexpr int32_t KStatementPurpose = 6;
-constexpr int32_t KRoundingPurpose = 10;
 
 QString Amount(double amount)
 {
@@ -66,8 +64,8 @@ void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &
         line.VoucherTypeId = KOpeningBalanceType;
         line.Description = QStringLiteral("Začiatočný stav účtu");
         const QString number = FormatAccountId(account.AccountId);
-        line.DebitCredit = account.AccountType == 1 ? JournalPosting(number, OpeningAccountNr)
-                                                    : JournalPosting(OpeningAccountNr, number);
+        line.DebitCredit = account.AccountType == atActive ? JournalPosting(number, OpeningAccountNr)
+                                                           : JournalPosting(OpeningAccountNr, number);
         line.Payment = Amount(account.InitialBalance);
         line.SortNr = account.AccountId;
         lines.push_back(line);
@@ -99,7 +97,7 @@ void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPl
             line.VoucherTypeId = entry.VoucherTypeId;
             line.VoucherNr = VoucherNumberText(bankAccounts, entry.VoucherNr, entry.BankAccountId, entry.IsIncome);
             line.SortNr = entry.SequenceNr;
-            if (entry.PurposeId == KRoundingPurpose) {
+            if (entry.PurposeId == fpStatementRounding) {
                 AppendRoundingPostings(line, entry.BookEntryId, services);
             } else {
                 line.DebitCredit = JournalEntryText(entry.PurposeId, entry.VoucherTypeId,
@@ -110,13 +108,13 @@ void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPl
                 line.Payment = Amount(entry.Payment);
             }
         } else if (period.Has(YearEnd) && entry.EntryDate > YearEnd && IsDateInOpenedYearBeforeEnd(entry.FromPeriod) &&
-                   entry.PurposeId == KAdvancePurpose) {
+                   entry.PurposeId == fpAdvancePayment) {
             line.EntryDate = YearEnd;
             line.VoucherTypeId = KInternalType;
             line.VoucherNr = QStringLiteral("IDZal-") + QString::number(++carried);
-            line.DebitCredit = JournalEntryText(KAdvancePurpose, entry.VoucherTypeId, 0, accountPlans, entry.FromPeriod,
-                                                entry.EntryDate);
-            line.AccountingName = JournalAccountingName(KAdvancePurpose, entry.VoucherTypeId, accountPlans,
+            line.DebitCredit = JournalEntryText(fpAdvancePayment, entry.VoucherTypeId, 0, accountPlans,
+                                                entry.FromPeriod, entry.EntryDate);
+            line.AccountingName = JournalAccountingName(fpAdvancePayment, entry.VoucherTypeId, accountPlans,
                                                         entry.FromPeriod, entry.EntryDate);
             line.Payment = Amount(ConvertAmountToOpenedYear(entry.EntryDate, entry.Payment));
             line.SortNr = entry.VoucherNr;
@@ -188,7 +186,7 @@ void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccoun
         line.VoucherNr = ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId);
         line.Description = r.Description;
         line.SortNr = r.VoucherNr;
-        if (r.PurposeId == KStatementPurpose) {
+        if (r.PurposeId == fpStatementReceivable) {
             line.Description +=
                 QStringLiteral(" (") + OwnerRoomText(r.OwnerId, rooms, owners, persons) + QStringLiteral(")");
             double totals[3];

@@ -7,6 +7,7 @@
 #include "core/rules/journal/JournalData.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 
 namespace {
 const QString KCrLf = QStringLiteral("\r\n");
@@ -39,15 +40,16 @@ QString JournalEntryText(int32_t purposeId, int32_t voucherTypeId, int32_t bankA
                          const TAccountPlanList &accountPlans, TDateTime periodStart, TDateTime documentDate)
 {
     const TDocumentTiming at(periodStart, documentDate);
-    const bool advance = purposeId == 2;
-    const bool invoice = voucherTypeId == 7;
+    const bool advance = purposeId == fpAdvancePayment;
+    const bool invoice = voucherTypeId == vtReceivedInvoice;
     QString t;
     for (const TAccountPlanRec &rule : accountPlans) {
         if (rule.PurposeId != purposeId)
             continue;
         const QString debit = AccountNumberText(rule.DebitAccId, voucherTypeId, bankAccountAccountId);
         const QString credit = AccountNumberText(rule.CreditAccId, voucherTypeId, bankAccountAccountId);
-        const bool transfer = LiabilitiesTimeTransfer && voucherTypeId == 8 && rule.CreditAccId / 1000 == 325;
+        const bool transfer =
+            LiabilitiesTimeTransfer && voucherTypeId == vtOtherLiability && rule.CreditAccId / 1000 == 325;
         if (advance && at.DocInYear && at.PeriodAfter) {
             t = Posting(debit, QStringLiteral("315200"));
             break;
@@ -86,8 +88,8 @@ QString JournalAccountingName(int32_t purposeId, int32_t voucherTypeId, const TA
                               TDateTime periodStart, TDateTime documentDate)
 {
     const TDocumentTiming at(periodStart, documentDate);
-    const bool advance = purposeId == 2;
-    const bool invoice = voucherTypeId == 7;
+    const bool advance = purposeId == fpAdvancePayment;
+    const bool invoice = voucherTypeId == vtReceivedInvoice;
     const QString ofPeriod = QStringLiteral(" (") + YearText(periodStart) + QStringLiteral(")");
     const QString fromDocument = QStringLiteral(" (z ") + YearText(documentDate) + QStringLiteral(")");
     QString n;
@@ -102,7 +104,7 @@ QString JournalAccountingName(int32_t purposeId, int32_t voucherTypeId, const TA
             return name + fromDocument;
         if (invoice && n.isEmpty() && (at.DocBefore || at.DocAfter) && at.PeriodInYearBeforeEnd)
             n = name + fromDocument;
-        else if (purposeId == 4 || purposeId == 5)
+        else if (purposeId == fpTransferIn || purposeId == fpTransferOut)
             n = TransferPurposeText(name, purposeId, voucherTypeId);
         else
             AppendWithSeparator(n, KCrLf, name);

@@ -7,13 +7,13 @@
 #include "core/rules/DocumentLookups.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 #include "receivables/penalization/engine/PenalDelays.h"
 
 #include <QDate>
 #include <algorithm>
 
 namespace {
-constexpr int32_t KAdvancePurpose = 2;
 
 TDateTime LastDayOfMonth(TDateTime date)
 {
@@ -121,7 +121,7 @@ void TPenalization::AddAdvancePayments(int32_t ownerId)
 {
     const TDateTime periodsEnd = PaymentsEndPeriod();
     for (const auto &e : FIn.BookEntries)
-        if (e.OwnerId == ownerId && e.PurposeId == KAdvancePurpose && e.FromPeriod >= FYear.YearStart &&
+        if (e.OwnerId == ownerId && e.PurposeId == fpAdvancePayment && e.FromPeriod >= FYear.YearStart &&
             e.FromPeriod < periodsEnd && e.EntryDate <= CalcToDate)
             Payments.push_back(PaymentRow(e, KAdvancePaymentId, KAdvancePaid, CalcToDate));
 }

@@ -3,6 +3,7 @@
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/DocNumbering.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 #include <algorithm>
@@ -53,7 +54,7 @@ TReceivableRec OwnerChargeReceivable(const TOwnerRec &owner, const TChargeReceiv
     const bool single = charge.Mode == TBookkeeping::SingleEntry;
     TReceivableRec r;
     r.ReceivableId = -1;
-    r.VoucherTypeId = single ? 0 : 10;
+    r.VoucherTypeId = single ? 0 : vtOtherReceivable;
     r.PartnerId = -1;
     r.OwnerId = owner.OwnerId;
     r.InvoiceNr = owner.VarSymbol;
