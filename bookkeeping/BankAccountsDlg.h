@@ -6,6 +6,7 @@
 
 #include "core/ui/RecordForm.h"
 #include "core/ui/Tab.h"
+#include "db/Bookkeeping.h"
 #include "db/tables/BankAccounts.h"
 
 #include <vector>

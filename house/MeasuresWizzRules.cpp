@@ -19,7 +19,7 @@ TCheckResult CheckMeasuresWizz(const TMeasuresWizzInput &input)
 
 QString WizardProductionNr(const QString &prefix, const QString &roomNumber)
 {
-    return (prefix + QLatin1Char('-') + roomNumber).left(15);
+    return (prefix.trimmed() + QLatin1Char('-') + roomNumber).left(15);
 }
 
 std::vector<TRoomRec> WizardRooms(const std::vector<TRoomRec> &rooms, const TMeasuresWizzInput &input)

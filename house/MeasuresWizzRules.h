@@ -30,7 +30,8 @@ inline constexpr char KProdNrPrefixField[] = "ProdNrPrefix";
 
 // Generating production numbers needs a prefix.
 TCheckResult CheckMeasuresWizz(const TMeasuresWizzInput &input);
-// The prefix, "-" and the room's number, cut to 15 characters.
+// The prefix without the spaces around it (as its check reads it), "-" and
+// the room's number, cut to 15 characters.
 QString WizardProductionNr(const QString &prefix, const QString &roomNumber);
 // The rooms that get a meter, in list order: of the chosen entrance and
 // kind; their dates and meters do not matter.

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -110,6 +111,20 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
 bool TdlgOpen::SelectByName(const QString &name)
 {
     return ::SelectByName(Databases, name, &SelectedDatabase);
+}
+
+void TdlgOpen::setVisible(bool visible)
+{
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
+    if (visible && !isVisible() && anchor->screen()) {
+        if (layout())
+            layout()->activate();
+        // Its frame, before it is shown, as wide as the main window's.
+        QRect placed(QPoint(), size() + anchor->frameGeometry().size() - anchor->size());
+        placed.moveCenter(anchor->screen()->availableGeometry().center());
+        move(placed.topLeft());
+    }
+    QDialog::setVisible(visible);
 }
 
 void TdlgOpen::showEvent(QShowEvent *event)

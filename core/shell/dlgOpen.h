@@ -31,6 +31,10 @@ public:
     QPushButton *btnOpen;
     QPushButton *btnClose;
 
+    // Shown in the middle of the screen of its window (at the first start
+    // the main window is not maximised yet when the chooser opens).
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

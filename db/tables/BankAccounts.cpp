@@ -1,5 +1,6 @@
 #include "db/tables/BankAccounts.h"
 
+#include "db/Bookkeeping.h"
 #include "db/TableAccess.h"
 
 namespace {

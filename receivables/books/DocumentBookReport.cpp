@@ -2,6 +2,8 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/state/OpenedDatabase.h"
+#include "core/state/OpenedYear.h"
+#include "core/ui/DatePicker.h"
 #include "db/tables/Foc.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPeriod.h"
@@ -216,6 +218,12 @@ QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &i
     if (includeLater.isChecked())
         lines << includeLater.text();
     return lines.join(QStringLiteral("\r\n"));
+}
+
+void SetUpDocumentBookPeriod(TReportPeriod &period)
+{
+    period.dtFromPeriod->SetMinDate(DateFromQDate(QDateFromDate(YearStart).addYears(-5)));
+    period.SetWholeOpenedYear();
 }
 
 TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, TBookkeeping mode)

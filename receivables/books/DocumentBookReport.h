@@ -49,6 +49,11 @@ private:
 // of its own when it is ticked (alone without such texts).
 QString DocumentBookFilterText(const QStringList &comboTexts, const QCheckBox &includeLater);
 
+// The period of a book: the whole opened year, its first month reaching
+// back to January five years before it, where an unpaid document of an
+// earlier year was issued.
+void SetUpDocumentBookPeriod(TReportPeriod &period);
+
 // The page header of the open database's association over the period's
 // pickers.
 TDocumentBookHeader DocumentBookHeader(const TReportPeriod &period, const QString &filter, TBookkeeping mode);

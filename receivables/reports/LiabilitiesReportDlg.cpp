@@ -4,6 +4,7 @@
 #include "db/tables/BankAccounts.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPeriod.h"
+#include "receivables/books/DocumentBookReport.h"
 #include "receivables/liabilities/LiabilityBook.h"
 #include "receivables/reports/LiabilitiesReport.h"
 
@@ -18,7 +19,7 @@ TfrxLiabilities::TfrxLiabilities(TReportMode mode, const TDocumentKind &liabilit
     setObjectName(QStringLiteral("frxLiabilities"));
     TFormGrid grid(grpbxReport);
     Period = new TReportPeriod(grid, 0, this, TPeriodCaption::Accounting);
-    Period->SetWholeOpenedYear();
+    SetUpDocumentBookPeriod(*Period);
     chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
     chkbxShowPayments = grid.Check("chkbxShowPayments", QStringLiteral("Zobraziť úhrady"), 2, 0, 2);
     cboxPayments = grid.Combo("cboxPayments", QString(), 2, 2, 2);

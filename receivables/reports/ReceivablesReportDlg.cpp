@@ -1,11 +1,10 @@
 #include "receivables/reports/ReceivablesReportDlg.h"
 
-#include "core/state/OpenedYear.h"
-#include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/tables/BankAccounts.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportPeriod.h"
+#include "receivables/books/DocumentBookReport.h"
 #include "receivables/receivables/ReceivableBook.h"
 #include "receivables/reports/ReceivablesReport.h"
 
@@ -19,9 +18,7 @@ TfrxReceivables::TfrxReceivables(TReportMode mode, const TDocumentKind &receivab
     setObjectName(QStringLiteral("frxReceivables"));
     TFormGrid grid(grpbxReport);
     Period = new TReportPeriod(grid, 0, this, TPeriodCaption::Accounting);
-    // Receivables of the five years before stay printable.
-    Period->dtFromPeriod->SetMinDate(DateFromQDate(QDateFromDate(YearStart).addYears(-5)));
-    Period->SetWholeOpenedYear();
+    SetUpDocumentBookPeriod(*Period);
     chkbxIncludeLater = grid.Check("chkbxIncludeLater", QStringLiteral("Vrátane úhrad po zadanom období"), 1, 0, 4);
     FinishLayout();
 }

@@ -68,11 +68,22 @@ protected:
 
 TEST_F(MeasuresWizz, RoomsByEntranceAndKindAndTheProductionNumbers)
 {
-    EXPECT_EQ(WizardProductionNr(QStringLiteral("SV"), QStringLiteral("12")), QStringLiteral("SV-12"));
-    EXPECT_EQ(WizardProductionNr(QStringLiteral("TUV123"), QStringLiteral("12345678")),
-              QStringLiteral("TUV123-12345678"));
-    EXPECT_EQ(WizardProductionNr(QStringLiteral("TUV123"), QStringLiteral("123456789")),
-              QStringLiteral("TUV123-12345678")); // cut at 15
+    // The prefix as the check sees it, without the spaces around it: the
+    // readings import matches the number's first characters exactly.
+    const struct {
+        const char *Prefix, *Room, *Expected;
+    } numbers[] = {
+        {"SV", "12", "SV-12"},
+        {" SV", "12", "SV-12"},
+        {"SV  ", "12", "SV-12"},
+        {"\tS V ", "3", "S V-3"},
+        {"TUV123", "12345678", "TUV123-12345678"},
+        {"TUV123", "123456789", "TUV123-12345678"}, // cut at 15
+    };
+    for (const auto &n : numbers)
+        EXPECT_EQ(WizardProductionNr(QString::fromUtf8(n.Prefix), QString::fromUtf8(n.Room)),
+                  QString::fromUtf8(n.Expected))
+            << '"' << n.Prefix << '"';
 
     TMeasuresWizzInput input = AnInput();
     EXPECT_FALSE(CheckMeasuresWizz(input));
@@ -191,7 +202,7 @@ TEST_F(MeasuresWizzDialog, TheUserCreatesMetersAnswersNoAndTriesAFilterThatMatch
 
     // Deleting the existing meters for the garages of Lipová 14 (there are
     // none): nothing is created and nothing deleted.
-    dialog.edProdNrPrefix->setText(QStringLiteral("SV"));
+    dialog.edProdNrPrefix->setText(QStringLiteral(" SV "));
     dialog.chkbxDeleteMeasures->setChecked(true);
     dialog.rbtnEntry->click();
     dialog.cboxEntry->setCurrentIndex(1);
@@ -216,7 +227,8 @@ TEST_F(MeasuresWizzDialog, TheUserCreatesMetersAnswersNoAndTriesAFilterThatMatch
     EXPECT_EQ(MetersOfType()[0].ProductionNr, QStringLiteral("OLD-1"));
     EXPECT_TRUE(dialog.isVisible());
 
-    // Yes: committed, the dialog closes.
+    // Yes: committed, the dialog closes; the numbers are made of the prefix
+    // without the spaces typed around it.
     Answer = TMsgResult::Yes;
     Press(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -4,6 +4,7 @@
 #include "ReportTestHelpers.h"
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportScale.h"
 

@@ -3,8 +3,10 @@
 
 #include "receivables/reports/LiabilitiesReport.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DatePicker.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
+#include "platform/report/ReportPeriod.h"
 #include "platform/report/ReportSheet.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/reports/LiabilitiesReportDlg.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,29 @@ protected:
     }
 };
 
+// The sums of the book's "CELKOM": the amounts, the payments and what is
+// left to pay, as their columns stand.
+std::vector<double> BookTotals(const TPreparedReport &report)
+{
+    if (report.pages.empty())
+        return {};
+    const std::vector<TPreparedItem> &items = report.pages.back().items;
+    const auto total = std::find_if(items.begin(), items.end(),
+                                    [](const TPreparedItem &i) { return i.text == QStringLiteral("CELKOM"); });
+    if (total == items.end())
+        return {};
+    std::vector<const TPreparedItem *> sums;
+    for (const TPreparedItem &item : items)
+        if (item.value.isValid() && item.rect.top() == total->rect.top())
+            sums.push_back(&item);
+    std::sort(sums.begin(), sums.end(),
+              [](const TPreparedItem *a, const TPreparedItem *b) { return a->rect.left() < b->rect.left(); });
+    std::vector<double> values;
+    for (const TPreparedItem *sum : sums)
+        values.push_back(sum->value.toDouble());
+    return values;
+}
+
 using LiabilitiesReport = TLiabilitiesReportTest<TLiabilityTest>;
 using DLiabilitiesReport = TLiabilitiesReportTest<TDLiabilityTest>;
 
@@ -118,4 +144,57 @@ TEST_F(LiabilitiesReport, TheFilterLineNamesTheFiltersAndTheLaterPayments)
     EXPECT_TRUE(dump.contains(QStringLiteral("p1 text 70.0 16.0 154.0x10.0 \"Kniha záväzkov\""))) << dump.toStdString();
     EXPECT_TRUE(dump.contains(QStringLiteral("\"V-77\"")));
     EXPECT_FALSE(dump.contains(QStringLiteral("\"T-2011-02\"")));
+}
+
+// An unpaid liability of the year before stays in the tab and its totals;
+// the book reaches back to its month, and the books of the two years add
+// up to the tab's totals.
+TEST_F(LiabilitiesReport, AnUnpaidLiabilityOfTheYearBeforeIsPrintedFromItsMonth)
+{
+    const int32_t heat = StorePartner(QStringLiteral("Teplárne Žilina"));
+    TLiabilityRec before = ALiability(heat, 100012, EncodeDate(2010, 11, 20), 250);
+    before.InvoiceNr = QStringLiteral("T-2010-11");
+    StoreLiabilityRec(before);
+    TLiabilityRec opened = ALiability(heat, 110001, EncodeDate(2011, 2, 1), 300);
+    opened.InvoiceNr = QStringLiteral("T-2011-02");
+    opened = StoreLiabilityRec(opened);
+    StorePayment(opened.LiabilityId, EncodeDate(2011, 2, 10), 100, -1);
+    TfrmLiabilities tab;
+    tab.Today = EncodeDate(2011, 5, 10);
+    tab.Activate();
+    ASSERT_DOUBLE_EQ(tab.Totals.Payment, 550);
+    ASSERT_DOUBLE_EQ(tab.Totals.Unpaid(), 450);
+
+    const struct {
+        const char *Case;
+        TDateTime From;
+        const char *Listed, *Left;
+        std::vector<double> Totals; // amounts, payments, left to pay
+    } books[] = {
+        {"from the month of the year before", EncodeDate(2010, 11, 1), "T-2010-11", "T-2011-02", {250, 0, 250}},
+        {"the opened year", EncodeDate(2011, 1, 1), "T-2011-02", "T-2010-11", {300, 100, 200}},
+    };
+    std::vector<double> together(3, 0);
+    for (const auto &book : books) {
+        SCOPED_TRACE(book.Case);
+        TShownReports shown;
+        OnNextModal([&](QDialog *dialog) {
+            auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
+            EXPECT_EQ(frx->Period->dtFromPeriod->MinDate(), EncodeDate(2006, 1, 1));
+            frx->Period->dtFromPeriod->SetDate(book.From);
+            frx->btnPreview->click();
+        });
+        tab.actnPreview->trigger();
+        ASSERT_EQ(shown.Previewed.size(), 1u);
+        const QString dump = DumpPreparedReport(shown.Previewed[0]);
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(book.Listed)))) << dump.toStdString();
+        EXPECT_FALSE(dump.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(book.Left))));
+        const std::vector<double> totals = BookTotals(shown.Previewed[0]);
+        EXPECT_EQ(totals, book.Totals);
+        for (size_t i = 0; i < totals.size() && i < together.size(); ++i)
+            together[i] += totals[i];
+    }
+    EXPECT_DOUBLE_EQ(together[0], tab.Totals.Payment);
+    EXPECT_DOUBLE_EQ(together[1], tab.Totals.Paid);
+    EXPECT_DOUBLE_EQ(together[2], tab.Totals.Unpaid());
 }

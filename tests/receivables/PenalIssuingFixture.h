@@ -11,6 +11,7 @@
 #include "db/tables/BookEntries.h"
 #include "receivables/penalization/PenalizationSession.h"
 #include "receivables/penalization/engine/PenalSettings.h"
+#include "receivables/penalization/listing/PenalListing.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/Dates.h"
 #include "tests/support/ServiceRows.h"

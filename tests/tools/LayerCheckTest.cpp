@@ -47,7 +47,8 @@ protected:
 TEST_F(LayerCheck, IncludesDownwardAndBesideTheFileAreAllowed)
 {
     Write("high/a.cpp", "#include \"high/a.h\"\n#include \"low/x.h\"\n#include \"a.h\"\n#include <vector>\n");
-    Write("top/t.cpp", "#include \"low/x.h\"\n  #  include \"high/a.h\"\n#include \"gone/away.h\"\n");
+    Write("top/t.cpp", "#include \"low/x.h\"\n  #  include \"high/a.h\"\n#include \"gone/away.h\"\n"
+                       "#include <high/a.h>\n#include <low/gone.h>\n#include <QString>\n");
     EXPECT_TRUE(Found().empty());
 }
 
@@ -68,6 +69,11 @@ TEST_F(LayerCheck, EachPlantedIncludeIsReportedWithItsPlace)
          "low/inner/back.h:1: \"low/x.h\" belongs to low, which inner does not use"},
         {"high/deep.cpp", "#include \"low/inner/i.h\"\n",
          "high/deep.cpp:1: \"low/inner/i.h\" belongs to inner, which high does not use"},
+        // The source root is on every include path: angle brackets reach the program's files too.
+        {"low/angle.cpp", "#include <high/a.h>\n",
+         "low/angle.cpp:1: \"high/a.h\" belongs to high, which low does not use"},
+        {"high/angle.h", "  #  include <tests/t.h>\n",
+         "high/angle.h:1: \"tests/t.h\" belongs to no library; high may not include it"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.File);
@@ -105,8 +111,9 @@ protected:
     void SetUp() override
     {
         LayerCheck::SetUp();
-        for (const char *file : {"low/SqlQuery.h", "low/SqlScript.h", "ui/w.h", "qt/QtWidgets/QLabel",
-                                 "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
+        for (const char *file :
+             {"low/SqlQuery.h", "low/SqlScript.h", "low/TableAccess.h", "ui/w.h", "qt/QtWidgets/QLabel",
+              "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
             Write(file, "#pragma once\n");
     }
     std::vector<std::string> FoundInTree()
@@ -138,12 +145,21 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
 {
     Write("low/x.cpp", "#include \"low/SqlQuery.h\"\n#include \"SqlScript.h\"\n#include <QSqlQuery>\n"
                        "#include <QSqlDatabase>\n#include <QtSql/QSqlError>\nTSqlQuery q(tx);\n"
-                       "QSqlDatabase db = QSqlDatabase::database();\ndm.ExecSQL(sql);\nRunSqlScript(db, text);\n");
-    Write("high/a.cpp", "// Reads what TSqlQuery gave, not by ExecSQL.\n#include \"low/x.h\"\n#include <QLabel>\n");
+                       "QSqlDatabase db = QSqlDatabase::database();\ndm.ExecSQL(sql);\nRunSqlScript(db, text);\n"
+                       "#include <low/TableAccess.h>\n#include <qsqlquery.h>\nExecInTx(tx, sql);\n"
+                       "return ReadValue(sql);\nReadRecords(&list, sql, columns);\n");
+    Write("high/a.cpp", "// Reads what TSqlQuery gave, not by ExecSQL.\n#include \"low/x.h\"\n#include <QLabel>\n"
+                        "#include <low/x.h>\n#include <ui/w.h>\n");
+    // Field bindings read values of their own: members, not the SQL folder's helper.
+    Write("high/Binding.h", "    TCheckResult ReadValue(double &value, const TFieldRef &field) const;\n");
+    Write("high/Binding.cpp", "TCheckResult TBinding::ReadValue(double &value, const TFieldRef &) const\n"
+                              "    refusal = FScale->ReadValue(m.Scale, &R::Scale);\n"
+                              "    EXPECT_FALSE(binding.ReadValue(read, TFieldRef()));\n");
     Write("top/w.cpp", "#include <QLabel>\n#include \"ui/w.h\"\n");
     Write("high/engine/e.cpp", "#include \"high/engine/e.h\"\n#include \"e.h\"\n#include \"low/x.h\"\n"
                                "#include \"high/calc/c.h\"\n#include <QString>\n#include <vector>\n");
-    Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n");
+    Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n"
+                              "#include <high/calc/c.h>\n#include <low/x.h>\n");
     EXPECT_TRUE(FoundInTree().empty());
 }
 
@@ -167,12 +183,38 @@ TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
         {"side/q.cpp", "#include \"low/SqlScript.h\"\n",
          "side/q.cpp:1: \"low/SqlScript.h\" runs SQL, which only low/ may"},
         {"side/q.cpp", "RunSqlScript(db, script);\n", "side/q.cpp:1: \"RunSqlScript\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include <low/SqlQuery.h>\n", "top/q.cpp:1: \"low/SqlQuery.h\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "#include \"low/TableAccess.h\"\n",
+         "high/q.cpp:1: \"low/TableAccess.h\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include <qsqlquery.h>\n", "top/q.cpp:1: \"qsqlquery.h\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include \"QSqlError\"\n", "top/q.cpp:1: \"QSqlError\" runs SQL, which only low/ may"},
+        {"top/q.h", "#include <qtsqlglobal.h>\n", "top/q.h:1: \"qtsqlglobal.h\" runs SQL, which only low/ may"},
+        {"top/q.h", "#include <QtSql/qsqlrecord.h>\n",
+         "top/q.h:1: \"QtSql/qsqlrecord.h\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    ExecInTx(&tx, QStringLiteral(\"delete from Rooms\"));\n",
+         "high/q.cpp:1: \"ExecInTx\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "    const int n = ReadValue(sql).toInt();\n",
+         "side/q.cpp:1: \"ReadValue\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "    return ReadValue(sql, {{QStringLiteral(\"Id\"), id}});\n",
+         "top/q.cpp:1: \"ReadValue\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    ReadRecords(&rows, sql, columns);\n",
+         "high/q.cpp:1: \"ReadRecords\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    ReadRecordsTx(&tx, &rows, sql, columns);\n",
+         "high/q.cpp:1: \"ReadRecordsTx\" runs SQL, which only low/ may"},
+        {"side/u.cpp", "#include <ui/w.h>\n", "side/u.cpp:1: \"ui/w.h\" belongs to ui, which side does not use"},
         {"high/engine/w.cpp", "#include \"ui/w.h\"\n",
          "high/engine/w.cpp:1: \"ui/w.h\" is a widget's, which the engine high/engine/ may not use"},
         {"high/engine/deep/w.h", "#include <QLabel>\n",
          "high/engine/deep/w.h:1: \"QLabel\" is a widget's, which the engine high/engine/ may not use"},
         {"high/engine/w.cpp", "#include <QtWidgets/QWidget>\n",
          "high/engine/w.cpp:1: \"QtWidgets/QWidget\" is a widget's, which the engine high/engine/ may not use"},
+        {"high/engine/w.cpp", "#include <ui/w.h>\n",
+         "high/engine/w.cpp:1: \"ui/w.h\" is a widget's, which the engine high/engine/ may not use"},
+        {"high/engine/w.cpp", "#include \"QLabel\"\n",
+         "high/engine/w.cpp:1: \"QLabel\" is a widget's, which the engine high/engine/ may not use"},
+        {"high/engine/f.cpp", "#include <high/tab/t.h>\n",
+         "high/engine/f.cpp:1: \"high/tab/t.h\" is of high outside its engine folders, which the engine high/engine/ "
+         "may not use"},
         {"high/engine/f.cpp", "#include \"high/tab/t.h\"\n",
          "high/engine/f.cpp:1: \"high/tab/t.h\" is of high outside its engine folders, which the engine high/engine/ "
          "may not use"},

@@ -1,7 +1,9 @@
 #include "LayerCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -69,6 +71,13 @@ bool IsUnderAny(const std::string &path, const std::vector<std::string> &folders
 const std::regex QuotedInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
 const std::regex AngleInclude(R"(^\s*#\s*include\s*<([^>]+)>)");
 
+// An include: the name as written and the file of the program it names
+// (relative to the source root), empty for a header outside the program.
+struct TIncluded {
+    std::string Written;
+    std::string Target;
+};
+
 // Calls found(line number, text) for every line of file.
 template <class Found> void ForEachLine(const fs::path &file, Found found)
 {
@@ -87,6 +96,75 @@ std::string Resolve(const std::string &included, const fs::path &file, const fs:
         return Relative(fs::weakly_canonical(beside), root);
     if (fs::exists(root / included))
         return Relative(fs::weakly_canonical(root / included), root);
+    return std::string();
+}
+
+// The include of a line, if it is one. A quoted include names a file beside
+// the including file or under the source root; one in angle brackets names a
+// file under the root when its first folder is a folder of the tree
+// (<core/ui/Tab.h>), as the root is on every include path.
+std::optional<TIncluded> IncludeOf(const std::string &text, const fs::path &file, const fs::path &root)
+{
+    std::smatch match;
+    if (std::regex_search(text, match, QuotedInclude))
+        return TIncluded{match[1], Resolve(match[1], file, root)};
+    if (!std::regex_search(text, match, AngleInclude))
+        return std::nullopt;
+    const std::string written = match[1];
+    const size_t slash = written.find('/');
+    const bool ofTheTree = slash != std::string::npos && slash > 0 && fs::is_directory(root / written.substr(0, slash));
+    const bool exists = ofTheTree && fs::exists(root / written);
+    return TIncluded{written, exists ? Relative(fs::weakly_canonical(root / written), root) : std::string()};
+}
+
+std::string Lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Whether a header outside the program is one of Qt's SQL module, in any
+// spelling: <QSqlQuery>, <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>.
+bool IsQtSqlHeader(const std::string &header)
+{
+    const std::string lower = Lowered(header);
+    const std::string name = lower.substr(lower.rfind('/') + 1);
+    return lower.rfind("qtsql", 0) == 0 || name.rfind("qsql", 0) == 0 || name.rfind("qtsql", 0) == 0;
+}
+
+// The first call in code of one of the SQL folder's helpers that run a
+// statement given as text (ExecInTx, ReadValue, ReadRecords, ReadRecordsTx);
+// empty when none. A member of the same name (a field binding's ReadValue),
+// called through "." or "->", defined as "Class::" or declared after its
+// type, is not one of them.
+std::string RawSqlHelperCall(const std::string &code)
+{
+    static const std::regex helpers(R"(\b(ExecInTx|ReadValue|ReadRecords|ReadRecordsTx)\b)");
+    static const std::set<std::string> beforeACall{"return", "co_return", "else", "do", "throw", "case"};
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), helpers); it != std::sregex_iterator(); ++it) {
+        std::string before = code.substr(0, static_cast<size_t>(it->position()));
+        before.erase(before.find_last_not_of(" \t") + 1);
+        const auto endsWith = [&before](const char *tail) {
+            const std::string t(tail);
+            return before.size() >= t.size() && before.compare(before.size() - t.size(), t.size(), t) == 0;
+        };
+        if (endsWith(".") || endsWith("->"))
+            continue;
+        if (endsWith("::")) {
+            before.resize(before.size() - 2);
+            before.erase(before.find_last_not_of(" \t") + 1);
+            if (!before.empty() && isName(before.back()))
+                continue;
+        } else if (!before.empty() && isName(before.back())) {
+            size_t start = before.size();
+            while (start > 0 && isName(before[start - 1]))
+                --start;
+            if (!beforeACall.count(before.substr(start)))
+                continue;
+        }
+        return (*it)[1];
+    }
     return std::string();
 }
 
@@ -112,17 +190,13 @@ void ForEachOwnSource(const TLayer &layer, const TLayerRules &rules, const fs::p
 
 // Whether an include names a widget: a file of a folder of widgets or a
 // header of Qt's widgets.
-bool IncludesWidget(const std::string &text, const fs::path &file, const fs::path &root, const TLayerRules &rules)
+bool IncludesWidget(const TIncluded &included, const TLayerRules &rules)
 {
-    std::smatch match;
-    if (std::regex_search(text, match, QuotedInclude))
-        return IsUnderAny(Resolve(match[1], file, root), rules.WidgetFolders);
-    if (std::regex_search(text, match, AngleInclude)) {
-        const std::string header = match[1];
-        return header.rfind("QtWidgets/", 0) == 0 ||
-               (!rules.QtWidgets.empty() && fs::is_regular_file(rules.QtWidgets / header));
-    }
-    return false;
+    if (!included.Target.empty())
+        return IsUnderAny(included.Target, rules.WidgetFolders);
+    const std::string &header = included.Written;
+    return header.rfind("QtWidgets/", 0) == 0 ||
+           (!rules.QtWidgets.empty() && fs::is_regular_file(rules.QtWidgets / header));
 }
 
 // The code of a line without its comment.
@@ -175,8 +249,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
         return violations;
     const fs::path root = fs::weakly_canonical(sourceRoot);
     static const std::regex names(R"(\b(QSql\w+|TSqlQuery|ExecSQL|ExecSQLWith|RunSqlScript)\b)");
-    static const std::regex qtHeaders(R"(^(QSql\w*|QtSql(/.*)?)$)");
-    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h"};
+    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h", "TableAccess.h"};
     const std::string promise = "runs SQL, which only " + rules.SqlFolder + "/ may";
     for (const TLayer &layer : rules.Layers) {
         if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
@@ -187,19 +260,18 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
             ForEachLine(file, [&](int number, const std::string &text) {
                 std::smatch match;
                 std::string named;
-                if (std::regex_search(text, match, QuotedInclude)) {
-                    const std::string target = Resolve(match[1], file, root);
-                    if (IsUnder(target, rules.SqlFolder) &&
-                        statementHeaders.count(fs::path(target).filename().string()))
-                        named = match[1];
-                } else if (std::regex_search(text, match, AngleInclude)) {
-                    const std::string header = match[1];
-                    if (std::regex_match(header, qtHeaders))
-                        named = header;
+                if (const std::optional<TIncluded> included = IncludeOf(text, file, root)) {
+                    const std::string &target = included->Target;
+                    if (target.empty() ? IsQtSqlHeader(included->Written)
+                                       : IsUnder(target, rules.SqlFolder) &&
+                                             statementHeaders.count(fs::path(target).filename().string()))
+                        named = included->Written;
                 } else {
                     const std::string code = CodeOf(text);
                     if (std::regex_search(code, match, names))
                         named = match[0];
+                    else
+                        named = RawSqlHelperCall(code);
                 }
                 if (!named.empty())
                     violations.push_back({relative, number, named, layer.Name, std::string(), promise});
@@ -238,23 +310,19 @@ std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLay
         for (const fs::path &file : SourcesUnder(root / engine)) {
             const std::string relative = Relative(file, root);
             ForEachLine(file, [&](int number, const std::string &text) {
-                std::smatch match;
-                std::string promise;
-                if (IncludesWidget(text, file, root, rules)) {
-                    promise = "is a widget's, which the engine " + engine + "/ may not use";
-                } else if (std::regex_search(text, match, QuotedInclude)) {
-                    const std::string target = Resolve(match[1], file, root);
-                    const TLayer *owner = OwnerOf(target, rules.Layers);
-                    if (owner && shows(*owner) && !ofAnEngine(target))
-                        promise = "is of " + owner->Name + " outside its engine folders, which the engine " + engine +
-                                  "/ may not use";
-                }
-                if (promise.empty())
+                const std::optional<TIncluded> included = IncludeOf(text, file, root);
+                if (!included)
                     return;
-                if (!std::regex_search(text, match, QuotedInclude))
-                    std::regex_search(text, match, AngleInclude);
-                violations.push_back(
-                    {relative, number, match[1], layer ? layer->Name : std::string(), std::string(), promise});
+                std::string promise;
+                const TLayer *owner = OwnerOf(included->Target, rules.Layers);
+                if (IncludesWidget(*included, rules))
+                    promise = "is a widget's, which the engine " + engine + "/ may not use";
+                else if (owner && shows(*owner) && !ofAnEngine(included->Target))
+                    promise = "is of " + owner->Name + " outside its engine folders, which the engine " + engine +
+                              "/ may not use";
+                if (!promise.empty())
+                    violations.push_back({relative, number, included->Written, layer ? layer->Name : std::string(),
+                                          std::string(), promise});
             });
         }
     }
@@ -274,7 +342,8 @@ std::vector<TLayerViolation> CheckModeReads(const fs::path &sourceRoot, const TL
         for (const fs::path &source : {file, fs::path(file).replace_extension(".h")})
             if (fs::is_regular_file(source))
                 ForEachLine(source, [&](int, const std::string &text) {
-                    widgets = widgets || IncludesWidget(text, source, root, rules);
+                    const std::optional<TIncluded> included = IncludeOf(text, source, root);
+                    widgets = widgets || (included && IncludesWidget(*included, rules));
                 });
         return widgets;
     };
@@ -359,17 +428,14 @@ std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::
             if (OwnerOf(relative, layers) != &layer)
                 continue;
             ForEachLine(file, [&](int number, const std::string &text) {
-                std::smatch match;
-                if (!std::regex_search(text, match, QuotedInclude))
+                const std::optional<TIncluded> included = IncludeOf(text, file, root);
+                if (!included || included->Target.empty())
                     return;
-                const std::string target = Resolve(match[1], file, root);
-                if (target.empty())
-                    return;
-                const TLayer *owner = OwnerOf(target, layers);
+                const TLayer *owner = OwnerOf(included->Target, layers);
                 if (owner && allowed.count(owner->Name))
                     return;
-                violations.push_back(
-                    {relative, number, match[1], layer.Name, owner ? owner->Name : std::string(), std::string()});
+                violations.push_back({relative, number, included->Written, layer.Name,
+                                      owner ? owner->Name : std::string(), std::string()});
             });
         }
     }

@@ -51,14 +51,21 @@ TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 // Every include of a library's sources (.h, .cpp) that names a file of the
 // program that the library may not use: a file of a library it does not use
 // (directly or through another) or a file of the tree that belongs to no
-// library (tests, tools). Includes in angle brackets are not looked at.
+// library (tests, tools). An include in angle brackets whose first folder is
+// a folder of the tree (<core/ui/Tab.h>) names a file of the program like a
+// quoted one: the source root is on every include path. The checks below
+// read includes the same way.
 std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot, const std::vector<TLayer> &layers);
 
 // Every place of a library outside the SQL folder that opens a door to
-// SQL: an include of Qt's SQL headers (<QSql...>, <QtSql...>) or of the SQL
-// folder's statements (SqlQuery.h, SqlScript.h), or a name of their classes
-// (QSql..., TSqlQuery) or of the calls that run a statement given as text
-// (ExecSQL, ExecSQLWith, RunSqlScript).
+// SQL: an include of Qt's SQL headers in any spelling (<QSqlQuery>,
+// <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case) or of
+// the SQL folder's statements and their helpers (SqlQuery.h, SqlScript.h,
+// TableAccess.h), or a name of their classes (QSql..., TSqlQuery) or of the
+// calls that run a statement given as text (ExecSQL, ExecSQLWith,
+// RunSqlScript, and the table access's ExecInTx, ReadValue, ReadRecords,
+// ReadRecordsTx called as free functions: a member of the same name, such
+// as a field binding's ReadValue, is not one of them).
 std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every include of an engine folder's sources that names what an engine may

@@ -5,6 +5,7 @@
 
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/ModalDialog.h"
 
 #include "core/base/ProgramVersion.h"
 #include "core/rules/backup/Restore.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTemporaryDir>
@@ -548,6 +550,40 @@ TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCance
     EXPECT_TRUE(QFile::exists(notOurs));
     EXPECT_TRUE(QFile::exists(File(QStringLiteral("Dom.d26"))));
     EXPECT_EQ(Backups(), 0); // nothing was connected, so nothing is backed up at closing
+}
+
+// The chooser opens in the middle of the screen on both roads: at the first
+// start, while the main window is not maximised yet, and from "Súbor →
+// Otvoriť", wherever the main window stands.
+TEST_F(ShellFixture, TheChooserOpensInTheMiddleOfTheScreen)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    MakeWindow();
+    const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
+    std::vector<QRect> placed;
+    Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
+        OnNextModal([&](QDialog *dialog) {
+            auto *chooser = qobject_cast<TdlgOpen *>(dialog);
+            ASSERT_NE(chooser, nullptr);
+            placed.push_back(chooser->frameGeometry());
+            (placed.size() == 1 ? chooser->btnOpen : chooser->btnClose)->click();
+        });
+        return programsChooser(chosen);
+    };
+    Window->Create(0);
+    Window->setGeometry(5, 5, 400, 300); // where the program makes it, before it is maximised
+    Window->show();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    Window->actnOpen->trigger();
+    ASSERT_EQ(placed.size(), 2u);
+    const QPoint middle = Window->screen()->availableGeometry().center();
+    for (const QRect &chooser : placed) {
+        SCOPED_TRACE(&chooser == &placed[0] ? "first start" : "Súbor → Otvoriť");
+        EXPECT_LE((chooser.center() - middle).manhattanLength(), 2)
+            << chooser.x() << "," << chooser.y() << " " << chooser.width() << "x" << chooser.height();
+    }
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
 }
 
 TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
