@@ -150,7 +150,7 @@ TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableL
 bool OffersUsersItem(const TReceivableItems &items)
 {
     return std::any_of(items.begin(), items.end(),
-                       [](const TReceivableItem &item) { return item.Id != KStatementPurposeId; });
+                       [](const TReceivableItem &item) { return item.Id != fpStatementReceivable; });
 }
 
 int32_t NextReceivableNumber(const TReceivableForm &form, const TReceivableLists &lists)

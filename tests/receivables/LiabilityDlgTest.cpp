@@ -9,6 +9,7 @@
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TabDialog.h"
+#include "db/FixedRows.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/partners/PartnersDlg.h"
@@ -57,7 +58,7 @@ protected:
 // an item the line is gone.
 TEST_F(DLiabilityDialog, AnEmptyItemListTellsWhereItemsAreMade)
 {
-    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), KReceivedInvoice));
+    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), vtReceivedInvoice));
     EXPECT_EQ(Dlg->windowTitle(), QStringLiteral("Prijatá faktúra"));
     EXPECT_EQ(Dlg->cboxPurpose->count(), 0);
     ASSERT_NE(Dlg->lbPurposesHint, nullptr);
@@ -65,8 +66,8 @@ TEST_F(DLiabilityDialog, AnEmptyItemListTellsWhereItemsAreMade)
     EXPECT_EQ(Dlg->lbPurposesHint->text(), PurposesHintText(TBookkeeping::DoubleEntry));
     SaveScreenshot(*Dlg, QStringLiteral("dliability-no-users-item.png"));
 
-    ADPurpose(KReceivedInvoice, QStringLiteral("Dodávka tepla"));
-    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), KReceivedInvoice));
+    ADPurpose(vtReceivedInvoice, QStringLiteral("Dodávka tepla"));
+    Show(PrepareNewLiability(EncodeDate(2011, 5, 10), vtReceivedInvoice));
     EXPECT_EQ(Dlg->cboxPurpose->count(), 1);
     EXPECT_FALSE(Dlg->lbPurposesHint->isVisible());
 }
