@@ -13,6 +13,7 @@
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocumentLookups.h"
 #include "core/rules/MoneyLookups.h"
+#include "core/rules/ServiceLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"

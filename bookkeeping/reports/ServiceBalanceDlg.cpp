@@ -3,6 +3,7 @@
 #include "bookkeeping/reports/ServiceEconomyReport.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
+#include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
 #include "platform/report/PreparedReport.h"

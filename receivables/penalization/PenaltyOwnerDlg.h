@@ -5,6 +5,7 @@
 // and stops the penalization of a receivable; each change is written at
 // once, the run computed again and OnChanged called.
 
+#include "core/base/NodeData.h"
 #include "receivables/penalization/PenalizationSession.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #include "receivables/penalization/RemindersTab.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/Money.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/DocumentLookups.h"
 #include "core/state/OpenedYear.h"

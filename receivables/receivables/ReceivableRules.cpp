@@ -1,5 +1,6 @@
 #include "receivables/receivables/ReceivableRules.h"
 
+#include "core/base/AmountFormat.h"
 #include "core/base/AmountParsing.h"
 #include "core/base/Calendar.h"
 #include "core/base/Money.h"

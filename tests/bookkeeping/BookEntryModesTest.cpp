@@ -7,6 +7,7 @@
 
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/InputLimit.h"
 #include "db/SqlQuery.h"

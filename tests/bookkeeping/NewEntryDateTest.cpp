@@ -7,6 +7,7 @@
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Purposes.h"

@@ -9,6 +9,7 @@
 #include "db/DbError.h"
 #include "db/FixedRows.h"
 #include "db/SqlQuery.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/Purposes.h"
 #include "receivables/liabilities/LiabilityForm.h"
 #include "receivables/liabilities/LiabilityList.h"
@@ -355,7 +356,7 @@ template <class TFixture> struct TPropagationCase {
             heatPurpose.ServiceGroupId = NullId;
             InsertPurpose(TCommitted(), heatPurpose);
         } else {
-            heatPurpose.VoucherTypeId = 2;
+            heatPurpose.VoucherTypeId = vtBankExpense;
             InsertDPurpose(TCommitted(), heatPurpose);
         }
         TPurposeServiceRec link{NullId, heatPurpose.PurposeId, heat.ServiceId, NullId};

@@ -5,6 +5,7 @@
 #include "core/rules/DocNumbering.h"
 #include "db/DbError.h"
 #include "receivables/penalization/listing/PenalListing.h"
+#include "tests/receivables/PenalFixture.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/support/ReceivableRows.h"
 

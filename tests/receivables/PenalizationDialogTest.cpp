@@ -16,6 +16,7 @@
 #include "receivables/penalization/PenaltyOwnerDlg.h"
 #include "receivables/penalization/ReminderDlg.h"
 #include "receivables/penalization/RemindersTab.h"
+#include "tests/receivables/PenalFixture.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"

@@ -11,6 +11,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
+#include "core/state/YearCurrency.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
 #include "db/schema/NewDatabase.h"

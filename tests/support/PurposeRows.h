@@ -4,6 +4,7 @@
 // in a unit of work of its own and returned with its id.
 
 #include "db/Nulls.h"
+#include "db/tables/Accounts.h"
 #include "db/tables/Purposes.h"
 #include "tests/support/TestDatabase.h"
 
