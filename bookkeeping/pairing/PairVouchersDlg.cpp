@@ -173,9 +173,10 @@ void TdlgPairVouchers::RunPairing()
     if (counts.Paired == 0) {
         trans.Rollback();
         const bool tried = counts.Candidates > 0;
+        const QString outcome = tried ? QStringLiteral("Nepodarilo sa spárovať žiadne bankové doklady.")
+                                      : QStringLiteral("Nenašli sa žiadne bankové doklady na párovanie.");
         ShowMessage({QStringLiteral("Párovanie ukončené"),
-                     tried ? QStringLiteral("Nepodarilo sa spárovať žiadne bankové doklady.")
-                           : QStringLiteral("Nenašli sa žiadne bankové doklady na párovanie."),
+                     counts.MissingItem.isEmpty() ? outcome : outcome + QStringLiteral("\r\n\n") + counts.MissingItem,
                      TMsgIcon::Warning, TMsgButtons::OK, TMsgResult::OK, this});
         if (!tried)
             reject();

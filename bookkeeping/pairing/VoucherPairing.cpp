@@ -7,6 +7,7 @@
 #include "core/base/Rounding.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/DocumentLookups.h"
+#include "core/rules/FixedPurposes.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/OwnerNames.h"
 #include "core/rules/OwnerPeriodText.h"
@@ -127,6 +128,9 @@ TVoucherPairing::TVoucherPairing(TTransaction &tx, TPairingLists &lists, std::ve
     : FTx(tx), FLists(lists), FBookEntries(bookEntries), FOptions(options)
 {
     FHasRenewalFund = FLists.BankAccounts && HasRenewalFundAccount(*FLists.BankAccounts);
+    for (const int32_t id : {fpAdvancePayment, fpStatementPayment})
+        if (QString missing = MissingFixedPurposeText(FLists.Mode, {id}); !missing.isEmpty())
+            FMissingItems.emplace(id, std::move(missing));
 }
 
 void TVoucherPairing::PrepareDocuments()
@@ -378,6 +382,11 @@ bool TVoucherPairing::ApplyCandidate(size_t entryIndex, const TPairVoucherData &
             return false;
         parts.push_back(std::move(*part));
     }
+    for (const TPlannedPart &part : parts)
+        if (const auto missing = FMissingItems.find(part.Entry.PurposeId); missing != FMissingItems.end()) {
+            FCounts.MissingItem = missing->second;
+            return false;
+        }
     int32_t sequenceNr = original.SequenceNr;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i == 0) {
@@ -599,5 +608,6 @@ QString PairingQuestionText(const TPairingCounts &counts)
            crlf + QStringLiteral("\n") + QStringLiteral("      ( Nepodarilo sa spárovať ") +
            PluralText(counts.NotPaired, QStringLiteral("doklad"), QStringLiteral("doklady"), QStringLiteral("dokladov"),
                       true) +
-           QStringLiteral(" )");
+           QStringLiteral(" )") +
+           (counts.MissingItem.isEmpty() ? QString() : crlf + QStringLiteral("\n") + counts.MissingItem);
 }

@@ -71,6 +71,9 @@ struct TPairingCounts {
     int Liabilities = 0;
     int OwnerReceivables = 0;
     int PartnerReceivables = 0;
+    // An entry that would have been booked to a fixed item the file lacks
+    // stays unpaired; the item, named, for the user. Empty when none.
+    QString MissingItem;
 
     int Receivables() const { return OwnerReceivables + PartnerReceivables; }
 };
@@ -123,6 +126,9 @@ private:
     TPairingOptions FOptions;
     TPairingCounts FCounts;
     TPairCandidates FCandidates;
+    // The fixed items a paired entry is booked to that the file lacks,
+    // each with its Slovak text.
+    std::unordered_map<int32_t, QString> FMissingItems;
     bool FHasRenewalFund = false;
     bool FIsRenewalFundAccount = false;
     // Zero-stripped numbers to the positions in the lists, in list order.

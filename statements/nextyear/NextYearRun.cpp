@@ -1,6 +1,7 @@
 #include "statements/nextyear/NextYearRun.h"
 
 #include "core/rules/DbErrorTexts.h"
+#include "core/rules/FixedPurposes.h"
 #include "core/state/OpenedYear.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
@@ -144,6 +145,13 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
                 QStringLiteral("V účtovom rozvrhu chýba pasívny účet %1 výsledku hospodárenia.").arg(missingAccount) +
                 KNextYearUnchanged;
             return result;
+        }
+        // Double entry books the statement receivables to their fixed item.
+        if (mode == TBookkeeping::DoubleEntry && !receivables.Items.empty()) {
+            if (const QString missing = MissingFixedPurposeText(mode, {fpStatementReceivable}); !missing.isEmpty()) {
+                result.ErrorText = missing + KNextYearUnchanged;
+                return result;
+            }
         }
         result.RoundingLines = NextYearRoundingLines(balances);
         result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart));

@@ -1,6 +1,7 @@
 // The pairing of unassigned bank entries with advances, receivables and
 // liabilities, checked in the database.
 
+#include "db/FixedRows.h"
 #include "tests/bookkeeping/PairingFixture.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,34 @@ TEST_F(PairingRun, AGroupWhoseSecondMemberCannotBeSplitWritesNothing)
                 QStringList{QStringLiteral("2|50.00")});
         }
     }
+}
+
+// A file without the fixed item an advance or a statement payment is booked
+// to (an upgraded one) leaves such an entry unpaired and names the item;
+// a liability still pairs.
+TEST_F(PairingRun, AnEntryOfAFixedItemTheFileLacksStaysUnpairedAndNamesIt)
+{
+    Db->Exec(QStringLiteral("delete from PurposeServices where PurposeId = %1").arg(fpAdvancePayment));
+    Db->Exec(QStringLiteral("delete from Purposes where PurposeId = %1").arg(fpAdvancePayment));
+    ALiability(QStringLiteral("000987"), 110001, 80);
+    const TBookEntryRec advance =
+        Unassigned(EncodeDate(2011, 3, 10), 1300, QStringLiteral("NOVAK JAN  VS:0012345  ŠS:"));
+    Unassigned(EncodeDate(2011, 3, 11), 80, QStringLiteral("VS:987"), false);
+    const auto advanceRow = [&] {
+        return Rows(QStringLiteral("select PurposeId, OwnerId, Payment from BookEntries where BookEntryId = %1")
+                        .arg(advance.BookEntryId));
+    };
+    const QStringList advanceBefore = advanceRow();
+    const TPairingCounts counts = Pair();
+    EXPECT_EQ(counts.Paired, 1);
+    EXPECT_EQ(counts.Liabilities, 1);
+    EXPECT_EQ(counts.Advances, 0);
+    EXPECT_EQ(counts.NotPaired, 1);
+    EXPECT_EQ(counts.MissingItem, QStringLiteral("V databáze chýba účtovná položka 2 „Zálohy od vlastníkov“.   \r\n\n"
+                                                 "Doklady s ňou nie je možné vytvoriť.   "));
+    EXPECT_TRUE(PairingQuestionText(counts).endsWith(QStringLiteral(" )\r\n\n") + counts.MissingItem));
+    EXPECT_EQ(advanceRow(), advanceBefore);
+    EXPECT_TRUE(SplitOf(advance.BookEntryId).isEmpty());
 }
 
 TEST_F(PairingRun, TheCountsAreWhatWasWritten)

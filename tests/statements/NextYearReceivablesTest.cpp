@@ -12,6 +12,7 @@
 #include "core/rules/DocNumbers.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
+#include "db/FixedRows.h"
 #include "db/tables/Costs.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Receivables.h"
@@ -413,4 +414,25 @@ TEST_P(TNextYearReceivablesTest, AReceivableThatDisagreesFailsTheRunWithItsOwnMe
                   .arg(mode == TBookkeeping::SingleEntry ? "VF" : "PH")
                   .arg((Y + 1) % 100));
     EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
+}
+
+// A double-entry file that lacks the fixed item of the statement receivables
+// (an upgraded one) is told so before anything is written; single entry
+// books them without an item and is not asked for it.
+TEST_P(TNextYearReceivablesTest, AFileWithoutTheStatementReceivablesItemIsToldBeforeWriting)
+{
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    if (mode == TBookkeeping::SingleEntry)
+        GTEST_SKIP() << "single entry books statement receivables without an item";
+    Db->Exec(QStringLiteral("delete from DPurposes where PurposeId = %1").arg(fpStatementReceivable));
+    const QStringList before = AllRows();
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+    const TNextYearResult result = RunNextYear(mode, options);
+    EXPECT_FALSE(result.Done);
+    EXPECT_EQ(result.ErrorText, QStringLiteral("V databáze chýba účtovná položka 6 „Pohľadávky z vyúčtovania“.   \r\n\n"
+                                               "Doklady s ňou nie je možné vytvoriť.   \r\n\nOtvorená databáza zostala "
+                                               "nezmenená.   "));
+    EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
+    EXPECT_EQ(AllRows(), before);
 }
