@@ -135,6 +135,18 @@ QString ReceivableNumberTextOfKind(int32_t number, int32_t voucherTypeId)
     return YearAndSequence(ReceivablePrefix(voucherTypeId), number, DbSettings.ReceivDigits);
 }
 
+QString LiabilityNumberTextOfMode(TBookkeeping mode, int32_t number, int32_t voucherTypeId)
+{
+    return mode == TBookkeeping::SingleEntry ? LiabilityNumberText(number)
+                                             : LiabilityNumberTextOfKind(number, voucherTypeId);
+}
+
+QString ReceivableNumberTextOfMode(TBookkeeping mode, int32_t number, int32_t voucherTypeId)
+{
+    return mode == TBookkeeping::SingleEntry ? ReceivableNumberText(number)
+                                             : ReceivableNumberTextOfKind(number, voucherTypeId);
+}
+
 QString DocSequenceText(int32_t number)
 {
     return QString::number(SplitDocNumber(number).Sequence);

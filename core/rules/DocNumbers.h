@@ -5,6 +5,7 @@
 // sequences per calendar year. Shown with a prefix and padded by the
 // numbering settings LiabDigits, ReceivDigits and InternalDigits.
 
+#include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 
 #include <QString>
@@ -32,12 +33,20 @@ QString InternalVoucherNumberText(int32_t number);
 QString BankVoucherNumberText(const QString &accountTag, int32_t number);
 // "DF09-01": year with 2 digits, sequence padded to LiabDigits.
 QString LiabilityNumberText(int32_t number);
-// The same with "PF" for voucher type 7, "ZV" for 8, no prefix otherwise.
+// The same with "PF" for vtReceivedInvoice, "ZV" for vtOtherLiability, no
+// prefix otherwise.
 QString LiabilityNumberTextOfKind(int32_t number, int32_t voucherTypeId);
+// The number as the mode writes it: LiabilityNumberText in single entry,
+// LiabilityNumberTextOfKind in double entry.
+QString LiabilityNumberTextOfMode(TBookkeeping mode, int32_t number, int32_t voucherTypeId);
 // "VF09-01": sequence padded to ReceivDigits.
 QString ReceivableNumberText(int32_t number);
-// The same with "VF" for voucher type 9, "PH" for 10, no prefix otherwise.
+// The same with "VF" for vtIssuedInvoice, "PH" for vtOtherReceivable, no
+// prefix otherwise.
 QString ReceivableNumberTextOfKind(int32_t number, int32_t voucherTypeId);
+// The number as the mode writes it: ReceivableNumberText in single entry,
+// ReceivableNumberTextOfKind in double entry.
+QString ReceivableNumberTextOfMode(TBookkeeping mode, int32_t number, int32_t voucherTypeId);
 // The sequence as plain decimal text.
 QString DocSequenceText(int32_t number);
 // The input mask of a voucher number ("X" for each typed character): bank

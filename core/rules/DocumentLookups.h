@@ -71,9 +71,7 @@ QString LiabilityText(TBookkeeping mode, const TLiability &liability, const TPar
 {
     typename TPartners::value_type partner;
     FindPartnerById(liability.PartnerId, partners, partner);
-    const QString number = mode == TBookkeeping::SingleEntry
-                               ? LiabilityNumberText(liability.VoucherNr)
-                               : LiabilityNumberTextOfKind(liability.VoucherNr, liability.VoucherTypeId);
+    const QString number = LiabilityNumberTextOfMode(mode, liability.VoucherNr, liability.VoucherTypeId);
     return number + QStringLiteral(" - ") + liability.Description + QStringLiteral(" (") + partner.Name +
            QLatin1Char(')');
 }
@@ -98,9 +96,7 @@ QString ReceivableText(TBookkeeping mode, const TReceivable &receivable, const T
                        const std::vector<TRoomRec> &rooms, const std::vector<TOwnerRec> &owners,
                        const std::vector<TPersonRec> &persons)
 {
-    QString text = mode == TBookkeeping::SingleEntry
-                       ? ReceivableNumberText(receivable.VoucherNr)
-                       : ReceivableNumberTextOfKind(receivable.VoucherNr, receivable.VoucherTypeId);
+    QString text = ReceivableNumberTextOfMode(mode, receivable.VoucherNr, receivable.VoucherTypeId);
     text += QStringLiteral(" - ") + receivable.Description;
     if (receivable.PartnerId != -1)
         text += QStringLiteral(" (") + PartnerOrOwnerText(receivable.PartnerId, -1, partners, owners, rooms, persons) +

@@ -217,7 +217,7 @@ QString CheckStatementReceivables(TBookkeeping mode, const TStatementReceivables
         GetOwners(&owners);
         GetPersons(&persons);
         return QStringLiteral("Pohľadávka z vyúčtovania %1 (%2) nesúhlasí: suma %3, členenie do služieb spolu %4.")
-            .arg(single ? ReceivableNumberText(r.VoucherNr) : ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId),
+            .arg(ReceivableNumberTextOfMode(mode, r.VoucherNr, r.VoucherTypeId),
                  OwnerRoomText(r.OwnerId, rooms, owners, persons), amount(AmountToCents(r.Payment)),
                  amount(rowSums[r.ReceivableId]));
     }

@@ -237,9 +237,7 @@ void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, TBookke
     SetLiabilityPaidAmounts(liabilities, paying);
     for (const TLiabilityRec &l : liabilities)
         CheckDocumentPaid(tx, category, l, l.ServiceId, services, HasEuroPaymentOfLiability(l.LiabilityId, paying),
-                          QStringLiteral("Záväzky"),
-                          single ? LiabilityNumberText(l.VoucherNr)
-                                 : LiabilityNumberTextOfKind(l.VoucherNr, l.VoucherTypeId),
+                          QStringLiteral("Záväzky"), LiabilityNumberTextOfMode(mode, l.VoucherNr, l.VoucherTypeId),
                           QStringLiteral("Tento záväzok musí byť plne uhradený."));
 
     TReceivableList receivables;
@@ -256,8 +254,7 @@ void CheckLiabilitiesReceivablesPaid(TTransaction *tx, int32_t category, TBookke
         GetReceivablePayments(r.ReceivableId, &splits);
         CheckDocumentPaid(tx, category, r, FirstServiceIdOfReceivableSplits(splits), services,
                           HasEuroPaymentOfReceivable(r.ReceivableId, paying), QStringLiteral("Pohľadávky"),
-                          single ? ReceivableNumberText(r.VoucherNr)
-                                 : ReceivableNumberTextOfKind(r.VoucherNr, r.VoucherTypeId),
+                          ReceivableNumberTextOfMode(mode, r.VoucherNr, r.VoucherTypeId),
                           QStringLiteral("Táto pohľadávka musí byť plne uhradená."));
     }
 }
