@@ -165,7 +165,7 @@ int TdlgProtocol::OtherColumnsWidth() const
 
 void TdlgProtocol::FitTo(const QRect &available)
 {
-    const int missing = OtherColumnsWidth() + FSubjectWhole + FTextWhole - vst->viewport()->width();
+    const int missing = OtherColumnsWidth() + FSubjectWhole + FTextWhole - vst->RowsViewportWidth();
     WidenWithin(*this, width() + std::max(0, missing), available);
     SizeTextColumns();
 }

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -96,6 +98,15 @@ void TTreeList::SetFillColumn(int column)
     FFillCuts = false;
     header()->setStretchLastSection(false);
     MeasureColumns();
+}
+
+int TTreeList::RowsViewportWidth()
+{
+    doItemsLayout();
+    const QScrollBar *bar = verticalScrollBar();
+    const bool coming =
+        verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible() && bar->maximum() > bar->minimum();
+    return viewport()->width() - (coming ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0);
 }
 
 void TTreeList::SetCutFillColumn(int column)

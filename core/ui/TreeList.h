@@ -40,6 +40,9 @@ public:
     void SetFitColumns(std::set<int> columns);
     // The width that the column's longest text needs.
     int ColumnTextWidth(int column) const { return sizeHintForColumn(column); }
+    // The viewport's width with the rows laid out: less the vertical scroll
+    // bar that they need and that shows only after the pending events.
+    int RowsViewportWidth();
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -235,41 +236,54 @@ TEST(ProtocolRows, TheMessagesAreWholeFirstThenTheSubjects)
 // On a laptop's screen the dialog opens wide enough for the longest message
 // a line can hold (100 characters) and the subject of a voucher (50): no
 // cell of "Objekt" or "Hlásenie" is cut, and "Objekt" gets the width the
-// messages leave, not more.
+// messages leave, not more; also when the lines are more than its height
+// shows, beside the vertical scroll bar.
 TEST_F(ProtocolDialog, TheMessagesAndTheSubjectsShowWholeOnALaptop)
 {
     const QString longest = QStringLiteral(
         "Účtovná položka \"Storno neuhradených predpisov - fond 2011\" nemá predkontáciu: doklad sa nezaúčtuje.");
     ASSERT_EQ(longest.size(), 100);
-    for (TMessageRec line :
-         {MessageLine(0, {}, QStringLiteral("20.01.2012  09:05"), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")),
-          MessageLine(0, {}, {}, QStringLiteral("Kontrola zaúčtovania dokladov")),
-          MessageLine(2, QStringLiteral("Účtovné doklady"),
-                      QStringLiteral("Por.č.: 131   \"Úhrada nedoplatku z vyúčtovania 10\""), longest),
-          MessageLine(3, QStringLiteral("Účtovné doklady"), QStringLiteral("Por.č.: 132   \"Záloha\""),
-                      QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."),
-                      QStringLiteral("1 234,56 €"))})
-        InsertMessage(TCommitted(), line);
-    TdlgProtocol dialog(AllocationProtocol);
-    dialog.show();
-    const QSize opened = dialog.size();
-    dialog.FitTo(QRect(QPoint(0, 0), KLaptopArea));
-    QCoreApplication::processEvents();
-    EXPECT_GT(dialog.width(), opened.width());
-    EXPECT_LE(dialog.frameGeometry().width(), KLaptopArea.width());
-    EXPECT_EQ(dialog.height(), opened.height());
-    const QStringList cut = CutCells(*dialog.vst);
-    EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcSubject)).join(u'\n'), QString());
-    EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
-    EXPECT_EQ(dialog.vst->header()->length(), dialog.vst->viewport()->width()) << "no scrolling sideways";
-    EXPECT_EQ(dialog.vst->columnWidth(pcSubject), std::max(190, dialog.vst->ColumnTextWidth(pcSubject)));
-    SaveScreenshot(dialog, "protocol-dialog-laptop.png");
+    for (const int readings : {0, 40}) {
+        SCOPED_TRACE(readings);
+        Db->Exec(QStringLiteral("delete from Messages"));
+        std::vector<TMessageRec> lines = {
+            MessageLine(0, {}, QStringLiteral("20.01.2012  09:05"), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")),
+            MessageLine(0, {}, {}, QStringLiteral("Kontrola zaúčtovania dokladov")),
+            MessageLine(2, QStringLiteral("Účtovné doklady"),
+                        QStringLiteral("Por.č.: 131   \"Úhrada nedoplatku z vyúčtovania 10\""), longest),
+            MessageLine(3, QStringLiteral("Účtovné doklady"), QStringLiteral("Por.č.: 132   \"Záloha\""),
+                        QStringLiteral("Tento doklad nie je správne rozúčtovaný do služieb."),
+                        QStringLiteral("1 234,56 €"))};
+        for (int i = 1; i <= readings; ++i)
+            lines.push_back(MessageLine(3, QStringLiteral("Merače / Odpočty"),
+                                        QStringLiteral("Byt %1 - Teplá voda").arg(i),
+                                        QStringLiteral("Chýbajúci stav merača ku koncu 12 / 2012")));
+        for (TMessageRec &line : lines)
+            InsertMessage(TCommitted(), line);
+        TdlgProtocol dialog(AllocationProtocol);
+        dialog.show();
+        const QSize opened = dialog.size();
+        dialog.FitTo(QRect(QPoint(0, 0), KLaptopArea));
+        QCoreApplication::processEvents();
+        EXPECT_GT(dialog.width(), opened.width());
+        EXPECT_LE(dialog.frameGeometry().width(), KLaptopArea.width());
+        EXPECT_EQ(dialog.height(), opened.height());
+        EXPECT_EQ(dialog.vst->verticalScrollBar()->isVisible(), readings > 0);
+        const QStringList cut = CutCells(*dialog.vst);
+        EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcSubject)).join(u'\n'), QString());
+        EXPECT_EQ(cut.filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
+        EXPECT_EQ(dialog.vst->header()->length(), dialog.vst->viewport()->width()) << "no scrolling sideways";
+        EXPECT_EQ(dialog.vst->columnWidth(pcSubject), std::max(190, dialog.vst->ColumnTextWidth(pcSubject)));
+        if (readings > 0)
+            continue;
+        SaveScreenshot(dialog, "protocol-dialog-laptop.png");
 
-    // Narrower, the messages stay whole while the subjects give way.
-    dialog.resize(dialog.width() - 60, dialog.height());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(CutCells(*dialog.vst).filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
-    EXPECT_LT(dialog.vst->columnWidth(pcSubject), dialog.vst->ColumnTextWidth(pcSubject));
+        // Narrower, the messages stay whole while the subjects give way.
+        dialog.resize(dialog.width() - 60, dialog.height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutCells(*dialog.vst).filter(QStringLiteral(" @ %1").arg(pcText)).join(u'\n'), QString());
+        EXPECT_LT(dialog.vst->columnWidth(pcSubject), dialog.vst->ColumnTextWidth(pcSubject));
+    }
 }
 
 TEST_F(ProtocolDialog, NoProtocolShowsAnEmptyTree)
