@@ -13,7 +13,7 @@ TdlgImportOwnersCSV::TdlgImportOwnersCSV(QWidget *parent)
 bool TdlgImportOwnersCSV::ReadFile(const QString &path, QString &reason)
 {
     FCounts = TOwnersImportCounts{};
-    return ReadOwnersCsvFile(path, FFile, reason);
+    return ReadOwnersCsvFile(path, FFile, reason, EncodingChoice());
 }
 
 bool TdlgImportOwnersCSV::WriteFile(TTransaction &tx, QString &reason)

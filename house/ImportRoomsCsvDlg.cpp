@@ -9,7 +9,7 @@ TdlgImportRoomsCSV::TdlgImportRoomsCSV(QWidget *parent)
 bool TdlgImportRoomsCSV::ReadFile(const QString &path, QString &reason)
 {
     FCounts = TRoomsImportCounts{};
-    return ReadRoomsCsvFile(path, FFile, reason);
+    return ReadRoomsCsvFile(path, FFile, reason, EncodingChoice());
 }
 
 bool TdlgImportRoomsCSV::WriteFile(TTransaction &tx, QString &reason)

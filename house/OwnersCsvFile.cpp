@@ -100,14 +100,14 @@ bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QStr
     return true;
 }
 
-bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason)
+bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
 }
 
-bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason)
+bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
 }

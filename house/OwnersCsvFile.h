@@ -58,5 +58,8 @@ bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QS
 // the header's thirteen, a field that cannot be cut off the line and a
 // malformed date.
 bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason);
-bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason);
-bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason);
+// The file's encoding as CsvLinesOf decides it (*choice: the user's).
+bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason,
+                   TTextEncodingChoice *choice = nullptr);
+bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason,
+                       TTextEncodingChoice *choice = nullptr);

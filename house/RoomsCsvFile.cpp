@@ -157,14 +157,14 @@ bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QStr
     return true;
 }
 
-bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason)
+bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason) && ParseRoomsCsv(lines, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice) && ParseRoomsCsv(lines, file, reason);
 }
 
-bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason)
+bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason) && ParseRoomsCsv(lines, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice) && ParseRoomsCsv(lines, file, reason);
 }

@@ -48,5 +48,6 @@ extern const QString SRoomsCsvParamFormat;
 // where there is one) for the first thing that does not match the format,
 // a line with fewer fields than the header too.
 bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason);
-bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason);
-bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason);
+// The file's encoding as CsvLinesOf decides it (*choice: the user's).
+bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice = nullptr);
+bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice = nullptr);

@@ -10,5 +10,5 @@ TdlgImportMeasurementCSV::TdlgImportMeasurementCSV(QWidget *parent)
 bool TdlgImportMeasurementCSV::ReadReadings(const QString &path, const TSerialMatcher &meters, int year,
                                             TImportedReadings &file, QString &reason)
 {
-    return ReadReadingsCsvFile(path, meters, year, file, reason);
+    return ReadReadingsCsvFile(path, meters, year, file, reason, EncodingChoice());
 }

@@ -11,5 +11,5 @@ TdlgImportMeasurementYzamer::TdlgImportMeasurementYzamer(QWidget *parent)
 bool TdlgImportMeasurementYzamer::ReadReadings(const QString &path, const TSerialMatcher &meters, int year,
                                                TImportedReadings &file, QString &reason)
 {
-    return ReadDeviceFile(path, meters, year, file, reason);
+    return ReadDeviceFile(path, meters, year, file, reason, EncodingChoice());
 }

@@ -89,7 +89,8 @@ void DeleteReadings()
     tx.Commit();
 }
 
-using TReader = bool (*)(const QString &, const TSerialMatcher &, int, TImportedReadings &, QString &);
+using TReader = bool (*)(const QString &, const TSerialMatcher &, int, TImportedReadings &, QString &,
+                         TTextEncodingChoice *);
 
 // The best of three rounds in milliseconds; -1 when the file was refused.
 qint64 ImportRounds(const char *name, const QString &path, int32_t typeId, TReader read)
@@ -102,7 +103,7 @@ qint64 ImportRounds(const char *name, const QString &path, int32_t typeId, TRead
         const TReadingsImportLists lists = LoadReadingsImportLists(typeId);
         TImportedReadings file;
         QString reason;
-        if (!read(path, TSerialMatcher(lists.Meters), 2011, file, reason)) {
+        if (!read(path, TSerialMatcher(lists.Meters), 2011, file, reason, nullptr)) {
             std::printf("%s refused: %s\n", name, qPrintable(reason));
             return -1;
         }

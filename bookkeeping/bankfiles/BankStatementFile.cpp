@@ -16,9 +16,9 @@ QByteArray BankStatementFileBytes(const QString &fileName)
     return bytes;
 }
 
-TBankStatementLines::TBankStatementLines(const QByteArray &bytes)
+TBankStatementLines::TBankStatementLines(const QByteArray &bytes, TBankFileRead *read)
 {
-    if (!DecideTextEncoding(bytes, FEncoding, FRefusal, &FRefusedLine))
+    if (!DecideTextEncoding(bytes, FEncoding, FRefusal, &FRefusedLine, read ? &read->Encoding : nullptr))
         return;
     FLines = SplitLines(bytes);
     FLastCut = EndsInsideLine(bytes);

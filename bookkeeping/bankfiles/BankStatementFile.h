@@ -3,8 +3,9 @@
 // formats its lines one by one (ended by CR LF or LF; a last line break
 // opens no further line) in the file's encoding, decided once for the
 // whole file as for every imported text file (core/base/TextEncoding.h:
-// Windows-1250, or UTF-8 with or without its byte-order mark; a file in
-// UTF-16 or of both encodings is refused). Texts of a UTF-8 file are taken
+// Windows-1250, or UTF-8 with or without its byte-order mark, or the one
+// the user chose when the file reads well in both; a file in UTF-16 or of
+// both encodings is refused). Texts of a UTF-8 file are taken
 // in Windows-1250: a character without a place there becomes "?". A line
 // holding a control character (NUL, a tab, DEL...: the check of the CSV
 // reader) is no text of the file, unless the line is blank (blanks and tabs
@@ -45,6 +46,9 @@ struct TBankFileRead {
     // On true, of a text format: the last line when the file ends inside it
     // (core/base/UnendedLine.h; bank files end every line).
     TUnendedLine Unended;
+    // The encoding of a text format the user chose; on false, the question
+    // when the file reads well and differently in both (Question.Line > 0).
+    TTextEncodingChoice Encoding;
 };
 
 // A line of a text format as its reader takes it: the text, and whether the
@@ -56,7 +60,9 @@ struct TFileLine {
 
 class TBankStatementLines {
 public:
-    explicit TBankStatementLines(const QByteArray &bytes);
+    // read (when given) holds the user's choice of the encoding and
+    // receives the question.
+    TBankStatementLines(const QByteArray &bytes, TBankFileRead *read);
 
     // True when the file is no text of one encoding; it then has no lines,
     // and *read (when given) receives the line and the reason.

@@ -38,7 +38,7 @@ bool ReadEachLine(TBankStatementLines &file, TImportBankLines &lines, TBankFileR
 bool ReadLineBankStatement(const QString &fileName, TImportBankLines &lines, TBankFileRead *read,
                            const TBankStatementLineReader &readLine, TBlankLines blank)
 {
-    TBankStatementLines file(BankStatementFileBytes(fileName));
+    TBankStatementLines file(BankStatementFileBytes(fileName), read);
     return !file.EncodingRefused(read) && ReadEachLine(file, lines, read, readLine, blank);
 }
 

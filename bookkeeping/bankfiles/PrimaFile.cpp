@@ -299,7 +299,7 @@ bool TPrimaTransactions::ReadWithoutCounterAccount(QString rest, TImportBankData
 
 bool ReadPrimaFile(const QString &fileName, const TOwnAccount &own, TImportBankLines &lines, TBankFileRead *read)
 {
-    TBankStatementLines file(BankStatementFileBytes(fileName));
+    TBankStatementLines file(BankStatementFileBytes(fileName), read);
     if (file.EncodingRefused(read))
         return false;
     if (file.AtEnd())

@@ -80,7 +80,7 @@ bool ReadUniCreditLine(const TFileLine &text, TImportBankData &line)
 bool ReadUniCreditFile(const QString &fileName, TImportBankLines &lines, TBankFileRead *read)
 {
     const QByteArray bytes = BankStatementFileBytes(fileName);
-    TBankStatementLines file(bytes);
+    TBankStatementLines file(bytes, read);
     if (file.EncodingRefused(read))
         return false;
     // The decoder drops the byte-order mark, which the file must have.

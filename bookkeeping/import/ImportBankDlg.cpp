@@ -11,6 +11,7 @@
 #include "core/ui/DialogButtons.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/TextEncodingQuestion.h"
 #include "core/ui/WidgetHelpers.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DBGlobal.h"
@@ -180,10 +181,24 @@ bool TdlgImportBank::Import(const QString &fileName)
     TImportBankLines lines;
     TBankFileRead file;
     bool read = false;
-    try {
+    const auto readFile = [&] {
         THourglass reading;
+        lines.clear();
         read = ReadBankStatementFile(formatId, fileName, OwnAccountOf(BankAccountList, SelectedBankAccountId), lines,
                                      &file);
+    };
+    try {
+        readFile();
+        // A file that reads well and differently in both encodings: the
+        // user tells which it is in, and it is read again.
+        if (!read && file.Encoding.Question.Line > 0) {
+            const TTextEncodingChoice asked{AskTextEncoding(file.Encoding.Question, this), {}};
+            if (!asked.Chosen)
+                return false;
+            file = TBankFileRead{};
+            file.Encoding = asked;
+            readFile();
+        }
     } catch (const TBankStatementFileError &error) {
         Warn(error.Text(), KImportEndedCaption);
         return false;

@@ -36,11 +36,12 @@ const QString KCsvReaderNotWin1250 = QStringLiteral("Riadok obsahuje znak, ktor�
 // The lines of the bytes in the file's encoding, each passed by check (its
 // reason naming the line) before the next is decoded.
 template <class TCheck>
-bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TCheck check)
+bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
+                      TTextEncodingChoice *choice, TCheck check)
 {
     lines.clear();
     TTextEncoding encoding = TTextEncoding::Win1250;
-    if (!DecideTextEncoding(bytes, encoding, reason))
+    if (!DecideTextEncoding(bytes, encoding, reason, nullptr, choice))
         return false;
     const QByteArray content = bytes.startsWith(KUtf8ByteOrderMark) ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
     int number = 0;
@@ -98,28 +99,30 @@ TUnendedLine UnendedLineOf(const std::vector<TCsvLine> &lines)
     return {lines.back().Number, lines.back().Text};
 }
 
-bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
 {
-    return CsvReaderLinesOf(bytes, lines, reason, [](const TCsvLine &, TTextEncoding, QString &) { return true; });
+    return CsvReaderLinesOf(bytes, lines, reason, choice,
+                            [](const TCsvLine &, TTextEncoding, QString &) { return true; });
 }
 
-bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason)
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
 {
-    return CsvReaderLinesOf(bytes, lines, reason, [](const TCsvLine &line, TTextEncoding encoding, QString &why) {
-        // A UTF-8 character without a place in Windows-1250 (the database
-        // keeps its texts in it).
-        if (encoding == TTextEncoding::Utf8 && !FitsWin1250(line.Text)) {
-            why = CsvLineReason(line.Number, KCsvReaderNotWin1250);
-            return false;
-        }
-        if (const qsizetype at = ControlCharacterAt(line.Text); at >= 0) {
-            why =
-                CsvFieldReason(line.Number, QStringLiteral("%1. pole").arg(FieldNumberAt(line.Text, at)),
-                               QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(line.Text[at].unicode()));
-            return false;
-        }
-        return true;
-    });
+    return CsvReaderLinesOf(
+        bytes, lines, reason, choice, [](const TCsvLine &line, TTextEncoding encoding, QString &why) {
+            // A UTF-8 character without a place in Windows-1250 (the database
+            // keeps its texts in it).
+            if (encoding == TTextEncoding::Utf8 && !FitsWin1250(line.Text)) {
+                why = CsvLineReason(line.Number, KCsvReaderNotWin1250);
+                return false;
+            }
+            if (const qsizetype at = ControlCharacterAt(line.Text); at >= 0) {
+                why = CsvFieldReason(
+                    line.Number, QStringLiteral("%1. pole").arg(FieldNumberAt(line.Text, at)),
+                    QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(line.Text[at].unicode()));
+                return false;
+            }
+            return true;
+        });
 }
 
 bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason)
@@ -135,11 +138,11 @@ bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason)
     return false;
 }
 
-bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason)
+bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
 {
     lines.clear();
     QByteArray bytes;
-    return ImportFileBytes(path, bytes, reason) && CsvLinesOf(bytes, lines, reason);
+    return ImportFileBytes(path, bytes, reason) && CsvLinesOf(bytes, lines, reason, choice);
 }
 
 bool TCsvFields::Next(QString &field)

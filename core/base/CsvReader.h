@@ -18,6 +18,7 @@
 //   if (!fields.Next(name)) reason = CsvLineReason(lines[1].Number, fields.Error());
 //   if (!NextCsvField(fields, lines[1].Number, "Room", room, reason)) ... // a column of the header
 
+#include "core/base/TextEncoding.h"
 #include "core/base/UnendedLine.h"
 #include "db/Nulls.h"
 
@@ -51,22 +52,28 @@ qsizetype ControlCharacterAt(QStringView line);
 
 // The lines of a file's bytes, its encoding decided once for the whole
 // file (DecideTextEncoding: UTF-8, its byte-order mark dropped, or
-// Windows-1250). False, with the reason in Slovak, for a file in UTF-16, a
-// file that mixes both encodings (naming the line that breaks the file's),
+// Windows-1250; the user's choice in *choice when the bytes cannot tell).
+// False, with the reason in Slovak, for a file in UTF-16, a file that mixes
+// both encodings (naming the line that breaks the file's), a file whose
+// encoding the user must choose (choice->Question set), a file cut off
+// inside a UTF-8 character,
 // a line holding a byte that Windows-1250 does not assign or a character
 // that it (the database's code page) lacks, and a line holding a control
 // character (ControlCharacterAt), named by its line and field ("Riadok 3,
 // 2. pole: ..."). A final line break does not open another line; an empty
 // file has no line.
-bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
+                TTextEncodingChoice *choice = nullptr);
 // The lines of a text file that is no CSV file (the meter-reading device's
 // export) in the file's encoding, decided the same way: false, with the
 // reason, for a file in UTF-16, a file that mixes both encodings and a line
 // holding a byte that Windows-1250 does not assign; the other checks of
 // CsvLinesOf are not made.
-bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason);
+bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
+                 TTextEncodingChoice *choice = nullptr);
 // The same for a file; a file that cannot be read is refused.
-bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason);
+bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason,
+                    TTextEncodingChoice *choice = nullptr);
 // The bytes of an import file; false with the reason when it cannot be read.
 bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason);
 

@@ -2,115 +2,207 @@
 
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
+#include "core/base/SlovakTextShape.h"
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 
-// The length of the well-formed multi-byte UTF-8 sequence that begins at
-// the position (2 to 4), or 0 when none begins there.
-int Utf8SequenceAt(const QByteArray &bytes, qsizetype at)
+unsigned ByteAt(const QByteArray &bytes, qsizetype i)
 {
-    const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
-    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
-    const unsigned lead = byte(at);
-    // The range of the second byte by the lead byte; the others are
-    // continuation bytes 80-BF.
-    unsigned low = 0x80, high = 0xBF;
-    int length = 0;
-    if (in(lead, 0xC2, 0xDF)) {
-        length = 2;
-    } else if (in(lead, 0xE0, 0xEF)) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (in(lead, 0xF0, 0xF4)) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (!in(byte(at + 1), low, high))
-        return 0;
-    for (int i = 2; i < length; ++i)
-        if (!in(byte(at + i), 0x80, 0xBF))
-            return 0;
-    return length;
+    return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
 }
 
-// The character of a well-formed multi-byte UTF-8 sequence.
+// The second byte's range and the length of a multi-byte UTF-8 sequence by
+// its lead byte; length 0 for a byte that leads none.
+struct TUtf8Lead {
+    int Length = 0;
+    unsigned Low = 0x80, High = 0xBF;
+};
+
+TUtf8Lead Utf8LeadOf(unsigned lead)
+{
+    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
+    if (in(lead, 0xC2, 0xDF))
+        return {2};
+    if (in(lead, 0xE0, 0xEF))
+        return {3, lead == 0xE0 ? 0xA0u : 0x80u, lead == 0xED ? 0x9Fu : 0xBFu}; // no overlong form, no surrogate
+    if (in(lead, 0xF0, 0xF4))
+        return {4, lead == 0xF0 ? 0x90u : 0x80u, lead == 0xF4 ? 0x8Fu : 0xBFu}; // nothing above U+10FFFF
+    return {};
+}
+
+// The bytes of a multi-byte UTF-8 sequence that begin at the position and
+// keep its rules up to `end`: its length when whole, 0 when broken, and
+// -(bytes kept) when `end` comes first (a sequence cut off).
+int Utf8SequenceAt(const QByteArray &bytes, qsizetype at, qsizetype end)
+{
+    const TUtf8Lead lead = Utf8LeadOf(ByteAt(bytes, at));
+    if (lead.Length == 0)
+        return 0;
+    for (int i = 1; i < lead.Length; ++i) {
+        if (at + i >= end)
+            return -i;
+        const unsigned byte = ByteAt(bytes, at + i);
+        const unsigned low = i == 1 ? lead.Low : 0x80u, high = i == 1 ? lead.High : 0xBFu;
+        if (byte < low || byte > high)
+            return 0;
+    }
+    return lead.Length;
+}
+
+// The character of a whole multi-byte UTF-8 sequence.
 char32_t Utf8CodePoint(const QByteArray &bytes, qsizetype at, int length)
 {
-    const auto byte = [&](qsizetype i) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[at + i])); };
-    char32_t point = byte(0) & (0xFFu >> (length + 1));
+    char32_t point = ByteAt(bytes, at) & (0xFFu >> (length + 1));
     for (int i = 1; i < length; ++i)
-        point = (point << 6) | (byte(i) & 0x3Fu);
+        point = (point << 6) | (ByteAt(bytes, at + i) & 0x3Fu);
     return point;
 }
 
-// Whether Windows-1250 has the character: what a text of this program (its
-// database stores Windows-1250) may hold above ASCII.
-bool IsWin1250Character(char32_t point)
+void AppendCodePoint(QString &text, char32_t point)
 {
-    static const std::vector<char32_t> characters = [] {
-        std::vector<char32_t> all;
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            bool valid = true;
-            const QString text = DecodeWin1250(QByteArray(1, static_cast<char>(byte)), &valid);
-            if (valid && text.size() == 1)
-                all.push_back(text[0].unicode());
-        }
-        std::sort(all.begin(), all.end());
-        return all;
-    }();
-    return std::binary_search(characters.begin(), characters.end(), point);
+    const char32_t one[] = {point};
+    text += QString::fromUcs4(one, 1);
 }
 
-// What a line holds above ASCII.
-struct TTextEncodingLine {
-    int Number = 0;
-    int Sequences = 0; // well-formed multi-byte UTF-8 sequences of a Windows-1250 character
-    int Foreign = 0;   // well-formed multi-byte UTF-8 sequences of any other character
-    int Others = 0;    // bytes above ASCII in none of them
+// Windows-1250 byte by byte: each byte is one character, five are none.
+struct TWin1250Byte {
+    QChar Character;
+    bool Assigned = true;
 };
 
-std::vector<TTextEncodingLine> TextEncodingLines(const QByteArray &bytes, bool &sequenceFirst)
+const std::array<TWin1250Byte, 256> &Win1250Bytes()
 {
-    std::vector<TTextEncodingLine> lines{{1}};
-    bool seen = false;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        if (byte == '\n') {
-            lines.push_back({lines.back().Number + 1});
-            ++at;
-        } else if (byte < 0x80) {
-            ++at;
-        } else if (const int length = Utf8SequenceAt(bytes, at); length > 0) {
-            if (IsWin1250Character(Utf8CodePoint(bytes, at, length))) {
-                ++lines.back().Sequences;
-                if (!seen)
-                    sequenceFirst = seen = true;
-            } else {
-                ++lines.back().Foreign;
-            }
-            at += length;
-        } else {
-            ++lines.back().Others;
-            if (!seen) {
-                sequenceFirst = false;
-                seen = true;
-            }
-            ++at;
+    static const std::array<TWin1250Byte, 256> table = [] {
+        std::array<TWin1250Byte, 256> all;
+        for (int byte = 0; byte < 256; ++byte) {
+            bool valid = true;
+            const QString text = DecodeWin1250(QByteArray(1, static_cast<char>(byte)), &valid);
+            all[byte] = {text.isEmpty() ? QChar(0xFFFD) : text[0], valid && text.size() == 1};
         }
+        return all;
+    }();
+    return table;
+}
+
+// What a word tells of the file's encoding.
+enum class TWordTells { Nothing, Win1250, Utf8, Both, Neither };
+
+// A word holding a byte above ASCII: a run of such bytes and of ASCII
+// letters and digits.
+struct TEncodingWord {
+    int Line = 0;
+    TWordTells Tells = TWordTells::Nothing;
+    bool Cut = false; // the file ends inside a UTF-8 character of it
+};
+
+bool IsWordByte(unsigned byte)
+{
+    return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+// A word's bytes read three ways: in Windows-1250, in UTF-8, and mixed (its
+// UTF-8 sequences as UTF-8, its other bytes as Windows-1250).
+struct TWordReadings {
+    QString Win1250, Utf8, Mixed;
+    bool Win1250Valid = true, Utf8Valid = true, MixedValid = true;
+    bool Sequences = false, Others = false; // of the mixed reading
+    bool Cut = false;                       // the UTF-8 reading ends inside a character at the file's end
+};
+
+TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    const auto &win = Win1250Bytes();
+    TWordReadings r;
+    for (qsizetype at = begin; at < end; ++at) {
+        const unsigned byte = ByteAt(bytes, at);
+        r.Win1250 += win[byte].Character;
+        r.Win1250Valid = r.Win1250Valid && win[byte].Assigned;
     }
-    return lines;
+    for (qsizetype at = begin; at < end;) {
+        const unsigned byte = ByteAt(bytes, at);
+        if (byte < 0x80) {
+            r.Utf8 += QLatin1Char(static_cast<char>(byte));
+            r.Mixed += QLatin1Char(static_cast<char>(byte));
+            ++at;
+            continue;
+        }
+        const int length = Utf8SequenceAt(bytes, at, end);
+        if (length > 0) {
+            const char32_t point = Utf8CodePoint(bytes, at, length);
+            AppendCodePoint(r.Utf8, point);
+            AppendCodePoint(r.Mixed, point);
+            r.Sequences = true;
+            at += length;
+            continue;
+        }
+        if (length < 0 && at - length == end && end == bytes.size()) {
+            r.Cut = true; // the file ends inside this character
+            at = end;
+            continue;
+        }
+        r.Utf8Valid = false;
+        r.Mixed += win[byte].Character;
+        r.MixedValid = r.MixedValid && win[byte].Assigned;
+        r.Others = true;
+        ++at;
+    }
+    return r;
+}
+
+// The oddity of a reading, or more than any when it is no text.
+int OddityOf(const QString &text, bool valid, bool followedByStop)
+{
+    constexpr int KNoText = 1 << 20;
+    if (!valid)
+        return KNoText;
+    return SlovakTextOddity(followedByStop ? text + QLatin1Char('.') : text);
+}
+
+TWordTells WordTells(const TWordReadings &r, bool followedByStop)
+{
+    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
+    const int utf8 = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
+    if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
+        return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
+    if (r.Win1250Valid && r.Utf8Valid)
+        return win < utf8 ? TWordTells::Win1250 : utf8 < win ? TWordTells::Utf8 : TWordTells::Nothing;
+    if (r.Utf8Valid)
+        return TWordTells::Utf8;
+    // UTF-8 sequences beside bytes of Windows-1250 in one word: text of
+    // both when it reads so better.
+    const bool mixed = r.MixedValid && r.Sequences && r.Others && OddityOf(r.Mixed, true, followedByStop) < win;
+    if (mixed)
+        return TWordTells::Both;
+    return r.Win1250Valid ? TWordTells::Win1250 : TWordTells::Neither;
+}
+
+std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
+{
+    std::vector<TEncodingWord> words;
+    int line = 1;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const unsigned byte = ByteAt(bytes, at);
+        if (!IsWordByte(byte)) {
+            line += byte == '\n';
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        bool above = false;
+        while (end < bytes.size() && IsWordByte(ByteAt(bytes, end)))
+            above = ByteAt(bytes, end++) >= 0x80 || above;
+        if (above) {
+            const TWordReadings readings = ReadWord(bytes, at, end);
+            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut});
+        }
+        at = end;
+    }
+    return words;
 }
 
 // Whether most pairs of bytes hold one zero at the same place, as the
@@ -140,9 +232,100 @@ bool RefuseTextEncoding(QString &reason, int *line, int number, const QString &w
     return false;
 }
 
+// The encoding the words tell; nullopt when none tells one.
+std::optional<TTextEncoding> EncodingTold(const std::vector<TEncodingWord> &words)
+{
+    int win = 0, utf8 = 0;
+    std::optional<TTextEncoding> first;
+    for (const TEncodingWord &word : words) {
+        if (word.Tells != TWordTells::Win1250 && word.Tells != TWordTells::Utf8)
+            continue;
+        const TTextEncoding told = word.Tells == TWordTells::Utf8 ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
+        (told == TTextEncoding::Utf8 ? utf8 : win)++;
+        if (!first)
+            first = told;
+    }
+    if (win == utf8)
+        return first;
+    return utf8 > win ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
+}
+
+// The first line that breaks the encoding; false with the reason.
+bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding, QString &reason, int *line)
+{
+    for (auto word = words.begin(); word != words.end();) {
+        const int number = word->Line;
+        bool win = false, utf8 = false, both = false, neither = false, cut = false;
+        for (; word != words.end() && word->Line == number; ++word) {
+            win = win || word->Tells == TWordTells::Win1250;
+            utf8 = utf8 || word->Tells == TWordTells::Utf8;
+            both = both || word->Tells == TWordTells::Both;
+            neither = neither || word->Tells == TWordTells::Neither;
+            cut = cut || word->Cut;
+        }
+        if (encoding == TTextEncoding::Utf8) {
+            if (cut)
+                return RefuseTextEncoding(reason, line, number,
+                                          QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
+                                                         "Uložte alebo skopírujte ho znova celý."));
+            if (win || both || neither)
+                return RefuseTextEncoding(reason, line, number,
+                                          QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
+                                              KTextEncodingOneEncoding);
+        } else if (both || (utf8 && win)) {
+            return RefuseTextEncoding(reason, line, number,
+                                      QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.") +
+                                          KTextEncodingOneEncoding);
+        } else if (utf8) {
+            return RefuseTextEncoding(
+                reason, line, number,
+                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                    KTextEncodingOneEncoding);
+        }
+    }
+    return true;
+}
+
+// The line's bytes without its line end.
+QByteArray LineBytes(const QByteArray &bytes, int number)
+{
+    qsizetype start = 0;
+    for (int i = 1; i < number && start >= 0; ++i)
+        start = bytes.indexOf('\n', start) + 1;
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0)
+        end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
+    return bytes.mid(start, end - start);
+}
+
+TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEncodingWord> &words)
+{
+    TTextEncodingQuestion question;
+    for (const TEncodingWord &word : words) {
+        if (word.Tells != TWordTells::Nothing)
+            continue;
+        question.Line = word.Line;
+        const QByteArray line = LineBytes(bytes, word.Line);
+        question.Win1250Text = DecodeWin1250(line);
+        question.Utf8Text = QString::fromUtf8(line);
+        break;
+    }
+    return question;
+}
+
+// A line's text for a message: a long one cut.
+QString ShownLine(const QString &text)
+{
+    constexpr qsizetype KShownLineLength = 80;
+    return text.size() <= KShownLineLength ? text : text.left(KShownLineLength) + QChar(0x2026);
+}
+
 } // namespace
 
-bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line)
+bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line,
+                        TTextEncodingChoice *choice)
 {
     encoding = TTextEncoding::Win1250;
     if (LooksLikeUtf16(bytes)) {
@@ -152,42 +335,38 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                 "UTF-8 alebo Windows-1250.");
         return false;
     }
-    bool sequenceFirst = false;
-    const std::vector<TTextEncodingLine> lines = TextEncodingLines(bytes, sequenceFirst);
-    int sequences = 0, foreign = 0, others = 0;
-    for (const TTextEncodingLine &l : lines) {
-        sequences += l.Sequences;
-        foreign += l.Foreign;
-        others += l.Others;
-    }
     const bool marked = bytes.startsWith(KUtf8ByteOrderMark);
-    // UTF-8 of characters that Windows-1250 lacks alone is UTF-8 (its
-    // characters are then refused as no text of the database); beside
-    // other bytes it is Windows-1250 letters that pair by chance ("Ý"
-    // before "Š", "Ô" before "Ž").
-    const bool foreignOnly = sequences == 0 && others == 0 && foreign > 0;
-    if (sequences == 0 && !marked && !foreignOnly)
-        return true;
-    if (marked || foreignOnly || sequences > others || (sequences == others && sequenceFirst)) {
+    const QByteArray content = marked ? bytes.mid(KUtf8ByteOrderMark.size()) : bytes;
+    const std::vector<TEncodingWord> words = EncodingWords(content);
+    if (choice)
+        choice->Question = {};
+    const bool mixedWord =
+        std::any_of(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Both; });
+    if (marked) {
         encoding = TTextEncoding::Utf8;
-        for (const TTextEncodingLine &l : lines)
-            if (l.Others > 0)
-                return RefuseTextEncoding(reason, line, l.Number,
-                                          QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
-                                              KTextEncodingOneEncoding);
-        return true;
+    } else if (const std::optional<TTextEncoding> told = EncodingTold(words)) {
+        encoding = *told;
+    } else if (mixedWord) {
+        // Text of both encodings: its line is refused below.
+    } else if (choice && choice->Chosen) {
+        encoding = *choice->Chosen;
+    } else if (const TTextEncodingQuestion question = QuestionOf(content, words); question.Line > 0) {
+        if (choice)
+            choice->Question = question;
+        return RefuseTextEncoding(reason, line, question.Line,
+                                  QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 („%1“) aj UTF-8 "
+                                                 "(„%2“) a súbor neukazuje, v ktorom je uložený.")
+                                      .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
     }
-    // A UTF-8 sequence of a Windows-1250 character in a line of
-    // Windows-1250 (beside its letters or alone) is refused.
-    for (const TTextEncodingLine &l : lines)
-        if (l.Sequences > 0)
-            return RefuseTextEncoding(
-                reason, line, l.Number,
-                (l.Others == 0 && l.Foreign == 0
-                     ? QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.")
-                     : QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.")) +
-                    KTextEncodingOneEncoding);
-    return true;
+    return CheckLines(words, encoding, reason, line);
+}
+
+QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
+{
+    return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši. "
+                          "Riadok %1:\n\nWindows-1250:  %2\nUTF-8:  %3\n\nV ktorom kódovaní je súbor uložený?")
+        .arg(question.Line)
+        .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text));
 }
 
 bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text)

@@ -1,48 +1,78 @@
 #pragma once
 // The encoding of an imported text file (the rooms, owners and readings
-// files, the bank statements of text formats), decided once for the whole
-// file from its bytes, and its lines read in it:
+// files, the reading device's export, the bank statements of text formats),
+// decided once for the whole file, and its lines read in it.
 //
-// - UTF-8 when the file begins with the UTF-8 byte-order mark, or when it
-//   holds a multi-byte UTF-8 sequence and no byte that is not UTF-8;
-// - Windows-1250 when it holds no multi-byte UTF-8 sequence;
-// - refused when it mixes both (a line saved in the other encoding, a
-//   line holding text of both, a stray byte in a UTF-8 file), naming the
-//   first line that breaks the encoding the rest of the file has: UTF-8
-//   when its UTF-8 sequences outnumber its other bytes above ASCII (on a
-//   tie, the encoding of the first of them), and then the first line
-//   holding a byte that is not UTF-8; Windows-1250 otherwise, and then the
-//   first line holding a multi-byte UTF-8 sequence of a character that
-//   Windows-1250 has (every letter of a Slovak text), alone or beside
-//   Windows-1250 letters.
+// The same bytes read in Windows-1250 and in UTF-8 give two texts; the file
+// is read in the encoding whose text is Slovak text as people write it
+// (core/base/SlovakTextShape.h), not in the one whose rules the bytes
+// happen to keep: Windows-1250 capitals often pair into UTF-8 ("PÄŤ" is the
+// bytes of "Pč", "VÝŠKA" those of a Syriac letter), and UTF-8 of a Slovak
+// letter reads in Windows-1250 as two odd characters ("č" as "ÄŤ").
 //
-// Only a UTF-8 sequence of a character that Windows-1250 has counts as
-// UTF-8 here: the text is stored in Windows-1250. Windows-1250 letters may
-// pair into a sequence of another character ("VÝŠKA", "MÔŽE": "Ý" before
-// "Š" is U+074A), and such pairs beside other Windows-1250 bytes are read
-// as the Windows-1250 letters they are. A file whose only bytes above ASCII
-// are such sequences is UTF-8, and its characters are refused as no text
-// of Windows-1250;
-// - refused as UTF-16 (a spreadsheet program's "Unicode text") with its
-//   byte-order mark, or without it when most pairs of bytes hold one zero.
+// Each word holding bytes above ASCII (a run of them and of ASCII letters
+// and digits) tells an encoding: the one it is text of alone, else the one
+// whose reading is less odd; a word that reads alike well in both tells
+// none. A word of both encodings ("Žilinsk" in Windows-1250 and "á" in
+// UTF-8) tells that its line mixes them. The file takes:
+//
+// - UTF-8 when it begins with the UTF-8 byte-order mark;
+// - else the encoding that more words tell (on a tie, the encoding of the
+//   first of them);
+// - when no word tells one but some read differently in the two, the
+//   user's choice: the reader stops with the question (TTextEncodingChoice)
+//   showing the first line that reads differently, and reads the file again
+//   in the encoding chosen;
+// - Windows-1250 when nothing is above ASCII.
+//
+// Then the first line that breaks it is refused, naming it: a line in the
+// other encoding, a line of both, in UTF-8 a byte that is not UTF-8, and a
+// file that ends inside a UTF-8 character (cut off). A file in UTF-16 (a
+// spreadsheet program's "Unicode text") is refused: with its byte-order
+// mark, or without it when most pairs of bytes hold one zero.
 //
 //   TTextEncoding encoding;
 //   int line = 0;
-//   if (!DecideTextEncoding(bytes, encoding, reason, &line)) ...
+//   if (!DecideTextEncoding(bytes, encoding, reason, &line, &choice)) ...
 //   QString text;
 //   if (!DecodeTextLine(lineBytes, encoding, text)) ...
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 enum class TTextEncoding { Win1250, Utf8 };
 
 inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
 
-// False with the reason in Slovak for a file in UTF-16 and a file of both
-// encodings ("Riadok 3: ..."); *line (when given) receives the line named
-// (1 for a file in UTF-16). An empty file is in Windows-1250.
-bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line = nullptr);
+// A file whose words read alike well in both encodings and differently:
+// the first line that reads differently, in both.
+struct TTextEncodingQuestion {
+    int Line = 0; // 0: no question
+    QString Win1250Text;
+    QString Utf8Text;
+};
+
+// How an import reads its file: in the encoding its bytes decide, or in the
+// one the user chose. A reader given it leaves the question here when the
+// bytes cannot decide (and refuses the file with the question as its
+// reason); the import asks (AskTextEncoding, core/ui/TextEncodingQuestion.h),
+// sets Chosen and reads the file again.
+struct TTextEncodingChoice {
+    std::optional<TTextEncoding> Chosen;
+    TTextEncodingQuestion Question;
+};
+
+// False with the reason in Slovak for a file in UTF-16, a line that breaks
+// the file's encoding ("Riadok 3: ...") and a file whose encoding only the
+// user can tell (choice->Question then set when a choice is given); *line
+// (when given) receives the line named (1 for a file in UTF-16). An empty
+// file is in Windows-1250.
+bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line = nullptr,
+                        TTextEncodingChoice *choice = nullptr);
+
+// The question to the user, in Slovak: the line in both readings.
+QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
 
 // The text of a line's bytes in the encoding (a UTF-8 byte-order mark at
 // its front dropped); false when they are no text of it (a byte that

@@ -6,6 +6,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/TextEncodingQuestion.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
@@ -176,7 +177,18 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     TTransaction tx;
     bool read = false;
     try {
+        // A file that reads well and differently in both encodings: the
+        // user tells which it is in, and it is read again.
+        FEncodingChoice = TTextEncodingChoice{};
         read = ReadFile(path, reason);
+        if (!read && FEncodingChoice.Question.Line > 0) {
+            hourglass.reset();
+            FEncodingChoice.Chosen = AskTextEncoding(FEncodingChoice.Question, this);
+            if (!FEncodingChoice.Chosen)
+                return false;
+            hourglass.emplace();
+            read = ReadFile(path, reason);
+        }
         // A file cut off inside the last field of its last line reads
         // whole: the user decides.
         if (const TUnendedLine unended = read ? UnendedLine() : TUnendedLine{}; unended.Number > 0) {

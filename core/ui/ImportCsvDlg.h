@@ -4,6 +4,8 @@
 // and "Zavrieť". "Importovať" checks the file's name, reads the file, asks
 // before it goes on when the file ends inside its last line (maybe cut off:
 // UnendedLineQuestion, "Nie" the default and nothing imported on "Nie"),
+// asks in which encoding a file is that reads well and differently in both
+// (AskTextEncoding; nothing imported on "Zrušiť"),
 // writes it in one unit of work, tells when the file held nothing of this
 // house, asks the question of the counts and commits on Yes: the dialog
 // then closes with OK and offers the same file next time. A refused file, a
@@ -12,6 +14,7 @@
 // first (CheckChoices) and end an import with a message of its own
 // (EndImport).
 
+#include "core/base/TextEncoding.h"
 #include "core/base/UnendedLine.h"
 
 #include <QDialog>
@@ -57,8 +60,10 @@ protected:
     // false, and nothing is written.
     void EndImport(const QString &message) { FEndMessage = message; }
 
-    // The file read into records; false with the reason.
+    // The file read into records; false with the reason. Its reader takes
+    // EncodingChoice(), where it leaves the question of the encoding.
     virtual bool ReadFile(const QString &path, QString &reason) = 0;
+    TTextEncodingChoice *EncodingChoice() { return &FEncodingChoice; }
     // The last line of the file read when the file ends inside it (Number 0
     // when it does not).
     virtual TUnendedLine UnendedLine() const = 0;
@@ -87,6 +92,7 @@ private:
     void FileRefused(const QString &reason);
     QString FFileNameKey;
     QString FEndMessage;
+    TTextEncodingChoice FEncodingChoice;
     std::unique_ptr<TFormGrid> FGrid;
     bool FShown = false;
 };

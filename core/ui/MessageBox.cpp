@@ -83,6 +83,9 @@ TMsgResult ShowModalMessageBox(const TMessageRequest &request)
                    {TMsgResult::Cancel, SButtonCancel, QMessageBox::RejectRole}};
         break;
     }
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (i < static_cast<size_t>(request.ButtonTexts.size()) && !request.ButtonTexts[i].isEmpty())
+            choices[i].Text = request.ButtonTexts[i];
     std::vector<std::pair<QAbstractButton *, TMsgResult>> buttons;
     for (const TChoice &choice : choices) {
         QPushButton *button = box.addButton(choice.Text, choice.Role);

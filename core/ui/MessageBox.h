@@ -4,6 +4,7 @@
 // of their own so that nothing ever waits for a click.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,9 @@ struct TMessageRequest {
     QWidget *Parent = nullptr;
     // Shown on demand under the text (the database engine's own words).
     QString Detail = QString();
+    // The buttons' texts in place of their usual ones, in their order ("Áno",
+    // "Nie", "Zrušiť" of YesNoCancel); an empty one keeps its usual text.
+    QStringList ButtonTexts = QStringList();
 };
 
 using TMessageHook = std::function<TMsgResult(const TMessageRequest &)>;

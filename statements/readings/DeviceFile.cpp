@@ -297,12 +297,12 @@ int64_t ScaledDeviceValue(const TDeviceNumber &rating, const TDeviceNumber &coun
 }
 
 bool ReadDeviceBytes(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                     QString &reason)
+                     QString &reason, TTextEncodingChoice *choice)
 {
     file = TImportedReadings{};
     // In one encoding, as every imported text file.
     std::vector<TCsvLine> lines;
-    if (!TextLinesOf(bytes, lines, reason))
+    if (!TextLinesOf(bytes, lines, reason, choice))
         return false;
     TDeviceReader reader(std::move(lines), meters, year, file);
     if (reader.Read(reason))
@@ -312,9 +312,9 @@ bool ReadDeviceBytes(const QByteArray &bytes, const TSerialMatcher &meters, int 
 }
 
 bool ReadDeviceFile(const QString &path, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                    QString &reason)
+                    QString &reason, TTextEncodingChoice *choice)
 {
     file = TImportedReadings{};
     QByteArray bytes;
-    return ImportFileBytes(path, bytes, reason) && ReadDeviceBytes(bytes, meters, year, file, reason);
+    return ImportFileBytes(path, bytes, reason) && ReadDeviceBytes(bytes, meters, year, file, reason, choice);
 }

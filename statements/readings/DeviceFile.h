@@ -29,6 +29,7 @@
 // a month it closed with a reset); the window is that of the month the
 // device gave, so the move keeps the reading.
 
+#include "core/base/TextEncoding.h"
 #include "statements/readings/ImportedReadings.h"
 
 #include <QByteArray>
@@ -40,11 +41,12 @@
 // block, a serial not of 8 characters, an empty Error0, a Rating that is no
 // number or 0, a key line missing where the layout needs it, a reading of
 // more digits than a reading holds; the readings are then empty.
+// The file's encoding as TextLinesOf decides it (*choice: the user's).
 bool ReadDeviceBytes(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                     QString &reason);
+                     QString &reason, TTextEncodingChoice *choice = nullptr);
 // The same for a file; a file that cannot be read is refused the same way.
 bool ReadDeviceFile(const QString &path, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                    QString &reason);
+                    QString &reason, TTextEncodingChoice *choice = nullptr);
 
 // A number of the device file exactly: an optional sign, digits and an
 // optional decimal point or comma with digits, at most 18 digits in all.

@@ -94,17 +94,17 @@ bool ReadLines(const std::vector<TCsvLine> &lines, const TSerialMatcher &meters,
 } // namespace
 
 bool ReadReadingsCsv(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                     QString &reason)
+                     QString &reason, TTextEncodingChoice *choice)
 {
     file = TImportedReadings{};
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason) && ReadLines(lines, meters, year, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice) && ReadLines(lines, meters, year, file, reason);
 }
 
 bool ReadReadingsCsvFile(const QString &path, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                         QString &reason)
+                         QString &reason, TTextEncodingChoice *choice)
 {
     file = TImportedReadings{};
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason) && ReadLines(lines, meters, year, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice) && ReadLines(lines, meters, year, file, reason);
 }

@@ -12,6 +12,7 @@
 // year's window (IsImportedReadingDate) is passed over. A file that ends
 // inside its last line tells it (TImportedReadings::Unended).
 
+#include "core/base/TextEncoding.h"
 #include "statements/readings/ImportedReadings.h"
 
 #include <QByteArray>
@@ -19,8 +20,9 @@
 // False with the reason (Slovak, naming the line) for an empty serial (an
 // empty line too), a date or a reading that does not convert, and what the
 // CSV reader refuses; the readings are then empty.
+// The file's encoding as CsvLinesOf decides it (*choice: the user's).
 bool ReadReadingsCsv(const QByteArray &bytes, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                     QString &reason);
+                     QString &reason, TTextEncodingChoice *choice = nullptr);
 // The same for a file; a file that cannot be read is refused the same way.
 bool ReadReadingsCsvFile(const QString &path, const TSerialMatcher &meters, int year, TImportedReadings &file,
-                         QString &reason);
+                         QString &reason, TTextEncodingChoice *choice = nullptr);

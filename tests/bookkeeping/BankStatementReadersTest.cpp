@@ -2,6 +2,7 @@
 // formats: the lines they give, the edge cases of each format, and the
 // malformed files they refuse with the line where they stopped.
 #include "BankStatementFixtures.h"
+#include "SlovakWords.h"
 
 #include "bookkeeping/import/BankChoices.h"
 
@@ -74,6 +75,16 @@ struct TRefusedStatement {
     QByteArray File;
     int StopLine;
 };
+
+// The text without its accents ("Žofia" "Zofia").
+QString WithoutAccents(const QString &text)
+{
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    return plain;
+}
 
 } // namespace
 
@@ -552,4 +563,43 @@ TEST_F(BankStatementReaders, UnknownFormatAndUnreadableFile)
             ReadBankStatementFile(format, Folder.Write("x") + QStringLiteral(".missing"), TOwnAccount{}, lines),
             TBankStatementFileError)
             << format;
+}
+
+// Every word in every encoding a text format may be saved in reads as
+// written, alone in the file (a format whose header has no accent) or
+// beside other accented text: as the text of a transaction.
+TEST_F(BankStatementReaders, TextFormatsReadEveryWordAsWrittenInEachEncoding)
+{
+    for (const TBankStatementFixture &fixture : BankStatementFixtures()) {
+        if (!IsTextBankFormat(fixture.Format))
+            continue;
+        const QString joined = fixture.Expected.join(QLatin1Char('\n'));
+        QString token;
+        for (const QString &candidate :
+             {QStringLiteral("Poplatok"), QStringLiteral("Energie"), QStringLiteral("Ďakujem")})
+            if (token.isEmpty() && joined.contains(candidate))
+                token = candidate;
+        ASSERT_FALSE(token.isEmpty()) << fixture.Name;
+        // A format whose header or marks are words with accents ("Dátum",
+        // "protiúčet:") keeps them: its file is never without accents.
+        const qsizetype headerLines = fixture.Format == sfPrima ? 1 : fixture.Format == sfUniCredit ? 3 : 0;
+        const QString header = fixture.Lines.mid(0, headerLines).join(QString());
+        const bool accentedHeader = fixture.Format == sfOtp || header != WithoutAccents(header);
+        for (const TWordCase &c : WordCases()) {
+            const bool utf8Only = fixture.Form.FileOf != CsvFileOf;
+            if ((utf8Only && c.Encoding == TWordEncoding::Win1250) ||
+                (fixture.Format == sfUniCredit && c.Encoding != TWordEncoding::Utf8Marked) ||
+                (accentedHeader && !c.Beside))
+                continue;
+            SCOPED_TRACE(std::string(fixture.Name) + ", " + c.Trace());
+            QStringList lines = fixture.Lines, expected = fixture.Expected;
+            for (QStringList *all : {&lines, &expected})
+                for (QString &line : *all) {
+                    if (!c.Beside)
+                        line = WithoutAccents(line);
+                    line.replace(c.Beside ? token : WithoutAccents(token), c.Word);
+                }
+            EXPECT_EQ(ReadLines(fixture.Format, c.File(lines)), expected);
+        }
+    }
 }

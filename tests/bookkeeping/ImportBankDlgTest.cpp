@@ -6,6 +6,8 @@
 
 #include "BankStatementFixtures.h"
 
+#include "core/base/CodePages.h"
+#include "core/base/TextEncoding.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ComboHelpers.h"
 #include "db/SqlQuery.h"
@@ -220,6 +222,51 @@ TEST_F(ImportBankDialog, AFileOfTwoEncodingsIsRefusedNamingItsLine)
               QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Uložte celý "
                              "súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."));
     EXPECT_EQ(Query(QStringLiteral("select count(*) from BookEntries")), QStringLiteral("0"));
+}
+
+// A file that reads well and differently in Windows-1250 and UTF-8: the
+// import asks in which it is saved; the chosen one reads the file again,
+// "Zrušiť" imports nothing.
+TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserChooses)
+{
+    const QString file =
+        WrittenImportFile(Folder, QStringLiteral("dvojaky.cdf"),
+                          EncodeWin1250(QStringLiteral("05.03.2013,0123456789,PAĂ‚,,,\"125,50\",,,,\r\n")));
+    const struct {
+        TMsgResult Choice;
+        QString Description; // empty: nothing imported
+    } cases[] = {
+        {TMsgResult::Cancel, QString()},
+        {TMsgResult::No, QStringLiteral("PAÂ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Choice));
+        std::vector<TMessageRequest> shown;
+        TScopedMessageHook hook([&](const TMessageRequest &request) {
+            shown.push_back(request);
+            return request.Buttons == TMsgButtons::YesNoCancel ? c.Choice
+                   : request.Buttons == TMsgButtons::OK        ? TMsgResult::OK
+                                                               : TMsgResult::Yes;
+        });
+        auto dialog = Open();
+        ComboSelectId(dialog->cboxBank, 1, false);
+        dialog->edFileName->setText(file);
+        dialog->btnImport->click();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].Text,
+                  TextEncodingQuestionText({1, QStringLiteral("05.03.2013,0123456789,PAĂ‚,,,\"125,50\",,,,"),
+                                            QStringLiteral("05.03.2013,0123456789,PAÂ,,,\"125,50\",,,,")}));
+        std::vector<TBookEntryRec> entries;
+        GetBookEntriesInIdOrder(&entries);
+        if (c.Description.isEmpty()) {
+            EXPECT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].Description, c.Description);
+    }
 }
 
 } // namespace

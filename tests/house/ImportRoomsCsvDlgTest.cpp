@@ -5,6 +5,7 @@
 #include "house/ImportRoomsCsvDlg.h"
 #include "DamagedFiles.h"
 #include "RoomsImportFixture.h"
+#include "core/base/CodePages.h"
 #include "house/RoomsCsvFile.h"
 #include "tests/support/ImportDialogTest.h"
 
@@ -296,4 +297,55 @@ TEST_F(ImportRoomsCsvDialog, ControlCharactersAndMixedEncodingsAreRefused)
     const std::vector<QByteArray> copies = RefusedCopiesInEitherEncoding(DamagedLines());
     ASSERT_GE(copies.size(), 20u);
     ExpectEachRefusedForItsText(copies, [] { return Snapshot(); });
+}
+
+// A file that reads well and differently in Windows-1250 and UTF-8 and has
+// nothing else to tell: the import asks in which it is saved, showing the
+// line in both; "Zrušiť" imports nothing, an encoding imports the file as
+// read in it.
+TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserChooses)
+{
+    Open();
+    const QString path = WriteFile(QByteArray("EntryName;RoomType;Number;Floor;FromDate\r\n") +
+                                   EncodeWin1250(QStringLiteral("PAĂ‚;0;1;0;01.01.2011\r\n")));
+    const TTextEncodingQuestion question{2, QStringLiteral("PAĂ‚;0;1;0;01.01.2011"),
+                                         QStringLiteral("PAÂ;0;1;0;01.01.2011")};
+    const struct {
+        TMsgResult Choice;
+        QString Entrance; // empty: nothing imported
+    } cases[] = {
+        {TMsgResult::Cancel, QString()},
+        {TMsgResult::Yes, QStringLiteral("PAĂ‚")},
+        {TMsgResult::No, QStringLiteral("PAÂ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Choice));
+        std::vector<TMessageRequest> shown;
+        TScopedMessageHook hook([&](const TMessageRequest &request) {
+            shown.push_back(request);
+            return request.Buttons == TMsgButtons::YesNoCancel ? c.Choice : TMsgResult::Yes;
+        });
+        Dialog->edFileName->setText(path);
+        Dialog->btnImport->click();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
+        EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
+        EXPECT_EQ(shown[0].Buttons, TMsgButtons::YesNoCancel);
+        EXPECT_EQ(shown[0].DefaultButton, TMsgResult::Cancel);
+        EXPECT_EQ(shown[0].ButtonTexts, (QStringList{QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")}));
+        EXPECT_EQ(shown[0].Text, TextEncodingQuestionText(question));
+        std::vector<TEntryRec> entries;
+        GetEntries(&entries);
+        if (c.Entrance.isEmpty()) {
+            EXPECT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(entries.empty());
+            EXPECT_TRUE(Dialog->isVisible());
+            continue;
+        }
+        EXPECT_EQ(shown.size(), 2u); // and the question of the counts
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].Name, c.Entrance);
+        ClearHouse();
+        Open();
+    }
 }

@@ -1,6 +1,7 @@
 // The owners file read into records, without a database: the header, the
 // ownership lines, and every malformed file with its reason.
 #include "house/OwnersCsvFile.h"
+#include "SlovakWords.h"
 #include "core/base/CodePages.h"
 
 #include <gtest/gtest.h>
@@ -197,5 +198,25 @@ TEST(OwnersCsvFile, MalformedFieldsAfterTheRoomAreRefusedWithTheirReason)
         TOwnersCsvOwner owner;
         EXPECT_FALSE(ReadOwnersCsvOwner(file.Lines[0], owner, reason));
         EXPECT_EQ(reason, c.Reason);
+    }
+}
+
+// Every word in every encoding reads as written, alone in the file or
+// beside other accented text: as an entrance's name and an owner's.
+TEST(OwnersCsvFile, EveryWordReadsAsWrittenInEachEncoding)
+{
+    for (const TWordCase &c : WordCases()) {
+        SCOPED_TRACE(c.Trace());
+        TOwnersCsvFile file;
+        QString reason;
+        ASSERT_TRUE(
+            ReadOwnersCsv(c.File({KHeader, c.Word + QStringLiteral(";1;01.01.2011;;7;") + c.Word + QStringLiteral(";") +
+                                               c.Other(QStringLiteral("Ján;;;Hlavná;12;Košice;04001"),
+                                                       QStringLiteral("Jan;;;Hlavna;12;Kosice;04001"))}),
+                          file, reason))
+            << reason.toStdString();
+        ASSERT_EQ(file.Lines.size(), 1u);
+        EXPECT_EQ(file.Lines[0].EntryName, c.Word);
+        EXPECT_EQ(OwnerOf(file.Lines[0]).Person.LastName, c.Word.left(30).trimmed());
     }
 }

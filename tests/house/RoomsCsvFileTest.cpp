@@ -2,6 +2,7 @@
 // its parameter definitions, the room lines, and every malformed file with
 // its reason.
 #include "house/RoomsCsvFile.h"
+#include "SlovakWords.h"
 #include "core/base/CodePages.h"
 #include "db/Nulls.h"
 
@@ -240,4 +241,27 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
     }
     // An empty file has no header.
     expectRefused(QByteArray(), headerFormat);
+}
+
+// Every word in every encoding reads as written, alone in the file or
+// beside other accented text: as a parameter's name (without the brackets
+// of its unit) and an entrance's.
+TEST(RoomsCsvFile, EveryWordReadsAsWrittenInEachEncoding)
+{
+    for (const TWordCase &c : WordCases()) {
+        SCOPED_TRACE(c.Trace());
+        const QString param = QString(c.Word).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        TRoomsCsvFile file;
+        QString reason;
+        ASSERT_TRUE(ReadRoomsCsv(c.File({KRoomsHeader + QStringLiteral(";") + param + QStringLiteral(" [m2] 2"),
+                                         c.Other(QStringLiteral("Žilinská 1"), QStringLiteral("Vchod 1")) +
+                                             QStringLiteral(";0;1;1;01.01.2011;55,5"),
+                                         c.Word + QStringLiteral(";0;2;1;01.01.2011;60")}),
+                                 file, reason))
+            << reason.toStdString();
+        ASSERT_EQ(file.Params.size(), 1u);
+        EXPECT_EQ(file.Params[0].Name, param.left(20).trimmed());
+        ASSERT_EQ(file.Rooms.size(), 2u);
+        EXPECT_EQ(file.Rooms[1].EntryName, c.Word);
+    }
 }

@@ -5,6 +5,7 @@
 // format.
 #include "DeviceFileFixture.h"
 #include "ReadingReaders.h"
+#include "SlovakWords.h"
 #include "core/base/TextEncoding.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +293,24 @@ TEST(DeviceFile, AFileThatCannotBeReadIsRefused)
     EXPECT_FALSE(
         ReadDeviceFile(QStringLiteral("/nonexistent/device.txt"), TSerialMatcher(ReaderMeters()), 2011, file, reason));
     EXPECT_EQ(reason, QStringLiteral("Súbor sa nepodarilo prečítať."));
+}
+
+// Every word in every encoding reads as written, alone in the file or
+// beside other accented text: a serial of its first eight letters.
+TEST(DeviceFile, EveryWordReadsAsWrittenInEachEncoding)
+{
+    for (const TWordCase &c : WordCases()) {
+        SCOPED_TRACE(c.Trace());
+        const QString serial = QString(c.Word).remove(QLatin1Char(' ')).leftJustified(8, QLatin1Char('0'), true);
+        TImportedReadings file;
+        QString reason;
+        ASSERT_TRUE(ReadDeviceBytes(
+            c.File(QStringList{c.Other(QStringLiteral("Odpočet – Žilina"), QStringLiteral("Odpocet"))} +
+                   DeviceBlock(QStringLiteral("11111111"), QStringLiteral("100000000"),
+                               {{QStringLiteral("123456"), QStringLiteral("0"), QStringLiteral("1.2011")}}) +
+                   DeviceBlock(serial, QStringLiteral("1"), {})),
+            TSerialMatcher(ReaderMeters()), 2011, file, reason))
+            << reason.toStdString();
+        EXPECT_EQ(file.Unmatched, QStringList{serial});
+    }
 }

@@ -35,7 +35,7 @@ struct TReaderResult {
 template <class TReader> TReaderResult ReadLinesWith(TReader read, const QStringList &lines)
 {
     TReaderResult result;
-    result.Ok = read(CsvFileOf(lines), TSerialMatcher(ReaderMeters()), 2011, result.File, result.Reason);
+    result.Ok = read(CsvFileOf(lines), TSerialMatcher(ReaderMeters()), 2011, result.File, result.Reason, nullptr);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // serials, and the malformed files with their reasons.
 #include "statements/readings/ReadingsCsvFile.h"
 #include "ReadingReaders.h"
+#include "SlovakWords.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,22 @@ TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
     EXPECT_FALSE(ReadReadingsCsvFile(QStringLiteral("/nonexistent/readings.csv"), TSerialMatcher(ReaderMeters()), 2011,
                                      file, reason));
     EXPECT_EQ(reason, QStringLiteral("Súbor sa nepodarilo prečítať."));
+}
+
+// Every word in every encoding reads as written, alone in the file or
+// beside other accented text: a serial no meter has is kept as written.
+TEST(ReadingsCsvFile, EveryWordReadsAsWrittenInEachEncoding)
+{
+    for (const TWordCase &c : WordCases()) {
+        SCOPED_TRACE(c.Trace());
+        TImportedReadings file;
+        QString reason;
+        ASSERT_TRUE(ReadReadingsCsv(
+            c.File({QStringLiteral("11111111;31.01.2011;1;") + c.Other(QStringLiteral("Žilinská"), QStringLiteral("x")),
+                    c.Word + QStringLiteral(";28.02.2011;17")}),
+            TSerialMatcher(ReaderMeters()), 2011, file, reason))
+            << reason.toStdString();
+        EXPECT_EQ(file.Readings.size(), 1u);
+        EXPECT_EQ(file.Unmatched, QStringList{c.Word});
+    }
 }

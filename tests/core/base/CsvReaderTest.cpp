@@ -151,9 +151,8 @@ TEST(CsvReader, AFileOfTwoEncodingsIsRefusedAtTheLineThatBreaksItsEncoding)
          EncodeWin1250(QStringLiteral("Vchod;Číslo\r\nMÔŽE;")) + QStringLiteral("č").toUtf8() +
              EncodeWin1250(QStringLiteral("\r\nŽilinská 1;2\r\n")),
          QStringLiteral("Riadok 2: ") + mixed, QString()},
-        {"nothing above ASCII but such pairs: UTF-8 of characters no text of the database holds",
-         EncodeWin1250(QStringLiteral("VÝŠKA;1\r\n")),
-         QStringLiteral("Riadok 1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."), QString()},
+        {"nothing above ASCII but such pairs: the Windows-1250 capitals they are",
+         EncodeWin1250(QStringLiteral("VÝŠKA;1\r\n")), QString(), QStringLiteral("VÝŠKA;1")},
         {"a no-break space alone is Windows-1250",
          QByteArray("a\xA0"
                     "b;1\r\n"),

@@ -1,0 +1,169 @@
+#include "core/base/SlovakTextShape.h"
+
+#include <QChar>
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool SlovakShapeOneOf(char32_t c, std::u32string_view set)
+{
+    return set.find(c) != std::u32string_view::npos;
+}
+
+char32_t SlovakShapeLower(char32_t c)
+{
+    return QChar::toLower(c);
+}
+
+// A letter of the Slovak alphabet (small or capital).
+bool IsSlovakLetter(char32_t c)
+{
+    const char32_t lower = SlovakShapeLower(c);
+    return (lower >= U'a' && lower <= U'z') || SlovakShapeOneOf(lower, U"áäčďéíĺľňóôŕšťúýž");
+}
+
+bool IsWordLetter(char32_t c)
+{
+    return QChar::isLetter(c) || QChar::isMark(c);
+}
+
+// A vowel, or a consonant that makes a syllable of its own ("vlk", "prst").
+bool IsSyllabic(char32_t c)
+{
+    return SlovakShapeOneOf(SlovakShapeLower(c), U"aáäeéěiíoóôöőuúůüűyýrŕlĺľ");
+}
+
+bool IsVowel(char32_t c)
+{
+    return SlovakShapeOneOf(SlovakShapeLower(c), U"aáäeéěiíoóôöőuúůüűyý");
+}
+
+// Signs that never touch a letter in written text: spacing accents and rare
+// symbols.
+bool IsLooseSign(char32_t c)
+{
+    return SlovakShapeOneOf(c, U"\u00A8\u00B4\u00B8\u02C7\u02D8\u02D9\u02DB\u02DD\u00AF\u00A4\u00A6\u00AC\u00B6\u00B1"
+                               U"\u00B7\u00A1\u00BF\u00A2\u00A3\u00A5\u00AA\u00BA\u00BC\u00BD\u00BE");
+}
+
+// Units and other signs that follow a number or a word ("m²", "20 °C", "§ 5").
+bool IsUnitSign(char32_t c)
+{
+    return SlovakShapeOneOf(c, U"\u00B0\u00B2\u00B3\u00B9\u00A7\u20AC\u00D7\u00F7\u00A9\u00AE\u2122\u2030");
+}
+
+// Dashes, the ellipsis, spaces and the apostrophe: written beside words and
+// between them ("Nitra–Zobor", "O’Brien").
+bool IsDashOrSpace(char32_t c)
+{
+    return SlovakShapeOneOf(c, U"\u2026\u2212\u2019") || (c >= 0x2010 && c <= 0x2015) ||
+           QChar::category(c) == QChar::Separator_Space;
+}
+
+// Quotes: beside a word, never inside one.
+bool IsQuote(char32_t c)
+{
+    return SlovakShapeOneOf(c, U"\u00AB\u00BB\u2039\u203A") || (c >= 0x2018 && c <= 0x201F);
+}
+
+int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
+{
+    if (c < 0x80)
+        return 0;
+    if (QChar::isLetter(c))
+        return IsSlovakLetter(c) || QChar::script(c) != QChar::Script_Latin ? 0 : 1;
+    if (QChar::isMark(c))
+        return 4;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return 8;
+    default:
+        break;
+    }
+    if (IsDashOrSpace(c))
+        return 0;
+    if (IsQuote(c))
+        return letterBefore && letterAfter ? 4 : 0;
+    if (IsLooseSign(c))
+        return letterBefore || letterAfter ? 4 : 1;
+    if (IsUnitSign(c) || QChar::isDigit(c) || QChar::category(c) == QChar::Number_Other)
+        return letterBefore && letterAfter ? 4 : 0;
+    if (letterBefore && letterAfter)
+        return 4;
+    return letterBefore || letterAfter ? 2 : 1;
+}
+
+// The oddities of one word (letters and marks) that holds a letter above
+// ASCII; followedByStop: a full stop right after it.
+int WordOddity(std::u32string_view word, bool followedByStop)
+{
+    int oddity = 0;
+    // Cases: "slovo", "Slovo", "SLOVO".
+    bool smallSeen = false, caseBroken = false;
+    size_t leadingCapitals = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (QChar::isLower(word[i])) {
+            smallSeen = true;
+            caseBroken = caseBroken || leadingCapitals >= 2;
+        } else if (QChar::isUpper(word[i])) {
+            caseBroken = caseBroken || smallSeen;
+            if (!smallSeen && leadingCapitals == i)
+                ++leadingCapitals;
+        }
+    }
+    if (caseBroken)
+        oddity += 2;
+    // Letters of another script: 1 each in a word of theirs, 4 beside Latin
+    // ones.
+    const auto isLatin = [](char32_t c) { return QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin; };
+    const auto isOther = [](char32_t c) { return QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin; };
+    const auto others = static_cast<int>(std::count_if(word.begin(), word.end(), isOther));
+    oddity += others * (std::any_of(word.begin(), word.end(), isLatin) ? 4 : 1);
+    if (word.size() >= 2 && smallSeen && others == 0 && std::none_of(word.begin(), word.end(), IsSyllabic))
+        oddity += 1;
+    if (word.size() == 1 && !followedByStop)
+        oddity += 1;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char32_t lower = SlovakShapeLower(word[i]);
+        const char32_t before = i > 0 ? SlovakShapeLower(word[i - 1]) : U' ';
+        if (lower == U'ä' && !SlovakShapeOneOf(before, U"bmpvfz"))
+            oddity += 2;
+        if (lower == U'ĺ' && (i == 0 || IsVowel(before)))
+            oddity += 2;
+    }
+    return oddity;
+}
+
+} // namespace
+
+int SlovakTextOddity(QStringView text)
+{
+    std::u32string chars;
+    for (const uint c : text.toUcs4())
+        chars.push_back(static_cast<char32_t>(c));
+    const std::u32string_view all(chars);
+    int oddity = 0;
+    const auto letterAt = [&](size_t i) { return i < all.size() && IsWordLetter(all[i]); };
+    for (size_t i = 0; i < all.size(); ++i)
+        oddity += CharacterOddity(all[i], i > 0 && letterAt(i - 1), letterAt(i + 1));
+    for (size_t i = 0; i < all.size();) {
+        if (!IsWordLetter(all[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        bool aboveAscii = false;
+        for (; end < all.size() && IsWordLetter(all[end]); ++end)
+            aboveAscii = aboveAscii || all[end] >= 0x80;
+        if (aboveAscii)
+            oddity += WordOddity(all.substr(i, end - i), end < all.size() && all[end] == U'.');
+        i = end;
+    }
+    return oddity;
+}

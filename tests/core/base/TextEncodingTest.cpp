@@ -1,0 +1,176 @@
+// The encoding of an import file, chosen by which reading of its bytes is
+// Slovak text: every word as written, in Windows-1250, UTF-8 and UTF-8 with
+// its mark, alone in the file or beside other accented text, reads as it
+// was written; a line pasted from the other encoding is refused naming it;
+// a file that both encodings read well and differently is the user's to
+// tell; a UTF-8 file cut inside a letter is told as cut.
+#include "core/base/TextEncoding.h"
+#include "SlovakWords.h"
+#include "core/base/CodePages.h"
+#include "core/base/CsvReader.h"
+#include "core/base/SlovakTextShape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString KOneEncoding = QStringLiteral(" Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+
+QStringList TextsRead(const QByteArray &bytes, QString &reason, TTextEncodingChoice *choice = nullptr)
+{
+    std::vector<TCsvLine> lines;
+    QStringList texts;
+    if (!CsvLinesOf(bytes, lines, reason, choice))
+        return {};
+    for (const TCsvLine &line : lines)
+        texts << line.Text;
+    return texts;
+}
+
+// Line 2 pasted whole into a file of the other encoding.
+QByteArray Win1250FileWith(const QByteArray &line)
+{
+    return EncodeWin1250(QStringLiteral("Žilinská 1;Číslo\r\n")) + line +
+           EncodeWin1250(QStringLiteral("\r\nRužová 2;Hlavná 12\r\n"));
+}
+QByteArray Utf8FileWith(const QByteArray &line)
+{
+    return QStringLiteral("Žilinská 1;Číslo\r\n").toUtf8() + line +
+           QStringLiteral("\r\nRužová 2;Hlavná 12\r\n").toUtf8();
+}
+
+} // namespace
+
+TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
+{
+    const struct {
+        const char16_t *Text;
+        int Oddity;
+    } cases[] = {
+        {u"Platba za byt č. 7", 0},
+        {u"PÄŤ", 0},
+        {u"DEVÄŤSILOVÁ 12", 0},
+        {u"zäť", 0},
+        {u"Celková plocha [m2] 2", 0},
+        {u"20 °C, 5 m², § 3, „Dom“ – 12 €", 0},
+        {u"Řehák Müller", 2},
+        {u"Pč", 1},        // PÄŤ in UTF-8: no vowel
+        {u"DEVč", 2},      // a small letter after capitals
+        {u"maÄŤka", 4},    // a capital inside small letters; "ä" after no labial
+        {u"Äľad", 2},      // "ä" at the front
+        {u"Ĺ KOLA", 3},    // "Ĺ" at the front and alone
+        {u"NuĂ±ez", 7},    // a non-Slovak letter, a capital among small ones, a sign inside
+        {u"mÂ˛", 8},       // a sign glued to a word of no vowel and broken case
+        {u"V\u074AKA", 4}, // a Syriac letter among Latin ones
+        {u"Шевченко", 8},  // a word of another script
+        {u"A\u0080B", 8},  // a control character
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(SlovakTextOddity(QString::fromUtf16(c.Text)), c.Oddity);
+    }
+}
+
+TEST(TextEncoding, EveryWordReadsAsWrittenInEachEncodingAloneAndBesideAccentedText)
+{
+    for (const TWordCase &c : WordCases()) {
+        SCOPED_TRACE(c.Trace());
+        const QStringList lines = {c.Other(QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Vchod 1;1")),
+                                   c.Word + c.Other(QStringLiteral(";Košice"), QStringLiteral(";2")),
+                                   c.Other(QStringLiteral("Ružová 2;Hlavná 12"), QStringLiteral("Vchod 2;3"))};
+        QString reason;
+        EXPECT_EQ(TextsRead(c.File(lines), reason), lines) << reason.toStdString();
+        std::vector<TCsvLine> device;
+        EXPECT_TRUE(TextLinesOf(c.File(lines), device, reason)) << reason.toStdString();
+    }
+}
+
+// A line pasted from the other encoding (Slovak words, names of
+// neighbouring languages, characters Windows-1250 lacks) is refused naming
+// it, never read as other text.
+TEST(TextEncoding, ALinePastedFromTheOtherEncodingIsRefusedNamingIt)
+{
+    const QString utf8InWin1250 =
+        QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + KOneEncoding;
+    const QString notUtf8 =
+        QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding;
+    int tried = 0;
+    for (const QString &word : WordsOfImports()) {
+        const QString line = word + QStringLiteral(";Košice");
+        SCOPED_TRACE(word.toStdString());
+        ++tried;
+        QString reason;
+        EXPECT_TRUE(TextsRead(Win1250FileWith(line.toUtf8()), reason).isEmpty());
+        EXPECT_EQ(reason, utf8InWin1250);
+        for (const QByteArray &mark : {QByteArray(), KUtf8ByteOrderMark}) {
+            EXPECT_TRUE(TextsRead(mark + Utf8FileWith(EncodeWin1250(line)), reason).isEmpty());
+            EXPECT_EQ(reason, notUtf8);
+        }
+    }
+    EXPECT_GT(tried, 300);
+    for (const QString &text : TextsWithoutWin1250()) {
+        SCOPED_TRACE(text.toStdString());
+        QString reason;
+        EXPECT_TRUE(TextsRead(Win1250FileWith(text.toUtf8()), reason).isEmpty());
+        EXPECT_EQ(reason, utf8InWin1250);
+        // In a file of UTF-8 it is UTF-8, and no text the database can hold.
+        EXPECT_TRUE(TextsRead(Utf8FileWith(text.toUtf8()), reason).isEmpty());
+        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+    }
+}
+
+// Bytes that read well and differently in both encodings and nothing else
+// that tells: the reader stops with the question, showing the first line
+// that differs; the encoding chosen reads the file.
+TEST(TextEncoding, AFileBothEncodingsReadWellIsTheUsersToTell)
+{
+    const QByteArray bytes = QByteArray("Vchod;Cislo\r\nA;1\r\n") + EncodeWin1250(QStringLiteral("PAĂ‚;2\r\n")) +
+                             EncodeWin1250(QStringLiteral("paĂ‹;3\r\n"));
+    TTextEncodingChoice choice;
+    QString reason;
+    EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 3);
+    EXPECT_EQ(choice.Question.Win1250Text, QStringLiteral("PAĂ‚;2"));
+    EXPECT_EQ(choice.Question.Utf8Text, QStringLiteral("PAÂ;2"));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 3: Riadok sa dá prečítať v kódovaní Windows-1250 („PAĂ‚;2“) aj UTF-8 "
+                                     "(„PAÂ;2“) a súbor neukazuje, v ktorom je uložený."));
+    EXPECT_TRUE(TextEncodingQuestionText(choice.Question).contains(QStringLiteral("Riadok 3:")));
+    choice.Chosen = TTextEncoding::Win1250;
+    EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
+                                                              QStringLiteral("PAĂ‚;2"), QStringLiteral("paĂ‹;3")}));
+    EXPECT_EQ(choice.Question.Line, 0);
+    choice.Chosen = TTextEncoding::Utf8;
+    EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
+                                                              QStringLiteral("PAÂ;2"), QStringLiteral("paË;3")}));
+    // One word that tells decides without a question.
+    choice = {};
+    EXPECT_EQ(TextsRead(bytes + EncodeWin1250(QStringLiteral("Žilina;4\r\n")), reason, &choice).size(), 5);
+    EXPECT_EQ(choice.Question.Line, 0);
+}
+
+// A UTF-8 file that ends inside a letter was cut off: told so, not as a
+// file of two encodings. A Windows-1250 file ending in a letter that leads
+// a UTF-8 sequence is no cut file.
+TEST(TextEncoding, AUtf8FileCutInsideALetterIsToldAsCut)
+{
+    const QString cut = QStringLiteral("Riadok 2: Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. Uložte "
+                                       "alebo skopírujte ho znova celý.");
+    const QByteArray utf8 = QStringLiteral("Žilinská 1;Číslo\r\nLipová;Nová").toUtf8();
+    for (const QByteArray &mark : {QByteArray(), KUtf8ByteOrderMark}) {
+        for (const qsizetype size : {utf8.size() - 1, utf8.size() - 7}) { // inside "á" of "Nová", of "Lipová"
+            SCOPED_TRACE(size);
+            QString reason;
+            EXPECT_TRUE(TextsRead(mark + utf8.left(size), reason).isEmpty());
+            EXPECT_EQ(reason, cut);
+        }
+    }
+    // Alone among ASCII text, the cut letter still tells UTF-8.
+    QString reason;
+    EXPECT_TRUE(TextsRead(QStringLiteral("Vchod;1\r\nNová").toUtf8().chopped(1), reason).isEmpty());
+    EXPECT_EQ(reason, cut);
+    for (const QString &text : {QStringLiteral("Vchod;1\r\nNová"), QStringLiteral("Vchod;1\r\nPekné"),
+                                QStringLiteral("Žilinská;1\r\nBiely dom;Hlavná")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(TextsRead(EncodeWin1250(text), reason), text.split(QStringLiteral("\r\n"))) << reason.toStdString();
+    }
+}

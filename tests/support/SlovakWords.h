@@ -1,0 +1,225 @@
+#pragma once
+// Texts of imported files as people write them, to read in each encoding:
+// Slovak words with every accented letter at the front, inside and at the
+// end, in small letters, with a capital and in capitals (the capitals of
+// Windows-1250 pair into UTF-8 most often: "PÄŤ", "VÝŠKA", "MÔŽE"), names
+// of neighbouring languages, and texts of characters that Windows-1250
+// lacks.
+//
+//   for (const QString &word : SlovakWordsInEveryCase()) ...
+//   for (const QString &text : Win1250OtherLetters()) ...   // "Řehák", "Szőke"
+//   for (const QString &text : TextsWithoutWin1250()) ...   // "Nuñez", "m²"
+//   for (const TWordCase &c : WordCases()) {                // each word in each file
+//       SCOPED_TRACE(c.Trace());
+//       const QByteArray bytes = c.File({header, c.Beside ? c.Word + ";Košice" : c.Word + ";1"});
+
+#include "core/base/CodePages.h"
+#include "core/base/TextEncoding.h"
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+inline QStringList SlovakWords()
+{
+    return {
+        // The capitals of these pair into UTF-8 in Windows-1250.
+        QStringLiteral("päť"),
+        QStringLiteral("deväť"),
+        QStringLiteral("späť"),
+        QStringLiteral("opäť"),
+        QStringLiteral("zäť"),
+        QStringLiteral("deväťsilová 12"),
+        QStringLiteral("späť vrátené"),
+        QStringLiteral("opäťovná"),
+        QStringLiteral("špäť"),
+        QStringLiteral("výška"),
+        QStringLiteral("môže"),
+        QStringLiteral("dĺžka"),
+        QStringLiteral("úžitok"),
+        QStringLiteral("úžasný"),
+        QStringLiteral("ďžbán"),
+        QStringLiteral("číšnik"),
+        QStringLiteral("kôš"),
+        QStringLiteral("úľ"),
+        QStringLiteral("kĺž"),
+        QStringLiteral("vôňa"),
+        QStringLiteral("ňuňo"),
+        QStringLiteral("pôžička"),
+        QStringLiteral("účtovníctvo"),
+        // Every letter.
+        QStringLiteral("mäso"),
+        QStringLiteral("väčší"),
+        QStringLiteral("pamäť"),
+        QStringLiteral("ťava"),
+        QStringLiteral("ťažký"),
+        QStringLiteral("šťastie"),
+        QStringLiteral("štvrtok"),
+        QStringLiteral("žena"),
+        QStringLiteral("žltý"),
+        QStringLiteral("ďateľ"),
+        QStringLiteral("ďalší"),
+        QStringLiteral("ľad"),
+        QStringLiteral("ľudia"),
+        QStringLiteral("vĺča"),
+        QStringLiteral("kĺb"),
+        QStringLiteral("stĺp"),
+        QStringLiteral("vŕba"),
+        QStringLiteral("štvŕť"),
+        QStringLiteral("kôň"),
+        QStringLiteral("deň"),
+        QStringLiteral("ňufák"),
+        QStringLiteral("óda"),
+        QStringLiteral("úver"),
+        QStringLiteral("ústav"),
+        QStringLiteral("mýto"),
+        QStringLiteral("áno"),
+        QStringLiteral("éra"),
+        QStringLiteral("pekné"),
+        QStringLiteral("íl"),
+        QStringLiteral("ísť"),
+        QStringLiteral("čaj"),
+        QStringLiteral("čo"),
+        QStringLiteral("č. 5"),
+        QStringLiteral("ŠS"),
+        QStringLiteral("platba nájmu"),
+        QStringLiteral("príkaz na úhradu"),
+        QStringLiteral("záloha za byt"),
+        QStringLiteral("preddavok"),
+        QStringLiteral("nedoplatok 2011"),
+        QStringLiteral("celková plocha [m2] 2"),
+        QStringLiteral("podlahová plocha"),
+        QStringLiteral("počet osôb"),
+        QStringLiteral("teplá voda"),
+        QStringLiteral("studená voda"),
+        QStringLiteral("výťah"),
+        QStringLiteral("fond opráv"),
+        QStringLiteral("správa domu"),
+        QStringLiteral("elektrina spoločných priestorov"),
+        // Places and names.
+        QStringLiteral("žilina"),
+        QStringLiteral("košice"),
+        QStringLiteral("prešov"),
+        QStringLiteral("trenčín"),
+        QStringLiteral("piešťany"),
+        QStringLiteral("bánovce nad bebravou"),
+        QStringLiteral("šaľa"),
+        QStringLiteral("púchov"),
+        QStringLiteral("čadca"),
+        QStringLiteral("ružomberok"),
+        QStringLiteral("levoča"),
+        QStringLiteral("spišská nová ves"),
+        QStringLiteral("šamorín"),
+        QStringLiteral("ľubochňa"),
+        QStringLiteral("ďumbier"),
+        QStringLiteral("štúrova"),
+        QStringLiteral("hviezdoslavova"),
+        QStringLiteral("sládkovičova"),
+        QStringLiteral("námestie snp"),
+        QStringLiteral("mierová"),
+        QStringLiteral("lipová"),
+        QStringLiteral("jánošíková"),
+        QStringLiteral("ľubomír"),
+        QStringLiteral("ľudmila"),
+        QStringLiteral("ďurica"),
+        QStringLiteral("šťastný"),
+        QStringLiteral("žofia"),
+        QStringLiteral("čierna"),
+        QStringLiteral("kováč"),
+        QStringLiteral("horváth"),
+        QStringLiteral("balážová"),
+        QStringLiteral("tóth"),
+        QStringLiteral("molnár"),
+        QStringLiteral("ján"),
+        QStringLiteral("jozef"),
+        QStringLiteral("mária"),
+        QStringLiteral("zuzana"),
+        QStringLiteral("peter"),
+        QStringLiteral("mgr. ondrej"),
+    };
+}
+
+// Each word in small letters, with its first letter a capital, and in
+// capitals.
+inline QStringList SlovakWordsInEveryCase()
+{
+    QStringList all;
+    for (const QString &word : SlovakWords()) {
+        all << word << word.left(1).toUpper() + word.mid(1) << word.toUpper();
+    }
+    all.removeDuplicates();
+    return all;
+}
+
+// Letters of neighbouring languages that Windows-1250 has.
+inline QStringList Win1250OtherLetters()
+{
+    return {QStringLiteral("Řehák"), QStringLiteral("Dvořák"), QStringLiteral("Müller"), QStringLiteral("Szőke"),
+            QStringLiteral("Öllös"), QStringLiteral("Kůrka"),  QStringLiteral("ŘEHÁK"),  QStringLiteral("MÜLLER"),
+            QStringLiteral("Ăna"),   QStringLiteral("Łukasz"), QStringLiteral("Śląsk"),  QStringLiteral("Gärtner")};
+}
+
+// Texts that UTF-8 holds and Windows-1250 does not.
+inline QStringList TextsWithoutWin1250()
+{
+    return {QStringLiteral("Nuñez"),
+            QStringLiteral("Søren"),
+            QStringLiteral("m²"),
+            QStringLiteral("Celková plocha [m²] 2"),
+            QStringLiteral("Jiří Ångström"),
+            QStringLiteral("Œuvre")};
+}
+
+// The words of every case and the other letters.
+inline QStringList WordsOfImports()
+{
+    return SlovakWordsInEveryCase() + Win1250OtherLetters();
+}
+
+enum class TWordEncoding { Win1250, Utf8, Utf8Marked };
+
+// The lines as a file in the encoding, CR LF after each.
+inline QByteArray EncodedFileOf(const QStringList &lines, TWordEncoding encoding)
+{
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    switch (encoding) {
+    case TWordEncoding::Win1250:
+        return EncodeWin1250(text);
+    case TWordEncoding::Utf8:
+        return text.toUtf8();
+    case TWordEncoding::Utf8Marked:
+        break;
+    }
+    return KUtf8ByteOrderMark + text.toUtf8();
+}
+
+// A word in a file of an encoding, alone among ASCII text or beside other
+// accented text (Beside: the import's file puts accented text in its other
+// lines and fields).
+struct TWordCase {
+    QString Word;
+    TWordEncoding Encoding = TWordEncoding::Win1250;
+    bool Beside = false;
+
+    QByteArray File(const QStringList &lines) const { return EncodedFileOf(lines, Encoding); }
+    // Text beside the word: accented when Beside, else ASCII.
+    QString Other(const QString &accented, const QString &ascii) const { return Beside ? accented : ascii; }
+    std::string Trace() const
+    {
+        static const char *const names[] = {"Windows-1250", "UTF-8", "UTF-8 with its mark"};
+        return (QString::fromLatin1(names[static_cast<int>(Encoding)]) +
+                (Beside ? QStringLiteral(", beside accented text: ") : QStringLiteral(", alone: ")) + Word)
+            .toStdString();
+    }
+};
+
+inline std::vector<TWordCase> WordCases()
+{
+    std::vector<TWordCase> cases;
+    for (const TWordEncoding encoding : {TWordEncoding::Win1250, TWordEncoding::Utf8, TWordEncoding::Utf8Marked})
+        for (const bool beside : {false, true})
+            for (const QString &word : WordsOfImports())
+                cases.push_back({word, encoding, beside});
+    return cases;
+}
