@@ -7,8 +7,6 @@
 #include "core/state/YearCurrency.h"
 #include "db/FixedRows.h"
 
-#include <cmath>
-
 namespace {
 constexpr int32_t KCashDeskAccount = 0;
 constexpr int32_t KInternalAccount = -2;
@@ -83,12 +81,7 @@ QString VoucherNumber(TVoucherKind kind, const TBookEntryRec &entry, bool visibl
 
 QString PaymentInWordsText(double payment, TDateTime currencyDate)
 {
-    return AmountInWords(payment) + QLatin1Char(' ') + CurrencyWordFor(IsEuroDate(currencyDate));
-}
-
-bool IsReceiptVoucher(const TBookEntryRec &entry)
-{
-    return entry.IsIncome != (entry.Payment < 0);
+    return SignedAmountInWords(payment) + QLatin1Char(' ') + CurrencyWordFor(IsEuroDate(currencyDate));
 }
 
 QString VoucherTitle(bool isIncome)
@@ -115,11 +108,11 @@ std::vector<TCashVoucherLine> BuildCashVoucherLines(TVoucherKind kind, const std
         line.EntryDate = entry->EntryDate;
         line.VoucherNr = VoucherNumber(kind, *entry, settings.VoucherNrVisible);
         line.Description = VoucherDescription(*entry);
-        line.Payment = std::abs(entry->Payment);
-        line.PaymentDual = SecondCurrencyAmountForDate(currencyDate, line.Payment);
-        line.PaymentInWords = PaymentInWordsText(line.Payment, currencyDate);
+        line.Payment = entry->Payment;
+        line.PaymentDual = SecondCurrencyAmountForDate(currencyDate, entry->Payment);
+        line.PaymentInWords = PaymentInWordsText(entry->Payment, currencyDate);
         line.IssuedBy = settings.IssuedBy;
-        line.IsIncome = IsReceiptVoucher(*entry);
+        line.IsIncome = entry->IsIncome;
         lines.push_back(std::move(line));
     }
     return lines;

@@ -45,11 +45,11 @@ struct TCashVoucherLine {
     TDateTime EntryDate = NullDate;
     QString VoucherNr;
     QString Description;
-    double Payment = 0;     // without its sign
-    double PaymentDual = 0; // the payment in the other currency, without its sign
-    QString PaymentInWords; // of the printed payment
+    double Payment = 0;     // as booked, with its sign
+    double PaymentDual = 0; // the payment in the other currency
+    QString PaymentInWords;
     QString IssuedBy;
-    bool IsIncome = true; // the kind printed: PRÍJMOVÝ or VÝDAVKOVÝ
+    bool IsIncome = true; // the entry's side: PRÍJMOVÝ or VÝDAVKOVÝ
 };
 
 // The entries the kind prints: the cash desk (BankAccountId 0) or the
@@ -77,14 +77,9 @@ QString VoucherDescription(const TBookEntryRec &entry);
 QString VoucherNumber(TVoucherKind kind, const TBookEntryRec &entry, bool visible);
 
 // The amount in words and the currency word of the currency date
-// ("sto 50/100 Eur").
+// ("sto 50/100 Eur"); a negative amount "mínus sto 50/100 Eur", as its
+// figure prints with its minus.
 QString PaymentInWordsText(double payment, TDateTime currencyDate);
-
-// Whether the voucher of the entry is a receipt: money that came into the
-// cash desk. A negative receipt (an overpayment paid back to an owner) is
-// money paid out and prints as a disbursement, a negative disbursement as a
-// receipt; the amount prints without its sign.
-bool IsReceiptVoucher(const TBookEntryRec &entry);
 
 // "PRÍJMOVÝ"/"VÝDAVKOVÝ" and "Prijaté od:"/"Vyplatené komu:".
 QString VoucherTitle(bool isIncome);

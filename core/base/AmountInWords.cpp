@@ -106,3 +106,9 @@ QString AmountInWords(double amount)
             QLatin1Char(' ') + QString::number(hundredths).rightJustified(2, QLatin1Char('0')) + QStringLiteral("/100");
     return text;
 }
+
+QString SignedAmountInWords(double amount)
+{
+    const bool negative = std::nearbyint(amount * 100.0) < 0;
+    return negative ? QStringLiteral("mínus ") + AmountInWords(amount) : AmountInWords(amount);
+}

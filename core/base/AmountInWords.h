@@ -19,3 +19,6 @@ QString ThousandsGroupName(int value, int groupIndex);
 // The whole amount: its integer part without the sign in words, then the
 // hundredths as " NN/100" when they are not zero.
 QString AmountInWords(double amount);
+// The same with "mínus " in front of an amount that is negative in whole
+// hundredths, as the vouchers print it beside the figure with its minus.
+QString SignedAmountInWords(double amount);

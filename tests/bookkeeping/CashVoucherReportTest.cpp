@@ -243,38 +243,48 @@ TEST(CashVoucherRows, CurrencyDateOfTheRun)
     }
 }
 
-// The kind printed follows the money: an overpayment paid back to an owner
-// is a negative receipt and prints as a disbursement, a returned expense as
-// a receipt; the amount prints without its sign, in figures and in words
-// alike, and the number stays the entry's.
-TEST(CashVoucherRows, ANegativeAmountPrintsAsMoneyGoingTheOtherWay)
+// The kind, the number and the amount follow the entry's side and sign: a
+// negative receipt (an overpayment paid back to an owner) stays a receipt
+// of its number with its minus, in figures, in the other currency and in
+// words alike; a negative disbursement likewise; the cash and the internal
+// voucher alike.
+TEST(CashVoucherRows, ANegativeAmountKeepsItsSideAndSign)
 {
     const TOpenedYear opened(2009);
+    const TCvInternalDigits digits(2);
     const struct {
         const char *Case;
+        TVoucherKind Kind;
         bool Income;
-        double Payment;
-        bool Receipt;
-        double Printed, Dual;
+        double Payment, Dual;
         const char *Words, *Number;
     } cases[] = {
-        {"a receipt", true, 25.5, true, 25.5, 768.21, "dvadsaťpäť 50/100 Eur", "P-001"},
-        {"an overpayment paid back", true, -25.5, false, 25.5, 768.21, "dvadsaťpäť 50/100 Eur", "P-001"},
-        {"a disbursement", false, 10, false, 10, 301.26, "desať Eur", "V-001"},
-        {"an expense returned", false, -10, true, 10, 301.26, "desať Eur", "V-001"},
+        {"a receipt", TVoucherKind::Cash, true, 25.5, 768.21, "dvadsaťpäť 50/100 Eur", "P-001"},
+        {"an overpayment paid back", TVoucherKind::Cash, true, -25.5, -768.21, "mínus dvadsaťpäť 50/100 Eur", "P-001"},
+        {"a disbursement", TVoucherKind::Cash, false, 10, 301.26, "desať Eur", "V-001"},
+        {"an expense returned", TVoucherKind::Cash, false, -10, -301.26, "mínus desať Eur", "V-001"},
+        {"a negative internal income", TVoucherKind::Internal, true, -12, -361.51, "mínus dvanásť Eur", "I-01"},
+        {"a negative internal expense", TVoucherKind::Internal, false, -0.5, -15.06, "mínus nula 50/100 Eur", "I-01"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
-        TBookEntryRec e = CvEntry(1, 0, c.Income, CvDate(2009, 4, 1), c.Payment);
+        TBookEntryRec e =
+            CvEntry(1, c.Kind == TVoucherKind::Cash ? 0 : KCvInternal, c.Income, CvDate(2009, 4, 1), c.Payment);
         e.PurposeId = fpStatementPayment;
-        EXPECT_EQ(IsReceiptVoucher(e), c.Receipt);
-        const auto lines = BuildCashVoucherLines(TVoucherKind::Cash, {e}, CvSelected(1, false), {}, CvNobody);
+        const std::vector<TBookEntryRec> j = {e};
+        const auto lines = BuildCashVoucherLines(c.Kind, j, CvSelected(1, false), {}, CvNobody);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].IsIncome, c.Receipt);
-        EXPECT_DOUBLE_EQ(lines[0].Payment, c.Printed);
+        EXPECT_EQ(lines[0].IsIncome, c.Income);
+        EXPECT_DOUBLE_EQ(lines[0].Payment, c.Payment);
         EXPECT_DOUBLE_EQ(lines[0].PaymentDual, c.Dual);
         EXPECT_EQ(lines[0].PaymentInWords, QString::fromUtf8(c.Words));
         EXPECT_EQ(lines[0].VoucherNr, QString::fromUtf8(c.Number));
+        // "Príjmové" and "Výdavkové" take it by its side.
+        const TDateTime jan = CvDate(2009, 1, 1), dec = CvDate(2009, 12, 31);
+        EXPECT_EQ(CvIds(VoucherEntries(c.Kind, j, CvAll(1, jan, dec))),
+                  c.Income ? QList<int32_t>{1} : QList<int32_t>{});
+        EXPECT_EQ(CvIds(VoucherEntries(c.Kind, j, CvAll(2, jan, dec))),
+                  c.Income ? QList<int32_t>{} : QList<int32_t>{1});
     }
 }
 
@@ -420,8 +430,8 @@ TEST(CashVoucherReport, CashAndInternalVouchersMatchTheReference)
 }
 
 // An owner's overpayment paid back from the cash desk (a negative payment
-// of his statement receivable) prints as a disbursement to him.
-TEST(CashVoucherReport, AnOverpaymentPaidBackPrintsAsADisbursement)
+// of his statement receivable) prints as a receipt from him with its minus.
+TEST(CashVoucherReport, AnOverpaymentPaidBackPrintsAsANegativeReceipt)
 {
     const TOpenedYear opened(2010);
     TBookEntryRec refund = CvEntry(7, 0, true, CvDate(2010, 5, 12), -25.5, QStringLiteral("Preplatok z vyúčtovania"));
@@ -631,8 +641,9 @@ TEST_F(CashVoucherDialog, AStoredIssuerLongerThanItsEditSurvivesShowAndOK)
 }
 
 // Both journal tabs print their cash vouchers through the dialog: in either
-// mode the overpayment paid back prints as a disbursement of its amount.
-TEST(CashVoucherDialogOfMode, AnOverpaymentPaidBackPrintsAsADisbursement)
+// mode the overpayment paid back prints as a receipt of its amount with its
+// minus, in figures and in words.
+TEST(CashVoucherDialogOfMode, AnOverpaymentPaidBackPrintsAsANegativeReceipt)
 {
     for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
         const bool single = schema == TTestDatabase::Schema::SingleEntry;
@@ -649,9 +660,9 @@ TEST(CashVoucherDialogOfMode, AnOverpaymentPaidBackPrintsAsADisbursement)
         dialog.btnPreview->click();
         ASSERT_EQ(shown.Previewed.size(), 1u);
         const QStringList texts = CvTexts(shown.Previewed[0]);
-        for (const char *printed : {"VÝDAVKOVÝ", "Vyplatené komu:", "25,50 €", "dvadsaťpäť 50/100 Eur", "P-007"})
+        for (const char *printed : {"PRÍJMOVÝ", "Prijaté od:", "-25,50 €", "mínus dvadsaťpäť 50/100 Eur", "P-007"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(printed))) << printed;
-        for (const char *absent : {"PRÍJMOVÝ", "Prijaté od:", "-25,50 €"})
+        for (const char *absent : {"VÝDAVKOVÝ", "Vyplatené komu:", "25,50 €", "dvadsaťpäť 50/100 Eur"})
             EXPECT_FALSE(texts.contains(QString::fromUtf8(absent))) << absent;
         EXPECT_TRUE(messages.Messages.empty());
     }

@@ -1,12 +1,15 @@
 // The money reports of both journals as a user opens them: from the report
 // menu of "Náhľad" and "Tlač" or from the list's context menu, each dialog
 // over the journal's own lists (the selected entry, the bank accounts, the
-// services), named after the bookkeeping mode where its name differs.
+// services), named after the bookkeeping mode where its name differs; a
+// negative entry printed by its side and with its sign in each of them.
 
+#include "bookkeeping/bookentry/BookEntryNumbering.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "core/rules/DocNumbers.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -91,10 +96,12 @@ protected:
         return bank.BankAccountId;
     }
     // A voucher of the account's type in double entry.
-    int32_t AddEntry(int32_t account, bool income, TDateTime date, double payment, const QString &description) const
+    int32_t AddEntry(int32_t account, bool income, TDateTime date, double payment, const QString &description,
+                     int32_t voucherNr = 0) const
     {
         TBookEntryRec e;
         e.BookEntryId = NullId;
+        e.VoucherNr = voucherNr;
         e.BankAccountId = account;
         e.IsIncome = income;
         e.EntryDate = e.FromPeriod = date;
@@ -319,6 +326,160 @@ TEST_P(JournalReportMenus, TheContextMenuDropsDownTheReportMenus)
     QTest::qWait(50);
     EXPECT_EQ(dropped, QStringLiteral("popupPrint"))
         << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+}
+
+namespace {
+// The headings printed over the columns of a report (the groups of the money
+// journal and the columns of the books).
+const QStringList KJrHeadings = {
+    QStringLiteral("Bankové účty"),    QStringLiteral("Pokladňa"), QStringLiteral("Priebežné položky"),
+    QStringLiteral("Interné doklady"), QStringLiteral("Príjem"),   QStringLiteral("Výdavok"),
+    QStringLiteral("Zostatok")};
+
+// The amounts printed on the line of a voucher number, each as the
+// headings over its column and its text: "Pokladňa Príjem: -25,50".
+QStringList JrAmountsOnLineOf(const TPreparedReport &report, const QString &number)
+{
+    QStringList amounts;
+    for (const TPreparedPage &page : report.pages)
+        for (const TPreparedItem &numberItem : page.items) {
+            if (numberItem.text != number)
+                continue;
+            for (const TPreparedItem &cell : page.items) {
+                if (!cell.value.isValid() || qAbs(cell.rect.top() - numberItem.rect.top()) > 0.01)
+                    continue;
+                QStringList headings;
+                for (const TPreparedItem &heading : page.items)
+                    if (KJrHeadings.contains(heading.text) && heading.rect.bottom() <= cell.rect.top() + 0.01 &&
+                        heading.rect.left() < cell.rect.center().x() && heading.rect.right() > cell.rect.center().x())
+                        headings << heading.text;
+                amounts << headings.join(QLatin1Char(' ')) + QStringLiteral(": ") + cell.text;
+            }
+        }
+    return amounts;
+}
+
+QStringList JrTexts(const TPreparedReport &report)
+{
+    QStringList texts;
+    for (const TPreparedPage &page : report.pages)
+        for (const TPreparedItem &item : page.items)
+            texts << item.text;
+    return texts;
+}
+} // namespace
+
+// A negative receipt (an overpayment paid back from the cash desk) and a
+// negative disbursement (an expense returned), of the cash desk and of the
+// internal vouchers, print as the entry's side keeps them in every report:
+// the voucher with its kind, number and minus in figures and in words,
+// "Príjmové" or "Výdavkové" by the side, the book and the money journal in
+// the column of that side with the same number and the same signed amount;
+// the next number of that side follows it.
+TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhere)
+{
+    const int32_t refund = AddEntry(0, true, EncodeDate(2011, 5, 12), -25.5, QStringLiteral("Vrátený preplatok"), 2);
+    const int32_t returned =
+        AddEntry(0, false, EncodeDate(2011, 6, 1), -4.2, QStringLiteral("Vrátené za čistiace prostriedky"), 2);
+    const int32_t internalIn = AddEntry(-2, true, EncodeDate(2011, 7, 1), -12, QStringLiteral("Oprava príjmu"), 5);
+    const int32_t internalOut = AddEntry(-2, false, EncodeDate(2011, 7, 2), -8, QStringLiteral("Oprava výdavku"), 6);
+    Tab->Activate();
+    const struct {
+        int32_t Id;
+        bool Income, Internal;
+        QString Number, Amount, Words;
+        int32_t Next; // the number of the next voucher of its book and side
+    } cases[] = {
+        {refund, true, false, QStringLiteral("P-002"), QStringLiteral("-25,50"),
+         QStringLiteral("mínus dvadsaťpäť 50/100 Eur"), 3},
+        {returned, false, false, QStringLiteral("V-002"), QStringLiteral("-4,20"),
+         QStringLiteral("mínus štyri 20/100 Eur"), 3},
+        {internalIn, true, true, InternalVoucherNumberText(5), QStringLiteral("-12,00"),
+         QStringLiteral("mínus dvanásť Eur"), 7},
+        {internalOut, false, true, InternalVoucherNumberText(6), QStringLiteral("-8,00"),
+         QStringLiteral("mínus osem Eur"), 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Number.toStdString());
+        const QString kind = c.Income ? QStringLiteral("PRÍJMOVÝ") : QStringLiteral("VÝDAVKOVÝ");
+        const QString other = c.Income ? QStringLiteral("VÝDAVKOVÝ") : QStringLiteral("PRÍJMOVÝ");
+        const QString column = c.Income ? QStringLiteral("Príjem") : QStringLiteral("Výdavok");
+        QAction *const voucherAction = c.Internal ? Tab->actnInternalVoucherFrx : Tab->actnCashVoucherFrx;
+        Tab->vst->Select(Tab->vst->FindNode(nkBookEntry, c.Id));
+        TShownReports shown;
+
+        // The selected voucher, then all vouchers with "Príjmové" and with "Výdavkové".
+        OnNextModal([](QDialog *dialog) {
+            auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
+            ASSERT_NE(voucher, nullptr);
+            EXPECT_TRUE(voucher->rbtnSelected->isChecked());
+            voucher->btnPreview->click();
+        });
+        emit Tab->popupPreview->aboutToShow();
+        voucherAction->trigger();
+        for (const int incomeType : {1, 2}) {
+            OnNextModal([incomeType](QDialog *dialog) {
+                auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
+                ASSERT_NE(voucher, nullptr);
+                voucher->rbtnAll->click();
+                voucher->cboxIncomeType->setCurrentIndex(incomeType);
+                voucher->btnPreview->click();
+            });
+            voucherAction->trigger();
+        }
+        ASSERT_EQ(shown.Previewed.size(), 3u);
+        const QStringList selected = JrTexts(shown.Previewed[0]);
+        for (const QString &text : {kind, c.Income ? QStringLiteral("Prijaté od:") : QStringLiteral("Vyplatené komu:"),
+                                    c.Number, c.Amount + QStringLiteral(" €"), c.Words})
+            EXPECT_TRUE(selected.contains(text)) << text.toStdString();
+        EXPECT_FALSE(selected.contains(other));
+        const QStringList ofSide = JrTexts(shown.Previewed[c.Income ? 1 : 2]);
+        const QStringList ofOtherSide = JrTexts(shown.Previewed[c.Income ? 2 : 1]);
+        EXPECT_TRUE(ofSide.contains(c.Number));
+        EXPECT_TRUE(ofSide.contains(c.Amount + QStringLiteral(" €")));
+        EXPECT_FALSE(ofSide.contains(other));
+        EXPECT_FALSE(ofOtherSide.contains(c.Number));
+        EXPECT_FALSE(ofOtherSide.contains(c.Amount + QStringLiteral(" €")));
+
+        // The book of its account and the money journal's bank and cash page.
+        OnNextModal([](QDialog *dialog) { qobject_cast<TReportDialog *>(dialog)->btnPreview->click(); });
+        (c.Internal ? Tab->actnInternalBookFrx : Tab->actnCashBookFrx)->trigger();
+        OnNextModal([](QDialog *dialog) {
+            auto *journal = qobject_cast<TfrxBookEntries *>(dialog);
+            ASSERT_NE(journal, nullptr);
+            journal->rbtnBankCash->setChecked(true);
+            journal->btnPreview->click();
+        });
+        Tab->actnBookEntriesFrx->trigger();
+        ASSERT_EQ(shown.Previewed.size(), 5u);
+        if (c.Id == refund) {
+            SaveScreenshot(ReportPagePicture(shown.Previewed[3].pages.at(0)),
+                           Single() ? "cash-book-negative-receipt.png" : "cash-book-negative-receipt-double.png");
+            SaveScreenshot(ReportPagePicture(shown.Previewed[4].pages.at(0), {297, 210}),
+                           Single() ? "money-journal-negative-receipt.png"
+                                    : "money-journal-negative-receipt-double.png");
+        }
+        const QStringList book = JrAmountsOnLineOf(shown.Previewed[3], c.Number);
+        EXPECT_TRUE(book.contains(column + QStringLiteral(": ") + c.Amount)) << book.join(" | ").toStdString();
+        EXPECT_FALSE(
+            book.join(QLatin1Char('|')).contains(c.Income ? QStringLiteral("Výdavok") : QStringLiteral("Príjem")));
+        const QStringList journal = JrAmountsOnLineOf(shown.Previewed[4], c.Number);
+        if (!c.Internal || !Single()) {
+            const QString group = c.Internal ? QStringLiteral("Interné doklady") : QStringLiteral("Pokladňa");
+            EXPECT_TRUE(journal.contains(group + QLatin1Char(' ') + column + QStringLiteral(": ") + c.Amount))
+                << journal.join(" | ").toStdString();
+        }
+        EXPECT_FALSE(
+            journal.join(QLatin1Char('|')).contains(c.Income ? QStringLiteral("Výdavok") : QStringLiteral("Príjem")));
+        EXPECT_TRUE(JrTexts(shown.Previewed[4]).contains(c.Number));
+
+        // The next cash voucher of its side follows its number (the internal
+        // vouchers are numbered on together).
+        const auto entry = std::find_if(Tab->BookEntries.begin(), Tab->BookEntries.end(),
+                                        [&c](const TBookEntryRec &e) { return e.BookEntryId == c.Id; });
+        ASSERT_NE(entry, Tab->BookEntries.end());
+        EXPECT_EQ(NewBookEntryNumber(*entry, EncodeDate(2011, 12, 31), Tab->BankAccounts, Tab->BookEntries), c.Next);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, JournalReportMenus,

@@ -112,6 +112,26 @@ TEST(SlovakTexts, AmountsInWords)
     EXPECT_EQ(AmountInWords(123.45) + " Eur", "jednostodvadsaťtri 45/100 Eur");
 }
 
+// The vouchers print a negative figure with its minus and its words with
+// "mínus"; an amount that rounds to no hundredth has no sign to tell.
+TEST(SlovakTexts, SignedAmountsInWords)
+{
+    const std::pair<double, QString> cases[] = {
+        {25.5, "dvadsaťpäť 50/100"},
+        {-25.5, "mínus dvadsaťpäť 50/100"},
+        {-35, "mínus tridsaťpäť"},
+        {-1, "mínus jedna"},
+        {-150, "mínus jednostopäťdesiat"},
+        {-1234567.8, "mínus jedenmilión dvestotridsaťštyritisíc päťstošesťdesiatsedem 80/100"},
+        {-0.07, "mínus nula 07/100"},
+        {-0.004, "nula"},
+        {-0.0, "nula"},
+        {0, "nula"},
+    };
+    for (const auto &[amount, words] : cases)
+        EXPECT_EQ(SignedAmountInWords(amount), words) << amount;
+}
+
 TEST(SlovakTexts, NumberWordsOfGroups)
 {
     EXPECT_EQ(DigitWord(1, 0), "jeden");
