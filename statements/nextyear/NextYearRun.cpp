@@ -136,6 +136,14 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     const TNextYearDates dates = options.Dates.Issue.isValid() && options.Dates.Maturity.isValid()
                                      ? options.Dates
                                      : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
+    if (const TCheckResult refusal = CheckNextYearDates(dates, YearOf(YearStart))) {
+        const bool issue = refusal->Field == TFieldRef(&TNextYearDates::Issue);
+        result.ErrorText =
+            QStringLiteral("Pohľadávky z vyúčtovania, %1: %2")
+                .arg(issue ? QStringLiteral("Vystavené dňa") : QStringLiteral("Splatné dňa"), refusal->Reason) +
+            KNextYearUnchanged;
+        return result;
+    }
     try {
         receivables = options.Receivables ? *options.Receivables : ReadStatementReceivables(mode, YearOf(YearStart));
         QString missingAccount;

@@ -203,6 +203,17 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
         EXPECT_TRUE(noFileLeft());
         EXPECT_TRUE(Db->Dm().IsConnected());
     }
+    {
+        TNextYearOptions early; // due before the issue date
+        early.Dates = {QDate(Y + 1, 3, 10), QDate(Y + 1, 3, 9)};
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), early);
+        EXPECT_FALSE(result.Done);
+        EXPECT_TRUE(result.ErrorText.startsWith(
+            QStringLiteral("Pohľadávky z vyúčtovania, Splatné dňa: Zadajte dátum od 10.03.%1").arg(Y + 1)))
+            << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("zostala nezmenená")));
+        EXPECT_TRUE(noFileLeft());
+    }
     EXPECT_EQ(AllRows(), before);
 
     const TReadOnlyFolder readOnly(Db->Folder());

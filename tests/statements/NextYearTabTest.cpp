@@ -9,6 +9,7 @@
 #include "db/tables/Receivables.h"
 #include "statements/NextYearDlg.h"
 #include "statements/YearClosing.h"
+#include "tests/support/CaughtMessages.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -160,7 +161,7 @@ TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPresc
 }
 
 // The question by the keyboard alone: Enter answers "Nie"; Tab reaches the
-// dates, typed dates are taken, Shift+Tab from "Nie" reaches "Áno" and the
+// dates, typed dates are taken (the due date following the issue date), Shift+Tab from "Nie" reaches "Áno" and the
 // space bar presses it.
 TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
 {
@@ -188,10 +189,69 @@ TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
     question.dtIssueDate->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31"));
     EXPECT_EQ(question.Dates().Issue, QDate(2027, 1, 31));
-    EXPECT_EQ(question.Dates().Maturity, QDate(2027, 1, 31)) << "never before the issue date";
+    EXPECT_EQ(question.Dates().Maturity, QDate(2027, 3, 2)) << "30 days after the issue date, as proposed";
     question.btnNo->setFocus();
     QTest::keyClick(question.btnNo, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), question.btnYes);
     QTest::keyClick(question.btnYes, Qt::Key_Space);
     EXPECT_EQ(question.result(), QDialog::Accepted);
+}
+
+namespace {
+
+// Types the month, or the day, into a date picker of the question as a user
+// does: the section chosen, the digits typed.
+void TypeDateSection(TDatePicker *picker, QDateTimeEdit::Section section, const QString &digits)
+{
+    picker->setFocus();
+    picker->setSelectedSection(section);
+    QTest::keyClicks(picker, digits);
+}
+
+} // namespace
+
+// The question proposed on 16 December of the next year (issue that day,
+// due 15 January after it): the issue date typed back to January takes the
+// due date with it, 30 days after; a due date the user typed stays where it
+// is, and "Áno" refuses it before the issue date naming the field, the
+// question staying open, and accepts it on a later one.
+TEST(NextYearQuestionDates, TheDueDateFollowsTheIssueDateUntilTypedAndIsRefusedBeforeIt)
+{
+    const TCaughtMessages caught;
+    TStatementReceivables receivables;
+    receivables.Items.resize(1);
+    receivables.Items[0].Receivable.Payment = 12.5;
+    receivables.Arrears = 12.5;
+    TdlgNextYear question(QStringLiteral("/data/DOM.d26"), 2025, receivables,
+                          DefaultNextYearDates(QDate(2026, 12, 16), 2025));
+    question.show();
+    QApplication::setActiveWindow(&question);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    ASSERT_EQ(question.Dates().Maturity, QDate(2027, 1, 15));
+
+    TypeDateSection(question.dtIssueDate, QDateTimeEdit::MonthSection, QStringLiteral("01"));
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 1, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 2, 15)) << "not 15.01.2027";
+    SaveScreenshot(question, "next-year-question-dates.png");
+
+    TypeDateSection(question.dtMaturityDate, QDateTimeEdit::DaySection, QStringLiteral("20"));
+    TypeDateSection(question.dtIssueDate, QDateTimeEdit::MonthSection, QStringLiteral("03"));
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 3, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 2, 20)) << "typed by the user";
+    question.btnYes->click();
+    ASSERT_EQ(caught.Messages.size(), 1u);
+    EXPECT_EQ(caught.Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(caught.Messages[0].Text.contains(QStringLiteral("Splatné dňa")))
+        << caught.Messages[0].Text.toStdString();
+    EXPECT_TRUE(caught.Messages[0].Text.contains(QStringLiteral("Zadajte dátum od 16.03.2026")));
+    EXPECT_TRUE(question.isVisible());
+    EXPECT_EQ(question.result(), 0);
+    EXPECT_TRUE(question.dtMaturityDate->hasFocus());
+
+    TypeDateSection(question.dtMaturityDate, QDateTimeEdit::MonthSection, QStringLiteral("04"));
+    question.btnYes->click();
+    EXPECT_EQ(caught.Messages.size(), 1u);
+    EXPECT_EQ(question.result(), QDialog::Accepted);
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 3, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 4, 20));
 }
