@@ -1028,7 +1028,7 @@ TEST_F(TCarriedPrescriptionsTest, CancelledAsTheRunNamesThemThe315300OfTheNewYea
     const TNextYearResult next = OpenNextYear();
     ASSERT_TRUE(next.Done && !HasFatalFailure());
     QStringList named;
-    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions.Groups)
         named << QStringLiteral("%1: %2 %3 %4")
                      .arg(unpaid.GroupName, FormatAmountN(2, unpaid.Amount))
                      .arg(unpaid.CancelItem)
@@ -1050,7 +1050,7 @@ TEST_F(TCarriedPrescriptionsTest, CancelledAsTheRunNamesThemThe315300OfTheNewYea
     };
     EXPECT_EQ(receivablesAccount(Books()), std::pair(int64_t{23400}, 23400 + open())) << "before they are cancelled";
 
-    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions)
+    for (const TUnpaidPrescription &unpaid : next.UnpaidPrescriptions.Groups)
         Cancel(unpaid, D(Y + 1, 1, 31));
     TCarriedBooks books = Books();
     EXPECT_EQ(books.Warning, QString());

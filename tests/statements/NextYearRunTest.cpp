@@ -19,6 +19,7 @@
 #include "tests/support/SmallMount.h"
 
 #include <QDir>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -111,6 +112,15 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
         const bool flag = key == QLatin1String("IsFirstYear") || key == QLatin1String("IsClosedYear") ||
                           key == QLatin1String("IsLockedYear");
         expected << (flag ? key + QStringLiteral("|0") : row);
+    }
+    if (!DbSettings.IsSingleEntry) { // what the new year is to cancel of the closed year's prescriptions, in cents
+        for (int group = 1; group <= 3; ++group) {
+            int64_t cents = 0;
+            for (const TUnpaidPrescription &unpaid : result.UnpaidPrescriptions.Groups)
+                cents += unpaid.ServiceGroupId == group ? std::llround(unpaid.Amount * 100) : 0;
+            expected << QStringLiteral("PrescriptionsToCancel%1|%2").arg(group).arg(cents);
+        }
+        expected.sort();
     }
     EXPECT_EQ(SettingsRows(), expected);
 

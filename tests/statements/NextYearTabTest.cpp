@@ -138,26 +138,39 @@ protected:
 
 // In double entry the information after the run names the closed year's
 // advances prescribed and not paid (Varga's 180,00 for heating), carried
-// from 315100 to 315300 by service group, and the items that cancel them.
+// from 315100 to 315300, and how to cancel them in the new year: the
+// voucher and where it is, its date (the receivables' issue date) and
+// period, each group's item and amount with a minus.
 TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPrescriptionsAndTheirCancellation)
 {
     Answer = TMsgResult::No;
-    OnNextModal([](QDialog *dialog) {
+    OnNextModal([&](QDialog *dialog) {
         auto *question = qobject_cast<TdlgNextYear *>(dialog);
         ASSERT_NE(question, nullptr);
+        question->dtIssueDate->SetDate(D(Y + 1, 1, 10));
         question->btnYes->click();
     });
     QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
     ASSERT_EQ(Messages.size(), 2u);
-    const QString text = Messages[0].Text.replace(QChar(0x00A0), QLatin1Char(' '));
-    EXPECT_TRUE(text.endsWith(
-        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300:\r\n"
-                       "   Služby spojené s bývaním: 180,00 €   (položka 7 Storno neuhrad. predpisov - Služby)\r\n"
-                       "Pohľadávky z vyúčtovania roku %1 ich už obsahujú: zrušte ich internými dokladmi „Storno "
-                       "neuhrad. predpisov“ (položky 7, 8 a 9) na tieto sumy s opačným znamienkom.")
-            .arg(Y)))
+    QString text = Messages[0].Text;
+    EXPECT_TRUE(text.replace(QChar(0x00A0), QLatin1Char(' '))
+                    .endsWith(QStringLiteral(
+                                  "\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet "
+                                  "315300 a pohľadávky z vyúčtovania roku %1 ich obsahujú znova. Zrušte ich v roku %2 "
+                                  "dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ "
+                                  "v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum 10.01.%2, za "
+                                  "obdobie 01 / %2, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n"
+                                  "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
+                                  "-180,00 €")
+                                  .arg(Y)
+                                  .arg(Y + 1)))
         << text.toStdString();
     EXPECT_TRUE(Opened.empty());
+    OnNextModal([](QDialog *box) {
+        SaveScreenshot(*box, "next-year-information.png");
+        box->accept();
+    });
+    ShowModalMessageBox(Messages[0]);
 }
 
 // The question by the keyboard alone: Enter answers "Nie"; Tab reaches the
