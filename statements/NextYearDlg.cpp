@@ -1,7 +1,10 @@
 #include "statements/NextYearDlg.h"
 
+#include "core/base/FlagScope.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/WidgetMessages.h"
 #include "db/Nulls.h"
 #include "statements/nextyear/NextYearTexts.h"
 
@@ -13,7 +16,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr int KNextYearTextWidth = 560;
 
 TdlgNextYear::TdlgNextYear(const QString &path, int year, const TStatementReceivables &receivables,
                            const TNextYearDates &dates, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), FYear(year), FProposal(dates)
 {
     setObjectName(QStringLiteral("dlgNextYear"));
     setWindowTitle(QStringLiteral("Potvrdenie"));
@@ -49,19 +51,26 @@ TdlgNextYear::TdlgNextYear(const QString &path, int year, const TStatementReceiv
     dtMaturityDate->setObjectName(QStringLiteral("dtMaturityDate"));
     dtIssueDate->SetMinDate(yearStart);
     dtIssueDate->SetMaxDate(EncodeDate(year + 1, 12, 31));
+    dtMaturityDate->SetMinDate(yearStart);
     dtMaturityDate->SetMaxDate(EncodeDate(year + 3, 12, 31));
     dtIssueDate->SetDate(DateFromQDate(dates.Issue));
-    dtMaturityDate->SetMinDate(dtIssueDate->Date());
     dtMaturityDate->SetDate(DateFromQDate(dates.Maturity));
+    lbIssueDate = new QLabel(QStringLiteral("&Vystavené dňa"), grpbxReceivables);
+    lbIssueDate->setObjectName(QStringLiteral("lbIssueDate"));
+    lbIssueDate->setBuddy(dtIssueDate);
+    lbMaturityDate = new QLabel(QStringLiteral("&Splatné dňa"), grpbxReceivables);
+    lbMaturityDate->setObjectName(QStringLiteral("lbMaturityDate"));
+    lbMaturityDate->setBuddy(dtMaturityDate);
     auto *form = new QFormLayout(grpbxReceivables);
-    form->addRow(QStringLiteral("&Vystavené dňa"), dtIssueDate);
-    form->addRow(QStringLiteral("&Splatné dňa"), dtMaturityDate);
+    form->addRow(lbIssueDate, dtIssueDate);
+    form->addRow(lbMaturityDate, dtMaturityDate);
     grpbxReceivables->setVisible(!receivables.Items.empty());
     dtIssueDate->setFixedWidth(120);
     dtMaturityDate->setFixedWidth(120);
     lbAsk = new QLabel(NextYearAsk(), this);
     lbAsk->setObjectName(QStringLiteral("lbAsk"));
     connect(dtIssueDate, &QDateEdit::dateChanged, this, [this] { IssueDateChanged(); });
+    connect(dtMaturityDate, &QDateEdit::dateChanged, this, [this] { MaturityDateChanged(); });
 
     btnYes = new QPushButton(QStringLiteral("&Áno"), this);
     btnYes->setObjectName(QStringLiteral("btnYes"));
@@ -69,7 +78,7 @@ TdlgNextYear::TdlgNextYear(const QString &path, int year, const TStatementReceiv
     btnNo->setObjectName(QStringLiteral("btnNo"));
     btnNo->setDefault(true);
     btnNo->setFocus();
-    connect(btnYes, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnYes, &QPushButton::clicked, this, &TdlgNextYear::btnYesClick);
     connect(btnNo, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *text = new QVBoxLayout;
@@ -96,8 +105,26 @@ TNextYearDates TdlgNextYear::Dates() const
 
 void TdlgNextYear::IssueDateChanged()
 {
-    // The due date is never before the issue date.
-    const TDateTime maturity = std::max(dtMaturityDate->Date(), dtIssueDate->Date());
-    dtMaturityDate->SetMinDate(dtIssueDate->Date());
-    dtMaturityDate->SetDate(maturity);
+    if (FMaturityChosen)
+        return;
+    const TFlagScope following(FFollowing);
+    dtMaturityDate->SetDate(DateFromQDate(FollowingMaturity(FProposal, QDateFromDate(dtIssueDate->Date()))));
+}
+
+void TdlgNextYear::MaturityDateChanged()
+{
+    if (!FFollowing)
+        FMaturityChosen = true;
+}
+
+void TdlgNextYear::btnYesClick()
+{
+    if (const TCheckResult refusal = CheckNextYearDates(Dates(), FYear)) {
+        const bool issue = refusal->Field == TFieldRef(&TNextYearDates::Issue);
+        TDatePicker *picker = issue ? dtIssueDate : dtMaturityDate;
+        picker->setFocus();
+        ShowWriteRefused(InvalidValueMessageForLabel(issue ? lbIssueDate : lbMaturityDate, refusal->Reason), this);
+        return;
+    }
+    accept();
 }

@@ -24,6 +24,7 @@ public:
 
     QLabel *lbQuestion;
     QGroupBox *grpbxReceivables; // shown when there are receivables to make
+    QLabel *lbIssueDate, *lbMaturityDate;
     TDatePicker *dtIssueDate, *dtMaturityDate;
     QLabel *lbAsk; // "Chcete vytvoriť databázu ďalšieho roku?"
     QPushButton *btnYes, *btnNo;
@@ -33,4 +34,11 @@ public:
 
 private:
     void IssueDateChanged();
+    void MaturityDateChanged();
+    void btnYesClick();
+
+    int FYear;
+    TNextYearDates FProposal;
+    bool FMaturityChosen = false; // the user changed the due date
+    bool FFollowing = false;      // the dialog moves the due date
 };

@@ -1,7 +1,6 @@
 #include "statements/YearClosing.h"
 
 #include "core/base/RecordLookups.h"
-#include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -159,8 +158,7 @@ void TfrmYearClosing::ConvertYear()
     }
     ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
                         NextYearRoundingText(result.RoundingLines) +
-                        UnpaidPrescriptionsText(result.UnpaidPrescriptions, year,
-                                                CurrencySymbolForDate(EncodeDate(year + 1, 1, 1))),
+                        UnpaidPrescriptionsText(result.UnpaidPrescriptions, year),
                     QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {
         TDatabaseInfo next = CurrentDatabase;

@@ -162,6 +162,7 @@ void CarryOverAccountBalances(const std::vector<std::pair<int32_t, int32_t>> &tr
         if (!carries(from) || !carries(to))
             continue;
         const double debit = side(from) * closing.at(from);
+        balances.CarriedOver[from] += debit;
         balances.Accounts[from] -= side(from) * debit;
         balances.Accounts[to] += side(to) * debit;
     }
@@ -203,7 +204,7 @@ TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &mis
     // Sums of many amounts carry the binary fractions of their parts: the
     // balances are whole cents, as the file keeps them.
     for (std::map<int32_t, double> *values :
-         {&balances.Money, &balances.Services, &balances.Groups, &balances.Accounts})
+         {&balances.Money, &balances.Services, &balances.Groups, &balances.Accounts, &balances.CarriedOver})
         for (auto &[key, value] : *values)
             value = RoundAmount(2, value);
     if (missingAccount.isEmpty() && year == YearOf(EuroDate) - 1)

@@ -37,6 +37,9 @@ struct TNextYearBalances {
     std::map<int32_t, double> Services; // ServiceId -> final balance, only services with one
     std::map<int32_t, double> Groups;   // ServiceGroupId -> balance
     std::map<int32_t, double> Accounts; // double entry: account number -> closing balance (assets, liabilities)
+    // Double entry: account number -> the debit balance it carried over to
+    // its transfer account, in the closed year's currency.
+    std::map<int32_t, double> CarriedOver;
 
     // What the sums need: the group of every service, the type of every
     // account written (atActive, atPassive), the analytic account of every
@@ -58,8 +61,9 @@ TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &mis
 // Double entry: the balance of every account that carries it over to
 // another account ("Prevod zostatku na iný účet", TransferAccId) moved
 // there, as a debit or credit balance whatever the two accounts' types; the
-// account opens at 0. Each account's own closing balance moves once (a
-// balance carried to an account that carries its own on stays there).
+// account opens at 0 and CarriedOver notes what it moved. Each account's
+// own closing balance moves once (a balance carried to an account that
+// carries its own on stays there).
 // Accounts without a balance here (neither asset nor liability) and the
 // accounts of money, whose balance is their bank account's or cash desk's,
 // carry nothing over and take nothing.

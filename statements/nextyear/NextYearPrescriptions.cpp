@@ -1,17 +1,23 @@
 #include "statements/nextyear/NextYearPrescriptions.h"
 
+#include "core/base/AmountCents.h"
 #include "core/base/AmountFormat.h"
 #include "core/base/Currency.h"
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
+#include "core/rules/CurrencyTexts.h"
 #include "core/rules/journal/GroupSums.h"
+#include "db/DBGlobal.h"
 #include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "db/tables/Accounts.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Services.h"
 #include "db/tables/Statements.h"
+#include "statements/nextyear/NextYearBalances.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -21,21 +27,49 @@ constexpr int KNextYearGroups = 3;
 // service groups 1 to 3.
 constexpr int32_t KNextYearCancelItems[KNextYearGroups] = {fpCancelServices, fpCancelRepairFund,
                                                            fpCancelAdministration};
+// The account of the monthly prescriptions, whose closing balance the
+// transition carries to 315300.
+constexpr int32_t KNextYearPrescriptionsAccount = 315100;
+
+// The setting of a year's file that holds what it opened with to cancel of
+// the group, in cents of its currency.
+QString PrescriptionsToCancelKey(int group)
+{
+    return QStringLiteral("PrescriptionsToCancel%1").arg(group);
+}
+
+QString NextYearDateText(const QDate &date, const char *format)
+{
+    return date.toString(QString::fromLatin1(format));
+}
 
 } // namespace
 
-TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear)
+bool TUnpaidPrescriptions::Agree() const
+{
+    return AmountToCents(MovedTotal) == AmountToCents(AccountBalance);
+}
+
+bool TUnpaidPrescriptions::AnyToCancel() const
+{
+    return std::any_of(Groups.begin(), Groups.end(),
+                       [](const TUnpaidPrescription &g) { return AmountToCents(g.Amount) != 0; });
+}
+
+TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, const TNextYearBalances &balances,
+                                             const QDate &date)
 {
     TUnpaidPrescriptions unpaid;
+    unpaid.Date = date;
     if (mode != TBookkeeping::DoubleEntry)
         return unpaid;
-    double amounts[KNextYearGroups] = {};
+    const TDateTime first = EncodeDate(closedYear, 1, 1), last = EncodeDate(closedYear, 12, 31);
+    double moved[KNextYearGroups] = {};
     TMonthTotals prescribed[KNextYearGroups];
-    SumMonthlyAdvancesByGroup(prescribed[0], prescribed[1], prescribed[2], EncodeDate(closedYear, 1, 1),
-                              EncodeDate(closedYear, 12, 31));
+    SumMonthlyAdvancesByGroup(prescribed[0], prescribed[1], prescribed[2], first, last);
     for (int g = 0; g < KNextYearGroups; ++g)
         for (const double month : prescribed[g])
-            amounts[g] += month;
+            moved[g] += month;
 
     TServiceList services;
     TServiceStatementList lines;
@@ -47,47 +81,112 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear)
     for (const TServiceStatementRec &line : lines) {
         const auto group = groupOf.find(line.ServiceId);
         if (group != groupOf.end() && group->second >= 1 && group->second <= KNextYearGroups)
-            amounts[group->second - 1] -= line.Advance;
+            moved[group->second - 1] -= line.Advance;
     }
+
+    // The closed year's cancellations post their amounts to 315300 as they
+    // stand (a cancellation has a minus), whatever their direction; those of
+    // what the year opened with to cancel do not count against its own.
+    double cancelled[KNextYearGroups] = {};
+    std::vector<TBookEntryRec> vouchers;
+    GetDBookEntries(&vouchers);
+    for (const TBookEntryRec &voucher : vouchers) {
+        if (voucher.EntryDate < first || voucher.EntryDate >= last + 1)
+            continue;
+        for (int g = 0; g < KNextYearGroups; ++g)
+            if (voucher.PurposeId == KNextYearCancelItems[g])
+                cancelled[g] -= voucher.Payment;
+    }
+    for (int g = 0; g < KNextYearGroups; ++g)
+        cancelled[g] -= CentsToAmount(dmDBGlobal->GetSysInteger(PrescriptionsToCancelKey(g + 1), 0));
+
+    for (const double amount : moved)
+        unpaid.MovedTotal += amount;
+    unpaid.MovedTotal = RoundAmount(2, unpaid.MovedTotal);
+    const auto carried = balances.CarriedOver.find(KNextYearPrescriptionsAccount);
+    unpaid.AccountBalance = carried == balances.CarriedOver.end() ? 0 : RoundAmount(2, carried->second);
 
     TServiceGroupList groups;
     std::vector<TPurposeRec> items;
     GetServiceGroups(&groups);
     GetDPurposes(&items);
     const bool toEuro = closedYear == YearOf(EuroDate) - 1;
+    const auto converted = [&](double amount) { return toEuro ? SkkToEur(amount) : RoundAmount(2, amount); };
     for (int g = 0; g < KNextYearGroups; ++g) {
-        const double amount = toEuro ? SkkToEur(amounts[g]) : RoundAmount(2, amounts[g]);
-        if (!AmountsDiffer(amount, 0))
-            continue;
         TUnpaidPrescription group;
         group.ServiceGroupId = g + 1;
         group.CancelItem = KNextYearCancelItems[g];
-        group.Amount = amount;
+        group.Moved = converted(moved[g]);
+        group.Amount = converted(moved[g] - cancelled[g]);
+        group.Cancelled = RoundAmount(2, group.Moved - group.Amount);
+        if (AmountToCents(group.Moved) == 0 && AmountToCents(group.Amount) == 0 && AmountToCents(group.Cancelled) == 0)
+            continue;
         for (const TServiceGroupRec &rec : groups)
             if (rec.ServiceGroupId == group.ServiceGroupId)
                 group.GroupName = rec.Name;
         for (const TPurposeRec &item : items)
             if (item.PurposeId == group.CancelItem)
                 group.CancelName = item.Name;
-        unpaid.push_back(group);
+        unpaid.Groups.push_back(group);
     }
     return unpaid;
 }
 
-QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear, const QString &currency)
+void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &unpaid)
 {
-    if (unpaid.empty())
-        return QString();
-    QStringList lines;
-    for (const TUnpaidPrescription &group : unpaid)
-        lines << QStringLiteral("   %1: %2 %3   (položka %4 %5)")
-                     .arg(group.GroupName, FormatAmountN(2, group.Amount), currency)
-                     .arg(group.CancelItem)
-                     .arg(group.CancelName);
-    return QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300:\r\n")
-               .arg(closedYear) +
-           lines.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\nPohľadávky z vyúčtovania roku %1 ich už obsahujú: zrušte ich internými dokladmi "
-                          "„Storno neuhrad. predpisov“ (položky 7, 8 a 9) na tieto sumy s opačným znamienkom.")
-               .arg(closedYear);
+    for (int g = 1; g <= KNextYearGroups; ++g) {
+        int64_t cents = 0;
+        for (const TUnpaidPrescription &group : unpaid.Groups)
+            if (group.ServiceGroupId == g)
+                cents = AmountToCents(group.Amount);
+        dmDBGlobal->SetSysIntegerTx(tx, PrescriptionsToCancelKey(g), static_cast<int>(cents));
+    }
+}
+
+QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear)
+{
+    const QString closedCurrency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear, 12, 31));
+    const QString currency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear + 1, 1, 1));
+    QString text;
+    if (unpaid.AnyToCancel()) {
+        QStringList lines;
+        for (const TUnpaidPrescription &group : unpaid.Groups) {
+            if (AmountToCents(group.Amount) == 0)
+                continue;
+            QString line = QStringLiteral("   %1: položka %2 „%3“, suma %4")
+                               .arg(group.GroupName, QString::number(group.CancelItem), group.CancelName,
+                                    FormatAmountN(2, -group.Amount) + currency);
+            if (AmountToCents(group.Cancelled) > 0)
+                line += QStringLiteral("   (neuhradené %1, doklady roku %2 už zrušili %3)")
+                            .arg(FormatAmountN(2, group.Moved) + currency, QString::number(closedYear),
+                                 FormatAmountN(2, group.Cancelled) + currency);
+            else if (AmountToCents(group.Cancelled) < 0)
+                line +=
+                    QStringLiteral("   (neuhradené %1 a %2 z predchádzajúcich rokov, ktoré ešte neboli zrušené)")
+                        .arg(FormatAmountN(2, group.Moved) + currency, FormatAmountN(2, -group.Cancelled) + currency);
+            lines << line;
+        }
+        text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300 "
+                               "a pohľadávky z vyúčtovania roku %1 ich obsahujú znova. Zrušte ich v roku %2 dokladom "
+                               "„Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine "
+                               "„Interný doklad“), jedným za každú skupinu služieb: dátum %3, za obdobie %4, účtovná "
+                               "položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
+                    .arg(closedYear)
+                    .arg(closedYear + 1)
+                    .arg(NextYearDateText(unpaid.Date, "dd.MM.yyyy"), NextYearDateText(unpaid.Date, "MM / yyyy")) +
+                lines.join(QStringLiteral("\r\n"));
+    } else if (!unpaid.Groups.empty()) {
+        text +=
+            QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300; "
+                           "doklady roku %1 s položkami „Storno neuhrad. predpisov“ ich už zrušili.")
+                .arg(closedYear);
+    }
+    if (!unpaid.Agree())
+        text += QStringLiteral("\r\n\nPOZOR: Neuhradené predpisy záloh podľa skupín služieb spolu (%1) nesúhlasia so "
+                               "zostatkom účtu 315100 k 31.12.%2 (%3), ktorý prešiel na účet 315300. Sumy na "
+                               "zrušenie pred zaúčtovaním overte v hlavnej knihe.")
+                    .arg(FormatAmountN(2, unpaid.MovedTotal) + closedCurrency)
+                    .arg(closedYear)
+                    .arg(FormatAmountN(2, unpaid.AccountBalance) + closedCurrency);
+    return text;
 }

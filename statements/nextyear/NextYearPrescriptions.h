@@ -5,30 +5,75 @@
 // where the statement receivables of the same owners claim them once more,
 // as a statement counts only the advances paid. The items 7, 8 and 9
 // ("Storno neuhrad. predpisov" of the services, the repair fund and the
-// administration) cancel them in the next year, so that 315300 then holds
-// what the owners owe; the information after the run names them.
+// administration) cancel them: an internal receipt ("Interný doklad -
+// Príjem", the only voucher that offers them) of the item with the amount
+// to cancel with a minus, posted 315300 against 324300, the fund account or
+// 647000 and split into no service. What a group is to cancel is what moved
+// from 315100 less what the closed year's vouchers of its item already
+// cancelled of it; what the transition asked the closed year to cancel of
+// the year before is stored in the next year's file (by group, in cents,
+// "PrescriptionsToCancel1" to "3"), so that the closed year's cancellations
+// of it are not taken for early ones of its own prescriptions. The
+// information after the run names the voucher, its date and period, the
+// items and the amounts.
 
 #include "db/Bookkeeping.h"
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+class TTransaction;
+struct TNextYearBalances;
 
 struct TUnpaidPrescription {
     int32_t ServiceGroupId = 0;
     QString GroupName;
     int32_t CancelItem = 0; // the double-entry purpose that cancels them
     QString CancelName;
-    double Amount = 0; // in the next year's currency
+    // In the next year's currency: prescribed less paid in the closed year
+    // (what moved from 315100), what the closed year's vouchers of the item
+    // cancelled of it (beyond what the year opened with to cancel; negative
+    // when they left some of that), and what is left to cancel.
+    double Moved = 0;
+    double Cancelled = 0;
+    double Amount = 0;
 };
-using TUnpaidPrescriptions = std::vector<TUnpaidPrescription>;
 
-// From the connected closed database of closedYear: per service group, what
+struct TUnpaidPrescriptions {
+    // The groups with anything moved, cancelled or to cancel, by id.
+    std::vector<TUnpaidPrescription> Groups;
+    // In the closed year's currency: what moved by the groups together and
+    // the closing balance of 315100 that the transition carried; they
+    // should agree.
+    double MovedTotal = 0;
+    double AccountBalance = 0;
+    // The date and period the information proposes for the cancellations:
+    // the statement receivables' issue date and its month.
+    QDate Date;
+
+    // The groups' sum agrees with the balance of 315100.
+    bool Agree() const;
+    // Whether any group has an amount to cancel.
+    bool AnyToCancel() const;
+};
+
+// From the connected closed database of closedYear and its next year's
+// balances (the closing balance of 315100 carried): per service group, what
 // the journal prescribes to 315100 for the year's months less the advances
-// the year's statements count as paid, in the next year's currency; only the
-// groups with an amount. Empty in single entry.
-TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear);
+// the year's statements count as paid, the closed year's vouchers of the
+// items 7 to 9 and what is left to cancel, in the next year's currency;
+// date: the proposed date of the cancellations. Empty in single entry.
+TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, const TNextYearBalances &balances,
+                                             const QDate &date);
 
-// The paragraph of the information after the run naming them with the items
-// that cancel them; empty for none. currency: the next year's symbol.
-QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear, const QString &currency);
+// In tx, on the next year's file of double entry: what it opens with to
+// cancel, by group.
+void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &unpaid);
+
+// The paragraph of the information after the run: the voucher to post in
+// the next year with its date, period, items and amounts, and a warning
+// when the groups disagree with the balance of 315100; empty when there is
+// nothing to cancel and nothing to warn of.
+QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear);

@@ -52,6 +52,21 @@ TNextYearDates DefaultNextYearDates(const QDate &today, int closedYear)
     return dates;
 }
 
+QDate FollowingMaturity(const TNextYearDates &proposal, const QDate &issue)
+{
+    return issue.addDays(proposal.Issue.daysTo(proposal.Maturity));
+}
+
+TCheckResult CheckNextYearDates(const TNextYearDates &dates, int closedYear)
+{
+    if (!dates.Issue.isValid() || dates.Issue.year() != closedYear + 1)
+        return TRefusal{&TNextYearDates::Issue, QStringLiteral("Zadajte dátum roku %1.").arg(closedYear + 1)};
+    if (!dates.Maturity.isValid() || dates.Maturity < dates.Issue)
+        return TRefusal{&TNextYearDates::Maturity,
+                        QStringLiteral("Zadajte dátum od ") + dates.Issue.toString(QStringLiteral("dd.MM.yyyy"))};
+    return {};
+}
+
 std::vector<TServicePaymentRec> StatementReceivableRows(const std::vector<TServicePaymentRec> &lines, double payment,
                                                         int32_t costDiffServiceId)
 {

@@ -16,6 +16,7 @@
 // period from January to December of the year before the issue year, the
 // description "Nedoplatok 2010" or "Preplatok 2010" (StatementTitle).
 
+#include "core/base/FieldRef.h"
 #include "db/Bookkeeping.h"
 #include "db/Nulls.h"
 #include "db/tables/BookEntries.h"
@@ -45,6 +46,16 @@ struct TNextYearDates {
 // The issue date that the transition proposes: today when today lies in the
 // next year, else 1 January of the next year; due 30 days later.
 TNextYearDates DefaultNextYearDates(const QDate &today, int closedYear);
+
+// The due date that follows an issue date until the user chooses one: as
+// far after it as the proposal's due date is after the proposal's issue
+// date.
+QDate FollowingMaturity(const TNextYearDates &proposal, const QDate &issue);
+
+// The dates chosen for the statement receivables: the issue date in the
+// next year, the due date not before it (as the receivable dialog refuses
+// it). The refusal names TNextYearDates::Issue or ::Maturity.
+TCheckResult CheckNextYearDates(const TNextYearDates &dates, int closedYear);
 
 // From the connected closed database of closedYear (its statements, their
 // lines, the ownerships and the setting CostDiffServiceId).

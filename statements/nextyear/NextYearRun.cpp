@@ -57,7 +57,8 @@ void Report(TNextYearResult &result, const TNextYearFailure &failure)
 // On the working file, connected as the open database: the balances and the
 // settings in one unit of work, then read back. Empty when they are right.
 TNextYearFailure ChangeWorkingFile(const TNextYearOptions &options, const TNextYearBalances &balances,
-                                   const TStatementReceivables &receivables, const TNextYearDates &dates)
+                                   const TStatementReceivables &receivables, const TNextYearDates &dates,
+                                   const TUnpaidPrescriptions &unpaid)
 {
     TTransaction tx;
     try {
@@ -69,6 +70,8 @@ TNextYearFailure ChangeWorkingFile(const TNextYearOptions &options, const TNextY
         DeleteClosedYearResults(tx);
         StepTo(options, TNextYearStep::Settings);
         WriteNextYearSettings(tx);
+        if (balances.Mode == TBookkeeping::DoubleEntry)
+            WritePrescriptionsToCancel(tx, unpaid);
         tx.Commit();
         StepTo(options, TNextYearStep::Checks);
         if (const QString wrong = CheckNextYearBalances(balances); !wrong.isEmpty())
@@ -88,7 +91,7 @@ TNextYearFailure ChangeWorkingFile(const TNextYearOptions &options, const TNextY
 // connected again when it was.
 TNextYearFailure MakeNextYearFile(const TNextYearOptions &options, const QString &target,
                                   const TNextYearBalances &balances, const TStatementReceivables &receivables,
-                                  const TNextYearDates &dates)
+                                  const TNextYearDates &dates, const TUnpaidPrescriptions &unpaid)
 {
     QString copyRefusal;
     TNextYearFailure failure;
@@ -101,7 +104,7 @@ TNextYearFailure MakeNextYearFile(const TNextYearOptions &options, const QString
             return copyError;
         }
         if (work.Connect())
-            failure = ChangeWorkingFile(options, balances, receivables, dates);
+            failure = ChangeWorkingFile(options, balances, receivables, dates, unpaid);
         else
             failure = {QStringLiteral("Kópiu súboru databázy sa nepodarilo otvoriť."), dmDBGlobal->LastConnectError()};
         work.Keep();
@@ -136,6 +139,14 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     const TNextYearDates dates = options.Dates.Issue.isValid() && options.Dates.Maturity.isValid()
                                      ? options.Dates
                                      : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
+    if (const TCheckResult refusal = CheckNextYearDates(dates, YearOf(YearStart))) {
+        const bool issue = refusal->Field == TFieldRef(&TNextYearDates::Issue);
+        result.ErrorText =
+            QStringLiteral("Pohľadávky z vyúčtovania, %1: %2")
+                .arg(issue ? QStringLiteral("Vystavené dňa") : QStringLiteral("Splatné dňa"), refusal->Reason) +
+            KNextYearUnchanged;
+        return result;
+    }
     try {
         receivables = options.Receivables ? *options.Receivables : ReadStatementReceivables(mode, YearOf(YearStart));
         QString missingAccount;
@@ -154,14 +165,15 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
             }
         }
         result.RoundingLines = NextYearRoundingLines(balances);
-        result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart));
+        result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart), balances, dates.Issue);
     } catch (const TDbError &error) {
         Report(result, Told(FailureOf(error)));
         return result;
     }
 
     try {
-        Report(result, MakeNextYearFile(options, target.Path, balances, receivables, dates));
+        Report(result,
+               MakeNextYearFile(options, target.Path, balances, receivables, dates, result.UnpaidPrescriptions));
     } catch (const TDbError &error) {
         Report(result, Told(FailureOf(error)));
     } catch (const std::exception &error) {

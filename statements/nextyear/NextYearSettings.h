@@ -11,6 +11,9 @@
 //   receivables were checked, which is true of that year alone.
 // - UseNewUrsoHeatingCoeffIn2010: deleted; it is set by the opening of a
 //   2010 file alone and names that year's heating coefficients.
+// - PrescriptionsToCancel1 to 3 (double entry): written anew by the run,
+//   what the new year is to cancel of the closed year's unpaid
+//   prescriptions (NextYearPrescriptions.h).
 // The flags of the one-off repairs of the carried data (the account groups
 // of 2007, the chart of 2008, the liabilities' transfer, the heating
 // coefficients, the statement rounding and the cost-difference purposes of

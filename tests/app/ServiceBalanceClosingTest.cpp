@@ -1,29 +1,21 @@
 // The services' income and expense that the voucher journal prints ("Príjmy
 // a výdavky služieb", a service's detail by date) end the year with the
 // balances of its closing ("Uzávierka"), and the next year's file starts
-// with them. In double entry a cancellation of unpaid prescriptions brings
-// its service money as any income does, though the detail prints no line of
-// it: a repair fund of 100,00 with an owner's advance of 50,00 and a
+// with them. In double entry a cancellation of unpaid prescriptions stored
+// with a split into services, as a file may hold it (the voucher dialog
+// writes none: the items are linked to no service), brings its service
+// money as any income does, though the detail prints no line of it: a
+// repair fund of 100,00 with an owner's advance of 50,00 and such a
 // cancellation of 12,00 ends the year with 162,00.
 
 #include "tests/app/OpenedYearFiles.h"
 #include "tests/statements/NextYearFixture.h"
 
-#include "bookkeeping/journal/BookEntriesTab.h"
-#include "bookkeeping/reports/ServiceBalanceDlg.h"
 #include "core/base/AmountFormat.h"
 #include "db/tables/Purposes.h"
 #include "db/tables/ServiceClosings.h"
-#include "tests/support/ModalDialog.h"
+#include "tests/app/ServiceReportBalances.h"
 #include "tests/support/PurposeRows.h"
-#include "tests/support/ShownReports.h"
-#include "tests/support/UserInput.h"
-
-#include <QAction>
-#include <QComboBox>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -63,38 +55,6 @@ protected:
         InsertDBookEntry(tx, e);
         InsertServicePayment(tx, {e.BookEntryId, service.ServiceId, e.Payment});
     }
-
-    // The final balances that the service's detail of the opened year,
-    // opened from the voucher journal by date, prints at its start and end.
-    static std::pair<QString, QString> ReportedBalances(const TServiceRec &service)
-    {
-        TShownReports shown;
-        TfrmBookEntries tab(TBookkeeping::DoubleEntry);
-        tab.Activate();
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
-            ASSERT_NE(report, nullptr);
-            report->rbtnServiceEconomy->setChecked(true);
-            ChooseItem(report->cboxService, service.ServiceId);
-            report->btnPreview->click();
-        });
-        emit tab.popupPreview->aboutToShow();
-        tab.actnServiceBalanceDateFrx->trigger();
-        if (shown.Previewed.size() != 1)
-            return {};
-        const TPreparedPage &page = shown.Previewed[0].pages.at(0);
-        const auto amountBeside = [&](const QString &caption) {
-            for (const TPreparedItem &label : page.items)
-                if (label.text.startsWith(caption))
-                    for (const TPreparedItem &amount : page.items)
-                        if (&amount != &label && amount.value.isValid() &&
-                            qAbs(amount.rect.top() - label.rect.top()) < 0.01)
-                            return amount.text;
-            return QString();
-        };
-        return {amountBeside(QStringLiteral("Začiatočný zostatok k ")),
-                amountBeside(QStringLiteral("Konečný zostatok k "))};
-    }
 };
 
 } // namespace
@@ -114,7 +74,7 @@ TEST_F(TServiceBalanceClosingTest, TheReportEndsTheYearWithTheClosingsBalanceAnd
         if (service.ServiceId == Fund.ServiceId) {
             EXPECT_DOUBLE_EQ(closed, 162);
         }
-        const auto [start, end] = ReportedBalances(service);
+        const auto [start, end] = ServiceReportBalances(service);
         EXPECT_EQ(start, FormatAmountN(2, service.InitialBalance));
         EXPECT_EQ(end, FormatAmountN(2, closed));
     }
@@ -126,5 +86,5 @@ TEST_F(TServiceBalanceClosingTest, TheReportEndsTheYearWithTheClosingsBalanceAnd
         std::find_if(next.begin(), next.end(), [&](const TServiceRec &s) { return s.ServiceId == Fund.ServiceId; });
     ASSERT_NE(fund, next.end());
     EXPECT_DOUBLE_EQ(fund->InitialBalance, 162);
-    EXPECT_EQ(ReportedBalances(*fund), std::make_pair(QStringLiteral("162,00"), QStringLiteral("162,00")));
+    EXPECT_EQ(ServiceReportBalances(*fund), std::make_pair(QStringLiteral("162,00"), QStringLiteral("162,00")));
 }

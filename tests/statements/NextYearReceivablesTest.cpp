@@ -135,6 +135,40 @@ TEST(StatementReceivableDates, TodayInTheNextYearOrItsFirstDayDueThirtyDaysLater
     }
 }
 
+// The due date follows the issue date as far after it as proposed (30 days,
+// whatever the months); the dates chosen are refused with an issue date
+// outside the next year or a due date before it, as the receivable dialog
+// refuses that.
+TEST(StatementReceivableDates, TheDueDateFollowsTheIssueDateAndIsNeverBeforeIt)
+{
+    const TNextYearDates proposal = DefaultNextYearDates(QDate(2026, 12, 16), 2025);
+    ASSERT_EQ(proposal.Maturity, QDate(2027, 1, 15));
+    for (const auto &[issue, maturity] : std::vector<std::pair<QDate, QDate>>{
+             {QDate(2026, 1, 16), QDate(2026, 2, 15)}, // the issue date changed back by eleven months
+             {QDate(2026, 1, 31), QDate(2026, 3, 2)},
+             {QDate(2026, 12, 31), QDate(2027, 1, 30)}}) {
+        EXPECT_EQ(FollowingMaturity(proposal, issue), maturity) << issue.toString().toStdString();
+        EXPECT_FALSE(CheckNextYearDates({issue, maturity}, 2025).has_value());
+    }
+    const struct {
+        TNextYearDates Dates;
+        bool IssueRefused;
+        const char *Reason;
+    } refused[] = {
+        {{QDate(2026, 1, 16), QDate(2026, 1, 15)}, false, "Zadajte dátum od 16.01.2026"},
+        {{QDate(2026, 1, 16), QDate()}, false, "Zadajte dátum od 16.01.2026"},
+        {{QDate(2025, 12, 31), QDate(2026, 1, 30)}, true, "Zadajte dátum roku 2026."},
+        {{QDate(2027, 1, 1), QDate(2027, 1, 31)}, true, "Zadajte dátum roku 2026."},
+    };
+    for (const auto &r : refused) {
+        const TCheckResult refusal = CheckNextYearDates(r.Dates, 2025);
+        ASSERT_TRUE(refusal.has_value()) << r.Reason;
+        EXPECT_EQ(refusal->Field == TFieldRef(&TNextYearDates::Issue), r.IssueRefused) << r.Reason;
+        EXPECT_EQ(refusal->Reason, QString::fromUtf8(r.Reason));
+    }
+    EXPECT_FALSE(CheckNextYearDates({QDate(2026, 3, 10), QDate(2026, 3, 10)}, 2025).has_value()) << "the same day";
+}
+
 namespace {
 
 using TNextYearReceivablesTest = TInBothBooks<TNextYearStatementsTest>;

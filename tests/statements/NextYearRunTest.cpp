@@ -19,6 +19,7 @@
 #include "tests/support/SmallMount.h"
 
 #include <QDir>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -112,6 +113,15 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
                           key == QLatin1String("IsLockedYear");
         expected << (flag ? key + QStringLiteral("|0") : row);
     }
+    if (!DbSettings.IsSingleEntry) { // what the new year is to cancel of the closed year's prescriptions, in cents
+        for (int group = 1; group <= 3; ++group) {
+            int64_t cents = 0;
+            for (const TUnpaidPrescription &unpaid : result.UnpaidPrescriptions.Groups)
+                cents += unpaid.ServiceGroupId == group ? std::llround(unpaid.Amount * 100) : 0;
+            expected << QStringLiteral("PrescriptionsToCancel%1|%2").arg(group).arg(cents);
+        }
+        expected.sort();
+    }
     EXPECT_EQ(SettingsRows(), expected);
 
     for (const TBankAccountRec &account : MoneyAccounts())
@@ -202,6 +212,17 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
         EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("nebol vykonaný")));
         EXPECT_TRUE(noFileLeft());
         EXPECT_TRUE(Db->Dm().IsConnected());
+    }
+    {
+        TNextYearOptions early; // due before the issue date
+        early.Dates = {QDate(Y + 1, 3, 10), QDate(Y + 1, 3, 9)};
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), early);
+        EXPECT_FALSE(result.Done);
+        EXPECT_TRUE(result.ErrorText.startsWith(
+            QStringLiteral("Pohľadávky z vyúčtovania, Splatné dňa: Zadajte dátum od 10.03.%1").arg(Y + 1)))
+            << result.ErrorText.toStdString();
+        EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("zostala nezmenená")));
+        EXPECT_TRUE(noFileLeft());
     }
     EXPECT_EQ(AllRows(), before);
 

@@ -9,6 +9,7 @@
 #include "db/tables/Receivables.h"
 #include "statements/NextYearDlg.h"
 #include "statements/YearClosing.h"
+#include "tests/support/CaughtMessages.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -137,30 +138,43 @@ protected:
 
 // In double entry the information after the run names the closed year's
 // advances prescribed and not paid (Varga's 180,00 for heating), carried
-// from 315100 to 315300 by service group, and the items that cancel them.
+// from 315100 to 315300, and how to cancel them in the new year: the
+// voucher and where it is, its date (the receivables' issue date) and
+// period, each group's item and amount with a minus.
 TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPrescriptionsAndTheirCancellation)
 {
     Answer = TMsgResult::No;
-    OnNextModal([](QDialog *dialog) {
+    OnNextModal([&](QDialog *dialog) {
         auto *question = qobject_cast<TdlgNextYear *>(dialog);
         ASSERT_NE(question, nullptr);
+        question->dtIssueDate->SetDate(D(Y + 1, 1, 10));
         question->btnYes->click();
     });
     QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
     ASSERT_EQ(Messages.size(), 2u);
-    const QString text = Messages[0].Text.replace(QChar(0x00A0), QLatin1Char(' '));
-    EXPECT_TRUE(text.endsWith(
-        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300:\r\n"
-                       "   Služby spojené s bývaním: 180,00 €   (položka 7 Storno neuhrad. predpisov - Služby)\r\n"
-                       "Pohľadávky z vyúčtovania roku %1 ich už obsahujú: zrušte ich internými dokladmi „Storno "
-                       "neuhrad. predpisov“ (položky 7, 8 a 9) na tieto sumy s opačným znamienkom.")
-            .arg(Y)))
+    QString text = Messages[0].Text;
+    EXPECT_TRUE(text.replace(QChar(0x00A0), QLatin1Char(' '))
+                    .endsWith(QStringLiteral(
+                                  "\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet "
+                                  "315300 a pohľadávky z vyúčtovania roku %1 ich obsahujú znova. Zrušte ich v roku %2 "
+                                  "dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ "
+                                  "v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum 10.01.%2, za "
+                                  "obdobie 01 / %2, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n"
+                                  "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
+                                  "-180,00 €")
+                                  .arg(Y)
+                                  .arg(Y + 1)))
         << text.toStdString();
     EXPECT_TRUE(Opened.empty());
+    OnNextModal([](QDialog *box) {
+        SaveScreenshot(*box, "next-year-information.png");
+        box->accept();
+    });
+    ShowModalMessageBox(Messages[0]);
 }
 
 // The question by the keyboard alone: Enter answers "Nie"; Tab reaches the
-// dates, typed dates are taken, Shift+Tab from "Nie" reaches "Áno" and the
+// dates, typed dates are taken (the due date following the issue date), Shift+Tab from "Nie" reaches "Áno" and the
 // space bar presses it.
 TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
 {
@@ -188,10 +202,69 @@ TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
     question.dtIssueDate->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31"));
     EXPECT_EQ(question.Dates().Issue, QDate(2027, 1, 31));
-    EXPECT_EQ(question.Dates().Maturity, QDate(2027, 1, 31)) << "never before the issue date";
+    EXPECT_EQ(question.Dates().Maturity, QDate(2027, 3, 2)) << "30 days after the issue date, as proposed";
     question.btnNo->setFocus();
     QTest::keyClick(question.btnNo, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), question.btnYes);
     QTest::keyClick(question.btnYes, Qt::Key_Space);
     EXPECT_EQ(question.result(), QDialog::Accepted);
+}
+
+namespace {
+
+// Types the month, or the day, into a date picker of the question as a user
+// does: the section chosen, the digits typed.
+void TypeDateSection(TDatePicker *picker, QDateTimeEdit::Section section, const QString &digits)
+{
+    picker->setFocus();
+    picker->setSelectedSection(section);
+    QTest::keyClicks(picker, digits);
+}
+
+} // namespace
+
+// The question proposed on 16 December of the next year (issue that day,
+// due 15 January after it): the issue date typed back to January takes the
+// due date with it, 30 days after; a due date the user typed stays where it
+// is, and "Áno" refuses it before the issue date naming the field, the
+// question staying open, and accepts it on a later one.
+TEST(NextYearQuestionDates, TheDueDateFollowsTheIssueDateUntilTypedAndIsRefusedBeforeIt)
+{
+    const TCaughtMessages caught;
+    TStatementReceivables receivables;
+    receivables.Items.resize(1);
+    receivables.Items[0].Receivable.Payment = 12.5;
+    receivables.Arrears = 12.5;
+    TdlgNextYear question(QStringLiteral("/data/DOM.d26"), 2025, receivables,
+                          DefaultNextYearDates(QDate(2026, 12, 16), 2025));
+    question.show();
+    QApplication::setActiveWindow(&question);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    ASSERT_EQ(question.Dates().Maturity, QDate(2027, 1, 15));
+
+    TypeDateSection(question.dtIssueDate, QDateTimeEdit::MonthSection, QStringLiteral("01"));
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 1, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 2, 15)) << "not 15.01.2027";
+    SaveScreenshot(question, "next-year-question-dates.png");
+
+    TypeDateSection(question.dtMaturityDate, QDateTimeEdit::DaySection, QStringLiteral("20"));
+    TypeDateSection(question.dtIssueDate, QDateTimeEdit::MonthSection, QStringLiteral("03"));
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 3, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 2, 20)) << "typed by the user";
+    question.btnYes->click();
+    ASSERT_EQ(caught.Messages.size(), 1u);
+    EXPECT_EQ(caught.Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_TRUE(caught.Messages[0].Text.contains(QStringLiteral("Splatné dňa")))
+        << caught.Messages[0].Text.toStdString();
+    EXPECT_TRUE(caught.Messages[0].Text.contains(QStringLiteral("Zadajte dátum od 16.03.2026")));
+    EXPECT_TRUE(question.isVisible());
+    EXPECT_EQ(question.result(), 0);
+    EXPECT_TRUE(question.dtMaturityDate->hasFocus());
+
+    TypeDateSection(question.dtMaturityDate, QDateTimeEdit::MonthSection, QStringLiteral("04"));
+    question.btnYes->click();
+    EXPECT_EQ(caught.Messages.size(), 1u);
+    EXPECT_EQ(question.result(), QDialog::Accepted);
+    EXPECT_EQ(question.Dates().Issue, QDate(2026, 3, 16));
+    EXPECT_EQ(question.Dates().Maturity, QDate(2026, 4, 20));
 }
