@@ -5,12 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -26,17 +24,21 @@ void Report(const QString &kind, const QString &path)
         Listener()(kind, path);
 }
 
-#ifdef Q_OS_UNIX
 bool FlushPath(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
 }
-#endif
+
+// errno after a failed call, fallback when the call set none.
+int DurableFileErrno(int fallback = EIO)
+{
+    return errno != 0 ? errno : fallback;
+}
 
 } // namespace
 
@@ -58,34 +60,57 @@ bool IsTemporaryName(const QString &fileName)
 bool FlushFile(const QString &path)
 {
     Report(QStringLiteral("file"), path);
-#ifdef Q_OS_UNIX
     return FlushPath(path, O_RDONLY);
-#else
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.flush();
-#endif
 }
 
 bool FlushFolder(const QString &folder)
 {
     Report(QStringLiteral("folder"), QDir::cleanPath(folder));
-#ifdef Q_OS_UNIX
     return FlushPath(folder, O_RDONLY | O_DIRECTORY);
-#else
-    return true; // the system keeps a folder's entries itself
-#endif
+}
+
+int MoveHeldFileIntoPlace(int handle, int folderHandle, const QString &path, const QString &target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    Report(QStringLiteral("file"), path);
+    errno = 0;
+    if (::fsync(handle) != 0)
+        return DurableFileErrno();
+    errno = 0;
+    if (!FlushFolder(folder))
+        return DurableFileErrno();
+    // The name is checked last before the rename: what goes in place is the
+    // file held, whatever was done to the name before.
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(handle, &held) != 0 || ::fstatat(folderHandle, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return DurableFileErrno();
+    if (!S_ISREG(held.st_mode) || !S_ISREG(named.st_mode) || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return ESTALE;
+    // renameat replaces the target atomically (QFile::rename refuses to).
+    errno = 0;
+    if (::renameat(folderHandle, name.constData(), AT_FDCWD, QFile::encodeName(target).constData()) != 0)
+        return DurableFileErrno();
+    Report(QStringLiteral("rename"), target);
+    errno = 0;
+    return FlushFolder(folder) ? 0 : DurableFileErrno();
 }
 
 bool MoveIntoPlace(const QString &source, const QString &target)
 {
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!FlushFile(source) || !FlushFolder(folder))
+    errno = 0;
+    const int file = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
         return false;
-    // QFile::rename refuses to overwrite; std::rename replaces atomically.
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    Report(QStringLiteral("rename"), target);
-    return FlushFolder(folder);
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(source).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = folder < 0 ? DurableFileErrno() : MoveHeldFileIntoPlace(file, folder, source, target);
+    if (folder >= 0)
+        ::close(folder);
+    ::close(file);
+    errno = error;
+    return error == 0;
 }
 
 void SetFlushListener(TFlushListener listener)

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <optional>
-#include <vector>
-
-#ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,7 +78,6 @@ enum class TOpenFor {
 // file made gets the mode of any new file (the umask applied).
 int OpenForWriting(QFile &file, const QString &path, TOpenFor how)
 {
-#ifdef Q_OS_UNIX
     int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
     if (how == TOpenFor::New)
         flags |= O_CREAT | O_EXCL;
@@ -93,57 +92,187 @@ int OpenForWriting(QFile &file, const QString &path, TOpenFor how)
         return EIO;
     }
     return 0;
-#else
-    file.setFileName(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (how == TOpenFor::New)
-        mode |= QIODevice::NewOnly;
-    else
-        mode |= QIODevice::Truncate | (how == TOpenFor::Existing ? QIODevice::ExistingOnly : QIODevice::OpenMode());
-    errno = 0;
-    return file.open(mode) ? 0 : ErrorNumberOf(file);
-#endif
 }
 
-// Makes the temporary file of a write of file: new and empty, under a name
-// of its own beside it (UniqueTemporaryNameOf), created exclusively, so
-// that nothing planted under a name (a symbolic link above all) is written
-// through or put in place of the file. With mode it gets that mode before
-// anything is written into it, so that the content is never open to more
-// users than the old file was, and its owner may write it while it is
-// written (the old file may be read-only); without, that of any new file.
-// 0, or the error number; *temporary is its path.
-int CreateTemporaryOf(const QString &file, const std::optional<QFileDevice::Permissions> &mode, QString *temporary)
+// errno after a failed system call, EIO when it set none.
+int WholeFileErrno()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// The mode bits of a file's permissions, for chmod.
+mode_t ModeBitsOf(QFileDevice::Permissions permissions)
+{
+    static const std::pair<QFileDevice::Permission, mode_t> KWholeFileModeBits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    mode_t bits = 0;
+    for (const auto &[permission, bit] : KWholeFileModeBits)
+        if (permissions.testFlag(permission))
+            bits |= bit;
+    return bits;
+}
+
+// Gives the file open as handle the mode: 0, or the error number.
+int SetModeOf(int handle, QFileDevice::Permissions mode)
+{
+    errno = 0;
+    return ::fchmod(handle, ModeBitsOf(mode)) == 0 ? 0 : WholeFileErrno();
+}
+
+// A file descriptor, closed when it goes.
+class THeldHandle {
+public:
+    THeldHandle() = default;
+    ~THeldHandle() { Reset(-1); }
+    THeldHandle(const THeldHandle &) = delete;
+    THeldHandle &operator=(const THeldHandle &) = delete;
+
+    int Get() const { return FHandle; }
+    void Reset(int handle)
+    {
+        if (FHandle >= 0)
+            ::close(FHandle);
+        FHandle = handle;
+    }
+
+private:
+    int FHandle = -1;
+};
+
+// The private folder of one write: made new beside the file written (the
+// rename into place stays on one file system), readable, writable and
+// searchable by its owner alone, so that no other user can put anything in
+// place of the temporary file while it is written (a library that opens
+// its file by name again at the end follows whatever stands there). It is
+// held open: the file is put in place from this folder whatever becomes of
+// its name. Whatever ends the write, the folder goes with all a writer left
+// in it.
+class TPrivateFolder {
+public:
+    TPrivateFolder() = default;
+    ~TPrivateFolder();
+    TPrivateFolder(const TPrivateFolder &) = delete;
+    TPrivateFolder &operator=(const TPrivateFolder &) = delete;
+
+    // Makes the folder beside file and in it the temporary file under
+    // file's own name, new and empty. With mode the temporary file gets
+    // that mode before anything is written into it, so that the content is
+    // never open to more users than the old file was, and its owner may
+    // write it while it is written (the old file may be read-only); without,
+    // that of any new file. 0, or the error number.
+    int Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode);
+    // The temporary file's path, for its writer.
+    const QString &Temporary() const { return FTemporary; }
+    int Handle() const { return FFolder.Get(); }
+    // Opens the file that now stands under the temporary file's name, never
+    // through a symbolic link, to check it and put it in place: 0, or the
+    // error number (ELOOP for a link, EIO for no regular file, ESTALE when
+    // the folder's name no longer names this folder: its writer, who was
+    // given the name, wrote somewhere else).
+    int Hold(THeldHandle *file) const;
+
+private:
+    QString FPath;
+    QString FTemporary;
+    QByteArray FName; // of the temporary file in the folder
+    THeldHandle FFolder;
+};
+
+int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode)
 {
     int error = EEXIST;
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
-        *temporary = UniqueTemporaryNameOf(file);
-        QFile made;
-        error = OpenForWriting(made, *temporary, TOpenFor::New);
-    }
-    if (error != 0) {
-        temporary->clear();
-        return error;
-    }
-    if (mode) {
+        const QString path = UniqueTemporaryNameOf(file);
         errno = 0;
-        if (!QFile::setPermissions(*temporary, *mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return errno != 0 ? errno : EIO;
+        error = ::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0 ? 0 : WholeFileErrno();
+        if (error == 0)
+            FPath = path;
     }
-    return 0;
+    if (error != 0)
+        return error;
+    // Made with its owner's rights alone, which a umask can only narrow (a
+    // file system without modes, a USB stick's, gives its own).
+    errno = 0;
+    FFolder.Reset(::open(QFile::encodeName(FPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (FFolder.Get() < 0)
+        return WholeFileErrno();
+    FTemporary = FPath + QLatin1Char('/') + QFileInfo(file).fileName();
+    FName = QFile::encodeName(QFileInfo(file).fileName());
+    THeldHandle temporary;
+    errno = 0;
+    temporary.Reset(
+        ::openat(FFolder.Get(), FName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (temporary.Get() < 0)
+        return WholeFileErrno();
+    return mode ? SetModeOf(temporary.Get(), *mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner) : 0;
 }
 
-// The temporary file of one write, removed when the write ends by any way
-// (a failure, an exception) but putting it in place.
-struct TTemporaryFile {
-    QString Path;
-    bool Placed = false;
-    ~TTemporaryFile()
-    {
-        if (!Placed && !Path.isEmpty())
-            QFile::remove(Path);
+int TPrivateFolder::Hold(THeldHandle *file) const
+{
+    struct stat named {};
+    struct stat held {};
+    errno = 0;
+    if (::lstat(QFile::encodeName(FPath).constData(), &named) != 0 || ::fstat(FFolder.Get(), &held) != 0)
+        return WholeFileErrno();
+    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return ESTALE;
+    errno = 0;
+    file->Reset(::openat(FFolder.Get(), FName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file->Get() < 0)
+        return WholeFileErrno();
+    struct stat written {};
+    errno = 0;
+    if (::fstat(file->Get(), &written) != 0)
+        return WholeFileErrno();
+    return S_ISREG(written.st_mode) ? 0 : EIO;
+}
+
+TPrivateFolder::~TPrivateFolder()
+{
+    if (FFolder.Get() >= 0) {
+        std::vector<QByteArray> left;
+        const int listed = ::dup(FFolder.Get());
+        if (DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr) {
+            while (const dirent *entry = ::readdir(entries)) {
+                const QByteArray name(entry->d_name);
+                if (name != "." && name != "..")
+                    left.push_back(name);
+            }
+            ::closedir(entries);
+        } else if (listed >= 0) {
+            ::close(listed);
+        }
+        for (const QByteArray &name : left)
+            ::unlinkat(FFolder.Get(), name.constData(), 0);
     }
-};
+    if (!FPath.isEmpty())
+        ::rmdir(QFile::encodeName(FPath).constData());
+}
+
+// The checks of the file written, made on the file held: it is not empty,
+// and it gets mode whatever a library made of it. 0, or the error number.
+int CheckWritten(int handle, const std::optional<QFileDevice::Permissions> &mode)
+{
+    struct stat written {};
+    errno = 0;
+    if (::fstat(handle, &written) != 0)
+        return WholeFileErrno();
+    if (written.st_size <= 0)
+        return EIO;
+    return mode ? SetModeOf(handle, *mode) : 0;
+}
+
+// The size of the regular file at path, never of what a symbolic link there
+// points to; -1 for a link or anything else.
+qint64 RegularFileSize(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return info.st_size;
+}
 
 constexpr qint64 KCopyChunk = 1024 * 1024;
 
@@ -170,11 +299,9 @@ int CopyChunks(QFile &in, QFile &out, const TCopyProgress &progress)
     }
     if (copied != total)
         return EIO;
-#ifdef Q_OS_UNIX
     errno = 0;
     if (::fsync(out.handle()) != 0)
         return errno != 0 ? errno : EIO;
-#endif
     errno = 0;
     out.close();
     return out.error() == QFileDevice::NoError ? 0 : ErrorNumberOf(out);
@@ -215,28 +342,24 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
     const QFileInfo replaced(file);
     const bool replacing = replaced.exists();
     const std::optional<QFileDevice::Permissions> mode = replaced.isFile() ? FileModeOf(file) : newFileMode;
-    TTemporaryFile temporary;
-    int error = CreateTemporaryOf(file, mode, &temporary.Path);
+    TPrivateFolder folder;
+    int error = folder.Make(file, mode);
     if (error == 0) {
         errno = 0;
-        error = write(temporary.Path);
+        error = write(folder.Temporary());
     }
+    // The file written is held from here on: the checks are made on it, and
+    // it is what goes in place, or nothing (a link or another file put in
+    // its place is refused).
+    THeldHandle written;
+    if (error == 0)
+        error = folder.Hold(&written);
     if (error == 0 && fault)
-        error = fault(temporary.Path);
-    if (error == 0 && QFileInfo(temporary.Path).size() <= 0)
-        error = EIO;
-    // Whatever a library made of the temporary file, it gets the old mode.
-    if (error == 0 && mode) {
-        errno = 0;
-        if (!QFile::setPermissions(temporary.Path, *mode))
-            error = errno != 0 ? errno : EIO;
-    }
-    if (error == 0) {
-        errno = 0;
-        temporary.Placed = MoveIntoPlace(temporary.Path, file);
-        if (!temporary.Placed)
-            error = errno != 0 ? errno : EIO;
-    }
+        error = fault(folder.Temporary());
+    if (error == 0)
+        error = CheckWritten(written.Get(), mode);
+    if (error == 0)
+        error = MoveHeldFileIntoPlace(written.Get(), folder.Handle(), folder.Temporary(), file);
     if (error == 0)
         return QString();
     return FileWriteErrorText(error) + (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
@@ -279,28 +402,39 @@ int CopyFileFlushed(const QString &source, const QString &target, const TCopyPro
     if (!in.open(QIODevice::ReadOnly))
         return ErrorNumberOf(in);
     int error = OpenForWriting(out, target, TOpenFor::Replace);
-    if (error == 0) {
-        errno = 0;
-        if (!QFile::setPermissions(target, FileModeOf(source)))
-            error = errno != 0 ? errno : EIO;
-    }
+    if (error == 0)
+        error = SetModeOf(out.handle(), FileModeOf(source));
     if (error == 0)
         error = CopyChunks(in, out, progress);
     out.close();
     if (error == 0 && fault)
         error = fault(target);
-    if (error == 0 && QFileInfo(target).size() != in.size())
+    if (error == 0 && RegularFileSize(target) != in.size())
         error = EIO;
     if (error != 0)
         QFile::remove(target);
     return error;
 }
 
+void RemoveLeftTemporary(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (!entry.isDir() || entry.isSymLink()) {
+        QFile::remove(path);
+        return;
+    }
+    const QDir folder(path);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+    QDir().rmdir(path);
+}
+
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter)
 {
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({nameFilter + QStringLiteral(".tmp*")}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name : dir.entryList({nameFilter + QStringLiteral(".tmp*")},
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (IsTemporaryName(name))
-            QFile::remove(dir.filePath(name));
+            RemoveLeftTemporary(dir.filePath(name));
     }
 }

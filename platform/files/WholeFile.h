@@ -1,17 +1,22 @@
 #pragma once
 // Files written whole or not at all: the content goes into a temporary file
-// beside the target, which is checked (written without an error, closed, not
-// empty), flushed to the disk and only then renamed over the target
-// (MoveIntoPlace). The temporary file is new: made exclusively under a name
-// of its own (UniqueTemporaryNameOf), so that an entry planted beside the
-// target, a symbolic link to another file above all, is neither written
-// through nor renamed over the target. A failure on the way (a read-only
-// folder, a full disk) removes the temporary file and leaves the target as
-// it was; it is told in Slovak.
+// which is checked (written without an error, closed, not empty), flushed
+// to the disk and only then renamed over the target (MoveHeldFileIntoPlace).
+// The temporary file lives in a private folder made new for the write
+// beside the target (UniqueTemporaryNameOf, open to its owner alone), under
+// the target's own name: no other user can put a symbolic link or a file
+// in its place while it is written, not even while a library that opens its
+// file by name again at the end writes it, and nothing planted beside the
+// target is written through or renamed over it. From the end of the write
+// the file is held open: the checks are made on it, never through a link,
+// and the rename puts it in place only while its name is still that file.
+// A failure on the way (a read-only folder, a full disk, another file put
+// in place of the temporary one) removes the private folder with all that
+// is in it and leaves the target as it was; it is told in Slovak.
 //
 // A file written in place of another keeps the old one's mode (who may read
 // and write it). A symbolic link stays a link: the file it points to, at
-// the end of all its links, is the one written whole (its temporary file
+// the end of all its links, is the one written whole (its private folder
 // beside it, not beside the link); a link that points to no file yet gets
 // it made where it points, as a shell's redirection does.
 //
@@ -34,9 +39,10 @@ using TPathWriter = std::function<int(const QString &temporary)>;
 // not reach the disk whole fails there and with every later write; the
 // caller of the writer tells its error.
 using TDeviceWriter = std::function<bool(QIODevice &file)>;
-// What the disk does to the temporary file once it is written: 0, or the
-// error number of a failure. Tests put in one that cuts the file and
-// answers ENOSPC, as a full disk does.
+// What befalls the temporary file between its write and its rename: 0, or
+// the error number of a failure. Tests put in one that cuts the file and
+// answers ENOSPC, as a full disk does, or one that puts another file or a
+// symbolic link in its place.
 using TWriteFault = std::function<int(const QString &temporary)>;
 
 // The Slovak text of a failed write by the system's error number: a full
@@ -50,8 +56,8 @@ QFileDevice::Permissions FileModeOf(const QString &file);
 // Each writes target whole and returns the text of the first failure, empty
 // when the file is in place; the text says too when a file that was there
 // stayed as it was ("Pôvodný súbor zostal nezmenený."). The writer is given
-// the temporary file made empty; an exception from it passes on, the
-// temporary file removed. A new file gets newFileMode when it is given (a
+// the path of the temporary file made empty, in the private folder; an
+// exception from it passes on, the private folder removed. A new file gets newFileMode when it is given (a
 // replaced one keeps its own), else that of any new file.
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {},
                        const std::optional<QFileDevice::Permissions> &newFileMode = std::nullopt);
@@ -78,6 +84,9 @@ using TCopyProgress = std::function<void(qint64 copied, qint64 total)>;
 int CopyFileFlushed(const QString &source, const QString &target, const TCopyProgress &progress = {},
                     const TWriteFault &fault = {});
 
-// Deletes from folder the temporary files that a write killed on the way
-// left of the files nameFilter matches ("IPZ_*.txt"); other files stay.
+// Deletes what a write killed on the way left under a temporary name
+// (IsTemporaryName): the file, or the private folder with the files in it.
+void RemoveLeftTemporary(const QString &path);
+// Deletes from folder what the writes killed on the way left of the files
+// nameFilter matches ("IPZ_*.txt"); other files stay.
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter);

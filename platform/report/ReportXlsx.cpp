@@ -40,6 +40,10 @@ private:
 namespace {
 
 // The workbook written into the file at path: 0 or the system's error number.
+// The library opens the file by its name when the workbook is closed,
+// truncating it and following a link: path is the temporary file in the
+// private folder of the write (WriteFileWhole), where no one else can put
+// anything in its place.
 int WriteWorkbook(const TReportSheet &content, const QString &path)
 {
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());

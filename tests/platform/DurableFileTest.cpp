@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWas)
     EXPECT_FALSE(MoveIntoPlace(temp, target));
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(Read(temp), "new");
+}
+
+// A symbolic link standing under the temporary name is not put in place
+// (the upgrade's working copy has a name known beforehand): the target and
+// the file the link leads to stay as they were.
+TEST(DurableFile, ALinkInPlaceOfTheNewFileIsRefused)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("Dom.d12");
+    const QString other = dir.filePath("other.txt");
+    const QString temp = dir.filePath("Dom.d12.upg");
+    Write(target, "old");
+    Write(other, "another file");
+    ASSERT_TRUE(QFile::link(other, temp));
+    EXPECT_FALSE(MoveIntoPlace(temp, target));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Read(other), "another file");
 }
 
 TEST(DurableFile, TemporaryNamesAreKnownByTheirEnding)

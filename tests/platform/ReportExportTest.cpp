@@ -242,7 +242,7 @@ TEST_F(ReportExport, FullDiskKeepsTheOlderFileAndLeavesNoPart)
             QString(name).endsWith("pdf") ? ExportReportPdf(big, target) : ExportReportXlsx(big, target);
         EXPECT_EQ(error, QStringLiteral("Na disku nie je dostatok miesta. Pôvodný súbor zostal nezmenený."));
         EXPECT_EQ(ReadBytes(target), QByteArray("old"));
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
         QFile::remove(target);
     }
 }
@@ -263,7 +263,7 @@ TEST_F(ReportExport, FailedWriteKeepsTheOlderFileAndSaysSo)
             EXPECT_EQ(error, QStringLiteral("Na disku nie je dostatok miesta.") +
                                  (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString()));
             EXPECT_EQ(ReadBytes(target), replacing ? QByteArray("old") : QByteArray());
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       replacing ? QStringList{name} : QStringList());
         }
         QFile::remove(target);
@@ -292,6 +292,42 @@ TEST_F(ReportExport, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
     }
 }
 
+// A symbolic link to another file put in place of an export's temporary
+// file before its rename: the export is refused (its size is not taken
+// through the link), the file the link leads to stays as it was, and so
+// does the file that was there.
+TEST_F(ReportExport, ATemporaryFileSwappedForALinkIsRefused)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("archiv"));
+    const QString elsewhere = dir.filePath("archiv/cudzi.txt");
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        const bool pdf = QString(name).endsWith("pdf");
+        const QString target = dir.filePath(name);
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (replacing ? ", replacing" : ", new"));
+            WriteBytes(elsewhere, "another user's file");
+            ASSERT_TRUE(QFile::setPermissions(elsewhere, mode));
+            if (replacing)
+                WriteBytes(target, "old");
+            const TWriteFault linked = [&](const QString &temporary) {
+                EXPECT_TRUE(QFile::remove(temporary) && QFile::link(elsewhere, temporary));
+                return 0;
+            };
+            EXPECT_EQ(pdf ? ExportReportPdf(out, target, linked) : ExportReportXlsx(out, target, linked),
+                      QStringLiteral("Počas zápisu nastala chyba.") +
+                          (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString()));
+            EXPECT_FALSE(QFileInfo(target).isSymLink());
+            EXPECT_EQ(ReadBytes(target), replacing ? QByteArray("old") : QByteArray());
+            EXPECT_EQ(ReadBytes(elsewhere), QByteArray("another user's file"));
+            EXPECT_EQ(FileModeOf(elsewhere), mode);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      replacing ? QStringList({"archiv", name}) : QStringList{"archiv"});
+            QFile::remove(target);
+        }
+    }
+}
+
 // A whole PDF ends with its trailer.
 TEST_F(ReportExport, PdfIsWrittenWhole)
 {
@@ -299,7 +335,8 @@ TEST_F(ReportExport, PdfIsWrittenWhole)
     WriteBytes(file, "old");
     ASSERT_EQ(ExportReportPdf(out, file), QString());
     EXPECT_TRUE(ReadBytes(file).trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"zostava.pdf"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"zostava.pdf"});
 }
 
 // An export over a symbolic link writes the file it points to and leaves
@@ -325,7 +362,8 @@ TEST_F(ReportExport, OverALinkWritesItsFileAndKeepsTheMode)
         const QByteArray written = ReadBytes(file);
         EXPECT_TRUE(pdf ? written.startsWith("%PDF") : written.startsWith("PK")) << written.left(8).toStdString();
         EXPECT_EQ(FileModeOf(file), mode);
-        EXPECT_EQ(QDir(dir.filePath("archiv")).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_EQ(QDir(dir.filePath("archiv")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{name});
 
         QFile::remove(link);
         WriteBytes(link, "old");

@@ -7,6 +7,7 @@
 #include "platform/files/DurableFile.h"
 
 #include "FullDisk.h"
+#include "OtherUser.h"
 #include "PlantedLink.h"
 #include "SmallMount.h"
 
@@ -18,7 +19,9 @@
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +56,69 @@ QString LinkText(const QString &link)
 
 const QString KKept = QStringLiteral(" Pôvodný súbor zostal nezmenený.");
 
+// Every entry of a folder, files and folders.
+QStringList EntriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// Another user's file in a folder of its own, which no write of a target
+// may write, give a mode or make the target.
+class TUntouchedFile {
+public:
+    TUntouchedFile()
+    {
+        QFile file(Path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(KContent);
+        file.close();
+        EXPECT_TRUE(QFile::setPermissions(Path, KMode));
+    }
+    const QString &FilePath() const { return Path; }
+    void ExpectUntouched() const
+    {
+        QFile file(Path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray(KContent)) << "written";
+        EXPECT_EQ(FileModeOf(Path), KMode) << "given another mode";
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(Path).constData(), &info), 0);
+        EXPECT_EQ(info.st_nlink, 1u) << "given another name";
+        EXPECT_EQ(EntriesOf(Folder.path()), QStringList{QStringLiteral("elsewhere.txt")});
+    }
+
+private:
+    static constexpr const char *KContent = "another user's file";
+    static constexpr QFileDevice::Permissions KMode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QTemporaryDir Folder;
+    QString Path = Folder.filePath(QStringLiteral("elsewhere.txt"));
+};
+
+// The writers of a file whole, each with a fault (what befalls the
+// temporary file between its write and its rename).
+const struct {
+    const char *Name;
+    std::function<QString(const QString &target, const TWriteFault &fault)> Write;
+} KWholeFileWriters[] = {
+    {"bytes", [](const QString &target, const TWriteFault &fault) { return WriteBytesWhole(target, "new", fault); }},
+    {"a device writer",
+     [](const QString &target, const TWriteFault &fault) {
+         return WriteDeviceWhole(
+             target, [](QIODevice &file) { return file.write("new") == 3; }, fault);
+     }},
+    {"a library that opens its file by name",
+     [](const QString &target, const TWriteFault &fault) {
+         return WriteFileWhole(
+             target,
+             [](const QString &temporary) {
+                 QFile file(temporary);
+                 return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("new") == 3 ? 0 : EIO;
+             },
+             fault);
+     }},
+};
+
 } // namespace
 
 TEST_F(WholeFile, WritesTheBytesAndReplacesAnOlderFile)
@@ -60,7 +126,7 @@ TEST_F(WholeFile, WritesTheBytesAndReplacesAnOlderFile)
     Put(Target(), "old");
     EXPECT_EQ(WriteBytesWhole(Target(), QByteArray("new\r\n")), QString());
     EXPECT_EQ(Read(Target()), QByteArray("new\r\n"));
-    EXPECT_EQ(Files(Dir.path()), QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")});
+    EXPECT_EQ(EntriesOf(Dir.path()), QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")});
 }
 
 TEST_F(WholeFile, ReadOnlyFolderLeavesNoFile)
@@ -76,7 +142,7 @@ TEST_F(WholeFile, ReadOnlyFolderLeavesNoFile)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const QString target = folder + QStringLiteral("/IPZ_X.txt");
     EXPECT_EQ(WriteBytesWhole(target, QByteArray("data\r\n")), QStringLiteral("Do adresára nie je možné zapisovať."));
-    EXPECT_TRUE(Files(folder).isEmpty());
+    EXPECT_TRUE(EntriesOf(folder).isEmpty());
     if (!mount.Mounted())
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -93,7 +159,7 @@ TEST_F(WholeFile, FullDiskLeavesNoPartAndKeepsTheOlderFile)
     EXPECT_EQ(WriteBytesWhole(target, QByteArray(256 * 1024, 'x')),
               QStringLiteral("Na disku nie je dostatok miesta.") + KKept);
     EXPECT_EQ(Read(target), QByteArray("old"));
-    EXPECT_EQ(Files(folder), QStringList{QStringLiteral("IPZ_X.txt")});
+    EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("IPZ_X.txt")});
 }
 
 TEST_F(WholeFile, InjectedFailuresLeaveNoPartAndAreToldInSlovak)
@@ -134,7 +200,7 @@ TEST_F(WholeFile, InjectedFailuresLeaveNoPartAndAreToldInSlovak)
                 Put(Target(), "old");
             EXPECT_EQ(c.Write(Target()), c.Error + (replacing ? KKept : QString()));
             EXPECT_EQ(Read(Target()), replacing ? QByteArray("old") : QByteArray());
-            EXPECT_EQ(Files(Dir.path()),
+            EXPECT_EQ(EntriesOf(Dir.path()),
                       replacing ? QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt")} : QStringList());
         }
     }
@@ -199,7 +265,7 @@ TEST_F(WholeFile, LinkStaysALinkAndItsFileIsReplaced)
         EXPECT_EQ(Read(c.Link), QByteArray("new"));
         EXPECT_EQ(Read(file), QByteArray("new"));
         EXPECT_EQ(FileModeOf(file), mode);
-        EXPECT_EQ(Files(files), QStringList{QStringLiteral("zostava.pdf")});
+        EXPECT_EQ(EntriesOf(files), QStringList{QStringLiteral("zostava.pdf")});
         EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
                   c.Chained.isEmpty() ? 1 : 2);
         QFile::remove(c.Link);
@@ -292,6 +358,163 @@ TEST_F(WholeFile, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
     planted.ExpectUntouched();
 }
 
+// The temporary file is written under the file's own name in a folder made
+// for the write beside the file written (beside the file a link points
+// to), which its owner alone may enter; the folder goes when the write
+// ends, whether the file was put in place or not.
+TEST_F(WholeFile, TheTemporaryFileIsWrittenInAPrivateFolderBesideTheFile)
+{
+    const QString archive = Dir.filePath(QStringLiteral("archiv"));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    ASSERT_TRUE(QFile::link(QStringLiteral("archiv/zostava.pdf"), Dir.filePath(QStringLiteral("odkaz.pdf"))));
+    const struct {
+        const char *Name;
+        QString Target;
+        QString Folder; // where the file written is
+        bool Replacing;
+    } cases[] = {
+        {"a new file", Dir.filePath(QStringLiteral("zostava.pdf")), Dir.path(), false},
+        {"a file replaced", Dir.filePath(QStringLiteral("zostava.pdf")), Dir.path(), true},
+        {"the file of a link", Dir.filePath(QStringLiteral("odkaz.pdf")), archive, true},
+    };
+    for (const auto &c : cases) {
+        for (const int result : {0, EIO}) {
+            SCOPED_TRACE(std::string(c.Name) + (result == 0 ? ", written" : ", failed"));
+            const QString file = c.Folder + QStringLiteral("/zostava.pdf");
+            if (c.Replacing)
+                Put(file, "old");
+            const QStringList before = EntriesOf(c.Folder);
+            QString seen;
+            const TPathWriter library = [&](const QString &temporary) {
+                seen = temporary;
+                const QFileInfo written(temporary);
+                const QString folder = written.absolutePath();
+                EXPECT_EQ(written.fileName(), QStringLiteral("zostava.pdf"));
+                EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(),
+                          QFileInfo(c.Folder).canonicalFilePath());
+                const QString name = QFileInfo(folder).fileName();
+                EXPECT_TRUE(name.startsWith(QStringLiteral("zostava.pdf.tmp.")) && IsTemporaryName(name))
+                    << name.toStdString();
+                struct stat info {};
+                EXPECT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+                EXPECT_TRUE(S_ISDIR(info.st_mode));
+                EXPECT_EQ(info.st_mode & 07777, 0700u);
+                EXPECT_EQ(info.st_uid, ::geteuid());
+                EXPECT_EQ(EntriesOf(folder), QStringList{QStringLiteral("zostava.pdf")});
+                Put(temporary, "new");
+                return result;
+            };
+            EXPECT_EQ(WriteFileWhole(c.Target, library).isEmpty(), result == 0);
+            ASSERT_FALSE(seen.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(seen).absolutePath())) << "the private folder left";
+            EXPECT_EQ(Read(file), result == 0 ? QByteArray("new") : c.Replacing ? QByteArray("old") : QByteArray());
+            QStringList after = before;
+            if (result == 0 && !c.Replacing)
+                after << QStringLiteral("zostava.pdf");
+            after.sort();
+            EXPECT_EQ(EntriesOf(c.Folder), after);
+            QFile::remove(file);
+        }
+    }
+}
+
+// A symbolic link or another file put in place of the temporary file
+// between its write and its rename is not put in place: the write is
+// refused in Slovak and the target stays as it was; the file that the link
+// or the other name leads to is neither written, nor given the target's
+// mode, nor made the target, and the private folder goes.
+TEST_F(WholeFile, AnythingPutInPlaceOfTheTemporaryFileIsRefused)
+{
+    const struct {
+        const char *Name;
+        std::function<bool(const QString &temporary, const QString &other)> PutInPlace;
+    } swaps[] = {
+        {"a symbolic link to another file",
+         [](const QString &temporary, const QString &other) {
+             return QFile::remove(temporary) && QFile::link(other, temporary);
+         }},
+        {"a hard link to another file",
+         [](const QString &temporary, const QString &other) {
+             return QFile::remove(temporary) &&
+                    ::link(QFile::encodeName(other).constData(), QFile::encodeName(temporary).constData()) == 0;
+         }},
+        {"another file",
+         [](const QString &temporary, const QString &) {
+             const QString moved = temporary + QStringLiteral(".other");
+             QFile file(moved);
+             return file.open(QIODevice::WriteOnly) && file.write("other") == 5 && file.flush() &&
+                    std::rename(QFile::encodeName(moved).constData(), QFile::encodeName(temporary).constData()) == 0;
+         }},
+    };
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const auto &w : KWholeFileWriters) {
+        for (const auto &swap : swaps) {
+            for (const bool replacing : {false, true}) {
+                SCOPED_TRACE(std::string(w.Name) + ", " + swap.Name + (replacing ? ", replacing" : ", new"));
+                const TUntouchedFile other;
+                QFile::remove(Target());
+                if (replacing) {
+                    Put(Target(), "old");
+                    ASSERT_TRUE(QFile::setPermissions(Target(), mode));
+                }
+                const TWriteFault putInPlace = [&](const QString &temporary) {
+                    EXPECT_TRUE(swap.PutInPlace(temporary, other.FilePath()));
+                    return 0;
+                };
+                EXPECT_EQ(w.Write(Target(), putInPlace),
+                          QStringLiteral("Počas zápisu nastala chyba.") + (replacing ? KKept : QString()));
+                EXPECT_FALSE(QFileInfo(Target()).isSymLink());
+                EXPECT_EQ(Read(Target()), replacing ? QByteArray("old") : QByteArray());
+                EXPECT_EQ(EntriesOf(Dir.path()),
+                          replacing ? QStringList{QFileInfo(Target()).fileName()} : QStringList());
+                other.ExpectUntouched();
+            }
+        }
+    }
+}
+
+// Another user who may write into the target's folder cannot put a symbolic
+// link in place of the temporary file while a library writes it, which
+// opens its file by name again at the end (as the XLSX workbook library
+// does): the file the link would lead to stays as it was and the target
+// gets the content.
+TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Dir.path(), everyone));
+    const QString shared = Dir.filePath(QStringLiteral("spolocny"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, everyone));
+    const QString target = shared + QStringLiteral("/zostava.xlsx");
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        const TUntouchedFile other;
+        if (replacing)
+            Put(target, "old");
+        int attack = -2;
+        const TPathWriter library = [&](const QString &temporary) {
+            Put(temporary, "part");
+            const QByteArray name = QFile::encodeName(temporary);
+            const QByteArray to = QFile::encodeName(other.FilePath());
+            attack = AsOtherUser([&] {
+                return ::unlink(name.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0 ? 0 : errno;
+            });
+            QFile again(temporary);
+            return again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write("new") == 3 ? 0 : EIO;
+        };
+        EXPECT_EQ(WriteFileWhole(target, library), QString());
+        EXPECT_EQ(attack, EACCES);
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(Read(target), QByteArray("new"));
+        EXPECT_EQ(EntriesOf(shared), QStringList{QStringLiteral("zostava.xlsx")});
+        other.ExpectUntouched();
+    }
+}
+
 TEST(WholeFileTexts, EveryCauseInSlovak)
 {
     EXPECT_EQ(FileWriteErrorText(ENOSPC), QStringLiteral("Na disku nie je dostatok miesta."));
@@ -301,8 +524,9 @@ TEST(WholeFileTexts, EveryCauseInSlovak)
     EXPECT_EQ(FileWriteErrorText(EIO), QStringLiteral("Počas zápisu nastala chyba."));
 }
 
-// A write killed on the way leaves its temporary file; the next one into the
-// folder removes the temporary files of its kind and no other file.
+// A write killed on the way leaves its temporary file or its private
+// folder; the next one into the folder removes those of its kind and no
+// other file.
 TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
 {
     const QStringList stale = {QStringLiteral("IPZ_ABCDE12345_101214.txt.tmp"), QStringLiteral("IPZ_X_101201.txt.tmp"),
@@ -311,10 +535,14 @@ TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
                               QStringLiteral("IPZ_notes.doc.tmp"), QStringLiteral("IPZ_A.txt.tmpx")};
     for (const QString &name : stale + kept)
         Put(Dir.filePath(name), "x");
+    // The private folder of a write, with its temporary file.
+    const QString privateFolder = Dir.filePath(QStringLiteral("IPZ_X_101203.txt.tmp.k2m9q1"));
+    ASSERT_TRUE(QDir().mkdir(privateFolder));
+    Put(privateFolder + QStringLiteral("/IPZ_X_101203.txt"), "x");
     RemoveTemporaryFilesOf(Dir.path(), QStringLiteral("IPZ_*.txt"));
     QStringList expected = kept;
     expected.sort();
-    EXPECT_EQ(Files(Dir.path()), expected);
+    EXPECT_EQ(EntriesOf(Dir.path()), expected);
 }
 
 // A copy is written under the name its caller gave and under no other: a

@@ -66,7 +66,8 @@ TEST_F(TNextYearTest, AKilledTransitionLeavesNoNextFileAndTheClosedFileAsItWas)
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
         DeleteUnfinishedFiles(Db->Folder()); // what the next start does
-        EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files), QStringList{closedName});
+        EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{closedName});
     }
     Reconnect(Db->Path());
     EXPECT_EQ(AllRows(), before);

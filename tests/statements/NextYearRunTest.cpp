@@ -97,7 +97,8 @@ TEST_P(TNextYearBooksTest, TheNextFileStartsWithTheClosingsFinalBalancesAndLeave
     EXPECT_TRUE(QFileInfo::exists(result.Path));
     QStringList closedAndNext{QFileInfo(Db->Path()).fileName(), QFileInfo(result.Path).fileName()};
     closedAndNext.sort();
-    EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), closedAndNext)
+    EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              closedAndNext)
         << "no working file left";
     ASSERT_TRUE(Db->Dm().IsConnected()) << "the closed database is connected again";
     EXPECT_EQ(Db->Dm().DatabaseName(), Db->Path());
@@ -188,7 +189,7 @@ TEST_F(TNextYearTest, RefusalsTellWhyAndLeaveNoFile)
     const QStringList before = AllRows();
     const QString next = NextPathAlways();
     const auto noFileLeft = [&] {
-        const QStringList files = QDir(Db->Folder()).entryList(QDir::Files);
+        const QStringList files = QDir(Db->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         return files == QStringList{QFileInfo(Db->Path()).fileName()};
     };
     {
@@ -307,41 +308,51 @@ TEST_F(TNextYearTest, AnExceptionAnywhereInTheRunLeavesTheClosedFileConnectedAnd
         }
         EXPECT_TRUE(Db->Dm().IsConnected());
         EXPECT_EQ(Db->Dm().DatabaseName(), Db->Path());
-        EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), closedOnly);
+        EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  closedOnly);
     }
     EXPECT_EQ(AllRows(), before);
 }
 
-// The closed file is copied under one working name alone, a temporary name
-// of the next year's file, which the next start of the program deletes as a
-// leftover.
+// The closed file is copied under one working name alone, the next year's
+// file's own name in the private folder of its write, which a kill leaves
+// and the next start of the program deletes as a leftover.
 TEST_F(TNextYearTest, TheCopyWritesTheWorkingFileUnderItsOwnNameOnly)
 {
     const QString closedName = QFileInfo(Db->Path()).fileName();
     const QString nextName = QFileInfo(NextPathAlways()).fileName();
+    const auto entriesOf = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
     std::vector<QStringList> listed;
+    QStringList working;
     TNextYearOptions options;
     options.CopyProgress = [&](qint64, qint64) {
-        QStringList files = QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        files.removeOne(closedName);
-        listed.push_back(files);
+        QStringList entries = entriesOf(Db->Folder());
+        entries.removeOne(closedName);
+        listed.push_back(entries);
+        if (entries.size() == 1)
+            working = entriesOf(Db->Folder() + QStringLiteral("/") + entries.front());
     };
     const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
     ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
     ASSERT_FALSE(listed.empty());
     ASSERT_EQ(listed.front().size(), 1);
-    const QString workingName = listed.front().front();
-    EXPECT_TRUE(workingName.startsWith(nextName + QStringLiteral(".tmp.")) && IsTemporaryName(workingName))
-        << workingName.toStdString();
-    for (const QStringList &files : listed)
-        EXPECT_EQ(files, QStringList{workingName});
+    const QString folderName = listed.front().front();
+    EXPECT_TRUE(folderName.startsWith(nextName + QStringLiteral(".tmp.")) && IsTemporaryName(folderName))
+        << folderName.toStdString();
+    for (const QStringList &entries : listed)
+        EXPECT_EQ(entries, QStringList{folderName});
+    EXPECT_EQ(working, QStringList{nextName});
 
     QFile::remove(result.Path);
-    QFile left(Db->Folder() + QStringLiteral("/") + workingName); // as a kill during the copy leaves it
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.close();
+    const QString left = Db->Folder() + QStringLiteral("/") + folderName; // as a kill during the copy leaves it
+    ASSERT_TRUE(QDir().mkdir(left));
+    QFile file(left + QStringLiteral("/") + nextName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     DeleteUnfinishedFiles(Db->Folder()); // what the next start does
-    EXPECT_EQ(QDir(Db->Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{closedName});
+    EXPECT_EQ(entriesOf(Db->Folder()), QStringList{closedName});
 }
 
 // "DOM.D11" makes "DOM.D12"; an entry of that name in either letter case,

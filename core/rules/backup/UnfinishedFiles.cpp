@@ -2,9 +2,9 @@
 
 #include "core/rules/backup/BackupFiles.h"
 #include "platform/files/DurableFile.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -30,11 +30,13 @@ void DeleteUnfinishedFiles(const QString &folder)
     if (folder.trimmed().isEmpty())
         return;
     const QDir dir(folder);
-    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden)) {
+    // A temporary file of an older version, or the private folder of a
+    // write killed on the way.
+    for (const QString &file : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (!IsTemporaryName(file))
             continue;
         const QString finished = FinishedName(file);
         if (IsBackupFileName(finished, true) || IsDatabaseFileName(finished))
-            QFile::remove(dir.filePath(file));
+            RemoveLeftTemporary(dir.filePath(file));
     }
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,6 +61,17 @@ public:
     {
         static const QRegularExpression random(QStringLiteral(R"(\.tmp\.[A-Za-z0-9]{6}$)"));
         return QString(name).replace(random, QStringLiteral(".tmp.??????"));
+    }
+    // A flush or rename reported (SetFlushListener) as "kind name": the
+    // name of the file or folder, a file flushed with the name of its folder
+    // ("file Dom.d12 in Dom.d12.tmp.??????"), without their random letters.
+    static QString FlushEvent(const QString &kind, const QString &path)
+    {
+        const QFileInfo entry(path);
+        if (kind != QLatin1String("file"))
+            return kind + QLatin1Char(' ') + WithoutRandomLetters(entry.fileName());
+        return kind + QLatin1Char(' ') + entry.fileName() + QStringLiteral(" in ") +
+               WithoutRandomLetters(entry.absoluteDir().dirName());
     }
 
 private:

@@ -265,7 +265,7 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
     const QString archive = folders.Installation().ArchiveDir() + "Dom  (05.02.2012_17.32.08)-u.z12";
     QStringList events;
     SetFlushListener([&](const QString &kind, const QString &path) {
-        events << kind + " " + TBackupFolders::WithoutRandomLetters(QFileInfo(path).fileName());
+        events << TBackupFolders::FlushEvent(kind, path);
         if (kind == "file") {
             // While the archive is flushed, its own name does not exist yet.
             EXPECT_FALSE(QFile::exists(archive));
@@ -276,8 +276,9 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
     const bool made = backup.BackupCurrent(database, true, true);
     SetFlushListener({});
     ASSERT_TRUE(made);
-    EXPECT_EQ(events, (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12.tmp.??????", "folder Archiv",
-                                   "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
+    EXPECT_EQ(events,
+              (QStringList{"file Dom  (05.02.2012_17.32.08)-u.z12 in Dom  (05.02.2012_17.32.08)-u.z12.tmp.??????",
+                           "folder Archiv", "rename Dom  (05.02.2012_17.32.08)-u.z12", "folder Archiv"}));
     EXPECT_EQ(TBackupFolders::Files(folders.Installation().ArchiveDir()),
               QStringList{"Dom  (05.02.2012_17.32.08)-u.z12"});
 }

@@ -132,17 +132,16 @@ TEST(Restore, PlainCopyReplacesTheDatabase)
     TRestore restore(folders.Installation());
     EXPECT_TRUE(restore.CheckVersion(copy));
     QStringList events;
-    SetFlushListener([&](const QString &kind, const QString &path) {
-        events << kind + " " + TBackupFolders::WithoutRandomLetters(QFileInfo(path).fileName());
-    });
+    SetFlushListener(
+        [&](const QString &kind, const QString &path) { events << TBackupFolders::FlushEvent(kind, path); });
     const bool restored = restore.Restore(copy, db.Path());
     SetFlushListener({});
     ASSERT_TRUE(restored) << restore.Message().Text.toStdString();
     EXPECT_EQ(db.Dm().GetSysString("Sentinel", "-"), "stará kópia");
     // The restored file and its folder reach the disk before it replaces the database.
     const QString folder = QFileInfo(db.Folder()).fileName();
-    EXPECT_EQ(events.mid(events.size() - 4),
-              (QStringList{"file Dom.d12.tmp.??????", "folder " + folder, "rename Dom.d12", "folder " + folder}));
+    EXPECT_EQ(events.mid(events.size() - 4), (QStringList{"file Dom.d12 in Dom.d12.tmp.??????", "folder " + folder,
+                                                          "rename Dom.d12", "folder " + folder}));
     EXPECT_EQ(FileModeOf(db.Path()), mode);
     planted.ExpectUntouched();
 }
