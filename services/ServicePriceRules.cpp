@@ -8,7 +8,10 @@
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/Transaction.h"
+#include "db/tables/Services.h"
 #include "services/AdvanceComputation.h"
+
+#include <algorithm>
 
 TDateTime NewPricelistDate(TDateTime today, TDateTime maxDate)
 {
@@ -54,14 +57,27 @@ TServicePriceList PricelistRows(TDateTime date)
 
 TServicePriceList MovedPricelistRows(const TServicePriceList &prices, TDateTime pricesDate, TDateTime date)
 {
-    TServicePriceList rows = PricelistRows(date);
-    for (TServicePriceRec &row : rows) {
-        if (row.AdvanceMeasTypeId == acIndividualPrice)
-            continue;
-        const double kept = MatchingListPrice(row, prices, pricesDate, date);
-        if (kept != NullAmount)
-            row.Price = kept;
+    TServicePriceList rows;
+    for (TServicePriceRec row : prices) {
+        if (row.Price != NullAmount)
+            row.Price = ConvertOptionalAmountForDate(pricesDate, row.Price, date);
+        rows.push_back(row);
     }
+    for (const TServicePriceRec &row : PricelistRows(date))
+        if (std::none_of(rows.begin(), rows.end(),
+                         [&](const TServicePriceRec &kept) { return kept.ServiceId == row.ServiceId; }))
+            rows.push_back(row);
+    // In the order of the services, as a stored list is read.
+    TServiceList services;
+    GetServices(&services);
+    const auto place = [&](int32_t serviceId) {
+        return std::find_if(services.begin(), services.end(),
+                            [&](const TServiceRec &service) { return service.ServiceId == serviceId; }) -
+               services.begin();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const TServicePriceRec &a, const TServicePriceRec &b) {
+        return place(a.ServiceId) < place(b.ServiceId);
+    });
     return rows;
 }
 

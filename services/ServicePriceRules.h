@@ -34,11 +34,12 @@ void PrefillPrices(TServicePriceList &rows, const TServicePriceList &previous, T
 // The rows of a list dated date: one per service with advances valid in its
 // month, prefilled from the latest list dated before date plus 15 days.
 TServicePriceList PricelistRows(TDateTime date);
-// The rows of a stored list moved to the month of date: the rows of that
-// month (PricelistRows), each with the price the list holds for it (among
-// prices, dated pricesDate, as the editor shows them, converted across the
-// changeover in a crown year); only a row the list has no price of takes
-// the price of the list before date.
+// The rows of a stored list moved to the month of date: every row of the
+// list (prices, dated pricesDate, as the editor holds them) as it is, its
+// criterion, unit and price whatever the services say now, the price only
+// converted across the changeover in a crown year; a service of that month
+// the list has no row of gets the row of a new list (PricelistRows). In the
+// order of the services.
 TServicePriceList MovedPricelistRows(const TServicePriceList &prices, TDateTime pricesDate, TDateTime date);
 
 // The decimals of a price of a list dated listDate: 3 on or after 1 January

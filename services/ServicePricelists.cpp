@@ -208,7 +208,7 @@ void TfrmServicePricelists::dtFromDateChange()
 {
     if (Loading || CurrentKind != nkPricelist)
         return;
-    // A stored list keeps its prices; a new one takes those of the list before the month.
+    // A stored list keeps its rows as they are; a new one takes the prices of the list before the month.
     const TDateTime month = StartOfMonth(dtFromDate->Date());
     Prices =
         Pricelist.ServicePricelistId == NullId ? PricelistRows(month) : MovedPricelistRows(Prices, PricesDate, month);

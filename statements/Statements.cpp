@@ -256,9 +256,9 @@ QString TfrmStatements::LineText(const TNodeData &data, int column) const
         case 0:
             return service ? service->Name : QString();
         case 1:
-            return FormatAmountF(2, line.Advance);
+            return FormatAmountN(2, line.Advance);
         case 2:
-            return FormatAmountF(2, line.Cost);
+            return FormatAmountN(2, line.Cost);
         default:
             return FormatAmountN(2, line.Advance - line.Cost) + QLatin1Char(' ');
         }

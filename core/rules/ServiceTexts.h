@@ -73,7 +73,7 @@ template <class TCosts> QString FocUnitPriceText(int32_t serviceId, const TCosts
         return QStringLiteral(" ");
     const double cost = SumOfService(serviceId, costs, [](const auto &c) { return c.Cost; });
     const auto *last = LastOfService(serviceId, costs);
-    return FormatAmountF(DbSettings.StatementPriceDecPlaces, cost / consumption) + QLatin1Char(' ') +
+    return FormatAmountN(DbSettings.StatementPriceDecPlaces, cost / consumption) + QLatin1Char(' ') +
            UnitPriceCaptionForDate(last ? last->ConsumptionUnit : QString(), YearStart);
 }
 

@@ -405,6 +405,11 @@ void TfrmMain::Open()
     dmDBGlobal->Disconnect();
     TDatabaseInfo chosen;
     if (ChooseDatabase && ChooseDatabase(&chosen)) {
+        // The chooser leaves the screen at once: the window it covered is
+        // painted now, not only when the connection and the checks of the
+        // database are done; till then the closed chooser would stay to be
+        // seen, and clicked again in vain.
+        repaint();
         PointAt(chosen);
     } else if (dmDBGlobal->DatabaseName().isEmpty()) {
         // Nothing was open: the program ends. With nothing to choose it says

@@ -1,6 +1,8 @@
 #include "core/ui/TabDialog.h"
 
+#include "core/base/FlagScope.h"
 #include "core/ui/Tab.h"
+#include "core/ui/WindowWidth.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +31,11 @@ TTabDialog::TTabDialog(TfrmTab *tab, const QString &caption, QWidget *parent)
     layout->addWidget(tab->pnlForm, 1);
     layout->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, &TTabDialog::reject);
+    // An editor whose contents change (a group box shown) asks its layout
+    // again: the dialog grows for it once the change has settled.
+    for (const QScrollArea *area : tab->pnlForm->findChildren<QScrollArea *>())
+        if (area->widget())
+            area->widget()->installEventFilter(this);
 }
 
 void TTabDialog::reject()
@@ -50,12 +58,27 @@ void TTabDialog::showEvent(QShowEvent *event)
     if (!FFitted) {
         FFitted = true;
         if (const QScreen *screen = this->screen())
-            FitTo(screen->availableGeometry().size());
+            FitTo(screen->availableGeometry());
     }
 }
 
-void TTabDialog::FitTo(const QSize &available)
+bool TTabDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest && FFitted && !FFitting && !FFitPending && isVisible()) {
+        FFitPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FFitPending = false;
+            if (isVisible())
+                FitTo(FAvailable);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TTabDialog::FitTo(const QRect &available)
+{
+    FAvailable = available;
+    const TFlagScope fitting(FFitting);
     // A tool bar or a scrolled editor takes only a part of what the dialog
     // grows by: grown again while something is still cut.
     for (int pass = 0; pass < 10; ++pass) {
@@ -74,10 +97,10 @@ void TTabDialog::FitTo(const QSize &available)
             missing.rwidth() = std::max(missing.width(), whole.width() - area->viewport()->width());
             missing.rheight() = std::max(missing.height(), whole.height() - area->viewport()->height());
         }
-        const QSize wanted = (size() + missing.expandedTo(QSize(0, 0))).boundedTo(available);
-        if (wanted == size())
+        const QSize before = size();
+        GrowWithin(*this, size() + missing.expandedTo(QSize(0, 0)), available);
+        if (size() == before)
             return;
-        resize(wanted);
     }
 }
 

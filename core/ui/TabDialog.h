@@ -1,10 +1,12 @@
 #pragma once
 // A dialog that hosts a tab: the tab's pnlForm fills it, "Zavrieť" closes
 // it, the tab is activated when the dialog is shown (which opens it as large
-// as its tool bars and editors need), and the dialog does not close (Esc,
-// the title bar) while the tab is in editing.
+// as its tool bars and editors need, and grows it again when an editor shown
+// later needs more, as a new record's on an empty list), and the dialog does
+// not close (Esc, the title bar) while the tab is in editing.
 
 #include <QDialog>
+#include <QRect>
 
 class QPushButton;
 class TfrmTab;
@@ -20,15 +22,19 @@ public:
     bool EscCancelsEdit = false;
 
     void reject() override;
-    // Grows the dialog, within the available area, until its tool bars
-    // show every button and its editors show whole without scrolling; the
-    // first show does so for the screen's free area.
-    void FitTo(const QSize &available);
+    // Grows the dialog, within the available area (its frame included),
+    // until its tool bars show every button and its editors show whole
+    // without scrolling; the first show does so for the screen's free area,
+    // and an editor that grows later does so again for the same area.
+    void FitTo(const QRect &available);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool FFitted = false;
+    bool FFitting = false, FFitPending = false;
+    QRect FAvailable;
 };

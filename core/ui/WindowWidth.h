@@ -1,11 +1,16 @@
 #pragma once
-// A window grown to show its contents whole: wider, on both sides alike,
-// within the free area of its screen; never narrower than it is.
+// A window grown to show its contents whole: wider and taller, on both sides
+// alike, within the free area of its screen, its frame included; never
+// smaller than it is.
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
-// Grows the window to wanted (its width without the frame), as far as the
-// available area (the screen's free area, frame included) allows.
+// Grows the window to wanted (its size without the frame), as far as the
+// available area (the screen's free area, frame included) allows, and moves
+// it, as far as it grew, to lie within that area.
+void GrowWithin(QWidget &window, const QSize &wanted, const QRect &available);
+// GrowWithin to the width wanted, the height kept.
 void WidenWithin(QWidget &window, int wanted, const QRect &available);

@@ -12,9 +12,9 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
-#include "tests/support/ProgramLook.h"
 #include "tests/support/ShowsWhole.h"
 
 #include <QAction>
@@ -313,7 +313,7 @@ TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
         OnNextModal([&](QDialog *d) {
             auto *dialog = qobject_cast<TTabDialog *>(d);
             ASSERT_NE(dialog, nullptr);
-            dialog->FitTo(KLaptopArea);
+            dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
             QCoreApplication::processEvents();
             ExpectShowsWhole(*dialog);
             // Every name whole: the names' column takes the free width.

@@ -216,7 +216,7 @@ TEST_P(PurposesOnALaptop, EveryToolShowsWithItsIcon)
     OnNextModal([&](QDialog *d) {
         auto *dialog = qobject_cast<TTabDialog *>(d);
         ASSERT_NE(dialog, nullptr);
-        dialog->FitTo(KLaptopArea);
+        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
         QCoreApplication::processEvents();
         auto *bar = dialog->findChild<QToolBar *>(QStringLiteral("tbarPurposes"));
         ASSERT_NE(bar, nullptr);

@@ -13,6 +13,7 @@
 #include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShowsWhole.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -287,7 +289,7 @@ TEST_F(PartnerRegister, TheRegisterShowsWholeOnALaptop)
     OnNextModal([](QDialog *d) {
         auto *dialog = qobject_cast<TTabDialog *>(d);
         ASSERT_NE(dialog, nullptr);
-        dialog->FitTo(KLaptopArea);
+        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
         QCoreApplication::processEvents();
         ExpectShowsWhole(*dialog);
         auto *tab = dialog->findChild<TdlgPartners *>();
@@ -302,6 +304,55 @@ TEST_F(PartnerRegister, TheRegisterShowsWholeOnALaptop)
         dialog->reject();
     });
     ShowPartners(nullptr, -1);
+}
+
+// An empty register opened low on a laptop's screen shows no editor; the
+// user's "Nový partner" shows it, and the dialog grows for it and moves up
+// as far as needed: the editor whole, OK and "Zrušiť" in view and on the
+// screen, and the partner typed is stored.
+TEST_F(PartnerRegister, ANewPartnerOfAnEmptyRegisterShowsWholeOnALaptop)
+{
+    const TProgramLook look; // the tool bar's icons take room
+    const QRect laptop(QPoint(0, 0), KLaptopArea);
+    OnNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TTabDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        auto *tab = dialog->findChild<TdlgPartners *>();
+        ASSERT_NE(tab, nullptr);
+        dialog->move(300, 260);
+        dialog->FitTo(laptop);
+        ASSERT_FALSE(tab->grpbxPartner->isVisible());
+        auto *bar = tab->pnlForm->findChild<QToolBar *>(QStringLiteral("tbarPartners"));
+        ASSERT_NE(bar, nullptr);
+        QWidget *newButton = bar->widgetForAction(tab->actnNew);
+        ASSERT_NE(newButton, nullptr);
+        QTest::mouseClick(newButton, Qt::LeftButton);
+        ASSERT_TRUE(tab->grpbxPartner->isVisible());
+        const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
+        ASSERT_NE(editor, nullptr);
+        const auto inView = [&](const QWidget *button) {
+            return editor->viewport()->rect().contains(
+                QRect(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size()));
+        };
+        // The dialog grows once the editor's layout has settled.
+        QTRY_VERIFY_WITH_TIMEOUT(editor->widget()->sizeHint().height() <= editor->viewport()->height(), 2000);
+        ExpectShowsWhole(*dialog);
+        EXPECT_TRUE(inView(tab->btnOK));
+        EXPECT_TRUE(inView(tab->btnCancel));
+        EXPECT_TRUE(laptop.contains(dialog->frameGeometry())) << dialog->y() << " " << dialog->height();
+        for (const QPushButton *button : {tab->btnOK, tab->btnCancel, dialog->btnClose})
+            EXPECT_TRUE(laptop.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        SaveScreenshot(*dialog, QStringLiteral("partners-new-on-laptop.png"));
+        PasteText(tab->edName, QStringLiteral("Vodárne a kanalizácie"));
+        QTest::mouseClick(tab->btnOK, Qt::LeftButton);
+        EXPECT_FALSE(tab->Modified);
+        dialog->reject();
+    });
+    ShowPartners(nullptr, -1);
+    const std::vector<TPartnerRec> partners = StoredPartners();
+    ASSERT_EQ(partners.size(), 1u);
+    EXPECT_EQ(partners[0].Name, QStringLiteral("Vodárne a kanalizácie"));
 }
 
 TEST_F(PartnerRegister, AUserImportsAnotherDatabasesPartnersAnsweringTheComparison)

@@ -156,8 +156,8 @@ protected:
     }
 
     // The stored prices of the list: the lift 12,346, the hot water 2,5 and
-    // the insurance's "Individ".
-    void ExpectStoredPrices(int32_t pricelistId) const
+    // the insurance's "Individ" or the price an older file holds for it.
+    void ExpectStoredPrices(int32_t pricelistId, double insurance = KIndividualPrice) const
     {
         TServicePriceList stored;
         GetServicePrices(pricelistId, &stored);
@@ -165,7 +165,7 @@ protected:
         for (const TServicePriceRec &price : stored)
             EXPECT_DOUBLE_EQ(price.Price, price.ServiceId == Lift.ServiceId       ? 12.346
                                           : price.ServiceId == HotWater.ServiceId ? 2.5
-                                                                                  : KIndividualPrice);
+                                                                                  : insurance);
     }
 
     static TAdvancePlanList StoredPlans()
@@ -877,16 +877,16 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     EXPECT_TRUE(stored.empty());
 }
 
-// "Upraviť cenník služieb" and another month: the list keeps every price
-// it has, though no list comes before its new month, and OK stores it
-// under that month.
-TEST_F(AdvancesTab, AListMovedToAnotherMonthKeepsItsPrices)
+// "Upraviť cenník služieb" and another month: the list keeps every row as
+// it is stored, though no list comes before its new month, the insurance's
+// price that an older file holds beside its criterion 2 too, and OK stores
+// it under that month.
+TEST_F(AdvancesTab, AListMovedToAnotherMonthKeepsItsRows)
 {
     TServicePricelistRec march{NullId, EncodeDate(2011, 3, 1)};
     TServicePriceList marchPrices = PricelistRows(march.FromDate);
     for (TServicePriceRec &price : marchPrices)
-        if (price.ServiceId != Insurance.ServiceId)
-            price.Price = price.ServiceId == Lift.ServiceId ? 12.346 : 2.5;
+        price.Price = price.ServiceId == Lift.ServiceId ? 12.346 : price.ServiceId == HotWater.ServiceId ? 2.5 : 150;
     {
         TTransaction tx;
         tx.StartTransaction();
@@ -895,16 +895,17 @@ TEST_F(AdvancesTab, AListMovedToAnotherMonthKeepsItsPrices)
     }
     Open();
     Lists()->vst->Select(Lists()->vst->First());
+    TTreeList *prices = Lists()->vstServicePrices;
+    ASSERT_EQ(prices->Text(PriceRow(Insurance), 1), QStringLiteral("150,000"));
     ASSERT_TRUE(Lists()->actnEdit->isEnabled());
     Lists()->actnEdit->trigger();
     ASSERT_TRUE(Lists()->Modified);
     Lists()->dtFromDate->setFocus();
     QTest::keyClick(Lists()->dtFromDate, Qt::Key_Down);
     ASSERT_EQ(Lists()->dtFromDate->Date(), EncodeDate(2011, 2, 1));
-    TTreeList *prices = Lists()->vstServicePrices;
     EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("12,346"));
     EXPECT_EQ(prices->Text(PriceRow(HotWater), 1), QStringLiteral("2,500"));
-    EXPECT_EQ(prices->Text(PriceRow(Insurance), 1), QStringLiteral("Individ"));
+    EXPECT_EQ(prices->Text(PriceRow(Insurance), 1), QStringLiteral("150,000"));
     SaveScreenshot(*Lists()->pnlForm, QStringLiteral("advances-pricelist-moved.png"));
 
     const size_t messages = Messages.size();
@@ -916,7 +917,13 @@ TEST_F(AdvancesTab, AListMovedToAnotherMonthKeepsItsPrices)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].ServicePricelistId, march.ServicePricelistId);
     EXPECT_EQ(stored[0].FromDate, EncodeDate(2011, 2, 1));
-    ExpectStoredPrices(stored[0].ServicePricelistId);
+    ExpectStoredPrices(stored[0].ServicePricelistId, 150);
+    TServicePriceList rows;
+    GetServicePrices(stored[0].ServicePricelistId, &rows);
+    for (const TServicePriceRec &row : rows)
+        if (row.ServiceId == Insurance.ServiceId) {
+            EXPECT_EQ(row.AdvanceMeasTypeId, 2);
+        }
 }
 
 // Either side of 1 January 2009 in a 2008 database: the lines in the

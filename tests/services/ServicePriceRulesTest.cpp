@@ -47,47 +47,88 @@ TEST_F(ServicePriceRules, ANewListTakesThePreviousPricesConvertedAcrossTheChange
     }
 }
 
-// A stored list moved to another month keeps the prices the editor shows
-// (one typed anew among them), converted across the changeover in a crown
-// year, whatever list comes before its new month; only a service it has no
-// price of takes the price of that list.
-TEST_F(ServicePriceRules, AMovedListKeepsItsPricesWhateverListComesBefore)
+// A stored list moved to another month keeps every row as the list holds
+// it: its criterion, unit and price, whatever the services say now and
+// whatever list comes before the new month, a price typed anew in the
+// editor too; the price only converted across the changeover in a crown
+// year. A service of the new month that the list has no row of takes the
+// price of the list before that month. The July list holds, as an older
+// file may:
+//   Správa domu   criterion 1, 150
+//   Poistenie     criterion 2 with a price of its own, 150 (not "Individ")
+//   Odvoz odpadu  criterion 2, "Individ" (the service counts persons now)
+//   Teplá voda    criterion 4, 25, 26 typed in the editor
+//   Kúrenie       no row (the January list before it has 10)
+// Odvoz odpadu ends in August: its row stays in a later month too.
+TEST_F(ServicePriceRules, AMovedListKeepsEveryRowAsItHoldsIt)
 {
     AddPricelist(EncodeDate(2008, 1, 1),
                  {{Management, 100}, {Insurance, -1}, {Waste, 40}, {HotWater, 20}, {Heating, 10}});
-    AddPricelist(EncodeDate(2008, 7, 1), {{Management, 150}, {Insurance, -1}, {Waste, 45.50}, {HotWater, 25}});
-    TServicePricelistList lists;
-    GetServicePricelists(&lists);
-    ASSERT_EQ(lists.size(), 2u);
-    TServicePriceList july;
-    GetServicePrices(lists[1].ServicePricelistId, &july);
-    for (TServicePriceRec &price : july)
+    TServicePricelistRec july{NullId, EncodeDate(2008, 7, 1)};
+    const TServicePriceList held = {
+        {NullId, Management, 150, acPerRoom, QString()},
+        {NullId, Insurance, 150, acIndividualPrice, QString()},
+        {NullId, Waste, KIndividualPrice, acIndividualPrice, QString()},
+        {NullId, HotWater, 25, acConsumption, QStringLiteral("m3")},
+    };
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        WritePricelist(tx, july, held);
+        TServiceRec waste;
+        TServiceList services;
+        GetServices(&services);
+        FindServiceById(Waste, services, waste);
+        waste.ToDate = EncodeDate(2008, 8, 31);
+        UpdateService(&tx, waste);
+        tx.Commit();
+    }
+    TServicePriceList edited;
+    GetServicePrices(july.ServicePricelistId, &edited);
+    ASSERT_EQ(edited.size(), held.size());
+    for (TServicePriceRec &price : edited)
         if (price.ServiceId == HotWater)
             price.Price = 26; // typed in the editor, not stored yet
+
     struct TCase {
         const char *What;
         int DatabaseYear;
         TDateTime Month;
-        double Management, Waste, HotWater, Heating;
+        double Management, Insurance, HotWater, Heating;
     } cases[] = {
         // The January list comes before March: its heating only.
-        {"back to 03 / 2008", 2008, EncodeDate(2008, 3, 1), 150, 45.50, 26, 10},
+        {"back to 03 / 2008", 2008, EncodeDate(2008, 3, 1), 150, 150, 26, 10},
         // The stored July list itself comes before October: no heating.
-        {"on to 10 / 2008", 2008, EncodeDate(2008, 10, 1), 150, 45.50, 26, NullAmount},
-        // 150 / 30.126 = 4.979; 45.50 / 30.126 = 1.510; 26 / 30.126 = 0.863.
-        {"over the changeover in 2008", 2008, EncodeDate(2009, 1, 1), 4.979, 1.51, 0.863, NullAmount},
-        {"a 2009 database keeps them unchanged", 2009, EncodeDate(2009, 1, 1), 150, 45.50, 26, NullAmount},
+        {"on to 10 / 2008", 2008, EncodeDate(2008, 10, 1), 150, 150, 26, NullAmount},
+        // 150 / 30.126 = 4.979; 26 / 30.126 = 0.863.
+        {"over the changeover in 2008", 2008, EncodeDate(2009, 1, 1), 4.979, 4.979, 0.863, NullAmount},
+        {"a 2009 database keeps them unchanged", 2009, EncodeDate(2009, 1, 1), 150, 150, 26, NullAmount},
+        {"a 2009 database, back to 03 / 2008", 2009, EncodeDate(2008, 3, 1), 150, 150, 26, 10},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.What);
         ResetOpenedDatabaseValues(c.DatabaseYear);
-        const TServicePriceList rows = MovedPricelistRows(july, lists[1].FromDate, c.Month);
-        ASSERT_EQ(rows.size(), 5u);
-        EXPECT_DOUBLE_EQ(PriceOf(rows, Management), c.Management);
-        EXPECT_DOUBLE_EQ(PriceOf(rows, Waste), c.Waste);
-        EXPECT_DOUBLE_EQ(PriceOf(rows, HotWater), c.HotWater);
-        EXPECT_DOUBLE_EQ(PriceOf(rows, Heating), c.Heating);
-        EXPECT_EQ(PriceOf(rows, Insurance), KIndividualPrice);
+        const TServicePriceList rows = MovedPricelistRows(edited, july.FromDate, c.Month);
+        const std::vector<TServicePriceRec> expected = {
+            {july.ServicePricelistId, Management, c.Management, acPerRoom, QString()},
+            {july.ServicePricelistId, Insurance, c.Insurance, acIndividualPrice, QString()},
+            {july.ServicePricelistId, Waste, KIndividualPrice, acIndividualPrice, QString()},
+            {NullId, Heating, c.Heating, Area, QStringLiteral("m2")},
+            {july.ServicePricelistId, HotWater, c.HotWater, acConsumption, QStringLiteral("m3")},
+        };
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) { // in the order of the services
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].ServicePricelistId, expected[i].ServicePricelistId);
+            EXPECT_EQ(rows[i].ServiceId, expected[i].ServiceId);
+            EXPECT_EQ(rows[i].AdvanceMeasTypeId, expected[i].AdvanceMeasTypeId);
+            EXPECT_EQ(rows[i].MeasuringUnit, expected[i].MeasuringUnit);
+            if (expected[i].Price == NullAmount) {
+                EXPECT_EQ(rows[i].Price, NullAmount);
+            } else {
+                EXPECT_DOUBLE_EQ(rows[i].Price, expected[i].Price);
+            }
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 #include "AllocationRunFixture.h"
 
 #include "core/ui/PageControl.h"
+#include "db/Transaction.h"
 #include "db/tables/Messages.h"
 #include "db/tables/ServiceClosings.h"
+#include "db/tables/Statements.h"
 #include "statements/CostAllocations.h"
 #include "statements/ProtocolStatus.h"
 #include "statements/Statements.h"
@@ -237,6 +239,41 @@ TEST_F(TStatementsPnlTest, TheStatementsOfTheOwners)
     // Leaving the tab carries the owner to the other tabs of the house.
     Panel->pgcPages->SetActivePageIndex(KCostAllocationsPage);
     EXPECT_EQ(CurrentOwnerId, Novak.OwnerId);
+}
+
+// Amounts of a thousand and more in the statement's lines, its total and
+// the owner's row: every amount with the thousands space.
+TEST_F(TStatementsPnlTest, EveryAmountOfTheStatementTakesTheThousandsSpace)
+{
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TStatementRec statement{0, Bielik.OwnerId, 8640 - 7249.40 + 12000 - 13234.56, QString()};
+        InsertStatement(&tx, statement);
+        InsertServiceStatement(&tx, {statement.StatementId, Water.ServiceId, 8640, 105.5, 7249.40});
+        InsertServiceStatement(&tx, {statement.StatementId, Heating.ServiceId, 12000, 0, 13234.56});
+        tx.Commit();
+    }
+    Open();
+    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
+    TfrmStatements *tab = Panel->frmStatements;
+    const TTreeNode owner = tab->vst->FindNode(nkOwner, Bielik.OwnerId);
+    ASSERT_NE(owner, NoNode);
+    EXPECT_EQ(tab->vst->Text(owner, 1), QStringLiteral("156,04 "));
+    tab->vst->Select(owner);
+    const struct {
+        const TServiceRec *Service;
+        const char *Advance, *Cost, *Difference;
+    } lines[] = {{&Water, "8\u00a0640,00", "7\u00a0249,40", "1\u00a0390,60 "},
+                 {&Heating, "12\u00a0000,00", "13\u00a0234,56", "-1\u00a0234,56 "}};
+    for (const auto &line : lines) {
+        const TTreeNode row = tab->vstStatement->FindNode(nkServiceStatement, line.Service->ServiceId);
+        ASSERT_NE(row, NoNode) << line.Advance;
+        EXPECT_EQ(tab->vstStatement->Text(row, 1), QString::fromUtf8(line.Advance));
+        EXPECT_EQ(tab->vstStatement->Text(row, 2), QString::fromUtf8(line.Cost));
+        EXPECT_EQ(tab->vstStatement->Text(row, 3), QString::fromUtf8(line.Difference));
+    }
+    SaveScreenshot(*Panel, "statements-statement-thousands.png");
 }
 
 TEST_F(TStatementsPnlTest, TheClosingRunsOnceWhenItsPageIsFirstShown)

@@ -407,10 +407,9 @@ TEST(Lookups, CostTotalsOfAService)
     const TDbSettings saved = DbSettings;
     DbSettings.StatementPriceDecPlaces = 3;
     const std::vector<TCostRow> costs = {
-        {1, 5, "m3", 1, 100, 250, 90, 240},
-        {2, 6, "kWh", 0, 7, 7, 7, 7},
-        {3, 5, "m3", 2, 50.5, 120.5, 50, 120},
-        {4, 8, "", 0, 0, 30, 0, 0},
+        {1, 5, "m3", 1, 100, 250, 90, 240},    {2, 6, "kWh", 0, 7, 7, 7, 7},
+        {3, 5, "m3", 2, 50.5, 120.5, 50, 120}, {4, 8, "", 0, 0, 30, 0, 0},
+        {5, 9, "GJ", 2, 12, 25000, 12, 25000},
     };
     // Sums over the service's rows; unit and decimals of its last row.
     EXPECT_EQ(TotalFocConsumText(5, costs), FormatAmountF(2, 150.5) + " m3");
@@ -420,6 +419,8 @@ TEST(Lookups, CostTotalsOfAService)
     EXPECT_EQ(TotalCostDifferenceText(5, costs), FormatAmountN(2, 10.5) + " " + GetCurrencySymbol());
     EXPECT_EQ(FocUnitPriceText(5, costs),
               FormatAmountF(3, 370.5 / 150.5) + " " + UnitPriceCaptionForDate("m3", YearStart));
+    // A price of a thousand and more with the thousands space, as every amount.
+    EXPECT_EQ(FocUnitPriceText(9, costs), "2\u00a0083,333 " + UnitPriceCaptionForDate("GJ", YearStart));
     // No consumption and no unit: a single blank.
     EXPECT_EQ(TotalFocConsumText(8, costs), " ");
     EXPECT_EQ(FocUnitPriceText(8, costs), " ");

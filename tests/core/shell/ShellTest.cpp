@@ -586,6 +586,56 @@ TEST_F(ShellFixture, TheChooserOpensInTheMiddleOfTheScreen)
     EXPECT_TRUE(dmDBGlobal->IsConnected());
 }
 
+// One click of the mouse on "Otvoriť" of the chooser just shown at the
+// first start opens the database, and the chooser leaves the screen at once:
+// the main window it covered is painted as soon as the chooser has closed,
+// before the database is connected (which takes a while). A screen paints a
+// window that a closed dialog uncovers only once the program asks it to;
+// till then the closed chooser stays to be seen, and clicked in vain.
+TEST_F(ShellFixture, OneClickOnOtvoritOpensTheDatabaseAndTheChooserLeavesAtOnce)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    MakeWindow();
+    // The first paint of the main window after the chooser has closed, and
+    // whether the database was connected by then.
+    struct TPaintWatch : QObject {
+        TfrmMain *Window = nullptr;
+        bool ChooserClosed = false, Painted = false, ConnectedAtPaint = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Paint && ChooserClosed && !Painted && widget && widget->window() == Window) {
+                Painted = true;
+                ConnectedAtPaint = dmDBGlobal->IsConnected();
+            }
+            return false;
+        }
+    } watch;
+    watch.Window = Window.get();
+    const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
+    Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
+        OnNextModal([](QDialog *dialog) {
+            auto *chooser = qobject_cast<TdlgOpen *>(dialog);
+            ASSERT_NE(chooser, nullptr);
+            ASSERT_TRUE(chooser->btnOpen->isEnabled());
+            QTest::mouseClick(chooser->btnOpen, Qt::LeftButton);
+        });
+        const bool accepted = programsChooser(chosen);
+        watch.ChooserClosed = true;
+        return accepted;
+    };
+    qApp->installEventFilter(&watch);
+    Window->Create(0);
+    Window->show();
+    WaitForOpening();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_TRUE(dmDBGlobal->IsConnected());
+    EXPECT_EQ(CurrentDatabase.FileName, QStringLiteral("Dom"));
+    EXPECT_TRUE(watch.Painted);
+    EXPECT_FALSE(watch.ConnectedAtPaint) << "the main window was painted only once the database was connected";
+}
+
 TEST_F(ShellFixture, OpeningAnotherDatabaseOrCancellingTheChooser)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
