@@ -38,37 +38,65 @@ bool ParseParam(const QString &definition, TRoomsCsvParam &param)
     return !param.Name.isEmpty();
 }
 
+// Where line 1 departs from the header's format: "Riadok 1, <column>: why",
+// the column a fixed one's name or a parameter's field ("6. pole"). A file
+// that ends inside the header right there (the line has no end and the
+// field is its last) was cut: it is told so.
+QString RoomsCsvHeaderReason(const TCsvLine &line, bool lastField, const QString &column, const QString &why)
+{
+    return CsvFieldReason(
+        line.Number, column,
+        line.Unended && lastField ? QStringLiteral("Súbor končí uprostred hlavičky, mohol byť orezaný.") : why);
+}
+
 bool ParseHeader(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason)
 {
-    const QString header = QString::fromLatin1(KRoomsCsvHeader);
-    if (lines.empty() || !lines[0].Text.startsWith(header)) {
+    if (lines.empty()) {
         reason = SRoomsCsvHeaderFormat;
         return false;
     }
-    QString rest = lines[0].Text.mid(header.size());
-    if (rest.startsWith(KCsvSeparator))
-        rest.remove(0, 1);
-    TCsvFields fields(rest);
+    const TCsvLine &line = lines[0];
+    TCsvFields fields(line.Text);
+    for (const char *name : KRoomsCsvColumns) {
+        const QString column = QString::fromLatin1(name);
+        QString field;
+        // A field that cannot be read (a quote without its end) runs to the
+        // end of the line.
+        if (!fields.HasNext() || !fields.Next(field)) {
+            reason = RoomsCsvHeaderReason(line, true, column, SRoomsCsvHeaderFormat);
+            return false;
+        }
+        if (field != column) {
+            reason = RoomsCsvHeaderReason(line, !fields.HasNext() && column.startsWith(field), column,
+                                          SRoomsCsvHeaderFormat);
+            return false;
+        }
+    }
+    int fieldNumber = static_cast<int>(std::size(KRoomsCsvColumns));
     while (!fields.AtEnd()) {
+        const QString column = QStringLiteral("%1. pole").arg(++fieldNumber);
         QString definition;
         if (!fields.Next(definition)) {
-            reason = CsvLineReason(1, fields.Error());
+            reason = RoomsCsvHeaderReason(line, true, column, fields.Error());
             return false;
         }
         TRoomsCsvParam param;
         if (!ParseParam(definition, param)) {
-            reason = SRoomsCsvParamFormat;
+            reason = RoomsCsvHeaderReason(line, !fields.HasNext(), column, SRoomsCsvParamFormat);
             return false;
         }
         if (file.Params.size() == KMaxRoomsCsvParams) {
-            reason = QStringLiteral("Hlavička súboru môže obsahovať najviac %1 parametrov priestoru.")
-                         .arg(KMaxRoomsCsvParams);
+            reason = CsvFieldReason(line.Number, column,
+                                    QStringLiteral("Hlavička súboru môže obsahovať najviac %1 parametrov priestoru.")
+                                        .arg(KMaxRoomsCsvParams));
             return false;
         }
         const bool twice = std::any_of(file.Params.begin(), file.Params.end(),
                                        [&](const TRoomsCsvParam &other) { return other.Name == param.Name; });
         if (twice) {
-            reason = QStringLiteral("Parameter priestoru \"%1\" je v hlavičke súboru viackrát.").arg(param.Name);
+            reason = CsvFieldReason(
+                line.Number, column,
+                QStringLiteral("Parameter priestoru \"%1\" je v hlavičke súboru viackrát.").arg(param.Name));
             return false;
         }
         file.Params.push_back(param);

@@ -46,7 +46,10 @@ extern const QString SRoomsCsvParamFormat;
 
 // Reads the lines of a file; false with the reason (Slovak, naming the line
 // where there is one) for the first thing that does not match the format,
-// a line with fewer fields than the header too.
+// a line with fewer fields than the header too. A header that departs from
+// the format names line 1 and its column ("Riadok 1, Number: ...", a
+// parameter by its field, "Riadok 1, 6. pole: ..."); a file that ends
+// inside the header there is told as cut.
 bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason);
 // The file's encoding as CsvLinesOf decides it (*choice: the user's).
 bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice = nullptr);

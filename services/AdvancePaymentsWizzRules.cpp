@@ -8,6 +8,7 @@
 #include "core/base/Plurals.h"
 #include "core/base/RoomKinds.h"
 #include "core/rules/FixedPurposes.h"
+#include "core/rules/FixedVoucherTypes.h"
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
@@ -214,6 +215,8 @@ TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvan
     AssertTransaction(&tx);
     TAdvancePaymentsWizzResult result;
     result.Warning = MissingFixedPurposeText(lists.Mode, {fpAdvancePayment});
+    if (result.Warning.isEmpty())
+        result.Warning = MissingVoucherTypeText(lists.Mode, {vtBankIncome});
     if (!result.Warning.isEmpty())
         return result;
     const TFundOfAccount fund = FundOfAccount(lists.BankAccounts, input.BankAccountId);

@@ -95,7 +95,8 @@ TBookEntryRec BuildAdvanceBookEntry(const TAdvancePaymentsWizzInput &input, cons
 
 // What a run did: the entries created (in the order of the owners), or the
 // warning that stopped it (the database lacks the fixed item of the
-// advances, FixedPurposes.h, and nothing was written; or an owner lacks a
+// advances, FixedPurposes.h, or the voucher type of a bank receipt,
+// FixedVoucherTypes.h, and nothing was written; or an owner lacks a
 // plan for a month of the year up to the paid one); the caller rolls back
 // then.
 struct TAdvancePaymentsWizzResult {
@@ -106,7 +107,8 @@ struct TAdvancePaymentsWizzResult {
 // Runs the wizard in the caller's active transaction: the entries of the
 // owners whose advance is not 0, with their non-zero split lines, then the
 // renumbering of the vouchers by date; first of all, whether the database
-// holds the fixed item of the advances.
+// holds the fixed item of the advances and the voucher type of their
+// entries.
 // A database error (of the renumbering too) passes to the caller, who rolls
 // back.
 TAdvancePaymentsWizzResult RunAdvancePaymentsWizz(TTransaction &tx, const TAdvancePaymentsWizzInput &input,

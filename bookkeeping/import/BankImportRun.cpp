@@ -6,6 +6,7 @@
 #include "core/base/Plurals.h"
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/FixedPurposes.h"
+#include "core/rules/FixedVoucherTypes.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
@@ -137,6 +138,18 @@ TBankImportResult RunBankImport(TTransaction &tx, TBookkeeping mode, const TImpo
             ++result.Count;
             if (progress)
                 progress(result.Count);
+        }
+        // Double entry writes the lines as bank receipts and expenses.
+        std::vector<int32_t> voucherTypes;
+        for (const TBookEntryRec &entry : entries)
+            if (std::find(voucherTypes.begin(), voucherTypes.end(), entry.VoucherTypeId) == voucherTypes.end())
+                voucherTypes.push_back(entry.VoucherTypeId);
+        std::sort(voucherTypes.begin(), voucherTypes.end());
+        if (QString missing = MissingVoucherTypeText(mode, voucherTypes); !missing.isEmpty()) {
+            result = TBankImportResult{};
+            result.Outcome = TBankImportOutcome::Failed;
+            result.Message = std::move(missing);
+            return result;
         }
         InsertBookEntriesOfMode(&tx, mode, entries);
         if (!entries.empty())

@@ -32,7 +32,8 @@ enum class TBankImportOutcome {
     Ready,          // inserted and renumbered, waiting for the user's answer
     NoLines,        // nothing to import
     UnknownAccount, // a line's own account is none of the bank accounts
-    Failed          // the database refused or lacks the fixed item 1; Message says why
+    Failed          // the database refused, or lacks the fixed item 1 or a voucher type of the lines;
+                    // Message says why
 };
 
 struct TBankImportResult {

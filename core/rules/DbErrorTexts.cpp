@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -12,7 +13,8 @@ struct TEngineCause {
 };
 
 // The causes the user can do something about, in the order they are tried;
-// any other failure of the engine gets the last text.
+// any other failure of the engine gets the last text. The causes of the
+// file itself (DbFileCauseOf) come before them.
 constexpr std::array<TEngineCause, 6> KEngineCauses = {{
     {"No space left on device", "Databázu nie je možné zapísať: na disku nie je dostatok miesta."},
     {"lock conflict", "Údaje práve mení iný používateľ alebo iné okno programu. Skúste to znova neskôr."},
@@ -24,6 +26,39 @@ constexpr std::array<TEngineCause, 6> KEngineCauses = {{
 
 const char *const KOtherEngineFailure = "Pri práci s databázou nastala chyba.";
 
+struct TFileCauseMark {
+    const char *Mark;
+    TDbFileCause Cause;
+};
+
+// The engine's words for the causes of the file, tried in this order.
+constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
+    {"no permission for read-write access", TDbFileCause::ReadOnly},
+    {"readonly database", TDbFileCause::ReadOnly},
+    {"read-only database", TDbFileCause::ReadOnly},
+    // The embedded engine of another process holds the file locked.
+    {"already opened with engine instance", TDbFileCause::InUse},
+    {"during \"lock\" operation", TDbFileCause::InUse},
+    {"is not a valid database", TDbFileCause::Damaged},
+    {"database file appears corrupt", TDbFileCause::Damaged},
+    {"wrong page type", TDbFileCause::Damaged},
+    {"consistency check", TDbFileCause::Damaged},
+    {"File size is less than expected", TDbFileCause::Damaged},
+}};
+
+// The engine refuses the on-disk structure of another engine's version
+// (ODS 8 to 13) as it refuses a header whose version bytes are broken; only
+// the latter is a damaged file.
+bool BrokenOnDiskStructure(const QString &engineText)
+{
+    static const QRegularExpression KOds(QStringLiteral("unsupported on-disk structure[^;]*; found (\\d+)\\."));
+    const QRegularExpressionMatch match = KOds.match(engineText);
+    if (!match.hasMatch())
+        return false;
+    const int major = match.captured(1).toInt();
+    return major < 8 || major > 13;
+}
+
 bool FromEngine(const TDbError &error)
 {
     return dynamic_cast<const TDbEngineError *>(&error) != nullptr;
@@ -31,10 +66,36 @@ bool FromEngine(const TDbError &error)
 
 } // namespace
 
+TDbFileCause DbFileCauseOf(const QString &engineText)
+{
+    for (const TFileCauseMark &mark : KDbFileCauseMarks)
+        if (engineText.contains(QLatin1String(mark.Mark), Qt::CaseInsensitive))
+            return mark.Cause;
+    return BrokenOnDiskStructure(engineText) ? TDbFileCause::Damaged : TDbFileCause::None;
+}
+
+QString DbFileCauseText(TDbFileCause cause)
+{
+    switch (cause) {
+    case TDbFileCause::None:
+        break;
+    case TDbFileCause::ReadOnly:
+        return QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je "
+                              "určený len na čítanie.");
+    case TDbFileCause::InUse:
+        return QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova.");
+    case TDbFileCause::Damaged:
+        return QStringLiteral("Súbor databázy je poškodený.");
+    }
+    return QString();
+}
+
 QString DbErrorText(const TDbError &error)
 {
     if (!FromEngine(error))
         return error.Text();
+    if (const TDbFileCause cause = DbFileCauseOf(error.Text()); cause != TDbFileCause::None)
+        return DbFileCauseText(cause);
     for (const TEngineCause &cause : KEngineCauses)
         if (error.Mentions(QString::fromLatin1(cause.Mark)))
             return QString::fromUtf8(cause.Text);

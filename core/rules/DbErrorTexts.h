@@ -13,3 +13,15 @@ QString DbErrorText(const TDbError &error);
 // The engine's own text of the error, for the message's detail; empty for
 // the program's own refusals.
 QString DbErrorDetail(const TDbError &error);
+
+// What the engine's text (of a failed connection or statement) tells of
+// the database file itself, where the user can act on it.
+enum class TDbFileCause {
+    None,     // nothing of the file: another failure
+    ReadOnly, // the file, its folder or its disk cannot be written
+    InUse,    // another program holds the file open
+    Damaged   // the file's header or pages are broken
+};
+TDbFileCause DbFileCauseOf(const QString &engineText);
+// The Slovak sentence of the cause; empty for None.
+QString DbFileCauseText(TDbFileCause cause);

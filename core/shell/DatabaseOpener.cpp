@@ -1,5 +1,6 @@
 #include "core/shell/DatabaseOpener.h"
 
+#include "core/rules/DbErrorTexts.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -26,12 +27,15 @@ const QString KCostDiffPurposeUpdtedTo2009 = QStringLiteral("CostDiffPurposeUpdt
 const QString KIsClosedYear = QStringLiteral("IsClosedYear");
 const QString KIsLockedYear = QStringLiteral("IsLockedYear");
 
-// A repair that reports failure by its result or by a database error.
-template <typename Fn> bool Succeeds(Fn &&fn)
+// Runs a repair that reports failure by its result or by a database error;
+// the engine's text of the error goes to *engineText.
+template <typename Fn> bool Succeeds(Fn &&fn, QString *engineText = nullptr)
 {
     try {
         return fn();
-    } catch (const TDbError &) {
+    } catch (const TDbError &e) {
+        if (engineText)
+            *engineText = DbErrorDetail(e);
         return false;
     }
 }
@@ -44,11 +48,35 @@ TDatabaseOpener::TDatabaseOpener(TdmDBGlobal &dm, int progVersion, int requiredD
 {
 }
 
-bool TDatabaseOpener::Fail(const QString &text)
+bool TDatabaseOpener::Fail(const QString &text, const QString &detail)
 {
-    ShowError(text);
+    ShowError(text, QString(), nullptr, detail);
     FFailed = true;
     return false;
+}
+
+bool TDatabaseOpener::FailConnect()
+{
+    const QString engineText = FDm.LastConnectError();
+    const TDbFileCause cause = DbFileCauseOf(engineText);
+    return Fail(ConnectFailedText(cause == TDbFileCause::Damaged ? DamagedDatabaseText(FShell.ArchiveDir, FBackedUp)
+                                                                 : DbFileCauseText(cause)),
+                engineText);
+}
+
+bool TDatabaseOpener::FailDbError(const QString &text, const QString &engineText)
+{
+    if (DbFileCauseOf(engineText) == TDbFileCause::Damaged)
+        return FailDamaged(engineText);
+    return Fail(text, engineText);
+}
+
+bool TDatabaseOpener::FailDamaged(const QString &engineText)
+{
+    // No backup of the damaged file at closing: it would push the good
+    // copies of the archive out.
+    FDm.Disconnect();
+    return Fail(DamagedDatabaseEndText(FShell.ArchiveDir, FBackedUp), engineText);
 }
 
 bool TDatabaseOpener::Flag(const QString &key) const
@@ -68,7 +96,7 @@ bool TDatabaseOpener::Open(int module, TOpeningBackup backup)
     FFile = FDm.DatabaseName();
     FYear = CurrentDatabase.Year;
     if (!FDm.Connect())
-        return Fail(ConnectFailedText());
+        return FailConnect();
     try {
         ReadFlags();
         // A file of a newer program or schema is refused before anything is
@@ -91,7 +119,7 @@ bool TDatabaseOpener::Open(int module, TOpeningBackup backup)
             if (FShell.ShowStatus)
                 FShell.ShowStatus(QString());
             if (!FDm.IsConnected() && !FDm.Connect())
-                return Fail(ConnectUpgradedFailedText());
+                return Fail(ConnectUpgradedFailedText(), FDm.LastConnectError());
         }
         // The one-off repairs work on the current schema.
         if (!RepairByYear())
@@ -102,7 +130,7 @@ bool TDatabaseOpener::Open(int module, TOpeningBackup backup)
     } catch (const TDbError &e) {
         if (FShell.ShowStatus)
             FShell.ShowStatus(QString());
-        return Fail(e.Text() + QStringLiteral("\r\n\n") + KProgramWillEnd);
+        return FailDbError(DbErrorText(e) + QStringLiteral("\r\n\n") + KProgramWillEnd, DbErrorDetail(e));
     }
     return FDm.IsConnected();
 }
@@ -135,7 +163,7 @@ bool TDatabaseOpener::EnsureBackup(bool reconnect)
         FShell.AutoBackup(FFile, UpgradeBackupDescription(FMinProgVersion, FProgVersion));
     FBackedUp = true;
     if (reconnect && !FDm.Connect())
-        return Fail(ConnectFailedText());
+        return FailConnect();
     return true;
 }
 
@@ -165,8 +193,9 @@ bool TDatabaseOpener::RepairByYear()
         if (!EnsureBackup())
             return false;
         bool allSplit = true;
-        if (!Succeeds([&] { return FRepairs.VerifyStatementReceivables(FDm, &allSplit); }))
-            return Fail(RepairFailedText(QStringLiteral("StatRecVer")));
+        QString engineText;
+        if (!Succeeds([&] { return FRepairs.VerifyStatementReceivables(FDm, &allSplit); }, &engineText))
+            return FailDbError(RepairFailedText(QStringLiteral("StatRecVer")), engineText);
         if (allSplit)
             SetFlag(KStatReceivVerified);
         else
@@ -176,8 +205,9 @@ bool TDatabaseOpener::RepairByYear()
     if (FRepairs.UpdateAccountGroupsTo2007 && single && FYear >= 2007 && !Flag(KAccGroupsUpdatedTo2007)) {
         if (!EnsureBackup())
             return false;
-        if (!Succeeds([&] { return FRepairs.UpdateAccountGroupsTo2007(FDm); }))
-            return Fail(RepairFailedText(QStringLiteral("AccGrp2007")));
+        QString engineText;
+        if (!Succeeds([&] { return FRepairs.UpdateAccountGroupsTo2007(FDm); }, &engineText))
+            return FailDbError(RepairFailedText(QStringLiteral("AccGrp2007")), engineText);
         SetFlag(KAccGroupsUpdatedTo2007);
     }
     // 3. The chart of accounts of 2008; a failure only warns.
@@ -237,8 +267,9 @@ bool TDatabaseOpener::RepairByYear()
     if (FRepairs.UpdateCostDiffPurposesTo2009 && !single && FYear >= 2009 && !Flag(KCostDiffPurposeUpdtedTo2009)) {
         if (!EnsureBackup())
             return false;
-        if (!Succeeds([&] { return FRepairs.UpdateCostDiffPurposesTo2009(FDm); }))
-            return Fail(RepairFailedText(QStringLiteral("CostDiffPurp2009")));
+        QString engineText;
+        if (!Succeeds([&] { return FRepairs.UpdateCostDiffPurposesTo2009(FDm); }, &engineText))
+            return FailDbError(RepairFailedText(QStringLiteral("CostDiffPurp2009")), engineText);
         SetFlag(KCostDiffPurposeUpdtedTo2009);
     }
     return true;
@@ -262,8 +293,11 @@ bool TDatabaseOpener::Upgrade()
     case R::CopyFailed:
         return Fail(CopyFailedText());
     case R::ConnectFailed:
-        return Fail(RepairFailedText());
+        return FailDbError(RepairFailedText(), outcome.ErrorText);
     case R::StepFailed:
+        // The step's error text is part of the message: no detail beside it.
+        if (DbFileCauseOf(outcome.ErrorText) == TDbFileCause::Damaged)
+            return FailDamaged(outcome.ErrorText);
         return Fail(UpgradeStepFailedText(outcome.FailedVersion, outcome.ErrorText));
     case R::ReplaceFailed:
         return Fail(ReplaceFailedText());

@@ -25,10 +25,15 @@ struct TOpeningShell {
     std::function<void()> WriteRecentFile;
     std::function<void()> UpdateCaption;
     std::function<void(int module)> SwitchModule;
+    // The standard archive of the automatic backups, named to the user when
+    // the file turns out damaged.
+    QString ArchiveDir;
 };
 
 // The repairs of older files. One that is not given is skipped, and its
-// flag stays unset so that it runs once it is given.
+// flag stays unset so that it runs once it is given. A repair fails by its
+// result or by a database error; the engine's text of the error is the
+// detail of the message, and a damaged file is told as such.
 struct TOpeningRepairs {
     // Schema version 3 and 9: true when done.
     std::function<bool(TdmDBGlobal &)> FixVersion3DescriptionDomain;
@@ -67,7 +72,14 @@ public:
     bool BackedUp() const { return FBackedUp; }
 
 private:
-    bool Fail(const QString &text);
+    bool Fail(const QString &text, const QString &detail = QString());
+    // The connection failed: its cause by the engine's text.
+    bool FailConnect();
+    // A database error ended the opening, or a step of it whose own message
+    // is text: a damaged file is told as such.
+    bool FailDbError(const QString &text, const QString &engineText);
+    // The file is damaged: told so, and disconnected.
+    bool FailDamaged(const QString &engineText);
     void ReadFlags();
     // Backs up before the first write; the database stays disconnected
     // unless reconnect.

@@ -12,9 +12,27 @@ QString Fatal(const QString &text)
 }
 } // namespace
 
-QString ConnectFailedText()
+QString ConnectFailedText(const QString &cause)
 {
-    return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"));
+    return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+                 (cause.isEmpty() ? QString() : cause + QStringLiteral("   \r\n\n")));
+}
+
+QString DamagedDatabaseText(const QString &archiveDir, bool backedUpNow)
+{
+    QString text = QStringLiteral("Súbor databázy je poškodený.   \r\n\n"
+                                  "Kópie databázy urobené predtým sú v archíve „Archiv“");
+    text += archiveDir.isEmpty()
+                ? QStringLiteral(".")
+                : QStringLiteral(":   \r\n\n    ") + QDir::toNativeSeparators(ExcludeTrailingBackslash(archiveDir));
+    if (backedUpNow)
+        text += QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je poškodená rovnako.");
+    return text;
+}
+
+QString DamagedDatabaseEndText(const QString &archiveDir, bool backedUpNow)
+{
+    return Fatal(DamagedDatabaseText(archiveDir, backedUpNow) + QStringLiteral("   \r\n\n"));
 }
 
 QString NoDatabaseText(const QString &dataDir)

@@ -287,6 +287,7 @@ bool TfrmMain::OpenDatabase(uint8_t module, TOpeningBackup backup)
         CurrentModule = miNone;
         SwitchModule(static_cast<uint8_t>(m));
     };
+    shell.ArchiveDir = FInstallation.ArchiveDir();
     TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, Repairs);
     const bool connected = opener.Open(module, backup);
     if (opener.Failed())

@@ -112,9 +112,9 @@ void ShowNotice(const QString &text, const QString &caption, QWidget *parent, co
     Show(Or(caption, SCaptionNotice), text, TMsgIcon::Warning, parent, detail);
 }
 
-void ShowError(const QString &text, const QString &caption, QWidget *parent)
+void ShowError(const QString &text, const QString &caption, QWidget *parent, const QString &detail)
 {
-    Show(Or(caption, SCaptionError), text, TMsgIcon::Error, parent);
+    Show(Or(caption, SCaptionError), text, TMsgIcon::Error, parent, detail);
 }
 
 void ShowWriteRefused(const QString &text, QWidget *parent)

@@ -44,7 +44,8 @@ void ShowInformation(const QString &text, const QString &caption = QString(), QW
                      const QString &detail = QString());
 void ShowNotice(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr,
                 const QString &detail = QString());
-void ShowError(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr);
+void ShowError(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr,
+               const QString &detail = QString());
 // A refused save ("Zápis zamietnutý", warning icon).
 void ShowWriteRefused(const QString &text, QWidget *parent = nullptr);
 // A refused deletion ("Vymazanie zamietnuté", information icon).

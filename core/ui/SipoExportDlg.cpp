@@ -157,7 +157,9 @@ bool TSipoExportDialog::WriteSipoFile(const QString &ecf, const QString &ecs)
         return false;
     }
     const QString target = QDir(folder).filePath(IpzFileName(ecs, today));
-    if (QFileInfo::exists(target) &&
+    // A folder of the file's name is no file to replace: the write tells it.
+    if (const QFileInfo existing(target);
+        existing.exists() && !existing.isDir() &&
         !AskYesNo(QStringLiteral("Súbor ") + QDir::toNativeSeparators(target) + QStringLiteral(" už existuje.   ") +
                       KCrLfLf + QStringLiteral("Chcete ho nahradiť?   "),
                   QString(), this))

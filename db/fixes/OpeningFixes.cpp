@@ -1,6 +1,7 @@
 #include "db/fixes/OpeningFixes.h"
 
 #include "db/DBGlobal.h"
+#include "db/DbError.h"
 #include "db/FixedRows.h"
 #include "db/TableAccess.h"
 #include "db/tables/Accounts.h"
@@ -44,7 +45,14 @@ struct TRename {
     const char *NewName;
 };
 
-bool RenameAll(std::initializer_list<TRename> renames)
+// Keeps the engine's text of a failure in *engineText (when given).
+void KeepEngineText(const TDbError &error, QString *engineText)
+{
+    if (engineText && dynamic_cast<const TDbEngineError *>(&error) != nullptr)
+        *engineText = error.Text();
+}
+
+bool RenameAll(std::initializer_list<TRename> renames, QString *engineText)
 {
     TTransaction tr;
     try {
@@ -55,6 +63,9 @@ bool RenameAll(std::initializer_list<TRename> renames)
                           {QStringLiteral("OldName"), StrParam(QString::fromUtf8(r.OldName))}});
         });
         return true;
+    } catch (const TDbError &error) {
+        KeepEngineText(error, engineText);
+        return false;
     } catch (...) {
         return false;
     }
@@ -66,7 +77,7 @@ bool KeyDone(const QString &key)
 }
 } // namespace
 
-bool VerifyStatementReceivables(bool *bad)
+bool VerifyStatementReceivables(bool *bad, QString *engineText)
 {
     if (bad)
         *bad = false;
@@ -81,6 +92,9 @@ bool VerifyStatementReceivables(bool *bad)
                     QStringLiteral("select ReceivableId, Payment from %1 where IsStatement = 1")
                         .arg(single ? QStringLiteral("Receivables") : QStringLiteral("DReceivables")),
                     OpeningSplitColumns());
+    } catch (const TDbError &error) {
+        KeepEngineText(error, engineText);
+        return false;
     } catch (...) {
         return false;
     }
@@ -96,19 +110,21 @@ bool VerifyStatementReceivables(bool *bad)
     return true;
 }
 
-bool UpdateAccountGroupsTo2007()
+bool UpdateAccountGroupsTo2007(QString *engineText)
 {
     return RenameAll({{"AccountGroups", "PD - oslobodené do 300000", "PD - zdaňované"},
                       {"AccountGroups", "PD - oslobodené", "PD - oslobodené od dane"},
-                      {"AccountGroups", "PD - zdanené zrážkou", "PD - zdaňované zrážkou"}});
+                      {"AccountGroups", "PD - zdanené zrážkou", "PD - zdaňované zrážkou"}},
+                     engineText);
 }
 
-bool UpdateCostDiffPurposesTo2009()
+bool UpdateCostDiffPurposesTo2009(QString *engineText)
 {
     return RenameAll({{"DPurposes", "Vyúčtovanie - halierové vyrovnanie", "Vyúčtovanie - centové vyrovnanie"},
                       {"AccountPlans", "Halierové vyrovnanie - FOÚ", "Centové vyrovnanie - FOÚ"},
                       {"AccountPlans", "Halierové vyrovnanie - Služby", "Centové vyrovnanie - Služby"},
-                      {"AccountPlans", "Halierové vyrovnanie - Správa", "Centové vyrovnanie - Správa"}});
+                      {"AccountPlans", "Halierové vyrovnanie - Správa", "Centové vyrovnanie - Správa"}},
+                     engineText);
 }
 
 void GetChartAccountsForUpgrade(TTransaction *tx, std::vector<TAccountRec> *list)

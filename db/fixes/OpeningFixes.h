@@ -20,20 +20,22 @@ inline const QString KAccGroupsUpdatedTo2007Key = QStringLiteral("AccGroupsUpdat
 inline const QString KAccountsUpdatedTo2008Key = QStringLiteral("AccountsUpdatedTo2008");
 inline const QString KCostDiffPurposeUpdtedTo2009Key = QStringLiteral("CostDiffPurposeUpdtedTo2009");
 
-// The fixes themselves. The mode is that of dmDBGlobal.
+// The fixes themselves. The mode is that of dmDBGlobal. A fix that fails by
+// an error the engine reported gives its text in *engineText (when given),
+// from which the opening tells a damaged file.
 //
 // Whether a statement receivable's amount differs from the sum of its
 // services by more than 1.0. True when the check ran (bad then tells);
 // false on a database error.
-bool VerifyStatementReceivables(bool *bad);
+bool VerifyStatementReceivables(bool *bad, QString *engineText = nullptr);
 // The names of the account groups of single entry as of 2007.
-bool UpdateAccountGroupsTo2007();
+bool UpdateAccountGroupsTo2007(QString *engineText = nullptr);
 // The chart of accounts of 2008 with the analytic accounts moved into it;
 // on failure message names the account that could not be moved or deleted
 // (or is empty) and nothing of the update remains.
 bool UpdateChartOfAccountsTo2008(QString *message);
 // The cent wording of the rounding item and its posting rules (2009).
-bool UpdateCostDiffPurposesTo2009();
+bool UpdateCostDiffPurposesTo2009(QString *engineText = nullptr);
 
 // Readers used by the chart update: the chart's rows (AccountId, Name,
 // AccountType; 711 of type 5 reads as 710) and the analytic accounts (up to

@@ -328,6 +328,8 @@ QString FileWriteErrorText(int errorNumber)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Adresár neexistuje.");
+    case EISDIR:
+        return QStringLiteral("Pod týmto názvom je adresár, nie súbor.");
     default:
         return QStringLiteral("Počas zápisu nastala chyba.");
     }
@@ -340,6 +342,9 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
     if (file.isEmpty())
         return FileWriteErrorText(ELOOP);
     const QFileInfo replaced(file);
+    // A folder of the name is no file to replace: nothing is made beside it.
+    if (replaced.isDir())
+        return FileWriteErrorText(EISDIR);
     const bool replacing = replaced.exists();
     const std::optional<QFileDevice::Permissions> mode = replaced.isFile() ? FileModeOf(file) : newFileMode;
     TPrivateFolder folder;

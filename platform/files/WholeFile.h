@@ -46,7 +46,8 @@ using TDeviceWriter = std::function<bool(QIODevice &file)>;
 using TWriteFault = std::function<int(const QString &temporary)>;
 
 // The Slovak text of a failed write by the system's error number: a full
-// disk, a folder that cannot be written to, a missing folder, another error.
+// disk, a folder that cannot be written to, a missing folder, a folder
+// where the file should be (EISDIR), another error.
 QString FileWriteErrorText(int errorNumber);
 
 // The permissions of a file's own mode (owner, group and others), not what
@@ -55,9 +56,11 @@ QFileDevice::Permissions FileModeOf(const QString &file);
 
 // Each writes target whole and returns the text of the first failure, empty
 // when the file is in place; the text says too when a file that was there
-// stayed as it was ("Pôvodný súbor zostal nezmenený."). The writer is given
-// the path of the temporary file made empty, in the private folder; an
-// exception from it passes on, the private folder removed. A new file gets newFileMode when it is given (a
+// stayed as it was ("Pôvodný súbor zostal nezmenený."). A target that is a
+// folder (at the end of its links) is refused as such before anything is
+// made, the folder untouched. The writer is given the path of the temporary
+// file made empty, in the private folder; an exception from it passes on,
+// the private folder removed. A new file gets newFileMode when it is given (a
 // replaced one keeps its own), else that of any new file.
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {},
                        const std::optional<QFileDevice::Permissions> &newFileMode = std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/FixedPurposes.h"
+#include "core/rules/FixedVoucherTypes.h"
 #include "core/state/OpenedYear.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
@@ -157,9 +158,13 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
                 KNextYearUnchanged;
             return result;
         }
-        // Double entry books the statement receivables to their fixed item.
+        // Double entry books the statement receivables to their fixed item,
+        // as other receivables.
         if (mode == TBookkeeping::DoubleEntry && !receivables.Items.empty()) {
-            if (const QString missing = MissingFixedPurposeText(mode, {fpStatementReceivable}); !missing.isEmpty()) {
+            QString missing = MissingFixedPurposeText(mode, {fpStatementReceivable});
+            if (missing.isEmpty())
+                missing = MissingVoucherTypeText(mode, {vtOtherReceivable});
+            if (!missing.isEmpty()) {
                 result.ErrorText = missing + KNextYearUnchanged;
                 return result;
             }

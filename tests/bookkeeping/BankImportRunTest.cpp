@@ -9,6 +9,7 @@
 
 #include "bookkeeping/bankfiles/BankStatementReaders.h"
 #include "bookkeeping/import/BankChoices.h"
+#include "core/rules/FixedVoucherTypes.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/state/DbSettings.h"
 #include "db/SqlQuery.h"
@@ -318,16 +319,22 @@ TEST_F(BankImport, GoodAndDamagedFilesAreImportedWholeOrNotAtAll)
 class BankImportDoubleEntry : public TAgendaTest {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+
+    std::vector<TBankAccountRec> AddAccount()
+    {
+        TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
+                                           QStringLiteral("Bežný"), QStringLiteral("BU"));
+        a.AccountId = 211000;
+        InsertDBankAccount(TCommitted(), a);
+        std::vector<TBankAccountRec> accounts;
+        GetDBankAccounts(&accounts);
+        return accounts;
+    }
 };
 
 TEST_F(BankImportDoubleEntry, LinesBecomeVouchersOfTheirDirection)
 {
-    TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"), QStringLiteral("Bežný"),
-                                       QStringLiteral("BU"));
-    a.AccountId = 211000;
-    InsertDBankAccount(TCommitted(), a);
-    std::vector<TBankAccountRec> accounts;
-    GetDBankAccounts(&accounts);
+    const std::vector<TBankAccountRec> accounts = AddAccount();
     TTransaction tx;
     tx.StartTransaction();
     const TBankImportResult result = RunBankImport(
@@ -341,6 +348,55 @@ TEST_F(BankImportDoubleEntry, LinesBecomeVouchersOfTheirDirection)
     EXPECT_EQ(vouchers[1].VoucherTypeId, 2);
     EXPECT_EQ(vouchers[1].Payment, 3);
     EXPECT_EQ(vouchers[0].BookEntryId, result.FirstEntryId);
+}
+
+// A file that lacks the voucher type of a line's direction (the bank
+// receipt 1, the bank expense 2) is told so, the type named, before
+// anything is written; a type that no line needs may be missing.
+TEST_F(BankImportDoubleEntry, AMissingVoucherTypeOfTheLinesIsNamedBeforeWriting)
+{
+    const std::vector<TBankAccountRec> accounts = AddAccount();
+    const QString missingExpense = QStringLiteral("V databáze chýba typ dokladu 2 „Bankový doklad - výdavok“.   \r\n\n"
+                                                  "Doklady tohto typu nie je možné vytvoriť.   ");
+    const QString missingReceipt = QStringLiteral("V databáze chýba typ dokladu 1 „Bankový doklad - príjem“.   \r\n\n"
+                                                  "Doklady tohto typu nie je možné vytvoriť.   ");
+    const struct {
+        const char *What;
+        int32_t Deleted;
+        TImportBankLines Lines;
+        QString Message; // empty: imported
+    } cases[] = {
+        {"an expense without its type",
+         vtBankExpense,
+         {BankLine(D(2011, 3, 1), 12), BankLine(D(2011, 3, 2), -3)},
+         missingExpense},
+        {"receipts only without the expense type", vtBankExpense, {BankLine(D(2011, 3, 1), 12)}, QString()},
+        {"a receipt without its type",
+         vtBankIncome,
+         {BankLine(D(2011, 3, 2), -3), BankLine(D(2011, 3, 3), 4)},
+         missingReceipt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        Db->Exec(QStringLiteral("delete from VoucherTypes where VoucherTypeId = %1").arg(c.Deleted));
+        TTransaction tx;
+        tx.StartTransaction();
+        const TBankImportResult result = RunBankImport(tx, TBookkeeping::DoubleEntry, c.Lines, accounts);
+        std::vector<TBookEntryRec> written;
+        GetModeBookEntriesTx(&tx, &written);
+        tx.Rollback();
+        if (c.Message.isEmpty()) {
+            EXPECT_EQ(result.Outcome, TBankImportOutcome::Ready) << result.Message.toStdString();
+            EXPECT_EQ(written.size(), c.Lines.size());
+        } else {
+            EXPECT_EQ(result.Outcome, TBankImportOutcome::Failed);
+            EXPECT_EQ(result.Message, c.Message);
+            EXPECT_TRUE(written.empty());
+        }
+        Db->Exec(QStringLiteral("insert into VoucherTypes (VoucherTypeId, Name) values (%1, '%2')")
+                     .arg(c.Deleted)
+                     .arg(FixedVoucherTypeName(c.Deleted)));
+    }
 }
 
 } // namespace

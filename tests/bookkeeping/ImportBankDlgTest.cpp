@@ -40,7 +40,12 @@ protected:
         DbSettings.ImportBank_PairVouchers = true;
         TBankAccountRec a = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
                                            QStringLiteral("Bežný"), QStringLiteral("BU"));
-        InsertBankAccount(TCommitted(), a);
+        if (DoubleEntry()) {
+            a.AccountId = 211000;
+            InsertDBankAccount(TCommitted(), a);
+        } else {
+            InsertBankAccount(TCommitted(), a);
+        }
         VubLines = BankStatementFixtureNamed("VUB").Lines;
         VubFile = WrittenImportFile(Folder, QStringLiteral("vypis.cdf"), CsvFileOf(VubLines));
     }
@@ -49,6 +54,7 @@ protected:
         DbSettings.ImportBankDir.clear();
         TAgendaTest::TearDown();
     }
+    bool DoubleEntry() const { return DbSchema() == TTestDatabase::Schema::DoubleEntry; }
     static QString Query(const QString &sql)
     {
         TTransaction tx;
@@ -64,7 +70,10 @@ protected:
     std::unique_ptr<TdlgImportBank> Open()
     {
         auto dialog = std::make_unique<TdlgImportBank>();
-        GetBankAccounts(&dialog->BankAccountList);
+        if (DoubleEntry())
+            GetDBankAccounts(&dialog->BankAccountList);
+        else
+            GetBankAccounts(&dialog->BankAccountList);
         dialog->show();
         QApplication::processEvents();
         return dialog;
@@ -267,6 +276,35 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].Description, c.Description);
     }
+}
+
+class ImportBankDialogDoubleEntry : public ImportBankDialog {
+protected:
+    TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }
+};
+
+// A double-entry file without the voucher type of the statement's expense
+// (its bank receipts are there) is told so, the type named, before anything
+// is written; the dialog stays open and its choices unsaved.
+TEST_F(ImportBankDialogDoubleEntry, AMissingVoucherTypeIsNamedAndNothingIsWritten)
+{
+    Db->Exec(QStringLiteral("delete from VoucherTypes where VoucherTypeId = 2"));
+    auto dialog = ImportVub(VubFile, TMsgResult::Yes);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("V databáze chýba typ dokladu 2 „Bankový doklad - výdavok“.   \r\n\n"
+                                               "Doklady tohto typu nie je možné vytvoriť.   "));
+    EXPECT_TRUE(Messages[0].Detail.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Query(QStringLiteral("select count(*) from DBookEntries")), QStringLiteral("0"));
+    EXPECT_EQ(DbSettings.ImportBank, -1);
+
+    // With the type the same file is imported.
+    Db->Exec(QStringLiteral("insert into VoucherTypes (VoucherTypeId, Name) values (2, 'Bankový doklad - výdavok')"));
+    Messages.clear();
+    dialog->btnImport->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Query(QStringLiteral("select VoucherTypeId from DBookEntries order by BookEntryId")),
+              QStringLiteral("1;2;1"));
 }
 
 } // namespace

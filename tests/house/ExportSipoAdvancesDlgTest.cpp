@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,25 @@ TEST_F(ExportSipoAdvances, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(Written(), answer == TMsgResult::Yes ? EncodeWin1250(KExpected) : QByteArray("old"));
         EXPECT_EQ(dialog->result() == QDialog::Accepted, answer == TMsgResult::Yes);
     }
+}
+
+// A folder of the file's name in the chosen folder: no question of
+// replacing a file, the error tells the folder and of no original file.
+TEST_F(ExportSipoAdvances, AFolderOfTheFilesNameIsToldAsAFolder)
+{
+    ASSERT_TRUE(QDir().mkdir(Folder.filePath(KFileName)));
+    auto dialog = NewDialog();
+    FillCodes(*dialog, Folder.path());
+    Messages.clear();
+    dialog->btnExportSipo->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Exportný súbor sa nepodarilo zapísať:   \r\n\n    ") +
+                                    QDir::toNativeSeparators(Folder.filePath(KFileName)) +
+                                    QStringLiteral("\r\n\nPod týmto názvom je adresár, nie súbor."));
+    EXPECT_TRUE(QFileInfo(Folder.filePath(KFileName)).isDir());
+    EXPECT_TRUE(Files(Folder.path()).isEmpty());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(ExportSipoAdvances, AFailedWriteShowsTheErrorAndLeavesNoFile)

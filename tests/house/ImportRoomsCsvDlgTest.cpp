@@ -142,6 +142,9 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         (SampleLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nHlavná Ж;0;1;0;01.01.2008;")).toUtf8(),
         QStringLiteral("d.csv"));
     const QString header = WriteFile(FileOf({QStringLiteral("Vchod;Typ;Číslo")}), QStringLiteral("e.csv"));
+    const QString cutHeader =
+        WriteFile(FileOf({KHeader + QStringLiteral(";Celková plocha [m2] 2")}).left(KHeader.size() + 16),
+                  QStringLiteral("j.csv"));
     const QString meter = WriteFile(FileOf({KHeader + QStringLiteral(";Vodomer [m3] 3")}), QStringLiteral("f.csv"));
     const QString nul = WriteFile(FileOf({KHeader, QStringLiteral("Vchod 1;0;1;0;01.01.2008"),
                                           QStringLiteral("Vchod 1;0;2") + QChar(0) + QStringLiteral(";0;01.01.2008")}),
@@ -177,8 +180,10 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          FormatMessage(QStringLiteral("Riadok %1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")
                            .arg(SampleLines().size() + 1))},
         {"another header", header, QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Prvý riadok súboru musí mať formát:   EntryName;RoomType;Number;Floor;FromDate "
-                                      "{;Parameter [MJ] PočetDesMiest}"))},
+         FormatMessage(QStringLiteral("Riadok 1, EntryName: Prvý riadok súboru musí mať formát:   "
+                                      "EntryName;RoomType;Number;Floor;FromDate {;Parameter [MJ] PočetDesMiest}"))},
+        {"a file cut inside its header", cutHeader, QStringLiteral("Import ukončený"),
+         FormatMessage(QStringLiteral("Riadok 1, 6. pole: Súbor končí uprostred hlavičky, mohol byť orezaný."))},
         {"a meter type", meter, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Názov parametra priestoru \"Vodomer\" má už typ merača."))},
         {"a NUL byte", nul, QStringLiteral("Import ukončený"),
@@ -195,7 +200,7 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].Caption, c.Caption);
         EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
-        EXPECT_EQ(shown[0].Text, c.Text);
+        EXPECT_EQ(shown[0].Text, c.Text) << shown[0].Text.toStdString();
         EXPECT_EQ(Snapshot(), before);
         EXPECT_TRUE(Dialog->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "core/base/CodePages.h"
 #include "db/Nulls.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,25 +127,47 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
         QStringList Lines;
         QString Reason;
     } cases[] = {
-        {"no header", {room}, headerFormat},
-        {"header in other case", {QStringLiteral("entryname;RoomType;Number;Floor;FromDate")}, headerFormat},
-        {"header short", {QStringLiteral("EntryName;RoomType;Number;Floor")}, headerFormat},
-        {"text after FromDate", {KRoomsHeader + QStringLiteral("X")}, paramFormat},
-        {"empty definition", {KRoomsHeader + QStringLiteral(";;")}, paramFormat},
-        {"no bracket", {KRoomsHeader + QStringLiteral(";Plocha m2 2")}, paramFormat},
-        {"no closing bracket", {KRoomsHeader + QStringLiteral(";Plocha [m2 2")}, paramFormat},
-        {"no decimals", {KRoomsHeader + QStringLiteral(";Plocha [m2]")}, paramFormat},
-        {"decimals not whole", {KRoomsHeader + QStringLiteral(";Plocha [m2] 1,5")}, paramFormat},
-        {"no name", {KRoomsHeader + QStringLiteral("; [m2] 2")}, paramFormat},
+        {"no header", {room}, QStringLiteral("Riadok 1, EntryName: ") + headerFormat},
+        {"header in other case",
+         {QStringLiteral("entryname;RoomType;Number;Floor;FromDate")},
+         QStringLiteral("Riadok 1, EntryName: ") + headerFormat},
+        {"a column misspelt",
+         {QStringLiteral("EntryName;RoomType;Nunber;Floor;FromDate")},
+         QStringLiteral("Riadok 1, Number: ") + headerFormat},
+        {"header short",
+         {QStringLiteral("EntryName;RoomType;Number;Floor")},
+         QStringLiteral("Riadok 1, FromDate: ") + headerFormat},
+        {"text after FromDate",
+         {KRoomsHeader + QStringLiteral("X")},
+         QStringLiteral("Riadok 1, FromDate: ") + headerFormat},
+        {"empty definition",
+         {KRoomsHeader + QStringLiteral(";;")},
+         QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"no bracket",
+         {KRoomsHeader + QStringLiteral(";Plocha m2 2")},
+         QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"no closing bracket",
+         {KRoomsHeader + QStringLiteral(";Plocha [m2 2")},
+         QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"no decimals",
+         {KRoomsHeader + QStringLiteral(";Plocha [m2]")},
+         QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"decimals not whole",
+         {KRoomsHeader + QStringLiteral(";Plocha [m2] 1,5")},
+         QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"no name", {KRoomsHeader + QStringLiteral("; [m2] 2")}, QStringLiteral("Riadok 1, 6. pole: ") + paramFormat},
+        {"the second definition broken",
+         {KRoomsHeader + QStringLiteral(";Plocha [m2] 2;Osoby [os]")},
+         QStringLiteral("Riadok 1, 7. pole: ") + paramFormat},
         {"ten parameters",
          {KRoomsHeader + QStringLiteral(";A [] 0;B [] 0;C [] 0;D [] 0;E [] 0;F [] 0;G [] 0;H [] 0;I [] 0;J [] 0")},
-         QStringLiteral("Hlavička súboru môže obsahovať najviac 9 parametrov priestoru.")},
+         QStringLiteral("Riadok 1, 15. pole: Hlavička súboru môže obsahovať najviac 9 parametrov priestoru.")},
         {"parameter twice",
          {KRoomsHeader + QStringLiteral(";Plocha [m2] 2;Plocha [m2] 1")},
-         QStringLiteral("Parameter priestoru \"Plocha\" je v hlavičke súboru viackrát.")},
+         QStringLiteral("Riadok 1, 7. pole: Parameter priestoru \"Plocha\" je v hlavičke súboru viackrát.")},
         {"unclosed quote in header",
          {KRoomsHeader + QStringLiteral(";\"Plocha [m2] 2")},
-         QStringLiteral("Riadok 1: Pole v úvodzovkách nemá koncové úvodzovky.")},
+         QStringLiteral("Riadok 1, 6. pole: Pole v úvodzovkách nemá koncové úvodzovky.")},
         {"room type 4",
          {header, QStringLiteral("Vchod 1;4;1;0;01.01.2008;")},
          QStringLiteral("Riadok 2, RoomType: Zadajte celé číslo od 0 do 3.")},
@@ -264,4 +287,48 @@ TEST(RoomsCsvFile, EveryWordReadsAsWrittenInEachEncoding)
         ASSERT_EQ(file.Rooms.size(), 2u);
         EXPECT_EQ(file.Rooms[1].EntryName, c.Word);
     }
+}
+
+// A file cut inside its header, at every place, in Windows-1250 and in
+// UTF-8: refused naming line 1 and the column where it ends, told as cut;
+// where the header's end is whole (after FromDate, after a whole parameter,
+// with or without its ";") the file reads, its unended line told.
+TEST(RoomsCsvFile, AFileCutInsideItsHeaderNamesItsLineAndColumn)
+{
+    const QString header = KRoomsHeader + QStringLiteral(";Celková plocha [m2] 2;Počet osôb [os] 0");
+    const QString firstParam = KRoomsHeader + QStringLiteral(";Celková plocha [m2] 2");
+    const std::vector<qsizetype> whole = {KRoomsHeader.size(), KRoomsHeader.size() + 1, firstParam.size(),
+                                          firstParam.size() + 1};
+    const QString columns[] = {QStringLiteral("EntryName"), QStringLiteral("RoomType"), QStringLiteral("Number"),
+                               QStringLiteral("Floor"),     QStringLiteral("FromDate"), QStringLiteral("6. pole"),
+                               QStringLiteral("7. pole")};
+    for (const bool utf8 : {false, true}) {
+        for (qsizetype size = 1; size < header.size(); ++size) {
+            const QString cut = header.left(size);
+            SCOPED_TRACE((utf8 ? "UTF-8: " : "Windows-1250: ") + cut.toStdString());
+            TRoomsCsvFile file;
+            QString reason;
+            const bool read = ReadRoomsCsv(utf8 ? cut.toUtf8() : EncodeWin1250(cut), file, reason);
+            if (std::find(whole.begin(), whole.end(), size) != whole.end()) {
+                EXPECT_TRUE(read) << reason.toStdString();
+                EXPECT_EQ(file.Unended.Number, 1);
+                EXPECT_EQ(file.Unended.Text, cut);
+                continue;
+            }
+            // A cut right after a whole column's name lacks the next one.
+            auto column = static_cast<size_t>(cut.count(QLatin1Char(';')));
+            if (column < 5 && cut.section(QLatin1Char(';'), -1) == columns[column])
+                ++column;
+            EXPECT_FALSE(read);
+            EXPECT_EQ(reason, QStringLiteral("Riadok 1, ") + columns[column] +
+                                  QStringLiteral(": Súbor končí uprostred hlavičky, mohol byť orezaný."));
+        }
+    }
+    // The same header whole and ended reads with both parameters.
+    TRoomsCsvFile file;
+    QString reason;
+    ASSERT_TRUE(ReadRoomsCsv(RoomsFileOf({header}), file, reason)) << reason.toStdString();
+    ASSERT_EQ(file.Params.size(), 2u);
+    EXPECT_EQ(file.Params[1].Name, QStringLiteral("Počet osôb"));
+    EXPECT_EQ(file.Unended.Number, 0);
 }

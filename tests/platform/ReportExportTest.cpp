@@ -270,6 +270,24 @@ TEST_F(ReportExport, FailedWriteKeepsTheOlderFileAndSaysSo)
     }
 }
 
+// A folder chosen as the export's file: refused as a folder, with no word
+// of an original file; the folder stays as it was.
+TEST_F(ReportExport, AFolderAsTheTargetIsRefusedAsAFolder)
+{
+    for (const char *name : {"zostava.pdf", "zostava.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkdir(target));
+        const QString error =
+            QString(name).endsWith("pdf") ? ExportReportPdf(out, target) : ExportReportXlsx(out, target);
+        EXPECT_EQ(error, QStringLiteral("Pod týmto názvom je adresár, nie súbor."));
+        EXPECT_TRUE(QFileInfo(target).isDir());
+        EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        ASSERT_TRUE(QDir(target).removeRecursively());
+    }
+}
+
 // A symbolic link planted beside the target under the name a temporary
 // file could have is neither written through nor put in place of the
 // export, a new one or one that replaces a file.

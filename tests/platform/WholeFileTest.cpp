@@ -206,6 +206,42 @@ TEST_F(WholeFile, InjectedFailuresLeaveNoPartAndAreToldInSlovak)
     }
 }
 
+// A folder of the target's name, or a link to one, is no file to replace:
+// each write is refused saying so and of no original file; nothing is made
+// beside it and the folder stays as it was.
+TEST_F(WholeFile, AFolderAsTheTargetIsRefusedAsAFolder)
+{
+    const QString folder = Dir.filePath(QStringLiteral("IPZ_ABCDE12345_101215.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Put(folder + QStringLiteral("/inside.txt"), "kept");
+    const QString link = Dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString refused = QStringLiteral("Pod týmto názvom je adresár, nie súbor.");
+    for (const QString &target : {folder, link}) {
+        SCOPED_TRACE(target.toStdString());
+        int written = 0;
+        EXPECT_EQ(WriteBytesWhole(target, QByteArray("data\r\n")), refused);
+        EXPECT_EQ(WriteDeviceWhole(target,
+                                   [&written](QIODevice &file) {
+                                       ++written;
+                                       return file.write("x") == 1;
+                                   }),
+                  refused);
+        EXPECT_EQ(WriteFileWhole(target,
+                                 [&written](const QString &) {
+                                     ++written;
+                                     return 0;
+                                 }),
+                  refused);
+        EXPECT_EQ(written, 0);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(Files(folder), QStringList{QStringLiteral("inside.txt")});
+        EXPECT_EQ(Read(folder + QStringLiteral("/inside.txt")), QByteArray("kept"));
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("IPZ_ABCDE12345_101215.txt"), QStringLiteral("link.txt")}));
+    }
+}
+
 // A file written over another keeps its mode; a new one gets the usual one.
 TEST_F(WholeFile, ReplacedFileKeepsItsMode)
 {
@@ -521,6 +557,7 @@ TEST(WholeFileTexts, EveryCauseInSlovak)
     EXPECT_EQ(FileWriteErrorText(EACCES), QStringLiteral("Do adresára nie je možné zapisovať."));
     EXPECT_EQ(FileWriteErrorText(EROFS), QStringLiteral("Do adresára nie je možné zapisovať."));
     EXPECT_EQ(FileWriteErrorText(ENOENT), QStringLiteral("Adresár neexistuje."));
+    EXPECT_EQ(FileWriteErrorText(EISDIR), QStringLiteral("Pod týmto názvom je adresár, nie súbor."));
     EXPECT_EQ(FileWriteErrorText(EIO), QStringLiteral("Počas zápisu nastala chyba."));
 }
 

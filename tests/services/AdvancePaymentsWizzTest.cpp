@@ -14,6 +14,7 @@
 #include "core/state/YearCurrency.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/TreeList.h"
+#include "db/FixedRows.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeDriver.h"
 #include "db/upgrade/UpgradeSteps.h"
@@ -488,6 +489,27 @@ TEST_F(AdvancePaymentsWizzDialog, TheCountIsOfTheEntriesBookedAndTheirDateIsTheL
 TEST_F(AdvancePaymentsWizzDialogDoubleEntry, TheCountIsOfTheEntriesBookedAndTheirDateIsTheLastEntryDate)
 {
     ExpectTheCountBookedAndTheLastEntryDate();
+}
+
+// A double-entry file without the voucher type of a bank receipt, which
+// every advance is: OK names the type in Slovak before anything is
+// written; the wizard stays open.
+TEST_F(AdvancePaymentsWizzDialogDoubleEntry, AMissingVoucherTypeIsNamedBeforeAnythingIsWritten)
+{
+    Db->Exec(QStringLiteral("delete from VoucherTypes where VoucherTypeId = %1").arg(vtBankIncome));
+    TdlgAdvancePaymentsWizz dialog(nullptr, EntryDate());
+    dialog.show();
+    dialog.cboxBankAccount->setCurrentIndex(dialog.cboxBankAccount->findData(Current.BankAccountId));
+    EXPECT_EQ(dialog.pnlCheckedOwnerCount->text(), QStringLiteral("3"));
+    Press(dialog);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("V databáze chýba typ dokladu 1 „Bankový doklad - príjem“.   \r\n\n"
+                                               "Doklady tohto typu nie je možné vytvoriť.   "));
+    EXPECT_TRUE(Messages[0].Detail.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.FirstEntryId, -1);
+    EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(AdvancePaymentsWizzDialog, TheUserTicksTheOwnersAndBooksTheirAdvances)

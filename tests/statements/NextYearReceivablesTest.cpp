@@ -470,3 +470,24 @@ TEST_P(TNextYearReceivablesTest, AFileWithoutTheStatementReceivablesItemIsToldBe
     EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
     EXPECT_EQ(AllRows(), before);
 }
+
+// A double-entry file that lacks the voucher type of the statement
+// receivables (other receivables) is told so before anything is written;
+// single entry writes them without a voucher type.
+TEST_P(TNextYearReceivablesTest, AFileWithoutTheOtherReceivablesVoucherTypeIsToldBeforeWriting)
+{
+    const TBookkeeping mode = DbSettings.Bookkeeping();
+    if (mode == TBookkeeping::SingleEntry)
+        GTEST_SKIP() << "single entry writes statement receivables without a voucher type";
+    Db->Exec(QStringLiteral("delete from VoucherTypes where VoucherTypeId = %1").arg(vtOtherReceivable));
+    const QStringList before = AllRows();
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+    const TNextYearResult result = RunNextYear(mode, options);
+    EXPECT_FALSE(result.Done);
+    EXPECT_EQ(result.ErrorText, QStringLiteral("V databáze chýba typ dokladu 10 „Iná pohľadávka“.   \r\n\n"
+                                               "Doklady tohto typu nie je možné vytvoriť.   \r\n\nOtvorená databáza "
+                                               "zostala nezmenená.   "));
+    EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
+    EXPECT_EQ(AllRows(), before);
+}

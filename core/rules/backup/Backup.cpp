@@ -122,6 +122,9 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
     const TBackupMessage cannotWrite =
         TBackupMessage::Warning(PadMessage(QStringLiteral("Do adresára na zálohovanie nie je možné zapisovať.")));
     const QFileInfo target(archiveFile);
+    if (target.isDir())
+        return Fail(TBackupMessage::Warning(PadMessage(
+            QStringLiteral("Pod názvom záložnej kópie „%1“ je adresár, nie súbor.").arg(target.fileName()))));
     if (target.exists() && !target.isFile())
         return Fail(cannotWrite);
     // The archive is written whole: under a temporary name of its own, and it

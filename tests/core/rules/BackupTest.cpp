@@ -203,20 +203,25 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
     EXPECT_EQ(steps, (std::vector<int>{4, 14, 24, 34, 44}));
 }
 
+// A folder of the archive's name stands where the archive would go: the
+// warning names it as a folder, not as a folder that cannot be written to.
 TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
 {
     TBackupFolders folders;
     const QString database = folders.DataFile("Dom.d12");
     TBackupFolders::Write(database, "data");
-    // A folder of the archive's name stands where the archive would go.
-    QDir().mkpath(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12");
+    const QString archive = folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+    QDir().mkpath(archive);
     TBackup backup = MakeBackup(folders);
     backup.BackupDir = folders.OtherDir();
     EXPECT_FALSE(backup.BackupCurrent(database, false, true));
     EXPECT_FALSE(backup.BackupDirMissing());
     EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
-    EXPECT_EQ(backup.Message().Text, "Do adresára na zálohovanie nie je možné zapisovať.   ");
-    EXPECT_TRUE(QFileInfo(folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12").isDir());
+    EXPECT_EQ(backup.Message().Text,
+              "Pod názvom záložnej kópie „Dom  (05.02.2012_17.32.08)-u.z12“ je adresár, nie súbor.   ");
+    EXPECT_TRUE(QFileInfo(archive).isDir());
+    EXPECT_TRUE(TBackupFolders::Files(archive).isEmpty());
+    EXPECT_EQ(TBackupFolders::Files(folders.OtherDir()), QStringList());
 }
 
 TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensions)
@@ -233,7 +238,8 @@ TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensio
     EXPECT_FALSE(backup.BackupAll(false, true, false));
     EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
     EXPECT_EQ(backup.Message().Text, "Tieto databázy sa nepodarilo zálohovať:   \r\n\nZly.d12:\r\n"
-                                     "Do adresára na zálohovanie nie je možné zapisovať.   ");
+                                     "Pod názvom záložnej kópie „Zly  (05.02.2012_17.32.08)-a.z12“ je adresár, nie "
+                                     "súbor.   ");
     EXPECT_EQ(TBackupFolders::Files(folders.OtherDir()),
               (QStringList{"Caps  (05.02.2012_17.32.08)-a.z11", "Dom  (05.02.2012_17.32.08)-a.z12"}));
     TZipReader reader;

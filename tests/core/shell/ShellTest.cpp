@@ -5,7 +5,9 @@
 
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/ChildRole.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include "core/base/ProgramVersion.h"
 #include "core/rules/backup/Restore.h"
@@ -21,6 +23,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/Panel.h"
 #include "db/DBGlobal.h"
+#include "db/TableAccess.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeDriver.h"
 #include "db/upgrade/UpgradeSteps.h"
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -41,6 +45,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -414,6 +419,212 @@ TEST_F(ShellFixture, AFailedRepairEndsTheProgramUnlessItOnlyWarns)
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Text, ChartUpdateFailedText(QStringLiteral("Účet 311001 sa nepodarilo presunúť.")));
     EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("AccountsUpdatedTo2008"), -1), 0);
+}
+
+namespace {
+
+// A second program that holds a database file (its argument) open, as the
+// embedded engine holds it while it is attached: says "held" and runs until
+// its input is closed.
+int HoldDatabaseFile(const QStringList &arguments)
+{
+    int argc = 1;
+    char name[] = "hold-database-file";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    TdmDBGlobal dm;
+    dm.SetDatabaseName(arguments.value(0));
+    if (!dm.Connect())
+        return 2;
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+    dm.Disconnect();
+    return 0;
+}
+const bool KHoldDatabaseFileRegistered = RegisterChildRole(QStringLiteral("hold-database-file"), HoldDatabaseFile);
+
+QByteArray DatabaseFileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteDatabaseFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The bytes of a database file whose data pages of a table (by the
+// engine's number of it) are overwritten: the page type 5 at a page's
+// start, the table's number as 16 bits at byte 20 of the page; the page
+// size as 16 bits at byte 16 of the header page.
+QByteArray WithDataPagesBroken(QByteArray bytes, int relationId)
+{
+    const auto word = [&bytes](qsizetype at) {
+        return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    const int pageSize = word(16);
+    EXPECT_GE(pageSize, 1024);
+    int broken = 0;
+    for (qsizetype page = 0; pageSize > 0 && page + pageSize <= bytes.size(); page += pageSize)
+        if (bytes[page] == 5 && word(page + 20) == relationId) {
+            bytes.replace(page, pageSize, QByteArray(pageSize, '\x5a'));
+            ++broken;
+        }
+    EXPECT_GT(broken, 0) << relationId;
+    return bytes;
+}
+
+} // namespace
+
+// A file the program cannot use is refused with the sentence of a failed
+// connection and its cause in Slovak, the engine's own words as the detail:
+// read-only (its folder mounted so), in use by another program, or damaged
+// in its header (the standard archive named). Nothing is backed up or
+// written by the program.
+TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
+{
+    ASSERT_TRUE(KHoldDatabaseFileRegistered);
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
+    const QByteArray good = DatabaseFileBytes(file);
+    ASSERT_GT(good.size(), 4 * 4096);
+    const QString damaged =
+        QStringLiteral("Súbor databázy je poškodený.   \r\n\nKópie databázy urobené predtým sú v archíve „Archiv“:   "
+                       "\r\n\n    ") +
+        QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv"));
+    const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
+    enum class THold { Nothing, ReadOnlyFolder, SecondProgram };
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        THold Hold;
+        QString Cause;
+        const char *EngineWords;
+    } cases[] = {
+        {"read-only folder", good, THold::ReadOnlyFolder,
+         QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je určený len na "
+                        "čítanie."),
+         "no permission for read-write access"},
+        {"in use by another program", good, THold::SecondProgram,
+         QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova."),
+         "already opened with engine instance"},
+        {"header page zeroed", changed(0, QByteArray(4096, '\0')), THold::Nothing, damaged, "not a valid database"},
+        {"page type broken", changed(0, QByteArray(1, '\x5a')), THold::Nothing, damaged, "not a valid database"},
+        {"page size broken", changed(16, QByteArray(2, '\x5a')), THold::Nothing, damaged, "not a valid database"},
+        {"version of the structure broken", changed(18, QByteArray(2, '\x5a')), THold::Nothing, damaged,
+         "unsupported on-disk structure"},
+        {"cut after its third page", good.left(3 * 4096), THold::Nothing, damaged, "File size is less than expected"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteDatabaseFile(file, c.Bytes);
+        std::unique_ptr<TReadOnlyFolder> readOnly;
+        QProcess holder;
+        if (c.Hold == THold::ReadOnlyFolder) {
+            readOnly = std::make_unique<TReadOnlyFolder>(Installation.DataDir());
+            ASSERT_TRUE(readOnly->Made());
+        } else if (c.Hold == THold::SecondProgram) {
+            ASSERT_TRUE(StartInRole(holder, QStringLiteral("hold-database-file"), {file}));
+            ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+            ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+        }
+        Boxes.clear();
+        Start();
+        WaitForOpening();
+        EXPECT_FALSE(Window->isVisible());
+        ASSERT_EQ(Boxes.size(), 1u);
+        EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+        EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") + c.Cause +
+                                     QStringLiteral("   \r\n\nProgram bude ukončený."));
+        EXPECT_TRUE(Boxes[0].Detail.contains(QLatin1String(c.EngineWords))) << Boxes[0].Detail.toStdString();
+        EXPECT_TRUE(Boxes[0].Detail.contains(file)) << Boxes[0].Detail.toStdString();
+        Window.reset();
+        dmDBGlobal->Disconnect();
+        if (c.Hold == THold::SecondProgram) {
+            holder.closeWriteChannel();
+            ASSERT_TRUE(holder.waitForFinished(30000));
+            EXPECT_EQ(holder.exitCode(), 0);
+        }
+        readOnly.reset();
+        if (c.Hold != THold::SecondProgram) { // the other program's engine writes into it
+            EXPECT_EQ(DatabaseFileBytes(file), c.Bytes);
+        }
+        EXPECT_EQ(Backups(), 0);
+    }
+    // The good file opens once nothing holds it.
+    WriteDatabaseFile(file, good);
+    Boxes.clear();
+    Start();
+    WaitForOpening();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+}
+
+// Damaged data pages make a step of the opening fail: the first-open
+// repair of the account groups (after the backup of this opening) or the
+// reading of the settings. Either is told as a damaged file whose copies
+// made before are in the archive, the engine's words as the detail; the
+// repair is not done, and the damaged file is not backed up again at
+// closing.
+TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
+{
+    const struct {
+        const char *What;
+        const char *Table;
+        bool BackedUp;
+    } cases[] = {
+        {"the account groups of the first-open repair", "ACCOUNTGROUPS", true},
+        {"the settings read first", "SYSDATA", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        QDir(Installation.ArchiveDir()).removeRecursively();
+        MakeNewDatabase(file, TBookkeeping::SingleEntry);
+        SetKeys(file, {{QStringLiteral("AccGroupsUpdatedTo2007"), 0}});
+        dmDBGlobal->SetDatabaseName(file);
+        ASSERT_TRUE(dmDBGlobal->Connect());
+        const int relation = ReadValue(QStringLiteral("select rdb$relation_id from rdb$relations "
+                                                      "where rdb$relation_name = '%1'")
+                                           .arg(QLatin1String(c.Table)))
+                                 .toInt();
+        dmDBGlobal->Disconnect();
+        ASSERT_GE(relation, 128);
+        WriteDatabaseFile(file, WithDataPagesBroken(DatabaseFileBytes(file), relation));
+
+        Boxes.clear();
+        Start();
+        WaitForOpening();
+        EXPECT_FALSE(Window->isVisible());
+        ASSERT_EQ(Boxes.size(), 1u);
+        EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+        EXPECT_EQ(Boxes[0].Text,
+                  QStringLiteral("Súbor databázy je poškodený.   \r\n\n"
+                                 "Kópie databázy urobené predtým sú v archíve „Archiv“:   \r\n\n    ") +
+                      QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
+                      (c.BackedUp ? QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je "
+                                                   "poškodená rovnako.")
+                                  : QString()) +
+                      QStringLiteral("   \r\n\nProgram bude ukončený."));
+        EXPECT_TRUE(Boxes[0].Detail.contains(QStringLiteral("database file appears corrupt")))
+            << Boxes[0].Detail.toStdString();
+        EXPECT_EQ(Backups(), c.BackedUp ? 1 : 0);
+        Window.reset();
+        dmDBGlobal->Disconnect();
+        if (c.BackedUp) {
+            EXPECT_EQ(Key(file, QStringLiteral("AccGroupsUpdatedTo2007")), 0);
+        }
+    }
 }
 
 TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)

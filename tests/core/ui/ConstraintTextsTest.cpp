@@ -79,6 +79,25 @@ TEST(ConstraintTexts, EngineFailuresAreToldInSlovakWithTheirWordsAsTheDetail)
          "Na tento údaj sa v databáze odvolávajú iné údaje."},
         {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"Y\"", "Taký údaj už v databáze je."},
         {"I/O error during \"open\" operation", "Pri práci s databázou nastala chyba."},
+        // The causes of the file itself.
+        {"no permission for read-write access to database /data/Dom.d26 Error opening database",
+         "Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je určený len na čítanie."},
+        {"I/O error during \"lock\" operation for file \"/data/Dom.d26\" - Database already opened with engine "
+         "instance, incompatible with current Error opening database",
+         "Databázu práve používa iný program. Zatvorte ho a skúste to znova."},
+        {"database file appears corrupt (/data/Dom.d26) - wrong page type - page 290 is of wrong type (expected "
+         "data, found unknown (90))",
+         "Súbor databázy je poškodený."},
+        {"file /data/Dom.d26 is not a valid database Error opening database", "Súbor databázy je poškodený."},
+        {"unsupported on-disk structure for file /data/Dom.d26; found 23130.0, support 12.2 Error opening database",
+         "Súbor databázy je poškodený."},
+        {"I/O error during \"read\" operation for file \"/data/Dom.d26\" - File size is less than expected",
+         "Súbor databázy je poškodený."},
+        {"internal Firebird consistency check (decompression overran buffer (179), file: sqz.cpp line: 293)",
+         "Súbor databázy je poškodený."},
+        // A file of another version of the engine is no damaged one.
+        {"unsupported on-disk structure for file /data/Dom.d26; found 11.0, support 12.2 Error opening database",
+         "Pri práci s databázou nastala chyba."},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.EngineText.toStdString());
