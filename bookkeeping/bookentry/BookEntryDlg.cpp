@@ -283,6 +283,7 @@ void TdlgBookEntry::FormShow()
             const QSignalBlocker block(dtEntryDate);
             dtEntryDate->SetDate(Entry.EntryDate);
         }
+        dtFromPeriod->SetStepStart(StartOfMonth(Entry.EntryDate)); // an empty period steps from the voucher's month
         edVoucherNr->setText(FForm.VoucherText);
 
         const bool linked = FForm.LinkedId >= 0;
@@ -579,6 +580,7 @@ void TdlgBookEntry::edDescriptionChange()
 void TdlgBookEntry::dtEntryDateChange()
 {
     ReadForm();
+    dtFromPeriod->SetStepStart(StartOfMonth(FForm.EntryDate));
     if (FForm.IsInserted()) {
         RenumberNewEntry(FForm, *BankAccounts, *BookEntries);
         edVoucherNr->setText(FForm.VoucherText);

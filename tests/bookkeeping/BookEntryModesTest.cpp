@@ -7,6 +7,7 @@
 
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/InputLimit.h"
@@ -29,10 +30,12 @@
 #include "tests/support/SmallHouse.h"
 #include "tests/support/UserInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -117,6 +120,38 @@ protected:
         }
         Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), entry, Entries, BankAccounts);
         return *Dialog;
+    }
+
+    // A cash receipt of an older file without a period ("Úroky I.Q", 31.03.2011).
+    TBookEntryRec StoreVoucherWithoutPeriod() const
+    {
+        TBookEntryRec stored;
+        stored.BookEntryId = -1;
+        stored.VoucherTypeId = Single() ? 0 : 3;
+        stored.BankAccountId = 0;
+        stored.IsIncome = true;
+        stored.EntryDate = EncodeDate(2011, 3, 31);
+        stored.VoucherNr = 1;
+        stored.FromPeriod = stored.ToPeriod = NullDate;
+        stored.PurposeId = HeatingIncome;
+        stored.PartnerId = stored.OwnerId = stored.LiabilityId = stored.ReceivableId = -1;
+        stored.ServicePartId = 0;
+        stored.Payment = 12.34;
+        stored.Description = QStringLiteral("Úroky I.Q");
+        TCommitted tx;
+        std::vector<TBookEntryRec> rows{stored};
+        InsertBookEntriesOfMode(tx, Mode(), rows);
+        stored = rows.front();
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, stored.Payment});
+        return stored;
+    }
+    // The count of the entry's rows without a period ("1" while it has none).
+    QString MissingPeriodQuery(const TBookEntryRec &stored) const
+    {
+        return QStringLiteral("select count(*) from %1 where BookEntryId = %2 and FromPeriod is null "
+                              "and ToPeriod is null")
+            .arg(Table("BookEntries"))
+            .arg(stored.BookEntryId);
     }
 
     // A new cash receipt (or payment) in the dialog of the mode.
@@ -316,30 +351,8 @@ TEST_P(BookEntryOfMode, AListWithoutTheUsersItemsTellsWhereTheyAreMade)
 TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodShowsItEmptyAndKeepsItMissing)
 {
     DbSettings.IsFirstYear = true;
-    TBookEntryRec stored;
-    stored.BookEntryId = -1;
-    stored.VoucherTypeId = Single() ? 0 : 3;
-    stored.BankAccountId = 0;
-    stored.IsIncome = true;
-    stored.EntryDate = EncodeDate(2011, 3, 31);
-    stored.VoucherNr = 1;
-    stored.FromPeriod = stored.ToPeriod = NullDate;
-    stored.PurposeId = HeatingIncome;
-    stored.PartnerId = stored.OwnerId = stored.LiabilityId = stored.ReceivableId = -1;
-    stored.ServicePartId = 0;
-    stored.Payment = 12.34;
-    stored.Description = QStringLiteral("Úroky I.Q");
-    {
-        TCommitted tx;
-        std::vector<TBookEntryRec> rows{stored};
-        InsertBookEntriesOfMode(tx, Mode(), rows);
-        stored = rows.front();
-        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, stored.Payment});
-    }
-    const QString missing = QStringLiteral("select count(*) from %1 where BookEntryId = %2 and FromPeriod is null "
-                                           "and ToPeriod is null")
-                                .arg(Table("BookEntries"))
-                                .arg(stored.BookEntryId);
+    const TBookEntryRec stored = StoreVoucherWithoutPeriod();
+    const QString missing = MissingPeriodQuery(stored);
     ASSERT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
 
     TdlgBookEntry &dlg = Open(stored);
@@ -355,4 +368,53 @@ TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodShowsItEmptyAndKeepsItMissing)
     for (const TMessageRequest &m : Messages)
         ADD_FAILURE() << m.Text.toStdString();
     EXPECT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
+}
+
+// The empty period of such a voucher (editable in the first year) takes a
+// month typed into it, kept on leaving and stored by OK; the arrows start at
+// the voucher's own month, not at today's or the last month a picker
+// reaches.
+TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodTakesAMonthTypedOrSteppedFromItsDate)
+{
+    DbSettings.IsFirstYear = true;
+    const TFixedToday today(EncodeDate(2026, 6, 15));
+    const struct {
+        const char *Name;
+        std::function<void(TDatePicker *)> Do;
+        const char *Stored;
+    } cases[] = {
+        {"05 / 2011 typed", [](TDatePicker *p) { QTest::keyClicks(p, QStringLiteral("05 / 2011")); }, "2011-05-01"},
+        {"05 typed after a click",
+         [](TDatePicker *p) {
+             ClickAtCharacter(p, 0);
+             QTest::keyClicks(p, QStringLiteral("05"));
+         },
+         "2011-05-01"},
+        {"Up", [](TDatePicker *p) { QTest::keyClick(p, Qt::Key_Up); }, "2011-03-01"},
+        {"Down", [](TDatePicker *p) { QTest::keyClick(p, Qt::Key_Down); }, "2011-03-01"},
+        {"the up arrow", [](TDatePicker *p) { ClickSpinArrow(p, QStyle::SC_SpinBoxUp); }, "2011-03-01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBookEntryRec stored = StoreVoucherWithoutPeriod();
+        TdlgBookEntry &dlg = Open(stored);
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_EQ(dlg.dtFromPeriod->text().trimmed(), QString());
+        dlg.dtFromPeriod->setFocus();
+        c.Do(dlg.dtFromPeriod);
+        dlg.edDescription->setFocus(); // leaving the period keeps it
+        EXPECT_FALSE(dlg.dtFromPeriod->IsNull());
+        EXPECT_TRUE(dlg.chkbxToPeriod->isEnabled()) << "a month after it may now be ticked";
+        dlg.btnOK->click();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        for (const TMessageRequest &m : Messages)
+            ADD_FAILURE() << m.Text.toStdString();
+        EXPECT_EQ(QueryRows(QStringLiteral("select FromPeriod, ToPeriod from %1 where BookEntryId = %2")
+                                .arg(Table("BookEntries"))
+                                .arg(stored.BookEntryId),
+                            [](TSqlQuery &q, int i) {
+                                return q.IsNull(i) ? QStringLiteral("NULL") : q.Value(i).toDate().toString(Qt::ISODate);
+                            }),
+                  QStringList(QString::fromUtf8(c.Stored) + QStringLiteral("|NULL")));
+    }
 }
