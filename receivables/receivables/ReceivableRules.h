@@ -110,13 +110,15 @@ QString ReceivableFormNumberText(const TReceivableForm &form);
 // A new or copied receivable takes from the first receivable of the tab with
 // the same partner (owner) and issue date its invoice number (partners
 // only), maturity, number and period; without one it gets an empty invoice
-// number (partners), a maturity 14 days on, a new number and the issue month.
+// number (partners), a maturity 14 days on, a new number and the month a
+// new document is for (ProposedDocumentMonth: the month before the issue
+// month, as a liability's).
 void PrefillReceivable(TReceivableForm &form, const TReceivableLists &lists);
 
 // The statement choice fixes the period (the whole year before the issue
-// date's) and proposes the description; another choice sets the issue month
-// for a new or copied receivable. descriptionTyped keeps a typed
-// description of an ordinary receivable.
+// date's) and proposes the description; another choice sets the month a new
+// document is for (ProposedDocumentMonth) for a new or copied receivable.
+// descriptionTyped keeps a typed description of an ordinary receivable.
 void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bool descriptionTyped);
 // The name of the chosen service, or the statement title of the amount and
 // the period's year.
