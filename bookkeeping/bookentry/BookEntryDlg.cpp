@@ -352,7 +352,7 @@ void TdlgBookEntry::ReadForm()
 void TdlgBookEntry::FillPurposes(const TChoices &purposes, int32_t selectId, bool fallbackToFirst)
 {
     FillChoices(cboxPurpose, purposes);
-    ShowPurposesHint(lbPurposesHint, !OffersUsersPurpose(FLists, purposes, FMode.Bookkeeping()));
+    UpdatePurposesHint(lbPurposesHint, cboxPurpose);
     const QSignalBlocker block(cboxPurpose);
     ComboSelectId(cboxPurpose, selectId, fallbackToFirst);
 }

@@ -149,12 +149,6 @@ TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableL
     return items;
 }
 
-bool OffersUsersItem(const TReceivableItems &items)
-{
-    return std::any_of(items.begin(), items.end(),
-                       [](const TReceivableItem &item) { return item.Id != fpStatementReceivable; });
-}
-
 int32_t NextReceivableNumber(const TReceivableForm &form, const TReceivableLists &lists)
 {
     const int32_t partnerId = form.IsOwner ? -1 : form.PartnerId;

@@ -98,8 +98,6 @@ TReceivableItems ServiceItems(const TReceivableForm &form, const TReceivableList
 // Double entry: the items of the receivable's voucher type other than 1 by
 // name, then "Vyúčtovanie" (6) for type 10 when offered.
 TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableLists &lists);
-// The accounting items hold one the user made, not only the statement's.
-bool OffersUsersItem(const TReceivableItems &items);
 
 // The document number of the form by the mode's numbering (may widen
 // ReceivDigits); an owner's receivable never shares a number.

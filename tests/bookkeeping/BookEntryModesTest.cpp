@@ -22,6 +22,7 @@
 #include "db/tables/Services.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ReceivableRows.h"
@@ -343,6 +344,53 @@ TEST_P(BookEntryOfMode, AListWithoutTheUsersItemsTellsWhereTheyAreMade)
     TdlgBookEntry &again = OpenCashReceipt(false);
     EXPECT_EQ(again.cboxPurpose->count(), 2);
     EXPECT_FALSE(again.lbPurposesHint->isVisible());
+}
+
+// The same file's receipts offer the owners' payments and, in double
+// entry, the internal receipt the cancellations of unpaid prescriptions:
+// something to choose, so no line under the list, also with the
+// cancellation of services (item 7) chosen.
+TEST_P(BookEntryOfMode, AListOfferingTheProgramsItemsHasNoHint)
+{
+    DeleteUsersPurposes();
+    TBankAccountRec bank = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
+                                          QStringLiteral("Bežný účet"), QStringLiteral("BU"));
+    {
+        TCommitted tx;
+        Single() ? InsertBankAccount(tx, bank) : InsertDBankAccount(tx, bank);
+    }
+    struct TVoucher {
+        const char *Name;
+        int32_t VoucherTypeId, BankAccountId, Chosen;
+    };
+    std::vector<TVoucher> vouchers{{"bank receipt", vtBankIncome, bank.BankAccountId, fpAdvancePayment},
+                                   {"cash receipt", vtCashIncome, 0, fpStatementPayment}};
+    if (!Single())
+        vouchers.push_back({"internal receipt", vtInternalIncome, -2, fpCancelServices});
+    for (const TVoucher &v : vouchers) {
+        SCOPED_TRACE(v.Name);
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.VoucherTypeId = Single() ? 0 : v.VoucherTypeId;
+        e.BankAccountId = v.BankAccountId;
+        e.IsIncome = true;
+        e.EntryDate = EncodeDate(2011, 3, 15);
+        e.FromPeriod = EncodeDate(2011, 3, 1);
+        e.ToPeriod = NullDate;
+        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = NullAmount;
+        TdlgBookEntry &dlg = Open(e);
+        EXPECT_GE(dlg.cboxPurpose->count(), 2);
+        EXPECT_FALSE(dlg.lbPurposesHint->isVisible());
+        ChooseItem(dlg.cboxPurpose, v.Chosen);
+        EXPECT_FALSE(dlg.lbPurposesHint->isVisible());
+        if (v.VoucherTypeId == vtBankIncome || v.VoucherTypeId == vtInternalIncome)
+            SaveScreenshot(dlg, QStringLiteral("%1-%2-no-hint.png")
+                                    .arg(Single() ? QStringLiteral("bookentry") : QStringLiteral("voucher"))
+                                    .arg(v.VoucherTypeId == vtBankIncome ? QStringLiteral("bank-receipt")
+                                                                         : QStringLiteral("internal-receipt")));
+        dlg.reject();
+    }
 }
 
 // A voucher of an older file without a period ("Úroky I.Q"): the period

@@ -444,7 +444,10 @@ TEST_P(ReceivableDialog, ANewInvoiceIsForTheMonthBeforeItsIssueMonth)
 
 // Double entry: an issued invoice, whose type has no item of the user's
 // yet, says under its empty item list where items are made; the other
-// receivable, whose type has one, says nothing. Single entry has no list.
+// receivable, whose type has one, says nothing, and neither does an owner's
+// statement receivable whose list offers only "Vyúčtovanie" (nothing of the
+// user's, but something to choose); the same receivable of a partner, whose
+// list is empty, says it again. Single entry has no list.
 TEST_P(ReceivableDialog, AnItemListWithoutTheUsersItemsTellsWhereTheyAreMade)
 {
     if (!Double()) {
@@ -461,6 +464,20 @@ TEST_P(ReceivableDialog, AnItemListWithoutTheUsersItemsTellsWhereTheyAreMade)
     SaveScreenshot(*d, QStringLiteral("dreceivable-no-users-item.png"));
     d->reject();
     EXPECT_FALSE(Open(NewRecord())->lbPurposesHint->isVisible());
+
+    Db->Exec(QStringLiteral("delete from PurposeServices where PurposeId = %1").arg(ItemId));
+    Db->Exec(QStringLiteral("delete from DPurposes where PurposeId = %1").arg(ItemId));
+    DbSettings.IsFirstYear = true; // a new owner's receivable may be a statement
+    const std::unique_ptr<TdlgReceivable> statement = Open(NewRecord());
+    ChooseItem(statement->cboxOwner, Novak.OwnerId);
+    ASSERT_EQ(statement->cboxPurpose->count(), 1);
+    EXPECT_FALSE(statement->lbPurposesHint->isVisible());
+    ChooseItem(statement->cboxPurpose, fpStatementReceivable);
+    EXPECT_FALSE(statement->lbPurposesHint->isVisible());
+    SaveScreenshot(*statement, QStringLiteral("dreceivable-statement-no-hint.png"));
+    statement->rbPartner->click();
+    EXPECT_EQ(statement->cboxPurpose->count(), 0);
+    EXPECT_TRUE(statement->lbPurposesHint->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,
