@@ -283,6 +283,7 @@ void TdlgBookEntry::FormShow()
             const QSignalBlocker block(dtEntryDate);
             dtEntryDate->SetDate(Entry.EntryDate);
         }
+        dtFromPeriod->SetStepStart(StartOfMonth(Entry.EntryDate)); // an empty period steps from the voucher's month
         edVoucherNr->setText(FForm.VoucherText);
 
         const bool linked = FForm.LinkedId >= 0;
@@ -351,7 +352,7 @@ void TdlgBookEntry::ReadForm()
 void TdlgBookEntry::FillPurposes(const TChoices &purposes, int32_t selectId, bool fallbackToFirst)
 {
     FillChoices(cboxPurpose, purposes);
-    ShowPurposesHint(lbPurposesHint, !OffersUsersPurpose(FLists, purposes, FMode.Bookkeeping()));
+    UpdatePurposesHint(lbPurposesHint, cboxPurpose);
     const QSignalBlocker block(cboxPurpose);
     ComboSelectId(cboxPurpose, selectId, fallbackToFirst);
 }
@@ -579,6 +580,7 @@ void TdlgBookEntry::edDescriptionChange()
 void TdlgBookEntry::dtEntryDateChange()
 {
     ReadForm();
+    dtFromPeriod->SetStepStart(StartOfMonth(FForm.EntryDate));
     if (FForm.IsInserted()) {
         RenumberNewEntry(FForm, *BankAccounts, *BookEntries);
         edVoucherNr->setText(FForm.VoucherText);

@@ -1,6 +1,5 @@
 #include "bookkeeping/bookentry/BookEntryLists.h"
 
-#include "bookkeeping/purposes/PurposeRules.h"
 #include "core/base/AddressTexts.h"
 #include "core/base/RecordLookups.h"
 #include "core/rules/CurrencyTexts.h"
@@ -130,15 +129,6 @@ TChoices DoubleEntryPurposesOfService(const TBookEntryLists &lists, int32_t vouc
             IsLinkedToService(lists, p.PurposeId, serviceId))
             AddChoiceOnce(out, p.PurposeId, p.Name);
     return out;
-}
-
-bool OffersUsersPurpose(const TBookEntryLists &lists, const TChoices &purposes, TBookkeeping mode)
-{
-    return std::any_of(purposes.begin(), purposes.end(), [&](const TChoice &c) {
-        const auto *p = FindFirst(lists.Purposes, [&](const auto &r) { return r.PurposeId == c.Id; });
-        return p && !IsFixedPurpose(*p, mode) &&
-               !(mode == TBookkeeping::SingleEntry && IsHiddenAccountGroup(p->AccountGroupId));
-    });
 }
 
 QString RoundingPurposeText()

@@ -71,10 +71,6 @@ TChoices SingleEntryPurposesOfService(const TBookEntryLists &lists, bool isIncom
 TChoices DoubleEntryPurposes(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t storedPurposeId);
 // The voucher type's own purposes (not 2 and 3) linked to the service, each once.
 TChoices DoubleEntryPurposesOfService(const TBookEntryLists &lists, int32_t voucherTypeId, int32_t serviceId);
-// Whether the purposes offered hold one the user made, not only the
-// program's own (single entry: those of the account groups 1 to 5 and of
-// the owners' payments; double entry: the common purposes, voucher type 0).
-bool OffersUsersPurpose(const TBookEntryLists &lists, const TChoices &purposes, TBookkeeping mode);
 // The text of the rounding purpose: "Vyúčtovanie - centové vyrovnanie" in a
 // euro year, "Vyúčtovanie - halierové vyrovnanie" before.
 QString RoundingPurposeText();

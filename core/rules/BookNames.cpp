@@ -1,6 +1,9 @@
 #include "core/rules/BookNames.h"
 
 #include "core/base/StringTable.h"
+#include "db/FixedRows.h"
+
+#include <algorithm>
 
 QString VoucherBookName(TBookkeeping mode)
 {
@@ -20,4 +23,10 @@ QString PurposesHintText(TBookkeeping mode)
     if (mode == TBookkeeping::SingleEntry)
         return where + QLatin1Char('.');
     return where + QStringLiteral(", jej účty v „Účtový rozvrh“ („Ďalšie funkcie...“ na tej istej strane).");
+}
+
+bool ShowsPurposesHint(const std::vector<int32_t> &offeredPurposeIds)
+{
+    return std::all_of(offeredPurposeIds.begin(), offeredPurposeIds.end(),
+                       [](int32_t id) { return id == fpTransferIn || id == fpTransferOut; });
 }

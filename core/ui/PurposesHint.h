@@ -1,15 +1,17 @@
 #pragma once
 // The line under a document's item list ("Účt. položka") while the list
-// offers none of the user's items: where they are made, in the words of the
-// bookkeeping mode (PurposesHintText, core/rules/BookNames.h). It starts
-// hidden; the dialog shows it with ShowPurposesHint while its list offers
-// none.
+// offers nothing to choose for the document: where items are made, in the
+// words of the bookkeeping mode (PurposesHintText and ShowsPurposesHint,
+// core/rules/BookNames.h). It starts hidden; the dialog updates it with
+// UpdatePurposesHint after each filling of its list.
 
 #include "db/Bookkeeping.h"
 
+class QComboBox;
 class QLabel;
 
 QLabel *NewPurposesHint(TBookkeeping mode);
-// Shows or hides the hint; when that changes, its window takes the size its
+// Shows the hint while the list (items with their ids) offers nothing to
+// choose, else hides it; when that changes, its window takes the size its
 // layout asks for, the lines of the wrapped hint included.
-void ShowPurposesHint(QLabel *hint, bool shown);
+void UpdatePurposesHint(QLabel *hint, const QComboBox *items);

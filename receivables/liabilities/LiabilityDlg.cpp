@@ -215,7 +215,7 @@ void TLiabilityDlg::ShowLiability()
                 if (p.VoucherTypeId == Liability.VoucherTypeId && p.PurposeId != fpUnassigned)
                     ComboAddItem(cboxPurpose, p.Name, p.PurposeId);
             ComboSelectId(cboxPurpose, Liability.PurposeId, false);
-            ShowPurposesHint(lbPurposesHint, cboxPurpose->count() == 0);
+            UpdatePurposesHint(lbPurposesHint, cboxPurpose);
         }
         FillServices();
         ComboSelectId(cboxService, Liability.ServiceId, false);

@@ -358,7 +358,7 @@ void TdlgReceivable::FillPurposeCombo(const TReceivableForm &form)
     const TReceivableItems items = AccountingItems(form, Lists);
     FillReceivableItems(cboxPurpose, items);
     ComboSelectId(cboxPurpose, previous, false);
-    ShowPurposesHint(lbPurposesHint, !OffersUsersItem(items));
+    UpdatePurposesHint(lbPurposesHint, cboxPurpose);
 }
 
 void TdlgReceivable::ServiceRefresh()

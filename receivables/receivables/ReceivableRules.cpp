@@ -18,6 +18,7 @@
 #include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
+#include "receivables/documents/NewDocumentDates.h"
 #include "services/StatementPaymentSplit.h"
 
 #include <QDate>
@@ -148,12 +149,6 @@ TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableL
     return items;
 }
 
-bool OffersUsersItem(const TReceivableItems &items)
-{
-    return std::any_of(items.begin(), items.end(),
-                       [](const TReceivableItem &item) { return item.Id != fpStatementReceivable; });
-}
-
 int32_t NextReceivableNumber(const TReceivableForm &form, const TReceivableLists &lists)
 {
     const int32_t partnerId = form.IsOwner ? -1 : form.PartnerId;
@@ -184,7 +179,7 @@ void PrefillReceivable(TReceivableForm &form, const TReceivableLists &lists)
             form.InvoiceNr.clear();
         form.MaturityDate = form.IssueDate + 14;
         form.VoucherNr = NextReceivableNumber(form, lists);
-        form.FromMonth = StartOfMonth(form.IssueDate);
+        form.FromMonth = ProposedDocumentMonth(form.IssueDate, DbSettings.IsFirstYear);
         form.HasToMonth = false;
         form.ToMonth = NullDate;
     } else {
@@ -219,7 +214,7 @@ void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bo
         return;
     }
     if (form.ReceivableId < 0) {
-        form.FromMonth = StartOfMonth(form.IssueDate);
+        form.FromMonth = ProposedDocumentMonth(form.IssueDate, DbSettings.IsFirstYear);
         form.HasToMonth = false;
         form.ToMonth = NullDate;
     }

@@ -98,8 +98,6 @@ TReceivableItems ServiceItems(const TReceivableForm &form, const TReceivableList
 // Double entry: the items of the receivable's voucher type other than 1 by
 // name, then "Vyúčtovanie" (6) for type 10 when offered.
 TReceivableItems AccountingItems(const TReceivableForm &form, const TReceivableLists &lists);
-// The accounting items hold one the user made, not only the statement's.
-bool OffersUsersItem(const TReceivableItems &items);
 
 // The document number of the form by the mode's numbering (may widen
 // ReceivDigits); an owner's receivable never shares a number.
@@ -110,13 +108,15 @@ QString ReceivableFormNumberText(const TReceivableForm &form);
 // A new or copied receivable takes from the first receivable of the tab with
 // the same partner (owner) and issue date its invoice number (partners
 // only), maturity, number and period; without one it gets an empty invoice
-// number (partners), a maturity 14 days on, a new number and the issue month.
+// number (partners), a maturity 14 days on, a new number and the month a
+// new document is for (ProposedDocumentMonth: the month before the issue
+// month, as a liability's).
 void PrefillReceivable(TReceivableForm &form, const TReceivableLists &lists);
 
 // The statement choice fixes the period (the whole year before the issue
-// date's) and proposes the description; another choice sets the issue month
-// for a new or copied receivable. descriptionTyped keeps a typed
-// description of an ordinary receivable.
+// date's) and proposes the description; another choice sets the month a new
+// document is for (ProposedDocumentMonth) for a new or copied receivable.
+// descriptionTyped keeps a typed description of an ordinary receivable.
 void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bool descriptionTyped);
 // The name of the chosen service, or the statement title of the amount and
 // the period's year.

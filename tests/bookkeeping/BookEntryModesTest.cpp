@@ -7,6 +7,7 @@
 
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/InputLimit.h"
@@ -21,6 +22,7 @@
 #include "db/tables/Services.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/PurposeRows.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ReceivableRows.h"
@@ -29,10 +31,12 @@
 #include "tests/support/SmallHouse.h"
 #include "tests/support/UserInput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -117,6 +121,38 @@ protected:
         }
         Dialog = ShownBookEntryDialog(BookEntryModeOf(Mode()), entry, Entries, BankAccounts);
         return *Dialog;
+    }
+
+    // A cash receipt of an older file without a period ("Úroky I.Q", 31.03.2011).
+    TBookEntryRec StoreVoucherWithoutPeriod() const
+    {
+        TBookEntryRec stored;
+        stored.BookEntryId = -1;
+        stored.VoucherTypeId = Single() ? 0 : 3;
+        stored.BankAccountId = 0;
+        stored.IsIncome = true;
+        stored.EntryDate = EncodeDate(2011, 3, 31);
+        stored.VoucherNr = 1;
+        stored.FromPeriod = stored.ToPeriod = NullDate;
+        stored.PurposeId = HeatingIncome;
+        stored.PartnerId = stored.OwnerId = stored.LiabilityId = stored.ReceivableId = -1;
+        stored.ServicePartId = 0;
+        stored.Payment = 12.34;
+        stored.Description = QStringLiteral("Úroky I.Q");
+        TCommitted tx;
+        std::vector<TBookEntryRec> rows{stored};
+        InsertBookEntriesOfMode(tx, Mode(), rows);
+        stored = rows.front();
+        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, stored.Payment});
+        return stored;
+    }
+    // The count of the entry's rows without a period ("1" while it has none).
+    QString MissingPeriodQuery(const TBookEntryRec &stored) const
+    {
+        return QStringLiteral("select count(*) from %1 where BookEntryId = %2 and FromPeriod is null "
+                              "and ToPeriod is null")
+            .arg(Table("BookEntries"))
+            .arg(stored.BookEntryId);
     }
 
     // A new cash receipt (or payment) in the dialog of the mode.
@@ -310,36 +346,61 @@ TEST_P(BookEntryOfMode, AListWithoutTheUsersItemsTellsWhereTheyAreMade)
     EXPECT_FALSE(again.lbPurposesHint->isVisible());
 }
 
+// The same file's receipts offer the owners' payments and, in double
+// entry, the internal receipt the cancellations of unpaid prescriptions:
+// something to choose, so no line under the list, also with the
+// cancellation of services (item 7) chosen.
+TEST_P(BookEntryOfMode, AListOfferingTheProgramsItemsHasNoHint)
+{
+    DeleteUsersPurposes();
+    TBankAccountRec bank = NewBankAccount(QStringLiteral("0123456789"), QStringLiteral("0200"),
+                                          QStringLiteral("Bežný účet"), QStringLiteral("BU"));
+    {
+        TCommitted tx;
+        Single() ? InsertBankAccount(tx, bank) : InsertDBankAccount(tx, bank);
+    }
+    struct TVoucher {
+        const char *Name;
+        int32_t VoucherTypeId, BankAccountId, Chosen;
+    };
+    std::vector<TVoucher> vouchers{{"bank receipt", vtBankIncome, bank.BankAccountId, fpAdvancePayment},
+                                   {"cash receipt", vtCashIncome, 0, fpStatementPayment}};
+    if (!Single())
+        vouchers.push_back({"internal receipt", vtInternalIncome, -2, fpCancelServices});
+    for (const TVoucher &v : vouchers) {
+        SCOPED_TRACE(v.Name);
+        TBookEntryRec e;
+        e.BookEntryId = -1;
+        e.VoucherTypeId = Single() ? 0 : v.VoucherTypeId;
+        e.BankAccountId = v.BankAccountId;
+        e.IsIncome = true;
+        e.EntryDate = EncodeDate(2011, 3, 15);
+        e.FromPeriod = EncodeDate(2011, 3, 1);
+        e.ToPeriod = NullDate;
+        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+        e.Payment = NullAmount;
+        TdlgBookEntry &dlg = Open(e);
+        EXPECT_GE(dlg.cboxPurpose->count(), 2);
+        EXPECT_FALSE(dlg.lbPurposesHint->isVisible());
+        ChooseItem(dlg.cboxPurpose, v.Chosen);
+        EXPECT_FALSE(dlg.lbPurposesHint->isVisible());
+        if (v.VoucherTypeId == vtBankIncome || v.VoucherTypeId == vtInternalIncome)
+            SaveScreenshot(dlg, QStringLiteral("%1-%2-no-hint.png")
+                                    .arg(Single() ? QStringLiteral("bookentry") : QStringLiteral("voucher"))
+                                    .arg(v.VoucherTypeId == vtBankIncome ? QStringLiteral("bank-receipt")
+                                                                         : QStringLiteral("internal-receipt")));
+        dlg.reject();
+    }
+}
+
 // A voucher of an older file without a period ("Úroky I.Q"): the period
 // shows empty, OK in the first year saves without asking about a closed
 // year, and the period stays missing.
 TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodShowsItEmptyAndKeepsItMissing)
 {
     DbSettings.IsFirstYear = true;
-    TBookEntryRec stored;
-    stored.BookEntryId = -1;
-    stored.VoucherTypeId = Single() ? 0 : 3;
-    stored.BankAccountId = 0;
-    stored.IsIncome = true;
-    stored.EntryDate = EncodeDate(2011, 3, 31);
-    stored.VoucherNr = 1;
-    stored.FromPeriod = stored.ToPeriod = NullDate;
-    stored.PurposeId = HeatingIncome;
-    stored.PartnerId = stored.OwnerId = stored.LiabilityId = stored.ReceivableId = -1;
-    stored.ServicePartId = 0;
-    stored.Payment = 12.34;
-    stored.Description = QStringLiteral("Úroky I.Q");
-    {
-        TCommitted tx;
-        std::vector<TBookEntryRec> rows{stored};
-        InsertBookEntriesOfMode(tx, Mode(), rows);
-        stored = rows.front();
-        InsertServicePayment(tx, {stored.BookEntryId, Heating.ServiceId, stored.Payment});
-    }
-    const QString missing = QStringLiteral("select count(*) from %1 where BookEntryId = %2 and FromPeriod is null "
-                                           "and ToPeriod is null")
-                                .arg(Table("BookEntries"))
-                                .arg(stored.BookEntryId);
+    const TBookEntryRec stored = StoreVoucherWithoutPeriod();
+    const QString missing = MissingPeriodQuery(stored);
     ASSERT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
 
     TdlgBookEntry &dlg = Open(stored);
@@ -355,4 +416,53 @@ TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodShowsItEmptyAndKeepsItMissing)
     for (const TMessageRequest &m : Messages)
         ADD_FAILURE() << m.Text.toStdString();
     EXPECT_EQ(QueryAmountRows(missing), QStringList(QStringLiteral("1")));
+}
+
+// The empty period of such a voucher (editable in the first year) takes a
+// month typed into it, kept on leaving and stored by OK; the arrows start at
+// the voucher's own month, not at today's or the last month a picker
+// reaches.
+TEST_P(BookEntryOfMode, AVoucherWithoutAPeriodTakesAMonthTypedOrSteppedFromItsDate)
+{
+    DbSettings.IsFirstYear = true;
+    const TFixedToday today(EncodeDate(2026, 6, 15));
+    const struct {
+        const char *Name;
+        std::function<void(TDatePicker *)> Do;
+        const char *Stored;
+    } cases[] = {
+        {"05 / 2011 typed", [](TDatePicker *p) { QTest::keyClicks(p, QStringLiteral("05 / 2011")); }, "2011-05-01"},
+        {"05 typed after a click",
+         [](TDatePicker *p) {
+             ClickAtCharacter(p, 0);
+             QTest::keyClicks(p, QStringLiteral("05"));
+         },
+         "2011-05-01"},
+        {"Up", [](TDatePicker *p) { QTest::keyClick(p, Qt::Key_Up); }, "2011-03-01"},
+        {"Down", [](TDatePicker *p) { QTest::keyClick(p, Qt::Key_Down); }, "2011-03-01"},
+        {"the up arrow", [](TDatePicker *p) { ClickSpinArrow(p, QStyle::SC_SpinBoxUp); }, "2011-03-01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBookEntryRec stored = StoreVoucherWithoutPeriod();
+        TdlgBookEntry &dlg = Open(stored);
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_EQ(dlg.dtFromPeriod->text().trimmed(), QString());
+        dlg.dtFromPeriod->setFocus();
+        c.Do(dlg.dtFromPeriod);
+        dlg.edDescription->setFocus(); // leaving the period keeps it
+        EXPECT_FALSE(dlg.dtFromPeriod->IsNull());
+        EXPECT_TRUE(dlg.chkbxToPeriod->isEnabled()) << "a month after it may now be ticked";
+        dlg.btnOK->click();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        for (const TMessageRequest &m : Messages)
+            ADD_FAILURE() << m.Text.toStdString();
+        EXPECT_EQ(QueryRows(QStringLiteral("select FromPeriod, ToPeriod from %1 where BookEntryId = %2")
+                                .arg(Table("BookEntries"))
+                                .arg(stored.BookEntryId),
+                            [](TSqlQuery &q, int i) {
+                                return q.IsNull(i) ? QStringLiteral("NULL") : q.Value(i).toDate().toString(Qt::ISODate);
+                            }),
+                  QStringList(QString::fromUtf8(c.Stored) + QStringLiteral("|NULL")));
+    }
 }

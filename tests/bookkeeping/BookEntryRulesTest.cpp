@@ -2,6 +2,7 @@
 // the lists offered and the checks of OK.
 
 #include "bookkeeping/bookentry/BookEntryPeriods.h"
+#include "core/rules/BookNames.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,24 +168,35 @@ TEST_F(BookEntryLists, PurposesByDirectionAndService)
               (std::vector<int32_t>{Lift.ServiceId, Fund.ServiceId}));
 }
 
-// The user's items among the purposes offered: the program's own (the
-// owners' payments, the transfers) are none.
-TEST_F(BookEntryLists, TheUsersPurposesAmongThoseOffered)
+// The line under the items shows only where the list offers nothing to
+// choose for the entry: in a file without the user's items a payment (the
+// transfer alone) shows it, a receipt (the owners' payments) does not; with
+// the user's items neither does, unless the service a paid document names
+// has none.
+TEST_F(BookEntryLists, TheItemsHintShowsOnlyWhereTheListOffersNothingToChoose)
 {
+    TBookEntryLists fresh = Lists;
+    std::erase_if(fresh.Purposes, [](const TPurposeRec &p) { return p.PurposeId > fpTransferOut; });
+    const auto ids = [](const TChoices &choices) {
+        std::vector<int32_t> out;
+        for (const TChoice &c : choices)
+            out.push_back(c.Id);
+        return out;
+    };
     const struct {
         const char *What;
-        TChoices Purposes;
-        bool Users;
+        TChoices Offered;
+        bool Shown;
     } cases[] = {
-        {"the expenses", SingleEntryPurposes(Lists, false), true},
-        {"the transfer alone", {{fpTransferOut, "Prevod na iný účet"}}, false},
-        {"the owners' payments and the transfer",
-         {{fpAdvancePayment, "Zálohy"}, {fpStatementPayment, "Vyúčtovanie"}, {fpTransferIn, "Prevod"}},
-         false},
-        {"nothing", {}, false},
+        {"a receipt of a new file", SingleEntryPurposes(fresh, true), false},
+        {"a payment of a new file", SingleEntryPurposes(fresh, false), true},
+        {"a receipt", SingleEntryPurposes(Lists, true), false},
+        {"a payment", SingleEntryPurposes(Lists, false), false},
+        {"a receipt for a service without items", SingleEntryPurposesOfService(Lists, true, Fund.ServiceId), true},
+        {"a payment for a service with one", SingleEntryPurposesOfService(Lists, false, Fund.ServiceId), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OffersUsersPurpose(Lists, c.Purposes, TBookkeeping::SingleEntry), c.Users) << c.What;
+        EXPECT_EQ(ShowsPurposesHint(ids(c.Offered)), c.Shown) << c.What;
 }
 
 TEST_F(BookEntryLists, PartsOfTheLinks)

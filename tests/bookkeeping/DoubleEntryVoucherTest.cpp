@@ -6,6 +6,7 @@
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
+#include "core/rules/BookNames.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/EditAlign.h"
 #include "db/SqlQuery.h"
@@ -131,25 +132,33 @@ TEST_F(DoubleEntryVoucher, OffersTheTypesOwnPurposesAndTheCommonOnesItServes)
     }
 }
 
-// The user's items among the purposes offered: the common purposes of the
-// program (the owners' payments, the transfers, the cancellations, the
-// rounding) are none.
-TEST_F(DoubleEntryVoucher, TheUsersPurposesAmongThoseOffered)
+// The line under the items shows only where a voucher's list offers
+// nothing to choose: in a file without the user's items the payments (the
+// transfer alone) and the internal expense (nothing) show it; the receipts
+// (the owners' payments) and the internal receipt (the cancellations) do
+// not; with the user's items no voucher shows it.
+TEST_F(DoubleEntryVoucher, TheItemsHintShowsOnlyWhereTheListOffersNothingToChoose)
 {
-    const struct {
-        const char *What;
-        TChoices Purposes;
-        bool Users;
-    } cases[] = {
-        {"a bank payment's", DoubleEntryBookMode().Purposes(Lists, NewVoucher(2, 1, false)), true},
-        {"the transfer alone", {{5, "Prevod do pokladne (na iný účet)"}}, false},
-        {"the common ones of an internal receipt",
-         {{2, "Zálohy"}, {3, "Vyúčtovanie"}, {7, "Storno"}, {10, "Zaokr."}},
-         false},
-        {"nothing", {}, false},
+    TBookEntryLists fresh = Lists;
+    std::erase_if(fresh.Purposes, [](const TPurposeRec &p) { return p.VoucherTypeId != vtCommon; });
+    const auto shown = [](const TBookEntryLists &lists, int32_t type) {
+        const TBookEntryRec voucher = NewVoucher(type, type <= 2 ? 1 : type <= 4 ? 0 : -2, type % 2 == 1);
+        std::vector<int32_t> ids;
+        for (const TChoice &c : DoubleEntryBookMode().Purposes(lists, voucher))
+            ids.push_back(c.Id);
+        return ShowsPurposesHint(ids);
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(OffersUsersPurpose(Lists, c.Purposes, TBookkeeping::DoubleEntry), c.Users) << c.What;
+    const struct {
+        int32_t Type;
+        bool NewFile, Filled;
+    } cases[] = {
+        {vtBankIncome, false, false}, {vtBankExpense, true, false},     {vtCashIncome, false, false},
+        {vtCashExpense, true, false}, {vtInternalIncome, false, false}, {vtInternalExpense, true, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(shown(fresh, c.Type), c.NewFile) << "type " << c.Type << " in a new file";
+        EXPECT_EQ(shown(Lists, c.Type), c.Filled) << "type " << c.Type;
+    }
 }
 
 TEST_F(DoubleEntryVoucher, PurposesOfAServiceAreTheTypesOwnLinkedOnes)

@@ -1,6 +1,6 @@
 // The months of a report's period: the last month follows the first within
-// its year, and the last month's picker steps and takes typed digits as
-// any picker does.
+// its year, into every year the first month reaches, and the last month's
+// picker steps and takes typed digits as any picker does.
 
 #include "platform/report/ReportPeriod.h"
 
@@ -8,10 +8,11 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/UserInput.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -37,17 +38,10 @@ TEST(ReportPeriod, TheSecondMonthFollowsTheFirstWithinItsYear)
 
 namespace {
 
-// Three clicks of a spin box's arrow, as the mouse gives them.
 void ClickArrowThrice(TDatePicker *picker, QStyle::SubControl arrow)
 {
-    QStyleOptionSpinBox option;
-    option.initFrom(picker);
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = true;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect rect = picker->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, picker);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(picker, Qt::LeftButton, {}, rect.center());
+        ClickSpinArrow(picker, arrow);
 }
 
 } // namespace
@@ -93,4 +87,38 @@ TEST(ReportPeriod, TheLastMonthTakesEveryStepAndTypedDigits)
         EXPECT_EQ(MonthOf(period.dtToPeriod->Date()), c.month);
         EXPECT_EQ(period.Range().To, EndOfMonth(EncodeDate(2011, c.month, 1)));
     }
+}
+
+// From five years before the opened year (as the books of documents reach)
+// to the last month a picker reaches: in every year the first month is
+// January of, December ends the period, typed after a click on "až" and
+// stepped to with Up; the last month's year is the first month's.
+TEST(ReportPeriod, TheLastMonthFollowsTheFirstIntoEveryYearItReaches)
+{
+    const TOpenedYear opened(2011);
+    QWidget box;
+    TFormGrid grid(&box);
+    TReportPeriod period(grid, 0, &box);
+    period.dtFromPeriod->SetMinDate(EncodeDate(2006, 1, 1));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_EQ(period.dtFromPeriod->MaxDate(), EncodeDate(2012, 12, 1));
+    for (int year = 2006; year <= 2012; ++year)
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::to_string(year) + (typed ? " typed" : " Up"));
+            period.dtFromPeriod->SetDate(EncodeDate(year, 1, 1));
+            if (!period.chkbxToPeriod->isChecked())
+                QTest::mouseClick(period.chkbxToPeriod, Qt::LeftButton);
+            period.dtToPeriod->SetDate(EncodeDate(year, 2, 28));
+            ClickAtCharacter(period.dtToPeriod, 0);
+            if (typed)
+                QTest::keyClicks(period.dtToPeriod, QStringLiteral("12"));
+            else
+                for (int i = 0; i < 10; ++i)
+                    QTest::keyClick(period.dtToPeriod, Qt::Key_Up);
+            period.dtFromPeriod->setFocus();
+            EXPECT_EQ(period.dtToPeriod->text(), QStringLiteral("až 12 / %1").arg(year));
+            EXPECT_EQ(period.Range().From, EncodeDate(year, 1, 1));
+            EXPECT_EQ(period.Range().To, EncodeDate(year, 12, 31));
+        }
 }

@@ -153,7 +153,8 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         d->btnOK->click();
         EXPECT_EQ(d->result(), QDialog::Accepted);
     }
-    EXPECT_EQ(Receivables(), QStringLiteral("110001|%1||F-2011-07|120.5|Správa|2011-03-01||0").arg(Partner.PartnerId));
+    // Issued on 10.03.2011, for February.
+    EXPECT_EQ(Receivables(), QStringLiteral("110001|%1||F-2011-07|120.5|Správa|2011-02-01||0").arg(Partner.PartnerId));
     EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|120.5").arg(Admin.ServiceId));
 
     // An owner's receivable: its variable symbol, a number of its own.
@@ -382,9 +383,71 @@ TEST_P(ReceivableDialog, ARefusedPasteLeavesTheAmountAsItWasAndAnEmptyBoxIsNotTa
     EXPECT_EQ(RowsOf(LastReceivableId()), QStringLiteral("%1|7.5").arg(Fund.ServiceId)) << "no 0,00 of the heat";
 }
 
+// "Vydaná faktúra" (in single entry the receivable) of a partner proposes
+// the month before its issue month as "Za obdobie", as a liability does: in
+// the first year of a file December of the year before for an invoice of
+// 01.01.2011, stored so; later the opened year's first month at most.
+TEST_P(ReceivableDialog, ANewInvoiceIsForTheMonthBeforeItsIssueMonth)
+{
+    int32_t invoiceItem = -1;
+    if (Double()) {
+        TPurposeRec item;
+        item.PurposeId = -1;
+        item.VoucherTypeId = vtIssuedInvoice;
+        item.Name = QStringLiteral("Fakturácia správy");
+        item.Sequence = 1;
+        InsertDPurpose(TCommitted(), item);
+        invoiceItem = item.PurposeId;
+        TPurposeServiceRec link{-1, invoiceItem, Admin.ServiceId, -1};
+        InsertPurposeService(TCommitted(), link);
+    }
+    const struct {
+        bool FirstYear;
+        const char *Issue, *Shown, *Stored;
+    } cases[] = {
+        {true, "01.01.2011", "12 / 2010", "2010-12-01"},
+        {true, "15.03.2011", "02 / 2011", "2011-02-01"},
+        {false, "01.01.2011", "01 / 2011", "2011-01-01"},
+        {false, "15.03.2011", "02 / 2011", "2011-02-01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.FirstYear ? "first year " : "later year ") + c.Issue);
+        DbSettings.IsFirstYear = c.FirstYear;
+        TReceivableRec invoice = NewRecord();
+        if (Double())
+            invoice.VoucherTypeId = vtIssuedInvoice;
+        const std::unique_ptr<TdlgReceivable> d = Open(invoice);
+        QApplication::setActiveWindow(d.get());
+        d->rbPartner->click();
+        ChooseItem(d->cboxPartner, Partner.PartnerId);
+        ClickAtCharacter(d->dtIssueDate, 0);
+        QTest::keyClicks(d->dtIssueDate, QString::fromUtf8(c.Issue));
+        EXPECT_EQ(d->dtFrom->text(), QString::fromUtf8(c.Shown));
+        TypeText(d->edInvoiceNr, QStringLiteral("F-%1").arg(QString::fromUtf8(c.Issue)));
+        if (Double())
+            ChooseItem(d->cboxPurpose, invoiceItem);
+        ChooseItem(d->cboxService, Admin.ServiceId);
+        EXPECT_EQ(d->dtFrom->text(), QString::fromUtf8(c.Shown));
+        if (c.FirstYear && c.Shown[0] == '1') // December of the year before
+            SaveScreenshot(*d, Double() ? QStringLiteral("dreceivable-first-year-invoice.png")
+                                        : QStringLiteral("receivable-first-year-invoice.png"));
+        TypeText(d->edPayment, QStringLiteral("50"));
+        d->btnOK->click();
+        ASSERT_EQ(d->result(), QDialog::Accepted) << (Messages.empty() ? "" : Messages.back().Text.toStdString());
+        EXPECT_EQ(Rows(QStringLiteral("select IssueDate, FromPeriod, ToPeriod from %1 where ReceivableId = %2")
+                           .arg(Table("Receivables"))
+                           .arg(LastReceivableId())),
+                  QDate::fromString(QString::fromUtf8(c.Issue), QStringLiteral("dd.MM.yyyy")).toString(Qt::ISODate) +
+                      QStringLiteral("|") + QString::fromUtf8(c.Stored) + QStringLiteral("|"));
+    }
+}
+
 // Double entry: an issued invoice, whose type has no item of the user's
 // yet, says under its empty item list where items are made; the other
-// receivable, whose type has one, says nothing. Single entry has no list.
+// receivable, whose type has one, says nothing, and neither does an owner's
+// statement receivable whose list offers only "Vyúčtovanie" (nothing of the
+// user's, but something to choose); the same receivable of a partner, whose
+// list is empty, says it again. Single entry has no list.
 TEST_P(ReceivableDialog, AnItemListWithoutTheUsersItemsTellsWhereTheyAreMade)
 {
     if (!Double()) {
@@ -401,6 +464,20 @@ TEST_P(ReceivableDialog, AnItemListWithoutTheUsersItemsTellsWhereTheyAreMade)
     SaveScreenshot(*d, QStringLiteral("dreceivable-no-users-item.png"));
     d->reject();
     EXPECT_FALSE(Open(NewRecord())->lbPurposesHint->isVisible());
+
+    Db->Exec(QStringLiteral("delete from PurposeServices where PurposeId = %1").arg(ItemId));
+    Db->Exec(QStringLiteral("delete from DPurposes where PurposeId = %1").arg(ItemId));
+    DbSettings.IsFirstYear = true; // a new owner's receivable may be a statement
+    const std::unique_ptr<TdlgReceivable> statement = Open(NewRecord());
+    ChooseItem(statement->cboxOwner, Novak.OwnerId);
+    ASSERT_EQ(statement->cboxPurpose->count(), 1);
+    EXPECT_FALSE(statement->lbPurposesHint->isVisible());
+    ChooseItem(statement->cboxPurpose, fpStatementReceivable);
+    EXPECT_FALSE(statement->lbPurposesHint->isVisible());
+    SaveScreenshot(*statement, QStringLiteral("dreceivable-statement-no-hint.png"));
+    statement->rbPartner->click();
+    EXPECT_EQ(statement->cboxPurpose->count(), 0);
+    EXPECT_TRUE(statement->lbPurposesHint->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReceivableDialog,

@@ -115,13 +115,57 @@ TEST_P(ReceivableRules, TheSameDayReceivableOfTheDebtorPrefillsANewOne)
     EXPECT_TRUE(none.InvoiceNr.isEmpty());
     EXPECT_EQ(none.MaturityDate, D(2011, 3, 16));
     EXPECT_EQ(none.VoucherNr, 110005);
-    EXPECT_EQ(none.FromMonth, D(2011, 3, 1));
+    EXPECT_EQ(none.FromMonth, D(2011, 2, 1)); // the month before the issue month
     EXPECT_FALSE(none.HasToMonth);
 
     TReceivableForm owner = NewForm(true, D(2011, 3, 1)); // an owner keeps the variable symbol
     PrefillReceivable(owner, lists);
     EXPECT_EQ(owner.InvoiceNr, QStringLiteral("2011-7"));
     EXPECT_EQ(owner.VoucherNr, 110005);
+}
+
+// A new receivable without a same-day one, and the choice of its service,
+// propose the month before the issue month, as a new liability does: in the
+// first year of a file December of the year before for a January issue,
+// later not before the opened year.
+TEST_P(ReceivableRules, ANewReceivableIsForTheMonthBeforeItsIssueMonth)
+{
+    const TReceivableLists lists = Lists();
+    const struct {
+        bool FirstYear;
+        TDateTime Issue, Month;
+    } cases[] = {
+        {true, D(2011, 1, 1), D(2010, 12, 1)},  {true, D(2011, 1, 31), D(2010, 12, 1)},
+        {true, D(2011, 3, 15), D(2011, 2, 1)},  {true, D(2012, 1, 5), D(2011, 12, 1)},
+        {false, D(2011, 1, 1), D(2011, 1, 1)},  {false, D(2011, 2, 28), D(2011, 1, 1)},
+        {false, D(2011, 3, 15), D(2011, 2, 1)}, {false, D(2011, 12, 31), D(2011, 11, 1)},
+    };
+    for (const auto &c : cases)
+        for (const bool owner : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                             .arg(c.FirstYear ? QStringLiteral("first year") : QStringLiteral("later year"))
+                             .arg(QDateFromDate(c.Issue).toString(QStringLiteral("dd.MM.yyyy")))
+                             .arg(owner ? QStringLiteral("owner") : QStringLiteral("partner"))
+                             .toStdString());
+            DbSettings.IsFirstYear = c.FirstYear;
+            TReceivableForm prefilled = NewForm(owner, c.Issue);
+            PrefillReceivable(prefilled, lists);
+            EXPECT_EQ(prefilled.FromMonth, c.Month);
+            EXPECT_FALSE(prefilled.HasToMonth);
+            TReceivableForm chosen = NewForm(owner, c.Issue);
+            chosen.ReceivableId = -1;
+            ApplyServiceChoice(chosen, lists, false);
+            EXPECT_EQ(chosen.FromMonth, c.Month);
+            TReceivableForm copied = NewForm(owner, c.Issue);
+            copied.ReceivableId = ~5;
+            ApplyServiceChoice(copied, lists, false);
+            EXPECT_EQ(copied.FromMonth, c.Month);
+            TReceivableForm stored = NewForm(owner, c.Issue);
+            stored.ReceivableId = 5;
+            stored.FromMonth = D(2011, 6, 1);
+            ApplyServiceChoice(stored, lists, false);
+            EXPECT_EQ(stored.FromMonth, D(2011, 6, 1)) << "an existing receivable keeps its period";
+        }
 }
 
 TEST_P(ReceivableRules, TheStatementTakesTheWholeYearBeforeTheIssueDate)

@@ -1,13 +1,17 @@
 #pragma once
 // What a user does with a single control: picks the item of an id in a combo
-// box, or types or pastes a text over the whole content of an edit.
+// box, types or pastes a text over the whole content of an edit, clicks on
+// a character of a spin box's text (a date picker's) or on its arrows.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -37,4 +41,35 @@ inline void PasteText(QLineEdit *edit, const QString &text)
 inline QString ShownToolTip()
 {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A click of the mouse on the character at that position of a spin box's
+// text (a date picker's "až", its month or year).
+inline void ClickAtCharacter(QAbstractSpinBox *box, int position)
+{
+    QLineEdit *text = box->findChild<QLineEdit *>();
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->text();
+    ASSERT_LT(position, shown.size());
+    // Where the text starts: the cursor's place before its first character.
+    const int cursor = text->cursorPosition();
+    text->setCursorPosition(0);
+    const int left = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    text->setCursorPosition(cursor);
+    const QFontMetrics metrics(text->font());
+    const int x =
+        left + metrics.horizontalAdvance(shown.left(position)) + metrics.horizontalAdvance(shown.mid(position, 1)) / 2;
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+}
+
+// A click on a spin box's up or down arrow (QStyle::SC_SpinBoxUp, SC_SpinBoxDown).
+inline void ClickSpinArrow(QAbstractSpinBox *box, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = true;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect = box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, rect.center());
 }
