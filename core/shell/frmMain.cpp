@@ -290,9 +290,20 @@ bool TfrmMain::OpenDatabase(uint8_t module, TOpeningBackup backup)
     shell.ArchiveDir = FInstallation.ArchiveDir();
     TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, Repairs);
     const bool connected = opener.Open(module, backup);
-    if (opener.Failed())
+    if (opener.Failed()) {
+        ForgetFailedRecentFile();
         close();
+    }
     return connected;
+}
+
+void TfrmMain::ForgetFailedRecentFile()
+{
+    // The next start lets the user choose rather than end on this file again.
+    if (IniSettings.RecentFile != DatabaseFileNameOf(CurrentDatabase))
+        return;
+    IniSettings.RecentFile.clear();
+    ::WriteRecentFile(FInstallation.IniPath(), IniSettings);
 }
 
 void TfrmMain::LoadSettings()

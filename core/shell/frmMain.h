@@ -79,6 +79,8 @@ public:
     void ShowStatus(const QString &text);
     void LoadSettings();
     void WriteRecentFile();
+    // A database that failed to open is no longer the recent one.
+    void ForgetFailedRecentFile();
 
     // Actions.
     void Open();

@@ -627,6 +627,41 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
     }
 }
 
+// A recent database that failed to open is not opened again at the next
+// start, which would end the program again: the chooser asks, and another
+// database opens.
+TEST_F(ShellFixture, ARecentFileThatFailedToOpenLetsTheNextStartChoose)
+{
+    const QString dom = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(dom, TBookkeeping::SingleEntry);
+    MakeNewDatabase(File(QStringLiteral("Blok.d25")), TBookkeeping::SingleEntry);
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
+    WriteDatabaseFile(dom, DatabaseFileBytes(dom).left(3 * 4096));
+    Start();
+    WaitForOpening();
+    EXPECT_FALSE(Window->isVisible());
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("Súbor databázy je poškodený."))) << Boxes[0].Text.toStdString();
+    EXPECT_TRUE(ReadIniSettings(Installation.IniPath()).RecentFile.isEmpty());
+    Window.reset();
+    dmDBGlobal->Disconnect();
+
+    int asked = 0;
+    Boxes.clear();
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
+            ++asked;
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            return chooser.SelectByName(QStringLiteral("Blok.d25")) && (*chosen = chooser.SelectedDatabase, true);
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Blok.d25")));
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d25"));
+}
+
 TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)
 {
     const QString upgrade = QStringLiteral("Upgrade databázy na vyššiu verziu...");
