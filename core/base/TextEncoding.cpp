@@ -363,8 +363,9 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
 {
-    return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši. "
-                          "Riadok %1:\n\nWindows-1250:  %2\nUTF-8:  %3\n\nV ktorom kódovaní je súbor uložený?")
+    return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši.\n\n"
+                          "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
+                          "V ktorom kódovaní je súbor uložený?")
         .arg(question.Line)
         .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text));
 }

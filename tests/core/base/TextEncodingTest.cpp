@@ -134,7 +134,8 @@ TEST(TextEncoding, AFileBothEncodingsReadWellIsTheUsersToTell)
     EXPECT_EQ(choice.Question.Utf8Text, QStringLiteral("PAÂ;2"));
     EXPECT_EQ(reason, QStringLiteral("Riadok 3: Riadok sa dá prečítať v kódovaní Windows-1250 („PAĂ‚;2“) aj UTF-8 "
                                      "(„PAÂ;2“) a súbor neukazuje, v ktorom je uložený."));
-    EXPECT_TRUE(TextEncodingQuestionText(choice.Question).contains(QStringLiteral("Riadok 3:")));
+    EXPECT_TRUE(
+        TextEncodingQuestionText(choice.Question).contains(QStringLiteral("Riadok 3 v kódovaní UTF-8:\n    PAÂ;2")));
     choice.Chosen = TTextEncoding::Win1250;
     EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
                                                               QStringLiteral("PAĂ‚;2"), QStringLiteral("paĂ‹;3")}));

@@ -1,5 +1,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/base/StringTable.h"
+#include "core/ui/TextEncodingQuestion.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -117,4 +119,35 @@ TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
     ShowWriteRefused("x");
     EXPECT_EQ(ok.Buttons, QStringList({SButtonOK}));
     EXPECT_EQ(ok.Caption, SCaptionWriteRefused);
+}
+
+// The question of a file's encoding in the modal box: the encodings as its
+// buttons beside "Zrušiť", the default; each button answers its encoding.
+TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
+{
+    const TTextEncodingQuestion question{3, QStringLiteral("PAĂ‚;0;1;0;01.01.2011"),
+                                         QStringLiteral("PAÂ;0;1;0;01.01.2011")};
+    const struct {
+        QString Button;
+        std::optional<TTextEncoding> Answer;
+    } cases[] = {
+        {QStringLiteral("Windows-1250"), TTextEncoding::Win1250},
+        {QStringLiteral("UTF-8"), TTextEncoding::Utf8},
+        {SButtonCancel, std::nullopt},
+        {QString(), std::nullopt}, // Escape
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Button.toStdString());
+        TSeenBox seen;
+        if (c.Button == SButtonCancel)
+            QTimer::singleShot(0, [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    SaveScreenshot(*box, QStringLiteral("import-encoding-question.png"));
+            });
+        AnswerNextBox(&seen, c.Button);
+        EXPECT_EQ(AskTextEncoding(question, nullptr), c.Answer);
+        EXPECT_EQ(seen.Caption, SCaptionConfirm);
+        EXPECT_EQ(seen.Buttons, Sorted({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), SButtonCancel}));
+        EXPECT_EQ(seen.Default, SButtonCancel);
+    }
 }
