@@ -80,6 +80,27 @@ TEST(NewDatabase, DoubleEntryComesWithThePostingRulesOfTheOwnersMoney)
     }
 }
 
+// Every account the journal posts to on its own and the year closing uses
+// is in a new file of double entry, of its kind: the user may not create
+// the system accounts (326xxx, 38xxxx, 395xxx...), so a file lacking one
+// could never post a period of another year or an advance of the next.
+TEST(NewDatabase, DoubleEntryHoldsEveryAccountTheJournalPostsToOnItsOwn)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Dvoj.d26"));
+    MakeNewDatabase(file, TBookkeeping::DoubleEntry);
+    const struct {
+        int Account;
+        int Type; // 1 active, 2 passive, 4 revenue
+    } cases[] = {{315100, 1}, {315110, 1}, {315200, 1}, {315300, 1}, {324000, 2}, {324300, 2},
+                 {326000, 2}, {381000, 1}, {384000, 2}, {395000, 1}, {647000, 4}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Select(file, QStringLiteral("select AccountType from Accounts where AccountId = %1").arg(c.Account))
+                      .toInt(),
+                  c.Type)
+            << c.Account;
+}
+
 TEST(NewDatabase, RefusesBadNamesAndExistingFilesWithoutTouchingThem)
 {
     QTemporaryDir dir;

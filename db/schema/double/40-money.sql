@@ -335,6 +335,9 @@ insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, T
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (315300, 'Pohľadávky z vyúčtovania', 1, 0, 0, null)^
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (324000, 'Prijaté preddavky na služby', 2, 0, 0, null)^
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (324300, 'Vyúčtovanie prijatých preddavkov na služby', 2, 0, 0, null)^
+insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (326000, 'Nevyfakturované dodávky', 2, 0, 0, null)^
+insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (381000, 'Náklady budúcich období', 1, 0, 0, null)^
+insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (384000, 'Výnosy budúcich období', 2, 0, 0, null)^
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (395000, 'Vnútorné zúčtovanie', 1, 0, 0, null)^
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (412000, 'Fond prevádzky, údržby a opráv', 2, 0, 0, null)^
 insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, TransferAccId) values (431000, 'Výsledok hospodárenia v schvaľovaní', 2, 0, 0, null)^
