@@ -65,7 +65,7 @@ TServiceRec NewService(int32_t serviceGroupId, TDateTime fromDate)
 
 TDateTime NewServiceFromDate(TDateTime pickerMax)
 {
-    return LimitDateToYearStart(pickerMax, EncodeDate(QDate::currentDate().year(), 1, 1));
+    return LimitDateToYearStart(pickerMax, StartOfYear(TodayDate()));
 }
 
 TServiceInput ServiceInputOf(const TServiceRec &service)
