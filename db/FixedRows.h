@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the code lists that the program relies on by number: they come
 // with every database file (their names live in the database), and stored
-// files keep these numbers. Everything names them from here, never as a bare
+// files keep these numbers; beside them the voucher types that the journal
+// gives its own lines. Everything names them from here, never as a bare
 // number or a constant of its own.
 
 #include <cstdint>
@@ -33,6 +34,15 @@ inline constexpr int32_t vtReceivedInvoice = 7;
 inline constexpr int32_t vtOtherLiability = 8;
 inline constexpr int32_t vtIssuedInvoice = 9;
 inline constexpr int32_t vtOtherReceivable = 10;
+
+// Pseudo voucher types of the lines of the double-entry journal
+// (VoucherTypeId of TJournalData) that no voucher carries.
+inline constexpr int32_t vtOpeningBalance = -3; // an account's opening balance
+// An internal document that the journal makes itself: the advances paid
+// after the year (IDZal-), the liabilities issued in another year for a
+// month of this one (IDPF-) and January's prescription carried over.
+inline constexpr int32_t vtGeneratedInternal = -2;
+inline constexpr int32_t vtAdvancePrescription = 0; // a month's prescription of the advances
 
 // Account types (AccountType of Accounts and ChartAccounts).
 enum TAccountType : int32_t {

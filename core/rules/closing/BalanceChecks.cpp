@@ -72,7 +72,7 @@ QString CheckAccounts(const TBalanceCheck &check, const std::vector<TBankAccount
         return warning;
     double credit = 0, debit = 0;
     for (const TJournalData &line : lines)
-        if (IsDateInOpenedYear(line.EntryDate) || line.VoucherTypeId == -3)
+        if (IsDateInOpenedYear(line.EntryDate) || line.VoucherTypeId == vtOpeningBalance)
             AddAccountTurnover(ResultAccountNr, line.DebitCredit, line.Payment, credit, debit);
     check.Report(credit - debit, 3, QStringLiteral("Účet: ") + ResultAccountNr + QStringLiteral(" - ") + result->Name,
                  QStringLiteral("Konečný zostatok na tomto účte musí byť nulový."));

@@ -28,8 +28,6 @@
 
 namespace {
 const QString KJournalCrLf = QStringLiteral("\r\n");
-constexpr int32_t KOpeningBalanceType = -3;
-constexpr int32_t KInternalType = -2;
 
 QString Amount(double amount)
 {
@@ -61,7 +59,7 @@ void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &
             continue;
         TJournalData line;
         line.EntryDate = YearStart;
-        line.VoucherTypeId = KOpeningBalanceType;
+        line.VoucherTypeId = vtOpeningBalance;
         line.Description = QStringLiteral("Začiatočný stav účtu");
         const QString number = FormatAccountId(account.AccountId);
         line.DebitCredit = account.AccountType == atActive ? JournalPosting(number, OpeningAccountNr)
@@ -110,7 +108,7 @@ void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPl
         } else if (period.Has(YearEnd) && entry.EntryDate > YearEnd && IsDateInOpenedYearBeforeEnd(entry.FromPeriod) &&
                    entry.PurposeId == fpAdvancePayment) {
             line.EntryDate = YearEnd;
-            line.VoucherTypeId = KInternalType;
+            line.VoucherTypeId = vtGeneratedInternal;
             line.VoucherNr = QStringLiteral("IDZal-") + QString::number(++carried);
             line.DebitCredit = JournalEntryText(fpAdvancePayment, entry.VoucherTypeId, 0, accountPlans,
                                                 entry.FromPeriod, entry.EntryDate);
@@ -148,7 +146,7 @@ void AppendLiabilities(TJournalList &lines, const TPeriod &period, const TAccoun
 {
     int internalNr = 1;
     const auto carried = [&](const TLiabilityRec &l, TDateTime date) {
-        return LiabilityLine(l, accountPlans, date, KInternalType,
+        return LiabilityLine(l, accountPlans, date, vtGeneratedInternal,
                              QStringLiteral("IDPF-") + QString::number(internalNr),
                              ConvertAmountToOpenedYear(l.IssueDate, l.Payment));
     };
@@ -254,13 +252,13 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
         const int month = MonthOf(d);
         double totals[3];
         if (PaidInMonth(rules, d)) {
-            TJournalData line = PrescriptionLine(d, 0, d);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, d);
             monthTotals(d, totals);
             AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
             lines.push_back(line);
         }
         if (month == 1 && !PaidInMonth(rules, d)) {
-            TJournalData line = PrescriptionLine(YearStart, KInternalType, d);
+            TJournalData line = PrescriptionLine(YearStart, vtGeneratedInternal, d);
             monthTotals(d, totals);
             for (double &total : totals)
                 total = ConvertAmountToOpenedYear(d, total);
@@ -270,7 +268,7 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
             lines.push_back(line);
         }
         if (month <= 11 && !PaidInMonth(rules, next)) {
-            TJournalData line = PrescriptionLine(d, 0, next);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, next);
             monthTotals(next, totals);
             AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
             lines.push_back(line);
@@ -278,7 +276,7 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
         if (month == 12 && !PaidInMonth(rules, next)) {
             TMonthTotals b[3];
             SumMonthlyAdvancesByGroup(b[0], b[1], b[2], next, EndOfMonth(next));
-            TJournalData line = PrescriptionLine(d, 0, next);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, next);
             double sum = 0;
             for (const TMonthTotals &group : b)
                 sum += ConvertAmountToOpenedYear(next, group[0]);
