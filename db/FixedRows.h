@@ -44,6 +44,12 @@ inline constexpr int32_t vtOpeningBalance = -3; // an account's opening balance
 inline constexpr int32_t vtGeneratedInternal = -2;
 inline constexpr int32_t vtAdvancePrescription = 0; // a month's prescription of the advances
 
+// The money books that are not a bank account (BankAccountId of
+// BankAccounts, DBankAccounts and the book entries; a bank account's is > 0).
+inline constexpr int32_t baCashDesk = 0;
+inline constexpr int32_t baTransit = -1; // money in transit (and a null BankAccountId)
+inline constexpr int32_t baInternalVouchers = -2;
+
 // Account types (AccountType of Accounts and ChartAccounts).
 enum TAccountType : int32_t {
     atGroup = 0, // a group of synthetic accounts (chart only)

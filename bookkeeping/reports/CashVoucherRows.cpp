@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr int32_t KCashDeskAccount = 0;
-constexpr int32_t KInternalAccount = -2;
 
 const TBookEntryRec *EntryWithId(const std::vector<TBookEntryRec> &entries, int32_t id)
 {
@@ -29,7 +27,7 @@ bool IncomeTypeAllows(int incomeType, bool isIncome)
 
 bool IsVoucherOfKind(TVoucherKind kind, const TBookEntryRec &entry)
 {
-    return entry.BankAccountId == (kind == TVoucherKind::Cash ? KCashDeskAccount : KInternalAccount);
+    return entry.BankAccountId == (kind == TVoucherKind::Cash ? baCashDesk : baInternalVouchers);
 }
 
 bool CanPrintSelectedVoucher(TVoucherKind kind, const std::vector<TBookEntryRec> &entries, int32_t selectedEntryId)
