@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-// Purposes (PurposeId of Purposes and DPurposes). The single-entry account
-// groups 1 to 5 are those of the purposes 1 to 5.
+// Purposes (PurposeId of Purposes and DPurposes).
 inline constexpr int32_t fpUnassigned = 1;     // every imported bank entry starts with it
 inline constexpr int32_t fpAdvancePayment = 2; // an owner's advance payment, split into services
 inline constexpr int32_t fpStatementPayment = 3;
@@ -43,6 +42,14 @@ inline constexpr int32_t vtOpeningBalance = -3; // an account's opening balance
 // month of this one (IDPF-) and January's prescription carried over.
 inline constexpr int32_t vtGeneratedInternal = -2;
 inline constexpr int32_t vtAdvancePrescription = 0; // a month's prescription of the advances
+
+// Single-entry account groups (AccountGroupId of AccountGroups and
+// Purposes): the groups of the purposes 1 to 5, hidden from the user.
+inline constexpr int32_t agUnassigned = 1;
+inline constexpr int32_t agAdvancePayment = 2;
+inline constexpr int32_t agStatementPayment = 3;
+inline constexpr int32_t agTransferIn = 4;
+inline constexpr int32_t agTransferOut = 5;
 
 // The money books that are not a bank account (BankAccountId of
 // BankAccounts, DBankAccounts and the book entries; a bank account's is > 0).
