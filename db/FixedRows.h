@@ -51,6 +51,14 @@ inline constexpr int32_t agStatementPayment = 3;
 inline constexpr int32_t agTransferIn = 4;
 inline constexpr int32_t agTransferOut = 5;
 
+// Service groups (ServiceGroupId of ServiceGroups, Services and Purposes):
+// exactly these three, whose names the user may change.
+enum TServiceGroupRole : int32_t {
+    sgHousing = 1,       // the services connected with housing
+    sgRepairFund = 2,    // the repair and maintenance fund
+    sgAdministration = 3 // house administration
+};
+
 // The money books that are not a bank account (BankAccountId of
 // BankAccounts, DBankAccounts and the book entries; a bank account's is > 0).
 inline constexpr int32_t baCashDesk = 0;

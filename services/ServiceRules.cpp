@@ -5,6 +5,7 @@
 #include "core/base/StringTable.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 
 #include <QDate>

@@ -10,6 +10,7 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/PageControl.h"
+#include "db/FixedRows.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancePlansRules.h"
 #include "services/AdvancePlansWizz.h"

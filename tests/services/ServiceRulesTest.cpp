@@ -6,6 +6,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/StringTable.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "services/ServicePartRules.h"
 
 #include <QDate>

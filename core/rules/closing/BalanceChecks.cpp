@@ -118,7 +118,7 @@ void CheckServicesNotAllocated(const TBalanceCheck &check, const TServiceList &s
 {
     const TDateTime euroStart = EncodeDate(2009, 1, 1);
     for (const TServiceRec &service : services) {
-        if (service.ServiceGroupId != 1 || service.IsAllocable)
+        if (service.ServiceGroupId != sgHousing || service.IsAllocable)
             continue;
         double advances = 0, statements = 0, income = 0, expense = 0;
         bool crownSeen = false, euroSeen = false;
