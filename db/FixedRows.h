@@ -65,6 +65,30 @@ inline constexpr int32_t baCashDesk = 0;
 inline constexpr int32_t baTransit = -1; // money in transit (and a null BankAccountId)
 inline constexpr int32_t baInternalVouchers = -2;
 
+// The analytic accounts of double entry (AccountId of Accounts) that the
+// program posts to or checks by number; the editor of the chart protects
+// them.
+inline constexpr int32_t acCashDesk = 211000;               // "Pokladnica"
+inline constexpr int32_t acAdvancePrescriptions = 315100;   // "Predpisy mesačných záloh"
+inline constexpr int32_t acAdvancesPaidAfterYear = 315110;  // "Zálohy uhradené po 31.12."
+inline constexpr int32_t acFuturePrescriptions = 315200;    // "Predpisy záloh na budúce obdobie"
+inline constexpr int32_t acStatementReceivables = 315300;   // "Pohľadávky z vyúčtovania"
+inline constexpr int32_t acAdvancesReceived = 324000;       // "Prijaté preddavky na služby"
+inline constexpr int32_t acAdvancesSettlement = 324300;     // "Vyúčtovanie prijatých preddavkov na služby"
+inline constexpr int32_t acUnbilledSupplies = 326000;       // "Nevyfakturované dodávky"
+inline constexpr int32_t acDeferredExpenses = 381000;       // "Náklady budúcich období"
+inline constexpr int32_t acDeferredRevenues = 384000;       // "Výnosy budúcich období"
+inline constexpr int32_t acInternalSettlement = 395000;     // "Vnútorné zúčtovanie"
+inline constexpr int32_t acAdministrationRevenues = 647000; // "Osobitné výnosy (správa domu)"
+// The closing accounts, by the chart in use: the framework of 2008 on, and
+// the older chart before it (AccountsUpdatedTo2008).
+inline constexpr int32_t acFund2008 = 412000; // the repair fund
+inline constexpr int32_t acFundBefore2008 = 911000;
+inline constexpr int32_t acResult2008 = 431000; // the result in approval
+inline constexpr int32_t acResultBefore2008 = 931000;
+inline constexpr int32_t acOpening2008 = 701000; // the opening balance account
+inline constexpr int32_t acOpeningBefore2008 = 961000;
+
 // Account types (AccountType of Accounts and ChartAccounts).
 enum TAccountType : int32_t {
     atGroup = 0, // a group of synthetic accounts (chart only)

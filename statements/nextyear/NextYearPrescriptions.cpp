@@ -84,8 +84,10 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
                      .arg(group.GroupName, FormatAmountN(2, group.Amount), currency)
                      .arg(group.CancelItem)
                      .arg(group.CancelName);
-    return QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300:\r\n")
-               .arg(closedYear) +
+    return QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %2 na účet %3:\r\n")
+               .arg(closedYear)
+               .arg(acAdvancePrescriptions)
+               .arg(acStatementReceivables) +
            lines.join(QStringLiteral("\r\n")) +
            QStringLiteral("\r\nPohľadávky z vyúčtovania roku %1 ich už obsahujú: zrušte ich internými dokladmi "
                           "„Storno neuhrad. predpisov“ (položky 7, 8 a 9) na tieto sumy s opačným znamienkom.")

@@ -75,11 +75,13 @@ void AppendRoundingPostings(TJournalData &line, int32_t bookEntryId, const TServ
     double totals[3];
     SumEntrySplitsByGroup(bookEntryId, services, totals[0], totals[1], totals[2]);
     const QString cent = GetCentNameCapital() + QStringLiteral("ové vyrovnanie - ");
-    const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+    const QString credits[3] = {FormatAccountId(acAdvancesSettlement), FundAccountNr,
+                                FormatAccountId(acAdministrationRevenues)};
     const QString groups[3] = {QStringLiteral("Služby"), QStringLiteral("FOÚ"), QStringLiteral("Správa")};
     for (int g = 0; g < 3; ++g)
         if (totals[g] != NullAmount)
-            AppendPosting(line, JournalPosting(QStringLiteral("395000"), credits[g]), cent + groups[g], totals[g]);
+            AppendPosting(line, JournalPosting(FormatAccountId(acInternalSettlement), credits[g]), cent + groups[g],
+                          totals[g]);
 }
 
 void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
@@ -189,12 +191,14 @@ void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccoun
                 QStringLiteral(" (") + OwnerRoomText(r.OwnerId, rooms, owners, persons) + QStringLiteral(")");
             double totals[3];
             CollectStatementJournal(r.ReceivableId, services, totals[0], totals[1], totals[2]);
-            const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+            const QString credits[3] = {FormatAccountId(acAdvancesSettlement), FundAccountNr,
+                                        FormatAccountId(acAdministrationRevenues)};
             const QString names[3] = {QStringLiteral("Vyúčtovanie - Služby"), QStringLiteral("Vyúčtovanie - FOÚ"),
                                       QStringLiteral("Vyúčtovanie - Správa")};
             for (int g = 0; g < 3; ++g)
                 if (totals[g] != NullAmount)
-                    AppendPosting(line, JournalPosting(QStringLiteral("315300"), credits[g]), names[g], totals[g]);
+                    AppendPosting(line, JournalPosting(FormatAccountId(acStatementReceivables), credits[g]), names[g],
+                                  totals[g]);
         } else {
             line.DebitCredit =
                 JournalEntryText(r.PurposeId, r.VoucherTypeId, 0, accountPlans, r.FromPeriod, r.IssueDate);
@@ -231,7 +235,8 @@ TJournalData PrescriptionLine(TDateTime date, int32_t voucherTypeId, TDateTime m
 // The three postings of a month's prescription from the debit account.
 void AppendGroupPostings(TJournalData &line, const QString &debit, const QString &nameSuffix, const double totals[3])
 {
-    const QString credits[3] = {QStringLiteral("324000"), FundAccountNr, QStringLiteral("647000")};
+    const QString credits[3] = {FormatAccountId(acAdvancesReceived), FundAccountNr,
+                                FormatAccountId(acAdministrationRevenues)};
     const QString names[3] = {QStringLiteral("Predpis záloh za služby"), QStringLiteral("Predpis záloh do FOÚ"),
                               QStringLiteral("Predpis záloh za správu")};
     for (int g = 0; g < 3; ++g)
@@ -254,7 +259,7 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
         if (PaidInMonth(rules, d)) {
             TJournalData line = PrescriptionLine(d, vtAdvancePrescription, d);
             monthTotals(d, totals);
-            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            AppendGroupPostings(line, FormatAccountId(acAdvancePrescriptions), QString(), totals);
             lines.push_back(line);
         }
         if (month == 1 && !PaidInMonth(rules, d)) {
@@ -264,13 +269,13 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
                 total = ConvertAmountToOpenedYear(d, total);
             const QString year =
                 QStringLiteral(" (z ") + QString::number(YearOf(IncMonth(d, -1))) + QStringLiteral(")");
-            AppendGroupPostings(line, QStringLiteral("384000"), year, totals);
+            AppendGroupPostings(line, FormatAccountId(acDeferredRevenues), year, totals);
             lines.push_back(line);
         }
         if (month <= 11 && !PaidInMonth(rules, next)) {
             TJournalData line = PrescriptionLine(d, vtAdvancePrescription, next);
             monthTotals(next, totals);
-            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            AppendGroupPostings(line, FormatAccountId(acAdvancePrescriptions), QString(), totals);
             lines.push_back(line);
         }
         if (month == 12 && !PaidInMonth(rules, next)) {
@@ -280,8 +285,9 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
             double sum = 0;
             for (const TMonthTotals &group : b)
                 sum += ConvertAmountToOpenedYear(next, group[0]);
-            AppendPosting(line, QStringLiteral("D 315200 C 384000"), QStringLiteral("Predpis záloh na bud. obdobie"),
-                          sum);
+            AppendPosting(line,
+                          JournalPosting(FormatAccountId(acFuturePrescriptions), FormatAccountId(acDeferredRevenues)),
+                          QStringLiteral("Predpis záloh na bud. obdobie"), sum);
             lines.push_back(line);
         }
     }
