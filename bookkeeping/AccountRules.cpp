@@ -33,12 +33,14 @@ bool IsProtectedAccount(int32_t accountId, bool chart2008)
     const int32_t group = accountId / 10000;
     if (synthetic == 211 || synthetic == 221 || synthetic == 261 || synthetic == 395)
         return true;
-    for (int32_t fixed : {315100, 315110, 315200, 315300, 324000, 324300, 326000, 647000})
+    for (int32_t fixed :
+         {acAdvancePrescriptions, acAdvancesPaidAfterYear, acFuturePrescriptions, acStatementReceivables,
+          acAdvancesReceived, acAdvancesSettlement, acUnbilledSupplies, acAdministrationRevenues})
         if (accountId == fixed)
             return true;
     if (group == 38 || group == 70 || group == 71 || group == 96)
         return true;
-    return accountId == (chart2008 ? 412000 : 911000);
+    return accountId == (chart2008 ? acFund2008 : acFundBefore2008);
 }
 
 std::optional<QString> CreationRefusal(const QString &number, bool chart2008)
@@ -144,7 +146,8 @@ TCheckResult CheckTransfer(const TAccountInput &input, const std::vector<TAccoun
     if (!Exists(accounts, transfer.toInt()) && transfer != input.Number.trimmed())
         return TRefusal{&TAccountRec::TransferAccId, QStringLiteral("Zadaný účet neexistuje.")};
     if (transfer.left(3) != input.Number.trimmed().left(3))
-        return TRefusal{&TAccountRec::TransferAccId, QStringLiteral("Prevod možno urobiť len na rovnaký syntetický účet.")};
+        return TRefusal{&TAccountRec::TransferAccId,
+                        QStringLiteral("Prevod možno urobiť len na rovnaký syntetický účet.")};
     return std::nullopt;
 }
 

@@ -184,7 +184,8 @@ endfunction()
 # habitra_layer_promises(SQL FOLDER WIDGETS FOLDER... ENGINES FOLDER...
 # MODE FOLDER...): what the layer check holds beside the layers: SQL only in
 # the SQL folder; an engine folder includes no widget and nothing of a
-# feature folder (only what lies below the widgets and the engine folders);
+# feature folder (only what lies below the widgets and the engine folders;
+# Qt's widgets, printing dialogs and charts count as widgets);
 # the bookkeeping mode of the open database read only in the MODE folders
 # and by screens (tools/layercheck/LayerCheck.h tells each exactly).
 function(habitra_layer_promises)
@@ -199,12 +200,15 @@ function(habitra_layer_promises)
   foreach(folder ${ARG_MODE})
     string(APPEND lines "@mode ${folder}\n")
   endforeach()
-  get_target_property(qt_dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
-  foreach(dir ${qt_dirs})
-    if(dir MATCHES "/QtWidgets$")
-      string(APPEND lines "@qtwidgets ${dir}\n")
-      break()
-    endif()
+  # Qt's headers that show something: its widgets, printing dialogs and charts.
+  foreach(module Widgets PrintSupport Charts)
+    get_target_property(qt_dirs Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir ${qt_dirs})
+      if(dir MATCHES "/Qt${module}$")
+        string(APPEND lines "@qtwidgets ${dir}\n")
+        break()
+      endif()
+    endforeach()
   endforeach()
   file(APPEND ${HABITRA_LAYERS_FILE} "${lines}")
 endfunction()

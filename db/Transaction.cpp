@@ -4,9 +4,19 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <unordered_map>
 
-TTransaction::TTransaction(TDatabase *database) : FDatabase(database ? database : &dmDBGlobal->Main()) {}
+struct TTransaction::TPreparedStatements {
+    std::unordered_map<QString, QSqlQuery> Statements;
+};
+
+TTransaction::TTransaction(TDatabase *database)
+    : FDatabase(database ? database : &dmDBGlobal->Main()), FPrepared(std::make_unique<TPreparedStatements>())
+{
+}
 
 TTransaction::~TTransaction()
 {
@@ -48,7 +58,7 @@ void TTransaction::Finish(bool commit)
     if (!FActive)
         throw TDbError(QStringLiteral("Transakcia nie je aktívna."));
     // Statements kept prepared end with the transaction.
-    FPrepared.clear();
+    FPrepared->Statements.clear();
     QSqlDatabase db = QSqlDatabase::database(FConnectionName, false);
     const bool ok = commit ? db.commit() : db.rollback();
     const QString text = ok ? QString() : db.lastError().text();
@@ -68,11 +78,11 @@ void TTransaction::Finish(bool commit)
 
 bool TTransaction::TakePrepared(const QString &sql, QSqlQuery &query)
 {
-    const auto kept = FPrepared.find(sql);
-    if (kept == FPrepared.end())
+    const auto kept = FPrepared->Statements.find(sql);
+    if (kept == FPrepared->Statements.end())
         return false;
     query.swap(kept->second);
-    FPrepared.erase(kept);
+    FPrepared->Statements.erase(kept);
     return true;
 }
 
@@ -81,7 +91,7 @@ void TTransaction::PutPrepared(const QString &sql, QSqlQuery &query)
     if (!FActive || !FKeepsStatements)
         return;
     query.finish();
-    QSqlQuery &slot = FPrepared.try_emplace(sql, Connection()).first->second;
+    QSqlQuery &slot = FPrepared->Statements.try_emplace(sql, Connection()).first->second;
     slot.swap(query);
 }
 

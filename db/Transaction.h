@@ -4,14 +4,15 @@
 // goes out of scope is rolled back, so an exception or early return never
 // leaves half of a unit of work behind.
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <functional>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
+class QSqlDatabase;
+class QSqlQuery;
 class TDatabase;
+class TSqlQuery;
 
 class TTransaction {
 public:
@@ -31,21 +32,25 @@ public:
     // must not change before the values are really stored.
     void AfterCommit(std::function<void()> action);
 
-    // The connection of the active transaction.
-    QSqlDatabase Connection() const;
-
     // A long run (an import, a wizard) that writes the same statements many
     // times asks its transaction to keep them prepared until it ends: each
     // is then prepared once (TSqlQuery::KeepPrepared). Off by default.
     void KeepStatementsPrepared(bool keep) { FKeepsStatements = keep; }
     bool KeepsStatementsPrepared() const { return FKeepsStatements; }
+    TDatabase &Database() const { return *FDatabase; }
+
+private:
+    // The connection and the statements kept prepared are db/'s own: its
+    // statements (TSqlQuery) run on them, nothing above db/ reaches them.
+    friend class TSqlQuery;
+    struct TPreparedStatements;
+
+    // The connection of the active transaction.
+    QSqlDatabase Connection() const;
     // The statement prepared before, swapped into query; false when none.
     bool TakePrepared(const QString &sql, QSqlQuery &query);
     // Keeps a prepared statement for the next use in this transaction.
     void PutPrepared(const QString &sql, QSqlQuery &query);
-    TDatabase &Database() const { return *FDatabase; }
-
-private:
     void Finish(bool commit);
 
     TDatabase *FDatabase;
@@ -53,7 +58,7 @@ private:
     bool FActive = false;
     std::vector<std::function<void()>> FAfterCommit;
     bool FKeepsStatements = false;
-    std::unordered_map<QString, QSqlQuery> FPrepared;
+    std::unique_ptr<TPreparedStatements> FPrepared;
 };
 
 // Runs body in tx: when tx is not active it is started here, committed after

@@ -93,7 +93,7 @@ TdlgExportSipoAdvances::TdlgExportSipoAdvances(const std::vector<TEntryRec> &ent
     const TDateTime last = LastPickableMonth();
     dtCalcToDate->SetMinDate(YearStart);
     dtCalcToDate->SetMaxDate(EndOfYear(last));
-    dtCalcToDate->SetDate(ProposedCollectionMonth(QDate::currentDate(), last));
+    dtCalcToDate->SetDate(ProposedCollectionMonth(QDateFromDate(TodayDate()), last));
 
     connect(dtCalcToDate, &TDatePicker::dateChanged, this, &TdlgExportSipoAdvances::dtCalcToDateChange);
     connect(chkbxChangeAll, &QCheckBox::clicked, this, &TdlgExportSipoAdvances::ClassifyOwners);

@@ -34,7 +34,7 @@ TInmateReportDlg::TInmateReportDlg(bool summary, TReportMode mode, const TInmate
     FinishLayout();
 
     SetUpReportMonth(dtFromPeriod);
-    dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));
+    dtPrintDate->SetDate(TodayDate());
     GetOwners(&Owners);
     dtFromPeriod->setFocus();
 }

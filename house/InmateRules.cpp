@@ -1,5 +1,6 @@
 #include "house/InmateRules.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/CodeValidators.h"
 #include "core/base/StringTable.h"
 #include "core/state/OpenedYear.h"
@@ -15,14 +16,14 @@ const QStringList &RelationshipProposals()
     return proposals;
 }
 
-TInmateRec NewInmate(int32_t roomId, TDateTime maxFromDate, QDate today)
+TInmateRec NewInmate(int32_t roomId, TDateTime maxFromDate, TDateTime today)
 {
     TInmateRec inmate;
     inmate.InmateId = -1;
     inmate.PersonId = -1;
     inmate.RoomId = roomId;
     inmate.IsOwner = false;
-    inmate.FromDate = LimitDateToYearStart(maxFromDate, EncodeDate(today.year(), 1, 1));
+    inmate.FromDate = LimitDateToYearStart(maxFromDate, StartOfYear(today));
     inmate.ToDate = NullDate;
     return inmate;
 }

@@ -10,7 +10,6 @@
 #include "db/tables/Inmates.h"
 #include "db/tables/Persons.h"
 
-#include <QDate>
 #include <QStringList>
 
 class TTransaction;
@@ -28,7 +27,7 @@ const QStringList &RelationshipProposals();
 // without a relationship, from 1 January of today's year or of the opened
 // year when that January lies after maxFromDate (the latest month the
 // editor offers), open-ended.
-TInmateRec NewInmate(int32_t roomId, TDateTime maxFromDate, QDate today = QDate::currentDate());
+TInmateRec NewInmate(int32_t roomId, TDateTime maxFromDate, TDateTime today);
 
 // The checks of a save, in their order: a last name; the last month not
 // before the first month; an e-mail empty or valid.

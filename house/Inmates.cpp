@@ -214,7 +214,7 @@ void TfrmInmates::StoreSelection()
 void TfrmInmates::NewRecord()
 {
     // The room of the selected room row or inmate row (LoadRecord has it).
-    Inmate = NewInmate(Room.RoomId, dtFromDate->MaxDate());
+    Inmate = NewInmate(Room.RoomId, dtFromDate->MaxDate(), TodayDate());
     Person = TPersonRec{};
     Person.PersonId = -1;
     CurrentKind = nkInmate;

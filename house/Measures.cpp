@@ -319,7 +319,7 @@ void TfrmMeasures::NewRecord()
     else if (SelectedKey.Kind == nkMeter)
         FindRoomById(Meters[SelectedKey.Index].RoomId, Rooms, Room);
     FindEntryById(Room.EntryId, Entries, Entry);
-    Meter = NewMeter(Room.RoomId, DefaultMeterFromDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate()));
+    Meter = NewMeter(Room.RoomId, DefaultMeterFromDate(TodayDate(), dtFromDate->MaxDate()));
     CurrentKind = nkMeter;
 }
 

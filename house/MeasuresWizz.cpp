@@ -134,7 +134,7 @@ TdlgMeasuresWizz::TdlgMeasuresWizz(QWidget *parent) : QDialog(parent)
     cboxEntry->setCurrentIndex(Entries.empty() ? -1 : 0);
     const TDateTime max = LastPickableMonth();
     dtFromDate->SetMaxDate(max);
-    dtFromDate->SetDate(LimitDateToYearStart(max, StartOfYear(DateFromQDate(QDate::currentDate()))));
+    dtFromDate->SetDate(LimitDateToYearStart(max, StartOfYear(TodayDate())));
     UpdateWizardControls();
 }
 

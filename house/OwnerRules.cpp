@@ -26,13 +26,13 @@ QString VarSymbolOfRoom(const QString &roomNumber)
     return StripLeadingZeros(roomNumber.trimmed()).left(10);
 }
 
-TOwnerRec NewOwnership(const TRoomRec &room, TDateTime maxFromDate, QDate today)
+TOwnerRec NewOwnership(const TRoomRec &room, TDateTime maxFromDate, TDateTime today)
 {
     TOwnerRec owner;
     owner.OwnerId = -1;
     owner.PersonId = -1;
     owner.RoomId = room.RoomId;
-    owner.FromDate = LimitDateToYearStart(maxFromDate, EncodeDate(today.year(), 1, 1));
+    owner.FromDate = LimitDateToYearStart(maxFromDate, StartOfYear(today));
     owner.ToDate = NullDate;
     owner.VarSymbol = VarSymbolOfRoom(room.Number);
     return owner;

@@ -10,8 +10,6 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 
-#include <QDate>
-
 class TTransaction;
 
 // An ownership with its person as the owners tab edits them.
@@ -38,7 +36,7 @@ QString VarSymbolOfRoom(const QString &roomNumber);
 // today's year, or from the opened year's first day when that January lies
 // after maxFromDate (the latest month the editor offers); open-ended; the
 // room's variable symbol; no SIPO number.
-TOwnerRec NewOwnership(const TRoomRec &room, TDateTime maxFromDate, QDate today = QDate::currentDate());
+TOwnerRec NewOwnership(const TRoomRec &room, TDateTime maxFromDate, TDateTime today);
 
 // Whether an account was typed: the trimmed number and bank code together
 // are not empty.

@@ -275,7 +275,7 @@ void TfrmOwners::StoreSelection()
 void TfrmOwners::NewRecord()
 {
     // The room of the selected room row or owner row (LoadRecord has it).
-    Owner = NewOwnership(Room, dtFromDate->MaxDate());
+    Owner = NewOwnership(Room, dtFromDate->MaxDate(), TodayDate());
     Person = TPersonRec{};
     Person.PersonId = -1;
     CurrentKind = nkOwner;

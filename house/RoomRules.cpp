@@ -1,5 +1,6 @@
 #include "house/RoomRules.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/Money.h"
 #include "core/base/StringTable.h"
 #include "core/rules/HouseLookups.h"
@@ -49,7 +50,7 @@ const std::vector<TConstraintField> &RoomConstraintFields()
 
 TDateTime NewRoomFromDate()
 {
-    const TDateTime january = EncodeDate(QDate::currentDate().year(), 1, 1);
+    const TDateTime january = StartOfYear(TodayDate());
     return IsDateInOpenedYear(january) ? january : YearStart;
 }
 

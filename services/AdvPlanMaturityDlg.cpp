@@ -24,7 +24,7 @@ namespace {
 // The day picker shows the days of January of the current year.
 QDate DayPickerMonth()
 {
-    return QDate(QDate::currentDate().year(), 1, 1);
+    return QDateFromDate(StartOfYear(TodayDate()));
 }
 } // namespace
 
@@ -107,8 +107,7 @@ void TdlgAdvPlanMaturity::LoadRecord()
 
 void TdlgAdvPlanMaturity::NewRecord()
 {
-    Rule = NewAdvPlanMaturity(SelectedKey.Kind == nkAdvPlanMaturity, DateFromQDate(QDate::currentDate()),
-                              dtFromDate->MaxDate());
+    Rule = NewAdvPlanMaturity(SelectedKey.Kind == nkAdvPlanMaturity, TodayDate(), dtFromDate->MaxDate());
     CurrentKind = nkAdvPlanMaturity;
 }
 

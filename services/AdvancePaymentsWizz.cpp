@@ -54,7 +54,7 @@ QLabel *Panel(QWidget *parent, const char *name)
 // past the limit.
 TDateTime DefaultEntryDate(TDateTime max)
 {
-    const TDateTime date = LastBookEntryDate != NullDate ? LastBookEntryDate : DateFromQDate(QDate::currentDate());
+    const TDateTime date = LastBookEntryDate != NullDate ? LastBookEntryDate : TodayDate();
     return LimitDateToYearStart(max, date);
 }
 

@@ -442,7 +442,7 @@ void TfrmAdvancePlans::ComputeLines(TDateTime month)
 void TfrmAdvancePlans::NewRecord()
 {
     // The ownership of the selected ownership or plan row (LoadRecord has it).
-    Plan = NewAdvancePlan(Owner, NewAdvancePlanDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate()));
+    Plan = NewAdvancePlan(Owner, NewAdvancePlanDate(TodayDate(), dtFromDate->MaxDate()));
     ComputeLines(Plan.FromDate);
     CurrentKind = nkAdvancePlan;
 }

@@ -72,7 +72,7 @@ protected:
 // The month after today's, or the opened year's first month past the limit.
 TDateTime DefaultMonth(TDateTime max)
 {
-    const TDateTime next = StartOfMonth(DateFromQDate(QDate::currentDate().addMonths(1)));
+    const TDateTime next = StartOfNextMonth(TodayDate());
     return LimitDateToYearStart(max, next);
 }
 

@@ -176,8 +176,7 @@ void TfrmServicePricelists::LoadRecord()
 
 void TfrmServicePricelists::NewRecord()
 {
-    Pricelist =
-        TServicePricelistRec{NullId, NewPricelistDate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate())};
+    Pricelist = TServicePricelistRec{NullId, NewPricelistDate(TodayDate(), dtFromDate->MaxDate())};
     Prices = PricelistRows(Pricelist.FromDate);
     PricesDate = Pricelist.FromDate;
     CurrentKind = nkPricelist;

@@ -5,6 +5,7 @@
 #include "core/base/StringTable.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/OpenedYear.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 
 #include <QDate>
@@ -65,7 +66,7 @@ TServiceRec NewService(int32_t serviceGroupId, TDateTime fromDate)
 
 TDateTime NewServiceFromDate(TDateTime pickerMax)
 {
-    return LimitDateToYearStart(pickerMax, EncodeDate(QDate::currentDate().year(), 1, 1));
+    return LimitDateToYearStart(pickerMax, StartOfYear(TodayDate()));
 }
 
 TServiceInput ServiceInputOf(const TServiceRec &service)

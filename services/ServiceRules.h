@@ -1,5 +1,6 @@
 #pragma once
-// The rules of services: the three fixed groups, a service's definition as
+// The rules of services: the titles of the three fixed groups (their ids
+// sg... in db/FixedRows.h), a service's definition as
 // its editor keeps it (the advance criterion, the allocation keys with their
 // shares, the registered consumption, the months of validity), its place in
 // its group and its allocation periods. The services tab checks and writes
@@ -25,9 +26,6 @@
 #include <vector>
 
 class TTransaction;
-
-// The roles of the three service groups (their ids).
-enum TServiceGroupRole : int32_t { sgHousing = 1, sgRepairFund = 2, sgAdministration = 3 };
 
 // The title of a group's role, shown above its name when it is renamed;
 // empty for another id.

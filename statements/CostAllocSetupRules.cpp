@@ -3,12 +3,9 @@
 #include "core/base/Plurals.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int32_t KRepairFundGroup = 2;
-}
 
 std::vector<TRoundingChoice> RoundingChoices(bool euroYear)
 {
@@ -38,7 +35,7 @@ QString RepairFundGroupName()
     TServiceGroupList groups;
     GetServiceGroups(&groups);
     const auto group = std::find_if(groups.begin(), groups.end(),
-                                    [](const TServiceGroupRec &g) { return g.ServiceGroupId == KRepairFundGroup; });
+                                    [](const TServiceGroupRec &g) { return g.ServiceGroupId == sgRepairFund; });
     return group != groups.end() ? group->Name : QString();
 }
 
@@ -46,7 +43,7 @@ TServiceList CostDiffServiceCandidates(const TServiceList &services)
 {
     TServiceList out;
     std::copy_if(services.begin(), services.end(), std::back_inserter(out),
-                 [](const TServiceRec &s) { return s.ServiceGroupId == KRepairFundGroup && !s.IsAllocable; });
+                 [](const TServiceRec &s) { return s.ServiceGroupId == sgRepairFund && !s.IsAllocable; });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "statements/YearClosing.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/RecordLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -136,7 +137,7 @@ void TfrmYearClosing::ConvertYear()
         ShowDbError(error, QString(), this);
         return;
     }
-    TdlgNextYear question(target.Path, year, receivables, DefaultNextYearDates(QDate::currentDate(), year), this);
+    TdlgNextYear question(target.Path, year, receivables, DefaultNextYearDates(QDateFromDate(TodayDate()), year), this);
     if (question.exec() != QDialog::Accepted)
         return;
     TNextYearResult result;

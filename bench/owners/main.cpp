@@ -7,6 +7,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/base/Calendar.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/PageControl.h"
 #include "db/Transaction.h"
@@ -39,7 +40,7 @@ int main(int argc, char **argv)
                 edit.Person.PersonId = -1;
                 edit.Person.LastName = QStringLiteral("Vlastník%1").arg(ownerships);
                 edit.Person.FirstName = QStringLiteral("Ján");
-                edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1));
+                edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1), TodayDate());
                 if (changed && k == 0)
                     edit.Owner.ToDate = EncodeDate(2011, 5, 31);
                 else if (changed)

@@ -9,6 +9,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
@@ -100,12 +101,12 @@ int main(int argc, char **argv)
         tx.Commit();
     }
 
+    const TFixedToday today(EncodeDate(2012, 1, 15));
     std::unique_ptr<TdlgPenalization> dialog;
     BestOfRounds(
         5, "open", [&] { dialog.reset(); },
         [&] {
             dialog = std::make_unique<TdlgPenalization>();
-            dialog->Today = EncodeDate(2012, 1, 15);
             dialog->show();
             return QStringLiteral("%1 rows").arg(dialog->vst->NodeCount());
         });

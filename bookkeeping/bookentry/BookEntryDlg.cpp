@@ -24,6 +24,7 @@
 #include "core/ui/PurposesHint.h"
 #include "core/ui/WidgetMessages.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "services/DualPaymentDlg.h"
@@ -272,9 +273,9 @@ void TdlgBookEntry::FormShow()
         FMode.ReadLists(FLists);
         FForm = BookEntryFormOf(Entry, FLists, *BankAccounts, *BookEntries);
 
-        const QString book = Entry.BankAccountId > 0    ? QStringLiteral("Bankový účet")
-                             : Entry.BankAccountId == 0 ? QStringLiteral("Pokladňa")
-                                                        : QStringLiteral("Interný doklad");
+        const QString book = Entry.BankAccountId > 0             ? QStringLiteral("Bankový účet")
+                             : Entry.BankAccountId == baCashDesk ? QStringLiteral("Pokladňa")
+                                                                 : QStringLiteral("Interný doklad");
         setWindowTitle(book + (Entry.IsIncome ? QStringLiteral(" - Príjem") : QStringLiteral(" - Výdavok")) +
                        (Entry.BookEntryId >= 0 ? QStringLiteral("  (Oprava)") : QString()));
         btnLiabOrReceiv->setText(Entry.IsIncome ? QStringLiteral("&Pohľadávky...") : QStringLiteral("&Záväzky..."));
@@ -315,7 +316,7 @@ void TdlgBookEntry::FormShow()
         ShowLimitedText(edDescription, IsNewEntry() ? cboxPurpose->currentText() : Entry.Description);
         DescriptionTyped = KeepsStoredDescription(Entry);
 
-        const bool cash = Entry.BankAccountId == 0;
+        const bool cash = Entry.BankAccountId == baCashDesk;
         pnlPartner->setVisible(cash);
         grpbxPartner->setTitle(Entry.IsIncome ? QStringLiteral(" Prijaté od ") : QStringLiteral(" Vyplatené komu "));
         FillPartners();

@@ -3,6 +3,7 @@
 #include "core/rules/DocNumbering.h"
 #include "core/state/DbSettings.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 
 #include <QRegularExpression>
@@ -25,7 +26,7 @@ bool IsComputedVoucherSymbol(const QString &text, int32_t bankAccountId, bool is
         static const QRegularExpression bank(QStringLiteral("^[^/]{0,4}/[0-9]{2}/[0-9]{3,}$"));
         return bank.match(text).hasMatch();
     }
-    if (bankAccountId == 0) {
+    if (bankAccountId == baCashDesk) {
         static const QRegularExpression cash(QStringLiteral("^[0-9]{3,}$"));
         const QString prefix = isIncome ? QStringLiteral("P-") : QStringLiteral("V-");
         return text.startsWith(prefix) && cash.match(text.mid(2)).hasMatch();

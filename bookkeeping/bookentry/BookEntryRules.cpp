@@ -19,6 +19,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Receivables.h"
 #include "services/AdvancePaymentSplit.h"
@@ -462,7 +463,7 @@ void WriteBookEntry(TTransaction &tx, const TBookEntryMode &mode, TBookEntryRec 
     }
     for (const TServicePaymentRec &row : rows)
         InsertServicePayment(&tx, {entry.BookEntryId, row.ServiceId, row.Payment});
-    if (entry.BankAccountId == -2)
+    if (entry.BankAccountId == baInternalVouchers)
         WidenInternalDigits(tx, entry.VoucherNr);
     if (!difference)
         return;

@@ -9,6 +9,7 @@
 
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
+#include "db/FixedRows.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "services/AdvancePaymentSplit.h"
@@ -57,7 +58,7 @@ struct TBookEntryForm {
     bool IsInserted() const { return Stored.BookEntryId < 0; }
     int32_t SourceId() const { return IsCopy() ? -(Stored.BookEntryId + 1) : Stored.BookEntryId; }
     bool IsIncome() const { return Stored.IsIncome; }
-    bool IsCashDesk() const { return Stored.BankAccountId == 0; }
+    bool IsCashDesk() const { return Stored.BankAccountId == baCashDesk; }
 };
 
 // The form of the record as the dialog opens it: a new entry or a copy

@@ -136,10 +136,12 @@ void TfrmBookEntries::BuildActions()
     // 1 stands for the account chosen in the combo.
     actnBankIncome = newAction("actnBankIncome", QStringLiteral("Bankový účet - Príjem"), 1, true);
     actnBankExpense = newAction("actnBankExpense", QStringLiteral("Bankový účet - Výdavok"), 1, false);
-    actnCashIncome = newAction("actnCashIncome", QStringLiteral("Pokladňa - Príjem"), 0, true);
-    actnCashExpense = newAction("actnCashExpense", QStringLiteral("Pokladňa - Výdavok"), 0, false);
-    actnInternalIncome = newAction("actnInternalIncome", QStringLiteral("Interný doklad - Príjem"), -2, true);
-    actnInternalExpense = newAction("actnInternalExpense", QStringLiteral("Interný doklad - Výdavok"), -2, false);
+    actnCashIncome = newAction("actnCashIncome", QStringLiteral("Pokladňa - Príjem"), baCashDesk, true);
+    actnCashExpense = newAction("actnCashExpense", QStringLiteral("Pokladňa - Výdavok"), baCashDesk, false);
+    actnInternalIncome =
+        newAction("actnInternalIncome", QStringLiteral("Interný doklad - Príjem"), baInternalVouchers, true);
+    actnInternalExpense =
+        newAction("actnInternalExpense", QStringLiteral("Interný doklad - Výdavok"), baInternalVouchers, false);
 
     actnMark = NewAction(pnlForm, "actnMark", QStringLiteral("Označiť doklad"));
     actnMark->setShortcut(Qt::Key_Space);

@@ -191,7 +191,7 @@ QString JournalCellText(const TJournalColumn &column, const TBookEntryRec &entry
 {
     using K = TJournalColumnKind;
     const bool bank = entry.BankAccountId > 0;
-    const bool cash = entry.BankAccountId == 0;
+    const bool cash = entry.BankAccountId == baCashDesk;
     switch (column.Kind) {
     case K::Sequence:
         return DocSequenceText(entry.SequenceNr);
@@ -214,9 +214,9 @@ QString JournalCellText(const TJournalColumn &column, const TBookEntryRec &entry
     case K::CashBalance:
         return EntryBalance(entry, cash);
     case K::InternalIncome:
-        return EntryAmount(entry, entry.BankAccountId == -2 && entry.IsIncome);
+        return EntryAmount(entry, entry.BankAccountId == baInternalVouchers && entry.IsIncome);
     case K::InternalExpense:
-        return EntryAmount(entry, entry.BankAccountId == -2 && !entry.IsIncome);
+        return EntryAmount(entry, entry.BankAccountId == baInternalVouchers && !entry.IsIncome);
     case K::TransitIn:
         return EntryAmount(entry, entry.PurposeId == fpTransferOut);
     case K::TransitOut:

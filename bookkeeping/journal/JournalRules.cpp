@@ -87,9 +87,9 @@ bool PassesFilter(const TBookEntryRec &entry, const TJournalFilter &filter, cons
     case efBank:
         return entry.BankAccountId > 0 && entry.BankAccountId == filter.BankAccountId;
     case efCash:
-        return entry.BankAccountId == 0;
+        return entry.BankAccountId == baCashDesk;
     case efInternal:
-        return entry.BankAccountId == -2;
+        return entry.BankAccountId == baInternalVouchers;
     case efTransit:
         return entry.PurposeId == fpTransferIn || entry.PurposeId == fpTransferOut;
     case efOpen:
@@ -106,8 +106,8 @@ double JournalSortKey(const TBookEntryRec &entry, const TJournalColumn &column, 
 {
     using K = TJournalColumnKind;
     const bool bank = entry.BankAccountId > 0;
-    const bool cash = entry.BankAccountId == 0;
-    const bool internal = entry.BankAccountId == -2;
+    const bool cash = entry.BankAccountId == baCashDesk;
+    const bool internal = entry.BankAccountId == baInternalVouchers;
     const auto flag = [](bool on) { return on ? ValueFirst : 0.0; };
     switch (column.Kind) {
     case K::Sequence:
@@ -182,7 +182,7 @@ int32_t NewVoucherTypeId(int32_t bankAccountId, bool isIncome)
 {
     if (bankAccountId > 0)
         return isIncome ? vtBankIncome : vtBankExpense;
-    if (bankAccountId == 0)
+    if (bankAccountId == baCashDesk)
         return isIncome ? vtCashIncome : vtCashExpense;
     return isIncome ? vtInternalIncome : vtInternalExpense;
 }

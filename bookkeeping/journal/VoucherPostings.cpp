@@ -1,5 +1,6 @@
 #include "bookkeeping/journal/VoucherPostings.h"
 
+#include "core/rules/AgendaTexts.h"
 #include "core/rules/MoneyLookups.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/ClosingAccounts.h"
@@ -18,13 +19,13 @@ QString VoucherPostingText(const TBookEntryRec &entry, const TAccountPlanList &a
     if (!IsDateInOpenedYear(entry.EntryDate))
         return QString();
     const TGroupTotals totals = SumSplitsByGroupFromNull(entrySplits, services);
-    const std::pair<double, QString> groups[] = {{totals.Group1, QStringLiteral("324300")},
+    const std::pair<double, QString> groups[] = {{totals.Group1, FormatAccountId(acAdvancesSettlement)},
                                                  {totals.Group2, FundAccountNr},
-                                                 {totals.Group3, QStringLiteral("647000")}};
+                                                 {totals.Group3, FormatAccountId(acAdministrationRevenues)}};
     QStringList postings;
     for (const auto &[total, credit] : groups)
         if (total != NullAmount)
-            postings << QStringLiteral("D 395000 C ") + credit;
+            postings << QStringLiteral("D %1 C %2").arg(FormatAccountId(acInternalSettlement), credit);
     return postings.join(QStringLiteral("..."));
 }
 

@@ -12,7 +12,6 @@
 namespace {
 const QString KUnbrokenPartName = QStringLiteral("(Nečlenené)");
 
-
 QString UsedServiceText(const TServicePaymentRec &split, int32_t partId, const TPurposeUsage &usage)
 {
     QString text;
@@ -35,7 +34,7 @@ QString UsedServiceText(const TServicePaymentRec &split, int32_t partId, const T
 
 bool IsHiddenAccountGroup(int32_t accountGroupId)
 {
-    return accountGroupId >= 1 && accountGroupId <= 5;
+    return accountGroupId >= agUnassigned && accountGroupId <= agTransferOut;
 }
 
 bool IsFixedPurpose(const TPurposeRec &purpose, TBookkeeping mode)

@@ -1,11 +1,12 @@
 #include "bookkeeping/reports/AccountingReportRows.h"
 
-#include "core/rules/journal/AccountTurnovers.h"
 #include "core/base/AmountFormat.h"
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ListTexts.h"
+#include "core/rules/journal/AccountTurnovers.h"
+#include "db/FixedRows.h"
 
 #include <map>
 
@@ -79,7 +80,7 @@ std::vector<TLedgerRow> BuildLedgerRows(const TJournalList &lines, const std::ve
 {
     TJournalList opening, period;
     for (const TJournalData &line : lines) {
-        if (line.VoucherTypeId == -3 || line.EntryDate < from)
+        if (line.VoucherTypeId == vtOpeningBalance || line.EntryDate < from)
             opening.push_back(line);
         else if (line.EntryDate <= to)
             period.push_back(line);

@@ -8,8 +8,6 @@
 #include "db/FixedRows.h"
 
 namespace {
-constexpr int32_t KCashDeskAccount = 0;
-constexpr int32_t KInternalAccount = -2;
 
 const TBookEntryRec *EntryWithId(const std::vector<TBookEntryRec> &entries, int32_t id)
 {
@@ -27,7 +25,7 @@ bool IncomeTypeAllows(int incomeType, bool isIncome)
 
 bool IsVoucherOfKind(TVoucherKind kind, const TBookEntryRec &entry)
 {
-    return entry.BankAccountId == (kind == TVoucherKind::Cash ? KCashDeskAccount : KInternalAccount);
+    return entry.BankAccountId == (kind == TVoucherKind::Cash ? baCashDesk : baInternalVouchers);
 }
 
 bool CanPrintSelectedVoucher(TVoucherKind kind, const std::vector<TBookEntryRec> &entries, int32_t selectedEntryId)

@@ -3,6 +3,7 @@
 #include "core/base/Currency.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocNumbers.h"
+#include "db/FixedRows.h"
 
 namespace {
 // The first day of the euro.
@@ -13,7 +14,9 @@ TDateTime EuroDay()
 
 int32_t BookAccountId(TMoneyBook book, const TBankAccountRec &account)
 {
-    return book == TMoneyBook::Internal ? -2 : book == TMoneyBook::Cash ? 0 : account.BankAccountId;
+    return book == TMoneyBook::Internal ? baInternalVouchers
+           : book == TMoneyBook::Cash   ? baCashDesk
+                                        : account.BankAccountId;
 }
 } // namespace
 

@@ -35,7 +35,7 @@ std::vector<TMoneyJournalLine> BuildMoneyJournalLines(const std::vector<TBookEnt
         if (entry.BankAccountId > 0) {
             (entry.IsIncome ? line.BankIncome : line.BankExpense) = entry.Payment;
             line.BankBalance = BalanceOf(entry);
-        } else if (entry.BankAccountId == 0) {
+        } else if (entry.BankAccountId == baCashDesk) {
             (entry.IsIncome ? line.CashIncome : line.CashExpense) = entry.Payment;
             line.CashBalance = BalanceOf(entry);
         }
@@ -44,7 +44,7 @@ std::vector<TMoneyJournalLine> BuildMoneyJournalLines(const std::vector<TBookEnt
                 line.TransitIncome = entry.Payment;
             else if (entry.PurposeId == fpTransferIn)
                 line.TransitExpense = entry.Payment;
-        } else if (entry.BankAccountId == -2) {
+        } else if (entry.BankAccountId == baInternalVouchers) {
             (entry.IsIncome ? line.TransitIncome : line.TransitExpense) = entry.Payment;
         }
         lines.push_back(line);

@@ -1,6 +1,7 @@
 #include "bookkeeping/reports/OwnerBalanceReport.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
 #include "core/base/Money.h"
 #include "core/base/RoomKinds.h"
@@ -75,7 +76,7 @@ void ObAddPageFooter(TReport &report, const QDate &printDate)
     TReportText &day = footer.AddText(
         QStringLiteral("MemoDate"), {0, 1, 80, 5},
         QStringLiteral("Dňa ") +
-            (printDate.isValid() ? printDate : QDate::currentDate()).toString(QStringLiteral("d.M.yyyy")));
+            (printDate.isValid() ? printDate : QDateFromDate(TodayDate())).toString(QStringLiteral("d.M.yyyy")));
     day.FontSize(8);
     day.expressions = false;
 }

@@ -1,5 +1,6 @@
 #include "bookkeeping/reports/PurposeBalanceReport.h"
 
+#include "db/FixedRows.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPageHeader.h"
@@ -111,7 +112,7 @@ TPreparedReport PreparePurposeBalance(const TPurposeBalance &balance, const TSer
     auto &expenseTitle =
         PbCaption(*group.header, QStringLiteral("MemoExpenseTitle"), KPbExpenseLeft, 5, QStringLiteral("Výdavky "));
     group.header->beforePrint = [&](TReportBand &) {
-        const bool unassigned = current().AccountGroupId == 1;
+        const bool unassigned = current().AccountGroupId == agUnassigned;
         groupName.text =
             unassigned ? QStringLiteral("P a V - nezaúčtované") : QStringLiteral("[PB_Purposes.AccountGroup]");
         groupName.color = unassigned ? PbWarningColor() : QColor(Qt::black);
@@ -136,7 +137,7 @@ TPreparedReport PreparePurposeBalance(const TPurposeBalance &balance, const TSer
             .Bold();
     md.heldFields << QStringLiteral("AccountGroupId") << QStringLiteral("IsIncome");
     group.footer->beforePrint = [&](TReportBand &) {
-        const bool unassigned = purposes.Value(QStringLiteral("AccountGroupId")).toInt() == 1;
+        const bool unassigned = purposes.Value(QStringLiteral("AccountGroupId")).toInt() == agUnassigned;
         const bool incomeGroup = purposes.Value(QStringLiteral("IsIncome")).toBool();
         groupIncome.visible = unassigned || incomeGroup;
         groupExpense.visible = unassigned || !incomeGroup;

@@ -8,10 +8,6 @@
 #include <map>
 
 namespace {
-// The account groups of the unassigned entries and of the transit items.
-constexpr int32_t KPbUnassignedGroup = 1;
-constexpr int32_t KPbLastTransitGroup = 5;
-
 struct TPbIncomeExpense {
     double Income = 0, Expense = 0;
 };
@@ -19,12 +15,12 @@ struct TPbIncomeExpense {
 
 bool TPurposeBalanceRow::PrintsIncome() const
 {
-    return AccountGroupId == KPbUnassignedGroup || IsIncomeGroup;
+    return AccountGroupId == agUnassigned || IsIncomeGroup;
 }
 
 bool TPurposeBalanceRow::PrintsExpense() const
 {
-    return AccountGroupId == KPbUnassignedGroup || !IsIncomeGroup;
+    return AccountGroupId == agUnassigned || !IsIncomeGroup;
 }
 
 TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
@@ -71,7 +67,7 @@ TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
     for (const TPurposeRec &purpose : purposes) {
         const auto group = groupById.find(purpose.AccountGroupId);
         if (group == groupById.end() ||
-            (purpose.AccountGroupId != KPbUnassignedGroup && purpose.AccountGroupId <= KPbLastTransitGroup))
+            (purpose.AccountGroupId != agUnassigned && purpose.AccountGroupId <= agTransferOut))
             continue;
         TPurposeBalanceRow row;
         row.AccountGroupId = purpose.AccountGroupId;
@@ -95,7 +91,7 @@ TPurposeBalance BuildPurposeBalance(const std::vector<TAccountGroupRec> &groups,
             row.Income = 0;
         if (!row.PrintsExpense())
             row.Expense = 0;
-        if (row.AccountGroupId == KPbUnassignedGroup && row.Income == 0 && row.Expense == 0)
+        if (row.AccountGroupId == agUnassigned && row.Income == 0 && row.Expense == 0)
             continue;
         balance.Rows.push_back(row);
     }

@@ -8,6 +8,7 @@
 #include "core/rules/MoneyLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void AddEconomyLines(TServiceEconomy &economy, const TServiceEconomyChoice &choi
         if (entry.BankAccountId > 0) {
             (entry.IsIncome ? line.BankIncome : line.BankExpense) = text;
             (entry.IsIncome ? economy.SumBankIncome : economy.SumBankExpense) += amount;
-        } else if (entry.BankAccountId == -2) {
+        } else if (entry.BankAccountId == baInternalVouchers) {
             (entry.IsIncome ? line.CashIncome : line.CashExpense) = QStringLiteral("( ") + text;
             (entry.IsIncome ? line.IDIncome : line.IDExpense) = QStringLiteral(")");
             (entry.IsIncome ? economy.SumInternIncome : economy.SumInternExpense) += amount;

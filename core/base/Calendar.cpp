@@ -50,7 +50,7 @@ int DaysInMonth(int year, int month)
 
 int CurrentMonth()
 {
-    return QDate::currentDate().month();
+    return QDateFromDate(TodayDate()).month();
 }
 
 TDateTime TodayDate()

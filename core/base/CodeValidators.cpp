@@ -1,6 +1,7 @@
 #include "core/base/CodeValidators.h"
 
 #include "core/base/Digits.h"
+#include "db/FixedRows.h"
 
 namespace {
 bool IsCapital(QChar c)
@@ -110,7 +111,7 @@ bool IsValidVoucherSymbol(const QString &text, int32_t bankAccountId, bool isInc
         return rest.size() == 7 && rest.at(3) == QLatin1Char('/') && IsSequence(rest.mid(1, 2), 2) &&
                IsSequence(rest.mid(4), 3);
     }
-    if (bankAccountId == 0) {
+    if (bankAccountId == baCashDesk) {
         const QString prefix = isIncome ? QStringLiteral("P-") : QStringLiteral("V-");
         return text.startsWith(prefix) && IsSequence(text.mid(2), 3);
     }

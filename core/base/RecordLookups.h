@@ -4,6 +4,7 @@
 // record with the match, or with the table's missing record: a default
 // record whose key is 0, or -1 where callers test for -1.
 
+#include "db/FixedRows.h"
 #include "db/Nulls.h"
 
 #include <algorithm>
@@ -153,13 +154,13 @@ inline bool IsBankAccountId(int32_t bankAccountId)
 }
 inline bool IsCashDeskId(int32_t bankAccountId)
 {
-    return bankAccountId == 0;
+    return bankAccountId == baCashDesk;
 }
 inline bool IsTransitAccountId(int32_t bankAccountId)
 {
-    return bankAccountId == -1;
+    return bankAccountId == baTransit;
 }
 inline bool IsInternalAccountId(int32_t bankAccountId)
 {
-    return bankAccountId == -2;
+    return bankAccountId == baInternalVouchers;
 }

@@ -88,15 +88,15 @@ QString AccountNumberText(int32_t accountId, int32_t voucherTypeId, int32_t bank
     if (accountId != -1)
         return SixDigits(accountId);
     switch (voucherTypeId) {
-    case 1:
-    case 2:
+    case vtBankIncome:
+    case vtBankExpense:
         return bankAccountAccountId == 0 ? QStringLiteral("221xxx") : SixDigits(bankAccountAccountId);
-    case 3:
-    case 4:
-        return QStringLiteral("211000");
-    case 5:
-    case 6:
-        return QStringLiteral("395000");
+    case vtCashIncome:
+    case vtCashExpense:
+        return SixDigits(acCashDesk);
+    case vtInternalIncome:
+    case vtInternalExpense:
+        return SixDigits(acInternalSettlement);
     default:
         return QString();
     }

@@ -156,7 +156,7 @@ QString VoucherCodeMask(int32_t bankAccountId, bool isIncome)
 {
     if (bankAccountId > 0)
         return QStringLiteral("UČET/XX/XXX");
-    if (bankAccountId == 0)
+    if (bankAccountId == baCashDesk)
         return isIncome ? QStringLiteral("P-XXX") : QStringLiteral("V-XXX");
     return QString();
 }
@@ -165,9 +165,9 @@ int32_t ParseVoucherCode(const QString &text, int32_t bankAccountId)
 {
     if (bankAccountId > 0)
         return JoinDocNumber(ToNumber(text.mid(text.size() - 6, 2)), ToNumber(text.right(3)));
-    if (bankAccountId == 0)
+    if (bankAccountId == baCashDesk)
         return ToNumber(text.right(3));
-    if (bankAccountId == -2)
+    if (bankAccountId == baInternalVouchers)
         return ToNumber(text.right(DbSettings.InternalDigits));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/base/RecordLookups.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <cstdint>
 
@@ -151,7 +152,7 @@ double SumServiceAdvancesOfFund(bool repairFund, const TLines &lines, const TSer
     for (const auto &l : lines) {
         typename TServices::value_type service;
         FindServiceById(l.ServiceId, services, service);
-        if ((service.ServiceGroupId == 2) != repairFund)
+        if ((service.ServiceGroupId == sgRepairFund) != repairFund)
             continue;
         if (l.Price == -1 || l.EstimatedAmount == -1)
             return NullAmount;
@@ -230,7 +231,7 @@ void FilterItemsByFund(TItems &items, const TServices &services, bool fundAccoun
     for (auto i = static_cast<qsizetype>(items.size()) - 1; i >= 0; --i) {
         typename TServices::value_type service;
         FindServiceById(items[i].ServiceId, services, service);
-        if ((service.ServiceGroupId == 2) != toFundAccount)
+        if ((service.ServiceGroupId == sgRepairFund) != toFundAccount)
             items.erase(items.begin() + i);
     }
 }
@@ -245,7 +246,7 @@ bool SplitsMismatchFundGroup(bool check, bool isFundAccount, const TServices &se
     for (const auto &s : splits) {
         typename TServices::value_type service;
         FindServiceById(s.ServiceId, services, service);
-        if ((service.ServiceGroupId == 2) != isFundAccount)
+        if ((service.ServiceGroupId == sgRepairFund) != isFundAccount)
             return true;
     }
     return false;

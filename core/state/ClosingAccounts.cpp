@@ -1,12 +1,14 @@
 #include "core/state/ClosingAccounts.h"
 
-QString FundAccountNr = QStringLiteral("911000");
-QString ResultAccountNr = QStringLiteral("931000");
-QString OpeningAccountNr = QStringLiteral("961000");
+#include "db/FixedRows.h"
+
+QString FundAccountNr = QString::number(acFundBefore2008);
+QString ResultAccountNr = QString::number(acResultBefore2008);
+QString OpeningAccountNr = QString::number(acOpeningBefore2008);
 
 void SetClosingAccounts(bool accountsUpdatedTo2008)
 {
-    FundAccountNr = accountsUpdatedTo2008 ? QStringLiteral("412000") : QStringLiteral("911000");
-    ResultAccountNr = accountsUpdatedTo2008 ? QStringLiteral("431000") : QStringLiteral("931000");
-    OpeningAccountNr = accountsUpdatedTo2008 ? QStringLiteral("701000") : QStringLiteral("961000");
+    FundAccountNr = QString::number(accountsUpdatedTo2008 ? acFund2008 : acFundBefore2008);
+    ResultAccountNr = QString::number(accountsUpdatedTo2008 ? acResult2008 : acResultBefore2008);
+    OpeningAccountNr = QString::number(accountsUpdatedTo2008 ? acOpening2008 : acOpeningBefore2008);
 }

@@ -1,5 +1,6 @@
 #include "core/ui/SipoExportDlg.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/CodeValidators.h"
 #include "core/base/MessageTexts.h"
 #include "core/state/SipoFolder.h"
@@ -148,7 +149,7 @@ bool TSipoExportDialog::WriteSipoFile(const QString &ecf, const QString &ecs)
         edSipoDir->setFocus();
         return false;
     }
-    const QDate today = Today();
+    const QDate today = QDateFromDate(TodayDate());
     const std::optional<TIpzFile> file = MakeFile(ecf, ecs, today);
     if (!file)
         return false;

@@ -46,8 +46,6 @@ public:
     QPushButton *btnExportSipo;
     QPushButton *btnClose;
 
-    // The day of writing; tests give a fixed one.
-    std::function<QDate()> Today = [] { return QDate::currentDate(); };
     // What the disk does to the written file; tests put in one that fails.
     TWriteFault WriteFault;
 

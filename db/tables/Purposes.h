@@ -12,7 +12,7 @@
 class TTransaction;
 
 struct TAccountGroupRec {
-    int32_t AccountGroupId = 0; // 1 to 5 belong to the fixed purposes 1 to 5
+    int32_t AccountGroupId = 0; // ag... (db/FixedRows.h) of the fixed purposes 1 to 5
     QString Name;               // 32
     bool IsTaxable = false;
     bool IsIncome = false;

@@ -10,7 +10,7 @@
 class TTransaction;
 
 struct TServiceGroupRec {
-    int32_t ServiceGroupId = 0; // 1 housing services, 2 repair fund, 3 administration
+    int32_t ServiceGroupId = 0; // sgHousing, sgRepairFund or sgAdministration (db/FixedRows.h)
     QString Name;
     double InitialBalance = 0;
 };

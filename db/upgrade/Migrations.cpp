@@ -2,6 +2,7 @@
 
 #include "db/DBGlobal.h"
 #include "db/DecimalRound.h"
+#include "db/SqlQuery.h"
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/upgrade/UpgradeProtocol.h"

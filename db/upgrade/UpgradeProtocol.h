@@ -2,8 +2,11 @@
 // What every upgrade step shares: the guard that turns any error into a
 // failed step with its text, the version statement that opens each step, and
 // small readers that run their own unit of work on the main connection.
+// The steps' own: they run statements given as text, which nothing above
+// db/ may (the layer check refuses this header there); a step that reads
+// rows includes db/SqlQuery.h itself.
 
-#include "db/SqlQuery.h"
+#include "db/SqlValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +14,7 @@
 #include <map>
 
 class TdmDBGlobal;
+class TSqlQuery;
 class TTransaction;
 
 // Runs body inside the step's guard: true when it completed; otherwise

@@ -1,4 +1,5 @@
 #include "db/DBGlobal.h"
+#include "db/SqlQuery.h"
 #include "db/SqlValues.h"
 #include "db/Transaction.h"
 #include "db/upgrade/Migrations.h"

@@ -1,5 +1,6 @@
 #include "house/reports/OwnersReportDlg.h"
 
+#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
@@ -32,7 +33,7 @@ TfrxOwners::TfrxOwners(TReportMode mode, QWidget *parent)
     FPeriod = new TReportPeriod(grid, 1, this, *this);
     dtPrintDate = grid.Date("dtPrintDate", QStringLiteral("Dátum tlače"), QStringLiteral("dd.MM.yyyy"), 2);
     lbPrintDate = grid.LabelOf(dtPrintDate);
-    dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));
+    dtPrintDate->SetDate(TodayDate());
     grid.Layout()->setColumnStretch(3, 1);
     FinishLayout();
     FillTitles(1);

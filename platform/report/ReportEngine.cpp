@@ -1,5 +1,6 @@
 #include "platform/report/ReportEngine.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 #include "platform/report/ReportFonts.h"
 
@@ -473,7 +474,7 @@ QVariant TReportEngine::ExpressionValue(const QString &expression, bool *known, 
         return {};
     }
     if (expression == "DATE")
-        return FReport.printDate.isValid() ? FReport.printDate : QDate::currentDate();
+        return FReport.printDate.isValid() ? FReport.printDate : QDateFromDate(TodayDate());
     const qsizetype dot = expression.indexOf('.');
     if (dot > 0)
         if (TReportDataset *dataset = FReport.Dataset(expression.left(dot)))

@@ -26,7 +26,7 @@ void SetUpReportMonth(TDatePicker *month)
     const TDateTime bound = LastPickableMonth();
     month->SetMinDate(YearStart);
     month->SetMaxDate(bound);
-    month->SetDate(ClampDate(bound, YearStart, StartOfMonth(DateFromQDate(QDate::currentDate()))));
+    month->SetDate(ClampDate(bound, YearStart, StartOfMonth(TodayDate())));
 }
 
 TDateTime AdjustedToMonth(TDateTime fromMonth, TDateTime toMonth)

@@ -57,8 +57,9 @@ public:
     TDocumentTotals Totals;
     // Off in the picker, which hosts the tab without its re-sorting.
     bool SortByDateAllowed = true;
-    // The day the overdue filter compares with (today).
-    TDateTime Today;
+    // The day the overdue filter compares with and the new documents' dates
+    // start from: today when the tab was made (TodayDate).
+    const TDateTime Today;
 
     void Activate() override;
     void Reload(int SelectId) override;

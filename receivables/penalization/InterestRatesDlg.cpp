@@ -1,5 +1,6 @@
 #include "receivables/penalization/InterestRatesDlg.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/NodeData.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -117,7 +118,7 @@ void TdlgInterestRates::LoadRecord()
 
 void TdlgInterestRates::NewRecord()
 {
-    Rate = NewInterestRate(DateFromQDate(QDate::currentDate()), dtFromDate->MaxDate());
+    Rate = NewInterestRate(TodayDate(), dtFromDate->MaxDate());
     CurrentKind = nkInterestRate;
 }
 

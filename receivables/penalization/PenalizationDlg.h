@@ -59,8 +59,9 @@ public:
     TfrmReminders *frmReminders;
     TfrmPenalties *frmPenalties;
 
-    // The day of the defaults (the first calculation date, the issue dates).
-    TDateTime Today;
+    // The day of the defaults (the first calculation date, the issue dates):
+    // today when the dialog was made (TodayDate).
+    const TDateTime Today;
     // The hook of the prints of reminders and penalty notices (preview
     // true for "Náhľad"; the selected row's key).
     std::function<void(bool reminder, bool preview, const TNodeData &selected)> OnPrint;

@@ -8,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int32_t KRepairFundGroup = 2;
-constexpr int32_t KAdministrationGroup = 3;
 
 struct TPostingKeys {
     QString Service;
@@ -48,7 +46,7 @@ TServiceList SingleEntryPostingServices(const TServiceList &services)
 {
     TServiceList out;
     std::copy_if(services.begin(), services.end(), std::back_inserter(out), [](const TServiceRec &s) {
-        return s.ServiceGroupId == KRepairFundGroup || s.ServiceGroupId == KAdministrationGroup;
+        return s.ServiceGroupId == sgRepairFund || s.ServiceGroupId == sgAdministration;
     });
     return out;
 }

@@ -1,6 +1,7 @@
 #include "receivables/receivables/ReceivableList.h"
 
 #include "core/base/MessageTexts.h"
+#include "core/rules/AgendaTexts.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocNumbers.h"
@@ -65,9 +66,12 @@ QString ReceivablePostingHint(const TReceivableRec &r, const std::vector<TAccoun
         if (amount != NullAmount)
             AppendWithSeparator(lines, QStringLiteral("..."), line);
     };
-    add(group1, QStringLiteral("D 315300 C 324300"));
-    add(group2, QStringLiteral("D 315300 C ") + FundAccountNr);
-    add(group3, QStringLiteral("D 315300 C 647000"));
+    const auto posting = [](const QString &credit) {
+        return QStringLiteral("D %1 C %2").arg(FormatAccountId(acStatementReceivables), credit);
+    };
+    add(group1, posting(FormatAccountId(acAdvancesSettlement)));
+    add(group2, posting(FundAccountNr));
+    add(group3, posting(FormatAccountId(acAdministrationRevenues)));
     return lines.isEmpty() ? QString() : JournalLineCaption(lines, r.IssueDate);
 }
 

@@ -128,7 +128,7 @@ TReceivableItems ServiceItems(const TReceivableForm &form, const TReceivableList
         return items;
     }
     for (const TServiceRec &s : lists.Services)
-        if (s.ServiceGroupId == 2 || s.ServiceGroupId == 3)
+        if (s.ServiceGroupId == sgRepairFund || s.ServiceGroupId == sgAdministration)
             items.push_back({s.ServiceId, s.Name});
     SortItemsByName(items);
     if (OffersStatement(form))

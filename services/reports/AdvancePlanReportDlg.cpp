@@ -1,6 +1,7 @@
 #include "services/reports/AdvancePlanReportDlg.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
@@ -42,7 +43,7 @@ TfrxAdvancePlan::TfrxAdvancePlan(TReportMode mode, int32_t planId, TDateTime pla
     lbFromDate = grid.LabelOf(cboxFromDate);
     dtPrintDate = grid.Date("dtPrintDate", QStringLiteral("Dátum tlače"), QStringLiteral("dd.MM.yyyy"), 2);
     lbPrintDate = grid.LabelOf(dtPrintDate);
-    dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));
+    dtPrintDate->SetDate(TodayDate());
     btnSetup = grid.Button("btnSetup", QStringLiteral("Nastavenia..."), 2, 2);
     btnSetup->setAutoDefault(false);
     grid.Layout()->setColumnStretch(2, 1);

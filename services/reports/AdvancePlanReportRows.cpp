@@ -4,6 +4,7 @@
 #include "core/rules/AdvanceDueDates.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ServiceTexts.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Measurements.h"
@@ -69,7 +70,7 @@ void AddLines(TPlanPrint &plan, const TServiceAdvanceList &lines,
         const auto group = groups.find(service->ServiceGroupId);
         plan.Lines.push_back(LineOf(*rec, *service, group == groups.end() ? QString() : group->second, measureTypes));
         const TPlanPrintLine &line = plan.Lines.back();
-        (line.ServiceGroupId == KRepairFundGroupId ? plan.FundSum : plan.ServicesSum) += line.Payment;
+        (line.ServiceGroupId == sgRepairFund ? plan.FundSum : plan.ServicesSum) += line.Payment;
         plan.Total += line.Payment;
     }
 }

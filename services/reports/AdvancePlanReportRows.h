@@ -70,5 +70,3 @@ QString PlanPrintComment(const QString &comment, double fundSum, double services
 // The due date of the rule valid at the date; empty when no rule is valid
 // then (nothing prints after "Splatnosť:").
 QString PlanPrintMaturity(const TAdvPlanMaturityList &maturities, TDateTime date);
-
-inline constexpr int32_t KRepairFundGroupId = 2;

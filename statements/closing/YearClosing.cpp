@@ -7,6 +7,7 @@
 #include "core/rules/RunProtocol.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
@@ -17,10 +18,6 @@
 #include <unordered_set>
 
 namespace {
-
-constexpr int32_t KTransitAccount = -1;
-constexpr int32_t KTransferIn = 5;
-constexpr int32_t KTransferOut = 4;
 
 int32_t ClosingYear()
 {
@@ -79,10 +76,12 @@ double MoneyAccountFinalBalance(const TBankAccountRec &account, const std::vecto
 {
     double balance = account.InitialBalance;
     for (const TBookEntryRec &e : entries) {
-        if (account.BankAccountId == KTransitAccount) {
-            if (e.PurposeId == KTransferIn)
+        if (account.BankAccountId == baTransit) {
+            // Money sent from one of the association's accounts is in transit
+            // until another account receives it.
+            if (e.PurposeId == fpTransferOut)
                 balance += e.Payment;
-            else if (e.PurposeId == KTransferOut)
+            else if (e.PurposeId == fpTransferIn)
                 balance -= e.Payment;
         } else if (e.BankAccountId == account.BankAccountId) {
             balance += e.IsIncome ? e.Payment : -e.Payment;

@@ -22,13 +22,11 @@
 
 namespace {
 
-constexpr int32_t KInternalVouchers = -2;
-
 // The money the initial-balances dialog adds up: the internal vouchers are
 // not shown there.
 bool IsShownMoney(int32_t bankAccountId)
 {
-    return bankAccountId != KInternalVouchers;
+    return bankAccountId != baInternalVouchers;
 }
 
 template <class TPick> double SumOf(const std::map<int32_t, double> &values, TPick pick)
@@ -244,7 +242,7 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
     ConvertSetToEuro(b, TPart::Money, b.Money, IsShownMoney, SkkToEur(money));
     ConvertSetToEuro(
         b, TPart::Money, b.Money, [](int32_t id) { return !IsShownMoney(id); },
-        SkkToEur(b.Money.count(KInternalVouchers) ? b.Money.at(KInternalVouchers) : 0));
+        SkkToEur(b.Money.count(baInternalVouchers) ? b.Money.at(baInternalVouchers) : 0));
     const double moneyEuro = SumOf(b.Money, IsShownMoney);
     ConvertSetToEuro(b, TPart::Group, b.Groups, all, AmountsEqual(groups, money) ? moneyEuro : SkkToEur(groups));
 

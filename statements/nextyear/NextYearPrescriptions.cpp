@@ -27,9 +27,6 @@ constexpr int KNextYearGroups = 3;
 // service groups 1 to 3.
 constexpr int32_t KNextYearCancelItems[KNextYearGroups] = {fpCancelServices, fpCancelRepairFund,
                                                            fpCancelAdministration};
-// The account of the monthly prescriptions, whose closing balance the
-// transition carries to 315300.
-constexpr int32_t KNextYearPrescriptionsAccount = 315100;
 
 // The setting of a year's file that holds what it opened with to cancel of
 // the group, in cents of its currency.
@@ -103,7 +100,7 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
     for (const double amount : moved)
         unpaid.MovedTotal += amount;
     unpaid.MovedTotal = RoundAmount(2, unpaid.MovedTotal);
-    const auto carried = balances.CarriedOver.find(KNextYearPrescriptionsAccount);
+    const auto carried = balances.CarriedOver.find(acAdvancePrescriptions);
     unpaid.AccountBalance = carried == balances.CarriedOver.end() ? 0 : RoundAmount(2, carried->second);
 
     TServiceGroupList groups;
@@ -166,27 +163,32 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
                         .arg(FormatAmountN(2, group.Moved) + currency, FormatAmountN(2, -group.Cancelled) + currency);
             lines << line;
         }
-        text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300 "
+        text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %5 na účet %6 "
                                "a pohľadávky z vyúčtovania roku %1 ich obsahujú znova. Zrušte ich v roku %2 dokladom "
                                "„Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine "
                                "„Interný doklad“), jedným za každú skupinu služieb: dátum %3, za obdobie %4, účtovná "
                                "položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
                     .arg(closedYear)
                     .arg(closedYear + 1)
-                    .arg(NextYearDateText(unpaid.Date, "dd.MM.yyyy"), NextYearDateText(unpaid.Date, "MM / yyyy")) +
+                    .arg(NextYearDateText(unpaid.Date, "dd.MM.yyyy"), NextYearDateText(unpaid.Date, "MM / yyyy"))
+                    .arg(acAdvancePrescriptions)
+                    .arg(acStatementReceivables) +
                 lines.join(QStringLiteral("\r\n"));
     } else if (!unpaid.Groups.empty()) {
-        text +=
-            QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu 315100 na účet 315300; "
-                           "doklady roku %1 s položkami „Storno neuhrad. predpisov“ ich už zrušili.")
-                .arg(closedYear);
+        text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %2 na účet %3; "
+                               "doklady roku %1 s položkami „Storno neuhrad. predpisov“ ich už zrušili.")
+                    .arg(closedYear)
+                    .arg(acAdvancePrescriptions)
+                    .arg(acStatementReceivables);
     }
     if (!unpaid.Agree())
         text += QStringLiteral("\r\n\nPOZOR: Neuhradené predpisy záloh podľa skupín služieb spolu (%1) nesúhlasia so "
-                               "zostatkom účtu 315100 k 31.12.%2 (%3), ktorý prešiel na účet 315300. Sumy na "
+                               "zostatkom účtu %4 k 31.12.%2 (%3), ktorý prešiel na účet %5. Sumy na "
                                "zrušenie pred zaúčtovaním overte v hlavnej knihe.")
                     .arg(FormatAmountN(2, unpaid.MovedTotal) + closedCurrency)
                     .arg(closedYear)
-                    .arg(FormatAmountN(2, unpaid.AccountBalance) + closedCurrency);
+                    .arg(FormatAmountN(2, unpaid.AccountBalance) + closedCurrency)
+                    .arg(acAdvancePrescriptions)
+                    .arg(acStatementReceivables);
     return text;
 }

@@ -1,5 +1,6 @@
 #include "statements/nextyear/NextYearRun.h"
 
+#include "core/base/Calendar.h"
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/FixedPurposes.h"
 #include "core/rules/FixedVoucherTypes.h"
@@ -139,7 +140,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
     TStatementReceivables receivables;
     const TNextYearDates dates = options.Dates.Issue.isValid() && options.Dates.Maturity.isValid()
                                      ? options.Dates
-                                     : DefaultNextYearDates(QDate::currentDate(), YearOf(YearStart));
+                                     : DefaultNextYearDates(QDateFromDate(TodayDate()), YearOf(YearStart));
     if (const TCheckResult refusal = CheckNextYearDates(dates, YearOf(YearStart))) {
         const bool issue = refusal->Field == TFieldRef(&TNextYearDates::Issue);
         result.ErrorText =

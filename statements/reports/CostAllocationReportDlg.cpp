@@ -1,5 +1,6 @@
 #include "statements/reports/CostAllocationReportDlg.h"
 
+#include "core/base/Calendar.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -22,7 +23,7 @@ TfrxCostAllocations::TfrxCostAllocations(TReportMode mode, const TCostList &cost
     lbPrintDate = grid.LabelOf(dtPrintDate);
     grid.Layout()->setColumnStretch(2, 1);
     FinishLayout();
-    dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));
+    dtPrintDate->SetDate(TodayDate());
     dtPrintDate->setFocus();
 }
 

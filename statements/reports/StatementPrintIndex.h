@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 struct TStatementPrintIndex {
-    static constexpr int32_t FundGroup = 2; // the repair fund's service group
     static constexpr int32_t RoomKey = 1, PersonsKey = 3;
     static constexpr int32_t ParamCategory = 1, MeterCategory = 2;
 

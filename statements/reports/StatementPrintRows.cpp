@@ -11,6 +11,7 @@
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
+#include "db/FixedRows.h"
 
 #include <QDate>
 #include <algorithm>
@@ -42,8 +43,7 @@ void AddLines(TStatementPrint &print, const TStatementPrintIndex &index)
         print.SumAdvance += line.Advance;
         print.SumCost += line.Cost;
         print.SumDifference += line.Difference;
-        (line.ServiceGroupId == TStatementPrintIndex::FundGroup ? print.FundBalance : print.ServicesBalance) +=
-            line.Difference;
+        (line.ServiceGroupId == sgRepairFund ? print.FundBalance : print.ServicesBalance) += line.Difference;
         print.Lines.push_back(std::move(line));
     }
 }
@@ -67,7 +67,7 @@ void AddReceivables(TStatementPrint &print, const TStatementPrintIndex &index, c
         // What the receivable claims and what its payments brought, by fund and services.
         double fundMove = 0, servicesMove = 0;
         const auto move = [&](int32_t serviceId, double amount) {
-            (index.GroupOf(serviceId) == TStatementPrintIndex::FundGroup ? fundMove : servicesMove) += amount;
+            (index.GroupOf(serviceId) == sgRepairFund ? fundMove : servicesMove) += amount;
         };
         if (const auto splits = source.ReceivableSplits.find(r->ReceivableId); splits != source.ReceivableSplits.end())
             for (const TServicePaymentRec &split : splits->second)
@@ -116,7 +116,7 @@ TStatementPrintFund BuildFund(const TStatementPrintSource &source, const TStatem
     bool allInitial = true;
     double sumInitial = 0, sumFinal = 0;
     for (const TServiceRec &service : source.Services) {
-        if (service.ServiceGroupId != TStatementPrintIndex::FundGroup)
+        if (service.ServiceGroupId != sgRepairFund)
             continue;
         TStatementPrintFundRow row;
         row.Name = service.Name;

@@ -1,6 +1,7 @@
 #include "statements/reports/StatementReportDlg.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
@@ -33,7 +34,7 @@ TfrxStatement::TfrxStatement(TReportMode mode, int32_t statementId, const std::v
     rbtnSelected->setObjectName(QStringLiteral("rbtnSelected"));
     grid.Place(rbtnSelected, 1, 0, 3);
     dtPrintDate = grid.Date("dtPrintDate", QStringLiteral("Dátum tlače"), QStringLiteral("dd.MM.yyyy"), 2);
-    dtPrintDate->SetDate(DateFromQDate(QDate::currentDate()));
+    dtPrintDate->SetDate(TodayDate());
     btnSetup = grid.Button("btnSetup", QStringLiteral("Nastavenia..."), 2, 2);
     btnSetup->setAutoDefault(false);
     grid.Layout()->setColumnStretch(2, 1);

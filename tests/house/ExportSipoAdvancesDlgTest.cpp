@@ -3,6 +3,7 @@
 // settings in the database; the refusals and failed writes leave no file.
 #include "house/ExportSipoAdvancesDlg.h"
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/base/CodePages.h"
 #include "core/state/SipoFolder.h"
 #include "core/ui/DatePicker.h"
@@ -32,6 +33,8 @@ const QString KFileName = QStringLiteral("IPZ_ABCDE12345_110520.txt");
 
 class ExportSipoAdvances : public TOwnerTest {
 protected:
+    // The day the file is written and the collection month proposed from.
+    const TFixedToday FixedToday{EncodeDate(2011, 5, 20)};
     QTemporaryDir Folder;
     TOwnerRec Novak, Kovacova;
 
@@ -85,7 +88,6 @@ protected:
     {
         auto dialog = std::make_unique<TdlgExportSipoAdvances>(StoredEntries(), StoredRooms(), StoredOwners(),
                                                                StoredPersons(), StoredSipos());
-        dialog->Today = [] { return QDate(2011, 5, 20); };
         return dialog;
     }
     static std::vector<TEntryRec> StoredEntries() { return Stored(&GetEntries); }
@@ -131,7 +133,6 @@ TEST_F(ExportSipoAdvances, FromTheOwnersTabWritesTheFileAndKeepsTheSettings)
         ran = true;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Exportovať SIPO - zálohy"));
         EXPECT_EQ(dialog->focusWidget(), dialog->btnExportSipo);
-        dialog->Today = [] { return QDate(2011, 5, 20); };
         FillCodes(*dialog, Folder.path() + QStringLiteral("/"));
         EXPECT_EQ(dialog->NewPayers.Count->text(), QStringLiteral("1"));
         EXPECT_EQ(dialog->NewPayers.Sum->text(), QStringLiteral("45,50"));

@@ -3,6 +3,7 @@
 // refuse before writing anything, and a unit of work whose last step fails
 // leaves none of its earlier steps behind.
 #include "MeterFixture.h"
+#include "core/base/Calendar.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/tables/Foc.h"
@@ -78,7 +79,7 @@ protected:
                  TOwnerEdit edit;
                  edit.Person.PersonId = -1;
                  edit.Person.LastName = QStringLiteral("Novák");
-                 edit.Owner = NewOwnership(flat, EncodeDate(2011, 12, 1));
+                 edit.Owner = NewOwnership(flat, EncodeDate(2011, 12, 1), TodayDate());
                  edit.Account.AccountNr = QStringLiteral("123456");
                  edit.Account.BankCode = QStringLiteral("0900");
                  edit.JoinsSipo = true;
@@ -90,7 +91,7 @@ protected:
                  TInmateEdit edit;
                  edit.Person.PersonId = -1;
                  edit.Person.LastName = QStringLiteral("Nováková");
-                 edit.Inmate = NewInmate(flat.RoomId, EncodeDate(2011, 12, 1));
+                 edit.Inmate = NewInmate(flat.RoomId, EncodeDate(2011, 12, 1), TodayDate());
                  WriteInmate(tx, edit);
              }},
             {"WriteRoom", "Measurements",

@@ -3,6 +3,7 @@
 // of the inmates tab that open them.
 #include "house/InmateReportDialogs.h"
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
@@ -35,7 +36,7 @@ protected:
         DbSettings = TDbSettings{};
         TOwnerEdit owner;
         owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"));
-        owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+        owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
         TTransaction tx;
         InTransaction(&tx, [&] { WriteOwner(tx, owner); });
         GetEntries(&Entries);
@@ -66,6 +67,7 @@ protected:
 TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
 {
     TShownReports shown;
+    const TFixedToday today(EncodeDate(2013, 2, 14));
     TfrxInmates list(TReportMode::Preview, Lists());
     list.show();
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Náhľad"));
@@ -75,7 +77,7 @@ TEST_F(InmateReportDialogs, ShowTheirDefaultsAndStoreTheSettingsWithEachReport)
     // This month lies beyond the months of the opened year: its last one offered.
     EXPECT_EQ(list.dtFromPeriod->Date(), EncodeDate(2012, 12, 1));
     EXPECT_EQ(list.dtFromPeriod->MinDate(), EncodeDate(2011, 1, 1));
-    EXPECT_EQ(list.dtPrintDate->Date(), DateFromQDate(QDate::currentDate()));
+    EXPECT_EQ(list.dtPrintDate->Date(), EncodeDate(2013, 2, 14));
     ASSERT_NE(list.chkbxRelationship, nullptr);
     EXPECT_TRUE(list.chkbxRelationship->isChecked());
     EXPECT_FALSE(list.chkbxEntryOnNewPage->isChecked());

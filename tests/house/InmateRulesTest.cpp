@@ -12,7 +12,8 @@ class InmateRules : public TOwnerTest {
 protected:
     TInmateEdit ANewInmate(const QString &lastName) const
     {
-        TInmateEdit edit{APerson(lastName, QStringLiteral("Eva")), NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1))};
+        TInmateEdit edit{APerson(lastName, QStringLiteral("Eva")),
+                         NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), TodayDate())};
         edit.Inmate.FromDate = EncodeDate(2011, 3, 1);
         return edit;
     }
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(InmateRules, ANewInmateOfARoomAndItsProposals)
 {
-    const TInmateRec inmate = NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), QDate(2025, 5, 5));
+    const TInmateRec inmate = NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), EncodeDate(2025, 5, 5));
     EXPECT_EQ(inmate.InmateId, -1);
     EXPECT_EQ(inmate.PersonId, -1);
     EXPECT_EQ(inmate.RoomId, Flat.RoomId);
@@ -35,7 +36,7 @@ TEST_F(InmateRules, ANewInmateOfARoomAndItsProposals)
     EXPECT_TRUE(inmate.Relationship.isEmpty());
     EXPECT_EQ(inmate.FromDate, EncodeDate(2011, 1, 1));
     EXPECT_EQ(inmate.ToDate, NullDate);
-    EXPECT_EQ(NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), QDate(2012, 5, 5)).FromDate, EncodeDate(2012, 1, 1));
+    EXPECT_EQ(NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), EncodeDate(2012, 5, 5)).FromDate, EncodeDate(2012, 1, 1));
     const QStringList proposals = RelationshipProposals();
     ASSERT_EQ(proposals.size(), 17);
     EXPECT_EQ(proposals.first(), QStringLiteral("manžel"));
@@ -118,7 +119,7 @@ TEST_F(InmateRules, RenamingTheOwnersInmateRowRenamesTheOwner)
     TOwnerEdit owner;
     owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"));
     owner.Person.UserName = QStringLiteral("jnovak");
-    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
     TTransaction tx;
     InTransaction(&tx, [&] { WriteOwner(tx, owner); });
     ASSERT_EQ(StoredInmates().size(), 1u);

@@ -3,6 +3,7 @@
 // aligned, nothing cut off, the Slovak texts whole.
 #include "InmateReportFixture.h"
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/SlovakLook.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateReports.h"
@@ -25,13 +26,13 @@ TEST_F(InmatesScreenshot, TabDialogAndPreviewAreSavedAsPictures)
     ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     TOwnerEdit owner;
     owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"), QStringLiteral("Ing."));
-    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
     TInmateEdit wife{APerson(QStringLiteral("Nováková"), QStringLiteral("Eva")),
-                     NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1))};
+                     NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), TodayDate())};
     wife.Inmate.Relationship = QStringLiteral("manželka");
     wife.Person.Mobile = QStringLiteral("0905 123 456");
     TInmateEdit son{APerson(QStringLiteral("Novák"), QStringLiteral("Peter")),
-                    NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1))};
+                    NewInmate(Flat.RoomId, EncodeDate(2012, 12, 1), TodayDate())};
     son.Inmate.Relationship = QStringLiteral("syn");
     son.Inmate.ToDate = EncodeDate(2011, 8, 31);
     {

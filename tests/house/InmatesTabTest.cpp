@@ -1,6 +1,7 @@
 // The inmates tab driven as a user drives it: the tree and the database are
 // checked after every step; its reports stay open in a locked year.
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "house/InmateRules.h"
 #include "house/Inmates.h"
@@ -188,7 +189,7 @@ TEST_F(InmatesTab, RenamingTheOwnersRowRenamesTheOwner)
 {
     TOwnerEdit owner;
     owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"));
-    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
     TTransaction tx;
     InTransaction(&tx, [&] { WriteOwner(tx, owner); });
     Open();
@@ -272,7 +273,7 @@ TEST_F(InmatesTab, SearchFindsRoomsByTheirOwnersNames)
 {
     TOwnerEdit owner;
     owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"));
-    owner.Owner = NewOwnership(Garage, EncodeDate(2012, 12, 1));
+    owner.Owner = NewOwnership(Garage, EncodeDate(2012, 12, 1), TodayDate());
     TTransaction tx;
     InTransaction(&tx, [&] { WriteOwner(tx, owner); });
     Open();

@@ -4,6 +4,7 @@
 
 #include "MeterFixture.h"
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/TreeSearch.h"
@@ -12,6 +13,7 @@
 #include "house/MeasureTypesDlg.h"
 #include "house/MeasurementsDlg.h"
 #include "house/Measures.h"
+#include "house/MeasuresWizz.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/UserInput.h"
 
@@ -225,6 +227,32 @@ TEST_F(MeasuresTab, AUsersMeterTypeMeterReadingsTypeChangeAndDeletion)
     EXPECT_TRUE(ReadingsOf(meter.MeasureId).empty());
     EXPECT_EQ(TreeTexts().size(), 4);
     (void)hot;
+}
+
+// A new meter, and the wizard's meters, start on 1 January of today's year
+// (a fixed today, as every test of a date proposal fixes it); past the
+// picker's last month, on the opened year's first day.
+TEST_F(MeasuresTab, ANewMeterStartsInTodaysYear)
+{
+    AMeterType(QStringLiteral("Merač TÚV"));
+    const struct {
+        TDateTime Today, Proposed;
+    } cases[] = {{EncodeDate(2012, 5, 5), EncodeDate(2012, 1, 1)},
+                 {EncodeDate(2011, 3, 1), EncodeDate(2011, 1, 1)},
+                 {EncodeDate(2013, 1, 1), EncodeDate(2011, 1, 1)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QDateFromDate(c.Today).toString(Qt::ISODate).toStdString());
+        const TFixedToday today(c.Today);
+        Open();
+        SelectRow(nkRoom, Room1.RoomId);
+        ASSERT_TRUE(Tab->actnNew->isEnabled());
+        Tab->actnNew->trigger();
+        EXPECT_EQ(Tab->dtFromDate->Date(), c.Proposed);
+        Tab->btnCancel->click();
+        TdlgMeasuresWizz wizard;
+        EXPECT_EQ(wizard.dtFromDate->Date(), c.Proposed);
+        Tab.reset();
+    }
 }
 
 TEST_F(MeasuresTab, EditsStoreTheMeterWithItsEdgeReadings)

@@ -4,6 +4,7 @@
 // inmate row and the first SIPO row.
 #include "house/OwnerRules.h"
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "db/DbError.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         edit.Person.PersonId = -1;
         edit.Person.LastName = QStringLiteral("Novák");
         edit.Person.FirstName = QStringLiteral("Ján");
-        edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1));
+        edit.Owner = NewOwnership(room, EncodeDate(2012, 12, 1), TodayDate());
         edit.Owner.FromDate = EncodeDate(2011, 3, 1);
         edit.RoomType = room.RoomType;
         return edit;
@@ -40,18 +41,18 @@ TEST_F(OwnerRules, ANewOwnershipTakesTheRoomsNumberAsItsVariableSymbol)
         SCOPED_TRACE(s.Number.toStdString());
         TRoomRec room = Flat;
         room.Number = s.Number;
-        EXPECT_EQ(NewOwnership(room, EncodeDate(2012, 12, 1)).VarSymbol, s.VarSymbol.left(10));
+        EXPECT_EQ(NewOwnership(room, EncodeDate(2012, 12, 1), TodayDate()).VarSymbol, s.VarSymbol.left(10));
     }
     // From January of today's year, or of the opened year (2011) when the
     // editor does not reach today's January.
-    const TOwnerRec owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), QDate(2025, 6, 15));
+    const TOwnerRec owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), EncodeDate(2025, 6, 15));
     EXPECT_EQ(owner.OwnerId, -1);
     EXPECT_EQ(owner.PersonId, -1);
     EXPECT_EQ(owner.RoomId, Flat.RoomId);
     EXPECT_EQ(owner.FromDate, EncodeDate(2011, 1, 1));
     EXPECT_EQ(owner.ToDate, NullDate);
     EXPECT_TRUE(owner.SipoNumber.isEmpty());
-    EXPECT_EQ(NewOwnership(Flat, EncodeDate(2012, 12, 1), QDate(2012, 6, 15)).FromDate, EncodeDate(2012, 1, 1));
+    EXPECT_EQ(NewOwnership(Flat, EncodeDate(2012, 12, 1), EncodeDate(2012, 6, 15)).FromDate, EncodeDate(2012, 1, 1));
 }
 
 TEST_F(OwnerRules, ChecksRefuseInTheirOrderWithTheirReasons)

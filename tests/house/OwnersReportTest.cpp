@@ -5,6 +5,7 @@
 
 #include "house/reports/OwnersReport.h"
 #include "OwnersReportFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
 #include "house/Owners.h"
@@ -245,6 +246,7 @@ TEST_F(OwnersReport, LongListsBreakAsTheirKindAsks)
 TEST_F(OwnersReport, TheDialogsKindPeriodAndRememberedChoice)
 {
     TShownReports shown;
+    const TFixedToday today(EncodeDate(2013, 2, 14));
     DbSettings.Owner_EntryOnNewPage = false;
     {
         TfrxOwners dialog(TReportMode::Preview);
@@ -266,7 +268,7 @@ TEST_F(OwnersReport, TheDialogsKindPeriodAndRememberedChoice)
         EXPECT_EQ(dialog.dtFromPeriod->Date(), EncodeDate(2012, 12, 1));
         EXPECT_FALSE(dialog.chkbxToPeriod->isChecked());
         EXPECT_EQ(dialog.dtToPeriod->Date(), EncodeDate(2012, 12, 28));
-        EXPECT_EQ(dialog.dtPrintDate->Date(), DateFromQDate(QDate::currentDate()));
+        EXPECT_EQ(dialog.dtPrintDate->Date(), EncodeDate(2013, 2, 14));
         EXPECT_FALSE(dialog.chkbxEntryOnNewPage->isChecked());
 
         // December: one month only.

@@ -2,6 +2,7 @@
 // saved to be looked at (SaveScreenshot): labels aligned, nothing cut off,
 // the Slovak texts whole.
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/SlovakLook.h"
 #include "core/ui/TabDialog.h"
 #include "house/OwnerRules.h"
@@ -26,14 +27,14 @@ TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
     IsSipoUsed = true;
     TOwnerEdit former;
     former.Person = APerson(QStringLiteral("Kováčová"), QStringLiteral("Mária"));
-    former.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    former.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
     former.Owner.ToDate = EncodeDate(2011, 2, 28);
     TOwnerEdit owner;
     owner.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"), QStringLiteral("Ing."));
     owner.Person.Email = QStringLiteral("jan.novak@post.sk");
     owner.Person.Phone = QStringLiteral("055 123 45 67");
     owner.Person.Note = QStringLiteral("Platí vždy načas.");
-    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+    owner.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
     owner.Owner.FromDate = EncodeDate(2011, 3, 1);
     owner.Owner.SipoNumber = QStringLiteral("1234567890");
     owner.Account = {-1, -1, QStringLiteral("19-123456789"), QStringLiteral("0200")};
@@ -46,7 +47,7 @@ TEST_F(OwnersScreenshot, OwnersTabAndSipoHistoryAreSavedAsPictures)
     garage.Person.StreetNr = QStringLiteral("12");
     garage.Person.City = QStringLiteral("Košice");
     garage.Person.ZIP = QStringLiteral("04001");
-    garage.Owner = NewOwnership(Garage, EncodeDate(2012, 12, 1));
+    garage.Owner = NewOwnership(Garage, EncodeDate(2012, 12, 1), TodayDate());
     {
         TTransaction tx;
         tx.StartTransaction();

@@ -28,7 +28,7 @@ protected:
         TOwnerTest::SetUp();
         TOwnerEdit edit;
         edit.Person = APerson(QStringLiteral("Novák"), QStringLiteral("Ján"), QStringLiteral("Ing."));
-        edit.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+        edit.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
         edit.Owner.FromDate = EncodeDate(2011, 2, 1);
         TTransaction tx;
         InTransaction(&tx, [&] { WriteOwner(tx, edit); });
@@ -184,11 +184,10 @@ TEST_F(SipoDialog, TheAdvanceMonthFollowsTheDueDateRule)
 // The current month is proposed when the opened year is this year.
 TEST_F(SipoDialog, NewProposesThisMonthInThisYear)
 {
-    const QDate today = QDate::currentDate();
-    ResetOpenedDatabaseValues(today.year());
+    const TFixedToday today(EncodeDate(2011, 5, 20));
     Open();
     Tab->actnNew->trigger();
-    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(today.year(), today.month(), 1));
+    EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 5, 1));
     EXPECT_EQ(Tab->cboxSipo->currentText(), QStringLiteral("Zaradenie"));
 }
 

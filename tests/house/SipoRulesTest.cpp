@@ -3,6 +3,7 @@
 // between the neighbouring rows, only the last row may be deleted.
 #include "house/SipoRules.h"
 #include "OwnerFixture.h"
+#include "core/base/Calendar.h"
 #include "core/rules/ConstraintTexts.h"
 #include "db/DbError.h"
 #include "house/OwnerRules.h"
@@ -19,7 +20,7 @@ protected:
         TOwnerEdit edit;
         edit.Person.PersonId = -1;
         edit.Person.LastName = QStringLiteral("Novák");
-        edit.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1));
+        edit.Owner = NewOwnership(Flat, EncodeDate(2012, 12, 1), TodayDate());
         edit.Owner.FromDate = EncodeDate(2011, 1, 1);
         edit.RoomType = rtFlat;
         TTransaction tx;

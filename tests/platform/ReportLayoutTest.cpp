@@ -1,6 +1,7 @@
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
 
+#include "core/base/Calendar.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportFormat.h"
 
@@ -234,8 +235,10 @@ TEST(ReportLayout, DatePrintsTheReportsPrintDateOrToday)
     TUserDataset data(
         "D", [] { return 1; }, [](int, const QString &) { return QVariant(); });
     report.AddMasterData("md", 5, data).AddText("a", {0, 0, 50, 5}, "Dňa [DATE]");
-    EXPECT_EQ(PageTexts(report.Prepare().pages[0]),
-              QStringList({"Dňa " + QDate::currentDate().toString("dd.MM.yyyy")}));
+    {
+        const TFixedToday today(EncodeDate(2024, 7, 9));
+        EXPECT_EQ(PageTexts(report.Prepare().pages[0]), QStringList({"Dňa 09.07.2024"}));
+    }
     report.printDate = QDate(2025, 3, 31);
     EXPECT_EQ(PageTexts(report.Prepare().pages[0]), QStringList({"Dňa 31.03.2025"}));
 }

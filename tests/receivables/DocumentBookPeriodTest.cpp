@@ -88,9 +88,9 @@ protected:
     // and what it printed.
     QString PrintedBook(bool liabilities, const std::function<void(TReportDialog *, TReportPeriod *)> &steps)
     {
+        const TFixedToday today(D(2011, 5, 10));
         std::unique_ptr<TDocumentsTab> tab(liabilities ? static_cast<TDocumentsTab *>(NewLiabilitiesTab(Kind->Mode))
                                                        : static_cast<TDocumentsTab *>(NewReceivablesTab(Kind->Mode)));
-        tab->Today = D(2011, 5, 10);
         tab->Activate();
         TShownReports shown;
         OnNextModal([&](QDialog *dialog) {

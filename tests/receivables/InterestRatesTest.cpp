@@ -2,6 +2,7 @@
 // rate's defaults, the checks and the writer; and the dialog driven as the
 // user does, the database checked after each step.
 
+#include "core/base/Calendar.h"
 #include "core/base/StringTable.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/SlovakLook.h"
@@ -212,6 +213,27 @@ TEST_F(InterestRatesDialog, RatesAddedRefusedEditedAndDeleted)
     EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("10,50 %")));
     EXPECT_EQ(StoredRates().size(), historical);
     SaveScreenshot(dialog, QStringLiteral("interest-rates.png"));
+}
+
+// A new rate starts on the first day of today's month (a fixed today, as
+// every test of a date proposal fixes it); past the picker's last month, on
+// the opened year's first day.
+TEST_F(InterestRatesDialog, ANewRateStartsInTodaysMonth)
+{
+    const struct {
+        TDateTime Today, Proposed;
+    } cases[] = {{EncodeDate(2011, 7, 20), EncodeDate(2011, 7, 1)},
+                 {EncodeDate(2012, 12, 31), EncodeDate(2012, 12, 1)},
+                 {EncodeDate(2013, 1, 2), EncodeDate(2011, 1, 1)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QDateFromDate(c.Today).toString(Qt::ISODate).toStdString());
+        const TFixedToday today(c.Today);
+        auto *tab = new TdlgInterestRates;
+        TTabDialog dialog(tab, QStringLiteral("Úrokové sadzby"));
+        dialog.show();
+        tab->actnNew->trigger();
+        EXPECT_EQ(tab->dtFromDate->Date(), c.Proposed);
+    }
 }
 
 TEST_F(InterestRatesDialog, NothingChangesInALockedYear)

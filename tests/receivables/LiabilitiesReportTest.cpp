@@ -2,6 +2,7 @@
 // reference files, its PDF text and cells, and the tab's Preview and Print.
 
 #include "receivables/reports/LiabilitiesReport.h"
+#include "core/base/Calendar.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "platform/report/PreparedReport.h"
@@ -29,6 +30,8 @@ namespace {
 // Two lines of one invoice, one paid in two parts, one not paid.
 template <class TBase> class TLiabilitiesReportTest : public TBase {
 protected:
+    // The day the documents and their filters take as today.
+    const TFixedToday FixedToday{EncodeDate(2011, 5, 10)};
     void StoreBook()
     {
         const int32_t heat = this->StorePartner(QStringLiteral("Teplárne Žilina"));
@@ -52,7 +55,6 @@ protected:
         StoreBook();
         TLiabilitiesTab *tab = NewLiabilitiesTab(DbSettings.Bookkeeping());
         std::unique_ptr<TLiabilitiesTab> owned(tab);
-        tab->Today = EncodeDate(2011, 5, 10);
         tab->Activate();
         TShownReports shown;
         OnNextModal([](QDialog *dialog) {
@@ -124,7 +126,6 @@ TEST_F(LiabilitiesReport, TheFilterLineNamesTheFiltersAndTheLaterPayments)
 {
     StoreBook();
     TfrmLiabilities tab;
-    tab.Today = EncodeDate(2011, 5, 10);
     tab.Activate();
     ComboSelectId(tab.cboxEntryType, dfUnpaid, false);
     tab.cboxPartner->setCurrentIndex(2);
@@ -160,7 +161,6 @@ TEST_F(LiabilitiesReport, AnUnpaidLiabilityOfTheYearBeforeIsPrintedFromItsMonth)
     opened = StoreLiabilityRec(opened);
     StorePayment(opened.LiabilityId, EncodeDate(2011, 2, 10), 100, -1);
     TfrmLiabilities tab;
-    tab.Today = EncodeDate(2011, 5, 10);
     tab.Activate();
     ASSERT_DOUBLE_EQ(tab.Totals.Payment, 550);
     ASSERT_DOUBLE_EQ(tab.Totals.Unpaid(), 450);

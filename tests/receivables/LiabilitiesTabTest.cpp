@@ -4,6 +4,7 @@
 // tab and the dialog.
 
 #include "receivables/liabilities/LiabilitiesTab.h"
+#include "core/base/Calendar.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/TabDialog.h"
@@ -32,6 +33,8 @@ namespace {
 
 template <class TBase> class TLiabilitiesTabTest : public TBase {
 protected:
+    // The day the documents and their filters take as today.
+    const TFixedToday FixedToday{EncodeDate(2011, 5, 10)};
     std::unique_ptr<TLiabilitiesTab> Tab;
     TServiceRec Heat;
 
@@ -49,7 +52,6 @@ protected:
             InsertPurposeService(TCommitted(), link);
         }
         Tab.reset(NewLiabilitiesTab(DbSettings.Bookkeeping()));
-        Tab->Today = EncodeDate(2011, 5, 10);
         Tab->resize(1100, 420);
         Tab->show();
         Tab->Activate();

@@ -2,6 +2,7 @@
 // stepped across month ends, the filters, owners unticked, a reminder
 // issued, a penalty forgiven and deleted; the database after each step.
 
+#include "core/base/Calendar.h"
 #include "core/base/NodeData.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
@@ -37,6 +38,8 @@ namespace {
 
 class PenalizationDialog : public TPenalIssuingTest {
 protected:
+    // The day of the dialog's defaults.
+    const TFixedToday FixedToday{D(2011, 4, 15)};
     bool SingleEntry() const override { return true; }
 
     void SetUp() override
@@ -48,7 +51,6 @@ protected:
         for (int month = 1; month <= 6; ++month)
             Pay(Paying.OwnerId, D(2011, month, 10), 100);
         Dlg = std::make_unique<TdlgPenalization>();
-        Dlg->Today = D(2011, 4, 15);
         Dlg->show();
     }
     void TearDown() override
@@ -198,7 +200,6 @@ TEST_F(PenalizationDialog, EveryColumnShowsWholeOnALaptop)
     const TProgramLook look;
     AddOwner(QStringLiteral("4"), QStringLiteral("Horváthová-Kráľovičová"), QStringLiteral("1110"));
     Dlg = std::make_unique<TdlgPenalization>();
-    Dlg->Today = D(2011, 4, 15);
     Dlg->show();
     ASSERT_EQ(Dlg->size(), QSize(1000, 600));
     SelectOwner(Owner.OwnerId);

@@ -4,6 +4,7 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/base/Calendar.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "db/FixedRows.h"
@@ -33,6 +34,8 @@ namespace {
 // owner's unpaid receivable.
 class ReceivablesReport : public TReceivableKindTest {
 protected:
+    // The day the documents and their filters take as today.
+    const TFixedToday FixedToday{D(2011, 5, 10)};
     void SetUp() override
     {
         TReceivableKindTest::SetUp();
@@ -59,7 +62,6 @@ protected:
     std::unique_ptr<TReceivablesTab> ActiveTab() const
     {
         std::unique_ptr<TReceivablesTab> tab(NewReceivablesTab(Kind->Mode));
-        tab->Today = D(2011, 5, 10);
         tab->Activate();
         return tab;
     }

@@ -40,6 +40,8 @@ namespace {
 
 class ReceivablesTab : public TReceivableKindTest {
 protected:
+    // The day the documents and their filters take as today.
+    const TFixedToday FixedToday{D(2011, 5, 10)};
     std::unique_ptr<TReceivablesTab> Tab;
     int32_t ItemId = -1;
 
@@ -59,7 +61,6 @@ protected:
         }
         LastInvoiceDate = D(2011, 3, 10);
         Tab.reset(NewReceivablesTab(Kind->Mode));
-        Tab->Today = D(2011, 5, 10);
         Tab->resize(1150, 420);
         Tab->show();
         Tab->Activate();

@@ -1,6 +1,7 @@
 // The due-date rules of advances: a new rule's defaults, and the dialog
 // driven as the user does, the database checked after each step.
 
+#include "core/base/Calendar.h"
 #include "core/rules/AdvanceDueDates.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/SlovakLook.h"
@@ -59,7 +60,7 @@ protected:
     }
     static void PickDay(TdlgAdvPlanMaturity &dialog, int day)
     {
-        dialog.dtMaturityDay->setDate(QDate(QDate::currentDate().year(), 1, day));
+        dialog.dtMaturityDay->setDate(QDateFromDate(StartOfYear(TodayDate())).addDays(day - 1));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Foc.h"
 #include "platform/report/PreparedReport.h"
@@ -59,7 +60,7 @@ protected:
         tx.StartTransaction();
         TServiceRec fund;
         fund.ServiceId = -1;
-        fund.ServiceGroupId = KRepairFundGroupId;
+        fund.ServiceGroupId = sgRepairFund;
         fund.Name = QStringLiteral("Fond opráv");
         fund.AdvanceMeasTypeId = acPerRoom;
         fund.AllocMeasureTypeId1 = NullId;

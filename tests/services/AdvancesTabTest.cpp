@@ -5,10 +5,12 @@
 // locked year; and the two dialogs of a price and of a line.
 
 #include "ServiceFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
 #include "core/ui/PageControl.h"
+#include "db/FixedRows.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancePlansRules.h"
 #include "services/AdvancePlansWizz.h"
@@ -337,6 +339,33 @@ TEST_F(AdvancesTab, APriceListAPlanItsLinesAndDeletingAMonth)
     EXPECT_EQ(plans[0].FromDate, EncodeDate(2011, 2, 1));
     EXPECT_EQ(tree->FindNode(nkAdvancePlan, january.AdvancePlanId), NoNode);
     EXPECT_EQ(tree->FindNode(nkAdvancePlan, garagePlan.AdvancePlanId), NoNode);
+}
+
+// A new price list and an owner's new plan start the month after today (a
+// fixed one here, as every test of a date proposal fixes it), and never
+// before the opened year.
+TEST_F(AdvancesTab, ANewListAndANewPlanStartTheMonthAfterToday)
+{
+    const struct {
+        TDateTime Today, Proposed;
+    } cases[] = {{EncodeDate(2011, 4, 15), EncodeDate(2011, 5, 1)},
+                 {EncodeDate(2011, 12, 31), EncodeDate(2012, 1, 1)},
+                 {EncodeDate(2010, 6, 30), EncodeDate(2011, 1, 1)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QDateFromDate(c.Today).toString(Qt::ISODate).toStdString());
+        const TFixedToday today(c.Today);
+        Open();
+        Lists()->actnNew->trigger();
+        EXPECT_EQ(Lists()->dtFromDate->Date(), c.Proposed);
+        Lists()->btnCancel->click();
+        ShowPlans();
+        Plans()->vst->Select(Plans()->vst->FindNode(nkOwner, Owners.Flat.OwnerId));
+        ASSERT_TRUE(Plans()->actnNew->isEnabled());
+        Plans()->actnNew->trigger();
+        EXPECT_EQ(Plans()->dtFromDate->Date(), c.Proposed);
+        Plans()->btnCancel->click();
+        Panel.reset();
+    }
 }
 
 TEST_F(AdvancesTab, ALockedYearLeavesOnlyPreviewAndPrint)

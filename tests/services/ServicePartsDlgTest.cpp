@@ -3,6 +3,7 @@
 
 #include "services/ServicePartsDlg.h"
 #include "ServiceFixture.h"
+#include "db/FixedRows.h"
 #include "services/ServiceRules.h"
 #include "tests/support/ModalDialog.h"
 

@@ -4,6 +4,7 @@
 #include "services/ServiceRoomRules.h"
 #include "ServiceFixture.h"
 #include "core/rules/ServiceLookups.h"
+#include "db/FixedRows.h"
 #include "services/ServiceRules.h"
 
 #include <algorithm>

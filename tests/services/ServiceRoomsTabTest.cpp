@@ -5,6 +5,7 @@
 #include "core/rules/ServiceLookups.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/SlovakLook.h"
+#include "db/FixedRows.h"
 #include "services/ServiceRoomDlg.h"
 #include "services/ServiceRoomRules.h"
 #include "services/ServiceRooms.h"

@@ -3,8 +3,10 @@
 
 #include "services/ServiceRules.h"
 #include "ServiceFixture.h"
+#include "core/base/Calendar.h"
 #include "core/base/StringTable.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "services/ServicePartRules.h"
 
 #include <QDate>
@@ -62,9 +64,9 @@ TEST_F(ServiceRules, ANewServiceIsAllocableOnlyInTheHousingGroup)
     EXPECT_EQ(ServiceGroupTitle(sgRepairFund), QStringLiteral("Fond opráv a údržby"));
     EXPECT_EQ(ServiceGroupTitle(4), QString());
     // January of this year, or the opened year's start when it lies beyond the picker.
-    const TDateTime january = EncodeDate(QDate::currentDate().year(), 1, 1);
-    EXPECT_EQ(NewServiceFromDate(january + 400), january);
-    EXPECT_EQ(NewServiceFromDate(january - 1), YearStart);
+    const TFixedToday today(EncodeDate(2012, 6, 15));
+    EXPECT_EQ(NewServiceFromDate(EncodeDate(2012, 12, 1)), EncodeDate(2012, 1, 1));
+    EXPECT_EQ(NewServiceFromDate(EncodeDate(2011, 12, 1)), YearStart);
 }
 
 TEST_F(ServiceRules, TheSavingChecksComeInTheirOrderWithTheirReasons)

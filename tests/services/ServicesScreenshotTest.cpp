@@ -3,6 +3,7 @@
 
 #include "ServiceFixture.h"
 #include "core/ui/SlovakLook.h"
+#include "db/FixedRows.h"
 #include "services/AllocPeriodsDlg.h"
 #include "services/RenameServiceGroupDlg.h"
 #include "services/ServicePartsDlg.h"

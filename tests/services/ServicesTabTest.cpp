@@ -3,6 +3,7 @@
 
 #include "ServiceFixture.h"
 #include "core/ui/DatePicker.h"
+#include "db/FixedRows.h"
 #include "db/tables/Pricelists.h"
 #include "services/RenameServiceGroupDlg.h"
 #include "services/ServicePartsDlg.h"

@@ -4,6 +4,7 @@
 
 #include "statements/reports/CostAllocationReport.h"
 #include "AllocationRunFixture.h"
+#include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
@@ -104,13 +105,14 @@ TEST_F(CostAllocationReport, PrintsAsItsReferenceAndExportsItsCells)
 TEST_F(CostAllocationReport, TheDialogPrintsWithItsDate)
 {
     TShownReports shown;
+    const TFixedToday today(EncodeDate(2012, 1, 20));
     {
         TfrxCostAllocations dialog(TReportMode::Preview, Costs);
         dialog.show();
         SaveScreenshot(dialog, QStringLiteral("cost-allocation-dialog.png"));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Náhľad"));
         EXPECT_TRUE(dialog.btnPreview->isDefault());
-        EXPECT_EQ(dialog.dtPrintDate->Date(), DateFromQDate(QDate::currentDate()));
+        EXPECT_EQ(dialog.dtPrintDate->Date(), EncodeDate(2012, 1, 20));
         EXPECT_FALSE(dialog.chkbxEntryOnNewPage->isVisible());
         dialog.dtPrintDate->SetDate(EncodeDate(2012, 2, 3));
         dialog.btnPreview->click();

@@ -1,6 +1,7 @@
 // The SIPO overpayments export: which statements it reports, the file byte
 // for byte, and the dialog over a database as the user drives it.
 #include "statements/sipo/SipoOverpayments.h"
+#include "core/base/Calendar.h"
 #include "core/base/CodePages.h"
 #include "core/state/SipoFolder.h"
 #include "db/DBGlobal.h"
@@ -151,8 +152,8 @@ protected:
 
 TEST_F(ExportSipoOverpaymentsDialog, ShowsTheOverpaymentsAndWritesTheirFile)
 {
+    const TFixedToday today(EncodeDate(2011, 12, 15));
     TdlgExportSipoOverpayments dialog(ReadSipoOverpaymentLists());
-    dialog.Today = [] { return QDate(2011, 12, 15); };
     dialog.show();
     EXPECT_EQ(dialog.edECF->text(), QStringLiteral("ECF001"));
     EXPECT_EQ(dialog.edSipoDir->text(), Folder.path());

@@ -97,7 +97,8 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
 // The promises beside the layers on a tree of their own: low runs the SQL
 // and holds the bookkeeping mode, ui holds widgets (high uses it, so high
 // shows something), high/engine, high/calc and top/engine are engines and
-// qt/QtWidgets are Qt's widgets.
+// qt/QtWidgets, qt/QtPrintSupport and qt/QtCharts are Qt's headers that show
+// something.
 const std::vector<TLayer> PromiseLayers = {
     {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
@@ -105,16 +106,32 @@ const std::vector<TLayer> PromiseLayers = {
 
 class LayerPromises : public LayerCheck {
 protected:
-    TLayerRules Rules{PromiseLayers,         "low",  {"high/engine", "high/calc", "top/engine"}, {"ui"},
-                      Root / "qt/QtWidgets", {"low"}};
+    TLayerRules Rules{PromiseLayers,
+                      "low",
+                      {"high/engine", "high/calc", "top/engine"},
+                      {"ui"},
+                      {Root / "qt/QtWidgets", Root / "qt/QtPrintSupport", Root / "qt/QtCharts/"},
+                      {"low"}};
 
     void SetUp() override
     {
         LayerCheck::SetUp();
         for (const char *file :
-             {"low/SqlQuery.h", "low/SqlScript.h", "low/TableAccess.h", "ui/w.h", "qt/QtWidgets/QLabel",
-              "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
+             {"low/SqlQuery.h", "low/SqlScript.h", "low/TableAccess.h", "low/upgrade/UpgradeProtocol.h", "ui/w.h",
+              "qt/QtWidgets/QLabel", "qt/QtWidgets/qlabel.h", "qt/QtWidgets/QtWidgets",
+              "qt/QtPrintSupport/QPrintDialog", "qt/QtPrintSupport/qprintdialog.h", "qt/QtPrintSupport/QtPrintSupport",
+              "qt/QtPrintSupport/QPrinter", "qt/QtCharts/QChartView", "qt/QtCharts/qchartview.h",
+              "qt/QtCharts/QtCharts", "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
             Write(file, "#pragma once\n");
+        // Headers of the SQL folder that others include: some bring its
+        // statements or Qt's SQL with them, directly or through another.
+        Write("low/Door.h", "#pragma once\n#include \"SqlQuery.h\"\n");
+        Write("low/Hall.h", "#pragma once\n#include <QString>\n#include \"low/Door.h\"\n");
+        Write("low/QtDoor.h", "#pragma once\n#include <QSqlDatabase>\n");
+        Write("low/upgrade/Steps.h", "#pragma once\n#include \"UpgradeProtocol.h\"\n");
+        Write("low/Plain.h", "#pragma once\n#include \"low/x.h\"\n#include <QString>\nclass QSqlQuery;\n");
+        Write("low/Ring1.h", "#pragma once\n#include \"low/Ring2.h\"\n");
+        Write("low/Ring2.h", "#pragma once\n#include \"low/Ring1.h\"\n#include \"low/Plain.h\"\n");
     }
     std::vector<std::string> FoundInTree()
     {
@@ -126,7 +143,7 @@ protected:
 
     struct TPlanted {
         const char *File;
-        const char *Text;
+        std::string Text;
         std::string Expected;
     };
     // Each file planted alone in the tree is reported once, as expected.
@@ -160,7 +177,54 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
                                "#include \"high/calc/c.h\"\n#include <QString>\n#include <vector>\n");
     Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n"
                               "#include <high/calc/c.h>\n#include <low/x.h>\n");
+    // The SQL folder's headers that bring no door to SQL, an include cycle among them too.
+    Write("high/b.cpp", "#include \"low/Plain.h\"\n#include <low/Ring1.h>\n#include \"low/Ring2.h\"\n");
+    Write("high/engine/b.cpp", "#include \"low/Plain.h\"\n#include \"low/Ring2.h\"\n");
+    // A screen prints and draws charts.
+    Write("top/p.cpp", "#include <QPrintDialog>\n#include <QtCharts/QChartView>\n#include <QPrinter>\n");
     EXPECT_TRUE(FoundInTree().empty());
+}
+
+// A header of the SQL folder that includes its statements or Qt's SQL hands
+// them to whoever includes it: it is refused outside the folder as they are.
+TEST_F(LayerPromises, AHeaderThatBringsSqlIsADoorToIt)
+{
+    const struct {
+        const char *Include;
+        const char *Door;
+    } cases[] = {
+        {"\"low/Door.h\"", "low/SqlQuery.h"},
+        {"<low/Door.h>", "low/SqlQuery.h"},
+        {"\"low/Hall.h\"", "low/SqlQuery.h"},
+        {"\"low/QtDoor.h\"", "QSqlDatabase"},
+        {"\"low/upgrade/Steps.h\"", "low/upgrade/UpgradeProtocol.h"},
+    };
+    std::vector<TPlanted> planted;
+    for (const auto &c : cases) {
+        const std::string include = std::string(c.Include).substr(1, std::string(c.Include).size() - 2);
+        planted.push_back({"top/q.cpp", "#include " + std::string(c.Include) + "\n",
+                           "top/q.cpp:1: \"" + include + "\" runs SQL through " + c.Door + ", which only low/ may"});
+    }
+    planted.push_back({"high/engine/q.cpp", "#include \"low/upgrade/UpgradeProtocol.h\"\n",
+                       "high/engine/q.cpp:1: \"low/upgrade/UpgradeProtocol.h\" runs SQL, which only low/ may"});
+    ExpectEachReported(planted);
+}
+
+// Qt's widgets, printing dialogs and charts in every spelling are widgets to
+// an engine.
+TEST_F(LayerPromises, AnEngineIncludesNoneOfQtsHeadersThatShowSomething)
+{
+    std::vector<TPlanted> planted;
+    for (const char *header :
+         {"QLabel", "qlabel.h", "QtWidgets/QLabel", "QtWidgets", "QPrintDialog", "qprintdialog.h",
+          "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintdialog.h", "QtPrintSupport", "QPrinter", "QChartView",
+          "qchartview.h", "QtCharts/QChartView", "QtCharts/qchartview.h", "QtCharts"})
+        planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
+                           "high/engine/w.cpp:1: \"" + std::string(header) +
+                               "\" is a widget's, which the engine high/engine/ may not use"});
+    planted.push_back({"top/engine/w.h", "#include \"QChartView\"\n",
+                       "top/engine/w.h:1: \"QChartView\" is a widget's, which the engine top/engine/ may not use"});
+    ExpectEachReported(planted);
 }
 
 TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
@@ -282,17 +346,38 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
     });
 }
 
+// The layers file of this build names Qt's own folders of widgets, printing
+// dialogs and charts: an engine including one of their headers in any
+// spelling is refused, one of Qt's painting or core headers is not.
+TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
+{
+    Rules.QtWidgetFolders = ReadLayerRules(HABITRA_LAYERS_FILE).QtWidgetFolders;
+    ASSERT_EQ(Rules.QtWidgetFolders.size(), 3u);
+    Write("high/engine/w.cpp",
+          "#include <QString>\n#include <QPainter>\n#include <QPdfWriter>\n#include <QtGui/QColor>\n");
+    EXPECT_TRUE(FoundInTree().empty());
+    std::vector<TPlanted> planted;
+    for (const char *header :
+         {"QLabel", "qlabel.h", "QtWidgets/QWidget", "QtWidgets", "QPrintDialog", "qprintdialog.h",
+          "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintpreviewwidget.h", "QtPrintSupport", "QPrinter",
+          "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts"})
+        planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
+                           "high/engine/w.cpp:1: \"" + std::string(header) +
+                               "\" is a widget's, which the engine high/engine/ may not use"});
+    ExpectEachReported(planted);
+}
+
 TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
-                        "@qtwidgets /qt/QtWidgets\n@mode low\n@mode top/state\n");
+                        "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
     EXPECT_EQ(rules.SqlFolder, "low");
     EXPECT_EQ(rules.WidgetFolders, std::vector<std::string>{"side"});
     EXPECT_EQ(rules.EngineFolders, (std::vector<std::string>{"high/engine", "high/other"}));
-    EXPECT_EQ(rules.QtWidgets, fs::path("/qt/QtWidgets"));
+    EXPECT_EQ(rules.QtWidgetFolders, (std::vector<fs::path>{"/qt/QtWidgets", "/qt/QtCharts"}));
     EXPECT_EQ(rules.ModeFolders, (std::vector<std::string>{"low", "top/state"}));
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
 }

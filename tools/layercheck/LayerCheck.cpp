@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -189,14 +190,20 @@ void ForEachOwnSource(const TLayer &layer, const TLayerRules &rules, const fs::p
 }
 
 // Whether an include names a widget: a file of a folder of widgets or a
-// header of Qt's widgets.
+// header of Qt's that shows something (its widgets, printing dialogs, charts).
 bool IncludesWidget(const TIncluded &included, const TLayerRules &rules)
 {
     if (!included.Target.empty())
         return IsUnderAny(included.Target, rules.WidgetFolders);
     const std::string &header = included.Written;
-    return header.rfind("QtWidgets/", 0) == 0 ||
-           (!rules.QtWidgets.empty() && fs::is_regular_file(rules.QtWidgets / header));
+    for (fs::path folder : rules.QtWidgetFolders) {
+        if (folder.filename().empty())
+            folder = folder.parent_path();
+        // <QtPrintSupport/QPrintDialog>, or a name of the folder: <QPrintDialog>, <qprintdialog.h>, <QtPrintSupport>.
+        if (header.rfind(folder.filename().string() + "/", 0) == 0 || fs::is_regular_file(folder / header))
+            return true;
+    }
+    return false;
 }
 
 // The code of a line without its comment.
@@ -229,7 +236,7 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
         else if (first == "@widgets")
             rules.WidgetFolders.push_back(folder);
         else if (first == "@qtwidgets")
-            rules.QtWidgets = folder;
+            rules.QtWidgetFolders.push_back(folder);
         else if (first == "@mode")
             rules.ModeFolders.push_back(folder);
         else if (first[0] != '@') {
@@ -249,8 +256,33 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
         return violations;
     const fs::path root = fs::weakly_canonical(sourceRoot);
     static const std::regex names(R"(\b(QSql\w+|TSqlQuery|ExecSQL|ExecSQLWith|RunSqlScript)\b)");
-    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h", "TableAccess.h"};
+    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h", "TableAccess.h",
+                                                        "UpgradeProtocol.h"};
     const std::string promise = "runs SQL, which only " + rules.SqlFolder + "/ may";
+    // The door to SQL that a file of the SQL folder opens to whoever includes
+    // it: the file itself when it is a statement header, else the first
+    // statement header or Qt SQL header that it includes, directly or through
+    // other files of the folder; empty when none.
+    std::map<std::string, std::string> doors;
+    std::function<std::string(const std::string &)> doorOf = [&](const std::string &target) {
+        if (statementHeaders.count(fs::path(target).filename().string()))
+            return target;
+        const auto known = doors.find(target);
+        if (known != doors.end())
+            return known->second;
+        doors[target] = std::string(); // an include cycle opens nothing more
+        std::string door;
+        ForEachLine(root / target, [&](int, const std::string &text) {
+            const std::optional<TIncluded> included = IncludeOf(text, root / target, root);
+            if (!door.empty() || !included)
+                return;
+            if (included->Target.empty())
+                door = IsQtSqlHeader(included->Written) ? included->Written : std::string();
+            else if (IsUnder(included->Target, rules.SqlFolder))
+                door = doorOf(included->Target);
+        });
+        return doors[target] = door;
+    };
     for (const TLayer &layer : rules.Layers) {
         if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
             continue;
@@ -260,12 +292,15 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
             ForEachLine(file, [&](int number, const std::string &text) {
                 std::smatch match;
                 std::string named;
+                std::string broken = promise;
                 if (const std::optional<TIncluded> included = IncludeOf(text, file, root)) {
                     const std::string &target = included->Target;
-                    if (target.empty() ? IsQtSqlHeader(included->Written)
-                                       : IsUnder(target, rules.SqlFolder) &&
-                                             statementHeaders.count(fs::path(target).filename().string()))
+                    const std::string door =
+                        target.empty() || !IsUnder(target, rules.SqlFolder) ? std::string() : doorOf(target);
+                    if (target.empty() ? IsQtSqlHeader(included->Written) : !door.empty())
                         named = included->Written;
+                    if (!door.empty() && door != target)
+                        broken = "runs SQL through " + door + ", which only " + rules.SqlFolder + "/ may";
                 } else {
                     const std::string code = CodeOf(text);
                     if (std::regex_search(code, match, names))
@@ -274,7 +309,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
                         named = RawSqlHelperCall(code);
                 }
                 if (!named.empty())
-                    violations.push_back({relative, number, named, layer.Name, std::string(), promise});
+                    violations.push_back({relative, number, named, layer.Name, std::string(), broken});
             });
         });
     }

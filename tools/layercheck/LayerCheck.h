@@ -8,7 +8,9 @@
 //   @sql FOLDER          the one folder whose code runs SQL statements
 //   @engine FOLDER       a folder of code that shows nothing
 //   @widgets FOLDER      a folder of widgets, which an engine may not include
-//   @qtwidgets FOLDER    the folder of Qt's widget headers
+//   @qtwidgets FOLDER    a folder of Qt's headers that show something: its
+//                        widgets, printing dialogs and charts (QtWidgets,
+//                        QtPrintSupport, QtCharts)
 //   @mode FOLDER         a folder that holds, sets or follows the bookkeeping
 //                        mode of the open database; elsewhere only a screen
 //                        reads it
@@ -30,7 +32,7 @@ struct TLayerRules {
     std::string SqlFolder;
     std::vector<std::string> EngineFolders;
     std::vector<std::string> WidgetFolders;
-    std::filesystem::path QtWidgets;
+    std::vector<std::filesystem::path> QtWidgetFolders;
     std::vector<std::string> ModeFolders;
 };
 
@@ -59,9 +61,11 @@ std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot
 
 // Every place of a library outside the SQL folder that opens a door to
 // SQL: an include of Qt's SQL headers in any spelling (<QSqlQuery>,
-// <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case) or of
+// <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of
 // the SQL folder's statements and their helpers (SqlQuery.h, SqlScript.h,
-// TableAccess.h), or a name of their classes (QSql..., TSqlQuery) or of the
+// TableAccess.h, the upgrade steps' UpgradeProtocol.h) or of a file of the
+// SQL folder that includes one of these, directly or through other files of
+// the folder; or a name of their classes (QSql..., TSqlQuery) or of the
 // calls that run a statement given as text (ExecSQL, ExecSQLWith,
 // RunSqlScript, and the table access's ExecInTx, ReadValue, ReadRecords,
 // ReadRecordsTx called as free functions: a member of the same name, such

@@ -72,7 +72,7 @@ QString CheckAccounts(const TBalanceCheck &check, const std::vector<TBankAccount
         return warning;
     double credit = 0, debit = 0;
     for (const TJournalData &line : lines)
-        if (IsDateInOpenedYear(line.EntryDate) || line.VoucherTypeId == -3)
+        if (IsDateInOpenedYear(line.EntryDate) || line.VoucherTypeId == vtOpeningBalance)
             AddAccountTurnover(ResultAccountNr, line.DebitCredit, line.Payment, credit, debit);
     check.Report(credit - debit, 3, QStringLiteral("Účet: ") + ResultAccountNr + QStringLiteral(" - ") + result->Name,
                  QStringLiteral("Konečný zostatok na tomto účte musí byť nulový."));
@@ -118,7 +118,7 @@ void CheckServicesNotAllocated(const TBalanceCheck &check, const TServiceList &s
 {
     const TDateTime euroStart = EncodeDate(2009, 1, 1);
     for (const TServiceRec &service : services) {
-        if (service.ServiceGroupId != 1 || service.IsAllocable)
+        if (service.ServiceGroupId != sgHousing || service.IsAllocable)
             continue;
         double advances = 0, statements = 0, income = 0, expense = 0;
         bool crownSeen = false, euroSeen = false;

@@ -67,7 +67,7 @@ void CheckDocumentPaid(TTransaction *tx, int32_t category, const TDoc &doc, int3
 {
     TServiceRec service;
     FindServiceById(serviceId, services, service);
-    if (service.ServiceId == -1 || !(service.IsAllocable || service.ServiceGroupId == 1))
+    if (service.ServiceId == -1 || !(service.IsAllocable || service.ServiceGroupId == sgHousing))
         return;
     if (!(doc.FromPeriod < YearEnd))
         return;

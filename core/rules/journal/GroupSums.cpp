@@ -1,6 +1,7 @@
 #include "core/rules/journal/GroupSums.h"
 
 #include "core/rules/ServiceLookups.h"
+#include "db/FixedRows.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Receivables.h"
@@ -27,13 +28,13 @@ TGroupTotals SumByGroup(const std::vector<TServicePaymentRec> &splits, const TSe
     TGroupTotals totals{start, start, start};
     for (const TServicePaymentRec &split : splits) {
         switch (GroupOfService(split.ServiceId, services)) {
-        case 1:
+        case sgHousing:
             AddToGroup(totals.Group1, split.Payment, fromNull);
             break;
-        case 2:
+        case sgRepairFund:
             AddToGroup(totals.Group2, split.Payment, fromNull);
             break;
-        case 3:
+        case sgAdministration:
             AddToGroup(totals.Group3, split.Payment, fromNull);
             break;
         default:

@@ -28,8 +28,6 @@
 
 namespace {
 const QString KJournalCrLf = QStringLiteral("\r\n");
-constexpr int32_t KOpeningBalanceType = -3;
-constexpr int32_t KInternalType = -2;
 
 QString Amount(double amount)
 {
@@ -61,7 +59,7 @@ void AppendOpeningBalances(TJournalList &lines, const std::vector<TAccountRec> &
             continue;
         TJournalData line;
         line.EntryDate = YearStart;
-        line.VoucherTypeId = KOpeningBalanceType;
+        line.VoucherTypeId = vtOpeningBalance;
         line.Description = QStringLiteral("Začiatočný stav účtu");
         const QString number = FormatAccountId(account.AccountId);
         line.DebitCredit = account.AccountType == atActive ? JournalPosting(number, OpeningAccountNr)
@@ -77,11 +75,13 @@ void AppendRoundingPostings(TJournalData &line, int32_t bookEntryId, const TServ
     double totals[3];
     SumEntrySplitsByGroup(bookEntryId, services, totals[0], totals[1], totals[2]);
     const QString cent = GetCentNameCapital() + QStringLiteral("ové vyrovnanie - ");
-    const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+    const QString credits[3] = {FormatAccountId(acAdvancesSettlement), FundAccountNr,
+                                FormatAccountId(acAdministrationRevenues)};
     const QString groups[3] = {QStringLiteral("Služby"), QStringLiteral("FOÚ"), QStringLiteral("Správa")};
     for (int g = 0; g < 3; ++g)
         if (totals[g] != NullAmount)
-            AppendPosting(line, JournalPosting(QStringLiteral("395000"), credits[g]), cent + groups[g], totals[g]);
+            AppendPosting(line, JournalPosting(FormatAccountId(acInternalSettlement), credits[g]), cent + groups[g],
+                          totals[g]);
 }
 
 void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPlanList &accountPlans,
@@ -110,7 +110,7 @@ void AppendVouchers(TJournalList &lines, const TPeriod &period, const TAccountPl
         } else if (period.Has(YearEnd) && entry.EntryDate > YearEnd && IsDateInOpenedYearBeforeEnd(entry.FromPeriod) &&
                    entry.PurposeId == fpAdvancePayment) {
             line.EntryDate = YearEnd;
-            line.VoucherTypeId = KInternalType;
+            line.VoucherTypeId = vtGeneratedInternal;
             line.VoucherNr = QStringLiteral("IDZal-") + QString::number(++carried);
             line.DebitCredit = JournalEntryText(fpAdvancePayment, entry.VoucherTypeId, 0, accountPlans,
                                                 entry.FromPeriod, entry.EntryDate);
@@ -148,7 +148,7 @@ void AppendLiabilities(TJournalList &lines, const TPeriod &period, const TAccoun
 {
     int internalNr = 1;
     const auto carried = [&](const TLiabilityRec &l, TDateTime date) {
-        return LiabilityLine(l, accountPlans, date, KInternalType,
+        return LiabilityLine(l, accountPlans, date, vtGeneratedInternal,
                              QStringLiteral("IDPF-") + QString::number(internalNr),
                              ConvertAmountToOpenedYear(l.IssueDate, l.Payment));
     };
@@ -191,12 +191,14 @@ void AppendReceivables(TJournalList &lines, const TPeriod &period, const TAccoun
                 QStringLiteral(" (") + OwnerRoomText(r.OwnerId, rooms, owners, persons) + QStringLiteral(")");
             double totals[3];
             CollectStatementJournal(r.ReceivableId, services, totals[0], totals[1], totals[2]);
-            const QString credits[3] = {QStringLiteral("324300"), FundAccountNr, QStringLiteral("647000")};
+            const QString credits[3] = {FormatAccountId(acAdvancesSettlement), FundAccountNr,
+                                        FormatAccountId(acAdministrationRevenues)};
             const QString names[3] = {QStringLiteral("Vyúčtovanie - Služby"), QStringLiteral("Vyúčtovanie - FOÚ"),
                                       QStringLiteral("Vyúčtovanie - Správa")};
             for (int g = 0; g < 3; ++g)
                 if (totals[g] != NullAmount)
-                    AppendPosting(line, JournalPosting(QStringLiteral("315300"), credits[g]), names[g], totals[g]);
+                    AppendPosting(line, JournalPosting(FormatAccountId(acStatementReceivables), credits[g]), names[g],
+                                  totals[g]);
         } else {
             line.DebitCredit =
                 JournalEntryText(r.PurposeId, r.VoucherTypeId, 0, accountPlans, r.FromPeriod, r.IssueDate);
@@ -233,7 +235,8 @@ TJournalData PrescriptionLine(TDateTime date, int32_t voucherTypeId, TDateTime m
 // The three postings of a month's prescription from the debit account.
 void AppendGroupPostings(TJournalData &line, const QString &debit, const QString &nameSuffix, const double totals[3])
 {
-    const QString credits[3] = {QStringLiteral("324000"), FundAccountNr, QStringLiteral("647000")};
+    const QString credits[3] = {FormatAccountId(acAdvancesReceived), FundAccountNr,
+                                FormatAccountId(acAdministrationRevenues)};
     const QString names[3] = {QStringLiteral("Predpis záloh za služby"), QStringLiteral("Predpis záloh do FOÚ"),
                               QStringLiteral("Predpis záloh za správu")};
     for (int g = 0; g < 3; ++g)
@@ -254,36 +257,37 @@ void AppendPrescriptions(TJournalList &lines, const TPeriod &period, const TAdvP
         const int month = MonthOf(d);
         double totals[3];
         if (PaidInMonth(rules, d)) {
-            TJournalData line = PrescriptionLine(d, 0, d);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, d);
             monthTotals(d, totals);
-            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            AppendGroupPostings(line, FormatAccountId(acAdvancePrescriptions), QString(), totals);
             lines.push_back(line);
         }
         if (month == 1 && !PaidInMonth(rules, d)) {
-            TJournalData line = PrescriptionLine(YearStart, KInternalType, d);
+            TJournalData line = PrescriptionLine(YearStart, vtGeneratedInternal, d);
             monthTotals(d, totals);
             for (double &total : totals)
                 total = ConvertAmountToOpenedYear(d, total);
             const QString year =
                 QStringLiteral(" (z ") + QString::number(YearOf(IncMonth(d, -1))) + QStringLiteral(")");
-            AppendGroupPostings(line, QStringLiteral("384000"), year, totals);
+            AppendGroupPostings(line, FormatAccountId(acDeferredRevenues), year, totals);
             lines.push_back(line);
         }
         if (month <= 11 && !PaidInMonth(rules, next)) {
-            TJournalData line = PrescriptionLine(d, 0, next);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, next);
             monthTotals(next, totals);
-            AppendGroupPostings(line, QStringLiteral("315100"), QString(), totals);
+            AppendGroupPostings(line, FormatAccountId(acAdvancePrescriptions), QString(), totals);
             lines.push_back(line);
         }
         if (month == 12 && !PaidInMonth(rules, next)) {
             TMonthTotals b[3];
             SumMonthlyAdvancesByGroup(b[0], b[1], b[2], next, EndOfMonth(next));
-            TJournalData line = PrescriptionLine(d, 0, next);
+            TJournalData line = PrescriptionLine(d, vtAdvancePrescription, next);
             double sum = 0;
             for (const TMonthTotals &group : b)
                 sum += ConvertAmountToOpenedYear(next, group[0]);
-            AppendPosting(line, QStringLiteral("D 315200 C 384000"), QStringLiteral("Predpis záloh na bud. obdobie"),
-                          sum);
+            AppendPosting(line,
+                          JournalPosting(FormatAccountId(acFuturePrescriptions), FormatAccountId(acDeferredRevenues)),
+                          QStringLiteral("Predpis záloh na bud. obdobie"), sum);
             lines.push_back(line);
         }
     }

@@ -12,8 +12,8 @@
 
 struct TJournalData {
     TDateTime EntryDate = NullDate;
-    // Voucher type of the source; -3 opening balance, -2 generated internal
-    // document, 0 monthly advance prescription.
+    // Voucher type of the source, or the journal's own (db/FixedRows.h):
+    // vtOpeningBalance, vtGeneratedInternal, vtAdvancePrescription.
     int32_t VoucherTypeId = 0;
     QString VoucherNr;
     QString Description;

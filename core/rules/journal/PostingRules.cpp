@@ -51,31 +51,31 @@ QString JournalEntryText(int32_t purposeId, int32_t voucherTypeId, int32_t bankA
         const bool transfer =
             LiabilitiesTimeTransfer && voucherTypeId == vtOtherLiability && rule.CreditAccId / 1000 == 325;
         if (advance && at.DocInYear && at.PeriodAfter) {
-            t = Posting(debit, QStringLiteral("315200"));
+            t = Posting(debit, FormatAccountId(acFuturePrescriptions));
             break;
         }
         if (advance && at.DocAfter && at.PeriodInYearBeforeEnd) {
-            t = Posting(QStringLiteral("315110"), QStringLiteral("315100"));
+            t = Posting(FormatAccountId(acAdvancesPaidAfterYear), FormatAccountId(acAdvancePrescriptions));
             break;
         }
         if (advance && at.DocInYear && at.PeriodBefore) {
-            t = Posting(debit, QStringLiteral("315110"));
+            t = Posting(debit, FormatAccountId(acAdvancesPaidAfterYear));
             break;
         }
         if ((invoice || transfer) && at.DocInYear && at.PeriodBefore) {
-            t = Posting(QStringLiteral("326000"), credit);
+            t = Posting(FormatAccountId(acUnbilledSupplies), credit);
             break;
         }
         if ((invoice || transfer) && t.isEmpty() && at.DocAfter && at.PeriodInYearBeforeEnd) {
-            t = Posting(debit, QStringLiteral("326000"));
+            t = Posting(debit, FormatAccountId(acUnbilledSupplies));
             continue;
         }
         if ((invoice || transfer) && at.DocInYear && at.PeriodAfter) {
-            t = Posting(QStringLiteral("381000"), credit);
+            t = Posting(FormatAccountId(acDeferredExpenses), credit);
             break;
         }
         if ((invoice || transfer) && t.isEmpty() && at.DocBefore && at.PeriodInYearBeforeEnd) {
-            t = Posting(debit, QStringLiteral("381000"));
+            t = Posting(debit, FormatAccountId(acDeferredExpenses));
             continue;
         }
         if (at.DocInYear || (invoice && at.PeriodInYearBeforeEnd))

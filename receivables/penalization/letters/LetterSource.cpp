@@ -1,5 +1,6 @@
 #include "receivables/penalization/letters/LetterSource.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/OwnerPostalAddress.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/tables/Foc.h"
@@ -51,7 +52,7 @@ std::vector<TPenaltyLetterSource> LoadPenaltyLetters(int32_t penaltyId, TDateTim
 
 TLetterLook LetterLookOfDatabase()
 {
-    TLetterLook look = AssociationLetterhead(QDate::currentDate());
+    TLetterLook look = AssociationLetterhead(QDateFromDate(TodayDate()));
     look.FocName = CurrentDatabase.Name;
     return look;
 }

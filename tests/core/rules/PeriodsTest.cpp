@@ -123,7 +123,10 @@ TEST(Calendar, MonthsAndYears)
     EXPECT_EQ(DaysInMonth(2000, 2), 29);
     EXPECT_EQ(DaysInMonth(2009, 4), 30);
     EXPECT_EQ(DaysInMonth(2009, 12), 31);
-    EXPECT_EQ(CurrentMonth(), QDate::currentDate().month());
+    {
+        const TFixedToday today(EncodeDate(2026, 3, 5));
+        EXPECT_EQ(CurrentMonth(), 3);
+    }
 }
 
 TEST(Calendar, WeeksAndBounds)
