@@ -5,6 +5,7 @@
 #include "core/ui/Colors.h"
 #include "core/ui/CurrencyColors.h"
 #include "core/ui/TreeList.h"
+#include "core/ui/WindowWidth.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -143,8 +145,13 @@ void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const 
 {
     const QSize least = picker.minimumSizeHint().expandedTo(QSize(550, 300));
     picker.setMinimumSize(least);
-    picker.resize(std::max(least.width(), hostWidth),
-                  std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
+    const QSize wanted(std::max(least.width(), hostWidth),
+                       std::max(least.height(), hostHeight + buttons.sizeHint().height() + 12));
+    // Within the screen, wherever its caller stands.
+    if (const QScreen *screen = picker.screen())
+        GrowWithin(picker, wanted, screen->availableGeometry());
+    else
+        picker.resize(wanted);
 }
 
 TDocumentFilterBar NewDocumentFilterBar(const char *thirdName)

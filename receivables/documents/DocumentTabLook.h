@@ -66,7 +66,8 @@ void ShowDocumentFilterLook(const std::vector<QComboBox *> &combos, QWidget *bar
 void WatchDocumentFilterFocus(const std::vector<QComboBox *> &combos, const std::function<void()> &changed);
 // Sizes a picker hosting a tab: the caller's width, a height that leaves
 // the tab hostHeight above the picker's buttons, never less than 550 × 300
-// nor than the layout needs for the tab's buttons and totals.
+// nor than the layout needs for the tab's buttons and totals, nor more than
+// its screen holds, where it stays whole (GrowWithin).
 void ResizeDocumentPicker(QDialog &picker, int hostWidth, int hostHeight, const QWidget &buttons);
 // The background of a partner or remainder cell: pale red when nothing is
 // paid, a shade lighter when partly paid; else the given colour.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -32,13 +33,16 @@ protected:
 
 using Modes = ::testing::Types<TLiabilityTest, TDLiabilityTest>;
 TYPED_TEST_SUITE(LiabilitiesPicker, Modes);
+// The picker's place on the screen, the same in both modes (the test's
+// screen is narrower than the double-entry tab needs).
+using LiabilitiesPickerPlace = LiabilitiesPicker<TLiabilityTest>;
 
 } // namespace
 
 TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
 {
     TdlgLiabilities picker(DbSettings.Bookkeeping());
-    picker.HostWidth = 800;
+    picker.HostWidth = 760;
     picker.HostHeight = 350;
     picker.show();
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Záväzky"));
@@ -48,7 +52,7 @@ TYPED_TEST(LiabilitiesPicker, AnEntryWithoutALiabilityChoosesAmongTheUnpaidOnes)
     EXPECT_EQ(dynamic_cast<TfrmDLiabilities *>(picker.Tab) != nullptr, !DbSettings.IsSingleEntry);
     EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
     // The caller's size, and the room the tab's buttons and totals need.
-    EXPECT_GE(picker.width(), 800);
+    EXPECT_GE(picker.width(), 760);
     EXPECT_GE(picker.height(), 350);
     for (QWidget *shown : picker.findChildren<QWidget *>())
         if (shown->isVisible() && (qobject_cast<QPushButton *>(shown) || qobject_cast<QLabel *>(shown))) {
@@ -93,4 +97,23 @@ TYPED_TEST(LiabilitiesPicker, NoSelectionGivesMinusOne)
     picker.Tab->vst->ClearSelected();
     picker.btnPay->click();
     EXPECT_EQ(picker.ChosenLiability.LiabilityId, -1);
+}
+
+// A host wider and taller than the screen, the picker's parent at the
+// screen's right edge: the picker shows on the screen, "Uhradiť záväzok" on
+// it too.
+TEST_F(LiabilitiesPickerPlace, APickerOfAWideHostStaysOnTheScreen)
+{
+    QWidget host;
+    const QRect screen = host.screen()->availableGeometry();
+    host.setGeometry(screen.right() - 400, screen.top() + 40, 380, 300);
+    host.show();
+    TdlgLiabilities picker(DbSettings.Bookkeeping(), &host);
+    picker.HostWidth = screen.width() + 400;
+    picker.HostHeight = screen.height() + 200;
+    picker.show();
+    EXPECT_TRUE(screen.contains(picker.frameGeometry())) << picker.frameGeometry().x() << " " << picker.width();
+    EXPECT_TRUE(screen.contains(QRect(picker.btnPay->mapToGlobal(QPoint(0, 0)), picker.btnPay->size())));
+    EXPECT_GE(picker.width(), std::min(screen.width() - 20, 550));
+    picker.reject();
 }

@@ -34,11 +34,11 @@ protected:
 TEST_P(ReceivablesPicker, AnEntryWithoutAReceivableChoosesAmongTheUnpaidOnes)
 {
     TdlgReceivables picker(Kind->Mode);
-    picker.HostWidth = 800;
+    picker.HostWidth = 760;
     picker.HostHeight = 350;
     picker.show();
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Pohľadávky"));
-    EXPECT_GE(picker.width(), 800);
+    EXPECT_GE(picker.width(), 760);
     EXPECT_FALSE(picker.Tab->pnlOkCancel->isVisible());
     // The tab's buttons and totals keep the room they need.
     for (QPushButton *button : picker.findChildren<QPushButton *>())
