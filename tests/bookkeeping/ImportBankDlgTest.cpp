@@ -251,12 +251,7 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));
         std::vector<TMessageRequest> shown;
-        TScopedMessageHook hook([&](const TMessageRequest &request) {
-            shown.push_back(request);
-            return request.Buttons == TMsgButtons::YesNoCancel ? c.Choice
-                   : request.Buttons == TMsgButtons::OK        ? TMsgResult::OK
-                                                               : TMsgResult::Yes;
-        });
+        const TEncodingAnswer answer(c.Choice, &shown);
         auto dialog = Open();
         ComboSelectId(dialog->cboxBank, 1, false);
         dialog->edFileName->setText(file);

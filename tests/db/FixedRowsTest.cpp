@@ -7,6 +7,7 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/schema/NewDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,14 +17,7 @@ namespace {
 // The text of a select's first column, or "(none)" without a row.
 QString FixedRowsValue(const QString &file, const QString &sql)
 {
-    TDatabase db(QStringLiteral("fixedrows"));
-    db.SetDatabaseName(file);
-    if (!db.Connect())
-        throw TDbError(db.LastError());
-    TTransaction tx(&db);
-    tx.StartTransaction();
-    const QVariant v = SelectValue(tx, sql);
-    tx.Commit();
+    const QVariant v = SelectOfFile(file, sql);
     return v.isValid() ? v.toString() : QStringLiteral("(none)");
 }
 

@@ -12,21 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-QVariant Select(const QString &file, const QString &sql)
-{
-    TDatabase db(QStringLiteral("probe"));
-    db.SetDatabaseName(file);
-    if (!db.Connect())
-        throw TDbError(db.LastError());
-    TTransaction tx(&db);
-    tx.StartTransaction();
-    const QVariant v = SelectValue(tx, sql);
-    tx.Commit();
-    return v;
-}
-} // namespace
-
 TEST(NewDatabase, YearComesFromTheExtension)
 {
     const struct {
@@ -45,11 +30,12 @@ TEST(NewDatabase, MakesCurrentDatabasesOfBothModes)
     const QString twin = dir.filePath(QStringLiteral("Dvoj.d26"));
     MakeNewDatabase(single, TBookkeeping::SingleEntry);
     MakeNewDatabase(twin, TBookkeeping::DoubleEntry);
-    EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
-              QStringLiteral("1"));
-    EXPECT_EQ(Select(twin, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
+    EXPECT_EQ(
+        SelectOfFile(single, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
+        QStringLiteral("1"));
+    EXPECT_EQ(SelectOfFile(twin, QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'")).toString(),
               QStringLiteral("0"));
-    EXPECT_EQ(Select(single, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
+    EXPECT_EQ(SelectOfFile(single, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
               QStringLiteral("21"));
 }
 
@@ -71,10 +57,10 @@ TEST(NewDatabase, DoubleEntryComesWithThePostingRulesOfTheOwnersMoney)
                  {5, "Prevod na iný účet: 261000 0"}};
     for (const auto &c : cases) {
         const QString of = QStringLiteral(" from AccountPlans where PurposeId = %1").arg(c.Purpose);
-        EXPECT_EQ(Select(file, QStringLiteral("select count(*)") + of).toInt(), 1) << c.Purpose;
-        EXPECT_EQ(Select(file, QStringLiteral("select Name || ': ' || coalesce(DebitAccId, 0) || ' ' || "
-                                              "coalesce(CreditAccId, 0)") +
-                                   of)
+        EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*)") + of).toInt(), 1) << c.Purpose;
+        EXPECT_EQ(SelectOfFile(file, QStringLiteral("select Name || ': ' || coalesce(DebitAccId, 0) || ' ' || "
+                                                    "coalesce(CreditAccId, 0)") +
+                                         of)
                       .toString(),
                   QString::fromUtf8(c.Rule));
     }
@@ -95,9 +81,10 @@ TEST(NewDatabase, DoubleEntryHoldsEveryAccountTheJournalPostsToOnItsOwn)
     } cases[] = {{315100, 1}, {315110, 1}, {315200, 1}, {315300, 1}, {324000, 2}, {324300, 2},
                  {326000, 2}, {381000, 1}, {384000, 2}, {395000, 1}, {647000, 4}};
     for (const auto &c : cases)
-        EXPECT_EQ(Select(file, QStringLiteral("select AccountType from Accounts where AccountId = %1").arg(c.Account))
-                      .toInt(),
-                  c.Type)
+        EXPECT_EQ(
+            SelectOfFile(file, QStringLiteral("select AccountType from Accounts where AccountId = %1").arg(c.Account))
+                .toInt(),
+            c.Type)
             << c.Account;
 }
 
@@ -124,37 +111,42 @@ TEST(NewDatabase, VersionThreeFixtureCarriesTheOldBaseAndAHouseOfItsYear)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Lipova.d08"));
     MakeNewDatabase(file, TBookkeeping::SingleEntry, TNewDbFixture::V3);
-    EXPECT_EQ(Select(file, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'")).toString(),
               QStringLiteral("3"));
     // What the chain relies on before step 4.
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AccountGroups where AccountGroupId between 1 and 10"))
-                  .toInt(),
-              10);
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AccountGroups where Name = 'OwnerPayment'")).toInt(),
-              1);
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Rooms where RoomType = 0")).toInt(), 8);
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Rooms where RoomType = 1")).toInt(), 1);
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from Entries")).toInt(), 2);
+    EXPECT_EQ(
+        SelectOfFile(file, QStringLiteral("select count(*) from AccountGroups where AccountGroupId between 1 and 10"))
+            .toInt(),
+        10);
+    EXPECT_EQ(
+        SelectOfFile(file, QStringLiteral("select count(*) from AccountGroups where Name = 'OwnerPayment'")).toInt(),
+        1);
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*) from Rooms where RoomType = 0")).toInt(), 8);
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*) from Rooms where RoomType = 1")).toInt(), 1);
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*) from Entries")).toInt(), 2);
     // Dated rows moved from the fixture's year into the year of the file.
-    EXPECT_EQ(Select(file, QStringLiteral("select min(extract(year from EntryDate)) from BookEntries")).toInt(), 2008);
-    EXPECT_EQ(Select(file, QStringLiteral("select max(extract(year from EntryDate)) from BookEntries")).toInt(), 2008);
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from ServicePricelists "
-                                          "where FromDate = cast('2008-01-01' as date)"))
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select min(extract(year from EntryDate)) from BookEntries")).toInt(),
+              2008);
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select max(extract(year from EntryDate)) from BookEntries")).toInt(),
+              2008);
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*) from ServicePricelists "
+                                                "where FromDate = cast('2008-01-01' as date)"))
                   .toInt(),
               1);
     // The advances of each plan add up to its monthly payment.
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from AdvancePlans P where P.Payment <> "
-                                          "(select sum(A.Payment) from ServiceAdvances A "
-                                          "where A.AdvancePlanId = P.AdvancePlanId)"))
+    EXPECT_EQ(SelectOfFile(file, QStringLiteral("select count(*) from AdvancePlans P where P.Payment <> "
+                                                "(select sum(A.Payment) from ServiceAdvances A "
+                                                "where A.AdvancePlanId = P.AdvancePlanId)"))
                   .toInt(),
               0);
     // The book entries split into services add up.
-    EXPECT_EQ(Select(file, QStringLiteral("select count(*) from BookEntries B where exists (select 1 from "
+    EXPECT_EQ(
+        SelectOfFile(file, QStringLiteral("select count(*) from BookEntries B where exists (select 1 from "
                                           "ServicePayments S where S.BookEntryId = B.BookEntryId) and B.Payment <> "
                                           "(select sum(S.Payment) from ServicePayments S "
                                           "where S.BookEntryId = B.BookEntryId)"))
-                  .toInt(),
-              0);
+            .toInt(),
+        0);
 
     TDatabase db(QStringLiteral("probe"));
     db.SetDatabaseName(file);
@@ -199,7 +191,7 @@ TEST(NewDatabase, VersionTenFixtureIsADoubleEntryHouseBeforeStepEleven)
         {"select count(*) from BookEntries", 0},
     };
     for (const auto &c : checks)
-        EXPECT_EQ(Select(file, QString::fromUtf8(c.Sql)).toInt(), c.Expected) << c.Sql;
+        EXPECT_EQ(SelectOfFile(file, QString::fromUtf8(c.Sql)).toInt(), c.Expected) << c.Sql;
 
     TDatabase db(QStringLiteral("probe"));
     db.SetDatabaseName(file);

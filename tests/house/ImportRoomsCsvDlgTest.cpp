@@ -326,10 +326,7 @@ TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUse
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));
         std::vector<TMessageRequest> shown;
-        TScopedMessageHook hook([&](const TMessageRequest &request) {
-            shown.push_back(request);
-            return request.Buttons == TMsgButtons::YesNoCancel ? c.Choice : TMsgResult::Yes;
-        });
+        const TEncodingAnswer answer(c.Choice, &shown);
         Dialog->edFileName->setText(path);
         Dialog->btnImport->click();
         ASSERT_FALSE(shown.empty());

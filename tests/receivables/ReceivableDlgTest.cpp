@@ -389,18 +389,7 @@ TEST_P(ReceivableDialog, ARefusedPasteLeavesTheAmountAsItWasAndAnEmptyBoxIsNotTa
 // 01.01.2011, stored so; later the opened year's first month at most.
 TEST_P(ReceivableDialog, ANewInvoiceIsForTheMonthBeforeItsIssueMonth)
 {
-    int32_t invoiceItem = -1;
-    if (Double()) {
-        TPurposeRec item;
-        item.PurposeId = -1;
-        item.VoucherTypeId = vtIssuedInvoice;
-        item.Name = QStringLiteral("Fakturácia správy");
-        item.Sequence = 1;
-        InsertDPurpose(TCommitted(), item);
-        invoiceItem = item.PurposeId;
-        TPurposeServiceRec link{-1, invoiceItem, Admin.ServiceId, -1};
-        InsertPurposeService(TCommitted(), link);
-    }
+    const int32_t invoiceItem = StoreInvoiceItem();
     const struct {
         bool FirstYear;
         const char *Issue, *Shown, *Stored;

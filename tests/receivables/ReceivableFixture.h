@@ -7,6 +7,8 @@
 // tests (TReceivableFixture).
 
 #include "db/FixedRows.h"
+#include "db/tables/Accounts.h"
+#include "db/tables/Purposes.h"
 #include "receivables/receivables/ReceivableRules.h"
 
 #include "db/Transaction.h"
@@ -91,6 +93,23 @@ protected:
     }
 
     TReceivableLists Lists() const { return LoadReceivableLists(*Kind); }
+
+    // In double entry, a stored item of the issued invoices for the
+    // administration service; -1 in single entry, which has no items.
+    int32_t StoreInvoiceItem()
+    {
+        if (!Double())
+            return -1;
+        TPurposeRec item;
+        item.PurposeId = -1;
+        item.VoucherTypeId = vtIssuedInvoice;
+        item.Name = QStringLiteral("Fakturácia správy");
+        item.Sequence = 1;
+        InsertDPurpose(TCommitted(), item);
+        TPurposeServiceRec link{-1, item.PurposeId, Admin.ServiceId, -1};
+        InsertPurposeService(TCommitted(), link);
+        return item.PurposeId;
+    }
 
     // A stored receivable with its rows (service, amount).
     TReceivableRec StoreReceivable(TReceivableRec rec, const TServicePaymentList &rows)

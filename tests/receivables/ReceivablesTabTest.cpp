@@ -48,17 +48,7 @@ protected:
     void SetUp() override
     {
         TReceivableKindTest::SetUp();
-        if (Double()) {
-            TPurposeRec item;
-            item.PurposeId = -1;
-            item.VoucherTypeId = vtIssuedInvoice;
-            item.Name = QStringLiteral("Fakturácia správy");
-            item.Sequence = 1;
-            InsertDPurpose(TCommitted(), item);
-            ItemId = item.PurposeId;
-            TPurposeServiceRec link{-1, ItemId, Admin.ServiceId, -1};
-            InsertPurposeService(TCommitted(), link);
-        }
+        ItemId = StoreInvoiceItem();
         LastInvoiceDate = D(2011, 3, 10);
         Tab.reset(NewReceivablesTab(Kind->Mode));
         Tab->resize(1150, 420);

@@ -16,6 +16,22 @@
 #include <memory>
 #include <vector>
 
+// While it lives, answers the question of a file's encoding (the only one
+// of three buttons) with encoding, every other question with Yes and a
+// message with OK, keeping what was shown in *shown.
+class TEncodingAnswer : public TScopedMessageHook {
+public:
+    TEncodingAnswer(TMsgResult encoding, std::vector<TMessageRequest> *shown)
+        : TScopedMessageHook([encoding, shown](const TMessageRequest &request) {
+              shown->push_back(request);
+              if (request.Buttons == TMsgButtons::YesNoCancel)
+                  return encoding;
+              return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
+          })
+    {
+    }
+};
+
 // The bytes written as the file of that name in the folder; its path.
 inline QString WrittenImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
 {

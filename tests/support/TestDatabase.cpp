@@ -2,6 +2,9 @@
 #include "SchemaFile.h"
 
 #include "db/CreateDatabase.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/SqlQuery.h"
 #include "db/schema/Schema.h"
 
 #include <QCryptographicHash>
@@ -113,10 +116,26 @@ TTestDatabase::~TTestDatabase()
         dmDBGlobal = nullptr;
 }
 
-void TTestDatabase::Exec(const QString &sql) { dmDBGlobal->ExecSQL(sql); }
+void TTestDatabase::Exec(const QString &sql)
+{
+    dmDBGlobal->ExecSQL(sql);
+}
 
 void TTestDatabase::Exec(std::initializer_list<QString> statements)
 {
     for (const QString &s : statements)
         Exec(s);
+}
+
+QVariant SelectOfFile(const QString &file, const QString &sql)
+{
+    TDatabase db(QStringLiteral("select-of-file"));
+    db.SetDatabaseName(file);
+    if (!db.Connect())
+        throw TDbError(db.LastError());
+    TTransaction tx(&db);
+    tx.StartTransaction();
+    const QVariant value = SelectValue(tx, sql);
+    tx.Commit();
+    return value;
 }

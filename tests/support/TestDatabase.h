@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <exception>
 #include <memory>
 
@@ -33,6 +34,11 @@ private:
     QString FPath;
     std::unique_ptr<TdmDBGlobal> FOwned;
 };
+
+// The first column of a select's first row in the database file, read
+// through a connection of its own (invalid without a row); throws TDbError
+// when the file cannot be connected.
+QVariant SelectOfFile(const QString &file, const QString &sql);
 
 // The bookkeeping mode of a schema; an empty database counts as single entry.
 inline TBookkeeping BookkeepingOf(TTestDatabase::Schema schema)
