@@ -4,6 +4,7 @@
 
 namespace {
 TDateTime CalendarFixedToday = NullDate; // NullDate: the system clock's
+QDateTime CalendarFixedNow;              // invalid: the system clock's
 
 // The date's day moved within its month and year; NullDate stays NullDate.
 template <class TMove> TDateTime Moved(TDateTime date, TMove move)
@@ -56,6 +57,24 @@ int CurrentMonth()
 TDateTime TodayDate()
 {
     return CalendarFixedToday != NullDate ? CalendarFixedToday : DateFromQDate(QDate::currentDate());
+}
+
+QDateTime NowDateTime()
+{
+    if (CalendarFixedNow.isValid())
+        return CalendarFixedNow;
+    const QDateTime now = QDateTime::currentDateTime();
+    return CalendarFixedToday != NullDate ? QDateTime(QDateFromDate(CalendarFixedToday), now.time()) : now;
+}
+
+TFixedNow::TFixedNow(const QDateTime &now) : FPrevious(CalendarFixedNow), FToday(DateFromQDate(now.date()))
+{
+    CalendarFixedNow = now;
+}
+
+TFixedNow::~TFixedNow()
+{
+    CalendarFixedNow = FPrevious;
 }
 
 TFixedToday::TFixedToday(TDateTime date) : FPrevious(CalendarFixedToday)

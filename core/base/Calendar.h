@@ -5,6 +5,8 @@
 
 #include "db/Nulls.h"
 
+#include <QDateTime>
+
 TDateTime EndOfMonth(TDateTime date);
 TDateTime Day28OfMonth(TDateTime date); // the day the month pickers store
 TDateTime StartOfMonth(TDateTime date);
@@ -25,6 +27,23 @@ public:
 
 private:
     TDateTime FPrevious;
+};
+// The moment now, as the system clock gives it, or the one a TFixedNow in
+// scope sets; under a TFixedToday alone, that day at the clock's time. It
+// stamps what the program writes (protocols, archives' names) and ages its
+// backups.
+QDateTime NowDateTime();
+// A test's "now", and its day "today".
+class TFixedNow {
+public:
+    explicit TFixedNow(const QDateTime &now);
+    ~TFixedNow();
+    TFixedNow(const TFixedNow &) = delete;
+    TFixedNow &operator=(const TFixedNow &) = delete;
+
+private:
+    QDateTime FPrevious;
+    TFixedToday FToday;
 };
 // Days 1-7 of the year are week 1, days 8-14 week 2, whatever the weekday.
 int SimpleWeekNumber(TDateTime date);

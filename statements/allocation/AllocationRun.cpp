@@ -1,5 +1,6 @@
 #include "statements/allocation/AllocationRun.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/Money.h"
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/RunProtocol.h"
@@ -166,7 +167,7 @@ int AllocationProgressSteps(const TServiceList &services)
 }
 
 TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInputs &inputs,
-                                       TAllocationProgress *progress, const QDateTime &now)
+                                       TAllocationProgress *progress)
 {
     TAllocationRunResult result;
     TProgressScope progressScope(progress);
@@ -175,8 +176,8 @@ TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInput
         tx.StartTransaction();
         tx.KeepStatementsPrepared(true);
         DeleteMessages(&tx, AllocationProtocol);
-        AddProtocolLine(
-            &tx, Heading(now.toString(QStringLiteral("dd.MM.yyyy  hh:mm")), QStringLiteral("ROZÚČTOVANIE NÁKLADOV")));
+        AddProtocolLine(&tx, Heading(NowDateTime().toString(QStringLiteral("dd.MM.yyyy  hh:mm")),
+                                     QStringLiteral("ROZÚČTOVANIE NÁKLADOV")));
         DeleteAllCosts(&tx);
         DeleteAllStatements(&tx);
         ClearConsumption0(&tx);

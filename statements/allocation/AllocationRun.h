@@ -51,8 +51,7 @@ bool TakesPartInAllocation(const TServiceRec &service);
 // The steps of the progress: 2 + the keys of the services that take part.
 int AllocationProgressSteps(const TServiceList &services);
 
-// The whole run on the lists the tab loaded; now is the moment printed in
-// the protocol's first line.
+// The whole run on the lists the tab loaded; the protocol's first line
+// holds the moment it runs (NowDateTime).
 TAllocationRunResult RunCostAllocation(TBookkeeping mode, const TAllocationInputs &inputs,
-                                       TAllocationProgress *progress = nullptr,
-                                       const QDateTime &now = QDateTime::currentDateTime());
+                                       TAllocationProgress *progress = nullptr);

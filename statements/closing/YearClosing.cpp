@@ -1,6 +1,7 @@
 #include "statements/closing/YearClosing.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/Calendar.h"
 #include "core/rules/BookNames.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/DbErrorTexts.h"
@@ -168,8 +169,7 @@ void CloseRoundingDifferences(TTransaction &tx, const TServiceList &services)
     }
 }
 
-TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &services, const std::function<void()> &step,
-                                  const QDateTime &now)
+TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &services, const std::function<void()> &step)
 {
     const auto stepped = [&] {
         if (step)
@@ -180,7 +180,8 @@ TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &service
     try {
         tx.StartTransaction();
         DeleteMessages(&tx, YearClosingProtocol);
-        AddLine(tx, 0, QString(), now.toString(QStringLiteral("dd.MM.yyyy  hh:mm")), QStringLiteral("UZÁVIERKA ROKU"));
+        AddLine(tx, 0, QString(), NowDateTime().toString(QStringLiteral("dd.MM.yyyy  hh:mm")),
+                QStringLiteral("UZÁVIERKA ROKU"));
         DeleteServiceClosings(&tx, ClosingYear());
         stepped();
         CloseBalances(tx, mode, services);

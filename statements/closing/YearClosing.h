@@ -59,11 +59,10 @@ struct TYearClosingResult {
 
 // The whole closing in one unit of work: the closing's protocol and the
 // year's closing rows replaced. step is called once after the start and
-// once after each of the three parts; now is the moment of the protocol's
-// first line. A database error rolls everything back.
+// once after each of the three parts; the protocol's first line holds the
+// moment it runs (NowDateTime). A database error rolls everything back.
 TYearClosingResult RunYearClosing(TBookkeeping mode, const TServiceList &services,
-                                  const std::function<void()> &step = {},
-                                  const QDateTime &now = QDateTime::currentDateTime());
+                                  const std::function<void()> &step = {});
 
 // The final balance of the service's fund: its initial balance plus the
 // income less the expense; NullAmount for a service without an initial

@@ -176,7 +176,8 @@ TEST_P(TCarriedReceivablesBooksTest, PaidInTheNewYearByTheirServicesClosedWithIt
     // The year closing of the new year counts them as its services' income.
     TServiceList services;
     GetServices(&services);
-    const TYearClosingResult closing = RunYearClosing(mode, services, {}, {QDate(Y + 2, 1, 20), QTime(9, 0)});
+    const TFixedNow now({QDate(Y + 2, 1, 20), QTime(9, 0)});
+    const TYearClosingResult closing = RunYearClosing(mode, services);
     ASSERT_TRUE(closing.Committed) << closing.ErrorText.toStdString();
     TServiceCents income;
     for (const TServiceCents *split : {&arrearSplit, &payoutSplit, &partSplit})

@@ -301,8 +301,8 @@ protected:
     {
         TServiceList services;
         GetServices(&services);
-        const TYearClosingResult closing =
-            RunYearClosing(TBookkeeping::DoubleEntry, services, {}, {QDate(YearOf(YearStart) + 1, 1, 20), QTime(9, 0)});
+        const TFixedNow now({QDate(YearOf(YearStart) + 1, 1, 20), QTime(9, 0)});
+        const TYearClosingResult closing = RunYearClosing(TBookkeeping::DoubleEntry, services);
         ASSERT_TRUE(closing.Committed) << closing.ErrorText.toStdString();
         TServiceClosingList closings;
         GetServiceClosings(&closings, YearOf(YearStart));

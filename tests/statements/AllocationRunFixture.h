@@ -23,6 +23,7 @@
 // (Varga less than prescribed). Every invoice is paid in full, so the
 // year's checks find nothing.
 
+#include "core/base/Calendar.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Accounts.h"
@@ -83,7 +84,8 @@ protected:
     {
         TAllocationInputs inputs;
         inputs.Read();
-        return RunCostAllocation(DbSettings.Bookkeeping(), inputs, progress, Now());
+        const TFixedNow now(Now());
+        return RunCostAllocation(DbSettings.Bookkeeping(), inputs, progress);
     }
 
 private:

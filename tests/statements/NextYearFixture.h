@@ -6,6 +6,7 @@
 // in the repair fund's group), so the initial balances show no difference.
 
 #include "AllocationRunFixture.h"
+#include "core/base/Calendar.h"
 
 #include "core/state/ClosingAccounts.h"
 #include "core/state/YearCurrency.h"
@@ -41,7 +42,8 @@ protected:
         Db->Dm().SetSysBoolean(QStringLiteral("StatReceivVerified"), true);
         DbSettings.IsLockedYear = IsClosedYear = true;
         GetServices(&Services);
-        const TYearClosingResult closing = RunYearClosing(DbSettings.Bookkeeping(), Services, {}, Now());
+        const TFixedNow now(Now());
+        const TYearClosingResult closing = RunYearClosing(DbSettings.Bookkeeping(), Services);
         ASSERT_TRUE(closing.Committed) << closing.ErrorText.toStdString();
     }
     void TearDown() override

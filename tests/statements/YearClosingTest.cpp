@@ -4,6 +4,7 @@
 // transfers that count, and a closing that fails in the database.
 
 #include "AllocationRunFixture.h"
+#include "core/base/Calendar.h"
 
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Messages.h"
@@ -29,13 +30,11 @@ protected:
 
     TYearClosingResult Close(int *steps = nullptr)
     {
-        return RunYearClosing(
-            DbSettings.Bookkeeping(), Services,
-            [steps] {
-                if (steps)
-                    ++*steps;
-            },
-            Now());
+        const TFixedNow now(Now());
+        return RunYearClosing(DbSettings.Bookkeeping(), Services, [steps] {
+            if (steps)
+                ++*steps;
+        });
     }
 
     const TServiceClosingRec *ClosingOf(const TServiceClosingList &rows, const TServiceRec &service)

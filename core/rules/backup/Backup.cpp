@@ -1,5 +1,6 @@
 #include "core/rules/backup/Backup.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/MessageTexts.h"
 #include "core/base/ProgramVersion.h"
 #include "core/rules/DatabaseList.h"
@@ -67,7 +68,7 @@ bool TBackup::BackupCurrent(const QString &databaseFile, bool intoArchive, bool 
         return false;
     const TDatabaseReleased released;
     const bool described = !Description.trimmed().isEmpty();
-    return WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now()));
+    return WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, NowDateTime()));
 }
 
 bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
@@ -93,7 +94,7 @@ bool TBackup::BackupAll(bool intoArchive, bool onlyChanged, bool byUser)
     for (const TDatabaseInfo &info : databases) {
         const QString databaseFile = DatabaseFilePath(FInstallation.DataDir(), info);
         if (!onlyChanged || IsChangedSinceBackup(databaseFile, scanned)) {
-            if (!WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, Now())))
+            if (!WriteArchive(databaseFile, folder + ArchiveFileName(databaseFile, FKind, described, NowDateTime())))
                 failures.emplace_back(DatabaseFileNameOf(info), FMessage);
         }
         if (Progress)

@@ -20,8 +20,6 @@ public:
     QString Description;
     // The other folder, used when not backing up into the standard archive.
     QString BackupDir;
-    // The clock that stamps the archives' names.
-    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
     // BackupAll's progress (done, total): once before the first database, then
     // once after each.
     std::function<void(int, int)> Progress;

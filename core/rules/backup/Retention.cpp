@@ -59,10 +59,10 @@ std::vector<QString> BackupsToDelete(const std::vector<TBackupData> &backups, in
     return doomed;
 }
 
-void DeleteOldBackups(const QString &archiveDir, int deleteAfter, int retainOnePer, const QDateTime &now)
+void DeleteOldBackups(const QString &archiveDir, int deleteAfter, int retainOnePer)
 {
     std::vector<TBackupData> backups;
     ScanBackupFiles(archiveDir, false, &backups);
-    for (const QString &file : BackupsToDelete(backups, deleteAfter, retainOnePer, now))
+    for (const QString &file : BackupsToDelete(backups, deleteAfter, retainOnePer, NowDateTime()))
         QFile::remove(QDir(archiveDir).filePath(file));
 }

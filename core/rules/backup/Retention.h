@@ -16,6 +16,6 @@
 std::vector<QString> BackupsToDelete(const std::vector<TBackupData> &backups, int deleteAfter, int retainOnePer,
                                      const QDateTime &now);
 
-// Deletes them from archiveDir; files that cannot be deleted stay.
-void DeleteOldBackups(const QString &archiveDir, int deleteAfter, int retainOnePer,
-                      const QDateTime &now = QDateTime::currentDateTime());
+// Deletes them from archiveDir, as old as they are now (NowDateTime); files
+// that cannot be deleted stay.
+void DeleteOldBackups(const QString &archiveDir, int deleteAfter, int retainOnePer);

@@ -1,3 +1,4 @@
+#include "core/base/Calendar.h"
 #include "tests/core/rules/BackupFixture.h"
 
 #include "core/rules/backup/Backup.h"
@@ -31,13 +32,6 @@ QString ArchiveComment(const QString &archive)
     return reader.Open(archive) ? reader.Comment() : QStringLiteral("(unreadable)");
 }
 
-TBackup MakeBackup(const TBackupFolders &folders, const QDateTime &when = Stamp)
-{
-    TBackup backup(folders.Installation());
-    backup.Now = [when] { return when; };
-    return backup;
-}
-
 } // namespace
 
 TEST(Backup, NamesAndCommentsFollowKindAndDescription)
@@ -59,7 +53,8 @@ TEST(Backup, NamesAndCommentsFollowKindAndDescription)
         {"", false, "Dom  (05.02.2012_17.32.08)-a.z12", "[5.7.3]"},
     };
     for (const auto &c : cases) {
-        TBackup backup = MakeBackup(folders);
+        const TFixedNow stamped(Stamp);
+        TBackup backup(folders.Installation());
         backup.Description = QString::fromUtf8(c.description);
         ASSERT_TRUE(backup.BackupCurrent(database, true, c.byUser)) << c.description;
         const QString archive = folders.Installation().ArchiveDir() + c.name;
@@ -76,7 +71,8 @@ TEST(Backup, ArchiveHoldsTheDatabaseFileAloneWithoutFolder)
     TBackupFolders folders;
     const QString database = folders.DataFile("Domček.d12");
     TBackupFolders::Write(database, TBackupFolders::Content(5000, 2));
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     ASSERT_TRUE(backup.BackupCurrent(database, true, true));
     const QString archive = folders.Installation().ArchiveDir() + "Domček  (05.02.2012_17.32.08)-u.z12";
     TZipReader reader;
@@ -92,7 +88,8 @@ TEST(Backup, RestoreGivesTheBackedUpDatabaseAndKeepsTheReplacedOneInTheArchive)
     TBackupFolders folders;
     TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
     db.Dm().SetSysString("Sentinel", "zálohované");
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
 
     db.Dm().SetSysString("Sentinel", "súčasné");
@@ -120,7 +117,8 @@ TEST(Backup, OpenDatabaseIsReleasedWhileCopiedAndConnectedAgainAfter)
     TBackupFolders folders;
     TTestDatabase db(TTestDatabase::Schema::SingleEntry, QStringLiteral("Dom.d12"));
     db.Exec({"create table T (Id integer)", "insert into T (Id) values (1)"});
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     ASSERT_TRUE(backup.BackupCurrent(db.Path(), true, true)) << backup.Message().Text.toStdString();
     EXPECT_TRUE(dmDBGlobal->IsConnected());
 
@@ -139,7 +137,8 @@ TEST(Backup, MissingOtherFolderWritesNothing)
     TBackupFolders folders;
     const QString database = folders.DataFile("Dom.d12");
     TBackupFolders::Write(database, "data");
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     backup.BackupDir = folders.OtherDir() + "/removed";
     EXPECT_FALSE(backup.BackupCurrent(database, false, true));
     EXPECT_TRUE(backup.BackupDirMissing());
@@ -153,7 +152,8 @@ TEST(Backup, MissingOtherFolderWritesNothing)
 TEST(Backup, UnreadableDatabaseLeavesNoArchive)
 {
     TBackupFolders folders;
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     backup.BackupDir = folders.OtherDir();
     EXPECT_FALSE(backup.BackupCurrent(folders.DataFile("Chýba.d12"), false, true));
     EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Error);
@@ -192,7 +192,9 @@ TEST(Backup, AllDatabasesOnlyChangedSkipsThoseBackedUpSince)
           "Cyr  (" + stamp(now.addSecs(-1800)) + ")-a+.z12"})
         TBackupFolders::WriteBackup(usb + name);
 
-    TBackup backup = MakeBackup(folders, now);
+    const TFixedNow stamped(now);
+
+    TBackup backup(folders.Installation());
     backup.BackupDir = folders.OtherDir();
     std::vector<int> steps;
     backup.Progress = [&](int done, int total) { steps.push_back(done * 10 + total); };
@@ -212,7 +214,8 @@ TEST(Backup, ArchiveThatCannotBeCreatedIsRefusedWithAWarning)
     TBackupFolders::Write(database, "data");
     const QString archive = folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
     QDir().mkpath(archive);
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     backup.BackupDir = folders.OtherDir();
     EXPECT_FALSE(backup.BackupCurrent(database, false, true));
     EXPECT_FALSE(backup.BackupDirMissing());
@@ -233,7 +236,9 @@ TEST(Backup, AllDatabasesGoOnPastOneThatCannotBeBackedUpAndKeepUpperCaseExtensio
     const QString blocked = "Zly  (05.02.2012_17.32.08)-a.z12";
     QDir().mkpath(folders.OtherDir() + "/" + blocked);
 
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+
+    TBackup backup(folders.Installation());
     backup.BackupDir = folders.OtherDir();
     EXPECT_FALSE(backup.BackupAll(false, true, false));
     EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
@@ -278,7 +283,8 @@ TEST(Backup, AnArchiveGetsItsNameOnlyWhenItIsWholeAndOnTheDisk)
             EXPECT_GT(QFileInfo(path).size(), 1000);
         }
     });
-    TBackup backup = MakeBackup(folders);
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
     const bool made = backup.BackupCurrent(database, true, true);
     SetFlushListener({});
     ASSERT_TRUE(made);
@@ -303,7 +309,8 @@ TEST(Backup, APlantedLinkIsNeitherWrittenThroughNorPutInPlace)
         SCOPED_TRACE(replacing ? "replacing" : "new");
         {
             const TPlantedLink planted(archive);
-            TBackup backup = MakeBackup(folders);
+            const TFixedNow stamped(Stamp);
+            TBackup backup(folders.Installation());
             ASSERT_TRUE(backup.BackupCurrent(database, true, true)) << backup.Message().Text.toStdString();
             EXPECT_TRUE(UnzipAccepts(archive));
             planted.ExpectUntouched();
@@ -335,7 +342,8 @@ TEST(Backup, AnArchiveHasThePermissionsOfItsDatabaseFileWhateverTheUmask)
                 whileWritten.push_back(modeOf(path));
         });
         const mode_t umask = ::umask(c.umask);
-        TBackup backup = MakeBackup(folders);
+        const TFixedNow stamped(Stamp);
+        TBackup backup(folders.Installation());
         backup.BackupDir = folders.OtherDir();
         const bool made = backup.BackupCurrent(database, true, true) && backup.BackupCurrent(database, false, false);
         ::umask(umask);

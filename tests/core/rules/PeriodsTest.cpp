@@ -129,6 +129,24 @@ TEST(Calendar, MonthsAndYears)
     }
 }
 
+// Now has one way in, as today has: a fixed moment fixes its day as today;
+// a fixed day alone gives now on that day; both end with their scope.
+TEST(Calendar, NowAndTodayAreFixedTheSameWay)
+{
+    const QDateTime moment(QDate(2012, 2, 5), QTime(17, 32, 8));
+    {
+        const TFixedNow now(moment);
+        EXPECT_EQ(NowDateTime(), moment);
+        EXPECT_EQ(TodayDate(), D(2012, 2, 5));
+    }
+    {
+        const TFixedToday today(D(2026, 3, 5));
+        EXPECT_EQ(NowDateTime().date(), QDate(2026, 3, 5));
+    }
+    EXPECT_EQ(NowDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(TodayDate(), DateFromQDate(QDate::currentDate()));
+}
+
 TEST(Calendar, WeeksAndBounds)
 {
     for (int year : {2008, 2009, 2031}) {

@@ -1,3 +1,4 @@
+#include "core/base/Calendar.h"
 #include "tests/core/rules/BackupFixture.h"
 
 #include "core/rules/backup/Backup.h"
@@ -26,7 +27,7 @@ public:
     {
         Write(DataFile("Dom.d12"), Content(200000, 7));
         TBackup backup(Installation());
-        backup.Now = [] { return QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)); };
+        const TFixedNow stamped(QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)));
         backup.BackupCurrent(DataFile("Dom.d12"), true, true);
         Write(DataFile("Dom.d12"), Current);
     }

@@ -1,3 +1,4 @@
+#include "core/base/Calendar.h"
 #include "tests/core/rules/BackupFixture.h"
 
 #include "core/rules/backup/Retention.h"
@@ -20,7 +21,8 @@ QStringList Kept(const QStringList &names, int deleteAfter, int retainOnePer)
     const QString dir = folders.OtherDir() + "/";
     for (const QString &name : names)
         TBackupFolders::WriteBackup(dir + name);
-    DeleteOldBackups(dir, deleteAfter, retainOnePer, Now);
+    const TFixedNow fixed(Now);
+    DeleteOldBackups(dir, deleteAfter, retainOnePer);
     return TBackupFolders::Files(dir);
 }
 
@@ -104,7 +106,8 @@ TEST(Retention, AnArchiveThatWasNotWrittenToItsEndIsNoBackupToKeep)
         TBackupFolders::WriteBackup(dir + Name("Dom", date));
     TBackupFolders::Write(dir + Name("Dom", "01.01.2012"), "");
     TBackupFolders::Write(dir + Name("Dom", "31.12.2011"), "PK\x03\x04 cut short");
-    DeleteOldBackups(dir, 30, 7, Now);
+    const TFixedNow fixed(Now);
+    DeleteOldBackups(dir, 30, 7);
     EXPECT_EQ(TBackupFolders::Files(dir),
               (QStringList{Name("Dom", "01.01.2012"), Name("Dom", "02.01.2012"), Name("Dom", "31.12.2011")}));
 }

@@ -1,3 +1,4 @@
+#include "core/base/Calendar.h"
 #include "tests/core/rules/BackupFixture.h"
 
 #include "core/rules/backup/Backup.h"
@@ -225,7 +226,7 @@ TEST(RestoreDialog, ListsTheBackupsAndRestoresTheChosenOneAfterYes)
     const QString database = db.Path();
     db.Dm().SetSysString("Sentinel", "as backed up");
     TBackup backup(folders.Installation());
-    backup.Now = [] { return QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)); };
+    const TFixedNow stamped(QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8)));
     backup.Description = "Pred uzávierkou";
     ASSERT_TRUE(backup.BackupCurrent(database, true, true));
     TBackupFolders::Write(folders.Installation().ArchiveDir() + "Dom  (01.01.2012_09.15.00).b12", "plain");
