@@ -272,6 +272,12 @@ bool TDatabaseOpener::RepairByYear()
             return FailDbError(RepairFailedText(QStringLiteral("CostDiffPurp2009")), engineText);
         SetFlag(KCostDiffPurposeUpdtedTo2009);
     }
+    // 10. The accounts of double entry that the journal posts to on its own.
+    if (FRepairs.LacksJournalAccounts && FRepairs.AddJournalAccounts && !single && FRepairs.LacksJournalAccounts(FDm)) {
+        if (!EnsureBackup())
+            return false;
+        FRepairs.AddJournalAccounts(FDm);
+    }
     return true;
 }
 

@@ -46,6 +46,10 @@ struct TOpeningRepairs {
     // False with the error text when the chart could not be updated.
     std::function<bool(TdmDBGlobal &, QString *error)> UpdateChartOfAccountsTo2008;
     std::function<bool(TdmDBGlobal &)> UpdateCostDiffPurposesTo2009;
+    // Double entry: whether the file lacks an account the journal posts to
+    // on its own, and adding those it lacks (at every opening).
+    std::function<bool(TdmDBGlobal &)> LacksJournalAccounts;
+    std::function<void(TdmDBGlobal &)> AddJournalAccounts;
     // Deletes the year's closings and closing protocol.
     std::function<void(TdmDBGlobal &, int year)> ReopenYear;
     // The closing accounts of the double-entry journal.

@@ -41,6 +41,8 @@ TOpeningRepairs DefaultOpeningRepairs()
         QString engineText;
         return PassedOrThrown(UpdateCostDiffPurposesTo2009(&engineText), engineText);
     };
+    repairs.LacksJournalAccounts = [](TdmDBGlobal &) { return LacksJournalAccounts(); };
+    repairs.AddJournalAccounts = [](TdmDBGlobal &) { AddJournalAccounts(); };
     repairs.ReopenYear = [](TdmDBGlobal &, int year) { ReopenYear(year); };
     repairs.SetClosingAccounts = SetClosingAccounts;
     return repairs;

@@ -127,6 +127,36 @@ bool UpdateCostDiffPurposesTo2009(QString *engineText)
                      engineText);
 }
 
+namespace {
+// The chart's rows of the journal's own accounts that the file has no
+// analytic account for.
+QString MissingJournalAccountsSql(const QString &what)
+{
+    return QStringLiteral("select %1 from ChartAccounts c where c.AccountId in (%2, %3, %4) and not exists "
+                          "(select 1 from Accounts a where a.AccountId = c.AccountId * 1000)")
+        .arg(what)
+        .arg(acUnbilledSupplies / 1000)
+        .arg(acDeferredExpenses / 1000)
+        .arg(acDeferredRevenues / 1000);
+}
+} // namespace
+
+bool LacksJournalAccounts()
+{
+    return ReadValue(MissingJournalAccountsSql(QStringLiteral("count(*)"))).toInt() > 0;
+}
+
+void AddJournalAccounts()
+{
+    TTransaction tr;
+    InTransaction(&tr, [&] {
+        ExecInTx(&tr, QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance, "
+                                     "TransferAccId) ") +
+                          MissingJournalAccountsSql(QStringLiteral("c.AccountId * 1000, c.Name, c.AccountType, 0, 0, "
+                                                                   "null")));
+    });
+}
+
 void GetChartAccountsForUpgrade(TTransaction *tx, std::vector<TAccountRec> *list)
 {
     ReadRecordsTx(tx, list, QStringLiteral("select AccountId, Name, AccountType from ChartAccounts order by AccountId"),

@@ -37,6 +37,14 @@ bool UpdateChartOfAccountsTo2008(QString *message);
 // The cent wording of the rounding item and its posting rules (2009).
 bool UpdateCostDiffPurposesTo2009(QString *engineText = nullptr);
 
+// The accounts the journal posts to on its own that the user may not create
+// (326000, 381000, 384000), which the files of earlier builds were made
+// without: whether the file lacks one whose synthetic account its chart
+// holds, and adding those, named and typed as the chart's synthetic
+// accounts, with no balance. Database errors are thrown.
+bool LacksJournalAccounts();
+void AddJournalAccounts();
+
 // Readers used by the chart update: the chart's rows (AccountId, Name,
 // AccountType; 711 of type 5 reads as 710) and the analytic accounts (up to
 // InitialBalance), both by number, in tx.

@@ -9,6 +9,7 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ReadOnlyFolder.h"
 
+#include "core/base/Calendar.h"
 #include "core/base/ProgramVersion.h"
 #include "core/rules/backup/Restore.h"
 #include "core/shell/DatabaseOpener.h"
@@ -1055,6 +1056,46 @@ TEST_F(ShellFixture, AClosedDoubleEntryYearOfAnOldProgramIsOpenedAgain)
     ASSERT_EQ(Window->CurrentModule, miAccounting);
     EXPECT_TRUE(Boxes.empty());
     EXPECT_TRUE(DbSettings.IsClosedYear);
+}
+
+// Files of earlier builds were made without the accounts the journal posts
+// to on its own, which the user may not create.
+TEST_F(ShellFixture, ADoubleEntryFileGetsTheAccountsTheJournalPostsToOnItsOwn)
+{
+    const QString file = File(QStringLiteral("Blok.d26"));
+    MakeNewDatabase(file, TBookkeeping::DoubleEntry);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Backups(), 1);
+    dmDBGlobal->ExecSQL(QStringLiteral("delete from Accounts where AccountId in (326000, 381000, 384000)"));
+    // 381000 keeps the name the user gave it.
+    dmDBGlobal->ExecSQL(QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
+                                       "values (381000, 'Náklady 2027', 1, 0, 12.5)"));
+
+    Boxes.clear();
+    const TFixedNow aMinuteLater(NowDateTime().addSecs(60)); // the backup's own name
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Backups(), 2); // the file as it was, before the write
+    const struct {
+        int Account;
+        const char *Name;
+        int Type;
+        double Balance;
+    } cases[] = {{326000, "Nevyfakturované dodávky", 2, 0},
+                 {381000, "Náklady 2027", 1, 12.5},
+                 {384000, "Výnosy budúcich období", 2, 0}};
+    for (const auto &c : cases) {
+        const QString where = QStringLiteral(" from Accounts where AccountId = %1").arg(c.Account);
+        EXPECT_EQ(ReadValue(QStringLiteral("select Name") + where).toString(), QString::fromUtf8(c.Name)) << c.Account;
+        EXPECT_EQ(ReadValue(QStringLiteral("select AccountType") + where).toInt(), c.Type) << c.Account;
+        EXPECT_DOUBLE_EQ(ReadValue(QStringLiteral("select InitialBalance") + where).toDouble(), c.Balance) << c.Account;
+    }
+
+    // A file that has them opens without a write.
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_EQ(Backups(), 2);
 }
 
 TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
