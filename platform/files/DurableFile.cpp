@@ -34,12 +34,6 @@ bool FlushPath(const QString &path, int flags)
     return ok;
 }
 
-// errno after a failed call, fallback when the call set none.
-int DurableFileErrno(int fallback = EIO)
-{
-    return errno != 0 ? errno : fallback;
-}
-
 } // namespace
 
 QString UniqueTemporaryNameOf(const QString &target)
@@ -55,6 +49,11 @@ bool IsTemporaryName(const QString &fileName)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(\.tmp(\.[A-Za-z0-9]{6}){0,2}$)"));
     return pattern.match(fileName).hasMatch();
+}
+
+int FailedCallErrno()
+{
+    return errno != 0 ? errno : EIO;
 }
 
 bool FlushFile(const QString &path)
@@ -75,26 +74,26 @@ int MoveHeldFileIntoPlace(int handle, int folderHandle, const QString &path, con
     Report(QStringLiteral("file"), path);
     errno = 0;
     if (::fsync(handle) != 0)
-        return DurableFileErrno();
+        return FailedCallErrno();
     errno = 0;
     if (!FlushFolder(folder))
-        return DurableFileErrno();
+        return FailedCallErrno();
     // The name is checked last before the rename: what goes in place is the
     // file held, whatever was done to the name before.
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     struct stat held {};
     struct stat named {};
     if (::fstat(handle, &held) != 0 || ::fstatat(folderHandle, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return DurableFileErrno();
+        return FailedCallErrno();
     if (!S_ISREG(held.st_mode) || !S_ISREG(named.st_mode) || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
         return ESTALE;
     // renameat replaces the target atomically (QFile::rename refuses to).
     errno = 0;
     if (::renameat(folderHandle, name.constData(), AT_FDCWD, QFile::encodeName(target).constData()) != 0)
-        return DurableFileErrno();
+        return FailedCallErrno();
     Report(QStringLiteral("rename"), target);
     errno = 0;
-    return FlushFolder(folder) ? 0 : DurableFileErrno();
+    return FlushFolder(folder) ? 0 : FailedCallErrno();
 }
 
 bool MoveIntoPlace(const QString &source, const QString &target)
@@ -105,7 +104,7 @@ bool MoveIntoPlace(const QString &source, const QString &target)
         return false;
     const int folder =
         ::open(QFile::encodeName(QFileInfo(source).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int error = folder < 0 ? DurableFileErrno() : MoveHeldFileIntoPlace(file, folder, source, target);
+    const int error = folder < 0 ? FailedCallErrno() : MoveHeldFileIntoPlace(file, folder, source, target);
     if (folder >= 0)
         ::close(folder);
     ::close(file);

@@ -26,6 +26,10 @@ bool IsTemporaryName(const QString &fileName);
 bool FlushFile(const QString &path);
 bool FlushFolder(const QString &folder);
 
+// errno after a failed system call (set to 0 before it), EIO when the call
+// set none.
+int FailedCallErrno();
+
 // Flushes the finished file source, renames it over target (both in one
 // folder) and flushes the folder. False when any step fails (errno tells
 // why); target is then as it was and source is left for the caller to

@@ -86,18 +86,12 @@ int OpenForWriting(QFile &file, const QString &path, TOpenFor how)
     errno = 0;
     const int handle = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (handle < 0)
-        return errno != 0 ? errno : EIO;
+        return FailedCallErrno();
     if (!file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
         return EIO;
     }
     return 0;
-}
-
-// errno after a failed system call, EIO when it set none.
-int WholeFileErrno()
-{
-    return errno != 0 ? errno : EIO;
 }
 
 // The mode bits of a file's permissions, for chmod.
@@ -118,7 +112,7 @@ mode_t ModeBitsOf(QFileDevice::Permissions permissions)
 int SetModeOf(int handle, QFileDevice::Permissions mode)
 {
     errno = 0;
-    return ::fchmod(handle, ModeBitsOf(mode)) == 0 ? 0 : WholeFileErrno();
+    return ::fchmod(handle, ModeBitsOf(mode)) == 0 ? 0 : FailedCallErrno();
 }
 
 // A file descriptor, closed when it goes.
@@ -186,7 +180,7 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
         const QString path = UniqueTemporaryNameOf(file);
         errno = 0;
-        error = ::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0 ? 0 : WholeFileErrno();
+        error = ::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0 ? 0 : FailedCallErrno();
         if (error == 0)
             FPath = path;
     }
@@ -197,7 +191,7 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
     errno = 0;
     FFolder.Reset(::open(QFile::encodeName(FPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (FFolder.Get() < 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     FTemporary = FPath + QLatin1Char('/') + QFileInfo(file).fileName();
     FName = QFile::encodeName(QFileInfo(file).fileName());
     THeldHandle temporary;
@@ -205,7 +199,7 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
     temporary.Reset(
         ::openat(FFolder.Get(), FName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (temporary.Get() < 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     return mode ? SetModeOf(temporary.Get(), *mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner) : 0;
 }
 
@@ -215,17 +209,17 @@ int TPrivateFolder::Hold(THeldHandle *file) const
     struct stat held {};
     errno = 0;
     if (::lstat(QFile::encodeName(FPath).constData(), &named) != 0 || ::fstat(FFolder.Get(), &held) != 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     if (named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return ESTALE;
     errno = 0;
     file->Reset(::openat(FFolder.Get(), FName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file->Get() < 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     struct stat written {};
     errno = 0;
     if (::fstat(file->Get(), &written) != 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     return S_ISREG(written.st_mode) ? 0 : EIO;
 }
 
@@ -258,7 +252,7 @@ int CheckWritten(int handle, const std::optional<QFileDevice::Permissions> &mode
     struct stat written {};
     errno = 0;
     if (::fstat(handle, &written) != 0)
-        return WholeFileErrno();
+        return FailedCallErrno();
     if (written.st_size <= 0)
         return EIO;
     return mode ? SetModeOf(handle, *mode) : 0;
@@ -301,7 +295,7 @@ int CopyChunks(QFile &in, QFile &out, const TCopyProgress &progress)
         return EIO;
     errno = 0;
     if (::fsync(out.handle()) != 0)
-        return errno != 0 ? errno : EIO;
+        return FailedCallErrno();
     errno = 0;
     out.close();
     return out.error() == QFileDevice::NoError ? 0 : ErrorNumberOf(out);

@@ -35,11 +35,6 @@ QString PrescriptionsToCancelKey(int group)
     return QStringLiteral("PrescriptionsToCancel%1").arg(group);
 }
 
-QString NextYearDateText(const QDate &date, const char *format)
-{
-    return date.toString(QString::fromLatin1(format));
-}
-
 } // namespace
 
 bool TUnpaidPrescriptions::Agree() const
@@ -170,7 +165,8 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
                                "položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
                     .arg(closedYear)
                     .arg(closedYear + 1)
-                    .arg(NextYearDateText(unpaid.Date, "dd.MM.yyyy"), NextYearDateText(unpaid.Date, "MM / yyyy"))
+                    .arg(unpaid.Date.toString(QStringLiteral("dd.MM.yyyy")),
+                         unpaid.Date.toString(QStringLiteral("MM / yyyy")))
                     .arg(acAdvancePrescriptions)
                     .arg(acStatementReceivables) +
                 lines.join(QStringLiteral("\r\n"));

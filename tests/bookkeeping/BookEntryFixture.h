@@ -116,18 +116,8 @@ protected:
     // A record as the journal hands a new entry of the book to the dialog.
     static TBookEntryRec NewEntry(int32_t bankAccountId, bool isIncome, TDateTime date)
     {
-        TBookEntryRec e;
-        e.BookEntryId = -1;
-        e.BankAccountId = bankAccountId;
-        e.IsIncome = isIncome;
-        e.EntryDate = date;
-        e.FromPeriod = StartOfMonthOf(date);
-        e.ToPeriod = NullDate;
-        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
-        e.Payment = NullAmount;
-        return e;
+        return NewBookEntryRec(0, bankAccountId, isIncome, date);
     }
-    static TDateTime StartOfMonthOf(TDateTime date) { return EncodeDate(YearOf(date), MonthOf(date), 1); }
 
     // A stored entry with its number and no split.
     TBookEntryRec AddEntry(int32_t bankAccountId, bool isIncome, TDateTime date, int32_t voucherNr, int32_t purposeId,

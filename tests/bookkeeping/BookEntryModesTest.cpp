@@ -158,17 +158,10 @@ protected:
     // A new cash receipt (or payment) in the dialog of the mode.
     TdlgBookEntry &OpenCashReceipt(bool income = true)
     {
-        TBookEntryRec e;
-        e.BookEntryId = -1;
-        e.VoucherTypeId = Single() ? 0 : income ? 3 : 4;
-        e.BankAccountId = 0;
-        e.IsIncome = income;
-        e.EntryDate = EncodeDate(2011, 3, 15);
-        e.FromPeriod = EncodeDate(2011, 3, 1);
-        e.ToPeriod = NullDate;
-        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
-        e.Payment = NullAmount;
-        return Open(e);
+        return Open(NewBookEntryRec(Single() ? 0
+                                    : income ? vtCashIncome
+                                             : vtCashExpense,
+                                    baCashDesk, income, EncodeDate(2011, 3, 15)));
     }
 
     // A partner's liability of the service, partly paid.
@@ -369,17 +362,8 @@ TEST_P(BookEntryOfMode, AListOfferingTheProgramsItemsHasNoHint)
         vouchers.push_back({"internal receipt", vtInternalIncome, -2, fpCancelServices});
     for (const TVoucher &v : vouchers) {
         SCOPED_TRACE(v.Name);
-        TBookEntryRec e;
-        e.BookEntryId = -1;
-        e.VoucherTypeId = Single() ? 0 : v.VoucherTypeId;
-        e.BankAccountId = v.BankAccountId;
-        e.IsIncome = true;
-        e.EntryDate = EncodeDate(2011, 3, 15);
-        e.FromPeriod = EncodeDate(2011, 3, 1);
-        e.ToPeriod = NullDate;
-        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
-        e.Payment = NullAmount;
-        TdlgBookEntry &dlg = Open(e);
+        TdlgBookEntry &dlg =
+            Open(NewBookEntryRec(Single() ? 0 : v.VoucherTypeId, v.BankAccountId, true, EncodeDate(2011, 3, 15)));
         EXPECT_GE(dlg.cboxPurpose->count(), 2);
         EXPECT_FALSE(dlg.lbPurposesHint->isVisible());
         ChooseItem(dlg.cboxPurpose, v.Chosen);

@@ -6,11 +6,30 @@
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/bookentry/BookEntryMode.h"
 #include "bookkeeping/bookentry/BookEntryRules.h"
+#include "core/base/Calendar.h"
 #include "db/Transaction.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 
 #include <vector>
+
+// A new entry of the voucher type (0 in single entry) in the book
+// bankAccountId, dated date in the period of its month, with nothing chosen
+// and no amount: what the dialog gets for a new entry.
+inline TBookEntryRec NewBookEntryRec(int32_t voucherTypeId, int32_t bankAccountId, bool isIncome, TDateTime date)
+{
+    TBookEntryRec e;
+    e.BookEntryId = -1;
+    e.VoucherTypeId = voucherTypeId;
+    e.BankAccountId = bankAccountId;
+    e.IsIncome = isIncome;
+    e.EntryDate = date;
+    e.FromPeriod = StartOfMonth(date);
+    e.ToPeriod = NullDate;
+    e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
+    e.Payment = NullAmount;
+    return e;
+}
 
 // The lists of the mode, its money accounts and its journal's entries.
 inline void ReadBookEntryInputs(const TBookEntryMode &mode, TBookEntryLists &lists,

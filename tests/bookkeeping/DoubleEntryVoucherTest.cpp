@@ -73,17 +73,7 @@ protected:
 
     static TBookEntryRec NewVoucher(int32_t voucherTypeId, int32_t bankAccountId, bool isIncome)
     {
-        TBookEntryRec e;
-        e.BookEntryId = -1;
-        e.VoucherTypeId = voucherTypeId;
-        e.BankAccountId = bankAccountId;
-        e.IsIncome = isIncome;
-        e.EntryDate = EncodeDate(2011, 3, 10);
-        e.FromPeriod = EncodeDate(2011, 3, 1);
-        e.ToPeriod = NullDate;
-        e.PurposeId = e.PartnerId = e.OwnerId = e.LiabilityId = e.ReceivableId = -1;
-        e.Payment = NullAmount;
-        return e;
+        return NewBookEntryRec(voucherTypeId, bankAccountId, isIncome, EncodeDate(2011, 3, 10));
     }
 
     // Saves the form as OK does; false when the checks refuse it.

@@ -359,14 +359,6 @@ QStringList JrAmountsOnLineOf(const TPreparedReport &report, const QString &numb
     return amounts;
 }
 
-QStringList JrTexts(const TPreparedReport &report)
-{
-    QStringList texts;
-    for (const TPreparedPage &page : report.pages)
-        for (const TPreparedItem &item : page.items)
-            texts << item.text;
-    return texts;
-}
 } // namespace
 
 // A negative receipt (an overpayment paid back from the cash desk) and a
@@ -428,13 +420,13 @@ TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhe
             voucherAction->trigger();
         }
         ASSERT_EQ(shown.Previewed.size(), 3u);
-        const QStringList selected = JrTexts(shown.Previewed[0]);
+        const QStringList selected = PreparedTexts(shown.Previewed[0]);
         for (const QString &text : {kind, c.Income ? QStringLiteral("Prijaté od:") : QStringLiteral("Vyplatené komu:"),
                                     c.Number, c.Amount + QStringLiteral(" €"), c.Words})
             EXPECT_TRUE(selected.contains(text)) << text.toStdString();
         EXPECT_FALSE(selected.contains(other));
-        const QStringList ofSide = JrTexts(shown.Previewed[c.Income ? 1 : 2]);
-        const QStringList ofOtherSide = JrTexts(shown.Previewed[c.Income ? 2 : 1]);
+        const QStringList ofSide = PreparedTexts(shown.Previewed[c.Income ? 1 : 2]);
+        const QStringList ofOtherSide = PreparedTexts(shown.Previewed[c.Income ? 2 : 1]);
         EXPECT_TRUE(ofSide.contains(c.Number));
         EXPECT_TRUE(ofSide.contains(c.Amount + QStringLiteral(" €")));
         EXPECT_FALSE(ofSide.contains(other));
@@ -471,7 +463,7 @@ TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhe
         }
         EXPECT_FALSE(
             journal.join(QLatin1Char('|')).contains(c.Income ? QStringLiteral("Výdavok") : QStringLiteral("Príjem")));
-        EXPECT_TRUE(JrTexts(shown.Previewed[4]).contains(c.Number));
+        EXPECT_TRUE(PreparedTexts(shown.Previewed[4]).contains(c.Number));
 
         // The next cash voucher of its side follows its number (the internal
         // vouchers are numbered on together).

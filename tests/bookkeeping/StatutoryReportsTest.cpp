@@ -48,15 +48,6 @@ int PageOf(const TPreparedReport &report, const QString &text)
     return -1;
 }
 
-QStringList PreparedTexts(const TPreparedReport &report)
-{
-    QStringList texts;
-    for (const TPreparedPage &page : report.pages)
-        for (const TPreparedItem &item : page.items)
-            texts << item.text;
-    return texts;
-}
-
 // The row numbers of the rows whose cells are not all as tall as the cell
 // of the row's number.
 QStringList RowsOfUnevenCells(const TPreparedReport &report)

@@ -11,6 +11,7 @@
 #include "core/state/ClosingAccounts.h"
 #include "core/state/YearCurrency.h"
 #include "db/tables/Messages.h"
+#include "db/tables/Receivables.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/nextyear/NextYearRun.h"
 #include "tests/support/AllRows.h"
@@ -159,4 +160,18 @@ protected:
 inline std::string NextYearBookName(const ::testing::TestParamInfo<TTestDatabase::Schema> &info)
 {
     return info.param == TTestDatabase::Schema::DoubleEntry ? "DoubleEntry" : "SingleEntry";
+}
+
+// The receivables of the file the test's connection is on, of its mode;
+// statementsOnly: the statement receivables alone.
+inline TReceivableList ReceivablesOfOpenFile(bool statementsOnly = false)
+{
+    TReceivableList list;
+    if (DbSettings.IsSingleEntry)
+        GetReceivables(&list);
+    else
+        GetDReceivables(&list);
+    if (statementsOnly)
+        std::erase_if(list, [](const TReceivableRec &r) { return !r.IsStatement; });
+    return list;
 }

@@ -171,17 +171,23 @@ TEST(StatementReceivableDates, TheDueDateFollowsTheIssueDateAndIsNeverBeforeIt)
 
 namespace {
 
-using TNextYearReceivablesTest = TInBothBooks<TNextYearStatementsTest>;
-
-TReceivableList ReceivablesOfMode()
-{
-    TReceivableList list;
-    if (DbSettings.IsSingleEntry)
-        GetReceivables(&list);
-    else
-        GetDReceivables(&list);
-    return list;
-}
+class TNextYearReceivablesTest : public TInBothBooks<TNextYearStatementsTest> {
+protected:
+    // With the row of deleteSql gone, the transition is refused with text
+    // before anything is written: no next year's file, the file unchanged.
+    void ExpectRefusedBeforeWriting(const QString &deleteSql, const QString &text)
+    {
+        Db->Exec(deleteSql);
+        const QStringList before = AllRows();
+        TNextYearOptions options;
+        options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
+        const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping(), options);
+        EXPECT_FALSE(result.Done);
+        EXPECT_EQ(result.ErrorText, text);
+        EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
+        EXPECT_EQ(AllRows(), before);
+    }
+};
 
 } // namespace
 
@@ -213,7 +219,7 @@ TEST_P(TNextYearReceivablesTest, EveryStatementWithADifferenceBecomesAReceivable
     ASSERT_TRUE(has([](const TStatementRec &s) { return !s.FromToPeriod.isEmpty(); })) << "a part of the year";
     for (const TStatementRec &s : statements)
         EXPECT_EQ(Cents(s.Difference) % 100, 0) << "rounded to 1,00";
-    const TReceivableList before = ReceivablesOfMode();
+    const TReceivableList before = ReceivablesOfOpenFile();
     const QStringList closedRows = AllRows();
 
     TNextYearOptions options;
@@ -224,7 +230,7 @@ TEST_P(TNextYearReceivablesTest, EveryStatementWithADifferenceBecomesAReceivable
     EXPECT_EQ(AllRows(), closedRows) << "the closed file is unchanged";
 
     Reconnect(result.Path);
-    const TReceivableList after = ReceivablesOfMode();
+    const TReceivableList after = ReceivablesOfOpenFile();
     ASSERT_EQ(after.size(), before.size() + withDifference.size());
     std::vector<TServicePaymentRec> allRows;
     GetAllReceivablePayments(&allRows);
@@ -455,20 +461,12 @@ TEST_P(TNextYearReceivablesTest, AReceivableThatDisagreesFailsTheRunWithItsOwnMe
 // books them without an item and is not asked for it.
 TEST_P(TNextYearReceivablesTest, AFileWithoutTheStatementReceivablesItemIsToldBeforeWriting)
 {
-    const TBookkeeping mode = DbSettings.Bookkeeping();
-    if (mode == TBookkeeping::SingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GTEST_SKIP() << "single entry books statement receivables without an item";
-    Db->Exec(QStringLiteral("delete from DPurposes where PurposeId = %1").arg(fpStatementReceivable));
-    const QStringList before = AllRows();
-    TNextYearOptions options;
-    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
-    const TNextYearResult result = RunNextYear(mode, options);
-    EXPECT_FALSE(result.Done);
-    EXPECT_EQ(result.ErrorText, QStringLiteral("V databáze chýba účtovná položka 6 „Pohľadávky z vyúčtovania“.   \r\n\n"
-                                               "Doklady s ňou nie je možné vytvoriť.   \r\n\nOtvorená databáza zostala "
-                                               "nezmenená.   "));
-    EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
-    EXPECT_EQ(AllRows(), before);
+    ExpectRefusedBeforeWriting(
+        QStringLiteral("delete from DPurposes where PurposeId = %1").arg(fpStatementReceivable),
+        QStringLiteral("V databáze chýba účtovná položka 6 „Pohľadávky z vyúčtovania“.   \r\n\n"
+                       "Doklady s ňou nie je možné vytvoriť.   \r\n\nOtvorená databáza zostala nezmenená.   "));
 }
 
 // A double-entry file that lacks the voucher type of the statement
@@ -476,18 +474,10 @@ TEST_P(TNextYearReceivablesTest, AFileWithoutTheStatementReceivablesItemIsToldBe
 // single entry writes them without a voucher type.
 TEST_P(TNextYearReceivablesTest, AFileWithoutTheOtherReceivablesVoucherTypeIsToldBeforeWriting)
 {
-    const TBookkeeping mode = DbSettings.Bookkeeping();
-    if (mode == TBookkeeping::SingleEntry)
+    if (DbSettings.Bookkeeping() == TBookkeeping::SingleEntry)
         GTEST_SKIP() << "single entry writes statement receivables without a voucher type";
-    Db->Exec(QStringLiteral("delete from VoucherTypes where VoucherTypeId = %1").arg(vtOtherReceivable));
-    const QStringList before = AllRows();
-    TNextYearOptions options;
-    options.Dates = {QDate(Y + 1, 2, 3), QDate(Y + 1, 3, 5)};
-    const TNextYearResult result = RunNextYear(mode, options);
-    EXPECT_FALSE(result.Done);
-    EXPECT_EQ(result.ErrorText, QStringLiteral("V databáze chýba typ dokladu 10 „Iná pohľadávka“.   \r\n\n"
-                                               "Doklady tohto typu nie je možné vytvoriť.   \r\n\nOtvorená databáza "
-                                               "zostala nezmenená.   "));
-    EXPECT_FALSE(QFileInfo::exists(NextPathAlways()));
-    EXPECT_EQ(AllRows(), before);
+    ExpectRefusedBeforeWriting(
+        QStringLiteral("delete from VoucherTypes where VoucherTypeId = %1").arg(vtOtherReceivable),
+        QStringLiteral("V databáze chýba typ dokladu 10 „Iná pohľadávka“.   \r\n\n"
+                       "Doklady tohto typu nie je možné vytvoriť.   \r\n\nOtvorená databáza zostala nezmenená.   "));
 }

@@ -104,12 +104,7 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
     {
         // The dates chosen in the question.
         Reconnect(NextPathAlways());
-        TReceivableList made;
-        if (DbSettings.IsSingleEntry)
-            GetReceivables(&made);
-        else
-            GetDReceivables(&made);
-        std::erase_if(made, [](const TReceivableRec &r) { return !r.IsStatement; });
+        const TReceivableList made = ReceivablesOfOpenFile(true);
         ASSERT_EQ(made.size(), static_cast<size_t>(receivables));
         for (const TReceivableRec &r : made) {
             EXPECT_EQ(r.IssueDate, D(Y + 1, 2, 10));

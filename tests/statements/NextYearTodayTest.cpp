@@ -19,18 +19,6 @@ namespace {
 
 using TNextYearTodayTest = TInBothBooks<TNextYearStatementsTest>;
 
-// The statement receivables of the file the test's connection is on.
-TReceivableList NextYearTodayReceivables()
-{
-    TReceivableList list;
-    if (DbSettings.IsSingleEntry)
-        GetReceivables(&list);
-    else
-        GetDReceivables(&list);
-    std::erase_if(list, [](const TReceivableRec &r) { return !r.IsStatement; });
-    return list;
-}
-
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Books, TNextYearTodayTest,
@@ -67,7 +55,7 @@ TEST_P(TNextYearTodayTest, TheQuestionAndTheRunTakeTheirDatesFromToday)
         const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
         ASSERT_TRUE(result.Done) << result.ErrorText.toStdString();
         Reconnect(result.Path);
-        const TReceivableList made = NextYearTodayReceivables();
+        const TReceivableList made = ReceivablesOfOpenFile(true);
         Reconnect(Db->Path());
         ASSERT_FALSE(made.empty());
         for (const TReceivableRec &r : made) {

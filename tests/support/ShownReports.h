@@ -1,12 +1,23 @@
 #pragma once
 // The reports that report dialogs (TReportDialog) show in the preview and
 // print, caught for the life of the object instead of a preview window and
-// a printer.
+// a printer, and the texts of a report.
 
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDialog.h"
 
+#include <QStringList>
 #include <vector>
+
+// Every text of a prepared report, page by page, as printed.
+inline QStringList PreparedTexts(const TPreparedReport &report)
+{
+    QStringList texts;
+    for (const TPreparedPage &page : report.pages)
+        for (const TPreparedItem &item : page.items)
+            texts << item.text;
+    return texts;
+}
 
 class TShownReports {
 public:
