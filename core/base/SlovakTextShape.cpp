@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,27 +19,28 @@ char32_t SlovakShapeLower(char32_t c)
     return QChar::toLower(c);
 }
 
-// A letter of the Slovak alphabet (small or capital).
-bool IsSlovakLetter(char32_t c)
-{
-    const char32_t lower = SlovakShapeLower(c);
-    return (lower >= U'a' && lower <= U'z') || SlovakShapeOneOf(lower, U"áäčďéíĺľňóôŕšťúýž");
-}
-
 bool IsWordLetter(char32_t c)
 {
     return QChar::isLetter(c) || QChar::isMark(c);
 }
 
+// The letter without its accents ("ů" is "u", "ł" stays).
+char32_t BaseLetter(char32_t c)
+{
+    const QString decomposed = QChar::decomposition(c);
+    return decomposed.isEmpty() ? c : decomposed.at(0).unicode();
+}
+
+// A vowel of a Latin alphabet ("ą", "ő", "ø" too).
+bool IsVowel(char32_t c)
+{
+    return SlovakShapeOneOf(SlovakShapeLower(BaseLetter(c)), U"aeiouyæøœ");
+}
+
 // A vowel, or a consonant that makes a syllable of its own ("vlk", "prst").
 bool IsSyllabic(char32_t c)
 {
-    return SlovakShapeOneOf(SlovakShapeLower(c), U"aáäeéěiíoóôöőuúůüűyýrŕlĺľ");
-}
-
-bool IsVowel(char32_t c)
-{
-    return SlovakShapeOneOf(SlovakShapeLower(c), U"aáäeéěiíoóôöőuúůüűyý");
+    return IsVowel(c) || SlovakShapeOneOf(SlovakShapeLower(BaseLetter(c)), U"rlł");
 }
 
 // Signs that never touch a letter in written text: spacing accents and rare
@@ -73,7 +76,7 @@ int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
     if (c < 0x80)
         return 0;
     if (QChar::isLetter(c))
-        return IsSlovakLetter(c) || QChar::script(c) != QChar::Script_Latin ? 0 : 1;
+        return 0; // a letter of some owner's name; another script's is odd in a word (WordOddity)
     if (QChar::isMark(c))
         return 4;
     switch (QChar::category(c)) {
@@ -97,6 +100,38 @@ int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
     if (letterBefore && letterAfter)
         return 4;
     return letterBefore || letterAfter ? 2 : 1;
+}
+
+// The accented letters of the alphabets of owners' names (Slovak, Czech,
+// Hungarian, Polish, German, Slovene and Croatian, Romanian, Turkish,
+// Albanian, French), in small letters.
+constexpr std::u32string_view KAlphabets[] = {
+    U"áäčďéíĺľňóôŕšťúýž", U"áčďéěíňóřšťúůýž", U"áéíóöőúüű", U"ąćęłńóśźż", U"äöüß", U"čćđšž", U"ăâîşţșț", U"çöşü", U"çë",
+    U"àâçéèêëîïôùûüÿœ",
+};
+
+// Whether the word's accented letters are all of one alphabet ("Dvořák",
+// "Szőke"), not of two that no language writes together ("ZSĂŤR" is
+// "ZSÍR" in UTF-8 read as Windows-1250). Letters of none are not counted.
+bool OfOneAlphabet(std::u32string_view word)
+{
+    constexpr size_t count = std::size(KAlphabets);
+    std::array<bool, count> possible;
+    possible.fill(true);
+    for (const char32_t c : word) {
+        const char32_t lower = SlovakShapeLower(c);
+        if (lower < 0x80)
+            continue;
+        std::array<bool, count> has{};
+        bool any = false;
+        for (size_t a = 0; a < count; ++a)
+            any = (has[a] = SlovakShapeOneOf(lower, KAlphabets[a])) || any;
+        if (!any)
+            continue;
+        for (size_t a = 0; a < count; ++a)
+            possible[a] = possible[a] && has[a];
+    }
+    return std::find(possible.begin(), possible.end(), true) != possible.end();
 }
 
 // The oddities of one word (letters and marks) that holds a letter above
@@ -125,16 +160,28 @@ int WordOddity(std::u32string_view word, bool followedByStop)
     const auto isOther = [](char32_t c) { return QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin; };
     const auto others = static_cast<int>(std::count_if(word.begin(), word.end(), isOther));
     oddity += others * (std::any_of(word.begin(), word.end(), isLatin) ? 4 : 1);
-    if (word.size() >= 2 && smallSeen && others == 0 && std::none_of(word.begin(), word.end(), IsSyllabic))
+    // Without a vowel: an abbreviation when a full stop follows ("vč.").
+    if (word.size() >= 2 && smallSeen && others == 0 && !followedByStop &&
+        std::none_of(word.begin(), word.end(), IsSyllabic))
         oddity += 1;
     if (word.size() == 1 && !followedByStop)
         oddity += 1;
+    if (!OfOneAlphabet(word))
+        oddity += 2;
     for (size_t i = 0; i < word.size(); ++i) {
         const char32_t lower = SlovakShapeLower(word[i]);
         const char32_t before = i > 0 ? SlovakShapeLower(word[i - 1]) : U' ';
+        const char32_t after = i + 1 < word.size() ? SlovakShapeLower(word[i + 1]) : U' ';
         if (lower == U'ä' && !SlovakShapeOneOf(before, U"bmpvfz"))
             oddity += 2;
+        // The accented letters that follow "ä" and "ĺ" in Slovak (and "ß" in German).
+        if (lower == U'ä' && after >= 0x80 && !SlovakShapeOneOf(after, U"ťčďß"))
+            oddity += 2;
+        if (lower == U'ĺ' && after >= 0x80 && !SlovakShapeOneOf(after, U"žňčď"))
+            oddity += 2;
         if (lower == U'ĺ' && (i == 0 || IsVowel(before)))
+            oddity += 2;
+        if (lower == U'ă' && i == 0)
             oddity += 2;
     }
     return oddity;

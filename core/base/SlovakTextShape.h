@@ -6,10 +6,10 @@
 // one people wrote is the less odd. Counted above ASCII only, so that a text
 // of ASCII letters is never odd:
 //
-// - a Latin letter outside the Slovak alphabet 1 (Czech, Hungarian and
-//   German names: "Řehák", "Müller"); a letter of another script 1 in a
-//   word of its script, 4 in a word of Latin letters ("V\u074AKA"); a
-//   combining mark 4; a control, format or unassigned character 8;
+// - a letter of another script 1 in a word of its script, 4 in a word of
+//   Latin letters ("V\u074AKA"); a letter of any Latin alphabet nothing
+//   ("Řehák", "Mądry", "Fő": owners' names); a combining mark 4; a
+//   control, format or unassigned character 8;
 // - a sign that never touches a letter in written text (a spacing accent
 //   "ˇ ˛ ´ ¨", "¤ ¦ ¬ ± ¶ ·"...): 4 beside a letter, 1 elsewhere; a quote, a
 //   unit or another such sign ("„ “ ° ² § € ×"): 4 between two letters
@@ -19,10 +19,16 @@
 // - of a word holding a letter above ASCII: its letters in other cases than
 //   "slovo", "Slovo" or "SLOVO" (a small letter before a capital, a small
 //   one after two capitals: "maÄŤka", "DEVč") 2; small Latin letters
-//   without a vowel or syllabic "r", "l" ("Pč") 1; a single letter not
-//   followed by a full stop 1; "ä" not after "b", "m", "p", "v", "f" or "z"
-//   ("päť", "zäť"; not "Äľad") 2 each; "ĺ" at the word's front or after a
-//   vowel 2 each.
+//   without a vowel or syllabic "r", "l" ("Pč"), unless a full stop follows
+//   (an abbreviation: "vč.") 1; a single letter not followed by a full stop
+//   1; accented letters of no one alphabet ("ZSĂŤR": "ă" and "ť") 2; "ä" not
+//   after "b", "m", "p", "v", "f" or "z" ("päť", "zäť"; not "Äľad") 2 each,
+//   and before an accented letter other than "ť", "č", "ď", "ß" 2 each;
+//   "ĺ" at the word's front or after a vowel 2 each, and before an accented
+//   letter other than "ž", "ň", "č", "ď" 2 each; "ă" at the word's front 2.
+//
+// Which reading of a file's bytes bears the mark of UTF-8 read as
+// Windows-1250 ("Ă±", "Ä…") is told by the bytes (core/base/TextEncoding.cpp).
 //
 //   SlovakTextOddity(u"PÄŤ") == 0, SlovakTextOddity(u"Pč") == 1
 

@@ -89,6 +89,52 @@ const std::array<TWin1250Byte, 256> &Win1250Bytes()
     return table;
 }
 
+// Whether Windows-1250 has the character.
+bool Win1250Has(char32_t c)
+{
+    static const std::vector<char32_t> all = [] {
+        std::vector<char32_t> chars;
+        for (const TWin1250Byte &byte : Win1250Bytes())
+            if (byte.Assigned)
+                chars.push_back(byte.Character.unicode());
+        std::sort(chars.begin(), chars.end());
+        return chars;
+    }();
+    return std::binary_search(all.begin(), all.end(), c);
+}
+
+// A character that owners' texts in UTF-8 hold: one Windows-1250 has, a
+// letter of a Latin alphabet (Latin-1, Latin Extended-A, the Romanian "ș"
+// and "ț", Vietnamese), a spacing accent, punctuation, a currency sign;
+// a letter of another script only in a word of that script ("Шевченко").
+bool FitsOwnersText(char32_t c, bool wordOfAnotherScript)
+{
+    const auto in = [c](char32_t low, char32_t high) { return c >= low && c <= high; };
+    if (Win1250Has(c) || in(0xA0, 0x17F) || in(0x218, 0x21B) || in(0x1E00, 0x1EFF))
+        return true;
+    if (in(0x2C6, 0x2DD) || in(0x2000, 0x206F) || in(0x20A0, 0x20CF) || in(0x2100, 0x214F))
+        return true;
+    return wordOfAnotherScript && QChar::isLetter(c);
+}
+
+// Whether a text's letters, one at least, are all of one script other than
+// Latin.
+bool WordOfAnotherScript(const QString &text)
+{
+    int letters = 0;
+    QChar::Script script = QChar::Script_Unknown;
+    for (const uint c : text.toUcs4()) {
+        if (!QChar::isLetter(c))
+            continue;
+        const QChar::Script its = QChar::script(c);
+        if (its == QChar::Script_Latin || (letters > 0 && its != script))
+            return false;
+        script = its;
+        ++letters;
+    }
+    return letters > 0;
+}
+
 // What a word tells of the file's encoding.
 enum class TWordTells { Nothing, Win1250, Utf8, Both, Neither };
 
@@ -97,7 +143,8 @@ enum class TWordTells { Nothing, Win1250, Utf8, Both, Neither };
 struct TEncodingWord {
     int Line = 0;
     TWordTells Tells = TWordTells::Nothing;
-    bool Cut = false; // the file ends inside a UTF-8 character of it
+    bool Cut = false;      // the file ends inside a UTF-8 character of it
+    bool Utf8Valid = true; // its bytes are UTF-8
 };
 
 bool IsWordByte(unsigned byte)
@@ -110,14 +157,44 @@ bool IsWordByte(unsigned byte)
 struct TWordReadings {
     QString Win1250, Utf8, Mixed;
     bool Win1250Valid = true, Utf8Valid = true, MixedValid = true;
-    bool Sequences = false, Others = false; // of the mixed reading
-    bool Cut = false;                       // the UTF-8 reading ends inside a character at the file's end
+    bool Others = false; // bytes of the mixed reading read in Windows-1250
+    bool Cut = false;    // the UTF-8 reading ends inside a character at the file's end
+    // The mark of UTF-8 read as Windows-1250: UTF-8 sequences of characters
+    // of owners' texts whose Windows-1250 reading holds a sign ("ñ" read as
+    // "Ă±", "ą" as "Ä…", "Ů" as "Ĺ®", "–" as "â€“").
+    int Marks = 0;
+    // Characters of the UTF-8 reading that Windows-1250 lacks.
+    int Lacking = 0;
 };
+
+// A character of Windows-1250 that is no letter of a word: a sign, and the
+// micro sign that Unicode counts among the letters.
+bool IsWin1250Sign(QChar c)
+{
+    return !c.isLetter() || c == QChar(0xB5);
+}
+
+// A whole UTF-8 sequence of a word: its character and whether its bytes
+// read in Windows-1250 hold a sign.
+struct TWordSequence {
+    char32_t Point = 0;
+    bool SignInWin1250 = false;
+};
+
+void CountMarks(TWordReadings &r, const std::vector<TWordSequence> &sequences)
+{
+    const bool anotherScript = WordOfAnotherScript(r.Utf8);
+    for (const TWordSequence &sequence : sequences) {
+        r.Marks += sequence.SignInWin1250 && FitsOwnersText(sequence.Point, anotherScript);
+        r.Lacking += !Win1250Has(sequence.Point);
+    }
+}
 
 TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
 {
     const auto &win = Win1250Bytes();
     TWordReadings r;
+    std::vector<TWordSequence> sequences;
     for (qsizetype at = begin; at < end; ++at) {
         const unsigned byte = ByteAt(bytes, at);
         r.Win1250 += win[byte].Character;
@@ -136,7 +213,10 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
             const char32_t point = Utf8CodePoint(bytes, at, length);
             AppendCodePoint(r.Utf8, point);
             AppendCodePoint(r.Mixed, point);
-            r.Sequences = true;
+            TWordSequence sequence{point};
+            for (int i = 0; i < length; ++i)
+                sequence.SignInWin1250 = sequence.SignInWin1250 || IsWin1250Sign(win[ByteAt(bytes, at + i)].Character);
+            sequences.push_back(sequence);
             at += length;
             continue;
         }
@@ -151,6 +231,7 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
         r.Others = true;
         ++at;
     }
+    CountMarks(r, sequences);
     return r;
 }
 
@@ -163,10 +244,18 @@ int OddityOf(const QString &text, bool valid, bool followedByStop)
     return SlovakTextOddity(followedByStop ? text + QLatin1Char('.') : text);
 }
 
+// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
+// any shape of a word read in UTF-8 that holds no letter of another script.
+constexpr int KUtf8MarkOddity = 8;
+
+// A word tells the encoding whose reading is less odd: its shape as text
+// (SlovakTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
+// character that Windows-1250 lacks (so that "DĹŽKA" is no "DŎKA", while
+// "NuĂ±ez" is "Nuñez").
 TWordTells WordTells(const TWordReadings &r, bool followedByStop)
 {
-    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
-    const int utf8 = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
+    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop) + KUtf8MarkOddity * r.Marks;
+    const int utf8 = OddityOf(r.Utf8, r.Utf8Valid, followedByStop) + r.Lacking;
     if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
     if (r.Win1250Valid && r.Utf8Valid)
@@ -174,8 +263,8 @@ TWordTells WordTells(const TWordReadings &r, bool followedByStop)
     if (r.Utf8Valid)
         return TWordTells::Utf8;
     // UTF-8 sequences beside bytes of Windows-1250 in one word: text of
-    // both when it reads so better.
-    const bool mixed = r.MixedValid && r.Sequences && r.Others && OddityOf(r.Mixed, true, followedByStop) < win;
+    // both when its UTF-8 bears the mark and it reads so better.
+    const bool mixed = r.MixedValid && r.Marks > 0 && r.Others && OddityOf(r.Mixed, true, followedByStop) < win;
     if (mixed)
         return TWordTells::Both;
     return r.Win1250Valid ? TWordTells::Win1250 : TWordTells::Neither;
@@ -198,7 +287,7 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             above = ByteAt(bytes, end++) >= 0x80 || above;
         if (above) {
             const TWordReadings readings = ReadWord(bytes, at, end);
-            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut});
+            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut, readings.Utf8Valid});
         }
         at = end;
     }
@@ -250,25 +339,28 @@ std::optional<TTextEncoding> EncodingTold(const std::vector<TEncodingWord> &word
     return utf8 > win ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
 }
 
-// The first line that breaks the encoding; false with the reason.
-bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding, QString &reason, int *line)
+// The first line that breaks the encoding; false with the reason. In a
+// file whose byte-order mark decided UTF-8, only a line that is no UTF-8.
+bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding, bool marked, QString &reason,
+                int *line)
 {
     for (auto word = words.begin(); word != words.end();) {
         const int number = word->Line;
-        bool win = false, utf8 = false, both = false, neither = false, cut = false;
+        bool win = false, utf8 = false, both = false, neither = false, cut = false, notUtf8 = false;
         for (; word != words.end() && word->Line == number; ++word) {
             win = win || word->Tells == TWordTells::Win1250;
             utf8 = utf8 || word->Tells == TWordTells::Utf8;
             both = both || word->Tells == TWordTells::Both;
             neither = neither || word->Tells == TWordTells::Neither;
             cut = cut || word->Cut;
+            notUtf8 = notUtf8 || (!word->Utf8Valid && !word->Cut);
         }
         if (encoding == TTextEncoding::Utf8) {
             if (cut)
                 return RefuseTextEncoding(reason, line, number,
                                           QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
                                                          "Uložte alebo skopírujte ho znova celý."));
-            if (win || both || neither)
+            if (marked ? notUtf8 : win || both || neither)
                 return RefuseTextEncoding(reason, line, number,
                                           QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
                                               KTextEncodingOneEncoding);
@@ -358,7 +450,7 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                                  "(„%2“) a súbor neukazuje, v ktorom je uložený.")
                                       .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
     }
-    return CheckLines(words, encoding, reason, line);
+    return CheckLines(words, encoding, marked, reason, line);
 }
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)

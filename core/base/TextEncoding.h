@@ -13,21 +13,27 @@
 // Each word holding bytes above ASCII (a run of them and of ASCII letters
 // and digits) tells an encoding: the one it is text of alone, else the one
 // whose reading is less odd; a word that reads alike well in both tells
-// none. A word of both encodings ("Žilinsk" in Windows-1250 and "á" in
-// UTF-8) tells that its line mixes them. The file takes:
+// none. Odd in the Windows-1250 reading is, beside its shape, the mark of
+// UTF-8 read so: a UTF-8 sequence of a character of owners' texts whose
+// bytes read as a letter beside a sign ("ñ" as "Ă±", "ą" as "Ä…", "ő" as
+// "Ĺ‘", "Š" as "Ĺ" and a no-break space); odd in the UTF-8 reading is, beside
+// its shape, each character that Windows-1250 lacks ("DĹŽKA" is no "DŎKA").
+// A word of both encodings ("Žilinsk" in Windows-1250 and "á" in UTF-8,
+// bearing the mark) tells that its line mixes them. The file takes:
 //
 // - UTF-8 when it begins with the UTF-8 byte-order mark;
 // - else the encoding that more words tell (on a tie, the encoding of the
 //   first of them);
-// - when no word tells one but some read differently in the two, the
-//   user's choice: the reader stops with the question (TTextEncodingChoice)
-//   showing the first line that reads differently, and reads the file again
-//   in the encoding chosen;
+// - when no word tells one but some read differently in the two (both
+//   readings words: "Vč." and "VÄŤ."), the user's choice: the reader stops
+//   with the question (TTextEncodingChoice) showing the first line that
+//   reads differently, and reads the file again in the encoding chosen;
 // - Windows-1250 when nothing is above ASCII.
 //
 // Then the first line that breaks it is refused, naming it: a line in the
 // other encoding, a line of both, in UTF-8 a byte that is not UTF-8, and a
-// file that ends inside a UTF-8 character (cut off). A file in UTF-16 (a
+// file that ends inside a UTF-8 character (cut off). In a file whose
+// byte-order mark decided, only a line that is no UTF-8 breaks it. A file in UTF-16 (a
 // spreadsheet program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.
 //

@@ -240,13 +240,13 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
 {
     const QString file =
         WrittenImportFile(Folder, QStringLiteral("dvojaky.cdf"),
-                          EncodeWin1250(QStringLiteral("05.03.2013,0123456789,PAĂ‚,,,\"125,50\",,,,\r\n")));
+                          QStringLiteral("05.03.2013,0123456789,Vč. DPH,,,\"125,50\",,,,\r\n").toUtf8());
     const struct {
         TMsgResult Choice;
         QString Description; // empty: nothing imported
     } cases[] = {
         {TMsgResult::Cancel, QString()},
-        {TMsgResult::No, QStringLiteral("PAÂ")},
+        {TMsgResult::No, QStringLiteral("Vč. DPH")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));
@@ -258,8 +258,8 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
         dialog->btnImport->click();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown[0].Text,
-                  TextEncodingQuestionText({1, QStringLiteral("05.03.2013,0123456789,PAĂ‚,,,\"125,50\",,,,"),
-                                            QStringLiteral("05.03.2013,0123456789,PAÂ,,,\"125,50\",,,,")}));
+                  TextEncodingQuestionText({1, QStringLiteral("05.03.2013,0123456789,VÄŤ. DPH,,,\"125,50\",,,,"),
+                                            QStringLiteral("05.03.2013,0123456789,Vč. DPH,,,\"125,50\",,,,")}));
         std::vector<TBookEntryRec> entries;
         GetBookEntriesInIdOrder(&entries);
         if (c.Description.isEmpty()) {

@@ -312,16 +312,16 @@ TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUse
 {
     Open();
     const QString path = WriteFile(QByteArray("EntryName;RoomType;Number;Floor;FromDate\r\n") +
-                                   EncodeWin1250(QStringLiteral("PAĂ‚;0;1;0;01.01.2011\r\n")));
-    const TTextEncodingQuestion question{2, QStringLiteral("PAĂ‚;0;1;0;01.01.2011"),
-                                         QStringLiteral("PAÂ;0;1;0;01.01.2011")};
+                                   QStringLiteral("Vč. DPH;0;1;0;01.01.2011\r\n").toUtf8());
+    const TTextEncodingQuestion question{2, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"),
+                                         QStringLiteral("Vč. DPH;0;1;0;01.01.2011")};
     const struct {
         TMsgResult Choice;
         QString Entrance; // empty: nothing imported
     } cases[] = {
         {TMsgResult::Cancel, QString()},
-        {TMsgResult::Yes, QStringLiteral("PAĂ‚")},
-        {TMsgResult::No, QStringLiteral("PAÂ")},
+        {TMsgResult::Yes, QStringLiteral("VÄŤ. DPH")},
+        {TMsgResult::No, QStringLiteral("Vč. DPH")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));

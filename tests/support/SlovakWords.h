@@ -8,6 +8,7 @@
 //
 //   for (const QString &word : SlovakWordsInEveryCase()) ...
 //   for (const QString &text : Win1250OtherLetters()) ...   // "Řehák", "Szőke"
+//   for (const QString &text : NeighbourWordsInEveryCase()) ... // "Mądry", "Fő utca"
 //   for (const QString &text : TextsWithoutWin1250()) ...   // "Nuñez", "m²"
 //   for (const TWordCase &c : WordCases()) {                // each word in each file
 //       SCOPED_TRACE(c.Trace());
@@ -160,6 +161,75 @@ inline QStringList Win1250OtherLetters()
             QStringLiteral("Ăna"),   QStringLiteral("Łukasz"), QStringLiteral("Śląsk"),  QStringLiteral("Gärtner")};
 }
 
+// Words of owners' names and addresses in the neighbouring languages, all
+// of letters Windows-1250 has; their UTF-8 reads in Windows-1250 as letters
+// beside signs ("Mądry" as "MÄ…dry", "Fő" as "FĹ‘") or as other letters
+// ("Über" as "Ăśber", "brzď" as "brzÄŹ", "PŠENKA" as "PĹ ENKA").
+inline QStringList NeighbourWords()
+{
+    return {
+        // Czech.
+        QStringLiteral("Řehoř"),
+        QStringLiteral("domů"),
+        QStringLiteral("př. Nováka"),
+        QStringLiteral("100 Kč"),
+        QStringLiteral("brzď"),
+        QStringLiteral("bezďka"),
+        QStringLiteral("Dvořáková"),
+        // Hungarian.
+        QStringLiteral("Fő utca"),
+        QStringLiteral("Győr"),
+        QStringLiteral("Kő"),
+        QStringLiteral("zenemű"),
+        QStringLiteral("Vő"),
+        QStringLiteral("ü"),
+        QStringLiteral("zsír"),
+        QStringLiteral("Szőlő"),
+        QStringLiteral("Erdős"),
+        // Polish.
+        QStringLiteral("Mądry"),
+        QStringLiteral("Wąsik"),
+        QStringLiteral("Błażej"),
+        QStringLiteral("Świątek"),
+        QStringLiteral("Źródło"),
+        QStringLiteral("Żółć"),
+        QStringLiteral("Łódź"),
+        QStringLiteral("gęś"),
+        QStringLiteral("śp. Józef"),
+        // German.
+        QStringLiteral("Über"),
+        QStringLiteral("Ä"),
+        QStringLiteral("Größe"),
+        QStringLiteral("Straße"),
+        QStringLiteral("Abendröte"),
+        QStringLiteral("Jürgen"),
+        QStringLiteral("Möller"),
+        QStringLiteral("Böhm"),
+        // Romanian, Croatian.
+        QStringLiteral("Ştefan"),
+        QStringLiteral("Brăila"),
+        QStringLiteral("Târgu Mureş"),
+        QStringLiteral("Đurić"),
+        QStringLiteral("Ćosić"),
+        // Slovak words whose UTF-8 holds a sign in Windows-1250.
+        QStringLiteral("Pšenka"),
+        QStringLiteral("všetko"),
+        QStringLiteral("ZŠ"),
+        QStringLiteral("MŠ"),
+        QStringLiteral("ä"),
+    };
+}
+
+// Each neighbour's word as written, in small letters and in capitals.
+inline QStringList NeighbourWordsInEveryCase()
+{
+    QStringList all;
+    for (const QString &word : NeighbourWords())
+        all << word << word.toLower() << word.toUpper();
+    all.removeDuplicates();
+    return all;
+}
+
 // Texts that UTF-8 holds and Windows-1250 does not.
 inline QStringList TextsWithoutWin1250()
 {
@@ -168,13 +238,17 @@ inline QStringList TextsWithoutWin1250()
             QStringLiteral("m²"),
             QStringLiteral("Celková plocha [m²] 2"),
             QStringLiteral("Jiří Ångström"),
-            QStringLiteral("Œuvre")};
+            QStringLiteral("Œuvre"),
+            QStringLiteral("Crêpe"),
+            QStringLiteral("Ștefan"),
+            QStringLiteral("Шевченко"),
+            QStringLiteral("Nguyễn")};
 }
 
-// The words of every case and the other letters.
+// The words of every case, the other letters and the neighbours' words.
 inline QStringList WordsOfImports()
 {
-    return SlovakWordsInEveryCase() + Win1250OtherLetters();
+    return SlovakWordsInEveryCase() + Win1250OtherLetters() + NeighbourWordsInEveryCase();
 }
 
 enum class TWordEncoding { Win1250, Utf8, Utf8Marked };

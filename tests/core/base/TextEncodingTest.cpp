@@ -53,14 +53,19 @@ TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
         {u"zäť", 0},
         {u"Celková plocha [m2] 2", 0},
         {u"20 °C, 5 m², § 3, „Dom“ – 12 €", 0},
-        {u"Řehák Müller", 2},
+        {u"Řehák Müller", 0}, // letters of the neighbours' alphabets
+        {u"Mądry Fő Łódź", 0},
         {u"Pč", 1},        // PÄŤ in UTF-8: no vowel
+        {u"Vč.", 0},       // an abbreviation
         {u"DEVč", 2},      // a small letter after capitals
         {u"maÄŤka", 4},    // a capital inside small letters; "ä" after no labial
-        {u"Äľad", 2},      // "ä" at the front
+        {u"Äľad", 4},      // "ä" at the front, before "ľ"
+        {u"BRZÄŽ", 2},     // "ä" before "ž"
+        {u"Ăśber", 4},     // "ă" at the front, beside "ś" of another alphabet
+        {u"ZSĂŤR", 2},     // "ă" and "ť" of no one alphabet
         {u"Ĺ KOLA", 3},    // "Ĺ" at the front and alone
-        {u"NuĂ±ez", 7},    // a non-Slovak letter, a capital among small ones, a sign inside
-        {u"mÂ˛", 8},       // a sign glued to a word of no vowel and broken case
+        {u"NuĂ±ez", 6},    // a capital among small ones, a sign inside
+        {u"mÂ˛", 6},       // a sign glued to a word of broken case
         {u"V\u074AKA", 4}, // a Syriac letter among Latin ones
         {u"Шевченко", 8},  // a word of another script
         {u"A\u0080B", 8},  // a control character
@@ -83,6 +88,55 @@ TEST(TextEncoding, EveryWordReadsAsWrittenInEachEncodingAloneAndBesideAccentedTe
         std::vector<TCsvLine> device;
         EXPECT_TRUE(TextLinesOf(c.File(lines), device, reason)) << reason.toStdString();
     }
+}
+
+// Every letter Windows-1250 has, between plain letters of its case, after
+// one capital and at a word's ends: the letters of owners' names in the
+// neighbouring languages read as written in each encoding, never asked.
+TEST(TextEncoding, EveryLetterOfWindows1250ReadsAsWrittenBetweenPlainLetters)
+{
+    const QStringList smallPlaces = {QStringLiteral("ka%1ta"), QStringLiteral("%1ata"), QStringLiteral("kat%1"),
+                                     QStringLiteral("Ka%1ta"), QStringLiteral("K%1"),   QStringLiteral("A%1ta")};
+    const QStringList capitalPlaces = {QStringLiteral("KA%1TA"), QStringLiteral("%1ATA"), QStringLiteral("KAT%1"),
+                                       QStringLiteral("%1ata"), QStringLiteral("K%1TA")};
+    int tried = 0;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QString letter = DecodeWin1250(QByteArray(1, static_cast<char>(byte)));
+        if (letter.size() != 1 || !letter[0].isLetter() || letter[0] == QChar(0xB5))
+            continue;
+        for (const QString &place : letter[0].isUpper() ? capitalPlaces : smallPlaces) {
+            const QString word = place.arg(letter);
+            for (const TWordEncoding encoding :
+                 {TWordEncoding::Win1250, TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
+                const TWordCase c{word, encoding, false};
+                SCOPED_TRACE(c.Trace());
+                ++tried;
+                const QStringList lines = {QStringLiteral("Vchod;1"), word + QStringLiteral(";2")};
+                TTextEncodingChoice choice;
+                QString reason;
+                EXPECT_EQ(TextsRead(c.File(lines), reason, &choice), lines) << reason.toStdString();
+                EXPECT_EQ(choice.Question.Line, 0);
+            }
+        }
+    }
+    EXPECT_GT(tried, 1000);
+}
+
+// A byte-order mark decides UTF-8: a line whose bytes are UTF-8 reads so,
+// whatever it would tell without the mark; only a line that is no UTF-8 is
+// refused.
+TEST(TextEncoding, AByteOrderMarkRefusesOnlyALineThatIsNoUtf8)
+{
+    const QByteArray pasted = EncodeWin1250(QStringLiteral("PÄŤ;2\r\n"));
+    QString reason;
+    EXPECT_EQ(TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\n").toUtf8() + pasted, reason),
+              (QStringList{QStringLiteral("Mądry;1"), QStringLiteral("Pč;2")}))
+        << reason.toStdString();
+    EXPECT_TRUE(
+        TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\n").toUtf8() + EncodeWin1250(QStringLiteral("Pä;2")),
+                  reason)
+            .isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding);
 }
 
 // A line pasted from the other encoding (Slovak words, names of
@@ -119,33 +173,44 @@ TEST(TextEncoding, ALinePastedFromTheOtherEncodingIsRefusedNamingIt)
     }
 }
 
-// Bytes that read well and differently in both encodings and nothing else
-// that tells: the reader stops with the question, showing the first line
-// that differs; the encoding chosen reads the file.
-TEST(TextEncoding, AFileBothEncodingsReadWellIsTheUsersToTell)
+// Bytes that read as words in both encodings, differently, and nothing else
+// that tells (an abbreviation of no vowel, "vč.", and a word of capitals,
+// "VÄŤ."): the reader stops with the question, showing the first line that
+// differs; the encoding chosen reads the file. Beside a word that tells,
+// the file is read without a question; a reading that bears the mark of
+// UTF-8 read as Windows-1250 ("PAĂ‚") is no word.
+TEST(TextEncoding, AFileBothEncodingsReadAsWordsIsTheUsersToTell)
 {
-    const QByteArray bytes = QByteArray("Vchod;Cislo\r\nA;1\r\n") + EncodeWin1250(QStringLiteral("PAĂ‚;2\r\n")) +
-                             EncodeWin1250(QStringLiteral("paĂ‹;3\r\n"));
+    const QByteArray bytes = QStringLiteral("Vchod;Cislo\r\nA;1\r\nVč. DPH;2\r\nPč.;3\r\n").toUtf8();
     TTextEncodingChoice choice;
     QString reason;
     EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
     EXPECT_EQ(choice.Question.Line, 3);
-    EXPECT_EQ(choice.Question.Win1250Text, QStringLiteral("PAĂ‚;2"));
-    EXPECT_EQ(choice.Question.Utf8Text, QStringLiteral("PAÂ;2"));
-    EXPECT_EQ(reason, QStringLiteral("Riadok 3: Riadok sa dá prečítať v kódovaní Windows-1250 („PAĂ‚;2“) aj UTF-8 "
-                                     "(„PAÂ;2“) a súbor neukazuje, v ktorom je uložený."));
-    EXPECT_TRUE(
-        TextEncodingQuestionText(choice.Question).contains(QStringLiteral("Riadok 3 v kódovaní UTF-8:\n    PAÂ;2")));
+    EXPECT_EQ(choice.Question.Win1250Text, QStringLiteral("VÄŤ. DPH;2"));
+    EXPECT_EQ(choice.Question.Utf8Text, QStringLiteral("Vč. DPH;2"));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 3: Riadok sa dá prečítať v kódovaní Windows-1250 („VÄŤ. DPH;2“) aj "
+                                     "UTF-8 („Vč. DPH;2“) a súbor neukazuje, v ktorom je uložený."));
+    EXPECT_TRUE(TextEncodingQuestionText(choice.Question)
+                    .contains(QStringLiteral("Riadok 3 v kódovaní UTF-8:\n    Vč. DPH;2")));
     choice.Chosen = TTextEncoding::Win1250;
     EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
-                                                              QStringLiteral("PAĂ‚;2"), QStringLiteral("paĂ‹;3")}));
+                                                              QStringLiteral("VÄŤ. DPH;2"), QStringLiteral("PÄŤ.;3")}));
     EXPECT_EQ(choice.Question.Line, 0);
     choice.Chosen = TTextEncoding::Utf8;
     EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
-                                                              QStringLiteral("PAÂ;2"), QStringLiteral("paË;3")}));
-    // One word that tells decides without a question.
+                                                              QStringLiteral("Vč. DPH;2"), QStringLiteral("Pč.;3")}));
+    // One word that tells decides without a question, in either encoding.
+    for (const TWordEncoding encoding : {TWordEncoding::Win1250, TWordEncoding::Utf8}) {
+        choice = {};
+        const QStringList lines = {QStringLiteral("Žilina;1"), encoding == TWordEncoding::Utf8
+                                                                   ? QStringLiteral("Vč. DPH;2")
+                                                                   : QStringLiteral("VÄŤ. DPH;2")};
+        EXPECT_EQ(TextsRead(EncodedFileOf(lines, encoding), reason, &choice), lines) << reason.toStdString();
+        EXPECT_EQ(choice.Question.Line, 0);
+    }
     choice = {};
-    EXPECT_EQ(TextsRead(bytes + EncodeWin1250(QStringLiteral("Žilina;4\r\n")), reason, &choice).size(), 5);
+    EXPECT_EQ(TextsRead(EncodeWin1250(QStringLiteral("Vchod;1\r\nPAĂ‚;2\r\n")), reason, &choice),
+              (QStringList{QStringLiteral("Vchod;1"), QStringLiteral("PAÂ;2")}));
     EXPECT_EQ(choice.Question.Line, 0);
 }
 

@@ -125,8 +125,8 @@ TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
 // buttons beside "Zrušiť", the default; each button answers its encoding.
 TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
 {
-    const TTextEncodingQuestion question{3, QStringLiteral("PAĂ‚;0;1;0;01.01.2011"),
-                                         QStringLiteral("PAÂ;0;1;0;01.01.2011")};
+    const TTextEncodingQuestion question{3, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"),
+                                         QStringLiteral("Vč. DPH;0;1;0;01.01.2011")};
     const struct {
         QString Button;
         std::optional<TTextEncoding> Answer;
