@@ -1,5 +1,6 @@
 #include "db/Database.h"
 
+#include "db/DatabaseHeader.h"
 #include "db/DbError.h"
 
 #include <QFile>
@@ -65,6 +66,11 @@ bool TDatabase::Connect()
     }
     const QFileInfo file(FDatabaseName);
     const QDateTime fileTime = file.isFile() ? file.lastModified() : QDateTime();
+    // A header the engine would wait on for ever is not given to it.
+    if (const QString damage = DatabaseHeaderDamage(FDatabaseName); !damage.isEmpty()) {
+        FLastError = damage;
+        return false;
+    }
     const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
     if (!OpenConnection(name))
         return false;

@@ -7,10 +7,11 @@
 #include <cstdint>
 
 struct TDatabaseInfo {
-    QString Name;      // the association's name, as stored in the file
-    QString FileName;  // the file name without folder and without ".d" and the two digits
-    int32_t Year = 0;  // the accounting year, from the two digits
-    QString Extension; // the file's own extension as listed (".d12", ".D12"); empty: ".d" and the two digits
+    QString Name;         // the association's name, as stored in the file
+    QString FileName;     // the file name without folder and without ".d" and the two digits
+    int32_t Year = 0;     // the accounting year, from the two digits
+    QString Extension;    // the file's own extension as listed (".d12", ".D12"); empty: ".d" and the two digits
+    bool Damaged = false; // its header does not fit the file: not attached to read the name
 };
 
 // The file of a database: dataDir + its file name.

@@ -20,7 +20,8 @@ int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
 // Fills list (emptied first) with the databases of dataDir, sorted by
 // CompareDatabaseInfo. A file whose
 // extension does not end in two digits is skipped. A file whose name cannot
-// be read gets its FileName as Name.
+// be read gets its FileName as Name; one whose header does not fit it
+// (DatabaseHeaderDamage) is not attached and is listed Damaged.
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
                    TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
 

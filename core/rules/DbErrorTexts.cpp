@@ -1,5 +1,6 @@
 #include "core/rules/DbErrorTexts.h"
 
+#include "db/DatabaseHeader.h"
 #include "db/DbError.h"
 
 #include <QRegularExpression>
@@ -32,7 +33,7 @@ struct TFileCauseMark {
 };
 
 // The engine's words for the causes of the file, tried in this order.
-constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
+constexpr std::array<TFileCauseMark, 11> KDbFileCauseMarks = {{
     {"no permission for read-write access", TDbFileCause::ReadOnly},
     {"readonly database", TDbFileCause::ReadOnly},
     {"read-only database", TDbFileCause::ReadOnly},
@@ -44,6 +45,7 @@ constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
     {"wrong page type", TDbFileCause::Damaged},
     {"consistency check", TDbFileCause::Damaged},
     {"File size is less than expected", TDbFileCause::Damaged},
+    {KDatabaseHeaderDamaged, TDbFileCause::Damaged}, // the program's own check before the engine attaches
 }};
 
 // The engine refuses the on-disk structure of another engine's version

@@ -1,6 +1,7 @@
 #include "core/shell/DatabaseOpener.h"
 
 #include "core/rules/DbErrorTexts.h"
+#include "core/rules/backup/BackupFiles.h"
 #include "core/shell/OpeningTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -12,6 +13,8 @@
 #include "db/upgrade/UpgradeDriver.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
 
 namespace {
 const QString KDbVersion = QStringLiteral("DbVersion");
@@ -59,9 +62,7 @@ bool TDatabaseOpener::FailConnect()
 {
     const QString engineText = FDm.LastConnectError();
     const TDbFileCause cause = DbFileCauseOf(engineText);
-    return Fail(ConnectFailedText(cause == TDbFileCause::Damaged ? DamagedDatabaseText(FShell.ArchiveDir, FBackedUp)
-                                                                 : DbFileCauseText(cause)),
-                engineText);
+    return Fail(ConnectFailedText(cause == TDbFileCause::Damaged ? DamagedText() : DbFileCauseText(cause)), engineText);
 }
 
 bool TDatabaseOpener::FailDbError(const QString &text, const QString &engineText)
@@ -76,7 +77,17 @@ bool TDatabaseOpener::FailDamaged(const QString &engineText)
     // No backup of the damaged file at closing: it would push the good
     // copies of the archive out.
     FDm.Disconnect();
-    return Fail(DamagedDatabaseEndText(FShell.ArchiveDir, FBackedUp), engineText);
+    return Fail(ConnectFailedText(DamagedText()), engineText);
+}
+
+QString TDatabaseOpener::DamagedText() const
+{
+    std::vector<TBackupData> backups;
+    ScanBackupFiles(FShell.ArchiveDir, true, &backups);
+    const QString databaseFile = QFileInfo(FDm.DatabaseName()).fileName();
+    const bool copies = std::any_of(backups.begin(), backups.end(),
+                                    [&](const TBackupData &backup) { return IsBackupOf(backup, databaseFile); });
+    return DamagedDatabaseText(FShell.ArchiveDir, copies, FBackedUp);
 }
 
 bool TDatabaseOpener::Flag(const QString &key) const

@@ -84,6 +84,8 @@ private:
     bool FailDbError(const QString &text, const QString &engineText);
     // The file is damaged: told so, and disconnected.
     bool FailDamaged(const QString &engineText);
+    // The cause of a damaged file, naming the copies the archive holds of it.
+    QString DamagedText() const;
     void ReadFlags();
     // Backs up before the first write; the database stays disconnected
     // unless reconnect.

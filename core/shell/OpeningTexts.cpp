@@ -18,21 +18,18 @@ QString ConnectFailedText(const QString &cause)
                  (cause.isEmpty() ? QString() : cause + QStringLiteral("   \r\n\n")));
 }
 
-QString DamagedDatabaseText(const QString &archiveDir, bool backedUpNow)
+QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow)
 {
-    QString text = QStringLiteral("Súbor databázy je poškodený.   \r\n\n"
-                                  "Kópie databázy urobené predtým sú v archíve „Archiv“");
+    QString text = QStringLiteral("Súbor databázy je poškodený.   \r\n\n");
+    if (!copiesInArchive && !backedUpNow)
+        return text + QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.");
+    text += QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“");
     text += archiveDir.isEmpty()
                 ? QStringLiteral(".")
                 : QStringLiteral(":   \r\n\n    ") + QDir::toNativeSeparators(ExcludeTrailingBackslash(archiveDir));
     if (backedUpNow)
         text += QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je poškodená rovnako.");
     return text;
-}
-
-QString DamagedDatabaseEndText(const QString &archiveDir, bool backedUpNow)
-{
-    return Fatal(DamagedDatabaseText(archiveDir, backedUpNow) + QStringLiteral("   \r\n\n"));
 }
 
 QString NoDatabaseText(const QString &dataDir)

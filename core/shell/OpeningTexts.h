@@ -12,11 +12,10 @@ inline const QString KProgramWillEnd = QStringLiteral("Program bude ukončený."
 QString ConnectFailedText(const QString &cause = QString());
 // The file is damaged (its header or its pages): where the copies that
 // the program made of it before are, the standard archive archiveDir (named
-// in the text when given); backedUpNow when this opening made one more of
-// the damaged file.
-QString DamagedDatabaseText(const QString &archiveDir, bool backedUpNow);
-// The same as the end of the opening.
-QString DamagedDatabaseEndText(const QString &archiveDir, bool backedUpNow);
+// in the text when given), when it holds any (copiesInArchive), else that
+// it holds none; backedUpNow when this opening made one more of the
+// damaged file.
+QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow);
 // No database to open in the Data folder dataDir (named in the text).
 QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());

@@ -149,7 +149,8 @@ QString TdlgOpen::CellText(int kind, int index, int column) const
     const bool child = kind == nkDatabaseYear && RootCount > 1;
     switch (column) {
     case 0:
-        return (child ? QStringLiteral("   ") : QString()) + info.Name;
+        return (child ? QStringLiteral("   ") : QString()) + info.Name +
+               (info.Damaged ? QStringLiteral(" (poškodený súbor)") : QString());
     case 1:
         return (child ? QStringLiteral("    ") : QString()) + QString::number(info.Year) + QStringLiteral("  ");
     case 3:

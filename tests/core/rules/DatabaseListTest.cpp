@@ -76,3 +76,25 @@ TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
     EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
     EXPECT_EQ(QFileInfo(db.Path()).lastModified(), before);
 }
+
+// A file whose header would keep the engine's attach waiting (a page size of
+// 16384 over pages of 8192) is listed damaged, under its file name, without
+// being attached; the good file beside it is named as stored.
+TEST(DatabaseList, AFileOfAHeaderThatDoesNotFitIsListedDamaged)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
+             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
+    dmDBGlobal->Disconnect();
+    QFile good(db.Path());
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    Touch(QFileInfo(db.Path()).dir().filePath("Blok.d11"), good.readAll().replace(16, 2, QByteArray("\x00\x40", 2)));
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(db.Folder(), &list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Name, "Blok");
+    EXPECT_TRUE(list[0].Damaged);
+    EXPECT_EQ(list[1].Name, "Spoločenstvo Dom");
+    EXPECT_FALSE(list[1].Damaged);
+}

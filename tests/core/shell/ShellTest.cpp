@@ -11,6 +11,7 @@
 
 #include "core/base/Calendar.h"
 #include "core/base/ProgramVersion.h"
+#include "core/rules/backup/Backup.h"
 #include "core/rules/backup/Restore.h"
 #include "core/shell/DatabaseOpener.h"
 #include "core/shell/OpeningRepairs.h"
@@ -496,10 +497,9 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     MakeNewDatabase(file, TBookkeeping::SingleEntry);
     const QByteArray good = DatabaseFileBytes(file);
     ASSERT_GT(good.size(), 4 * 4096);
+    // The archive holds no copy of the file: it says so.
     const QString damaged =
-        QStringLiteral("Súbor databázy je poškodený.   \r\n\nKópie databázy urobené predtým sú v archíve „Archiv“:   "
-                       "\r\n\n    ") +
-        QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv"));
+        QStringLiteral("Súbor databázy je poškodený.   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto databázy.");
     const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
@@ -524,6 +524,12 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         {"version of the structure broken", changed(18, QByteArray(2, '\x5a')), THold::Nothing, damaged,
          "unsupported on-disk structure"},
         {"cut after its third page", good.left(3 * 4096), THold::Nothing, damaged, "File size is less than expected"},
+        // A page size of the engine's that is not the file's: the engine
+        // would wait for ever (16384) or fail without a cause (4096).
+        {"page size of 16384 over pages of 8192", changed(16, QByteArray("\x00\x40", 2)), THold::Nothing, damaged,
+         "page size of 16384 bytes is not the size of the file's pages"},
+        {"page size of 4096 over pages of 8192", changed(16, QByteArray("\x00\x10", 2)), THold::Nothing, damaged,
+         "page size of 4096 bytes is not the size of the file's pages"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -561,6 +567,21 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         }
         EXPECT_EQ(Backups(), 0);
     }
+    // A copy made before in the archive: the message names where it is.
+    WriteDatabaseFile(file, good);
+    ASSERT_TRUE(TBackup(Installation).BackupCurrent(file, true, true));
+    WriteDatabaseFile(file, changed(16, QByteArray("\x00\x40", 2)));
+    Boxes.clear();
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\nSúbor databázy je "
+                                            "poškodený.   \r\n\nKópie databázy urobené predtým sú v archíve "
+                                            "„Archiv“:   \r\n\n    ") +
+                                 QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
+                                 QStringLiteral("   \r\n\nProgram bude ukončený."));
+    Window.reset();
+    dmDBGlobal->Disconnect();
     // The good file opens once nothing holds it.
     WriteDatabaseFile(file, good);
     Boxes.clear();
@@ -609,13 +630,17 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
         EXPECT_FALSE(Window->isVisible());
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
+        // The sentence of a failed connection first; the archive named
+        // where it holds copies of the file.
         EXPECT_EQ(Boxes[0].Text,
-                  QStringLiteral("Súbor databázy je poškodený.   \r\n\n"
-                                 "Kópie databázy urobené predtým sú v archíve „Archiv“:   \r\n\n    ") +
-                      QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
-                      (c.BackedUp ? QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je "
-                                                   "poškodená rovnako.")
-                                  : QString()) +
+                  QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"
+                                 "Súbor databázy je poškodený.   \r\n\n") +
+                      (c.BackedUp
+                           ? QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“:   \r\n\n    ") +
+                                 QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
+                                 QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je "
+                                                "poškodená rovnako.")
+                           : QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.")) +
                       QStringLiteral("   \r\n\nProgram bude ukončený."));
         EXPECT_TRUE(Boxes[0].Detail.contains(QStringLiteral("database file appears corrupt")))
             << Boxes[0].Detail.toStdString();
@@ -661,6 +686,35 @@ TEST_F(ShellFixture, ARecentFileThatFailedToOpenLetsTheNextStartChoose)
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Blok.d25")));
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d25"));
+}
+
+// A file whose header gives a page size of the engine's that is not its
+// pages' (the engine's attach would never return) beside a good one: the
+// program starts, the chooser lists it as damaged without attaching it, and
+// the good one opens.
+TEST_F(ShellFixture, AFileWhoseHeaderWouldHangTheEngineIsListedDamagedAndTheGoodOneOpens)
+{
+    const QString dom = File(QStringLiteral("Dom.d26"));
+    const QString blok = File(QStringLiteral("Blok.d25"));
+    MakeNewDatabase(dom, TBookkeeping::SingleEntry);
+    MakeNewDatabase(blok, TBookkeeping::SingleEntry);
+    WriteDatabaseFile(blok, DatabaseFileBytes(blok).replace(16, 2, QByteArray("\x00\x40", 2)));
+    WriteIni("[Settings]\nRecentFile=\n");
+    QStringList listed;
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            chooser.show(); // the list is filled when the chooser shows
+            for (TTreeNode node = chooser.vst->First(); node != NoNode; node = chooser.vst->Next(node))
+                listed << chooser.vst->Text(node, 0).trimmed();
+            return chooser.SelectByName(QStringLiteral("Dom.d26")) && (*chosen = chooser.SelectedDatabase, true);
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Blok (poškodený súbor)"))) << listed.join(u'|').toStdString();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), dom);
 }
 
 TEST_F(ShellFixture, TheStatusSpeaksOfAnUpgradeOnlyForTheFileOfAnOlderProgram)
