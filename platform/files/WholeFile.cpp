@@ -50,19 +50,40 @@ private:
     int FError = 0;
 };
 
+// Whether the kernel follows the symbolic link for this user: in a folder
+// that everyone may write to and only owners may rename in (sticky), only
+// a link of the user's or of the folder's owner (fs.protected_symlinks).
+bool MayFollowLink(const QString &link)
+{
+    struct stat linkInfo {};
+    struct stat folderInfo {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(link).absolutePath());
+    if (::lstat(QFile::encodeName(link).constData(), &linkInfo) != 0 || ::stat(folder.constData(), &folderInfo) != 0)
+        return true; // gone or unreadable: the open that follows tells
+    const bool stickyForEveryone = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
+    return !stickyForEveryone || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folderInfo.st_uid;
+}
+
 // The file a write to path replaces: path itself, or the file its symbolic
 // links end at, which need not exist yet (a dangling link names the file to
-// make). Empty for links that go round in a circle or further than the
-// system follows them.
-QString WrittenFileOf(const QString &path)
+// make); *error 0. Empty, with *error ELOOP, for links that go round in a
+// circle or further than the system follows them, and EACCES for a link
+// the kernel would not follow (another user's in a sticky folder).
+QString WrittenFileOf(const QString &path, int *error)
 {
     QString file = path;
+    *error = 0;
     for (int link = 0; link < 40; ++link) {
         const QFileInfo info(file);
         if (!info.isSymLink())
             return file;
+        if (!MayFollowLink(file)) {
+            *error = EACCES;
+            return QString();
+        }
         file = info.symLinkTarget();
     }
+    *error = ELOOP;
     return QString();
 }
 
@@ -157,21 +178,30 @@ public:
     // write it while it is written (the old file may be read-only); without,
     // that of any new file. 0, or the error number.
     int Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode);
-    // The temporary file's path, for its writer.
+    // The temporary file's path, for its writer: through the folder held
+    // open (on Linux "/proc/self/fd/N/name"), so that a library that opens
+    // the file by name again reaches this folder whatever is done to the
+    // folder's name.
     const QString &Temporary() const { return FTemporary; }
+    // The private folder's path.
+    const QString &Path() const { return FPath; }
+    // The temporary file's path by the private folder's name, to report.
+    QString NamedPath() const { return FPath + QLatin1Char('/') + QFile::decodeName(FName); }
     int Handle() const { return FFolder.Get(); }
     // Opens the file that now stands under the temporary file's name, never
     // through a symbolic link, to check it and put it in place: 0, or the
     // error number (ELOOP for a link, EIO for no regular file, ESTALE when
-    // the folder's name no longer names this folder: its writer, who was
-    // given the name, wrote somewhere else).
-    int Hold(THeldHandle *file) const;
+    // the folder's name no longer names this folder, or when the file is
+    // not the one Make made and the writer writes the file in place).
+    int Hold(THeldHandle *file, TTemporaryFile use) const;
 
 private:
     QString FPath;
     QString FTemporary;
     QByteArray FName; // of the temporary file in the folder
     THeldHandle FFolder;
+    dev_t FMadeDevice = 0; // of the temporary file made
+    ino_t FMadeInode = 0;
 };
 
 int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode)
@@ -192,7 +222,9 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
     FFolder.Reset(::open(QFile::encodeName(FPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (FFolder.Get() < 0)
         return FailedCallErrno();
-    FTemporary = FPath + QLatin1Char('/') + QFileInfo(file).fileName();
+    const QString throughHandle = QStringLiteral("/proc/self/fd/%1").arg(FFolder.Get());
+    FTemporary =
+        (QFileInfo(throughHandle).isDir() ? throughHandle : FPath) + QLatin1Char('/') + QFileInfo(file).fileName();
     FName = QFile::encodeName(QFileInfo(file).fileName());
     THeldHandle temporary;
     errno = 0;
@@ -200,10 +232,16 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
         ::openat(FFolder.Get(), FName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (temporary.Get() < 0)
         return FailedCallErrno();
+    struct stat made {};
+    errno = 0;
+    if (::fstat(temporary.Get(), &made) != 0)
+        return FailedCallErrno();
+    FMadeDevice = made.st_dev;
+    FMadeInode = made.st_ino;
     return mode ? SetModeOf(temporary.Get(), *mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner) : 0;
 }
 
-int TPrivateFolder::Hold(THeldHandle *file) const
+int TPrivateFolder::Hold(THeldHandle *file, TTemporaryFile use) const
 {
     struct stat named {};
     struct stat held {};
@@ -220,7 +258,10 @@ int TPrivateFolder::Hold(THeldHandle *file) const
     errno = 0;
     if (::fstat(file->Get(), &written) != 0)
         return FailedCallErrno();
-    return S_ISREG(written.st_mode) ? 0 : EIO;
+    if (!S_ISREG(written.st_mode))
+        return EIO;
+    const bool made = written.st_dev == FMadeDevice && written.st_ino == FMadeInode;
+    return made || use == TTemporaryFile::ReplacedByName ? 0 : ESTALE;
 }
 
 TPrivateFolder::~TPrivateFolder()
@@ -266,6 +307,47 @@ qint64 RegularFileSize(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
     return info.st_size;
+}
+
+// How long a private folder of a write may be left beside its file before
+// the next write of the file takes it for one a killed write left: longer
+// than any write lasts, so that a write of another program is never cut.
+constexpr time_t KLeftoverSeconds = 3600;
+
+// Removes the private folders (and temporary files) that killed writes of
+// the file left beside it: of the program's making (a temporary name of the
+// file's), the running user's, older than any write by the time of the
+// disk's own: that of the private folder just made for this write (own).
+void RemoveLeftoversBeside(const QString &file, const QString &own)
+{
+    struct stat made {};
+    if (::stat(QFile::encodeName(own).constData(), &made) != 0)
+        return;
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QStringLiteral(".tmp");
+    const QDir folder = info.absoluteDir();
+    for (const QString &name :
+         folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = folder.filePath(name);
+        struct stat left {};
+        if (!name.startsWith(prefix) || !IsTemporaryName(name) || path == own ||
+            ::lstat(QFile::encodeName(path).constData(), &left) != 0 || left.st_uid != ::geteuid() ||
+            left.st_mtime > made.st_mtime - KLeftoverSeconds)
+            continue;
+        RemoveLeftTemporary(path);
+    }
+}
+
+// Whether the rename over file was refused because the file is another
+// user's in a folder where only owners may rename (sticky).
+bool AnotherUsersFileInStickyFolder(const QString &file)
+{
+    struct stat fileInfo {};
+    struct stat folderInfo {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::lstat(QFile::encodeName(file).constData(), &fileInfo) == 0 &&
+           ::stat(folder.constData(), &folderInfo) == 0 && (folderInfo.st_mode & S_ISVTX) != 0 &&
+           fileInfo.st_uid != ::geteuid() && folderInfo.st_uid != ::geteuid();
 }
 
 constexpr qint64 KCopyChunk = 1024 * 1024;
@@ -330,11 +412,14 @@ QString FileWriteErrorText(int errorNumber)
 }
 
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault,
-                       const std::optional<QFileDevice::Permissions> &newFileMode)
+                       const std::optional<QFileDevice::Permissions> &newFileMode, TTemporaryFile use)
 {
-    const QString file = WrittenFileOf(target);
+    int linkError = 0;
+    const QString file = WrittenFileOf(target, &linkError);
     if (file.isEmpty())
-        return FileWriteErrorText(ELOOP);
+        return linkError == EACCES ? QStringLiteral("Pod týmto názvom je odkaz iného používateľa, ktorý program "
+                                                    "nenasleduje.")
+                                   : FileWriteErrorText(linkError);
     const QFileInfo replaced(file);
     // A folder of the name is no file to replace: nothing is made beside it.
     if (replaced.isDir())
@@ -343,6 +428,8 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
     const std::optional<QFileDevice::Permissions> mode = replaced.isFile() ? FileModeOf(file) : newFileMode;
     TPrivateFolder folder;
     int error = folder.Make(file, mode);
+    if (error == 0)
+        RemoveLeftoversBeside(file, folder.Path());
     if (error == 0) {
         errno = 0;
         error = write(folder.Temporary());
@@ -352,16 +439,22 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
     // its place is refused).
     THeldHandle written;
     if (error == 0)
-        error = folder.Hold(&written);
+        error = folder.Hold(&written, use);
     if (error == 0 && fault)
         error = fault(folder.Temporary());
     if (error == 0)
         error = CheckWritten(written.Get(), mode);
-    if (error == 0)
-        error = MoveHeldFileIntoPlace(written.Get(), folder.Handle(), folder.Temporary(), file);
+    bool renameRefused = false;
+    if (error == 0) {
+        error = MoveHeldFileIntoPlace(written.Get(), folder.Handle(), folder.NamedPath(), file);
+        renameRefused = (error == EPERM || error == EACCES) && AnotherUsersFileInStickyFolder(file);
+    }
     if (error == 0)
         return QString();
-    return FileWriteErrorText(error) + (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
+    return (renameRefused ? QStringLiteral("Súbor patrí inému používateľovi a adresár dovoľuje nahradiť ho len "
+                                           "jemu.")
+                          : FileWriteErrorText(error)) +
+           (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
 }
 
 int WriteDeviceInto(const QString &temporary, const TDeviceWriter &write)

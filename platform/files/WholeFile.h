@@ -4,12 +4,19 @@
 // to the disk and only then renamed over the target (MoveHeldFileIntoPlace).
 // The temporary file lives in a private folder made new for the write
 // beside the target (UniqueTemporaryNameOf, open to its owner alone), under
-// the target's own name: no other user can put a symbolic link or a file
-// in its place while it is written, not even while a library that opens its
-// file by name again at the end writes it, and nothing planted beside the
-// target is written through or renamed over it. From the end of the write
-// the file is held open: the checks are made on it, never through a link,
-// and the rename puts it in place only while its name is still that file.
+// the target's own name, and its writer is given a path through the folder
+// held open: no other user can put a symbolic link or a file in its place
+// while it is written, not even by renaming the private folder and putting
+// another in its place while a library that opens its file by name again
+// at the end writes it, and nothing planted beside the target is written
+// through or renamed over it. From the end of the write the file is held
+// open: the checks are made on it, never through a link, it must be the
+// file made for the write (unless the writer replaces it by name), and the
+// rename puts it in place only while its name is still that file. A link
+// at the target's name is followed only where the kernel would follow it
+// (not another user's in a sticky folder open to everyone). Private folders
+// that killed writes of the file left beside it (older than any write) go
+// at the next write.
 // A failure on the way (a read-only folder, a full disk, another file put
 // in place of the temporary one) removes the private folder with all that
 // is in it and leaves the target as it was; it is told in Slovak.
@@ -45,6 +52,12 @@ using TDeviceWriter = std::function<bool(QIODevice &file)>;
 // symbolic link in its place.
 using TWriteFault = std::function<int(const QString &temporary)>;
 
+// How a path writer treats the temporary file: writes the file made for it
+// (opened by name, emptied, written: the file put in place must be that
+// one), or puts a file of its own in its place by name (an archive library
+// that writes a file beside it and renames it over).
+enum class TTemporaryFile { WrittenInPlace, ReplacedByName };
+
 // The Slovak text of a failed write by the system's error number: a full
 // disk, a folder that cannot be written to, a missing folder, a folder
 // where the file should be (EISDIR), another error.
@@ -63,7 +76,8 @@ QFileDevice::Permissions FileModeOf(const QString &file);
 // the private folder removed. A new file gets newFileMode when it is given (a
 // replaced one keeps its own), else that of any new file.
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault = {},
-                       const std::optional<QFileDevice::Permissions> &newFileMode = std::nullopt);
+                       const std::optional<QFileDevice::Permissions> &newFileMode = std::nullopt,
+                       TTemporaryFile use = TTemporaryFile::WrittenInPlace);
 QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault = {});
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault = {});
 

@@ -11,12 +11,14 @@
 #include "PlantedLink.h"
 #include "SmallMount.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -44,6 +46,15 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // A folder "tmp" that everyone may write to and only owners may rename
+    // in (sticky), as /tmp; empty when it cannot be made.
+    QString StickyFolderForEveryone() const
+    {
+        const QString sticky = Dir.filePath(QStringLiteral("tmp"));
+        const bool made = QDir().mkdir(sticky) && ::chmod(QFile::encodeName(sticky).constData(), 01777) == 0 &&
+                          ::chmod(QFile::encodeName(Dir.path()).constData(), 0755) == 0;
+        return made ? sticky : QString();
     }
 };
 
@@ -422,9 +433,11 @@ TEST_F(WholeFile, TheTemporaryFileIsWrittenInAPrivateFolderBesideTheFile)
             const QStringList before = EntriesOf(c.Folder);
             QString seen;
             const TPathWriter library = [&](const QString &temporary) {
-                seen = temporary;
+                // The path goes through the folder held open.
+                EXPECT_TRUE(temporary.startsWith(QStringLiteral("/proc/self/fd/"))) << temporary.toStdString();
                 const QFileInfo written(temporary);
-                const QString folder = written.absolutePath();
+                const QString folder = QFileInfo(written.absolutePath()).canonicalFilePath();
+                seen = folder + QStringLiteral("/zostava.pdf");
                 EXPECT_EQ(written.fileName(), QStringLiteral("zostava.pdf"));
                 EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(),
                           QFileInfo(c.Folder).canonicalFilePath());
@@ -549,6 +562,170 @@ TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
         EXPECT_EQ(EntriesOf(shared), QStringList{QStringLiteral("zostava.xlsx")});
         other.ExpectUntouched();
     }
+}
+
+// Another user who may rename entries of the target's folder (everyone may
+// write it, it is not sticky) renames the private folder while a library
+// writes the file and puts a folder of theirs in its place, holding a link
+// named as the temporary file: the library, which opens its file by name
+// again, still writes into the private folder, the write is refused, the
+// file the link leads to stays as it was and the target as it was.
+TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
+    const QString shared = Dir.filePath(QStringLiteral("spolocny"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString target = shared + QStringLiteral("/zostava.xlsx");
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        const TUntouchedFile other;
+        if (replacing)
+            Put(target, "old");
+        int attack = -2;
+        QString moved;
+        const TPathWriter library = [&](const QString &temporary) {
+            Put(temporary, "part");
+            const QString folder = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
+            moved = folder + QStringLiteral(".moved");
+            const QByteArray from = QFile::encodeName(folder), to = QFile::encodeName(moved);
+            const QByteArray link = QFile::encodeName(folder + QStringLiteral("/zostava.xlsx"));
+            const QByteArray leadsTo = QFile::encodeName(other.FilePath());
+            attack = AsOtherUser([&] {
+                return ::rename(from.constData(), to.constData()) == 0 && ::mkdir(from.constData(), 0777) == 0 &&
+                               ::symlink(leadsTo.constData(), link.constData()) == 0
+                           ? 0
+                           : errno;
+            });
+            QFile again(temporary);
+            return again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write("new") == 3 ? 0 : EIO;
+        };
+        EXPECT_EQ(WriteFileWhole(target, library),
+                  QStringLiteral("Počas zápisu nastala chyba.") + (replacing ? KKept : QString()));
+        EXPECT_EQ(attack, 0);
+        EXPECT_EQ(Read(target), replacing ? QByteArray("old") : QByteArray());
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        other.ExpectUntouched();
+        // What the other user made, and the moved folder (emptied), go.
+        for (const QString &entry : EntriesOf(shared))
+            if (entry != QStringLiteral("zostava.xlsx"))
+                std::filesystem::remove_all(QFile::encodeName(shared + QLatin1Char('/') + entry).toStdString());
+    }
+}
+
+// A file put in place of the temporary file while its writer writes it (a
+// hard link to another file, as the writer's user may make): the file put
+// in place is not the one made for the write, so the write is refused, the
+// target kept and the other file neither made the target nor given another
+// name. A writer that puts a file of its own in place by name (an archive
+// library) is not refused for it.
+TEST_F(WholeFile, AFilePutInPlaceOfTheTemporaryOneDuringTheWriteIsRefused)
+{
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        const TUntouchedFile other;
+        QFile::remove(Target());
+        if (replacing)
+            Put(Target(), "old");
+        const TPathWriter swapping = [&](const QString &temporary) {
+            Put(temporary, "new");
+            return QFile::remove(temporary) && ::link(QFile::encodeName(other.FilePath()).constData(),
+                                                      QFile::encodeName(temporary).constData()) == 0
+                       ? 0
+                       : EIO;
+        };
+        EXPECT_EQ(WriteFileWhole(Target(), swapping),
+                  QStringLiteral("Počas zápisu nastala chyba.") + (replacing ? KKept : QString()));
+        EXPECT_EQ(Read(Target()), replacing ? QByteArray("old") : QByteArray());
+        other.ExpectUntouched();
+    }
+    const TPathWriter replacingByName = [](const QString &temporary) {
+        const QString own = temporary + QStringLiteral(".aB3xY9");
+        QFile file(own);
+        return file.open(QIODevice::WriteOnly) && file.write("new") == 3 && file.flush() &&
+                       std::rename(QFile::encodeName(own).constData(), QFile::encodeName(temporary).constData()) == 0
+                   ? 0
+                   : EIO;
+    };
+    EXPECT_EQ(WriteFileWhole(Target(), replacingByName, {}, std::nullopt, TTemporaryFile::ReplacedByName), QString());
+    EXPECT_EQ(Read(Target()), QByteArray("new"));
+}
+
+// A symbolic link at the target's name in a sticky folder open to everyone
+// is followed only where the kernel would follow it: another user's link
+// is refused saying so, the file it leads to untouched, the link kept; the
+// running user's own link is followed.
+TEST_F(WholeFile, AnotherUsersLinkInAStickyFolderIsNotFollowed)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const QString sticky = StickyFolderForEveryone();
+    ASSERT_FALSE(sticky.isEmpty());
+    const QString target = sticky + QStringLiteral("/zostava.pdf");
+    const TUntouchedFile other;
+    const QByteArray link = QFile::encodeName(target), leadsTo = QFile::encodeName(other.FilePath());
+    ASSERT_EQ(AsOtherUser([&] { return ::symlink(leadsTo.constData(), link.constData()) == 0 ? 0 : errno; }), 0);
+    for (const auto &w : KWholeFileWriters) {
+        SCOPED_TRACE(w.Name);
+        EXPECT_EQ(w.Write(target, {}),
+                  QStringLiteral("Pod týmto názvom je odkaz iného používateľa, ktorý program nenasleduje."));
+        EXPECT_TRUE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(EntriesOf(sticky), QStringList{QStringLiteral("zostava.pdf")});
+        other.ExpectUntouched();
+    }
+    // The running user's own link there is followed, as the kernel does.
+    ASSERT_TRUE(QFile::remove(target));
+    const QString own = Dir.filePath(QStringLiteral("vlastny.pdf"));
+    ASSERT_TRUE(QFile::link(own, target));
+    EXPECT_EQ(WriteBytesWhole(target, "new"), QString());
+    EXPECT_EQ(Read(own), QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+}
+
+// A private folder a killed write left beside the file goes at the next
+// write of the file, when it is older than any write; a newer one (a write
+// of another program may be under way) and other files stay.
+TEST_F(WholeFile, APrivateFolderAKilledWriteLeftGoesAtTheNextWrite)
+{
+    const QString target = Dir.filePath(QStringLiteral("zostava.xlsx"));
+    const QString old = target + QStringLiteral(".tmp.k2m9q1"), recent = target + QStringLiteral(".tmp.p4z7w2");
+    for (const QString &folder : {old, recent}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        Put(folder + QStringLiteral("/zostava.xlsx"), "part");
+    }
+    Put(Dir.filePath(QStringLiteral("zostava.xlsx.txt")), "kept");
+    const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    const QByteArray path = QFile::encodeName(old);
+    struct timespec times[2] = {{hoursAgo.toSecsSinceEpoch(), 0}, {hoursAgo.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    EXPECT_EQ(WriteBytesWhole(target, "new"), QString());
+    EXPECT_EQ(EntriesOf(Dir.path()),
+              (QStringList{QStringLiteral("zostava.xlsx"), QStringLiteral("zostava.xlsx.tmp.p4z7w2"),
+                           QStringLiteral("zostava.xlsx.txt")}));
+}
+
+// In a sticky folder the rename over another user's file is refused: the
+// message says that, not that the folder cannot be written (it could: the
+// private folder was made in it). Run as another user, for whom the
+// running user's file is another user's.
+TEST_F(WholeFile, ARenameOverAnotherUsersFileInAStickyFolderIsToldSo)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const QString sticky = StickyFolderForEveryone();
+    ASSERT_FALSE(sticky.isEmpty());
+    const QString target = sticky + QStringLiteral("/zostava.pdf");
+    Put(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+    const QString expected =
+        QStringLiteral("Súbor patrí inému používateľovi a adresár dovoľuje nahradiť ho len jemu.") + KKept;
+    // The child tells whether the text was the one expected.
+    const int told = AsOtherUser([&] { return WriteBytesWhole(target, "new") == expected ? 0 : 1; });
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(Read(target), QByteArray("old"));
+    EXPECT_EQ(EntriesOf(sticky), QStringList{QStringLiteral("zostava.pdf")});
 }
 
 TEST(WholeFileTexts, EveryCauseInSlovak)

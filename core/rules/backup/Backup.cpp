@@ -163,7 +163,8 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
             }
             return 0;
         },
-        {}, FileModeOf(databaseFile));
+        {}, FileModeOf(databaseFile),
+        TTemporaryFile::ReplacedByName); // the archive library renames its own file over it
     if (error.isEmpty())
         return true;
     return Fail(failure.value_or(cannotWrite));
