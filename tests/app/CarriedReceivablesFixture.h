@@ -20,6 +20,7 @@
 #include "db/tables/Accounts.h"
 #include "db/tables/Receivables.h"
 #include "receivables/documents/DocumentKind.h"
+#include "receivables/penalization/engine/PenalSettings.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivableList.h"
 #include "tests/bookkeeping/BookEntrySaving.h"

@@ -16,6 +16,8 @@
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/EditAlign.h"
 #include "db/tables/Costs.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Statements.h"
