@@ -132,6 +132,14 @@ int TdmDBGlobal::GetSysInteger(const QString &key, int defaultValue)
     return ReadSysInteger(FMain, key, defaultValue);
 }
 
+std::optional<int> TdmDBGlobal::FindSysInteger(const QString &key)
+{
+    QVariant data;
+    if (!ReadSysRow(FMain, key, data) || data.isNull())
+        return std::nullopt;
+    return SysDataToInt(key, data, 0);
+}
+
 int TdmDBGlobal::GetImportSysInteger(const QString &key, int defaultValue)
 {
     return ReadSysInteger(FImport, key, defaultValue);

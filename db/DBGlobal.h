@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TTransaction;
 
@@ -52,6 +53,9 @@ public:
     // Settings table SysData.
     bool SysDataExists(const QString &key);
     int GetSysInteger(const QString &key, int defaultValue);
+    // The key's integer; none when the file holds no value of it (no row,
+    // or a row holding NULL), which a stored 0 is not.
+    std::optional<int> FindSysInteger(const QString &key);
     int GetImportSysInteger(const QString &key, int defaultValue);
     QString GetSysString(const QString &key, const QString &defaultValue);
     bool GetSysBoolean(const QString &key, bool defaultValue);

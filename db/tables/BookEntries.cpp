@@ -200,6 +200,35 @@ void GetDBookEntry(int32_t bookEntryId, RBookEntry &entry)
         entry = found.front();
 }
 
+std::map<int32_t, double> SumPaymentsByPurpose(TBookkeeping mode, TDateTime first, TDateTime last,
+                                               const std::vector<int32_t> &purposes)
+{
+    std::map<int32_t, double> sums;
+    if (purposes.empty())
+        return sums;
+    struct TPurposeSum {
+        int32_t PurposeId = 0;
+        double Payment = 0;
+    };
+    static const TColumns<TPurposeSum> cols{PlainIdCol(QStringLiteral("PurposeId"), &TPurposeSum::PurposeId),
+                                            PlainAmountCol(QStringLiteral("Payment"), &TPurposeSum::Payment)};
+    QStringList marks;
+    TParams params{{QStringLiteral("First"), DateParam(first)}, {QStringLiteral("Last"), DateParam(last)}};
+    for (size_t i = 0; i < purposes.size(); ++i) {
+        marks << QStringLiteral(":P%1").arg(i);
+        params.push_back({QStringLiteral("P%1").arg(i), purposes[i]});
+    }
+    std::vector<TPurposeSum> rows;
+    ReadRecords(&rows,
+                QStringLiteral("select PurposeId, sum(Payment) as Payment from %1 where EntryDate >= :First and "
+                               "EntryDate <= :Last and PurposeId in (%2) group by PurposeId")
+                    .arg(BookEntryDef(mode).Table, marks.join(QStringLiteral(", "))),
+                cols, params);
+    for (const TPurposeSum &row : rows)
+        sums[row.PurposeId] = row.Payment;
+    return sums;
+}
+
 void GetLiabilityPaymentEntries(std::vector<RBookEntry> *list)
 {
     ReadPaymentEntries(QStringLiteral("LiabilityId"), list);

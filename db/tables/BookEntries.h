@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class TTransaction;
@@ -58,6 +59,12 @@ void GetModeBookEntriesTx(TTransaction *tx, std::vector<TBookEntryRec> *list);
 void GetBookEntry(int32_t bookEntryId, TBookEntryRec &entry);
 // The voucher with the id; without one the record is left as it was.
 void GetDBookEntry(int32_t bookEntryId, TBookEntryRec &entry);
+
+// The payments of the mode's entries dated from first to last of the given
+// purposes, summed by the database per purpose; a purpose without such an
+// entry is left out.
+std::map<int32_t, double> SumPaymentsByPurpose(TBookkeeping mode, TDateTime first, TDateTime last,
+                                               const std::vector<int32_t> &purposes);
 
 // The entries that pay a liability (or a receivable), by EntryDate; only
 // BookEntryId, BankAccountId, IsIncome, EntryDate, VoucherNr, LiabilityId

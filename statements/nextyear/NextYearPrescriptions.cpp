@@ -18,7 +18,10 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -33,6 +36,83 @@ constexpr int32_t KNextYearCancelItems[KNextYearGroups] = {fpCancelServices, fpC
 QString PrescriptionsToCancelKey(int group)
 {
     return QStringLiteral("PrescriptionsToCancel%1").arg(group);
+}
+
+using TNextYearGroupCents = std::array<int64_t, KNextYearGroups>;
+
+// What the connected year's file opened with to cancel, by group, in cents:
+// none when it does not tell, as a file made by the transition of an
+// earlier version; a first year opened with nothing, as no transition made
+// it.
+std::optional<TNextYearGroupCents> OpenedToCancel()
+{
+    const bool firstYear = dmDBGlobal->GetSysBoolean(QStringLiteral("IsFirstYear"), false);
+    TNextYearGroupCents cents{};
+    for (int g = 0; g < KNextYearGroups; ++g) {
+        const std::optional<int> stored = dmDBGlobal->FindSysInteger(PrescriptionsToCancelKey(g + 1));
+        if (!stored && !firstYear)
+            return std::nullopt;
+        cents[g] = stored.value_or(0);
+    }
+    return cents;
+}
+
+// How the unpaid prescriptions came into the next year.
+QString UnpaidPrescriptionsMovedText(int closedYear)
+{
+    return QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %2 na účet %3 a pohľadávky "
+                          "z vyúčtovania roku %1 ich obsahujú znova.")
+        .arg(closedYear)
+        .arg(acAdvancePrescriptions)
+        .arg(acStatementReceivables);
+}
+
+// The voucher that cancels them in the next year, one per group, its date
+// and period.
+QString CancellationVoucherText(const TUnpaidPrescriptions &unpaid, int closedYear)
+{
+    return QStringLiteral("v roku %1 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo "
+                          "„Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum %2, za obdobie "
+                          "%3")
+        .arg(QString::number(closedYear + 1), unpaid.Date.toString(QStringLiteral("dd.MM.yyyy")),
+             unpaid.Date.toString(QStringLiteral("MM / yyyy")));
+}
+
+// Each group's amount to cancel, with what moved and what the closed year
+// already cancelled where they differ.
+QStringList CancellationLines(const TUnpaidPrescriptions &unpaid, int closedYear, const QString &currency)
+{
+    QStringList lines;
+    for (const TUnpaidPrescription &group : unpaid.Groups) {
+        if (AmountToCents(group.Amount) == 0)
+            continue;
+        QString line = QStringLiteral("   %1: položka %2 „%3“, suma %4")
+                           .arg(group.GroupName, QString::number(group.CancelItem), group.CancelName,
+                                FormatAmountN(2, -group.Amount) + currency);
+        if (AmountToCents(group.Cancelled) > 0)
+            line += QStringLiteral("   (neuhradené %1, doklady roku %2 už zrušili %3)")
+                        .arg(FormatAmountN(2, group.Moved) + currency, QString::number(closedYear),
+                             FormatAmountN(2, group.Cancelled) + currency);
+        else if (AmountToCents(group.Cancelled) < 0)
+            line += QStringLiteral("   (neuhradené %1 a %2 z predchádzajúcich rokov, ktoré ešte neboli zrušené)")
+                        .arg(FormatAmountN(2, group.Moved) + currency, FormatAmountN(2, -group.Cancelled) + currency);
+        lines << line;
+    }
+    return lines;
+}
+
+// Where the cancellations cannot be told apart: each group's unpaid
+// prescriptions as they moved and the closed year's vouchers of its item
+// beside them, as posted.
+QStringList UntoldCancellationLines(const TUnpaidPrescriptions &unpaid, int closedYear, const QString &currency)
+{
+    QStringList lines;
+    for (const TUnpaidPrescription &group : unpaid.Groups)
+        lines << QStringLiteral("   %1: položka %2 „%3“, neuhradené %4, doklady roku %5 s touto položkou spolu %6")
+                     .arg(group.GroupName, QString::number(group.CancelItem), group.CancelName,
+                          FormatAmountN(2, group.Moved) + currency, QString::number(closedYear),
+                          FormatAmountN(2, -group.Cancelled) + currency);
+    return lines;
 }
 
 } // namespace
@@ -79,18 +159,17 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
     // The closed year's cancellations post their amounts to 315300 as they
     // stand (a cancellation has a minus), whatever their direction; those of
     // what the year opened with to cancel do not count against its own.
+    const std::map<int32_t, double> posted =
+        SumPaymentsByPurpose(mode, first, last, {std::begin(KNextYearCancelItems), std::end(KNextYearCancelItems)});
+    const std::optional<TNextYearGroupCents> opened = OpenedToCancel();
+    unpaid.CancellationsUnknown = !opened && !posted.empty();
     double cancelled[KNextYearGroups] = {};
-    std::vector<TBookEntryRec> vouchers;
-    GetDBookEntries(&vouchers);
-    for (const TBookEntryRec &voucher : vouchers) {
-        if (voucher.EntryDate < first || voucher.EntryDate >= last + 1)
-            continue;
-        for (int g = 0; g < KNextYearGroups; ++g)
-            if (voucher.PurposeId == KNextYearCancelItems[g])
-                cancelled[g] -= voucher.Payment;
+    for (int g = 0; g < KNextYearGroups; ++g) {
+        const auto item = posted.find(KNextYearCancelItems[g]);
+        cancelled[g] = item == posted.end() ? 0 : -item->second;
+        if (opened)
+            cancelled[g] -= CentsToAmount((*opened)[g]);
     }
-    for (int g = 0; g < KNextYearGroups; ++g)
-        cancelled[g] -= CentsToAmount(dmDBGlobal->GetSysInteger(PrescriptionsToCancelKey(g + 1), 0));
 
     for (const double amount : moved)
         unpaid.MovedTotal += amount;
@@ -109,8 +188,13 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
         group.ServiceGroupId = g + 1;
         group.CancelItem = KNextYearCancelItems[g];
         group.Moved = converted(moved[g]);
-        group.Amount = converted(moved[g] - cancelled[g]);
-        group.Cancelled = RoundAmount(2, group.Moved - group.Amount);
+        if (unpaid.CancellationsUnknown) {
+            group.Amount = group.Moved;
+            group.Cancelled = converted(cancelled[g]);
+        } else {
+            group.Amount = converted(moved[g] - cancelled[g]);
+            group.Cancelled = RoundAmount(2, group.Moved - group.Amount);
+        }
         if (AmountToCents(group.Moved) == 0 && AmountToCents(group.Amount) == 0 && AmountToCents(group.Cancelled) == 0)
             continue;
         for (const TServiceGroupRec &rec : groups)
@@ -140,36 +224,24 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
     const QString closedCurrency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear, 12, 31));
     const QString currency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear + 1, 1, 1));
     QString text;
-    if (unpaid.AnyToCancel()) {
-        QStringList lines;
-        for (const TUnpaidPrescription &group : unpaid.Groups) {
-            if (AmountToCents(group.Amount) == 0)
-                continue;
-            QString line = QStringLiteral("   %1: položka %2 „%3“, suma %4")
-                               .arg(group.GroupName, QString::number(group.CancelItem), group.CancelName,
-                                    FormatAmountN(2, -group.Amount) + currency);
-            if (AmountToCents(group.Cancelled) > 0)
-                line += QStringLiteral("   (neuhradené %1, doklady roku %2 už zrušili %3)")
-                            .arg(FormatAmountN(2, group.Moved) + currency, QString::number(closedYear),
-                                 FormatAmountN(2, group.Cancelled) + currency);
-            else if (AmountToCents(group.Cancelled) < 0)
-                line +=
-                    QStringLiteral("   (neuhradené %1 a %2 z predchádzajúcich rokov, ktoré ešte neboli zrušené)")
-                        .arg(FormatAmountN(2, group.Moved) + currency, FormatAmountN(2, -group.Cancelled) + currency);
-            lines << line;
-        }
-        text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %5 na účet %6 "
-                               "a pohľadávky z vyúčtovania roku %1 ich obsahujú znova. Zrušte ich v roku %2 dokladom "
-                               "„Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine "
-                               "„Interný doklad“), jedným za každú skupinu služieb: dátum %3, za obdobie %4, účtovná "
-                               "položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
-                    .arg(closedYear)
-                    .arg(closedYear + 1)
-                    .arg(unpaid.Date.toString(QStringLiteral("dd.MM.yyyy")),
-                         unpaid.Date.toString(QStringLiteral("MM / yyyy")))
-                    .arg(acAdvancePrescriptions)
-                    .arg(acStatementReceivables) +
-                lines.join(QStringLiteral("\r\n"));
+    if (unpaid.CancellationsUnknown && !unpaid.Groups.empty()) {
+        text += UnpaidPrescriptionsMovedText(closedYear) +
+                QStringLiteral(" Súbor roku %1 neuvádza, čo mal zrušiť z predpisov roku %2 (vytvoril ho prechod do "
+                               "ďalšieho roku staršej verzie programu), preto nemožno rozlíšiť, čo z nich a čo z "
+                               "predpisov roku %1 zrušili doklady roku %1 s položkami „Storno neuhrad. predpisov“. "
+                               "Zrušte tú časť neuhradených predpisov, ktorú tieto doklady ešte nezrušili, %3, "
+                               "účtovná položka podľa zoznamu, suma so znamienkom mínus:\r\n")
+                    .arg(QString::number(closedYear), QString::number(closedYear - 1),
+                         CancellationVoucherText(unpaid, closedYear)) +
+                UntoldCancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\nPo zaúčtovaní porovnajte zostatok účtu %1 so sumou neuhradených pohľadávok; "
+                               "mali by sa rovnať.")
+                    .arg(acStatementReceivables);
+    } else if (unpaid.AnyToCancel()) {
+        text += UnpaidPrescriptionsMovedText(closedYear) +
+                QStringLiteral(" Zrušte ich %1, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
+                    .arg(CancellationVoucherText(unpaid, closedYear)) +
+                CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n"));
     } else if (!unpaid.Groups.empty()) {
         text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %2 na účet %3; "
                                "doklady roku %1 s položkami „Storno neuhrad. predpisov“ ich už zrušili.")

@@ -13,9 +13,13 @@
 // cancelled of it; what the transition asked the closed year to cancel of
 // the year before is stored in the next year's file (by group, in cents,
 // "PrescriptionsToCancel1" to "3"), so that the closed year's cancellations
-// of it are not taken for early ones of its own prescriptions. The
-// information after the run names the voucher, its date and period, the
-// items and the amounts.
+// of it are not taken for early ones of its own prescriptions. A file made
+// by the transition of an earlier version does not tell it (a first year
+// opened with nothing): where such a year holds vouchers of the items, its
+// cancellations cannot be told apart, and the information gives what moved
+// with the year's items beside it and asks to compare 315300 with the open
+// receivables after posting. The information after the run names the
+// voucher, its date and period, the items and the amounts.
 
 #include "db/Bookkeeping.h"
 
@@ -35,7 +39,9 @@ struct TUnpaidPrescription {
     // In the next year's currency: prescribed less paid in the closed year
     // (what moved from 315100), what the closed year's vouchers of the item
     // cancelled of it (beyond what the year opened with to cancel; negative
-    // when they left some of that), and what is left to cancel.
+    // when they left some of that), and what is left to cancel. Where the
+    // cancellations cannot be told apart, Cancelled is what the year's
+    // vouchers of the item cancelled together and Amount what moved.
     double Moved = 0;
     double Cancelled = 0;
     double Amount = 0;
@@ -52,6 +58,11 @@ struct TUnpaidPrescriptions {
     // The date and period the information proposes for the cancellations:
     // the statement receivables' issue date and its month.
     QDate Date;
+    // The closed year's file does not tell what it opened with to cancel
+    // and the year holds vouchers of the items 7 to 9: what they cancelled
+    // of its own prescriptions and what of the year before cannot be told
+    // apart.
+    bool CancellationsUnknown = false;
 
     // The groups' sum agrees with the balance of 315100.
     bool Agree() const;
@@ -73,7 +84,9 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
 void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &unpaid);
 
 // The paragraph of the information after the run: the voucher to post in
-// the next year with its date, period, items and amounts, and a warning
-// when the groups disagree with the balance of 315100; empty when there is
-// nothing to cancel and nothing to warn of.
+// the next year with its date, period, items and amounts (where the
+// cancellations cannot be told apart, what moved and the year's items
+// beside it, and the comparison of 315300 with the open receivables after
+// posting), and a warning when the groups disagree with the balance of
+// 315100; empty when there is nothing to cancel and nothing to warn of.
 QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear);

@@ -7,7 +7,11 @@
 #include "db/Transaction.h"
 #include "tests/support/Dates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 
 namespace {
 TBookEntryRec Entry(int32_t book, TDateTime date, double payment = 100.0)
@@ -390,4 +394,60 @@ TEST(BookEntries, DoubleEntryVouchersAndTheModeOfTheOtherOperations)
     EXPECT_EQ(list.size(), 1u);
     GetServicePayments(&splits);
     EXPECT_TRUE(splits.empty());
+}
+
+// The sums by purpose that the database computes are those of every entry
+// read and added up, in either mode's book: the purposes asked for, the
+// entries dated within the bounds (both days included), cents added
+// exactly, minuses kept; a purpose without an entry is left out.
+TEST(BookEntries, PaymentsSummedByPurposeAreThoseOfTheEntriesReadWhole)
+{
+    for (const auto schema : {TTestDatabase::Schema::SingleEntry, TTestDatabase::Schema::DoubleEntry}) {
+        const TBookkeeping mode = BookkeepingOf(schema);
+        SCOPED_TRACE(mode == TBookkeeping::DoubleEntry ? "double entry" : "single entry");
+        TTestDatabase db(schema);
+        // Single entry knows the purposes 1 to 5, double entry 1 to 10.
+        const int32_t asked[3] = {2, mode == TBookkeeping::DoubleEntry ? 8 : 3, 4}, other = 1;
+        const struct {
+            int32_t Purpose;
+            TDateTime Date;
+            double Payment;
+        } stored[] = {
+            {asked[0], D(2011, 1, 1), 0.1},      {asked[0], D(2011, 6, 30), 0.2},  {asked[0], D(2011, 12, 31), -110},
+            {asked[0], D(2010, 12, 31), 1000},   {asked[0], D(2012, 1, 1), 2000},  {asked[1], D(2011, 3, 3), 12.34},
+            {asked[1], D(2011, 3, 4), -12.34},   {asked[1], D(2011, 3, 5), 99.99}, {other, D(2011, 5, 5), 5000},
+            {asked[2], D(2010, 12, 31), 700.01},
+        };
+        std::vector<TBookEntryRec> entries;
+        for (const auto &s : stored) {
+            TBookEntryRec e = Entry(0, s.Date, s.Payment);
+            e.PurposeId = s.Purpose;
+            entries.push_back(e);
+        }
+        {
+            TCommitted tx;
+            InsertBookEntriesOfMode(tx, mode, entries);
+        }
+
+        const std::map<int32_t, double> sums =
+            SumPaymentsByPurpose(mode, D(2011, 1, 1), D(2011, 12, 31), {asked[0], asked[1], asked[2]});
+        std::vector<TBookEntryRec> read;
+        if (mode == TBookkeeping::DoubleEntry)
+            GetDBookEntries(&read);
+        else
+            GetBookEntries(&read);
+        std::map<int32_t, int64_t> added; // cents
+        for (const TBookEntryRec &e : read)
+            if (e.EntryDate >= D(2011, 1, 1) && e.EntryDate <= D(2011, 12, 31) &&
+                std::find(std::begin(asked), std::end(asked), e.PurposeId) != std::end(asked))
+                added[e.PurposeId] += std::llround(e.Payment * 100);
+        std::map<int32_t, int64_t> summed;
+        for (const auto &[purpose, sum] : sums)
+            summed[purpose] = std::llround(sum * 100);
+        EXPECT_EQ(summed, added);
+        EXPECT_EQ(summed, (std::map<int32_t, int64_t>{{asked[0], -10970}, {asked[1], 9999}}));
+        EXPECT_EQ(sums.at(asked[0]), -109.7) << "exactly, as a stored amount reads";
+
+        EXPECT_TRUE(SumPaymentsByPurpose(mode, D(2011, 1, 1), D(2011, 12, 31), {}).empty());
+    }
 }

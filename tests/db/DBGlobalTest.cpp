@@ -122,6 +122,7 @@ TEST_F(DBGlobal, MissingKeysGiveTheDefaults)
     const QString key = QStringLiteral("Missing");
     EXPECT_FALSE(Dm().SysDataExists(key));
     EXPECT_EQ(Dm().GetSysInteger(key, 42), 42);
+    EXPECT_EQ(Dm().FindSysInteger(key), std::nullopt);
     EXPECT_EQ(Dm().GetSysString(key, QStringLiteral("def")), QStringLiteral("def"));
     EXPECT_TRUE(Dm().GetSysBoolean(key, true));
     EXPECT_FALSE(Dm().GetSysBoolean(key, false));
@@ -135,11 +136,13 @@ TEST_F(DBGlobal, IntegersRoundTripAndTheNullIntegerIsStoredAsNull)
     for (const int value : {0, -1, 7, -9999998, 2147483647}) {
         Dm().SetSysInteger(QStringLiteral("N"), value);
         EXPECT_EQ(Dm().GetSysInteger(QStringLiteral("N"), 99), value);
+        EXPECT_EQ(Dm().FindSysInteger(QStringLiteral("N")), value) << "a stored value, 0 too";
     }
     Dm().SetSysInteger(QStringLiteral("N"), NullInt);
     EXPECT_TRUE(Dm().SysDataExists(QStringLiteral("N")));
     EXPECT_TRUE(Stored(QStringLiteral("N")).isNull());
     EXPECT_EQ(Dm().GetSysInteger(QStringLiteral("N"), 99), 99); // NULL reads as the default, no error
+    EXPECT_EQ(Dm().FindSysInteger(QStringLiteral("N")), std::nullopt);
     EXPECT_TRUE(Dm().GetSysBoolean(QStringLiteral("N"), true));
     EXPECT_EQ(Rows(QStringLiteral("N")), 1);
 }

@@ -160,6 +160,134 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationNamesTheVoucherItsDateAndPeriod
 
 namespace {
 
+// How the closed year's file tells what it opened with to cancel.
+enum class TOpenedWith {
+    Stored,     // PrescriptionsToCancel1 to 3 stored 0, as this version's transition writes them
+    FirstYear,  // a first year's file, which no transition made: without them
+    EarlierRun, // made by the transition of an earlier version: without them
+};
+
+void StoreOpenedWith(TTestDatabase &db, TOpenedWith opened)
+{
+    db.Exec(QStringLiteral("delete from SysData where KeyName starting with 'PrescriptionsToCancel'"));
+    if (opened == TOpenedWith::Stored)
+        for (int group = 1; group <= 3; ++group)
+            db.Dm().SetSysInteger(QStringLiteral("PrescriptionsToCancel%1").arg(group), 0);
+    db.Dm().SetSysBoolean(QStringLiteral("IsFirstYear"), opened == TOpenedWith::FirstYear);
+}
+
+} // namespace
+
+// A file made by an earlier version's transition does not tell what its
+// year opened with to cancel: where the year holds vouchers of the items 7
+// to 9, they cannot be told apart, and each group gives what moved with
+// all of them beside it; without such vouchers, or where the file tells
+// it (a first year opened with nothing), the amounts are those of a file
+// that stores it.
+TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsCannotBeToldApart)
+{
+    const struct {
+        const char *Name;
+        TOpenedWith Opened;
+        std::vector<TStoredCancellation> Vouchers;
+        bool Unknown;
+        QStringList Wanted;
+    } cases[] = {
+        {"stored, 110,00 cancelled",
+         TOpenedWith::Stored,
+         {{7, -110}},
+         false,
+         {QStringLiteral("7: 70,00 (180,00, 110,00)")}},
+        {"a first year, 110,00 cancelled",
+         TOpenedWith::FirstYear,
+         {{7, -110}},
+         false,
+         {QStringLiteral("7: 70,00 (180,00, 110,00)")}},
+        {"an earlier run, 110,00 cancelled",
+         TOpenedWith::EarlierRun,
+         {{7, -110}},
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 110,00)")}},
+        {"an earlier run, another group's item",
+         TOpenedWith::EarlierRun,
+         {{9, -10}},
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)"), QStringLiteral("9: 0,00 (0,00, 10,00)")}},
+        {"an earlier run, a cancellation reversed",
+         TOpenedWith::EarlierRun,
+         {{8, -30}, {8, 30, 1}},
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"an earlier run, nothing cancelled",
+         TOpenedWith::EarlierRun,
+         {},
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"an earlier run, cancelled outside the year",
+         TOpenedWith::EarlierRun,
+         {{7, -110, -365}, {9, -10, 17}},
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db->Exec(QStringLiteral("delete from DBookEntries where PurposeId between 7 and 9"));
+        StoreOpenedWith(*Db, c.Opened);
+        for (const TStoredCancellation &v : c.Vouchers)
+            StoreCancellation(v);
+        const TUnpaidPrescriptions unpaid = Read();
+        EXPECT_EQ(unpaid.CancellationsUnknown, c.Unknown);
+        EXPECT_EQ(Figures(unpaid), c.Wanted);
+        EXPECT_TRUE(unpaid.Agree());
+    }
+}
+
+// Where they cannot be told apart, the information says so, gives each
+// group's unpaid prescriptions with the year's vouchers of its item beside
+// them and asks to compare 315300 with the open receivables after posting;
+// the next year's file opens with what moved. Without vouchers of the items
+// the information is that of a file that tells what its year opened with.
+TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotBeToldApart)
+{
+    StoreOpenedWith(*Db, TOpenedWith::Stored);
+    const QString told = UnpaidPrescriptionsText(Read(), Y);
+    StoreOpenedWith(*Db, TOpenedWith::EarlierRun);
+    EXPECT_EQ(UnpaidPrescriptionsText(Read(), Y), told) << "no vouchers of the items 7 to 9";
+
+    StoreCancellation({7, -110});
+    StoreCancellation({9, -10, 1});
+    EXPECT_EQ(
+        Plain(UnpaidPrescriptionsText(Read(), Y)),
+        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
+                       "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Súbor roku 2011 neuvádza, čo mal "
+                       "zrušiť z predpisov roku 2010 (vytvoril ho prechod do ďalšieho roku staršej verzie "
+                       "programu), preto nemožno rozlíšiť, čo z nich a čo z predpisov roku 2011 zrušili doklady "
+                       "roku 2011 s položkami „Storno neuhrad. predpisov“. Zrušte tú časť neuhradených "
+                       "predpisov, ktorú tieto doklady ešte nezrušili, v roku 2012 dokladom „Interný doklad - "
+                       "Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine „Interný doklad“), "
+                       "jedným za každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012, účtovná "
+                       "položka podľa zoznamu, suma so znamienkom mínus:\r\n"
+                       "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené "
+                       "180,00 €, doklady roku 2011 s touto položkou spolu -110,00 €\r\n"
+                       "   Správa domu: položka 9 „Storno neuhrad. predpisov - Správa“, neuhradené 0,00 €, "
+                       "doklady roku 2011 s touto položkou spolu -10,00 €\r\n"
+                       "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok; mali by "
+                       "sa rovnať."));
+
+    TNextYearOptions options;
+    options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
+    const TNextYearResult next = RunNextYear(TBookkeeping::DoubleEntry, options);
+    ASSERT_TRUE(next.Done) << next.ErrorText.toStdString();
+    EXPECT_TRUE(next.UnpaidPrescriptions.CancellationsUnknown);
+    Reconnect(next.Path);
+    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel1")), 18000);
+    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel2")), 0);
+    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel3")), 0);
+    Reconnect(Db->Path());
+}
+
+namespace {
+
 // 2008 to 2009: the crowns of the closed year, the euro of the next.
 class TNextYearPrescriptionsEuroTest : public TNextYearPrescriptionsTest {
 protected:
