@@ -176,7 +176,8 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
     Write("high/engine/e.cpp", "#include \"high/engine/e.h\"\n#include \"e.h\"\n#include \"low/x.h\"\n"
                                "#include \"high/calc/c.h\"\n#include <QString>\n#include <vector>\n");
     Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n"
-                              "#include <high/calc/c.h>\n#include <low/x.h>\n");
+                              "#include <high/calc/c.h>\n#include <low/x.h>\n#include <qt6/QtCore/QString>\n"
+                              "#include <qt6/QtGui/QPainter>\n#include <QtGui/qpdfwriter.h>\n");
     // The SQL folder's headers that bring no door to SQL, an include cycle among them too.
     Write("high/b.cpp", "#include \"low/Plain.h\"\n#include <low/Ring1.h>\n#include \"low/Ring2.h\"\n");
     Write("high/engine/b.cpp", "#include \"low/Plain.h\"\n#include \"low/Ring2.h\"\n");
@@ -218,12 +219,20 @@ TEST_F(LayerPromises, AnEngineIncludesNoneOfQtsHeadersThatShowSomething)
     for (const char *header :
          {"QLabel", "qlabel.h", "QtWidgets/QLabel", "QtWidgets", "QPrintDialog", "qprintdialog.h",
           "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintdialog.h", "QtPrintSupport", "QPrinter", "QChartView",
-          "qchartview.h", "QtCharts/QChartView", "QtCharts/qchartview.h", "QtCharts"})
+          "qchartview.h", "QtCharts/QChartView", "QtCharts/qchartview.h", "QtCharts",
+          // Through the folder above Qt's (the include path of a distribution), or in another case.
+          "qt6/QtWidgets/QLabel", "qt6/QtWidgets/qlabel.h", "qt6/QtWidgets", "qt6/QtPrintSupport/QPrintDialog",
+          "qt6/QtPrintSupport/qprintdialog.h", "qt6/QtPrintSupport", "qt6/QtCharts/QChartView",
+          "qt6/QtCharts/qchartview.h", "qt6/QtCharts", "x86_64-linux-gnu/qt6/QtCharts/QChart", "qtwidgets/qlabel.h",
+          "QTPRINTSUPPORT/QPrinter", "qt6/qtcharts"})
         planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
                            "high/engine/w.cpp:1: \"" + std::string(header) +
                                "\" is a widget's, which the engine high/engine/ may not use"});
     planted.push_back({"top/engine/w.h", "#include \"QChartView\"\n",
                        "top/engine/w.h:1: \"QChartView\" is a widget's, which the engine top/engine/ may not use"});
+    planted.push_back(
+        {"top/engine/w.h", "#include \"qt6/QtWidgets/QWidget\"\n",
+         "top/engine/w.h:1: \"qt6/QtWidgets/QWidget\" is a widget's, which the engine top/engine/ may not use"});
     ExpectEachReported(planted);
 }
 
@@ -302,6 +311,8 @@ TEST_F(LayerPromises, OnlyAScreenReadsTheOpenDatabasesMode)
     Write("high/Tab.cpp", "#include \"ui/w.h\"\nvoid Tab::Reload() { Fill(DbSettings.Bookkeeping()); }\n");
     Write("high/Dlg.h", "#include <QLabel>\n");
     Write("high/Dlg.cpp", "#include \"high/Dlg.h\"\nDlg::Dlg() : Mode(dmDBGlobal->Bookkeeping()) {}\n");
+    Write("high/Wizard.cpp",
+          "#include <qt6/QtWidgets/QWizard>\nWizard::Wizard() : Mode(DbSettings.Bookkeeping()) {}\n");
     Write("high/Rules.cpp", "// Takes what DbSettings.Bookkeeping() gave.\nvoid Check(TBookkeeping mode);\n");
     EXPECT_TRUE(FoundInTree().empty());
 
@@ -354,13 +365,17 @@ TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
     Rules.QtWidgetFolders = ReadLayerRules(HABITRA_LAYERS_FILE).QtWidgetFolders;
     ASSERT_EQ(Rules.QtWidgetFolders.size(), 3u);
     Write("high/engine/w.cpp",
-          "#include <QString>\n#include <QPainter>\n#include <QPdfWriter>\n#include <QtGui/QColor>\n");
+          "#include <QString>\n#include <QPainter>\n#include <QPdfWriter>\n#include <QtGui/QColor>\n"
+          "#include <qt6/QtCore/QDate>\n#include <qt6/QtGui/QPainter>\n");
     EXPECT_TRUE(FoundInTree().empty());
     std::vector<TPlanted> planted;
     for (const char *header :
          {"QLabel", "qlabel.h", "QtWidgets/QWidget", "QtWidgets", "QPrintDialog", "qprintdialog.h",
           "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintpreviewwidget.h", "QtPrintSupport", "QPrinter",
-          "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts"})
+          "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts",
+          // Through the folder above Qt's, as a distribution installs it.
+          "qt6/QtWidgets/QWidget", "qt6/QtWidgets/qlabel.h", "qt6/QtWidgets", "qt6/QtPrintSupport/QPrinter",
+          "qt6/QtPrintSupport", "qt6/QtCharts/QChartView", "qt6/QtCharts"})
         planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
                            "high/engine/w.cpp:1: \"" + std::string(header) +
                                "\" is a widget's, which the engine high/engine/ may not use"});

@@ -190,17 +190,25 @@ void ForEachOwnSource(const TLayer &layer, const TLayerRules &rules, const fs::p
 }
 
 // Whether an include names a widget: a file of a folder of widgets or a
-// header of Qt's that shows something (its widgets, printing dialogs, charts).
+// header of Qt's that shows something (its widgets, printing dialogs, charts)
+// in any spelling: a name of its folder (<QPrintDialog>, <qprintdialog.h>,
+// <QtPrintSupport>), or a path through the folder in any case, from it or
+// from a folder above it (<QtPrintSupport/QPrintDialog>,
+// <qt6/QtPrintSupport/qprintdialog.h>, <qt6/QtPrintSupport>).
 bool IncludesWidget(const TIncluded &included, const TLayerRules &rules)
 {
     if (!included.Target.empty())
         return IsUnderAny(included.Target, rules.WidgetFolders);
     const std::string &header = included.Written;
+    std::vector<std::string> parts; // of the path, lowered
+    std::istringstream path(Lowered(header));
+    for (std::string part; std::getline(path, part, '/');)
+        parts.push_back(part);
     for (fs::path folder : rules.QtWidgetFolders) {
         if (folder.filename().empty())
             folder = folder.parent_path();
-        // <QtPrintSupport/QPrintDialog>, or a name of the folder: <QPrintDialog>, <qprintdialog.h>, <QtPrintSupport>.
-        if (header.rfind(folder.filename().string() + "/", 0) == 0 || fs::is_regular_file(folder / header))
+        const std::string module = Lowered(folder.filename().string());
+        if (std::find(parts.begin(), parts.end(), module) != parts.end() || fs::is_regular_file(folder / header))
             return true;
     }
     return false;

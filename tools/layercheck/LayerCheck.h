@@ -77,8 +77,10 @@ std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, c
 // libraries below the widgets that its library uses (those from which no
 // folder of widgets is reached: db, core/base, core/state, core/rules ...)
 // and the files of the engine folders of its library or of a library it
-// uses; nothing of a folder of widgets, of Qt's widgets or of a feature
-// folder (an agenda's root, its tabs, dialogs and their rules).
+// uses; nothing of a folder of widgets, of Qt's widgets, printing dialogs
+// or charts in any spelling (<QLabel>, <qlabel.h>, <QtWidgets/QLabel>,
+// <qt6/QtWidgets/QLabel>, <QtWidgets>, in any case) or of a feature folder
+// (an agenda's root, its tabs, dialogs and their rules).
 std::vector<TLayerViolation> CheckEngines(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every place outside the mode's folders that reads the bookkeeping mode of
