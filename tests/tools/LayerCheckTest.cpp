@@ -98,7 +98,8 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
 // and holds the bookkeeping mode, ui holds widgets (high uses it, so high
 // shows something), high/engine, high/calc and top/engine are engines and
 // qt/QtWidgets, qt/QtPrintSupport and qt/QtCharts are Qt's headers that show
-// something.
+// something; low/Calendar.cpp reads the clock, and low/inner, below it, and
+// side, which could ask it, are named to read it by themselves.
 const std::vector<TLayer> PromiseLayers = {
     {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
@@ -111,7 +112,9 @@ protected:
                       {"high/engine", "high/calc", "top/engine"},
                       {"ui"},
                       {Root / "qt/QtWidgets", Root / "qt/QtPrintSupport", Root / "qt/QtCharts/"},
-                      {"low"}};
+                      {"low"},
+                      "low/Calendar.cpp",
+                      {"low/inner", "side"}};
 
     void SetUp() override
     {
@@ -357,6 +360,67 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
     });
 }
 
+// Today and now are read from the clock by the calendar alone, and by the
+// folders named to read it that lie below the calendar (they cannot ask it);
+// timing (a steady clock, an elapsed timer) and the time of a date are no
+// reads of the clock, and the tests are no library.
+TEST_F(LayerPromises, OnlyTheCalendarReadsTheClock)
+{
+    Write("low/Calendar.cpp", "TDateTime TodayDate() { return DateFromQDate(QDate::currentDate()); }\n"
+                              "QDateTime NowDateTime() { return QDateTime::currentDateTime(); }\n");
+    Write("low/inner/Leftovers.cpp", "const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3600);\n"
+                                     "    clock_gettime(CLOCK_REALTIME, &ts);\n");
+    Write("high/Timing.cpp",
+          "QElapsedTimer timer;\ntimer.start();\nconst auto start = std::chrono::steady_clock::now();\n"
+          "const auto tick = std::chrono::high_resolution_clock::now();\n"
+          "clock_gettime(CLOCK_MONOTONIC, &ts);\nconst auto left = QDeadlineTimer::current();\n"
+          "const QTime t = at.time();\nreturn now->time();\nQTime time() const;\nint time(0);\n"
+          "QTime TStamp::time(0) {}\nconst QDateTime now = NowDateTime();\n"
+          "const TDateTime today = TodayDate(); // not QDate::currentDate(), only the calendar's\n");
+    Write("tests/ClockTest.cpp", "const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise = "reads the clock, which only low/Calendar.cpp may (TodayDate, NowDateTime)";
+    std::vector<TPlanted> planted;
+    const struct {
+        const char *File;
+        const char *Code;
+        const char *Named;
+    } cases[] = {
+        {"high/Rules.cpp", "    const QDate today = QDate::currentDate(); // today", "QDate::currentDate"},
+        {"high/Rules.cpp", "    const QTime at = QTime::currentTime();", "QTime::currentTime"},
+        {"top/Dlg.cpp", "    edDate->setDate(QDateTime::currentDateTime().date());", "QDateTime::currentDateTime"},
+        {"top/Dlg.cpp", "QDateTime :: currentDateTimeUtc()", "QDateTime :: currentDateTimeUtc"},
+        {"high/engine/e.cpp", "    const qint64 ms = QDateTime::currentMSecsSinceEpoch();",
+         "QDateTime::currentMSecsSinceEpoch"},
+        {"high/engine/e.cpp", "    seed(QDateTime::currentSecsSinceEpoch());", "QDateTime::currentSecsSinceEpoch"},
+        // side is named to read the clock by itself, but it can ask the calendar.
+        {"side/Stamp.cpp", "    const auto now = std::chrono::system_clock::now();", "system_clock::now"},
+        {"side/Stamp.cpp", "    const auto now = std::chrono::utc_clock::now();", "utc_clock::now"},
+        {"side/Stamp.cpp", "    const auto now = std::filesystem::file_clock::now();", "file_clock::now"},
+        {"high/Rules.cpp", "    const time_t t = time(nullptr);", "time"},
+        {"high/Rules.cpp", "    return std::time(NULL);", "time"},
+        {"high/Rules.cpp", "    ::time(&now);", "time"},
+        {"top/Dlg.cpp", "    x = time(0);", "time"},
+        {"top/Dlg.cpp", "    gettimeofday(&tv, nullptr);", "gettimeofday"},
+        {"top/Dlg.cpp", "    clock_gettime(CLOCK_REALTIME, &ts);", "clock_gettime(CLOCK_REALTIME"},
+        {"top/Dlg.cpp", "    clock_gettime( CLOCK_REALTIME_COARSE, &ts);", "clock_gettime( CLOCK_REALTIME_COARSE"},
+        {"top/Dlg.cpp", "    timespec_get(&ts, TIME_UTC);", "timespec_get"},
+        // The calendar's library beside the calendar.
+        {"low/Periods.cpp", "    return QDate::currentDate().year();", "QDate::currentDate"},
+    };
+    for (const auto &c : cases)
+        planted.push_back(
+            {c.File, std::string("\n") + c.Code + "\n", std::string(c.File) + ":2: \"" + c.Named + "\" " + promise});
+    ExpectEachReported(planted);
+}
+
+// The build declares the calendar as the clock's one reader.
+TEST_F(LayerPromises, TheBuildsClockIsTheCalendars)
+{
+    EXPECT_EQ(ReadLayerRules(HABITRA_LAYERS_FILE).ClockFile, "core/base/Calendar.cpp");
+}
+
 // The layers file of this build names Qt's own folders of widgets, printing
 // dialogs and charts: an engine including one of their headers in any
 // spelling is refused, one of Qt's painting or core headers is not.
@@ -385,7 +449,8 @@ TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
 TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
-                        "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n");
+                        "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n"
+                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
@@ -394,5 +459,7 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
     EXPECT_EQ(rules.EngineFolders, (std::vector<std::string>{"high/engine", "high/other"}));
     EXPECT_EQ(rules.QtWidgetFolders, (std::vector<fs::path>{"/qt/QtWidgets", "/qt/QtCharts"}));
     EXPECT_EQ(rules.ModeFolders, (std::vector<std::string>{"low", "top/state"}));
+    EXPECT_EQ(rules.ClockFile, "low/Calendar.cpp");
+    EXPECT_EQ(rules.OwnClockFolders, (std::vector<std::string>{"low/inner", "low/files"}));
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
 }

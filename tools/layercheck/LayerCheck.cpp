@@ -133,39 +133,64 @@ bool IsQtSqlHeader(const std::string &header)
     return lower.rfind("qtsql", 0) == 0 || name.rfind("qsql", 0) == 0 || name.rfind("qtsql", 0) == 0;
 }
 
+// Whether the name at position of code is called as a free function: not a
+// member called through "." or "->" or defined as "Class::" (one of
+// namespaces may qualify it: "std::time"), nor declared after its type.
+bool IsFreeCall(const std::string &code, size_t position, const std::set<std::string> &namespaces = {})
+{
+    static const std::set<std::string> beforeACall{"return", "co_return", "else", "do", "throw", "case"};
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::string before = code.substr(0, position);
+    before.erase(before.find_last_not_of(" \t") + 1);
+    const auto endsWith = [&before](const char *tail) {
+        const std::string t(tail);
+        return before.size() >= t.size() && before.compare(before.size() - t.size(), t.size(), t) == 0;
+    };
+    // The name that ends before.
+    const auto lastName = [&before, &isName] {
+        size_t start = before.size();
+        while (start > 0 && isName(before[start - 1]))
+            --start;
+        return before.substr(start);
+    };
+    if (endsWith(".") || endsWith("->"))
+        return false;
+    if (endsWith("::")) {
+        before.resize(before.size() - 2);
+        before.erase(before.find_last_not_of(" \t") + 1);
+        return before.empty() || !isName(before.back()) || namespaces.count(lastName());
+    }
+    return before.empty() || !isName(before.back()) || beforeACall.count(lastName());
+}
+
 // The first call in code of one of the SQL folder's helpers that run a
 // statement given as text (ExecInTx, ReadValue, ReadRecords, ReadRecordsTx);
-// empty when none. A member of the same name (a field binding's ReadValue),
-// called through "." or "->", defined as "Class::" or declared after its
-// type, is not one of them.
+// empty when none. A member of the same name (a field binding's ReadValue) is
+// not one of them.
 std::string RawSqlHelperCall(const std::string &code)
 {
     static const std::regex helpers(R"(\b(ExecInTx|ReadValue|ReadRecords|ReadRecordsTx)\b)");
-    static const std::set<std::string> beforeACall{"return", "co_return", "else", "do", "throw", "case"};
-    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), helpers); it != std::sregex_iterator(); ++it) {
-        std::string before = code.substr(0, static_cast<size_t>(it->position()));
-        before.erase(before.find_last_not_of(" \t") + 1);
-        const auto endsWith = [&before](const char *tail) {
-            const std::string t(tail);
-            return before.size() >= t.size() && before.compare(before.size() - t.size(), t.size(), t) == 0;
-        };
-        if (endsWith(".") || endsWith("->"))
-            continue;
-        if (endsWith("::")) {
-            before.resize(before.size() - 2);
-            before.erase(before.find_last_not_of(" \t") + 1);
-            if (!before.empty() && isName(before.back()))
-                continue;
-        } else if (!before.empty() && isName(before.back())) {
-            size_t start = before.size();
-            while (start > 0 && isName(before[start - 1]))
-                --start;
-            if (!beforeACall.count(before.substr(start)))
-                continue;
-        }
-        return (*it)[1];
-    }
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), helpers); it != std::sregex_iterator(); ++it)
+        if (IsFreeCall(code, static_cast<size_t>(it->position())))
+            return (*it)[1];
+    return std::string();
+}
+
+// The first read of the clock in code (see CheckClockReads), as written;
+// empty when none.
+std::string ClockRead(const std::string &code)
+{
+    static const std::regex reads(
+        R"(\b((QDate|QTime|QDateTime)\s*::\s*current\w*|(system|utc|tai|gps|file)_clock\s*::\s*now|)"
+        R"(gettimeofday|timespec_get|clock_gettime\s*\(\s*CLOCK_(REALTIME|TAI)\w*)\b)");
+    // The C library's time() takes where to put the time too, or nothing.
+    static const std::regex cTime(R"(\btime\s*\(\s*(nullptr|NULL|0|&))");
+    std::smatch match;
+    if (std::regex_search(code, match, reads))
+        return match[1];
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), cTime); it != std::sregex_iterator(); ++it)
+        if (IsFreeCall(code, static_cast<size_t>(it->position()), {"std"}))
+            return "time";
     return std::string();
 }
 
@@ -247,6 +272,10 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
             rules.QtWidgetFolders.push_back(folder);
         else if (first == "@mode")
             rules.ModeFolders.push_back(folder);
+        else if (first == "@clock")
+            rules.ClockFile = folder;
+        else if (first == "@ownclock")
+            rules.OwnClockFolders.push_back(folder);
         else if (first[0] != '@') {
             TLayer layer{first, folder, {}};
             for (std::string used; words >> used;)
@@ -448,10 +477,34 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
     return violations;
 }
 
+std::vector<TLayerViolation> CheckClockReads(const fs::path &sourceRoot, const TLayerRules &rules)
+{
+    std::vector<TLayerViolation> violations;
+    if (rules.ClockFile.empty())
+        return violations;
+    const fs::path root = fs::weakly_canonical(sourceRoot);
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    const TLayer *calendar = OwnerOf(rules.ClockFile, rules.Layers);
+    const std::string promise = "reads the clock, which only " + rules.ClockFile + " may (TodayDate, NowDateTime)";
+    for (const TLayer &layer : rules.Layers) {
+        const bool asksTheCalendar = calendar && Reachable(layer.Name, byName).count(calendar->Name);
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            if (relative == rules.ClockFile || (!asksTheCalendar && IsUnderAny(relative, rules.OwnClockFolders)))
+                return;
+            ForEachLine(file, [&](int number, const std::string &text) {
+                const std::string named = ClockRead(CodeOf(text));
+                if (!named.empty())
+                    violations.push_back({relative, number, named, layer.Name, std::string(), promise});
+            });
+        });
+    }
+    return violations;
+}
+
 std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const TLayerRules &rules)
 {
     std::vector<TLayerViolation> violations = CheckLayers(sourceRoot, rules.Layers);
-    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs}) {
+    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs, &CheckClockReads}) {
         std::vector<TLayerViolation> more = check(sourceRoot, rules);
         violations.insert(violations.end(), more.begin(), more.end());
     }
