@@ -360,6 +360,34 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
     });
 }
 
+// A widget's signals held for a stretch of one block by a pair of
+// blockSignals calls are reported; QSignalBlocker holds them, and a widget
+// held in one function and released in another is no stretch.
+TEST_F(LayerPromises, AWidgetsSignalsAreHeldByQSignalBlocker)
+{
+    Write("high/Preview.cpp", "void Preview::Refresh()\n{\n    {\n        const QSignalBlocker block(FPageEdit);\n"
+                              "        FPageEdit->setRange(1, count);\n    }\n}\n"
+                              "void Dlg::Hold()\n{\n    FList->blockSignals(true);\n}\n"
+                              "void Dlg::Release()\n{\n    FList->blockSignals(false);\n}\n"
+                              "void Dlg::Swap()\n{\n    a->blockSignals(true);\n    b->blockSignals(false);\n}\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise = "holds a widget's signals for a stretch by a pair of calls; QSignalBlocker holds them";
+    ExpectEachReported({
+        {"high/Preview.cpp",
+         "void Preview::Refresh()\n{\n    FOutline->blockSignals(true);\n    FOutline->clear();\n"
+         "    FOutline->blockSignals(false);\n}\n",
+         "high/Preview.cpp:3: \"FOutline->blockSignals\" " + promise},
+        {"top/Dlg.cpp",
+         "void Dlg::Fill()\n{\n    if (a) {\n        ui.list . blockSignals( true );\n        Fill();\n"
+         "        ui.list.blockSignals(false);\n    }\n}\n",
+         "top/Dlg.cpp:4: \"ui.list.blockSignals\" " + promise},
+        {"high/engine/Box.cpp",
+         "void Box::Set()\n{\n    blockSignals(true);\n    Set();\n    blockSignals(false);\n}\n",
+         "high/engine/Box.cpp:3: \"blockSignals\" " + promise},
+    });
+}
+
 // Today and now are read from the clock by the calendar alone, and by the
 // folders named to read it that lie below the calendar (they cannot ask it);
 // timing (a steady clock, an elapsed timer) and the time of a date are no

@@ -445,6 +445,9 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
     static const std::regex assignment(R"(^(\s*)([A-Za-z_]\w*)\s*=\s*(true|false)\s*;)");
+    // "FOutline->blockSignals(true);", "ui.list.blockSignals(false);", "blockSignals(true);".
+    static const std::regex blocking(
+        R"(^\s*((?:[A-Za-z_]\w*\s*(?:->|\.)\s*)*)blockSignals\s*\(\s*(true|false)\s*\)\s*;)");
     std::vector<TLayerViolation> violations;
     for (const TLayer &layer : rules.Layers) {
         ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
@@ -458,17 +461,28 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
                 for (auto it = set.begin(); it != set.end();)
                     it = indent < it->second.second ? set.erase(it) : std::next(it);
                 std::smatch match;
-                if (!std::regex_search(text, match, assignment))
+                std::string name, value, promise;
+                if (std::regex_search(text, match, assignment)) {
+                    name = match[2];
+                    value = match[3];
+                    promise = "is set for a stretch by a pair of assignments; TFlagScope sets it";
+                } else if (std::regex_search(text, match, blocking)) {
+                    name = match[1].str() + "blockSignals";
+                    name.erase(
+                        std::remove_if(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); }),
+                        name.end());
+                    value = match[2];
+                    promise = "holds a widget's signals for a stretch by a pair of calls; QSignalBlocker holds them";
+                } else {
                     return;
-                const std::string name = match[2];
-                if (match[3] == "true") {
+                }
+                if (value == "true") {
                     set[name] = {number, indent};
                     return;
                 }
                 const auto it = set.find(name);
                 if (it != set.end() && it->second.second == indent) {
-                    violations.push_back({relative, it->second.first, name, layer.Name, std::string(),
-                                          "is set for a stretch by a pair of assignments; TFlagScope sets it"});
+                    violations.push_back({relative, it->second.first, name, layer.Name, std::string(), promise});
                     set.erase(it);
                 }
             });

@@ -99,6 +99,9 @@ std::vector<TLayerViolation> CheckModeReads(const std::filesystem::path &sourceR
 // Every flag of a library's sources set for a stretch by a pair of
 // assignments: "Name = true;" and, later in the same block, "Name = false;"
 // (which leaves the flag set when the stretch throws); TFlagScope sets it.
+// So too a widget's signals held by a pair of calls, "w->blockSignals(true);"
+// and later in the same block "w->blockSignals(false);" (which also releases
+// signals held before); QSignalBlocker holds them.
 std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every place of a library's sources outside the clock's file that reads
