@@ -31,7 +31,8 @@ bool IsProtectedAccount(int32_t accountId, bool chart2008)
 {
     const int32_t synthetic = accountId / 1000;
     const int32_t group = accountId / 10000;
-    if (synthetic == 211 || synthetic == 221 || synthetic == 261 || synthetic == 395)
+    if (synthetic == saCashDesk || synthetic == saBankAccounts || synthetic == saMoneyInTransit ||
+        synthetic == saInternalSettlement)
         return true;
     for (int32_t fixed :
          {acAdvancePrescriptions, acAdvancesPaidAfterYear, acFuturePrescriptions, acStatementReceivables,

@@ -13,6 +13,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TabDialog.h"
 #include "db/DbError.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "platform/report/ReportActions.h"
 
@@ -39,12 +40,12 @@ const QColor KOwnNumberColor(160, 160, 160);
 QColor AccountRowColor(int32_t accountId)
 {
     const int32_t synthetic = accountId / 1000;
-    if (synthetic == 211)
-        return QColor(255, 255, 224); // cash
-    if (synthetic == 221)
-        return QColor(226, 238, 255); // bank
-    if (synthetic == 261 || synthetic == 395)
-        return QColor(240, 240, 240); // transit, internal settlement
+    if (synthetic == saCashDesk)
+        return QColor(255, 255, 224);
+    if (synthetic == saBankAccounts)
+        return QColor(226, 238, 255);
+    if (synthetic == saMoneyInTransit || synthetic == saInternalSettlement)
+        return QColor(240, 240, 240);
     switch (accountId / 100000) {
     case 5:
         return QColor(255, 247, 245); // costs

@@ -88,6 +88,14 @@ inline constexpr int32_t acResult2008 = 431000; // the result in approval
 inline constexpr int32_t acResultBefore2008 = 931000;
 inline constexpr int32_t acOpening2008 = 701000; // the opening balance account
 inline constexpr int32_t acOpeningBefore2008 = 961000;
+// The synthetic accounts (the first three digits of an AccountId) of the
+// money books, which the program keeps to itself: the cash desk, the bank
+// accounts (an analytic account each), money in transit and the internal
+// settlement.
+inline constexpr int32_t saCashDesk = 211;
+inline constexpr int32_t saBankAccounts = 221;
+inline constexpr int32_t saMoneyInTransit = 261;
+inline constexpr int32_t saInternalSettlement = 395;
 
 // Account types (AccountType of Accounts and ChartAccounts).
 enum TAccountType : int32_t {

@@ -5,6 +5,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/rules/ServiceLookups.h"
 #include "core/state/YearCurrency.h"
+#include "db/tables/Pricelists.h"
 #include "services/AdvanceInputs.h"
 #include "services/ChangeoverReconciliation.h"
 
@@ -43,7 +44,7 @@ public:
             line.EstimatedAmount = k;
             break;
         case acIndividualPrice:
-            if (FOptions.UsePrevPlanPrice && line.Price == -1)
+            if (FOptions.UsePrevPlanPrice && line.Price == KIndividualPrice)
                 if (const TServiceAdvanceRec *p = PrevLine(line, false))
                     line.Price = ConvertOptionalAmountForDate(FPrevPlan.FromDate, p->Price, FDate);
             line.EstimatedAmount = 1;

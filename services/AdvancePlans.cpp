@@ -29,6 +29,7 @@
 #include "core/ui/house/LastNameSearch.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "db/tables/Pricelists.h"
 #include "platform/report/ReportActions.h"
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvanceComputation.h"
@@ -273,7 +274,8 @@ QString TfrmAdvancePlans::LineText(const TNodeData &data, int column) const
     case 1:
         if (line.Price == NullAmount)
             return KMissing;
-        return line.Price == -1 ? QStringLiteral("Individ") : FormatUnitPriceForPicker(*dtFromDate, line.Price);
+        return line.Price == KIndividualPrice ? QStringLiteral("Individ")
+                                              : FormatUnitPriceForPicker(*dtFromDate, line.Price);
     case 2:
         if (line.EstimatedAmount == NullAmount)
             return KMissing;
@@ -312,7 +314,7 @@ void TfrmAdvancePlans::LineLook(const TNodeData &data, int column, TCellLook &lo
             look.TextColor = AlertColor;
             look.Bold = true;
             look.Hint = QStringLiteral("Zadajte cenu tejto služby v Cenníku služieb.");
-        } else if (line.Price == -1) {
+        } else if (line.Price == KIndividualPrice) {
             look.TextColor = AlertColor;
             look.Hint = QStringLiteral("Zadajte individuálnu cenu pre každého vlastníka.");
         }

@@ -172,5 +172,6 @@ bool PricelistOfMonthHasIndividualPrice(TDateTime month)
         return false;
     TServicePriceList prices;
     GetServicePrices(pricelist.ServicePricelistId, &prices);
-    return std::any_of(prices.begin(), prices.end(), [](const TServicePriceRec &p) { return p.Price == -1; });
+    return std::any_of(prices.begin(), prices.end(),
+                       [](const TServicePriceRec &p) { return p.Price == KIndividualPrice; });
 }

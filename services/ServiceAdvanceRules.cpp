@@ -6,6 +6,7 @@
 #include "core/base/Rounding.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/YearCurrency.h"
+#include "db/tables/Pricelists.h"
 
 #include <optional>
 
@@ -69,7 +70,7 @@ private:
 TServiceAdvanceTexts ServiceAdvanceTexts(const TServiceAdvanceRec &line, TDateTime date)
 {
     TServiceAdvanceTexts texts;
-    if (line.Price != -1)
+    if (line.Price != KIndividualPrice)
         texts.Price = FormatUnitPriceForDate(date, line.Price);
     if (line.EstimatedAmount != -1) {
         texts.Amount = FormatAmountF(line.DecimalPlaces, line.EstimatedAmount);

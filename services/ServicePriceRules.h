@@ -13,10 +13,6 @@
 
 class TTransaction;
 
-// The price of a service whose criterion gives every owner a price of his
-// own ("Individ").
-inline constexpr double KIndividualPrice = -1;
-
 // The field that names the prices of the list as a whole (the price tree).
 inline constexpr char KServicePricesField[] = "ServicePrices";
 

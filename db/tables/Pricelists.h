@@ -8,6 +8,11 @@
 
 class TTransaction;
 
+// The price of a service whose criterion gives every owner a price of his
+// own ("Individ"), in a price list and in the advance plans' lines taken
+// from it.
+inline constexpr double KIndividualPrice = -1;
+
 struct TServicePricelistRec {
     int32_t ServicePricelistId = NullId;
     TDateTime FromDate = NullDate;

@@ -227,11 +227,12 @@ void TfrmReportPreview::Refresh()
         FPageEdit->setRange(1, std::max(1, FReport.PageCount()));
     }
     FPageCount->setText(" / " + QString::number(FReport.PageCount()));
-    FOutline->blockSignals(true);
-    FOutline->clear();
-    for (const TOutlineEntry &entry : FReport.outline)
-        FOutline->addItem(entry.text);
-    FOutline->blockSignals(false);
+    {
+        const QSignalBlocker block(FOutline);
+        FOutline->clear();
+        for (const TOutlineEntry &entry : FReport.outline)
+            FOutline->addItem(entry.text);
+    }
     FOutline->setVisible(!FReport.outline.empty());
     ShowPage(FPage);
 }

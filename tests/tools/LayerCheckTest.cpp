@@ -98,7 +98,8 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
 // and holds the bookkeeping mode, ui holds widgets (high uses it, so high
 // shows something), high/engine, high/calc and top/engine are engines and
 // qt/QtWidgets, qt/QtPrintSupport and qt/QtCharts are Qt's headers that show
-// something.
+// something; low/Calendar.cpp reads the clock, and low/inner, below it, and
+// side, which could ask it, are named to read it by themselves.
 const std::vector<TLayer> PromiseLayers = {
     {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
@@ -111,7 +112,9 @@ protected:
                       {"high/engine", "high/calc", "top/engine"},
                       {"ui"},
                       {Root / "qt/QtWidgets", Root / "qt/QtPrintSupport", Root / "qt/QtCharts/"},
-                      {"low"}};
+                      {"low"},
+                      "low/Calendar.cpp",
+                      {"low/inner", "side"}};
 
     void SetUp() override
     {
@@ -176,7 +179,8 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
     Write("high/engine/e.cpp", "#include \"high/engine/e.h\"\n#include \"e.h\"\n#include \"low/x.h\"\n"
                                "#include \"high/calc/c.h\"\n#include <QString>\n#include <vector>\n");
     Write("top/engine/e.cpp", "#include \"top/engine/e.h\"\n#include \"high/calc/c.h\"\n#include \"low/x.h\"\n"
-                              "#include <high/calc/c.h>\n#include <low/x.h>\n");
+                              "#include <high/calc/c.h>\n#include <low/x.h>\n#include <qt6/QtCore/QString>\n"
+                              "#include <qt6/QtGui/QPainter>\n#include <QtGui/qpdfwriter.h>\n");
     // The SQL folder's headers that bring no door to SQL, an include cycle among them too.
     Write("high/b.cpp", "#include \"low/Plain.h\"\n#include <low/Ring1.h>\n#include \"low/Ring2.h\"\n");
     Write("high/engine/b.cpp", "#include \"low/Plain.h\"\n#include \"low/Ring2.h\"\n");
@@ -218,12 +222,20 @@ TEST_F(LayerPromises, AnEngineIncludesNoneOfQtsHeadersThatShowSomething)
     for (const char *header :
          {"QLabel", "qlabel.h", "QtWidgets/QLabel", "QtWidgets", "QPrintDialog", "qprintdialog.h",
           "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintdialog.h", "QtPrintSupport", "QPrinter", "QChartView",
-          "qchartview.h", "QtCharts/QChartView", "QtCharts/qchartview.h", "QtCharts"})
+          "qchartview.h", "QtCharts/QChartView", "QtCharts/qchartview.h", "QtCharts",
+          // Through the folder above Qt's (the include path of a distribution), or in another case.
+          "qt6/QtWidgets/QLabel", "qt6/QtWidgets/qlabel.h", "qt6/QtWidgets", "qt6/QtPrintSupport/QPrintDialog",
+          "qt6/QtPrintSupport/qprintdialog.h", "qt6/QtPrintSupport", "qt6/QtCharts/QChartView",
+          "qt6/QtCharts/qchartview.h", "qt6/QtCharts", "x86_64-linux-gnu/qt6/QtCharts/QChart", "qtwidgets/qlabel.h",
+          "QTPRINTSUPPORT/QPrinter", "qt6/qtcharts"})
         planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
                            "high/engine/w.cpp:1: \"" + std::string(header) +
                                "\" is a widget's, which the engine high/engine/ may not use"});
     planted.push_back({"top/engine/w.h", "#include \"QChartView\"\n",
                        "top/engine/w.h:1: \"QChartView\" is a widget's, which the engine top/engine/ may not use"});
+    planted.push_back(
+        {"top/engine/w.h", "#include \"qt6/QtWidgets/QWidget\"\n",
+         "top/engine/w.h:1: \"qt6/QtWidgets/QWidget\" is a widget's, which the engine top/engine/ may not use"});
     ExpectEachReported(planted);
 }
 
@@ -302,6 +314,8 @@ TEST_F(LayerPromises, OnlyAScreenReadsTheOpenDatabasesMode)
     Write("high/Tab.cpp", "#include \"ui/w.h\"\nvoid Tab::Reload() { Fill(DbSettings.Bookkeeping()); }\n");
     Write("high/Dlg.h", "#include <QLabel>\n");
     Write("high/Dlg.cpp", "#include \"high/Dlg.h\"\nDlg::Dlg() : Mode(dmDBGlobal->Bookkeeping()) {}\n");
+    Write("high/Wizard.cpp",
+          "#include <qt6/QtWidgets/QWizard>\nWizard::Wizard() : Mode(DbSettings.Bookkeeping()) {}\n");
     Write("high/Rules.cpp", "// Takes what DbSettings.Bookkeeping() gave.\nvoid Check(TBookkeeping mode);\n");
     EXPECT_TRUE(FoundInTree().empty());
 
@@ -346,6 +360,95 @@ TEST_F(LayerPromises, AFlagSetForAStretchTakesTFlagScope)
     });
 }
 
+// A widget's signals held for a stretch of one block by a pair of
+// blockSignals calls are reported; QSignalBlocker holds them, and a widget
+// held in one function and released in another is no stretch.
+TEST_F(LayerPromises, AWidgetsSignalsAreHeldByQSignalBlocker)
+{
+    Write("high/Preview.cpp", "void Preview::Refresh()\n{\n    {\n        const QSignalBlocker block(FPageEdit);\n"
+                              "        FPageEdit->setRange(1, count);\n    }\n}\n"
+                              "void Dlg::Hold()\n{\n    FList->blockSignals(true);\n}\n"
+                              "void Dlg::Release()\n{\n    FList->blockSignals(false);\n}\n"
+                              "void Dlg::Swap()\n{\n    a->blockSignals(true);\n    b->blockSignals(false);\n}\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise = "holds a widget's signals for a stretch by a pair of calls; QSignalBlocker holds them";
+    ExpectEachReported({
+        {"high/Preview.cpp",
+         "void Preview::Refresh()\n{\n    FOutline->blockSignals(true);\n    FOutline->clear();\n"
+         "    FOutline->blockSignals(false);\n}\n",
+         "high/Preview.cpp:3: \"FOutline->blockSignals\" " + promise},
+        {"top/Dlg.cpp",
+         "void Dlg::Fill()\n{\n    if (a) {\n        ui.list . blockSignals( true );\n        Fill();\n"
+         "        ui.list.blockSignals(false);\n    }\n}\n",
+         "top/Dlg.cpp:4: \"ui.list.blockSignals\" " + promise},
+        {"high/engine/Box.cpp",
+         "void Box::Set()\n{\n    blockSignals(true);\n    Set();\n    blockSignals(false);\n}\n",
+         "high/engine/Box.cpp:3: \"blockSignals\" " + promise},
+    });
+}
+
+// Today and now are read from the clock by the calendar alone, and by the
+// folders named to read it that lie below the calendar (they cannot ask it);
+// timing (a steady clock, an elapsed timer) and the time of a date are no
+// reads of the clock, and the tests are no library.
+TEST_F(LayerPromises, OnlyTheCalendarReadsTheClock)
+{
+    Write("low/Calendar.cpp", "TDateTime TodayDate() { return DateFromQDate(QDate::currentDate()); }\n"
+                              "QDateTime NowDateTime() { return QDateTime::currentDateTime(); }\n");
+    Write("low/inner/Leftovers.cpp", "const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3600);\n"
+                                     "    clock_gettime(CLOCK_REALTIME, &ts);\n");
+    Write("high/Timing.cpp",
+          "QElapsedTimer timer;\ntimer.start();\nconst auto start = std::chrono::steady_clock::now();\n"
+          "const auto tick = std::chrono::high_resolution_clock::now();\n"
+          "clock_gettime(CLOCK_MONOTONIC, &ts);\nconst auto left = QDeadlineTimer::current();\n"
+          "const QTime t = at.time();\nreturn now->time();\nQTime time() const;\nint time(0);\n"
+          "QTime TStamp::time(0) {}\nconst QDateTime now = NowDateTime();\n"
+          "const TDateTime today = TodayDate(); // not QDate::currentDate(), only the calendar's\n");
+    Write("tests/ClockTest.cpp", "const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    const std::string promise = "reads the clock, which only low/Calendar.cpp may (TodayDate, NowDateTime)";
+    std::vector<TPlanted> planted;
+    const struct {
+        const char *File;
+        const char *Code;
+        const char *Named;
+    } cases[] = {
+        {"high/Rules.cpp", "    const QDate today = QDate::currentDate(); // today", "QDate::currentDate"},
+        {"high/Rules.cpp", "    const QTime at = QTime::currentTime();", "QTime::currentTime"},
+        {"top/Dlg.cpp", "    edDate->setDate(QDateTime::currentDateTime().date());", "QDateTime::currentDateTime"},
+        {"top/Dlg.cpp", "QDateTime :: currentDateTimeUtc()", "QDateTime :: currentDateTimeUtc"},
+        {"high/engine/e.cpp", "    const qint64 ms = QDateTime::currentMSecsSinceEpoch();",
+         "QDateTime::currentMSecsSinceEpoch"},
+        {"high/engine/e.cpp", "    seed(QDateTime::currentSecsSinceEpoch());", "QDateTime::currentSecsSinceEpoch"},
+        // side is named to read the clock by itself, but it can ask the calendar.
+        {"side/Stamp.cpp", "    const auto now = std::chrono::system_clock::now();", "system_clock::now"},
+        {"side/Stamp.cpp", "    const auto now = std::chrono::utc_clock::now();", "utc_clock::now"},
+        {"side/Stamp.cpp", "    const auto now = std::filesystem::file_clock::now();", "file_clock::now"},
+        {"high/Rules.cpp", "    const time_t t = time(nullptr);", "time"},
+        {"high/Rules.cpp", "    return std::time(NULL);", "time"},
+        {"high/Rules.cpp", "    ::time(&now);", "time"},
+        {"top/Dlg.cpp", "    x = time(0);", "time"},
+        {"top/Dlg.cpp", "    gettimeofday(&tv, nullptr);", "gettimeofday"},
+        {"top/Dlg.cpp", "    clock_gettime(CLOCK_REALTIME, &ts);", "clock_gettime(CLOCK_REALTIME"},
+        {"top/Dlg.cpp", "    clock_gettime( CLOCK_REALTIME_COARSE, &ts);", "clock_gettime( CLOCK_REALTIME_COARSE"},
+        {"top/Dlg.cpp", "    timespec_get(&ts, TIME_UTC);", "timespec_get"},
+        // The calendar's library beside the calendar.
+        {"low/Periods.cpp", "    return QDate::currentDate().year();", "QDate::currentDate"},
+    };
+    for (const auto &c : cases)
+        planted.push_back(
+            {c.File, std::string("\n") + c.Code + "\n", std::string(c.File) + ":2: \"" + c.Named + "\" " + promise});
+    ExpectEachReported(planted);
+}
+
+// The build declares the calendar as the clock's one reader.
+TEST_F(LayerPromises, TheBuildsClockIsTheCalendars)
+{
+    EXPECT_EQ(ReadLayerRules(HABITRA_LAYERS_FILE).ClockFile, "core/base/Calendar.cpp");
+}
+
 // The layers file of this build names Qt's own folders of widgets, printing
 // dialogs and charts: an engine including one of their headers in any
 // spelling is refused, one of Qt's painting or core headers is not.
@@ -354,13 +457,17 @@ TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
     Rules.QtWidgetFolders = ReadLayerRules(HABITRA_LAYERS_FILE).QtWidgetFolders;
     ASSERT_EQ(Rules.QtWidgetFolders.size(), 3u);
     Write("high/engine/w.cpp",
-          "#include <QString>\n#include <QPainter>\n#include <QPdfWriter>\n#include <QtGui/QColor>\n");
+          "#include <QString>\n#include <QPainter>\n#include <QPdfWriter>\n#include <QtGui/QColor>\n"
+          "#include <qt6/QtCore/QDate>\n#include <qt6/QtGui/QPainter>\n");
     EXPECT_TRUE(FoundInTree().empty());
     std::vector<TPlanted> planted;
     for (const char *header :
          {"QLabel", "qlabel.h", "QtWidgets/QWidget", "QtWidgets", "QPrintDialog", "qprintdialog.h",
           "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintpreviewwidget.h", "QtPrintSupport", "QPrinter",
-          "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts"})
+          "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts",
+          // Through the folder above Qt's, as a distribution installs it.
+          "qt6/QtWidgets/QWidget", "qt6/QtWidgets/qlabel.h", "qt6/QtWidgets", "qt6/QtPrintSupport/QPrinter",
+          "qt6/QtPrintSupport", "qt6/QtCharts/QChartView", "qt6/QtCharts"})
         planted.push_back({"high/engine/w.cpp", "#include <" + std::string(header) + ">\n",
                            "high/engine/w.cpp:1: \"" + std::string(header) +
                                "\" is a widget's, which the engine high/engine/ may not use"});
@@ -370,7 +477,8 @@ TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
 TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
-                        "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n");
+                        "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n"
+                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
@@ -379,5 +487,7 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
     EXPECT_EQ(rules.EngineFolders, (std::vector<std::string>{"high/engine", "high/other"}));
     EXPECT_EQ(rules.QtWidgetFolders, (std::vector<fs::path>{"/qt/QtWidgets", "/qt/QtCharts"}));
     EXPECT_EQ(rules.ModeFolders, (std::vector<std::string>{"low", "top/state"}));
+    EXPECT_EQ(rules.ClockFile, "low/Calendar.cpp");
+    EXPECT_EQ(rules.OwnClockFolders, (std::vector<std::string>{"low/inner", "low/files"}));
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
 }

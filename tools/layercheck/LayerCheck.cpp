@@ -133,39 +133,64 @@ bool IsQtSqlHeader(const std::string &header)
     return lower.rfind("qtsql", 0) == 0 || name.rfind("qsql", 0) == 0 || name.rfind("qtsql", 0) == 0;
 }
 
+// Whether the name at position of code is called as a free function: not a
+// member called through "." or "->" or defined as "Class::" (one of
+// namespaces may qualify it: "std::time"), nor declared after its type.
+bool IsFreeCall(const std::string &code, size_t position, const std::set<std::string> &namespaces = {})
+{
+    static const std::set<std::string> beforeACall{"return", "co_return", "else", "do", "throw", "case"};
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::string before = code.substr(0, position);
+    before.erase(before.find_last_not_of(" \t") + 1);
+    const auto endsWith = [&before](const char *tail) {
+        const std::string t(tail);
+        return before.size() >= t.size() && before.compare(before.size() - t.size(), t.size(), t) == 0;
+    };
+    // The name that ends before.
+    const auto lastName = [&before, &isName] {
+        size_t start = before.size();
+        while (start > 0 && isName(before[start - 1]))
+            --start;
+        return before.substr(start);
+    };
+    if (endsWith(".") || endsWith("->"))
+        return false;
+    if (endsWith("::")) {
+        before.resize(before.size() - 2);
+        before.erase(before.find_last_not_of(" \t") + 1);
+        return before.empty() || !isName(before.back()) || namespaces.count(lastName());
+    }
+    return before.empty() || !isName(before.back()) || beforeACall.count(lastName());
+}
+
 // The first call in code of one of the SQL folder's helpers that run a
 // statement given as text (ExecInTx, ReadValue, ReadRecords, ReadRecordsTx);
-// empty when none. A member of the same name (a field binding's ReadValue),
-// called through "." or "->", defined as "Class::" or declared after its
-// type, is not one of them.
+// empty when none. A member of the same name (a field binding's ReadValue) is
+// not one of them.
 std::string RawSqlHelperCall(const std::string &code)
 {
     static const std::regex helpers(R"(\b(ExecInTx|ReadValue|ReadRecords|ReadRecordsTx)\b)");
-    static const std::set<std::string> beforeACall{"return", "co_return", "else", "do", "throw", "case"};
-    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), helpers); it != std::sregex_iterator(); ++it) {
-        std::string before = code.substr(0, static_cast<size_t>(it->position()));
-        before.erase(before.find_last_not_of(" \t") + 1);
-        const auto endsWith = [&before](const char *tail) {
-            const std::string t(tail);
-            return before.size() >= t.size() && before.compare(before.size() - t.size(), t.size(), t) == 0;
-        };
-        if (endsWith(".") || endsWith("->"))
-            continue;
-        if (endsWith("::")) {
-            before.resize(before.size() - 2);
-            before.erase(before.find_last_not_of(" \t") + 1);
-            if (!before.empty() && isName(before.back()))
-                continue;
-        } else if (!before.empty() && isName(before.back())) {
-            size_t start = before.size();
-            while (start > 0 && isName(before[start - 1]))
-                --start;
-            if (!beforeACall.count(before.substr(start)))
-                continue;
-        }
-        return (*it)[1];
-    }
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), helpers); it != std::sregex_iterator(); ++it)
+        if (IsFreeCall(code, static_cast<size_t>(it->position())))
+            return (*it)[1];
+    return std::string();
+}
+
+// The first read of the clock in code (see CheckClockReads), as written;
+// empty when none.
+std::string ClockRead(const std::string &code)
+{
+    static const std::regex reads(
+        R"(\b((QDate|QTime|QDateTime)\s*::\s*current\w*|(system|utc|tai|gps|file)_clock\s*::\s*now|)"
+        R"(gettimeofday|timespec_get|clock_gettime\s*\(\s*CLOCK_(REALTIME|TAI)\w*)\b)");
+    // The C library's time() takes where to put the time too, or nothing.
+    static const std::regex cTime(R"(\btime\s*\(\s*(nullptr|NULL|0|&))");
+    std::smatch match;
+    if (std::regex_search(code, match, reads))
+        return match[1];
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), cTime); it != std::sregex_iterator(); ++it)
+        if (IsFreeCall(code, static_cast<size_t>(it->position()), {"std"}))
+            return "time";
     return std::string();
 }
 
@@ -190,17 +215,25 @@ void ForEachOwnSource(const TLayer &layer, const TLayerRules &rules, const fs::p
 }
 
 // Whether an include names a widget: a file of a folder of widgets or a
-// header of Qt's that shows something (its widgets, printing dialogs, charts).
+// header of Qt's that shows something (its widgets, printing dialogs, charts)
+// in any spelling: a name of its folder (<QPrintDialog>, <qprintdialog.h>,
+// <QtPrintSupport>), or a path through the folder in any case, from it or
+// from a folder above it (<QtPrintSupport/QPrintDialog>,
+// <qt6/QtPrintSupport/qprintdialog.h>, <qt6/QtPrintSupport>).
 bool IncludesWidget(const TIncluded &included, const TLayerRules &rules)
 {
     if (!included.Target.empty())
         return IsUnderAny(included.Target, rules.WidgetFolders);
     const std::string &header = included.Written;
+    std::vector<std::string> parts; // of the path, lowered
+    std::istringstream path(Lowered(header));
+    for (std::string part; std::getline(path, part, '/');)
+        parts.push_back(part);
     for (fs::path folder : rules.QtWidgetFolders) {
         if (folder.filename().empty())
             folder = folder.parent_path();
-        // <QtPrintSupport/QPrintDialog>, or a name of the folder: <QPrintDialog>, <qprintdialog.h>, <QtPrintSupport>.
-        if (header.rfind(folder.filename().string() + "/", 0) == 0 || fs::is_regular_file(folder / header))
+        const std::string module = Lowered(folder.filename().string());
+        if (std::find(parts.begin(), parts.end(), module) != parts.end() || fs::is_regular_file(folder / header))
             return true;
     }
     return false;
@@ -239,6 +272,10 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
             rules.QtWidgetFolders.push_back(folder);
         else if (first == "@mode")
             rules.ModeFolders.push_back(folder);
+        else if (first == "@clock")
+            rules.ClockFile = folder;
+        else if (first == "@ownclock")
+            rules.OwnClockFolders.push_back(folder);
         else if (first[0] != '@') {
             TLayer layer{first, folder, {}};
             for (std::string used; words >> used;)
@@ -408,6 +445,9 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
     static const std::regex assignment(R"(^(\s*)([A-Za-z_]\w*)\s*=\s*(true|false)\s*;)");
+    // "FOutline->blockSignals(true);", "ui.list.blockSignals(false);", "blockSignals(true);".
+    static const std::regex blocking(
+        R"(^\s*((?:[A-Za-z_]\w*\s*(?:->|\.)\s*)*)blockSignals\s*\(\s*(true|false)\s*\)\s*;)");
     std::vector<TLayerViolation> violations;
     for (const TLayer &layer : rules.Layers) {
         ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
@@ -421,19 +461,54 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
                 for (auto it = set.begin(); it != set.end();)
                     it = indent < it->second.second ? set.erase(it) : std::next(it);
                 std::smatch match;
-                if (!std::regex_search(text, match, assignment))
+                std::string name, value, promise;
+                if (std::regex_search(text, match, assignment)) {
+                    name = match[2];
+                    value = match[3];
+                    promise = "is set for a stretch by a pair of assignments; TFlagScope sets it";
+                } else if (std::regex_search(text, match, blocking)) {
+                    name = match[1].str() + "blockSignals";
+                    name.erase(
+                        std::remove_if(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); }),
+                        name.end());
+                    value = match[2];
+                    promise = "holds a widget's signals for a stretch by a pair of calls; QSignalBlocker holds them";
+                } else {
                     return;
-                const std::string name = match[2];
-                if (match[3] == "true") {
+                }
+                if (value == "true") {
                     set[name] = {number, indent};
                     return;
                 }
                 const auto it = set.find(name);
                 if (it != set.end() && it->second.second == indent) {
-                    violations.push_back({relative, it->second.first, name, layer.Name, std::string(),
-                                          "is set for a stretch by a pair of assignments; TFlagScope sets it"});
+                    violations.push_back({relative, it->second.first, name, layer.Name, std::string(), promise});
                     set.erase(it);
                 }
+            });
+        });
+    }
+    return violations;
+}
+
+std::vector<TLayerViolation> CheckClockReads(const fs::path &sourceRoot, const TLayerRules &rules)
+{
+    std::vector<TLayerViolation> violations;
+    if (rules.ClockFile.empty())
+        return violations;
+    const fs::path root = fs::weakly_canonical(sourceRoot);
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    const TLayer *calendar = OwnerOf(rules.ClockFile, rules.Layers);
+    const std::string promise = "reads the clock, which only " + rules.ClockFile + " may (TodayDate, NowDateTime)";
+    for (const TLayer &layer : rules.Layers) {
+        const bool asksTheCalendar = calendar && Reachable(layer.Name, byName).count(calendar->Name);
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            if (relative == rules.ClockFile || (!asksTheCalendar && IsUnderAny(relative, rules.OwnClockFolders)))
+                return;
+            ForEachLine(file, [&](int number, const std::string &text) {
+                const std::string named = ClockRead(CodeOf(text));
+                if (!named.empty())
+                    violations.push_back({relative, number, named, layer.Name, std::string(), promise});
             });
         });
     }
@@ -443,7 +518,7 @@ std::vector<TLayerViolation> CheckFlagPairs(const fs::path &sourceRoot, const TL
 std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const TLayerRules &rules)
 {
     std::vector<TLayerViolation> violations = CheckLayers(sourceRoot, rules.Layers);
-    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs}) {
+    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs, &CheckClockReads}) {
         std::vector<TLayerViolation> more = check(sourceRoot, rules);
         violations.insert(violations.end(), more.begin(), more.end());
     }

@@ -14,6 +14,9 @@
 //   @mode FOLDER         a folder that holds, sets or follows the bookkeeping
 //                        mode of the open database; elsewhere only a screen
 //                        reads it
+//   @clock FILE          the one file that reads the clock for today and now
+//   @ownclock FOLDER     a folder of a library below that file's, which cannot
+//                        ask it, that reads the clock by itself
 
 #include <filesystem>
 #include <map>
@@ -34,6 +37,8 @@ struct TLayerRules {
     std::vector<std::string> WidgetFolders;
     std::vector<std::filesystem::path> QtWidgetFolders;
     std::vector<std::string> ModeFolders;
+    std::string ClockFile;
+    std::vector<std::string> OwnClockFolders;
 };
 
 struct TLayerViolation {
@@ -77,8 +82,10 @@ std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, c
 // libraries below the widgets that its library uses (those from which no
 // folder of widgets is reached: db, core/base, core/state, core/rules ...)
 // and the files of the engine folders of its library or of a library it
-// uses; nothing of a folder of widgets, of Qt's widgets or of a feature
-// folder (an agenda's root, its tabs, dialogs and their rules).
+// uses; nothing of a folder of widgets, of Qt's widgets, printing dialogs
+// or charts in any spelling (<QLabel>, <qlabel.h>, <QtWidgets/QLabel>,
+// <qt6/QtWidgets/QLabel>, <QtWidgets>, in any case) or of a feature folder
+// (an agenda's root, its tabs, dialogs and their rules).
 std::vector<TLayerViolation> CheckEngines(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every place outside the mode's folders that reads the bookkeeping mode of
@@ -92,7 +99,23 @@ std::vector<TLayerViolation> CheckModeReads(const std::filesystem::path &sourceR
 // Every flag of a library's sources set for a stretch by a pair of
 // assignments: "Name = true;" and, later in the same block, "Name = false;"
 // (which leaves the flag set when the stretch throws); TFlagScope sets it.
+// So too a widget's signals held by a pair of calls, "w->blockSignals(true);"
+// and later in the same block "w->blockSignals(false);" (which also releases
+// signals held before); QSignalBlocker holds them.
 std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
+// Every place of a library's sources outside the clock's file that reads
+// the clock for the date or the time of day: QDate::currentDate,
+// QTime::currentTime, QDateTime::current... (currentDateTime,
+// currentDateTimeUtc, currentMSecsSinceEpoch, currentSecsSinceEpoch), now()
+// of std::chrono's system_clock, utc_clock, tai_clock, gps_clock and
+// file_clock, the C library's time() called as a free function,
+// gettimeofday, timespec_get and clock_gettime of CLOCK_REALTIME or
+// CLOCK_TAI. A folder named to read the clock by itself may, where its
+// library does not use the clock file's (it cannot ask it). Timing reads no
+// date: a steady clock, QElapsedTimer, QDeadlineTimer, clock_gettime of
+// CLOCK_MONOTONIC are allowed, as is the time of a date (.time()).
+std::vector<TLayerViolation> CheckClockReads(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // The checks above, in that order.
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);

@@ -1,6 +1,8 @@
 // habitra-layercheck SOURCE_ROOT LAYERS_FILE: lists every include that
-// breaks the layers, every use of SQL outside its folder and every widget an
-// engine includes; exit code 1 when there is one, 2 on a usage error.
+// breaks the layers and every place that breaks a promise beside them (SQL
+// outside its folder, a widget an engine includes, a read of the clock
+// outside the calendar ...); exit code 1 when there is one, 2 on a usage
+// error.
 #include "LayerCheck.h"
 
 #include <iostream>
