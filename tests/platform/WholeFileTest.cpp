@@ -47,15 +47,17 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // A folder "tmp" that everyone may write to and only owners may rename
-    // in (sticky), as /tmp; empty when it cannot be made.
-    QString StickyFolderForEveryone() const
+    // A folder that everyone may write to: where everyone may rename entries
+    // (0777), or only their owners (sticky, 01777, as /tmp); empty when it
+    // cannot be made.
+    QString FolderForEveryone(const QString &name, mode_t mode) const
     {
-        const QString sticky = Dir.filePath(QStringLiteral("tmp"));
-        const bool made = QDir().mkdir(sticky) && ::chmod(QFile::encodeName(sticky).constData(), 01777) == 0 &&
+        const QString folder = Dir.filePath(name);
+        const bool made = QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder).constData(), mode) == 0 &&
                           ::chmod(QFile::encodeName(Dir.path()).constData(), 0755) == 0;
-        return made ? sticky : QString();
+        return made ? folder : QString();
     }
+    QString StickyFolderForEveryone() const { return FolderForEveryone(QStringLiteral("tmp"), 01777); }
 };
 
 // What a symbolic link holds, as it was written.
@@ -531,13 +533,8 @@ TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
 {
     if (!CanActAsOtherUser())
         GTEST_SKIP() << "only the root user can act as another user";
-    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(Dir.path(), everyone));
-    const QString shared = Dir.filePath(QStringLiteral("spolocny"));
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::setPermissions(shared, everyone));
+    const QString shared = FolderForEveryone(QStringLiteral("spolocny"), 0777);
+    ASSERT_FALSE(shared.isEmpty());
     const QString target = shared + QStringLiteral("/zostava.xlsx");
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "replacing" : "new");
@@ -574,10 +571,8 @@ TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
 {
     if (!CanActAsOtherUser())
         GTEST_SKIP() << "only the root user can act as another user";
-    ASSERT_EQ(::chmod(QFile::encodeName(Dir.path()).constData(), 0755), 0);
-    const QString shared = Dir.filePath(QStringLiteral("spolocny"));
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString shared = FolderForEveryone(QStringLiteral("spolocny"), 0777);
+    ASSERT_FALSE(shared.isEmpty());
     const QString target = shared + QStringLiteral("/zostava.xlsx");
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "replacing" : "new");
