@@ -82,6 +82,17 @@ double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &t
            ReportUnitsPerMm;
 }
 
+double ReportTextLineWidth(const QFont &pointFont, const QString &text)
+{
+    if (text.isEmpty())
+        return 2 * TextPaddingMm;
+    // A line exactly as wide as the text may still wrap by the layout's
+    // rounding; a hundredth of a millimetre more never does.
+    constexpr double KRounding = 0.01;
+    return ReportTextBounds(pointFont, 1e7, text, false, false).width() / ReportUnitsPerMm + 2 * TextPaddingMm +
+           KRounding;
+}
+
 bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap, bool breakWords)
 {
     if (text.isEmpty())

@@ -30,6 +30,10 @@ QFont ReportUnitFont(const QFont &pointFont);
 // with breakWords, a word wider than the line breaks anywhere.
 double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &text, bool wordWrap,
                         bool breakWords = false);
+// The width in mm that text takes on one line (each of its lines when it
+// holds line breaks), its padding included: the narrowest box that prints
+// it whole without wrapping.
+double ReportTextLineWidth(const QFont &pointFont, const QString &text);
 // Whether text in a box of the given size (mm) is cut off when drawn: a
 // line wider than the box (less its padding) or, wrapped, more lines than
 // its height holds.

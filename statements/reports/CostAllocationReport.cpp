@@ -1,7 +1,11 @@
 #include "statements/reports/CostAllocationReport.h"
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/ReportFonts.h"
 #include "platform/report/ReportPageHeader.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -31,12 +35,67 @@ std::map<QString, TRecordDataset<TCostLine>::TGetter> CostFields()
     };
 }
 
-// The six figure columns right of the key's, across 190 mm.
-constexpr double KKey = 58, KFigure = 22, KCostWidth = 190;
+// The six figure columns right of the key's: their titles, the fields of a
+// cost row and of its service's totals.
+const char *const KCostTitles[6] = {"Spotreba\ndomu",       "Náklady\ndomu",       "Cena\nPrepočet",
+                                    "Spotreba\npriestorov", "Náklady\npriestorov", "Náklady\nrozdiel"};
+const char *const KCostFields[6] = {"CONSUMPTION", "COST",      "FocAllocAmount",
+                                    "AllocConsum", "AllocCost", "CostDifference"};
+const char *const KCostTotals[6] = {"TotalFocConsum",   "TotalFocCost",   "Price",
+                                    "TotalAllocConsum", "TotalAllocCost", "TotalCostDifference"};
 
-QRectF FigureAt(int column, double top, double height)
+// A figure column is at least KCostFigure wide, with KCostGap to the next;
+// the key's column keeps at least KCostKey, or the page turns to landscape.
+constexpr double KCostFigure = 21, KCostGap = 1, KCostKey = 45;
+
+QFont CostAllocationFont(bool bold)
 {
-    return {KKey + KFigure * column, top, KFigure - 1, height};
+    QFont font(ReportFontFamily);
+    font.setPointSizeF(8);
+    font.setBold(bold);
+    return font;
+}
+
+// Where the columns stand: the key's from the left edge to Key, each
+// figure column as wide as its widest text, so that no figure wraps.
+struct TCostAllocationColumns {
+    bool Landscape = false;
+    double Width = 0; // the printable width
+    double Key = 0;
+    std::array<double, 6> Left{}, Figure{};
+    QRectF At(int column, double top, double height) const { return {Left[column], top, Figure[column], height}; }
+};
+
+TCostAllocationColumns CostAllocationColumns(const std::vector<TCostAllocationReportRow> &rows,
+                                             const TDisplayFormat &cost)
+{
+    const QFont plain = CostAllocationFont(false), bold = CostAllocationFont(true);
+    TCostAllocationColumns columns;
+    for (int c = 0; c < 6; ++c)
+        columns.Figure[c] = std::max(KCostFigure, ReportTextLineWidth(bold, QString::fromUtf8(KCostTitles[c])));
+    for (const TCostAllocationReportRow &row : rows) {
+        const QString cells[6] = {row.Consumption, cost.Apply(row.Cost), row.FocAllocAmount,
+                                  row.AllocConsum, row.AllocCost,        row.CostDifference};
+        const QString totals[6] = {row.TotalFocConsum,   row.TotalFocCost,   row.Price,
+                                   row.TotalAllocConsum, row.TotalAllocCost, row.TotalCostDifference};
+        for (int c = 0; c < 6; ++c)
+            columns.Figure[c] = std::max(
+                {columns.Figure[c], ReportTextLineWidth(plain, cells[c]), ReportTextLineWidth(bold, totals[c])});
+    }
+    double figures = 0;
+    for (const double width : columns.Figure)
+        figures += width + KCostGap;
+    TPageSetup page;
+    columns.Landscape = page.PrintableWidth() - figures < KCostKey;
+    page.landscape = columns.Landscape;
+    columns.Width = page.PrintableWidth();
+    columns.Key = columns.Width - figures;
+    double left = columns.Key;
+    for (int c = 0; c < 6; ++c) {
+        columns.Left[c] = left;
+        left += columns.Figure[c] + KCostGap;
+    }
+    return columns;
 }
 
 } // namespace
@@ -46,60 +105,62 @@ TCostAllocationReport::TCostAllocationReport(const std::vector<TCostAllocationRe
     : FCosts(QStringLiteral("CA_Costs"), rows, CostFields())
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const TDisplayFormat cost = TDisplayFormat::Number(QStringLiteral("%2.2n ") + currency);
+    const TCostAllocationColumns columns = CostAllocationColumns(rows, cost);
+    Report.page.landscape = columns.Landscape;
+    // A figure prints on one line in its column, as wide as the widest.
+    const auto figure = [&](TReportBand &band, const QString &name, int column, double top, const QString &text,
+                            bool bold) -> TReportText & {
+        auto &t = band.AddText(name, columns.At(column, top, 5), text);
+        t.font = CostAllocationFont(bold);
+        t.Align(right).wordWrap = false;
+        return t;
+    };
     AddTitledPageHeader(
         Report, QStringLiteral("Rozúčtovanie nákladov"), focName,
         {QStringLiteral("Za rok: ") + QString::number(year), QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]")}, 22);
-    auto &columns = Report.AddBand(TBandKind::ColumnHeader, QStringLiteral("ColumnHeader1"), 11);
-    const QString titles[] = {
-        QStringLiteral("Spotreba\ndomu"),      QStringLiteral("Náklady\ndomu"),
-        QStringLiteral("Cena\nPrepočet"),      QStringLiteral("Spotreba\npriestorov"),
-        QStringLiteral("Náklady\npriestorov"), QStringLiteral("Náklady\nrozdiel"),
-    };
+    auto &titles = Report.AddBand(TBandKind::ColumnHeader, QStringLiteral("ColumnHeader1"), 11);
     for (int c = 0; c < 6; ++c) {
-        auto &title = columns.AddText(QStringLiteral("MemoTitle%1").arg(c + 1), FigureAt(c, 0, 10), titles[c]);
-        title.FontSize(8).Bold().Align(Qt::AlignRight | Qt::AlignVCenter);
+        auto &title = titles.AddText(QStringLiteral("MemoTitle%1").arg(c + 1), columns.At(c, 0, 10),
+                                     QString::fromUtf8(KCostTitles[c]));
+        title.font = CostAllocationFont(true);
+        title.Align(Qt::AlignRight | Qt::AlignVCenter);
         title.expressions = false;
     }
-    columns.AddLine(QStringLiteral("LineColumns"), {0, 10.5, KCostWidth, 0});
+    titles.AddLine(QStringLiteral("LineColumns"), {0, 10.5, columns.Width, 0});
 
     auto &md = Report.AddMasterData(QStringLiteral("mdCosts"), 5, FCosts);
-    md.AddText(QStringLiteral("MemoKey"), {4, 0, KKey - 4, 5}, QStringLiteral("[CA_Costs.KEY]"));
-    const QString fields[] = {QStringLiteral("CONSUMPTION"),    QStringLiteral("COST"),
-                              QStringLiteral("FocAllocAmount"), QStringLiteral("AllocConsum"),
-                              QStringLiteral("AllocCost"),      QStringLiteral("CostDifference")};
+    md.AddText(QStringLiteral("MemoKey"), {4, 0, columns.Key - 4, 5}, QStringLiteral("[CA_Costs.KEY]")).Stretch();
     for (int c = 0; c < 6; ++c) {
-        auto &text = md.AddText(QStringLiteral("Memo") + fields[c], FigureAt(c, 0, 5),
-                                QStringLiteral("[CA_Costs.") + fields[c] + QStringLiteral("]"));
-        text.FontSize(8).Align(right);
+        const QString field = QString::fromLatin1(KCostFields[c]);
+        auto &text =
+            figure(md, QStringLiteral("Memo") + field, c, 0, QStringLiteral("[CA_Costs.") + field + "]", false);
         if (c == 1)
-            text.Format(QStringLiteral("%2.2n ") + currency);
+            text.format = cost;
     }
 
     TReportGroup &group =
         Report.AddGroup(md, QStringLiteral("grphdrServiceGroup"), 8, QStringLiteral("SERVICEGROUPID"));
     group.header
-        ->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, KCostWidth, 6},
+        ->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, columns.Width, 6},
                   QStringLiteral("[CA_Costs.SERVICEGROUP]"))
         .Bold()
         .FontSize(10)
         .Fill(QColor(240, 244, 250));
     TReportGroup &service = Report.AddGroup(md, QStringLiteral("grphdrService"), 6, QStringLiteral("SERVICEID"));
-    service.header->AddText(QStringLiteral("MemoService"), {2, 0.5, KKey - 2, 5}, QStringLiteral("[CA_Costs.SERVICE]"))
-        .Bold();
-    const QString totals[] = {QStringLiteral("TotalFocConsum"), QStringLiteral("TotalFocCost"),
-                              QStringLiteral("Price"),          QStringLiteral("TotalAllocConsum"),
-                              QStringLiteral("TotalAllocCost"), QStringLiteral("TotalCostDifference")};
-    for (int c = 0; c < 6; ++c)
-        service.header
-            ->AddText(QStringLiteral("Memo") + totals[c], FigureAt(c, 0.5, 5),
-                      QStringLiteral("[CA_Costs.") + totals[c] + QStringLiteral("]"))
-            .FontSize(8)
-            .Bold()
-            .Align(right);
-    service.header->AddLine(QStringLiteral("LineService"), {0, 0.2, KCostWidth, 0}).width = 0.1;
+    service.header
+        ->AddText(QStringLiteral("MemoService"), {2, 0.5, columns.Key - 2, 5}, QStringLiteral("[CA_Costs.SERVICE]"))
+        .Bold()
+        .Stretch();
+    for (int c = 0; c < 6; ++c) {
+        const QString total = QString::fromLatin1(KCostTotals[c]);
+        figure(*service.header, QStringLiteral("Memo") + total, c, 0.5, QStringLiteral("[CA_Costs.") + total + "]",
+               true);
+    }
+    service.header->AddLine(QStringLiteral("LineService"), {0, 0.2, columns.Width, 0}).width = 0.1;
 
     auto &footer = Report.AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
-    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, KCostWidth, 0});
+    footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, columns.Width, 0});
     auto &date = footer.AddText(QStringLiteral("MemoPrinted"), {0, 1, 60, 5},
                                 QStringLiteral("Dňa ") + printed.toString(QStringLiteral("d.M.yyyy")));
     date.expressions = false;

@@ -2,7 +2,9 @@
 // The report "Rozúčtovanie nákladov" laid out over its rows: the page
 // header with the association, the year and the page; the column titles;
 // per service group and service a header (the service's with its totals);
-// one line per cost row; the print date at each page's foot.
+// one line per cost row; the print date at each page's foot. Each figure
+// prints on one line: its column is as wide as its widest text, the key's
+// column takes the rest, and a page too narrow for that turns landscape.
 
 #include "platform/report/Report.h"
 #include "statements/reports/CostAllocationReportRows.h"

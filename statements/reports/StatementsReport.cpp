@@ -23,6 +23,9 @@ std::map<QString, TRecordDataset<TSummaryLine>::TGetter> OwnerFields()
 }
 
 constexpr double KSummaryRoom = 0, KName = 24, KAmounts = 80, KAmount = 22, KSummaryWidth = 190;
+// An amount and a blank before the next column: a total of millions in
+// bold ("-9 876 543,21 ") fills a column.
+const QString KSummaryAmount = QStringLiteral("%2.2n ");
 
 // The amount columns: the field, the column's title and whether a zero prints.
 struct TAmountColumn {
@@ -72,12 +75,12 @@ TStatementsReport::TStatementsReport(const std::vector<TStatementsReportRow> &ro
         const QString field = QString::fromLatin1(column.Field);
         auto &amount = md.AddText(QStringLiteral("Memo") + field, AmountAt(c, 0, 5),
                                   QStringLiteral("[SS_Owners.") + field + QStringLiteral("]"));
-        amount.Format(QStringLiteral("%2.2n  ")).Align(right);
+        amount.Format(KSummaryAmount).Align(right);
         amount.hideZeros = !column.ZeroPrinted;
         const QString sum = QStringLiteral("Sum") + field;
         Report.AddSum(sum, md, field);
         summary.AddText(QStringLiteral("MemoTotal") + field, AmountAt(c, 1.5, 5), QStringLiteral("[") + sum + "]")
-            .Format(QStringLiteral("%2.2n  "))
+            .Format(KSummaryAmount)
             .Bold()
             .Align(right);
     }

@@ -62,3 +62,34 @@ TEST(ReportFont, ALineBreakAndAWrappedLineMakeThreeLines)
     EXPECT_GT(two, 1.9 * line);
     EXPECT_NEAR(three - two, two - line, 0.01); // each further line as high as the second
 }
+
+// A text prints whole on one line in a box as wide as its measured width and
+// is cut off in a box a little narrower; of a text with line breaks the
+// widest line counts.
+TEST(ReportFont, TheLineWidthIsTheNarrowestBoxThatHoldsTheTextWhole)
+{
+    const struct {
+        const char *Text;
+        double Points;
+        bool Bold;
+    } cases[] = {{"-1\u00A0234\u00A0567,89 Sk", 8, true},
+                 {"15\u00A0432,10 Sk/GJ", 8, false},
+                 {"0,00 €", 9, false},
+                 {"Spotreba\npriestorov", 8, true},
+                 {"Teplo na vykurovanie", 14, true}};
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        QFont font(ReportFontFamily);
+        font.setPointSizeF(c.Points);
+        font.setBold(c.Bold);
+        const double width = ReportTextLineWidth(font, text);
+        const double height = ReportTextHeight(font, width, text, true);
+        EXPECT_GT(width, 2 * TextPaddingMm + 1);
+        EXPECT_FALSE(ReportTextClipped(font, {width, height}, text, false));
+        EXPECT_FALSE(ReportTextClipped(font, {width, height}, text, true));
+        // Wrapped into its width it takes no more lines than it holds.
+        EXPECT_NEAR(height, ReportTextHeight(font, 1000, text, true), 0.01);
+        EXPECT_TRUE(ReportTextClipped(font, {width - 0.1, height}, text, false));
+    }
+}

@@ -5,6 +5,7 @@
 #include "statements/reports/CostAllocationReport.h"
 #include "AllocationRunFixture.h"
 #include "core/base/Calendar.h"
+#include "core/rules/CurrencyTexts.h"
 #include "core/ui/DatePicker.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportDump.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/WholeAmounts.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -100,6 +102,78 @@ TEST_F(CostAllocationReport, PrintsAsItsReferenceAndExportsItsCells)
     const QString emptyText = PdfTextOf(emptyOut).simplified();
     EXPECT_TRUE(emptyText.contains(QStringLiteral("Prepočet"))) << emptyText.toStdString();
     EXPECT_FALSE(emptyText.contains(QStringLiteral("Výťah")));
+}
+
+// A house of a crown year, the widest currency, whose costs run to millions:
+// every figure of the print stands whole on one line, the service's totals
+// and the unit price of a million crowns over one cubic metre too.
+class CostAllocationReportInCrowns : public CostAllocationReport {
+protected:
+    int Year() const override { return 2008; }
+
+    // The run's cost rows with costs of millions, times scale.
+    TCostList Millions(double scale) const
+    {
+        const struct {
+            const TServiceRec *Service;
+            double Cost, SumCost, Consumption;
+        } costs[] = {
+            {&Lift, 9876543.21, 9876543.21, 0},            // no consumption, no price
+            {&Heating, 1234567.89, 2345678.99, 999999.99}, // a difference of a million less
+            {&Water, -1234567.89, -2345678.99, 1},         // a million per unit
+        };
+        TCostList millions = Costs;
+        for (TCostRec &cost : millions)
+            for (const auto &c : costs)
+                if (cost.ServiceId == c.Service->ServiceId) {
+                    cost.Cost = c.Cost * scale;
+                    cost.SumCost = c.SumCost * scale;
+                    cost.Consumption = c.Consumption;
+                }
+        return millions;
+    }
+};
+
+TEST_F(CostAllocationReportInCrowns, AmountsOfMillionsPrintWholeOnOneLine)
+{
+    const TCostList millions = Millions(1);
+    const std::vector<TCostAllocationReportRow> rows =
+        BuildCostAllocationReport({millions, Services, Groups, Types}, GetCurrencySymbol());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].Price, QStringLiteral("-1\u00A0234\u00A0567,89 Sk/m3"));
+    EXPECT_EQ(rows[1].TotalCostDifference, QStringLiteral("-2\u00A0222\u00A0222,20 Sk"));
+    TCostAllocationReport report(rows, QStringLiteral("SVB Lipová"), 2008, GetCurrencySymbol(), QDate(2009, 1, 20));
+    const TPreparedReport out = report.Prepare();
+    SaveScreenshot(ReportPagePicture(out.pages[0], out.pageSize),
+                   QStringLiteral("cost-allocation-report-millions.png"));
+    const QStringList wide = AmountsNotOnOneLine(out);
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
+    EXPECT_FALSE(DumpPreparedReport(out).contains(QStringLiteral("CLIPPED"))) << DumpPreparedReport(out).toStdString();
+    // The widest texts are printed, as they stand.
+    const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
+    for (const QString &printed : {QStringLiteral("9 876 543,21 Sk"), QStringLiteral("-1 234 567,89 Sk/m3"),
+                                   QStringLiteral("-2 222 222,20 Sk"), QStringLiteral("999999,99 GJ")})
+        EXPECT_TRUE(text.contains(printed)) << printed.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(out.landscape);
+}
+
+// Costs of billions need more than a portrait page gives the figures beside
+// the key's column: the page turns landscape, every figure still on one line.
+TEST_F(CostAllocationReportInCrowns, CostsOfBillionsTurnThePageLandscape)
+{
+    const TCostList billions = Millions(1000);
+    const std::vector<TCostAllocationReportRow> rows =
+        BuildCostAllocationReport({billions, Services, Groups, Types}, GetCurrencySymbol());
+    EXPECT_EQ(rows[3].Price, QStringLiteral("-1\u00A0234\u00A0567\u00A0890,00 Sk/m3"));
+    TCostAllocationReport report(rows, QStringLiteral("SVB Lipová"), 2008, GetCurrencySymbol(), QDate(2009, 1, 20));
+    const TPreparedReport out = report.Prepare();
+    SaveScreenshot(ReportPagePicture(out.pages[0], out.pageSize),
+                   QStringLiteral("cost-allocation-report-billions.png"));
+    EXPECT_TRUE(out.landscape);
+    EXPECT_EQ(out.pageSize, QSizeF(297, 210));
+    const QStringList wide = AmountsNotOnOneLine(out);
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
+    EXPECT_FALSE(DumpPreparedReport(out).contains(QStringLiteral("CLIPPED"))) << DumpPreparedReport(out).toStdString();
 }
 
 TEST_F(CostAllocationReport, TheDialogPrintsWithItsDate)

@@ -21,6 +21,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/WholeAmounts.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -155,6 +156,54 @@ TEST_F(StatementReport, DualPriceOnlyInTheChangeoverYears)
         EXPECT_EQ(text.contains(QStringLiteral("Konverzný kurz: 30,1260")), dual);
         EXPECT_EQ(text.contains(QStringLiteral(" Sk")), dual);
     }
+}
+
+// Amounts of millions in crowns, the widest currency, with the euro beside
+// them: every amount of both pages prints whole on one line, the unit price
+// of a million crowns too.
+TEST_F(StatementReport, AmountsOfMillionsPrintWholeOnOneLine)
+{
+    constexpr double KMillions = -9876543.21;
+    TStatementPrintSet set = Only(Toth);
+    ASSERT_EQ(set.Statements.size(), 1u);
+    TStatementPrint &p = set.Statements[0];
+    for (TStatementPrintLine &line : p.Lines)
+        line.Advance = line.Cost = line.Difference = KMillions;
+    // A receivable of the year before, owed whole.
+    p.Receivables = {
+        {QStringLiteral("Nedoplatok z vyúčtovania 2010"), EncodeDate(2011, 5, 1), KMillions, KMillions, KMillions}};
+    for (TStatementPrintPayment &payment : p.Payments)
+        payment.Payment = KMillions;
+    for (TStatementPrintCost &cost : p.Costs) {
+        cost.FocCost = cost.Cost = cost.SumFocCost = cost.SumCost = KMillions;
+        if (!cost.Price.isEmpty())
+            cost.Price = FormatAmountN(2, KMillions) + QStringLiteral(" Sk/") + cost.ConsumptionUnit;
+    }
+    for (TStatementPrintFundRow &row : set.Fund.Rows)
+        row.InitialBalance = row.Income = row.Expense = row.FinalBalance = KMillions;
+    for (double *amount :
+         {&p.Difference, &p.SumAdvance, &p.SumCost, &p.SumDifference, &p.SumPayment, &p.SumPaid, &p.ReceivablesBalance,
+          &p.FinalBalance, &p.SecondCurrencyBalance, &p.SumAdvancePayment, &set.Fund.SumInitialBalance,
+          &set.Fund.SumIncome, &set.Fund.SumExpense, &set.Fund.SumFinalBalance})
+        *amount = KMillions;
+    ASSERT_FALSE(p.Payments.empty());
+    ASSERT_FALSE(set.Fund.Rows.empty());
+    TStatementPrintLook look = Look();
+    look.Currency = QStringLiteral("Sk");
+    look.OtherCurrency = QStringLiteral("€");
+    look.DualCurrency = true;
+    look.RenFundVisible = true;
+    TStatementReport report(set, look);
+    const TPreparedReport out = report.Prepare();
+    ASSERT_EQ(out.PageCount(), 2);
+    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("statement-millions-page1.png"));
+    SaveScreenshot(ReportPagePicture(out.pages[1]), QStringLiteral("statement-millions-page2.png"));
+    const QStringList wide = AmountsNotOnOneLine(out);
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
+    const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
+    EXPECT_GE(text.count(QStringLiteral("-9 876 543,21 Sk")), 20) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("-9 876 543,21 €")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-9 876 543,21 Sk/m3")));
 }
 
 // The stamp stands at the foot of the first page; the comment stays above it.

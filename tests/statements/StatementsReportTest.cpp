@@ -17,6 +17,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/WholeAmounts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -135,6 +136,31 @@ TEST_F(StatementsReport, PrintsAsItsReferenceAndTheDialogKeepsItsChoice)
     EXPECT_TRUE(PdfTextOf(shown.Printed[0]).contains(QStringLiteral("30,00")));
     EXPECT_TRUE(DbSettings.Statmnts_EntryOnNewPage);
     EXPECT_TRUE(dmDBGlobal->GetSysBoolean(QStringLiteral("Statmnts_EntryOnNewPage"), false));
+}
+
+// Amounts of millions, an owner's and the totals: each prints whole on one
+// line in its column.
+TEST_F(StatementsReport, AmountsOfMillionsPrintWholeOnOneLine)
+{
+    constexpr double KMillions = -4938271.6; // the total of two owners: -9 876 543,20
+    std::vector<TStatementsReportRow> rows;
+    for (const char *name : {"Novák", "Tóth"}) {
+        TStatementsReportRow row;
+        row.EntryName = QStringLiteral("Lipová 12");
+        row.FloorRoom = QStringLiteral("1 - Byt 1");
+        row.FullName = QString::fromUtf8(name);
+        row.Difference = row.UnderStatement = row.Receivable = row.UnderBalance = KMillions;
+        row.OverStatement = row.OverBalance = -KMillions;
+        rows.push_back(row);
+    }
+    TStatementsReport report(rows, {QStringLiteral("SVB Lipová"), QString(), 2011}, false);
+    const TPreparedReport out = report.Prepare();
+    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("statements-report-millions.png"));
+    const QStringList wide = AmountsNotOnOneLine(out);
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
+    const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
+    EXPECT_EQ(text.count(QStringLiteral("-9 876 543,20")), 3) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("-4 938 271,60")), 6) << text.toStdString();
 }
 
 // No statement yet: the headers only.
