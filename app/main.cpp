@@ -35,8 +35,7 @@ int main(int argc, char **argv)
         window.InstanceLock = &instance;
         WireOpeningRoad(window);
         window.Create();
-        window.setGeometry(5, 5, 790, 590);
-        window.showMaximized();
+        window.ShowAtStart();
         result = app.exec();
     }
     dm.Disconnect();

@@ -89,6 +89,8 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     pnlProtocol = widgets.Protocol;
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
+    // A figure column widens to its widest text (costs of millions, their unit prices).
+    vst->SetFitColumns({1, 2, 3, 4, 5, 6});
     TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint});
 }
 

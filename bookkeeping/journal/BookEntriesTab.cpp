@@ -16,6 +16,7 @@
 #include "bookkeeping/reports/OwnerBalanceDlg.h"
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 #include "bookkeeping/reports/ServiceBalanceDlg.h"
+#include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 #include "core/base/RecordLookups.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +51,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -85,8 +88,11 @@ QLabel *BalanceLabel(QWidget *parent, const char *name)
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
     label->setFrameShape(QFrame::StyledPanel);
+    // As wide as a balance of millions.
+    label->setText(FormatAmountN(2, -9999999.99));
+    label->setMinimumWidth(std::max(90, label->sizeHint().width()));
+    label->clear();
     return label;
 }
 
@@ -317,6 +323,7 @@ void TfrmBookEntries::BuildBottom()
     lbBankName->setObjectName(QStringLiteral("lbBankName"));
     lbBankName->setMinimumWidth(60);
     lbBankName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbBankName->installEventFilter(this);
     btnBankIncome =
         linked(JournalButton(grpbxBankAccount, "btnBankIncome", QStringLiteral("&Príjem ")), actnBankIncome);
     btnBankExpense =
@@ -382,35 +389,41 @@ void TfrmBookEntries::LayOut()
     }
     toolBar->addWidget(tbtnFunctions);
 
+    // The bar under the list: each group two rows high, so that the bar
+    // lies whole in the narrowest panel (KModulePanelMinimumWidth).
     auto *cash = new QGroupBox(QStringLiteral("Pokladňa"), pnlForm);
     cash->setObjectName(QStringLiteral("grpbxCash"));
-    auto *cashRow = new QHBoxLayout(cash);
+    auto *cashGrid = new QGridLayout(cash);
     btnCashIncome->setParent(cash);
     btnCashExpense->setParent(cash);
     pnlCashBalance->setParent(cash);
-    cashRow->addWidget(btnCashIncome);
-    cashRow->addWidget(btnCashExpense);
-    cashRow->addWidget(new QLabel(QStringLiteral("Zostatok:"), cash));
-    cashRow->addWidget(pnlCashBalance);
+    cashGrid->addWidget(btnCashIncome, 0, 0);
+    cashGrid->addWidget(btnCashExpense, 0, 1);
+    cashGrid->addWidget(new QLabel(QStringLiteral("Zostatok:"), cash), 1, 0, Qt::AlignRight);
+    cashGrid->addWidget(pnlCashBalance, 1, 1);
 
-    auto *bankGrid = new QGridLayout(grpbxBankAccount);
+    auto *bankRows = new QVBoxLayout(grpbxBankAccount);
+    auto *account = new QHBoxLayout;
     cboxBankAccount->setParent(grpbxBankAccount);
-    bankGrid->addWidget(cboxBankAccount, 0, 0, 1, 2);
-    bankGrid->addWidget(lbAccountName, 0, 2);
-    bankGrid->addWidget(lbBankName, 0, 3, 1, 2);
-    bankGrid->addWidget(btnBankIncome, 1, 0);
-    bankGrid->addWidget(btnBankExpense, 1, 1);
-    bankGrid->addWidget(pnlBankBalanceTitle, 1, 3, Qt::AlignRight);
-    bankGrid->addWidget(pnlBankBalance, 1, 4);
-    bankGrid->setColumnStretch(3, 1);
+    account->addWidget(cboxBankAccount);
+    account->addWidget(lbAccountName);
+    account->addWidget(lbBankName, 1);
+    auto *bankButtons = new QHBoxLayout;
+    bankButtons->addWidget(btnBankIncome);
+    bankButtons->addWidget(btnBankExpense);
+    bankButtons->addStretch(1);
+    bankButtons->addWidget(pnlBankBalanceTitle);
+    bankButtons->addWidget(pnlBankBalance);
+    bankRows->addLayout(account);
+    bankRows->addLayout(bankButtons);
 
     auto *internal = new QGroupBox(QStringLiteral("Interný doklad"), pnlForm);
     internal->setObjectName(QStringLiteral("grpbxInternal"));
-    auto *internalRow = new QHBoxLayout(internal);
+    auto *internalRows = new QVBoxLayout(internal);
     btnInternalIncome->setParent(internal);
     btnInternalExpense->setParent(internal);
-    internalRow->addWidget(btnInternalIncome);
-    internalRow->addWidget(btnInternalExpense);
+    internalRows->addWidget(btnInternalIncome);
+    internalRows->addWidget(btnInternalExpense);
 
     auto *registers = new QVBoxLayout;
     registers->addWidget(btnBankAccounts);
@@ -462,6 +475,8 @@ bool TfrmBookEntries::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == vst && event->type() == QEvent::Resize)
         FitDescriptionColumn();
+    if (watched == lbBankName && event->type() == QEvent::Resize)
+        SetLabelTextFitted(lbBankName, lbBankName->toolTip());
     return TfrmTab::eventFilter(watched, event);
 }
 
@@ -645,7 +660,9 @@ void TfrmBookEntries::ShowBalances()
     } else {
         grpbxBankAccount->setEnabled(true);
         lbAccountName->setText(account->AccountName);
-        SetLabelTextFitted(lbBankName, account->BankName + QStringLiteral(", ") + account->City);
+        // The whole name in the tip; the label shows what its width holds.
+        lbBankName->setToolTip(account->BankName + QStringLiteral(", ") + account->City);
+        SetLabelTextFitted(lbBankName, lbBankName->toolTip());
         pnlBankBalanceTitle->setText(QStringLiteral("Zostatok:"));
         showBalance(pnlBankBalance, FindBalance(Balances, account->BankAccountId));
     }

@@ -5,6 +5,7 @@
 #include "core/shell/Leftovers.h"
 #include "core/shell/LoadSettings.h"
 #include "core/shell/OpeningTexts.h"
+#include "core/shell/WindowPlacement.h"
 #include "core/shell/backup/dlgBackup.h"
 #include "core/shell/backup/dlgRestore.h"
 #include "core/shell/dlgAbout.h"
@@ -28,14 +29,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 namespace {
 const QString KAppTitle = QStringLiteral("Habitra");
+// The main window is never lower: the journal's list keeps a few rows.
+constexpr int KMainMinimumHeight = 590;
 
 // The module's picture from the icon theme; a plain one when the theme lacks it.
 QIcon ModuleIcon(const TModuleDescriptor &module)
@@ -56,7 +61,6 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(KAppTitle);
-    setMinimumSize(840, 590);
     HelpFileName = HelpFileNameIn(QCoreApplication::applicationDirPath());
     for (size_t i = 0; i < FModules.size(); ++i) {
         TfrmPanel *panel = FModules[i].CreatePanel();
@@ -71,6 +75,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
 
     pnlContainer = new QWidget;
     pnlContainer->setObjectName(QStringLiteral("pnlContainer"));
+    pnlContainer->setMinimumWidth(KModulePanelMinimumWidth);
     auto *containerLayout = new QVBoxLayout(pnlContainer);
     containerLayout->setContentsMargins(0, 0, 0, 0);
     lbStatus = new QLabel(pnlContainer);
@@ -86,6 +91,9 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
     centralLayout->addWidget(pnlModule);
     centralLayout->addWidget(pnlContainer, 1);
     setCentralWidget(central);
+    // Never narrower than the module bar beside the narrowest panel.
+    FWantedMinimum = QSize(minimumSizeHint().width(), KMainMinimumHeight);
+    setMinimumSize(FWantedMinimum);
 
     tmrStart = new QTimer(this);
     tmrStart->setObjectName(QStringLiteral("tmrStart"));
@@ -238,6 +246,40 @@ void TfrmMain::Create(int splashTime)
 QString TfrmMain::DatabaseFile() const
 {
     return DatabaseFilePath(FInstallation.DataDir(), CurrentDatabase);
+}
+
+void TfrmMain::ShowAtStart()
+{
+    const QRect area = screen()->availableGeometry();
+    setMinimumSize(MinimumWithinArea(FWantedMinimum, area, KFrameAllowance));
+    setGeometry(StartFrameGeometry(area, minimumSize(), KFrameAllowance).marginsRemoved(KFrameAllowance));
+    showMaximized();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    // Restored: once the window stands at its normal place.
+    if ((change->oldState() & large) && !(windowState() & (large | Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, &TfrmMain::KeepWithinScreen);
+}
+
+void TfrmMain::KeepWithinScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect within = FrameWithinArea(frame, screen()->availableGeometry());
+    if (within == frame)
+        return;
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    setGeometry(within.marginsRemoved(margins));
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

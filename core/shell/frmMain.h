@@ -11,6 +11,7 @@
 #include "core/ui/ModuleDescriptor.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 #include <functional>
 
@@ -48,6 +49,11 @@ public:
     // Start-up after creation: the INI file, then the splash of splashTime ms
     // (none for 0).
     void Create(int splashTime = 2000);
+    // Shows the window as the program starts: maximised. Its normal place,
+    // which "Obnoviť" restores and where the window stands when nothing
+    // maximises it, lies whole within the screen's free area with its frame,
+    // as large as most of the area; its minimum too, on a small screen.
+    void ShowAtStart();
 
     const TInstallation &Installation() const { return FInstallation; }
     TIniSettings IniSettings;
@@ -105,11 +111,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A window restored from maximised whose frame would leave the screen's
+    // free area is moved (and cut down) into it.
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateActions();
+    void KeepWithinScreen();
     void CreateModuleBar();
     void FormShow();
     void FormClose();
@@ -120,6 +130,7 @@ private:
     TInstallation FInstallation;
     TModuleList FModules;
     std::array<TfrmPanel *, 7> FPanels{};
+    QSize FWantedMinimum; // the module bar beside the narrowest panel
     bool FShown = false;
     bool FClosing = false;
 };

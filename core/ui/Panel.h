@@ -14,6 +14,11 @@
 
 class QIcon;
 class QKeyEvent;
+
+// The narrowest a module's panel is shown: the main window is never
+// narrower than its module bar beside a panel of this width, and the tabs
+// lay out whole in it (the money journal's bar under its list).
+inline constexpr int KModulePanelMinimumWidth = 850;
 class TfrmTab;
 class TPageControl;
 

@@ -15,11 +15,14 @@
 #include "core/ui/DualViewImage.h"
 #include "core/ui/ListHeader.h"
 #include "core/ui/PageControl.h"
+#include "core/ui/Panel.h"
 #include "core/ui/TreeHelpers.h"
 #include "platform/report/ReportDump.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/receivables/ReceivablesTab.h"
+#include "tests/support/BankAccountRows.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
@@ -27,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -561,4 +565,71 @@ TEST_F(AccountingPanel, WithABankAccountTheNewEntryMenuOffersTheImportAndThePair
                                   QStringLiteral("Pokladňa - Príjem"), QStringLiteral("Pokladňa - Výdavok"),
                                   QStringLiteral("-"), QStringLiteral("Interný doklad - Príjem"),
                                   QStringLiteral("Interný doklad - Výdavok")}));
+}
+
+// The bar under the journal ("Pokladňa", "Bankový účet", "Interný doklad")
+// lies whole in the narrowest panel the main window shows: every button and
+// every text whole, the account's name, balances of millions, the bank's
+// name unless it is long; that one is cut short with its whole text in the
+// tip, and shown whole as soon as the panel is wide enough.
+TEST_F(AccountingPanel, TheBarUnderTheJournalIsWholeInTheNarrowestPanel)
+{
+    const TProgramLook look;
+    const struct {
+        const char *Name, *Bank, *City;
+        double Balance;
+        const char *Shown;
+        bool BankWhole; // in the narrowest panel
+    } accounts[] = {
+        {"Prevádzkový účet", "SLSP", "Žilina", 104291.6, "104 291,60", true},
+        {"Fond opráv a údržby", "Tatra banka", "Bratislava", -9876543.21, "-9 876 543,21", false},
+    };
+    double cash = 0; // the cash desk's balance: as the account's
+    for (const auto &a : accounts) {
+        SCOPED_TRACE(a.Name);
+        TBankAccountRec account = NewBankAccount(QStringLiteral("2612345678"), QStringLiteral("1100"),
+                                                 QString::fromUtf8(a.Name), QString::fromUtf8(a.Name).left(2));
+        account.BankName = QString::fromUtf8(a.Bank);
+        account.City = QString::fromUtf8(a.City);
+        account.InitialBalance = a.Balance;
+        InsertBankAccount(TCommitted(), account);
+        LastBankAccountId = account.BankAccountId;
+        Add(0, a.Balance > cash, EncodeDate(2011, 2, 3), std::abs(a.Balance - cash));
+        cash = a.Balance;
+        Open();
+        Panel->resize(KModulePanelMinimumWidth, 600);
+        QApplication::processEvents();
+        EXPECT_LE(Panel->minimumSizeHint().width(), KModulePanelMinimumWidth);
+        ASSERT_EQ(Panel->width(), KModulePanelMinimumWidth);
+        // What the main window gives a module at its minimum width.
+        ASSERT_EQ(Panel->pnlForm->width(), KModulePanelMinimumWidth);
+        SaveScreenshot(*Panel, QStringLiteral("accounting-journal-narrowest-%1.png").arg(&a - accounts));
+        const QString bank = QString::fromUtf8(a.Bank) + QStringLiteral(", ") + a.City;
+        EXPECT_EQ(Journal()->lbAccountName->text(), QString::fromUtf8(a.Name));
+        EXPECT_EQ(Journal()->lbBankName->text() == bank, a.BankWhole) << Journal()->lbBankName->text().toStdString();
+        EXPECT_EQ(Journal()->lbBankName->toolTip(), bank);
+        EXPECT_EQ(Journal()->pnlBankBalance->text().replace(QChar(0xA0), u' '), QString::fromUtf8(a.Shown));
+        EXPECT_EQ(Journal()->pnlCashBalance->text().replace(QChar(0xA0), u' '), QString::fromUtf8(a.Shown));
+        const QWidget *form = Journal()->pnlForm;
+        for (const char *group : {"grpbxCash", "grpbxBankAccount", "grpbxInternal"}) {
+            const auto *box = form->findChild<QGroupBox *>(QString::fromLatin1(group));
+            ASSERT_NE(box, nullptr) << group;
+            EXPECT_LE(box->mapTo(form, QPoint(box->width(), 0)).x(), form->width()) << group;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty()) {
+                    EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                        << label->text().toStdString();
+                }
+        }
+        for (const QPushButton *button : form->findChildren<QPushButton *>())
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+                EXPECT_LE(button->mapTo(form, QPoint(button->width(), 0)).x(), form->width())
+                    << button->text().toStdString();
+            }
+        Panel->resize(KModulePanelMinimumWidth + 200, 600);
+        QApplication::processEvents();
+        EXPECT_EQ(Journal()->lbBankName->text(), bank);
+    }
 }

@@ -13,6 +13,7 @@
 #include "platform/report/ReportXlsx.h"
 #include "statements/CostAllocations.h"
 #include "statements/reports/CostAllocationReportDlg.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -174,6 +176,34 @@ TEST_F(CostAllocationReportInCrowns, CostsOfBillionsTurnThePageLandscape)
     const QStringList wide = AmountsNotOnOneLine(out);
     EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
     EXPECT_FALSE(DumpPreparedReport(out).contains(QStringLiteral("CLIPPED"))) << DumpPreparedReport(out).toStdString();
+}
+
+// The cost allocation tab shows the same figures of millions whole: each
+// figure column as wide as its widest text.
+TEST_F(CostAllocationReportInCrowns, TheTabShowsFiguresOfMillionsWhole)
+{
+    TfrmCostAllocations tab;
+    tab.resize(1100, 400);
+    tab.show();
+    tab.Activate();
+    ASSERT_EQ(tab.Costs.size(), 4u);
+    const TCostList millions = Millions(1);
+    for (TCostRec &cost : tab.Costs)
+        for (const TCostRec &scaled : millions)
+            if (scaled.CostId == cost.CostId) {
+                cost.Cost = scaled.Cost;
+                cost.SumCost = scaled.SumCost;
+                cost.Consumption = scaled.Consumption;
+            }
+    tab.vst->Repaint();
+    QCoreApplication::processEvents();
+    SaveScreenshot(tab, QStringLiteral("cost-allocation-tab-millions.png"));
+    const QStringList cut = CutCells(*tab.vst).filter(QRegularExpression(QStringLiteral(" @ [1-6]$")));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    QStringList texts;
+    for (TTreeNode n = tab.vst->First(); n != NoNode; n = tab.vst->Next(n))
+        texts << tab.vst->Text(n, 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("-1\u00A0234\u00A0567,89 Sk/m3"))) << texts.join(u'|').toStdString();
 }
 
 TEST_F(CostAllocationReport, TheDialogPrintsWithItsDate)

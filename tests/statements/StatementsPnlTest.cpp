@@ -16,6 +16,7 @@
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -26,6 +27,7 @@
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QThread>
 #include <algorithm>
@@ -274,6 +276,35 @@ TEST_F(TStatementsPnlTest, EveryAmountOfTheStatementTakesTheThousandsSpace)
         EXPECT_EQ(tab->vstStatement->Text(row, 3), QString::fromUtf8(line.Difference));
     }
     SaveScreenshot(*Panel, "statements-statement-thousands.png");
+}
+
+// Amounts of millions in the statement's lines, its total and the owner's
+// row show whole in their columns.
+TEST_F(TStatementsPnlTest, AmountsOfMillionsShowWhole)
+{
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TStatementRec statement{0, Bielik.OwnerId, -9876543.21, QString()};
+        InsertStatement(&tx, statement);
+        InsertServiceStatement(&tx, {statement.StatementId, Water.ServiceId, 1234567.89, 105.5, 5555555.55});
+        InsertServiceStatement(&tx, {statement.StatementId, Heating.ServiceId, 1234567.89, 0, 6790123.44});
+        tx.Commit();
+    }
+    Open();
+    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
+    TfrmStatements *tab = Panel->frmStatements;
+    const TTreeNode owner = tab->vst->FindNode(nkOwner, Bielik.OwnerId);
+    ASSERT_NE(owner, NoNode);
+    tab->vst->Select(owner);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab->vst->Text(owner, 1), QStringLiteral("-9\u00a0876\u00a0543,21 "));
+    for (const TTreeList *list : {tab->vst, tab->vstStatement}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QStringList cut = CutCells(*list).filter(QRegularExpression(QStringLiteral(" @ [1-3]$")));
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+    SaveScreenshot(*Panel, "statements-statement-millions.png");
 }
 
 TEST_F(TStatementsPnlTest, TheClosingRunsOnceWhenItsPageIsFirstShown)

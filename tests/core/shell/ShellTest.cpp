@@ -8,6 +8,7 @@
 #include "tests/support/ChildRole.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/Screenshot.h"
 
 #include "core/base/Calendar.h"
 #include "core/base/ProgramVersion.h"
@@ -802,6 +803,63 @@ TEST_F(ShellFixture, TheModuleBarShowsEveryCaptionWhole)
     }
 }
 
+// The window started as the program starts it (maximised), then restored
+// with "Obnoviť": it lies whole within the screen's free area, its frame
+// and title bar too, at least at its minimum size.
+TEST_F(ShellFixture, TheWindowRestoredFromItsMaximisedStartLiesWholeOnTheScreen)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    MakeWindow();
+    Window->ChooseDatabase = [this](TDatabaseInfo *chosen) {
+        TdlgOpen chooser(Installation.DataDir(), nullptr);
+        *chosen = chooser.Databases.front();
+        return true;
+    };
+    Window->Create(0);
+    Window->ShowAtStart();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    const QRect area = Window->screen()->availableGeometry();
+    Window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isMaximized(); }, 5000));
+    QTest::qWait(100); // the window settles at its normal place
+    const QRect frame = Window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                                      << " in " << area.width() << "x" << area.height();
+    EXPECT_GE(Window->width(), Window->minimumWidth());
+    EXPECT_GE(Window->height(), Window->minimumHeight());
+    EXPECT_GE(frame.width(), area.width() * 9 / 10);
+    SaveScreenshot(*Window, QStringLiteral("main-window-restored.png"));
+
+    // Moved by the window manager with its title bar above the screen and
+    // maximised again, "Obnoviť" brings it back whole.
+    Window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    Window->showNormal();
+    Window->move(area.left() + 5, area.top() - 25);
+    Window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    Window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(Window->frameGeometry()); }, 5000));
+}
+
+// At its minimum size the window gives the module's panel the narrowest
+// width the tabs lay out whole in.
+TEST_F(ShellFixture, AtItsMinimumSizeTheWindowLeavesThePanelItsNarrowestWidth)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    Window->resize(Window->minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(Window->size(), Window->minimumSize());
+    EXPECT_GE(Window->pnlContainer->width(), KModulePanelMinimumWidth);
+    EXPECT_GE(Window->Panel(miAccounting)->pnlForm->width(), KModulePanelMinimumWidth);
+    EXPECT_GE(Window->minimumHeight(), 590);
+}
+
 TEST_F(ShellFixture, ARecentFileNoLongerInTheDataFolderOpensTheChooserWhoseCancelEndsTheProgram)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
@@ -872,7 +930,7 @@ TEST_F(ShellFixture, TheChooserOpensInTheMiddleOfTheScreen)
         return programsChooser(chosen);
     };
     Window->Create(0);
-    Window->setGeometry(5, 5, 400, 300); // where the program makes it, before it is maximised
+    Window->setGeometry(5, 5, 400, 300); // away from the middle, before it is maximised
     Window->show();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
