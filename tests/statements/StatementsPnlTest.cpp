@@ -52,6 +52,31 @@ protected:
         TAllocationRunTest::TearDown();
     }
 
+    // One line of an owner's statement: its service and figures.
+    struct TStatementLine {
+        const TServiceRec &Service;
+        double Advance, Consumption, Cost;
+    };
+    // Stores Bielik's statement of these lines (its total the advances less
+    // the costs), opens the panel on its statements and gives Bielik's row.
+    TTreeNode ShowBielikStatement(const std::vector<TStatementLine> &lines)
+    {
+        {
+            TTransaction tx;
+            tx.StartTransaction();
+            TStatementRec statement{0, Bielik.OwnerId, 0, QString()};
+            for (const TStatementLine &line : lines)
+                statement.Difference += line.Advance - line.Cost;
+            InsertStatement(&tx, statement);
+            for (const TStatementLine &line : lines)
+                InsertServiceStatement(
+                    &tx, {statement.StatementId, line.Service.ServiceId, line.Advance, line.Consumption, line.Cost});
+            tx.Commit();
+        }
+        Open();
+        Panel->pgcPages->SetActivePageIndex(KStatementsPage);
+        return Panel->frmStatements->vst->FindNode(nkOwner, Bielik.OwnerId);
+    }
     void Open()
     {
         Panel = std::make_unique<TfrmStatementsPnl>();
@@ -247,20 +272,9 @@ TEST_F(TStatementsPnlTest, TheStatementsOfTheOwners)
 // the owner's row: every amount with the thousands space.
 TEST_F(TStatementsPnlTest, EveryAmountOfTheStatementTakesTheThousandsSpace)
 {
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        TStatementRec statement{0, Bielik.OwnerId, 8640 - 7249.40 + 12000 - 13234.56, QString()};
-        InsertStatement(&tx, statement);
-        InsertServiceStatement(&tx, {statement.StatementId, Water.ServiceId, 8640, 105.5, 7249.40});
-        InsertServiceStatement(&tx, {statement.StatementId, Heating.ServiceId, 12000, 0, 13234.56});
-        tx.Commit();
-    }
-    Open();
-    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
-    TfrmStatements *tab = Panel->frmStatements;
-    const TTreeNode owner = tab->vst->FindNode(nkOwner, Bielik.OwnerId);
+    const TTreeNode owner = ShowBielikStatement({{Water, 8640, 105.5, 7249.40}, {Heating, 12000, 0, 13234.56}});
     ASSERT_NE(owner, NoNode);
+    TfrmStatements *tab = Panel->frmStatements;
     EXPECT_EQ(tab->vst->Text(owner, 1), QStringLiteral("156,04 "));
     tab->vst->Select(owner);
     const struct {
@@ -282,20 +296,10 @@ TEST_F(TStatementsPnlTest, EveryAmountOfTheStatementTakesTheThousandsSpace)
 // row show whole in their columns.
 TEST_F(TStatementsPnlTest, AmountsOfMillionsShowWhole)
 {
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        TStatementRec statement{0, Bielik.OwnerId, -9876543.21, QString()};
-        InsertStatement(&tx, statement);
-        InsertServiceStatement(&tx, {statement.StatementId, Water.ServiceId, 1234567.89, 105.5, 5555555.55});
-        InsertServiceStatement(&tx, {statement.StatementId, Heating.ServiceId, 1234567.89, 0, 6790123.44});
-        tx.Commit();
-    }
-    Open();
-    Panel->pgcPages->SetActivePageIndex(KStatementsPage);
-    TfrmStatements *tab = Panel->frmStatements;
-    const TTreeNode owner = tab->vst->FindNode(nkOwner, Bielik.OwnerId);
+    const TTreeNode owner =
+        ShowBielikStatement({{Water, 1234567.89, 105.5, 5555555.55}, {Heating, 1234567.89, 0, 6790123.44}});
     ASSERT_NE(owner, NoNode);
+    TfrmStatements *tab = Panel->frmStatements;
     tab->vst->Select(owner);
     QCoreApplication::processEvents();
     EXPECT_EQ(tab->vst->Text(owner, 1), QStringLiteral("-9\u00a0876\u00a0543,21 "));

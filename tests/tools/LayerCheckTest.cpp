@@ -421,7 +421,8 @@ TEST_F(LayerPromises, OnlyTheCalendarReadsTheClock)
         {"top/Dlg.cpp", "QDateTime :: currentDateTimeUtc()", "QDateTime :: currentDateTimeUtc"},
         {"high/engine/e.cpp", "    const qint64 ms = QDateTime::currentMSecsSinceEpoch();",
          "QDateTime::currentMSecsSinceEpoch"},
-        {"high/engine/e.cpp", "    seed(QDateTime::currentSecsSinceEpoch());", "QDateTime::currentSecsSinceEpoch"},
+        {"high/engine/e.cpp", "    const qint64 stamp = QDateTime::currentSecsSinceEpoch();",
+         "QDateTime::currentSecsSinceEpoch"},
         // side is named to read the clock by itself, but it can ask the calendar.
         {"side/Stamp.cpp", "    const auto now = std::chrono::system_clock::now();", "system_clock::now"},
         {"side/Stamp.cpp", "    const auto now = std::chrono::utc_clock::now();", "utc_clock::now"},
