@@ -212,6 +212,14 @@ void TfrmTab::vstChange(TTreeNode node)
     } else if (TreeIsEmpty(tree)) {
         CurrentKind = nkNone;
         UpdateControls();
+    } else if (node == NoNode && tree->Selected() == NoNode && !Modified) {
+        // A click beside the rows cleared the selection: nothing is shown and
+        // the actions of a record go off at once. An edit in progress stays.
+        SelectedKey = TNodeData{nkNone, 0, 0};
+        CurrentKind = nkNone;
+        LoadRecord();
+        ShowRecordUnmodified();
+        UpdateControls();
     }
 }
 

@@ -128,6 +128,8 @@ public:
     void actnDeleteExecute();
     void btnOKClick();
     void btnCancelClick();
+    // The selected row becomes the current record; a cleared selection (a
+    // click beside the rows) leaves none, and an emptied tree kind 0.
     void vstChange(TTreeNode node);
     void popupPopup(QMenu *menu);
 

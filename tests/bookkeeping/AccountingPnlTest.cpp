@@ -26,6 +26,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -299,6 +300,33 @@ TEST_F(AccountingPanel, MarkMoveAndDeleteByKeys)
     EXPECT_EQ(numbers.at(e).first, 110003);
     EXPECT_EQ(Rows(), std::vector<int32_t>({a, c, e}));
     EXPECT_EQ(Tree()->Data(Tree()->Selected()).Id, c); // the row after the deleted one
+}
+
+// A click below the last entry clears the selection: Edit, Mark and Delete
+// go off at once, and their keys do nothing.
+TEST_F(AccountingPanel, AClickBelowTheEntriesLeavesNothingToEditMarkOrDelete)
+{
+    const TDateTime d = EncodeDate(2011, 3, 1);
+    Add(0, true, d, 10, QStringLiteral("Nájom"));
+    const int32_t b = Add(0, false, d, 4, QStringLiteral("Čistenie"));
+    Open();
+    SelectEntry(b);
+    ASSERT_TRUE(Journal()->actnDelete->isEnabled());
+    ClickBesideTheRows(Tree());
+    EXPECT_EQ(Tree()->Selected(), NoNode);
+    for (QAction *a : {Journal()->actnEdit, Journal()->actnMark, Journal()->actnDelete})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(Journal()->actnNew->isEnabled());
+    Answer = TMsgResult::Yes;
+    int edits = 0;
+    JournalHooks().EditBookEntry = [&](const TBookEntryEditRequest &, TBookEntryRec &) { return ++edits, false; };
+    for (int key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_Return})
+        Key(key);
+    JournalHooks().EditBookEntry = {};
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_FALSE(Stored()[1].IsMarked);
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(AccountingPanel, TheListWithItsBandWhileScrolled)

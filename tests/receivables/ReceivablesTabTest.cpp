@@ -23,6 +23,7 @@
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -399,6 +400,28 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
     tree->setFocus();
     EXPECT_TRUE(Tab->cboxEntryType->styleSheet().contains(red));
     EXPECT_EQ(Stored(), stored);
+}
+
+// A click below the last row clears the selection: the actions of a
+// receivable go off at once, and Enter and Delete do nothing.
+TEST_P(ReceivablesTab, AClickBelowTheRowsLeavesNothingToEditCopyOrDelete)
+{
+    const TReceivableRec r =
+        StoreReceivable(OwnerReceivable(110001, D(2011, 4, 30), 40, false), {{0, Admin.ServiceId, 40}});
+    Tab->Reload(r.ReceivableId);
+    Tab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    ASSERT_TRUE(Tab->actnDelete->isEnabled());
+    ClickBesideTheRows(Tab->vst);
+    EXPECT_EQ(Tab->vst->Selected(), NoNode);
+    for (QAction *a : {Tab->actnEdit, Tab->actnCopy, Tab->actnDelete})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(NewAction()->isEnabled());
+    Answer = TMsgResult::Yes;
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(Tab->vst, Qt::Key_Return); }), QString());
+    QTest::keyClick(Tab->vst, Qt::Key_Delete);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Ids(), std::vector<int32_t>{r.ReceivableId});
 }
 
 // The cells tell what is paid (pale red partner and remainder when nothing

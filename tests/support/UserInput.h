@@ -1,7 +1,8 @@
 #pragma once
 // What a user does with a single control: picks the item of an id in a combo
 // box, types or pastes a text over the whole content of an edit, clicks on
-// a character of a spin box's text (a date picker's) or on its arrows.
+// a character of a spin box's text (a date picker's) or on its arrows, clicks
+// on the empty part of a list below its rows.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,26 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
 
 inline void ChooseItem(QComboBox *combo, int32_t id)
 {
     const int index = combo->findData(id);
     ASSERT_GE(index, 0) << "no item " << id << " in " << combo->objectName().toStdString();
     combo->setCurrentIndex(index);
+}
+
+// A click of the mouse on the empty part of a list below its last row (the
+// list must be shown and leave room there).
+inline void ClickBesideTheRows(QTreeView *list)
+{
+    QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    while (last.isValid() && list->isExpanded(last) && list->model()->rowCount(last) > 0)
+        last = list->model()->index(list->model()->rowCount(last) - 1, 0, last);
+    const QRect rect = list->visualRect(last);
+    const QPoint below(rect.left() + 5, rect.bottom() + 20);
+    ASSERT_LT(below.y(), list->viewport()->height()) << "no room below the rows";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
 }
 
 inline void TypeText(QLineEdit *edit, const QString &text)

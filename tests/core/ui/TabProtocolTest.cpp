@@ -2,6 +2,7 @@
 // makes, with the Modified flag, the kind in the editor and the selected row.
 
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/UserInput.h"
 
 #include "core/state/OpenedYear.h"
 #include "core/ui/MessageBox.h"
@@ -257,6 +258,55 @@ TEST_F(TabProtocol, ClearSelectionForgetsTheKey)
     EXPECT_EQ(tab.SelectedKey, (TNodeData{nkNone, 0, 0}));
     EXPECT_EQ(tab.CurrentKind, nkNone);
     EXPECT_FALSE(tab.actnEdit->isEnabled());
+}
+
+// A click on the empty part of the list below its rows clears the selection:
+// at once nothing is selected or shown, and Edit, Delete (its key too) and
+// Enter have nothing to act on.
+TEST_F(TabProtocol, AClickBesideTheRowsLeavesNothingToEditOrDelete)
+{
+    TTestTab tab(ThreeRecords());
+    tab.resize(400, 500);
+    tab.show();
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    tab.Activate();
+    tab.vst->Select(tab.vst->FindNode(nkPartner, 2));
+    ASSERT_TRUE(tab.actnDelete->isEnabled());
+    tab.TakeLog();
+    ClickBesideTheRows(tab.vst);
+    EXPECT_EQ(tab.SelectedId(), 0);
+    EXPECT_EQ(tab.TakeLog(), (std::vector<std::string>{"LoadRecord", "ShowRecord L1", "UpdateControls M0"}));
+    EXPECT_EQ(tab.SelectedKey, (TNodeData{nkNone, 0, 0}));
+    EXPECT_EQ(tab.CurrentKind, nkNone);
+    EXPECT_EQ(tab.edName->text(), QString());
+    EXPECT_FALSE(tab.actnEdit->isEnabled());
+    EXPECT_FALSE(tab.actnDelete->isEnabled());
+    EXPECT_TRUE(tab.actnNew->isEnabled());
+    QTest::keyClick(tab.vst, Qt::Key_Return);
+    QTest::keyClick(tab.vst, Qt::Key_Delete);
+    EXPECT_FALSE(tab.Modified);
+    EXPECT_EQ(tab.TakeLog(), std::vector<std::string>{});
+    EXPECT_EQ(tab.Stored.size(), 3u);
+    // Choosing a row again brings everything back.
+    tab.vst->Select(tab.vst->FindNode(nkPartner, 3));
+    EXPECT_EQ(tab.edName->text(), QStringLiteral("Gama"));
+    EXPECT_TRUE(tab.actnEdit->isEnabled());
+    EXPECT_TRUE(tab.actnDelete->isEnabled());
+}
+
+// A selection cleared while a record is being edited keeps the edit.
+TEST_F(TabProtocol, AClearedSelectionKeepsAnEditInProgress)
+{
+    TTestTab tab(ThreeRecords());
+    tab.Activate();
+    tab.actnEdit->trigger();
+    Type(tab, QStringLiteral("Alfa 2"));
+    tab.vst->ClearSelected();
+    EXPECT_TRUE(tab.Modified);
+    EXPECT_EQ(tab.CurrentKind, nkPartner);
+    EXPECT_EQ(tab.edName->text(), QStringLiteral("Alfa 2"));
+    EXPECT_TRUE(tab.btnOK->isEnabled());
 }
 
 TEST_F(TabProtocol, CtrlEnterInADatePickerSaves)
