@@ -590,7 +590,6 @@ void TfrmBookEntries::Reload(int SelectId)
 {
     if (SelectId == ReloadOnActivate)
         SelectId = ReloadKeepSelection;
-    const int fallback = SelectId == ReloadNoRow ? ReloadFirstRow : ReloadLastRow;
     ReloadTree(
         SelectId,
         [this] {
@@ -623,9 +622,7 @@ void TfrmBookEntries::Reload(int SelectId)
                 vst->AddChild(NoNode, TNodeData{nkBookEntry, entry.BookEntryId, i});
             }
         },
-        fallback);
-    if (SelectId == ReloadNoRow)
-        TreeSelectFirst(vst);
+        ReloadLastRow);
     PaintBox->update();
 }
 

@@ -319,10 +319,7 @@ void TfrmTab::ReloadTree(int SelectId, const std::function<void()> &rebuild, int
 {
     TTreeList *tree = GetTree();
     const TNodeData topKey = TreeSaveTopNode(tree);
-    TNodeData selectKey = TreeReselectKey(tree, SelectId, SelectedKey, CurrentKind);
-    // No particular row: the tab's own first or last row.
-    if (SelectId == ReloadFirstRow || SelectId == ReloadNoRow)
-        selectKey.Id = fallback;
+    const TNodeData selectKey = TreeReselectKey(tree, SelectId, SelectedKey, CurrentKind);
     // A rebuild clears the selection silently; the restored one reports itself.
     tree->BeginUpdate();
     try {

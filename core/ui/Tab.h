@@ -50,7 +50,7 @@ class TTransaction;
 // Select-id codes of Reload.
 inline constexpr int ReloadKeepSelection = 0;
 inline constexpr int ReloadFirstRow = -1;
-inline constexpr int ReloadNoRow = -2;
+inline constexpr int ReloadNoRow = -2; // the first row, the focus staying (a filter's choice)
 inline constexpr int ReloadAfterDelete = -3;
 inline constexpr int ReloadLastRow = -4;
 inline constexpr int ReloadOnActivate = -5;
@@ -178,11 +178,12 @@ public:
 protected:
     // Reload by the conventions of the select-id codes: the top row is
     // remembered, the row to select derived (0 keeps the selection, -3 the
-    // neighbour of the deleted row, -1 / -2 no particular row, -4 the last
-    // row, an id the row of CurrentKind with that id); rebuild rereads the
-    // lists and fills the tree; then the top row comes back and the derived
-    // row is selected, else the fallback (ReloadFirstRow or ReloadLastRow);
-    // the tree takes the focus unless SelectId is -2.
+    // neighbour of the deleted row, -1 / -2 the first row, -4 the last row,
+    // an id the row of CurrentKind with that id); rebuild rereads the lists
+    // and fills the tree; then the top row comes back and the derived row is
+    // selected; when it is gone (or for -5), the tab's fallback: ReloadFirstRow
+    // or, in a list that ends with the newest entry, ReloadLastRow. The tree
+    // takes the focus unless SelectId is -2 (a filter's choice).
     void ReloadTree(int SelectId, const std::function<void()> &rebuild, int fallback = ReloadFirstRow);
 
     // The standard controls: the editors of the current kind shown (the

@@ -25,6 +25,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShowsWhole.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -353,6 +354,36 @@ TEST_F(PenalizationDialog, IssuedDocumentsPagesDeleteAndFilter)
     EXPECT_EQ(Count(QStringLiteral("Penalties")), 2);
     EXPECT_EQ(Count(QStringLiteral("Receivables")), 2);
     EXPECT_EQ(penalties->vst->NodeCount(), 2);
+}
+
+// Choosing a filter selects the first notice left, and the focus stays in
+// the combo; a notice kept by the filter stays selected when the filter is
+// taken off.
+TEST_F(PenalizationDialog, AFilterSelectsTheFirstNoticeLeftAndLeavesTheFocus)
+{
+    TPenalizationSession &s = Dlg->Session();
+    const int32_t first = s.IssuePenalty(s.NewPenalty(Owner.OwnerId, false, D(2011, 4, 1)));
+    ASSERT_GT(s.IssuePenalty(s.NewPenalty(Second.OwnerId, false, D(2011, 4, 1))), 0);
+    s.Run.CalcToDate = D(2011, 4, 30);
+    s.ComputeAll();
+    const int32_t later = s.IssuePenalty(s.NewPenalty(Owner.OwnerId, true, D(2011, 5, 2)));
+    Dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get()));
+    Dlg->pgcPages->SetActivePageIndex(2);
+    TfrmPenalties *penalties = Dlg->frmPenalties;
+    ASSERT_EQ(penalties->vst->NodeCount(), 3);
+    penalties->vst->Select(penalties->vst->Last());
+    penalties->cboxOwner->setFocus();
+    Choose(penalties->cboxOwner, penalties->cboxOwner->findData(Owner.OwnerId));
+    ASSERT_EQ(penalties->vst->NodeCount(), 2);
+    EXPECT_EQ(penalties->vst->Data(penalties->vst->First()).Id, first);
+    EXPECT_EQ(penalties->vst->Selected(), penalties->vst->First());
+    EXPECT_EQ(penalties->SelectedKey.Id, first);
+    EXPECT_EQ(QApplication::focusWidget(), penalties->cboxOwner);
+    penalties->vst->Select(penalties->vst->FindNode(nkPenalty, later));
+    penalties->btnFilterOff->click();
+    EXPECT_EQ(penalties->vst->NodeCount(), 3);
+    EXPECT_EQ(penalties->SelectedKey.Id, later);
 }
 
 TEST_F(PenalizationDialog, OwnerDetailForgivesAMonthAndTheTreeFollows)

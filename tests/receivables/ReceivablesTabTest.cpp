@@ -424,6 +424,35 @@ TEST_P(ReceivablesTab, AClickBelowTheRowsLeavesNothingToEditCopyOrDelete)
     EXPECT_EQ(Ids(), std::vector<int32_t>{r.ReceivableId});
 }
 
+// Choosing a filter selects the first row left, and the focus stays in the
+// combo; a row the filter hides leaves the last row selected when the
+// filter is taken off.
+TEST_P(ReceivablesTab, AFilterSelectsTheFirstRowLeftAndLeavesTheFocus)
+{
+    const TReceivableRec older =
+        StoreReceivable(OwnerReceivable(110001, D(2011, 3, 1), 40, false), {{0, Admin.ServiceId, 40}});
+    const TReceivableRec paid =
+        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 30, false), {{0, Admin.ServiceId, 30}});
+    const TReceivableRec newer =
+        StoreReceivable(OwnerReceivable(110003, D(2011, 3, 3), 20, false), {{0, Admin.ServiceId, 20}});
+    PayingEntry(paid.ReceivableId, 0, D(2011, 3, 10), 30);
+    Tab->Reload(newer.ReceivableId);
+    Tab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    Tab->cboxEntryType->setFocus();
+    ChooseFilter(Tab->cboxEntryType, dfUnpaid);
+    ASSERT_EQ(Tab->vst->NodeCount(), 2);
+    EXPECT_EQ(Tab->SelectedKey.Id, older.ReceivableId);
+    EXPECT_EQ(Tab->vst->Selected(), Tab->vst->First());
+    EXPECT_EQ(QApplication::focusWidget(), Tab->cboxEntryType);
+    // The paid one selected, then hidden by the filter: the last row left.
+    Tab->btnCancelFilter->click();
+    SelectRow(paid.ReceivableId);
+    Tab->cboxEntryType->setCurrentIndex(Tab->cboxEntryType->findData(dfUnpaid));
+    Tab->Reload(ReloadKeepSelection);
+    EXPECT_EQ(Tab->SelectedKey.Id, newer.ReceivableId);
+}
+
 // The cells tell what is paid (pale red partner and remainder when nothing
 // is, a lighter shade when part is), the amount and paid columns, the
 // sorted column, the twin's kinds in the number column, a period of an
