@@ -148,7 +148,8 @@ void AddStatementMeters(TStatementPrint &print, const TOwnerRec &owner, const TS
     std::map<int32_t, double> sumOfType;
     for (const TMeasureRec *m : measures->second) {
         const TMeasureTypeRec *type = TStatementPrintIndex::Find(index.Types, m->MeasureTypeId);
-        if (!type || type->Category != TStatementPrintIndex::MeterCategory || m->FromDate > b ||
+        // A meter counts when it was fitted before B and still in place after A.
+        if (!type || type->Category != TStatementPrintIndex::MeterCategory || m->FromDate >= b ||
             (m->ToDate != NullDate && m->ToDate <= a))
             continue;
         const std::vector<TMeasurementRec> &readings = index.Readings(m->MeasureId);

@@ -223,6 +223,42 @@ TEST_F(StatementPrintRows, MeterReadingsOfTheOwnershipsPeriod)
     EXPECT_TRUE(Of(Build(source, hidden), Toth).Meters.empty());
 }
 
+// A meter fitted before the ownership's last day B (the year's end, or the
+// day a seller leaves) has its row; one fitted on B or after it has none.
+TEST_F(StatementPrintRows, AMeterFittedOnTheLastDayOfTheOwnershipHasNoRow)
+{
+    const TStatementPrintSource base = Source();
+    const struct {
+        const char *Case;
+        const TOwnerRec *Owner;
+        TDateTime Fitted;
+        size_t Rows;
+    } cases[] = {
+        {"the day before the year's end", &Novak, D(2011, 12, 30), 2},
+        {"on the year's last day", &Novak, D(2011, 12, 31), 1},
+        {"on the next year's first day", &Novak, D(2012, 1, 1), 1},
+        {"the day before the seller leaves", &Horvath, D(2011, 6, 29), 2},
+        {"on the seller's last day", &Horvath, D(2011, 6, 30), 1},
+        {"on the buyer's first day", &Horvath, D(2011, 7, 1), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Case);
+        TStatementPrintSource source = base;
+        TMeasureRec fitted = *std::find_if(source.Measures.begin(), source.Measures.end(), [&](const TMeasureRec &m) {
+            return m.RoomId == c.Owner->RoomId && !m.ProductionNr.isEmpty();
+        });
+        fitted.MeasureId = 9001;
+        fitted.ProductionNr = QStringLiteral("V-0002");
+        fitted.FromDate = c.Fitted;
+        source.Measures.push_back(fitted);
+        const TStatementPrint &p = Of(Build(source), *c.Owner);
+        EXPECT_EQ(p.Meters.size(), c.Rows);
+        if (c.Rows == 2 && p.Meters.size() == 2) {
+            EXPECT_EQ(p.Meters[1].ProductionNr, QStringLiteral("V-0002"));
+        }
+    }
+}
+
 // The heating's two rows by area and per flat carry the service's totals;
 // the metered water has its unit price and coefficient.
 TEST_F(StatementPrintRows, CostRowsWithTheirServiceTotals)
