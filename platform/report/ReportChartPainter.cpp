@@ -2,17 +2,22 @@
 
 #include "platform/report/ReportFonts.h"
 
+#include "core/base/AmountFormat.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -64,6 +69,7 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
 
     // Values are shown rounded to the chart's decimals.
     const double scale = std::pow(10.0, data.decimals);
+    std::optional<QFont> labelFont; // of the values written above the bars
     std::vector<double> values;
     for (double v : data.values)
         values.push_back(std::round(v * scale) / scale);
@@ -74,14 +80,14 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
             set->append(v);
         auto *series = new QBarSeries;
         series->append(set);
-        series->setLabelsVisible(data.showValues);
-        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        series->setLabelsPrecision(15);
-        set->setLabelColor(Qt::black);
-        set->setLabelFont(InReportFamily(set->labelFont()));
         chart->addSeries(series);
         series->attachAxis(axisX);
         series->attachAxis(axisY);
+        // The values are written above the bars here, not by the series,
+        // which writes nothing above a bar of 0: a year without consumption
+        // must be told from a missing one.
+        if (data.showValues)
+            labelFont = InReportFamily(set->labelFont());
     } else {
         auto *series = new QLineSeries;
         series->setColor(data.color);
@@ -100,6 +106,20 @@ void PaintReportChart(QPainter &painter, const TChartData &data, const QRectF &t
         series->attachAxis(axisY);
     }
     chart->setGeometry(QRectF(QPointF(0, 0), size));
+    if (labelFont) {
+        chart->layout()->activate();
+        QAbstractSeries *series = chart->series().constFirst();
+        for (size_t i = 0; i < values.size(); ++i) {
+            auto *label = new QGraphicsSimpleTextItem(FormatAmountF(data.decimals, values[i]));
+            label->setFont(*labelFont);
+            label->setBrush(Qt::black);
+            scene.addItem(label);
+            // Centred above the bar's top; a negative value above the base line.
+            const QPointF top = chart->mapToPosition(QPointF(static_cast<double>(i), std::max(values[i], 0.0)), series);
+            const QRectF box = label->boundingRect();
+            label->setPos(top.x() - box.width() / 2, top.y() - box.height() - 1);
+        }
+    }
     scene.setSceneRect(QRectF(QPointF(0, 0), size));
     scene.render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
 }

@@ -1,6 +1,6 @@
 // What documents of several pages per record ask of the engine: a group of
 // bands (a page's sections) scaled together, the room left on the page for
-// a band placed by its code, and a chart's values printed above its bars.
+// a band placed by its code, and a chart's values printed above its bars, a zero too.
 #include "ReportTestHelpers.h"
 
 #include "platform/report/PreparedReport.h"
@@ -83,31 +83,53 @@ TEST(ReportPageGroup, CodeOfABandSeesTheRoomLeftOnThePage)
     EXPECT_NEAR(stamp->rect.bottom(), 297 - report.page.bottomMargin, 1e-9);
 }
 
+namespace {
+
+// The dark pixels of a chart of four years painted on a page at 8 pixels a
+// millimetre, within the part of it given in fractions of its width and height.
+int DarkPixels(const std::vector<double> &values, bool showValues, const QRectF &part = {0, 0, 1, 1})
+{
+    TChartData data;
+    data.categories = {"2008", "2009", "2010", "2011"};
+    data.values = values;
+    data.showValues = showValues;
+    TPreparedPage page;
+    TPreparedItem item;
+    item.kind = TObjectKind::Chart;
+    item.rect = {0, 0, 60, 50};
+    item.chart = std::make_shared<TChartData>(data);
+    page.items.push_back(item);
+    QImage image(60 * 8, 50 * 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintReportPage(painter, page, 8);
+    painter.end();
+    int dark = 0;
+    for (int y = int(part.top() * image.height()); y < int(part.bottom() * image.height()); ++y)
+        for (int x = int(part.left() * image.width()); x < int(part.right() * image.width()); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                ++dark;
+    return dark;
+}
+
+} // namespace
+
 // The values stand above the bars: their labels add dark pixels above
 // the bars' tops that a chart without values lacks.
 TEST(ReportPageGroup, ChartPrintsItsValuesAboveTheBars)
 {
-    int dark[2] = {0, 0};
-    for (const bool values : {false, true}) {
-        TReportChart chart("Chart1", {0, 0, 60, 50});
-        chart.data.categories = {"2008", "2009", "2010", "2011"};
-        chart.data.values = {120, 80, 100, 60};
-        chart.data.showValues = values;
-        TPreparedPage page;
-        TPreparedItem item;
-        item.kind = TObjectKind::Chart;
-        item.rect = chart.rect;
-        item.chart = std::make_shared<TChartData>(chart.data);
-        page.items.push_back(item);
-        QImage image(60 * 8, 50 * 8, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintReportPage(painter, page, 8);
-        painter.end();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 80)
-                    ++dark[values];
-    }
-    EXPECT_GT(dark[1], dark[0] + 50);
+    const std::vector<double> values = {120, 80, 100, 60};
+    EXPECT_GT(DarkPixels(values, true), DarkPixels(values, false) + 50);
+}
+
+// A year of no consumption shows its 0 above the flat bar, as the other
+// years show theirs (the dark pixels of the year's column, its category
+// label included, beside those of the chart without values).
+TEST(ReportPageGroup, AChartShowsAZeroAboveItsBar)
+{
+    const std::vector<double> values = {8, 0, 13, 10};
+    const QRectF secondYear(0.27, 0, 0.21, 1);
+    EXPECT_GT(DarkPixels(values, true, secondYear), DarkPixels(values, false, secondYear) + 15);
+    const QRectF thirdYear(0.52, 0, 0.21, 1);
+    EXPECT_GT(DarkPixels(values, true, thirdYear), DarkPixels(values, false, thirdYear) + 15);
 }
