@@ -63,7 +63,7 @@ void GetOwnersOfPeriod(TDateTime fromPeriod, TDateTime toPeriod, std::vector<TOw
                        "left join Rooms R on R.RoomId = O.RoomId "
                        "left join Entries E on E.EntryId = R.EntryId "
                        "where O.FromDate < :ToPeriod and (O.ToDate is null or O.ToDate > :FromPeriod) "
-                       "order by E.Name, R.Floor, R.Number, R.RoomType, O.ToDate nulls last, O.FromDate, O.OwnerId"),
+                       "order by E.Name, R.Floor, R.Number, R.RoomType, O.ToDate, O.FromDate, O.OwnerId"),
         columns,
         {{QStringLiteral("FromPeriod"), DateParam(fromPeriod)}, {QStringLiteral("ToPeriod"), DateParam(toPeriod)}});
 }

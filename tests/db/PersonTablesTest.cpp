@@ -269,7 +269,8 @@ TEST(PersonTablesDelete, ReferencedOwnershipsKeepTheirRoomAndEntrance)
 }
 
 // The owners reports' query: the ownerships of a period with their rooms,
-// entrances and persons, by entrance name, floor, number, end and start.
+// entrances and persons, by entrance name, floor, number, end and start; an
+// open end first, as in every list of ownerships by their rooms.
 TEST_F(PersonTables, OwnersOfAPeriodComeWithTheirRoomsInTheReportsOrder)
 {
     const TEntryRec alejova = AnEntry(QStringLiteral("Alejová 2"));
@@ -294,7 +295,7 @@ TEST_F(PersonTables, OwnersOfAPeriodComeWithTheirRoomsInTheReportsOrder)
         return list;
     };
     EXPECT_EQ(ids(EncodeDate(2010, 1, 1), EncodeDate(2010, 3, 31)),
-              (std::vector<int32_t>{second.OwnerId, nobody.OwnerId, former.OwnerId, current.OwnerId}));
+              (std::vector<int32_t>{second.OwnerId, nobody.OwnerId, current.OwnerId, former.OwnerId}));
     // February: the ownership ended on 31 January and the one from 1 March
     // are not listed.
     EXPECT_EQ(ids(EncodeDate(2010, 2, 1), EncodeDate(2010, 2, 28)),

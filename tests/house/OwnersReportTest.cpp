@@ -95,12 +95,14 @@ TEST(OwnersReportPeriod, ThePartOfTheYearAnOwnershipLasted)
         EXPECT_EQ(OwnershipPeriodText(c.From, c.To, 2010), QString::fromLatin1(c.Text)) << c.From << " " << c.To;
 }
 
+// A room's current owner (no end) comes before its former ones, as in
+// every list of ownerships by their rooms.
 TEST_F(OwnersReport, RowsOfAPeriodByEntranceFloorAndRoom)
 {
     EXPECT_EQ(Rows(EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31)),
               (QStringList{
-                  "Lipová 12 | S - Garáž 1 |  | Peter Horváth", "Lipová 12 | P - Byt 1 | 01-02/2011 | Mária Kováčová",
-                  "Lipová 12 | P - Byt 1 | 03-12/2011 | Ing. Ján Novák",
+                  "Lipová 12 | S - Garáž 1 |  | Peter Horváth", "Lipová 12 | P - Byt 1 | 03-12/2011 | Ing. Ján Novák",
+                  "Lipová 12 | P - Byt 1 | 01-02/2011 | Mária Kováčová",
                   "Lipová 12 | 1 - Byt 2 | 01-12/2011 | Mgr. Eva Tóthová", "Lipová 14 | P - Byt 1 |  | Anna Bieliková",
                   "Lipová 14 | 2 - Byt 5 | 06-12/2011 | Ľubomír Žitný"}));
     // February: not the owner from March nor the one from June; March: not
