@@ -11,5 +11,7 @@
 QString ProbeDbVersion(const QString &file, const TConnectionLogin &login);
 
 // The association's name (of its first association row), trimmed; empty when
-// the file does not attach or the read fails.
-QString ProbeAssociationName(const QString &file, const TConnectionLogin &login);
+// the file does not attach or the read fails. headerDamaged, when given, tells
+// whether it was not attached because its header does not fit it
+// (DatabaseHeaderDamage).
+QString ProbeAssociationName(const QString &file, const TConnectionLogin &login, bool *headerDamaged = nullptr);

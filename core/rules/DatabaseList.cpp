@@ -3,7 +3,6 @@
 #include "core/base/ConvertError.h"
 #include "core/base/FileNameYears.h"
 #include "core/rules/RecordOrders.h"
-#include "db/DatabaseHeader.h"
 #include "db/DatabaseProbe.h"
 
 #include <QDir>
@@ -26,9 +25,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         info.Year = year;
         info.Extension = file.right(4); // as it is: "Dom.D12" is opened and backed up by that name
         if (names == TDatabaseNames::Read) {
-            info.Damaged = !DatabaseHeaderDamage(dir.filePath(file)).isEmpty();
-            if (!info.Damaged)
-                info.Name = ProbeAssociationName(dir.filePath(file), login);
+            info.Name = ProbeAssociationName(dir.filePath(file), login, &info.Damaged);
             if (info.Name.isEmpty())
                 info.Name = info.FileName;
         }

@@ -50,18 +50,32 @@ private:
     int FError = 0;
 };
 
+// A name in a folder and the folder, as the system tells them (the name
+// itself, not what a link at it names); Read false when either is gone or
+// unreadable.
+struct TNameInFolder {
+    struct stat Name {};
+    struct stat Folder {};
+    bool Read = false;
+    explicit TNameInFolder(const QString &path)
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        Read = ::lstat(QFile::encodeName(path).constData(), &Name) == 0 && ::stat(folder.constData(), &Folder) == 0;
+    }
+    // Only owners may rename and remove in the folder.
+    bool Sticky() const { return (Folder.st_mode & S_ISVTX) != 0; }
+};
+
 // Whether the kernel follows the symbolic link for this user: in a folder
 // that everyone may write to and only owners may rename in (sticky), only
 // a link of the user's or of the folder's owner (fs.protected_symlinks).
 bool MayFollowLink(const QString &link)
 {
-    struct stat linkInfo {};
-    struct stat folderInfo {};
-    const QByteArray folder = QFile::encodeName(QFileInfo(link).absolutePath());
-    if (::lstat(QFile::encodeName(link).constData(), &linkInfo) != 0 || ::stat(folder.constData(), &folderInfo) != 0)
+    const TNameInFolder at(link);
+    if (!at.Read)
         return true; // gone or unreadable: the open that follows tells
-    const bool stickyForEveryone = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
-    return !stickyForEveryone || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folderInfo.st_uid;
+    const bool stickyForEveryone = at.Sticky() && (at.Folder.st_mode & S_IWOTH) != 0;
+    return !stickyForEveryone || at.Name.st_uid == ::geteuid() || at.Name.st_uid == at.Folder.st_uid;
 }
 
 // The file a write to path replaces: path itself, or the file its symbolic
@@ -342,12 +356,8 @@ void RemoveLeftoversBeside(const QString &file, const QString &own)
 // user's in a folder where only owners may rename (sticky).
 bool AnotherUsersFileInStickyFolder(const QString &file)
 {
-    struct stat fileInfo {};
-    struct stat folderInfo {};
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    return ::lstat(QFile::encodeName(file).constData(), &fileInfo) == 0 &&
-           ::stat(folder.constData(), &folderInfo) == 0 && (folderInfo.st_mode & S_ISVTX) != 0 &&
-           fileInfo.st_uid != ::geteuid() && folderInfo.st_uid != ::geteuid();
+    const TNameInFolder at(file);
+    return at.Read && at.Sticky() && at.Name.st_uid != ::geteuid() && at.Folder.st_uid != ::geteuid();
 }
 
 constexpr qint64 KCopyChunk = 1024 * 1024;

@@ -43,6 +43,8 @@ const char *const KCostFields[6] = {"CONSUMPTION", "COST",      "FocAllocAmount"
                                     "AllocConsum", "AllocCost", "CostDifference"};
 const char *const KCostTotals[6] = {"TotalFocConsum",   "TotalFocCost",   "Price",
                                     "TotalAllocConsum", "TotalAllocCost", "TotalCostDifference"};
+// The column of the costs, printed in the currency's format.
+constexpr int KCostColumn = 1;
 
 // A figure column is at least KCostFigure wide, with KCostGap to the next;
 // the key's column keeps at least KCostKey, or the page turns to landscape.
@@ -70,17 +72,17 @@ TCostAllocationColumns CostAllocationColumns(const std::vector<TCostAllocationRe
                                              const TDisplayFormat &cost)
 {
     const QFont plain = CostAllocationFont(false), bold = CostAllocationFont(true);
+    const auto fields = CostFields();
     TCostAllocationColumns columns;
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < 6; ++c) {
         columns.Figure[c] = std::max(KCostFigure, ReportTextLineWidth(bold, QString::fromUtf8(KCostTitles[c])));
-    for (const TCostAllocationReportRow &row : rows) {
-        const QString cells[6] = {row.Consumption, cost.Apply(row.Cost), row.FocAllocAmount,
-                                  row.AllocConsum, row.AllocCost,        row.CostDifference};
-        const QString totals[6] = {row.TotalFocConsum,   row.TotalFocCost,   row.Price,
-                                   row.TotalAllocConsum, row.TotalAllocCost, row.TotalCostDifference};
-        for (int c = 0; c < 6; ++c)
-            columns.Figure[c] = std::max(
-                {columns.Figure[c], ReportTextLineWidth(plain, cells[c]), ReportTextLineWidth(bold, totals[c])});
+        const auto &cell = fields.at(QString::fromLatin1(KCostFields[c]));
+        const auto &total = fields.at(QString::fromLatin1(KCostTotals[c]));
+        for (const TCostAllocationReportRow &row : rows) {
+            const QString text = c == KCostColumn ? cost.Apply(cell(row)) : cell(row).toString();
+            columns.Figure[c] = std::max({columns.Figure[c], ReportTextLineWidth(plain, text),
+                                          ReportTextLineWidth(bold, total(row).toString())});
+        }
     }
     double figures = 0;
     for (const double width : columns.Figure)
@@ -135,7 +137,7 @@ TCostAllocationReport::TCostAllocationReport(const std::vector<TCostAllocationRe
         const QString field = QString::fromLatin1(KCostFields[c]);
         auto &text =
             figure(md, QStringLiteral("Memo") + field, c, 0, QStringLiteral("[CA_Costs.") + field + "]", false);
-        if (c == 1)
+        if (c == KCostColumn)
             text.format = cost;
     }
 

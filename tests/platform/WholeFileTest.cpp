@@ -58,6 +58,8 @@ protected:
         return made ? folder : QString();
     }
     QString StickyFolderForEveryone() const { return FolderForEveryone(QStringLiteral("tmp"), 01777); }
+    // A folder everyone may write and rename in.
+    QString SharedFolderForEveryone() const { return FolderForEveryone(QStringLiteral("spolocny"), 0777); }
 };
 
 // What a symbolic link holds, as it was written.
@@ -68,6 +70,14 @@ QString LinkText(const QString &link)
 }
 
 const QString KKept = QStringLiteral(" Pôvodný súbor zostal nezmenený.");
+
+// What a library that opens its file by name again at the end of its write
+// does (as the XLSX workbook library does): "new" written over the file.
+int WriteAgainByName(const QString &temporary)
+{
+    QFile again(temporary);
+    return again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write("new") == 3 ? 0 : EIO;
+}
 
 // Every entry of a folder, files and folders.
 QStringList EntriesOf(const QString &folder)
@@ -533,7 +543,7 @@ TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
 {
     if (!CanActAsOtherUser())
         GTEST_SKIP() << "only the root user can act as another user";
-    const QString shared = FolderForEveryone(QStringLiteral("spolocny"), 0777);
+    const QString shared = SharedFolderForEveryone();
     ASSERT_FALSE(shared.isEmpty());
     const QString target = shared + QStringLiteral("/zostava.xlsx");
     for (const bool replacing : {false, true}) {
@@ -549,8 +559,7 @@ TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
             attack = AsOtherUser([&] {
                 return ::unlink(name.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0 ? 0 : errno;
             });
-            QFile again(temporary);
-            return again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write("new") == 3 ? 0 : EIO;
+            return WriteAgainByName(temporary);
         };
         EXPECT_EQ(WriteFileWhole(target, library), QString());
         EXPECT_EQ(attack, EACCES);
@@ -571,7 +580,7 @@ TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
 {
     if (!CanActAsOtherUser())
         GTEST_SKIP() << "only the root user can act as another user";
-    const QString shared = FolderForEveryone(QStringLiteral("spolocny"), 0777);
+    const QString shared = SharedFolderForEveryone();
     ASSERT_FALSE(shared.isEmpty());
     const QString target = shared + QStringLiteral("/zostava.xlsx");
     for (const bool replacing : {false, true}) {
@@ -594,8 +603,7 @@ TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
                            ? 0
                            : errno;
             });
-            QFile again(temporary);
-            return again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write("new") == 3 ? 0 : EIO;
+            return WriteAgainByName(temporary);
         };
         EXPECT_EQ(WriteFileWhole(target, library),
                   QStringLiteral("Počas zápisu nastala chyba.") + (replacing ? KKept : QString()));

@@ -64,6 +64,11 @@ protected:
     }
 
     QAction *NewAction() const { return Double() ? Tab->actnNewInvoice : Tab->actnNew; }
+    // An owner's receivable of the administration alone, stored.
+    TReceivableRec AdminReceivable(int32_t voucherNr, TDateTime issue, double amount)
+    {
+        return StoreReceivable(OwnerReceivable(voucherNr, issue, amount, false), {{0, Admin.ServiceId, amount}});
+    }
     void SelectRow(int32_t id) { Tab->vst->Select(Tab->vst->FindNode(nkReceivable, id)); }
     static void Choose(QComboBox *combo, int32_t id)
     {
@@ -166,8 +171,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     EXPECT_EQ(Tab->lbTotal->text(), QStringLiteral("155,75"));
 
     // An owner's receivable paid by an entry: filters and totals.
-    const TReceivableRec owned =
-        StoreReceivable(OwnerReceivable(110005, D(2011, 4, 1), 40, false), {{0, Admin.ServiceId, 40}});
+    const TReceivableRec owned = AdminReceivable(110005, D(2011, 4, 1), 40);
     PayingEntry(owned.ReceivableId, 0, D(2011, 4, 20), 40);
     Tab->Reload(ReloadKeepSelection);
     EXPECT_EQ(Tab->vst->NodeCount(), 3);
@@ -406,8 +410,7 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
 // receivable go off at once, and Enter and Delete do nothing.
 TEST_P(ReceivablesTab, AClickBelowTheRowsLeavesNothingToEditCopyOrDelete)
 {
-    const TReceivableRec r =
-        StoreReceivable(OwnerReceivable(110001, D(2011, 4, 30), 40, false), {{0, Admin.ServiceId, 40}});
+    const TReceivableRec r = AdminReceivable(110001, D(2011, 4, 30), 40);
     Tab->Reload(r.ReceivableId);
     Tab->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
@@ -429,12 +432,9 @@ TEST_P(ReceivablesTab, AClickBelowTheRowsLeavesNothingToEditCopyOrDelete)
 // filter is taken off.
 TEST_P(ReceivablesTab, AFilterSelectsTheFirstRowLeftAndLeavesTheFocus)
 {
-    const TReceivableRec older =
-        StoreReceivable(OwnerReceivable(110001, D(2011, 3, 1), 40, false), {{0, Admin.ServiceId, 40}});
-    const TReceivableRec paid =
-        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 30, false), {{0, Admin.ServiceId, 30}});
-    const TReceivableRec newer =
-        StoreReceivable(OwnerReceivable(110003, D(2011, 3, 3), 20, false), {{0, Admin.ServiceId, 20}});
+    const TReceivableRec older = AdminReceivable(110001, D(2011, 3, 1), 40);
+    const TReceivableRec paid = AdminReceivable(110002, D(2011, 3, 2), 30);
+    const TReceivableRec newer = AdminReceivable(110003, D(2011, 3, 3), 20);
     PayingEntry(paid.ReceivableId, 0, D(2011, 3, 10), 30);
     Tab->Reload(newer.ReceivableId);
     Tab->activateWindow();
@@ -464,10 +464,8 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
     unpaid.VoucherTypeId = Double() ? vtIssuedInvoice : 0;
     unpaid.PurposeId = Double() ? ItemId : 0;
     unpaid = StoreReceivable(unpaid, {{0, Admin.ServiceId, 100}});
-    const TReceivableRec part =
-        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 50, false), {{0, Admin.ServiceId, 50}});
-    const TReceivableRec split =
-        StoreReceivable(OwnerReceivable(110002, D(2011, 3, 2), 25, false), {{0, Admin.ServiceId, 25}});
+    const TReceivableRec part = AdminReceivable(110002, D(2011, 3, 2), 50);
+    const TReceivableRec split = AdminReceivable(110002, D(2011, 3, 2), 25);
     const TReceivableRec statement =
         StoreReceivable(OwnerReceivable(110003, D(2011, 3, 3), 30, true), {{0, Heat.ServiceId, 30}});
     PayingEntry(part.ReceivableId, 0, D(2011, 3, 10), 20);
@@ -528,10 +526,8 @@ TEST_P(ReceivablesTab, TheCellsShowWhatIsPaidTheSortedColumnAndTheHints)
 // view, coloured by currency, and totalled in the currency shown at YearStart.
 TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTheYearStart)
 {
-    const TReceivableRec crown =
-        StoreReceivable(OwnerReceivable(80001, D(2008, 12, 31), 3012.60, false), {{0, Admin.ServiceId, 3012.60}});
-    const TReceivableRec euro =
-        StoreReceivable(OwnerReceivable(90001, D(2009, 1, 1), 100, false), {{0, Admin.ServiceId, 100}});
+    const TReceivableRec crown = AdminReceivable(80001, D(2008, 12, 31), 3012.60);
+    const TReceivableRec euro = AdminReceivable(90001, D(2009, 1, 1), 100);
     PayingEntry(euro.ReceivableId, 0, D(2009, 1, 15), 40);
     const QColor text = Tab->palette().text().color();
     const struct {
@@ -624,8 +620,7 @@ TEST_P(ReceivablesTab, AYearOpenedBeforeItBeginsProposesItsFirstDay)
 
 TEST_P(ReceivablesTab, ALockedYearAllowsOnlyEditing)
 {
-    const TReceivableRec r =
-        StoreReceivable(OwnerReceivable(110001, D(2011, 4, 1), 40, false), {{0, Admin.ServiceId, 40}});
+    const TReceivableRec r = AdminReceivable(110001, D(2011, 4, 1), 40);
     IsLockedYear = true;
     Tab->Reload(r.ReceivableId);
     SelectRow(r.ReceivableId);
