@@ -223,23 +223,29 @@ TEST_F(StatementPrintRows, MeterReadingsOfTheOwnershipsPeriod)
     EXPECT_TRUE(Of(Build(source, hidden), Toth).Meters.empty());
 }
 
-// A meter fitted before the ownership's last day B (the year's end, or the
-// day a seller leaves) has its row; one fitted on B or after it has none.
-TEST_F(StatementPrintRows, AMeterFittedOnTheLastDayOfTheOwnershipHasNoRow)
+// A meter counts when it was fitted before the ownership's last day B (the
+// year's end, or the day a seller leaves) and not removed by the day A before
+// its first (the year's eve, or the day before a buyer comes): one fitted on
+// B or after it, or removed on A or before it, has no row.
+TEST_F(StatementPrintRows, AMeterCountsFittedBeforeTheLastDayAndNotRemovedByTheDayBeforeTheFirst)
 {
     const TStatementPrintSource base = Source();
     const struct {
         const char *Case;
         const TOwnerRec *Owner;
-        TDateTime Fitted;
+        TDateTime Fitted, Removed;
         size_t Rows;
     } cases[] = {
-        {"the day before the year's end", &Novak, D(2011, 12, 30), 2},
-        {"on the year's last day", &Novak, D(2011, 12, 31), 1},
-        {"on the next year's first day", &Novak, D(2012, 1, 1), 1},
-        {"the day before the seller leaves", &Horvath, D(2011, 6, 29), 2},
-        {"on the seller's last day", &Horvath, D(2011, 6, 30), 1},
-        {"on the buyer's first day", &Horvath, D(2011, 7, 1), 1},
+        {"fitted the day before the year's end", &Novak, D(2011, 12, 30), NullDate, 2},
+        {"fitted on the year's last day", &Novak, D(2011, 12, 31), NullDate, 1},
+        {"fitted on the next year's first day", &Novak, D(2012, 1, 1), NullDate, 1},
+        {"fitted the day before the seller leaves", &Horvath, D(2011, 6, 29), NullDate, 2},
+        {"fitted on the seller's last day", &Horvath, D(2011, 6, 30), NullDate, 1},
+        {"fitted on the buyer's first day", &Horvath, D(2011, 7, 1), NullDate, 1},
+        {"removed on the year's eve", &Novak, D(2005, 1, 1), D(2010, 12, 31), 1},
+        {"removed on the year's first day", &Novak, D(2005, 1, 1), D(2011, 1, 1), 2},
+        {"removed on the seller's last day, for the buyer", &Kovac, D(2005, 1, 1), D(2011, 6, 30), 1},
+        {"removed on the buyer's first day", &Kovac, D(2005, 1, 1), D(2011, 7, 1), 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
@@ -250,6 +256,7 @@ TEST_F(StatementPrintRows, AMeterFittedOnTheLastDayOfTheOwnershipHasNoRow)
         fitted.MeasureId = 9001;
         fitted.ProductionNr = QStringLiteral("V-0002");
         fitted.FromDate = c.Fitted;
+        fitted.ToDate = c.Removed;
         source.Measures.push_back(fitted);
         const TStatementPrint &p = Of(Build(source), *c.Owner);
         EXPECT_EQ(p.Meters.size(), c.Rows);
