@@ -254,6 +254,8 @@ function(habitra_tests name)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
+  # Database files are tried by the trial program before they are attached.
+  add_dependencies(${target} habitra-trydb)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport Qt6::Test GTest::gtest)
   if(ARG_MAIN)
     target_link_libraries(${target} PRIVATE ${ARG_MAIN})

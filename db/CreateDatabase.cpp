@@ -1,6 +1,8 @@
 #include "db/CreateDatabase.h"
 
+#include "db/DatabaseTrial.h"
 #include "db/DbError.h"
+#include "db/TriedFiles.h"
 
 #include <ibase.h>
 
@@ -40,6 +42,7 @@ void CreateDatabaseFile(const QString &fileName, const QString &userName, const 
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
         throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
+    MarkDatabaseFileTried(fileName); // made by this process's engine
 }
 
 void SetForcedWrites(const QString &fileName, bool on, const QString &userName, const QString &password)
@@ -57,6 +60,11 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
     if (!password.isEmpty())
         add(char(isc_dpb_password), password.toUtf8());
     add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+    if (!IsTriedDatabaseFile(fileName)) {
+        const TDatabaseTrial trial = TryDatabaseFile(fileName, {userName, password});
+        if (trial.Outcome != TDatabaseTrial::Good)
+            throw TDbError(trial.Text);
+    }
     const QByteArray path = fileName.toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -64,4 +72,5 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
                             static_cast<short>(dpb.size()), dpb.constData()))
         throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
+    MarkDatabaseFileTried(fileName);
 }

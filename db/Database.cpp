@@ -1,7 +1,8 @@
 #include "db/Database.h"
 
-#include "db/DatabaseHeader.h"
+#include "db/DatabaseTrial.h"
 #include "db/DbError.h"
+#include "db/TriedFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,13 @@ int NextPoolNumber()
 {
     static int counter = 0;
     return ++counter;
+}
+
+// A file of this machine, not "host:path" of a server.
+bool IsLocalFile(const QString &name)
+{
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return !name.isEmpty() && (colon < 0 || name.indexOf(QLatin1Char('/')) < colon);
 }
 } // namespace
 
@@ -66,10 +74,14 @@ bool TDatabase::Connect()
     }
     const QFileInfo file(FDatabaseName);
     const QDateTime fileTime = file.isFile() ? file.lastModified() : QDateTime();
-    // A header the engine would wait on for ever is not given to it.
-    if (const QString damage = DatabaseHeaderDamage(FDatabaseName); !damage.isEmpty()) {
-        FLastError = damage;
-        return false;
+    // A file of this machine is given to the engine only once it is known
+    // good: it is tried in a process of its own first.
+    if (IsLocalFile(FDatabaseName) && file.exists() && !IsTriedDatabaseFile(FDatabaseName)) {
+        const TDatabaseTrial trial = TryDatabaseFile(FDatabaseName, FLogin);
+        if (trial.Outcome != TDatabaseTrial::Good) {
+            FLastError = trial.Text;
+            return false;
+        }
     }
     const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
     if (!OpenConnection(name))
@@ -79,6 +91,7 @@ bool TDatabase::Connect()
     FConnected = true;
     FFile = FDatabaseName;
     FFileTime = fileTime;
+    FAttached = std::make_unique<TAttachedDatabaseFile>(FDatabaseName);
     return true;
 }
 
@@ -110,12 +123,17 @@ bool TDatabase::Disconnect()
     }
     FAll.clear();
     FFree.clear();
+    const bool wasConnected = FConnected;
     FConnected = false;
     if (keepFileTime) {
         QFile file(FFile);
         if (file.open(QIODevice::ReadOnly))
             file.setFileTime(FFileTime, QFileDevice::FileModificationTime);
     }
+    // Closed well by this process's engine: good as it is now.
+    if (wasConnected && IsLocalFile(FFile))
+        MarkDatabaseFileTried(FFile);
+    FAttached.reset();
     FFileTime = QDateTime();
     return true;
 }

@@ -14,8 +14,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QSqlDatabase;
+class TAttachedDatabaseFile;
 
 struct TConnectionLogin {
     QString UserName = QStringLiteral("SYSDBA");
@@ -29,7 +31,8 @@ public:
     TDatabase(const TDatabase &) = delete;
     TDatabase &operator=(const TDatabase &) = delete;
 
-    // A plain path opens the file in-process; "host:path" reaches a server.
+    // A plain path opens the file in-process, once it is tried
+    // (DatabaseTrial.h); "host:path" reaches a server.
     void SetDatabaseName(const QString &name);
     const QString &DatabaseName() const { return FDatabaseName; }
     void SetLogin(const TConnectionLogin &login);
@@ -63,4 +66,5 @@ private:
     // a database on a server).
     QString FFile;
     QDateTime FFileTime;
+    std::unique_ptr<TAttachedDatabaseFile> FAttached;
 };

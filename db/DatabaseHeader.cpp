@@ -3,7 +3,11 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,19 +27,71 @@ uint32_t LittleEndian(const QByteArray &bytes, qsizetype at, int size)
     return value;
 }
 
-QString Damage(const QString &how)
+// The file's descriptor, open for reading without waiting; -1 when it is
+// none to open. *regular tells whether it is a regular file.
+class THeaderFile {
+public:
+    explicit THeaderFile(const QString &file)
+    {
+        FFd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat info = {};
+        FRegular = FFd >= 0 && ::fstat(FFd, &info) == 0 && S_ISREG(info.st_mode);
+        FSize = FRegular ? info.st_size : 0;
+    }
+    ~THeaderFile()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    THeaderFile(const THeaderFile &) = delete;
+    THeaderFile &operator=(const THeaderFile &) = delete;
+
+    bool Opened() const { return FFd >= 0; }
+    bool Regular() const { return FRegular; }
+    qint64 Size() const { return FSize; }
+    QByteArray Read(qint64 at, int size) const
+    {
+        QByteArray bytes(size, '\0');
+        ssize_t got = -1;
+        do
+            got = ::pread(FFd, bytes.data(), static_cast<size_t>(size), at);
+        while (got < 0 && errno == EINTR);
+        bytes.resize(got < 0 ? 0 : got);
+        return bytes;
+    }
+
+private:
+    int FFd = -1;
+    bool FRegular = false;
+    qint64 FSize = 0;
+};
+
+// Whether the page at pageSize is the page inventory, page 1.
+bool PageInventoryAt(const THeaderFile &in, uint32_t pageSize)
 {
-    return QLatin1String(KDatabaseHeaderDamaged) + QStringLiteral(": ") + how;
+    if (in.Size() < 2 * static_cast<qint64>(pageSize))
+        return false;
+    const QByteArray page = in.Read(pageSize, 16);
+    return page.size() == 16 && page[0] == KPageInventoryType && LittleEndian(page, 12, 4) == 1;
 }
 
 } // namespace
 
+QString DatabaseDamageText(const QString &file, const QString &how)
+{
+    return QString::fromUtf8(KDatabaseFileDamaged) + QStringLiteral(" \u201E") + file + QStringLiteral("\u201C: ") +
+           how;
+}
+
 QString DatabaseHeaderDamage(const QString &file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const THeaderFile in(file);
+    if (!in.Opened())
         return QString(); // no file, or none to read: the engine tells
-    const QByteArray header = in.read(32);
+    if (!in.Regular())
+        return DatabaseDamageText(file,
+                                  QStringLiteral("nie je to obyčajný súbor (je to adresár, rúra alebo zariadenie)."));
+    const QByteArray header = in.Read(0, 32);
     if (header.size() < 32 || header[0] != KHeaderPageType)
         return QString();
     const uint32_t pageSize = LittleEndian(header, 16, 2);
@@ -43,14 +99,15 @@ QString DatabaseHeaderDamage(const QString &file)
     const bool known = std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end();
     if (!known || (ods & KOdsFlag) == 0 || (ods & ~KOdsFlag) != KOdsMajorOfPageNumbers)
         return QString();
-    if (in.size() < 2 * static_cast<qint64>(pageSize))
+    if (in.Size() < 2 * static_cast<qint64>(pageSize))
         return QString(); // cut short
-    QByteArray next;
-    if (in.seek(pageSize))
-        next = in.read(16);
-    if (next.size() < 16 || next[0] != KPageInventoryType || LittleEndian(next, 12, 4) != 1)
-        return Damage(QStringLiteral("its page size of %1 bytes is not the size of the file's pages (%2)")
+    if (PageInventoryAt(in, pageSize))
+        return QString();
+    for (const uint32_t other : KPageSizes)
+        if (other != pageSize && PageInventoryAt(in, other))
+            return DatabaseDamageText(
+                file, QStringLiteral("hlavička udáva stránky s veľkosťou %1 bajtov, ale stránky súboru majú %2 bajtov.")
                           .arg(pageSize)
-                          .arg(file));
-    return QString();
+                          .arg(other));
+    return DatabaseDamageText(file, QStringLiteral("stránka 1 (zoznam obsadených stránok) je poškodená."));
 }

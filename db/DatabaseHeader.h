@@ -10,14 +10,17 @@
 // so that its own words stay the detail of the message.
 //
 //   const QString damage = DatabaseHeaderDamage(path);
-//   if (!damage.isEmpty()) ... // the file is damaged; damage says how (English, as the engine's texts)
+//   if (!damage.isEmpty()) ... // the file is damaged; damage says how, in Slovak
 
 #include <QString>
 
 // Empty for a file whose header the engine may be given (or no file);
-// else, in English, how the header does not fit the file. Reads the first
-// two pages at most.
+// else, in Slovak (DatabaseDamageText), how the header does not fit the
+// file or that it is no regular file. Reads the first two pages at most,
+// without waiting: a pipe or a device is never read.
 QString DatabaseHeaderDamage(const QString &file);
 
-// The words every such damage begins with (for telling it a damaged file).
-inline constexpr char KDatabaseHeaderDamaged[] = "Damaged database header";
+// The words every damage the program finds itself begins with (for telling
+// it a damaged file), and a damage of file told with them.
+inline constexpr char KDatabaseFileDamaged[] = "Poškodený súbor databázy";
+QString DatabaseDamageText(const QString &file, const QString &how);

@@ -1,49 +1,72 @@
 #include "db/DatabaseProbe.h"
 
-#include "db/DatabaseHeader.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
+#include "db/TriedFiles.h"
 
 namespace {
 
-QString ReadOneValue(const QString &connection, const QString &file, const TConnectionLogin &login, const QString &sql,
-                     bool *headerDamaged = nullptr)
+QString ReadProbedValue(TDatabase &db, const QString &sql)
 {
-    TDatabase db(connection);
-    db.SetDatabaseName(file);
-    db.SetLogin(login);
-    if (!db.Connect()) {
-        if (headerDamaged)
-            *headerDamaged = db.LastError().startsWith(QLatin1String(KDatabaseHeaderDamaged));
-        return QString();
-    }
-    QString value;
     try {
         TTransaction tr(&db);
         tr.StartTransaction();
-        value = SelectValue(tr, sql).toString();
+        const QString value = SelectValue(tr, sql).toString();
         tr.Commit();
+        return value;
     } catch (const TDbError &) {
-        value.clear();
+        return QString();
     }
+}
+
+// A tried file, read in this process.
+TDatabaseTrial ReadTriedFile(const QString &file, const TConnectionLogin &login)
+{
+    TDatabaseTrial read;
+    TDatabase db(QStringLiteral("probe"));
+    db.SetDatabaseName(file);
+    db.SetLogin(login);
+    if (!db.Connect()) {
+        read.Outcome = TDatabaseTrial::Refused;
+        read.Text = db.LastError();
+        return read;
+    }
+    read.Outcome = TDatabaseTrial::Good;
+    read.DbVersion = ReadProbedValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
+    read.AssociationName = ReadProbedValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
     db.Disconnect();
-    return value;
+    return read;
 }
 
 } // namespace
 
-QString ProbeDbVersion(const QString &file, const TConnectionLogin &login)
+std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login)
 {
-    return ReadOneValue(QStringLiteral("check"), file, login,
-                        QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
+    std::vector<TDatabaseTrial> probed(static_cast<size_t>(files.size()));
+    QStringList untried;
+    std::vector<size_t> untriedAt;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (IsTriedDatabaseFile(files[i])) {
+            probed[static_cast<size_t>(i)] = ReadTriedFile(files[i], login);
+        } else {
+            untried << files[i];
+            untriedAt.push_back(static_cast<size_t>(i));
+        }
+    }
+    std::vector<TDatabaseTrial> trials = TryDatabaseFiles(untried, login);
+    for (size_t i = 0; i < trials.size(); ++i)
+        probed[untriedAt[i]] = std::move(trials[i]);
+    return probed;
 }
 
-QString ProbeAssociationName(const QString &file, const TConnectionLogin &login, bool *headerDamaged)
+TDatabaseTrial ProbeDatabaseFile(const QString &file, const TConnectionLogin &login)
 {
-    if (headerDamaged)
-        *headerDamaged = false;
-    return ReadOneValue(QStringLiteral("list"), file, login,
-                        QStringLiteral("select first 1 Name from Foc order by FocId"), headerDamaged)
-        .trimmed();
+    return ProbeDatabaseFiles({file}, login).front();
+}
+
+QString ProbeDbVersion(const QString &file, const TConnectionLogin &login)
+{
+    const TDatabaseTrial probed = ProbeDatabaseFile(file, login);
+    return probed.Outcome == TDatabaseTrial::Good ? probed.DbVersion : QString();
 }

@@ -1,17 +1,21 @@
 #pragma once
-// One value read from a database file that is not the open one: the file is
-// attached for a moment under a connection of its own and detached again.
+// What is read from a database file that is not the open one: a file tried
+// already (TriedFiles.h) is attached for a moment under a connection of its
+// own and detached again; any other is tried in a process of its own
+// (DatabaseTrial.h), which reads the same.
 
 #include "db/Database.h"
+#include "db/DatabaseTrial.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+// The files' schema versions and association names, in the order of files
+// (several trials run at once).
+std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login);
+TDatabaseTrial ProbeDatabaseFile(const QString &file, const TConnectionLogin &login);
 
 // The schema version its settings table stores, as stored; empty when the
 // file does not attach or the read fails.
 QString ProbeDbVersion(const QString &file, const TConnectionLogin &login);
-
-// The association's name (of its first association row), trimmed; empty when
-// the file does not attach or the read fails. headerDamaged, when given, tells
-// whether it was not attached because its header does not fit it
-// (DatabaseHeaderDamage).
-QString ProbeAssociationName(const QString &file, const TConnectionLogin &login, bool *headerDamaged = nullptr);

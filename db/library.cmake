@@ -10,3 +10,8 @@ endif()
 
 # Pictures stored in the database are decoded where they are read.
 target_link_libraries(db PUBLIC Qt6::Gui)
+
+# Files are tried by the trial program before the engine of this process
+# attaches them; the one built here serves where none lies beside the
+# program (the tests and benchmarks).
+target_compile_definitions(db PRIVATE HABITRA_TRIAL_PROGRAM="$<TARGET_FILE:habitra-trydb>")

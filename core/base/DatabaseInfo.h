@@ -11,7 +11,7 @@ struct TDatabaseInfo {
     QString FileName;     // the file name without folder and without ".d" and the two digits
     int32_t Year = 0;     // the accounting year, from the two digits
     QString Extension;    // the file's own extension as listed (".d12", ".D12"); empty: ".d" and the two digits
-    bool Damaged = false; // its header does not fit the file: not attached to read the name
+    bool Damaged = false; // its trial hung, crashed or failed (DatabaseTrial.h): never attached in the program
 };
 
 // The file of a database: dataDir + its file name.

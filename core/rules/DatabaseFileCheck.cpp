@@ -1,7 +1,12 @@
 #include "core/rules/DatabaseFileCheck.h"
 
+#include "core/rules/DatabaseList.h"
 #include "db/DatabaseProbe.h"
+#include "db/DbFileCause.h"
 #include "db/upgrade/UpgradeSteps.h"
+
+#include <QDir>
+#include <algorithm>
 
 namespace {
 constexpr int KBaseSchemaVersion = 3;
@@ -17,4 +22,29 @@ bool IsProgramDatabase(const QString &file, const TConnectionLogin &login)
     bool isNumber = false;
     const int version = ProbeDbVersion(file, login).trimmed().toInt(&isNumber);
     return isNumber && IsKnownSchemaVersion(version);
+}
+
+TNextYearFile FindNextYearFile(const QString &dataDir, const QString &fileName, int year, const TConnectionLogin &login)
+{
+    TNextYearFile next;
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(dataDir, &list, TDatabaseNames::Skip);
+    const auto found = std::find_if(list.begin(), list.end(), [&](const TDatabaseInfo &info) {
+        return info.Year == year + 1 && info.FileName.compare(fileName, Qt::CaseInsensitive) == 0;
+    });
+    if (found == list.end())
+        return next;
+    next.FileName = DatabaseFileNameOf(*found);
+    const TDatabaseTrial probed = ProbeDatabaseFile(QDir(dataDir).filePath(next.FileName), login);
+    bool isNumber = false;
+    const int version = probed.DbVersion.trimmed().toInt(&isNumber);
+    // A file another program holds attached is a database the engine knows.
+    const bool database =
+        (probed.Outcome == TDatabaseTrial::Good && isNumber && IsKnownSchemaVersion(version)) ||
+        (probed.Outcome == TDatabaseTrial::Refused && DbFileCauseOf(probed.Text) == TDbFileCause::InUse);
+    next.Kind = database ? TNextYearFile::Database : TNextYearFile::Other;
+    if (!database)
+        next.Damage = probed.Outcome == TDatabaseTrial::Good ? QStringLiteral("Súbor nie je databázou tohto programu.")
+                                                             : probed.Text;
+    return next;
 }

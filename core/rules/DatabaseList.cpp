@@ -13,6 +13,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
     list->clear();
     const QDir dir(dataDir);
     const QStringList files = dir.entryList({QStringLiteral("*.d??")}, QDir::Files | QDir::Hidden);
+    QStringList paths;
     for (const QString &file : files) {
         int year = 0;
         try {
@@ -24,12 +25,16 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         info.FileName = file.left(file.size() - 4);
         info.Year = year;
         info.Extension = file.right(4); // as it is: "Dom.D12" is opened and backed up by that name
-        if (names == TDatabaseNames::Read) {
-            info.Name = ProbeAssociationName(dir.filePath(file), login, &info.Damaged);
-            if (info.Name.isEmpty())
-                info.Name = info.FileName;
-        }
         list->push_back(info);
+        paths << dir.filePath(file);
+    }
+    if (names == TDatabaseNames::Read) {
+        const std::vector<TDatabaseTrial> probed = ProbeDatabaseFiles(paths, login);
+        for (size_t i = 0; i < probed.size(); ++i) {
+            TDatabaseInfo &info = (*list)[i];
+            info.Name = probed[i].AssociationName.isEmpty() ? info.FileName : probed[i].AssociationName;
+            info.Damaged = probed[i].Outcome == TDatabaseTrial::Damaged;
+        }
     }
     SortRecords(*list, CompareDatabaseInfo);
 }

@@ -18,10 +18,11 @@ enum class TDatabaseNames { Read, Skip };
 int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
 
 // Fills list (emptied first) with the databases of dataDir, sorted by
-// CompareDatabaseInfo. A file whose
-// extension does not end in two digits is skipped. A file whose name cannot
-// be read gets its FileName as Name; one whose header does not fit it
-// (DatabaseHeaderDamage) is not attached and is listed Damaged.
+// CompareDatabaseInfo. A file whose extension does not end in two digits is
+// skipped. The names are read by a trial of each file (DatabaseProbe.h), so
+// a file that hangs, crashes or fails the engine is listed Damaged and was
+// never attached in this process; a file whose name cannot be read gets its
+// FileName as Name.
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
                    TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
 

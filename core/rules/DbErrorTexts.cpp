@@ -1,9 +1,7 @@
 #include "core/rules/DbErrorTexts.h"
 
-#include "db/DatabaseHeader.h"
 #include "db/DbError.h"
 
-#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -27,54 +25,12 @@ constexpr std::array<TEngineCause, 6> KEngineCauses = {{
 
 const char *const KOtherEngineFailure = "Pri práci s databázou nastala chyba.";
 
-struct TFileCauseMark {
-    const char *Mark;
-    TDbFileCause Cause;
-};
-
-// The engine's words for the causes of the file, tried in this order.
-constexpr std::array<TFileCauseMark, 11> KDbFileCauseMarks = {{
-    {"no permission for read-write access", TDbFileCause::ReadOnly},
-    {"readonly database", TDbFileCause::ReadOnly},
-    {"read-only database", TDbFileCause::ReadOnly},
-    // The embedded engine of another process holds the file locked.
-    {"already opened with engine instance", TDbFileCause::InUse},
-    {"during \"lock\" operation", TDbFileCause::InUse},
-    {"is not a valid database", TDbFileCause::Damaged},
-    {"database file appears corrupt", TDbFileCause::Damaged},
-    {"wrong page type", TDbFileCause::Damaged},
-    {"consistency check", TDbFileCause::Damaged},
-    {"File size is less than expected", TDbFileCause::Damaged},
-    {KDatabaseHeaderDamaged, TDbFileCause::Damaged}, // the program's own check before the engine attaches
-}};
-
-// The engine refuses the on-disk structure of another engine's version
-// (ODS 8 to 13) as it refuses a header whose version bytes are broken; only
-// the latter is a damaged file.
-bool BrokenOnDiskStructure(const QString &engineText)
-{
-    static const QRegularExpression KOds(QStringLiteral("unsupported on-disk structure[^;]*; found (\\d+)\\."));
-    const QRegularExpressionMatch match = KOds.match(engineText);
-    if (!match.hasMatch())
-        return false;
-    const int major = match.captured(1).toInt();
-    return major < 8 || major > 13;
-}
-
 bool FromEngine(const TDbError &error)
 {
     return dynamic_cast<const TDbEngineError *>(&error) != nullptr;
 }
 
 } // namespace
-
-TDbFileCause DbFileCauseOf(const QString &engineText)
-{
-    for (const TFileCauseMark &mark : KDbFileCauseMarks)
-        if (engineText.contains(QLatin1String(mark.Mark), Qt::CaseInsensitive))
-            return mark.Cause;
-    return BrokenOnDiskStructure(engineText) ? TDbFileCause::Damaged : TDbFileCause::None;
-}
 
 QString DbFileCauseText(TDbFileCause cause)
 {

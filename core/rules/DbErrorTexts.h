@@ -4,6 +4,8 @@
 // failure the engine reported, a Slovak sentence of its cause, the engine's
 // own text (in English) being at most the message's detail.
 
+#include "db/DbFileCause.h"
+
 #include <QString>
 
 class TDbError;
@@ -14,14 +16,5 @@ QString DbErrorText(const TDbError &error);
 // the program's own refusals.
 QString DbErrorDetail(const TDbError &error);
 
-// What the engine's text (of a failed connection or statement) tells of
-// the database file itself, where the user can act on it.
-enum class TDbFileCause {
-    None,     // nothing of the file: another failure
-    ReadOnly, // the file, its folder or its disk cannot be written
-    InUse,    // another program holds the file open
-    Damaged   // the file's header or pages are broken
-};
-TDbFileCause DbFileCauseOf(const QString &engineText);
 // The Slovak sentence of the cause; empty for None.
 QString DbFileCauseText(TDbFileCause cause);

@@ -1,5 +1,6 @@
 #include "core/shell/LoadSettings.h"
 
+#include "core/rules/DatabaseFileCheck.h"
 #include "core/state/DbSettings.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/MessageBox.h"
@@ -12,7 +13,13 @@ void LoadDatabaseSettings(TdmDBGlobal &dm, const QString &dataDir, const TDataba
     dm.SetBookkeeping(DbSettings.Bookkeeping());
     if (modeLoaded)
         modeLoaded();
-    if (NeedsNextYearLock(DbSettings, dataDir, database.FileName, database.Year)) {
+    if (DbSettings.HasLockedYearKey)
+        return;
+    const TNextYearFile next = FindNextYearFile(dataDir, database.FileName, database.Year);
+    if (next.Kind == TNextYearFile::Other) {
+        ShowNotice(NextYearFileNotDatabaseMessage(next.FileName, database.Name, database.Year), QString(), nullptr,
+                   next.Damage);
+    } else if (next.Kind == TNextYearFile::Database) {
         ShowInformation(NextYearLockMessage(database.Name, database.Year));
         DbSettings.IsLockedYear = true;
         DbSettings.HasLockedYearKey = true;

@@ -190,15 +190,21 @@ void TdlgOpen::FillTree()
 
 void TdlgOpen::SelectCurrent()
 {
+    // A damaged file is never chosen for the user: Enter would open it.
+    TTreeNode firstSound = NoNode;
     for (TTreeNode node = vst->First(); node != NoNode; node = vst->Next(node)) {
         const TDatabaseInfo &info = Databases[vst->Data(node).Index];
+        if (info.Damaged)
+            continue;
         if (info.FileName == CurrentDatabase.FileName && info.Year == CurrentDatabase.Year) {
             vst->Select(node);
             return;
         }
+        if (firstSound == NoNode)
+            firstSound = node;
     }
-    if (vst->First() != NoNode)
-        vst->Select(vst->First());
+    if (firstSound != NoNode)
+        vst->Select(firstSound);
 }
 
 void TdlgOpen::NodeChanged(int node)

@@ -71,11 +71,6 @@ QString NextYearDatabasePath(const QString &dataDir, const QString &fileName, in
     return QDir(dataDir).filePath(fileName + QStringLiteral(".d%1").arg(next, 2, 10, QLatin1Char('0')));
 }
 
-bool NeedsNextYearLock(const TDbSettings &settings, const QString &dataDir, const QString &fileName, int year)
-{
-    return !settings.HasLockedYearKey && QFileInfo::exists(NextYearDatabasePath(dataDir, fileName, year));
-}
-
 QString NextYearLockMessage(const QString &associationName, int year)
 {
     return QStringLiteral("Program zistil, že už bola vytvorená databáza pre ďalší rok.\r\n\nOtváraná databáza \"") +
@@ -83,4 +78,12 @@ QString NextYearLockMessage(const QString &associationName, int year)
            QStringLiteral("bude preto uzamknutá, aby bola chránená pred ďalšími zmenami.   ") + QStringLiteral("\r\n") +
            QStringLiteral("(Odomknúť ju môžete na záložke Rozúčtovanie nákladov.)") + QStringLiteral("\r\n\n") +
            QStringLiteral("Prezeranie záznamov a tlač zostáv budú naďalej možné.");
+}
+
+QString NextYearFileNotDatabaseMessage(const QString &nextFileName, const QString &associationName, int year)
+{
+    return QStringLiteral("Súbor \"") + nextFileName +
+           QStringLiteral("\" má názov databázy ďalšieho roka, ale nie je to databáza programu alebo je poškodený.") +
+           QStringLiteral("\r\n\nOtváraná databáza \"") + associationName + QStringLiteral(" - ") +
+           QString::number(year) + QStringLiteral("\" preto nebude uzamknutá.");
 }

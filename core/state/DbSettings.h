@@ -47,9 +47,10 @@ void LoadDbSettings(TdmDBGlobal &dm, TDbSettings &settings, bool euroYear);
 // fileName + ".d" + two-digit year.
 QString NextYearDatabasePath(const QString &dataDir, const QString &fileName, int year);
 
-// Whether opening must lock the database because the next year's database
-// exists: only while the settings table has never held IsLockedYear.
-bool NeedsNextYearLock(const TDbSettings &settings, const QString &dataDir, const QString &fileName, int year);
-
-// The information shown when that lock is applied.
+// The information shown when the opening locks a year because the next
+// year's database exists (only while the settings table has never held
+// IsLockedYear).
 QString NextYearLockMessage(const QString &associationName, int year);
+// The notice when a file has the next year's name but is no database of
+// the program (damaged, or of another kind): the year is not locked.
+QString NextYearFileNotDatabaseMessage(const QString &nextFileName, const QString &associationName, int year);

@@ -1,67 +1,60 @@
 // The header of a database file is checked before the engine attaches it:
 // a page size of the engine's that is not the file's pages' is told as a
 // damaged header at once (the engine would wait for ever on 16384 over
-// pages of 8192); what the engine refuses at once is left to its words.
+// pages of 8192), a broken page inventory as such, in Slovak; what the
+// engine refuses at once is left to its words. Only a regular file is read,
+// and never with a wait.
 
 #include "db/DatabaseHeader.h"
+#include "DamagedDatabases.h"
 #include "TestDatabase.h"
 #include "db/Database.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <future>
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-} // namespace
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     db.Exec({"create table T (Id integer)"});
     db.Dm().Disconnect();
-    const QByteArray good = FileBytes(db.Path());
+    const QByteArray good = ReadFileBytes(db.Path());
     ASSERT_EQ(good.mid(16, 2), QByteArray("\x00\x20", 2)); // pages of 8192
     const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
+    const QString sizes =
+        QStringLiteral("hlavička udáva stránky s veľkosťou %1 bajtov, ale stránky súboru majú 8192 bajtov.");
     const struct {
         const char *What;
         QByteArray Bytes;
-        bool Damaged;
+        QString Damage; // empty: none
     } cases[] = {
-        {"sound", good, false},
-        {"page size 16384", changed(16, QByteArray("\x00\x40", 2)), true},
-        {"page size 4096", changed(16, QByteArray("\x00\x10", 2)), true},
-        {"page size 32768", changed(16, QByteArray("\x00\x80", 2)), true},
-        {"page inventory broken", changed(8192, QByteArray(16, '\x5a')), true},
+        {"sound", good, QString()},
+        {"page size 16384", changed(16, QByteArray("\x00\x40", 2)), sizes.arg(16384)},
+        {"page size 4096", changed(16, QByteArray("\x00\x10", 2)), sizes.arg(4096)},
+        {"page size 32768", changed(16, QByteArray("\x00\x80", 2)), sizes.arg(32768)},
+        {"page inventory broken", changed(8192, QByteArray(16, '\x5a')),
+         QStringLiteral("stránka 1 (zoznam obsadených stránok) je poškodená.")},
         // Refused by the engine at once, in its own words.
-        {"page size of no engine", changed(16, QByteArray(2, '\x5a')), false},
-        {"header zeroed", changed(0, QByteArray(4096, '\0')), false},
-        {"structure of another version", changed(18, QByteArray("\x0b\x80", 2)), false},
-        {"cut inside its second page", good.left(8192 + 100), false},
-        {"empty", QByteArray(), false},
+        {"page size of no engine", changed(16, QByteArray(2, '\x5a')), QString()},
+        {"header zeroed", changed(0, QByteArray(4096, '\0')), QString()},
+        {"structure of another version", changed(18, QByteArray("\x0b\x80", 2)), QString()},
+        {"cut inside its second page", good.left(8192 + 100), QString()},
+        {"empty", QByteArray(), QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        WriteBytes(db.Path(), c.Bytes);
+        ASSERT_TRUE(WriteFileBytes(db.Path(), c.Bytes));
         const QString damage = DatabaseHeaderDamage(db.Path());
-        EXPECT_EQ(!damage.isEmpty(), c.Damaged) << damage.toStdString();
-        if (c.Damaged) {
-            EXPECT_TRUE(damage.startsWith(QLatin1String(KDatabaseHeaderDamaged)));
+        EXPECT_EQ(damage, c.Damage.isEmpty() ? QString() : DatabaseDamageText(db.Path(), c.Damage));
+        if (!c.Damage.isEmpty()) {
+            EXPECT_TRUE(damage.startsWith(QString::fromUtf8(KDatabaseFileDamaged)));
             // The connection is refused at once, with the damage as its error.
             TDatabase probe(QStringLiteral("header"));
             probe.SetDatabaseName(db.Path());
@@ -73,9 +66,40 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
         }
     }
     EXPECT_TRUE(DatabaseHeaderDamage(db.Folder() + QStringLiteral("/none.d12")).isEmpty());
-    WriteBytes(db.Path(), good);
+    ASSERT_TRUE(WriteFileBytes(db.Path(), good));
     TDatabase probe(QStringLiteral("header"));
     probe.SetDatabaseName(db.Path());
     EXPECT_TRUE(probe.Connect()) << probe.LastError().toStdString();
     probe.Disconnect();
+}
+
+// A pipe, a folder or a device under a database's name, also behind a
+// link, is told as no regular file at once: nothing waits for a writer.
+TEST(DatabaseHeader, APipeAFolderOrADeviceIsNoDatabaseAndIsNeverWaitedOn)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QString pipe = db.Folder() + QStringLiteral("/pipe.d13");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPipe = db.Folder() + QStringLiteral("/Dom.d14");
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const QString folder = db.Folder() + QStringLiteral("/folder.d15");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString &file : {pipe, linkToPipe, folder, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        auto damage = std::async(std::launch::async, [file] { return DatabaseHeaderDamage(file); });
+        if (damage.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the check waits on the file";
+            QFile writer(pipe); // lets the waiting read go on
+            writer.open(QIODevice::WriteOnly);
+            writer.close();
+        }
+        EXPECT_EQ(damage.get(),
+                  DatabaseDamageText(
+                      file, QStringLiteral("nie je to obyčajný súbor (je to adresár, rúra alebo zariadenie).")));
+        TDatabase probe(QStringLiteral("header"));
+        probe.SetDatabaseName(file);
+        EXPECT_FALSE(probe.Connect());
+        EXPECT_TRUE(probe.LastError().startsWith(QString::fromUtf8(KDatabaseFileDamaged)))
+            << probe.LastError().toStdString();
+    }
 }

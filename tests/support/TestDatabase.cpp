@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
+#include "db/TriedFiles.h"
 #include "db/schema/Schema.h"
 
 #include <QCryptographicHash>
@@ -85,6 +86,7 @@ void CopySchemaDatabase(TTestDatabase::Schema schema, const QString &path)
     if (!QFile::copy(SchemaTemplate(BookkeepingOf(schema)), path))
         throw std::runtime_error("cannot copy the schema template");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    MarkDatabaseFileTried(path); // a copy of a file the tests' own engine built
 }
 
 TTestDatabase::TTestDatabase(const QString &fileName)

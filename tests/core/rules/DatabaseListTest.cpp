@@ -1,9 +1,12 @@
 #include "core/rules/DatabaseList.h"
 
+#include "DamagedDatabases.h"
 #include "TestDatabase.h"
+#include "db/DatabaseTrial.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,6 +64,8 @@ TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Name, "Spoločenstvo Dom");
     EXPECT_EQ(list[1].Name, "Zly"); // unreadable: its file name stands in
+    EXPECT_TRUE(list[1].Damaged);
+    EXPECT_FALSE(list[0].Damaged);
     EXPECT_TRUE(dmDBGlobal->IsConnected());
 
     // Reading the name is no change of the file: its time stays, so the
@@ -77,24 +82,31 @@ TEST(DatabaseList, ReadsTheAssociationNameFromEachFile)
     EXPECT_EQ(QFileInfo(db.Path()).lastModified(), before);
 }
 
-// A file whose header would keep the engine's attach waiting (a page size of
-// 16384 over pages of 8192) is listed damaged, under its file name, without
-// being attached; the good file beside it is named as stored.
-TEST(DatabaseList, AFileOfAHeaderThatDoesNotFitIsListedDamaged)
+// Every damage that once hung or crashed the program's start, beside a
+// good file: each is listed damaged, under its file name, within the
+// trials' limits, never attached in this process; the good file is named as
+// stored.
+TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
              "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
     dmDBGlobal->Disconnect();
-    QFile good(db.Path());
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    Touch(QFileInfo(db.Path()).dir().filePath("Blok.d11"), good.readAll().replace(16, 2, QByteArray("\x00\x40", 2)));
+    const std::vector<TDamagedDatabase> damages = StoppingDamages(ReadFileBytes(db.Path()));
+    for (size_t i = 0; i < damages.size(); ++i)
+        ASSERT_TRUE(WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Bytes));
 
+    QElapsedTimer clock;
+    clock.start();
     std::vector<TDatabaseInfo> list;
     ListDatabases(db.Folder(), &list);
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].Name, "Blok");
-    EXPECT_TRUE(list[0].Damaged);
-    EXPECT_EQ(list[1].Name, "Spoločenstvo Dom");
-    EXPECT_FALSE(list[1].Damaged);
+    EXPECT_LT(clock.elapsed(), 2 * (TTrialLimits().Milliseconds + 3000));
+    ASSERT_EQ(list.size(), damages.size() + 1);
+    for (size_t i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(damages[i].What.toStdString());
+        EXPECT_EQ(list[i].Name, QStringLiteral("Blok%1").arg(i));
+        EXPECT_TRUE(list[i].Damaged);
+    }
+    EXPECT_EQ(list.back().Name, "Spoločenstvo Dom");
+    EXPECT_FALSE(list.back().Damaged);
 }

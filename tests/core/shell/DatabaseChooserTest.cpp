@@ -7,6 +7,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
+#include "db/schema/NewDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,35 @@ TEST_F(ChooserFixture, OneAssociationShowsItsNewestYearWithTheOlderOnesExpanded)
     EXPECT_FALSE(dialog.vst->rootIsDecorated());
     EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
     EXPECT_TRUE(dialog.btnOpen->isEnabled());
+    dialog.close();
+}
+
+// A damaged file is listed as such and never chosen for the user, also when
+// it is the newest year: Enter opens the newest sound year, and with no
+// sound file nothing is chosen.
+TEST_F(ChooserFixture, ADamagedFileIsListedButNeverChosenForTheUser)
+{
+    MakeNewDatabase(DataDir + QStringLiteral("Dom.d11"), TBookkeeping::SingleEntry);
+    Files({"Dom.d12", "Blok.d12"}); // empty files: no database
+    {
+        TdlgOpen dialog(DataDir, nullptr);
+        dialog.show();
+        const QStringList rows = Rows(dialog);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[0], QStringLiteral("Blok (poškodený súbor)|2012  |Blok.d12"));
+        EXPECT_TRUE(rows[1].endsWith(QStringLiteral(" (poškodený súbor)|2012  |Dom.d12"))) << rows[1].toStdString();
+        EXPECT_FALSE(rows[2].contains(QStringLiteral("poškodený"))) << rows[2].toStdString();
+        EXPECT_EQ(dialog.SelectedDatabase.FileName, QStringLiteral("Dom"));
+        EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
+        QTest::keyClick(dialog.vst, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
+    }
+    QFile::remove(DataDir + QStringLiteral("Dom.d11"));
+    TdlgOpen dialog(DataDir, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.vst->Selected(), NoNode);
+    EXPECT_FALSE(dialog.btnOpen->isEnabled());
     dialog.close();
 }
 

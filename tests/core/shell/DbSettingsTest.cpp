@@ -49,19 +49,13 @@ TEST(DbSettings, StoredValuesWinOverDefaults)
     EXPECT_EQ(s.HabitraWeb_LastExportDate, EncodeDate(2010, 3, 5));
 }
 
-TEST(DbSettings, NextYearLockOnlyWhileTheKeyWasNeverStored)
+TEST(DbSettings, NextYearMessagesNameTheYearAndTheFile)
 {
-    QTemporaryDir dir;
-    TDbSettings s;
-    EXPECT_FALSE(NeedsNextYearLock(s, dir.path(), QStringLiteral("Dom"), 2011));
-    QFile next(dir.filePath(QStringLiteral("Dom.d12")));
-    ASSERT_TRUE(next.open(QIODevice::WriteOnly));
-    next.close();
-    EXPECT_TRUE(NeedsNextYearLock(s, dir.path(), QStringLiteral("Dom"), 2011));
-    s.HasLockedYearKey = true; // stored False by an unlock: stays unlocked
-    EXPECT_FALSE(NeedsNextYearLock(s, dir.path(), QStringLiteral("Dom"), 2011));
     EXPECT_EQ(NextYearDatabasePath(QStringLiteral("/d"), QStringLiteral("Dom"), 2099), QStringLiteral("/d/Dom.d00"));
     EXPECT_TRUE(NextYearLockMessage(QStringLiteral("SVB Dom"), 2011).contains(QStringLiteral("\"SVB Dom - 2011\"")));
+    EXPECT_EQ(NextYearFileNotDatabaseMessage(QStringLiteral("Dom.d12"), QStringLiteral("SVB Dom"), 2011),
+              QStringLiteral("Súbor \"Dom.d12\" má názov databázy ďalšieho roka, ale nie je to databáza programu alebo "
+                             "je poškodený.\r\n\nOtváraná databáza \"SVB Dom - 2011\" preto nebude uzamknutá."));
 }
 
 TEST(DbSettings, StatementRoundingDefaultsToCentsFromTheEuroYear)

@@ -3,9 +3,11 @@
 // failing upgrade step are refused without harm; closing with unsaved
 // changes can be cancelled.
 
+#include "db/DatabaseHeader.h"
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
 #include "tests/support/ChildRole.h"
+#include "tests/support/DamagedDatabases.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/Screenshot.h"
@@ -339,6 +341,53 @@ TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
     EXPECT_FALSE(DbSettings.IsLockedYear);
 }
 
+// The next year's file is found as the chooser lists it, whatever the case
+// of its letters; a file of that name that is no database of the program
+// (a text, a damaged file) is told and locks nothing.
+TEST_F(ShellFixture, OnlyADatabaseOfTheNextYearLocksTheYear)
+{
+    const QString made = File(QStringLiteral("Vzor.d27"));
+    MakeNewDatabase(made, TBookkeeping::SingleEntry);
+    const QByteArray database = ReadFileBytes(made);
+    QFile::remove(made);
+    const struct {
+        const char *What;
+        QString NextName;
+        QByteArray Bytes;
+        bool Locked;
+    } cases[] = {
+        {"a database, its extension in capitals", QStringLiteral("Dom.D27"), database, true},
+        {"a text", QStringLiteral("Dom.d27"), QByteArray("Poznámky\r\n"), false},
+        {"a damaged database", QStringLiteral("Dom.d27"),
+         WithBytesAt(database, DamagedDatabaseLayout::KPagesAt, LittleEndianBytes(0xFFFFFFFF, 4)), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString file = File(QStringLiteral("Dom.d26"));
+        QFile::remove(file);
+        MakeNewDatabase(file, TBookkeeping::SingleEntry);
+        ASSERT_TRUE(WriteFileBytes(File(c.NextName), c.Bytes));
+        WriteIni("[Settings]\nRecentFile=Dom.d26\n");
+        Boxes.clear();
+        Start();
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        ASSERT_EQ(Boxes.size(), 1u);
+        EXPECT_EQ(DbSettings.IsLockedYear, c.Locked);
+        EXPECT_EQ(dmDBGlobal->GetSysInteger(QStringLiteral("IsLockedYear"), -1), c.Locked ? 1 : -1);
+        if (c.Locked) {
+            EXPECT_EQ(Boxes[0].Text, NextYearLockMessage(CurrentDatabase.Name, 2026));
+        } else {
+            EXPECT_EQ(Boxes[0].Text, NextYearFileNotDatabaseMessage(c.NextName, CurrentDatabase.Name, 2026));
+            EXPECT_TRUE(Boxes[0].Detail.startsWith(QString::fromUtf8(KDatabaseFileDamaged)))
+                << Boxes[0].Detail.toStdString();
+        }
+        Window.reset();
+        dmDBGlobal->Disconnect();
+        QFile::remove(File(c.NextName));
+    }
+}
+
 TEST_F(ShellFixture, TheHiddenEditModeOfLockedDocuments)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
@@ -449,20 +498,6 @@ int HoldDatabaseFile(const QStringList &arguments)
 }
 const bool KHoldDatabaseFileRegistered = RegisterChildRole(QStringLiteral("hold-database-file"), HoldDatabaseFile);
 
-QByteArray DatabaseFileBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteDatabaseFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // The bytes of a database file whose data pages of a table (by the
 // engine's number of it) are overwritten: the page type 5 at a page's
 // start, the table's number as 16 bits at byte 20 of the page; the page
@@ -496,7 +531,7 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     ASSERT_TRUE(KHoldDatabaseFileRegistered);
     const QString file = File(QStringLiteral("Dom.d26"));
     MakeNewDatabase(file, TBookkeeping::SingleEntry);
-    const QByteArray good = DatabaseFileBytes(file);
+    const QByteArray good = ReadFileBytes(file);
     ASSERT_GT(good.size(), 4 * 4096);
     // The archive holds no copy of the file: it says so.
     const QString damaged =
@@ -504,6 +539,9 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
+    const uint32_t pointerPage = LittleEndianAt(good, DamagedDatabaseLayout::KPagesAt, 4);
+    const QByteArray pointingToItself = changed(qsizetype(pointerPage) * 8192 + DamagedDatabaseLayout::KPointerNextAt,
+                                                LittleEndianBytes(pointerPage, 4));
     enum class THold { Nothing, ReadOnlyFolder, SecondProgram };
     const struct {
         const char *What;
@@ -528,13 +566,18 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         // A page size of the engine's that is not the file's: the engine
         // would wait for ever (16384) or fail without a cause (4096).
         {"page size of 16384 over pages of 8192", changed(16, QByteArray("\x00\x40", 2)), THold::Nothing, damaged,
-         "page size of 16384 bytes is not the size of the file's pages"},
+         "hlavička udáva stránky s veľkosťou 16384 bajtov, ale stránky súboru majú 8192 bajtov."},
         {"page size of 4096 over pages of 8192", changed(16, QByteArray("\x00\x10", 2)), THold::Nothing, damaged,
-         "page size of 4096 bytes is not the size of the file's pages"},
+         "hlavička udáva stránky s veľkosťou 4096 bajtov, ale stránky súboru majú 8192 bajtov."},
+        // What the trial of the file found: a hang, a crash.
+        {"first pointer page pointing to itself", pointingToItself, THold::Nothing, damaged,
+         "skúšobné otvorenie súboru neskončilo do 5 sekúnd."},
+        {"page of the pages' relation beyond every page", changed(20, QByteArray(4, '\xff')), THold::Nothing, damaged,
+         "databázový stroj zlyhal alebo mu nestačila pamäť (512 MB)."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        WriteDatabaseFile(file, c.Bytes);
+        ASSERT_TRUE(WriteFileBytes(file, c.Bytes));
         std::unique_ptr<TReadOnlyFolder> readOnly;
         QProcess holder;
         if (c.Hold == THold::ReadOnlyFolder) {
@@ -553,7 +596,7 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
         EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") + c.Cause +
                                      QStringLiteral("   \r\n\nProgram bude ukončený."));
-        EXPECT_TRUE(Boxes[0].Detail.contains(QLatin1String(c.EngineWords))) << Boxes[0].Detail.toStdString();
+        EXPECT_TRUE(Boxes[0].Detail.contains(QString::fromUtf8(c.EngineWords))) << Boxes[0].Detail.toStdString();
         EXPECT_TRUE(Boxes[0].Detail.contains(file)) << Boxes[0].Detail.toStdString();
         Window.reset();
         dmDBGlobal->Disconnect();
@@ -564,14 +607,14 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         }
         readOnly.reset();
         if (c.Hold != THold::SecondProgram) { // the other program's engine writes into it
-            EXPECT_EQ(DatabaseFileBytes(file), c.Bytes);
+            EXPECT_EQ(ReadFileBytes(file), c.Bytes);
         }
         EXPECT_EQ(Backups(), 0);
     }
     // A copy made before in the archive: the message names where it is.
-    WriteDatabaseFile(file, good);
+    ASSERT_TRUE(WriteFileBytes(file, good));
     ASSERT_TRUE(TBackup(Installation).BackupCurrent(file, true, true));
-    WriteDatabaseFile(file, changed(16, QByteArray("\x00\x40", 2)));
+    ASSERT_TRUE(WriteFileBytes(file, changed(16, QByteArray("\x00\x40", 2))));
     Boxes.clear();
     Start();
     WaitForOpening();
@@ -584,7 +627,7 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     Window.reset();
     dmDBGlobal->Disconnect();
     // The good file opens once nothing holds it.
-    WriteDatabaseFile(file, good);
+    ASSERT_TRUE(WriteFileBytes(file, good));
     Boxes.clear();
     Start();
     WaitForOpening();
@@ -592,21 +635,19 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
 }
 
-// Damaged data pages make a step of the opening fail: the first-open
-// repair of the account groups (after the backup of this opening) or the
-// reading of the settings. Either is told as a damaged file whose copies
-// made before are in the archive, the engine's words as the detail; the
-// repair is not done, and the damaged file is not backed up again at
-// closing.
+// Damaged data pages of a table the opening reads (the account groups of
+// the first-open repair, the settings): the file's trial reads every table
+// and finds them before anything is written or backed up. Told as a damaged
+// file, not a failed upgrade, the engine's words as the detail; the repair
+// is not done and the damaged file pushes no good copy out of the archive.
 TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
 {
     const struct {
         const char *What;
         const char *Table;
-        bool BackedUp;
     } cases[] = {
-        {"the account groups of the first-open repair", "ACCOUNTGROUPS", true},
-        {"the settings read first", "SYSDATA", false},
+        {"the account groups of the first-open repair", "ACCOUNTGROUPS"},
+        {"the settings read first", "SYSDATA"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -623,7 +664,7 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
                                  .toInt();
         dmDBGlobal->Disconnect();
         ASSERT_GE(relation, 128);
-        WriteDatabaseFile(file, WithDataPagesBroken(DatabaseFileBytes(file), relation));
+        ASSERT_TRUE(WriteFileBytes(file, WithDataPagesBroken(ReadFileBytes(file), relation)));
 
         Boxes.clear();
         Start();
@@ -631,26 +672,17 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
         EXPECT_FALSE(Window->isVisible());
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
-        // The sentence of a failed connection first; the archive named
-        // where it holds copies of the file.
-        EXPECT_EQ(Boxes[0].Text,
-                  QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"
-                                 "Súbor databázy je poškodený.   \r\n\n") +
-                      (c.BackedUp
-                           ? QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“:   \r\n\n    ") +
-                                 QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
-                                 QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je "
-                                                "poškodená rovnako.")
-                           : QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.")) +
-                      QStringLiteral("   \r\n\nProgram bude ukončený."));
+        // The sentence of a failed connection first; the archive holds no
+        // copy of the file.
+        EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"
+                                                "Súbor databázy je poškodený.   \r\n\n"
+                                                "V archíve „Archiv“ nie je žiadna kópia tejto databázy."
+                                                "   \r\n\nProgram bude ukončený."));
         EXPECT_TRUE(Boxes[0].Detail.contains(QStringLiteral("database file appears corrupt")))
             << Boxes[0].Detail.toStdString();
-        EXPECT_EQ(Backups(), c.BackedUp ? 1 : 0);
+        EXPECT_EQ(Backups(), 0);
         Window.reset();
         dmDBGlobal->Disconnect();
-        if (c.BackedUp) {
-            EXPECT_EQ(Key(file, QStringLiteral("AccGroupsUpdatedTo2007")), 0);
-        }
     }
 }
 
@@ -663,7 +695,7 @@ TEST_F(ShellFixture, ARecentFileThatFailedToOpenLetsTheNextStartChoose)
     MakeNewDatabase(dom, TBookkeeping::SingleEntry);
     MakeNewDatabase(File(QStringLiteral("Blok.d25")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Dom.d26\n");
-    WriteDatabaseFile(dom, DatabaseFileBytes(dom).left(3 * 4096));
+    ASSERT_TRUE(WriteFileBytes(dom, ReadFileBytes(dom).left(3 * 4096)));
     Start();
     WaitForOpening();
     EXPECT_FALSE(Window->isVisible());
@@ -699,7 +731,7 @@ TEST_F(ShellFixture, AFileWhoseHeaderWouldHangTheEngineIsListedDamagedAndTheGood
     const QString blok = File(QStringLiteral("Blok.d25"));
     MakeNewDatabase(dom, TBookkeeping::SingleEntry);
     MakeNewDatabase(blok, TBookkeeping::SingleEntry);
-    WriteDatabaseFile(blok, DatabaseFileBytes(blok).replace(16, 2, QByteArray("\x00\x40", 2)));
+    ASSERT_TRUE(WriteFileBytes(blok, ReadFileBytes(blok).replace(16, 2, QByteArray("\x00\x40", 2))));
     WriteIni("[Settings]\nRecentFile=\n");
     QStringList listed;
     Start([&](TfrmMain &window) {

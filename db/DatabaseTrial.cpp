@@ -1,0 +1,218 @@
+#include "db/DatabaseTrial.h"
+
+#include "db/DatabaseHeader.h"
+#include "db/DatabaseTrialReport.h"
+#include "db/DbFileCause.h"
+#include "db/TriedFiles.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#ifndef HABITRA_TRIAL_PROGRAM
+#define HABITRA_TRIAL_PROGRAM ""
+#endif
+
+namespace {
+
+constexpr char KTrialProgramName[] = "habitra-trydb";
+// How long a killed trial may take to be reaped.
+constexpr int KTrialReapMilliseconds = 2000;
+
+// The trial program beside this program's, else the one built with it.
+QString TrialProgram()
+{
+    if (QCoreApplication::instance()) {
+        const QString beside =
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(KTrialProgramName);
+        if (QFileInfo(beside).isExecutable())
+            return beside;
+    }
+    const QString built = QString::fromUtf8(HABITRA_TRIAL_PROGRAM);
+    return !built.isEmpty() && QFileInfo(built).isExecutable() ? built : QString();
+}
+
+// The file as the trial program reaches it: a path through this process's
+// own open folders ("/proc/self/fd/N/name", a file written whole) goes
+// through this process's number.
+QString PathForTrialProgram(const QString &file)
+{
+    static const QString KOwnProcess = QStringLiteral("/proc/self/");
+    if (!file.startsWith(KOwnProcess))
+        return file;
+    return QStringLiteral("/proc/%1/").arg(QCoreApplication::applicationPid()) + file.mid(KOwnProcess.size());
+}
+
+QString SecondsText(int milliseconds)
+{
+    const int seconds = (milliseconds + 999) / 1000;
+    return QStringLiteral("%1 %2").arg(seconds).arg(seconds == 1 ? QStringLiteral("sekundy")
+                                                                 : QStringLiteral("sekúnd"));
+}
+
+// A running trial of one file.
+class TTrialRun {
+public:
+    TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program)
+        : FFile(file), FLimits(limits)
+    {
+        const rlim_t memory = static_cast<rlim_t>(limits.MemoryBytes);
+        FProcess.setProgram(program);
+        // A lock folder of the trial's own: an engine that hangs on the file
+        // while holding its locks keeps no other program's engine waiting.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FIREBIRD_LOCK"), FLockFolder.path());
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setArguments({PathForTrialProgram(file)});
+        FProcess.setProcessChannelMode(QProcess::SeparateChannels);
+        FProcess.setStandardErrorFile(QProcess::nullDevice());
+        // In the child before it runs: bounded memory, and it ends with the
+        // program that started it.
+        FProcess.setChildProcessModifier([memory] {
+            const rlimit limit{memory, memory};
+            ::setrlimit(RLIMIT_AS, &limit);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
+        FDeadline = QDeadlineTimer(limits.Milliseconds);
+        FProcess.start();
+        if (FProcess.waitForStarted(std::max<qint64>(1, FDeadline.remainingTime()))) {
+            FProcess.write((login.UserName + QLatin1Char('\n') + login.Password + QLatin1Char('\n')).toUtf8());
+            FProcess.closeWriteChannel();
+        }
+    }
+    ~TTrialRun()
+    {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished(KTrialReapMilliseconds);
+        }
+    }
+    TTrialRun(const TTrialRun &) = delete;
+    TTrialRun &operator=(const TTrialRun &) = delete;
+
+    // Waits for its end within the limit, killing it past that.
+    TDatabaseTrial Finish()
+    {
+        TDatabaseTrial trial;
+        if (FProcess.state() == QProcess::NotRunning && FProcess.error() == QProcess::FailedToStart) {
+            trial.Outcome = TDatabaseTrial::Untried;
+            trial.Text =
+                QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, sa nepodarilo spustiť.")
+                    .arg(FProcess.program());
+            return trial;
+        }
+        if (!FProcess.waitForFinished(std::max<qint64>(1, FDeadline.remainingTime()))) {
+            FProcess.kill();
+            FProcess.waitForFinished(KTrialReapMilliseconds);
+            trial.Text = DatabaseDamageText(
+                FFile,
+                QStringLiteral("skúšobné otvorenie súboru neskončilo do %1.").arg(SecondsText(FLimits.Milliseconds)));
+            return trial;
+        }
+        const QByteArray report = FProcess.readAllStandardOutput();
+        if (FProcess.exitStatus() == QProcess::CrashExit || FProcess.exitCode() != 0 ||
+            !DecodeTrialReport(report, &trial)) {
+            trial = TDatabaseTrial();
+            trial.Text = DatabaseDamageText(
+                FFile, QStringLiteral(
+                           "pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
+                           .arg(FLimits.MemoryBytes >> 20));
+            return trial;
+        }
+        if (trial.Outcome == TDatabaseTrial::Refused) {
+            const TDbFileCause cause = DbFileCauseOf(trial.Text);
+            if (cause != TDbFileCause::InUse && cause != TDbFileCause::ReadOnly) {
+                trial.Outcome = TDatabaseTrial::Damaged;
+                if (!trial.Text.startsWith(QString::fromUtf8(KDatabaseFileDamaged)))
+                    trial.Text = DatabaseDamageText(
+                                     FFile, QStringLiteral("databázový stroj ho pri skúšobnom otvorení odmietol.")) +
+                                 QLatin1Char('\n') + trial.Text;
+            }
+        }
+        return trial;
+    }
+
+private:
+    QString FFile;
+    TTrialLimits FLimits;
+    QTemporaryDir FLockFolder; // outlives the process
+    QProcess FProcess;
+    QDeadlineTimer FDeadline;
+};
+
+// What is known of file before a trial; true when the trial must run.
+bool NeedsTrial(const QString &file, TDatabaseTrial *trial)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
+        trial->Outcome = TDatabaseTrial::Refused;
+        trial->Text = QStringLiteral("I/O error for file \"%1\": No such file or directory").arg(file);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        trial->Outcome = TDatabaseTrial::Damaged;
+        trial->Text = DatabaseHeaderDamage(file);
+        return false;
+    }
+    if (const QString damage = KnownDatabaseFileDamage(file); !damage.isEmpty()) {
+        trial->Outcome = TDatabaseTrial::Damaged;
+        trial->Text = damage;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
+                                             const TTrialLimits &limits)
+{
+    std::vector<TDatabaseTrial> trials(static_cast<size_t>(files.size()));
+    const QString program = TrialProgram();
+    const auto atOnce = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
+    std::vector<std::pair<size_t, std::unique_ptr<TTrialRun>>> running;
+    const auto finishOldest = [&] {
+        trials[running.front().first] = running.front().second->Finish();
+        running.erase(running.begin());
+    };
+    for (size_t i = 0; i < trials.size(); ++i) {
+        const QString &file = files[static_cast<qsizetype>(i)];
+        if (!NeedsTrial(file, &trials[i]))
+            continue;
+        if (program.isEmpty()) {
+            trials[i].Outcome = TDatabaseTrial::Untried;
+            trials[i].Text = QStringLiteral("Chýba program %1, ktorým sa súbor databázy pred otvorením skúša.")
+                                 .arg(QLatin1String(KTrialProgramName));
+            continue;
+        }
+        if (running.size() == atOnce)
+            finishOldest();
+        running.emplace_back(i, std::make_unique<TTrialRun>(file, login, limits, program));
+    }
+    while (!running.empty())
+        finishOldest();
+    for (size_t i = 0; i < trials.size(); ++i) {
+        const QString &file = files[static_cast<qsizetype>(i)];
+        if (trials[i].Outcome == TDatabaseTrial::Good)
+            MarkDatabaseFileTried(file);
+        else if (trials[i].Outcome == TDatabaseTrial::Damaged)
+            MarkDatabaseFileDamaged(file, trials[i].Text);
+    }
+    return trials;
+}
+
+TDatabaseTrial TryDatabaseFile(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits)
+{
+    return TryDatabaseFiles({file}, login, limits).front();
+}

@@ -1,0 +1,97 @@
+// The trial program's side of DatabaseTrial.h: the file is attached in this
+// process, which may hang, crash or run out of memory on it; the program
+// that started it bounds it and reads its report.
+#include "db/DatabaseHeader.h"
+#include "db/DatabaseTrial.h"
+#include "db/DatabaseTrialReport.h"
+#include "db/DbError.h"
+#include "db/SqlQuery.h"
+#include "db/Transaction.h"
+#include "db/TriedFiles.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// One value, empty when the file lacks the table (a database of another
+// program) or the row.
+QString ReadOptionalValue(TDatabase &db, const QString &sql)
+{
+    try {
+        TTransaction tr(&db);
+        tr.StartTransaction();
+        const QString value = SelectValue(tr, sql).toString();
+        tr.Commit();
+        return value;
+    } catch (const TDbError &) {
+        return QString();
+    }
+}
+
+// Reads every record of every table once: a broken chain of the table's
+// pages makes the engine fail, loop or take memory here, not in the program.
+void ReadEveryTable(TDatabase &db)
+{
+    TTransaction tr(&db);
+    tr.StartTransaction();
+    QStringList tables;
+    {
+        TSqlQuery query(tr);
+        query.Exec(QStringLiteral("select trim(rdb$relation_name) from rdb$relations"
+                                  " where rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0"));
+        while (query.Next())
+            tables << query.Value(0).toString();
+    }
+    for (const QString &table : std::as_const(tables)) {
+        TSqlQuery query(tr);
+        query.Exec(
+            QStringLiteral("select count(*) from \"%1\"").arg(QString(table).replace('"', QLatin1String("\"\""))));
+    }
+    tr.Commit();
+}
+
+TDatabaseTrial Try(const QString &file, const TConnectionLogin &login)
+{
+    TDatabaseTrial trial;
+    if (const QString damage = DatabaseHeaderDamage(file); !damage.isEmpty()) {
+        trial.Text = damage;
+        return trial;
+    }
+    TDatabase db(QStringLiteral("trial"));
+    db.SetDatabaseName(file);
+    db.SetLogin(login);
+    if (!db.Connect()) {
+        trial.Outcome = TDatabaseTrial::Refused;
+        trial.Text = db.LastError();
+        return trial;
+    }
+    try {
+        ReadEveryTable(db);
+    } catch (const TDbError &e) {
+        trial.Outcome = TDatabaseTrial::Refused;
+        trial.Text = e.Text();
+        return trial;
+    }
+    trial.DbVersion = ReadOptionalValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
+    trial.AssociationName =
+        ReadOptionalValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+    db.Disconnect();
+    trial.Outcome = TDatabaseTrial::Good;
+    return trial;
+}
+
+} // namespace
+
+int RunDatabaseTrial(const QString &file)
+{
+    TrustEveryDatabaseFile();
+    QTextStream in(stdin);
+    TConnectionLogin login;
+    login.UserName = in.readLine();
+    login.Password = in.readLine();
+    const QByteArray report = EncodeTrialReport(Try(file, login));
+    const bool written = std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout) ==
+                         static_cast<size_t>(report.size());
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
+}
