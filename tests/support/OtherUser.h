@@ -9,9 +9,13 @@
 //   const QByteArray path = QFile::encodeName(file);
 //   const int error = AsOtherUser([&] { return ::unlink(path.constData()) == 0 ? 0 : errno; });
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <cerrno>
 #include <functional>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,4 +43,22 @@ inline int AsOtherUser(const std::function<int()> &step)
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Another user's step that renames the folder at path to "<path>.moved"
+// and puts a symbolic link to leadsTo in its place, or a folder of theirs
+// holding such a link named linkName: 0, or the error number.
+inline int MoveAwayAsOtherUser(const QString &path, const QString &leadsTo, const QString &linkName = QString())
+{
+    const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(path + QStringLiteral(".moved"));
+    const QByteArray link = QFile::encodeName(linkName.isEmpty() ? path : path + QLatin1Char('/') + linkName);
+    const QByteArray target = QFile::encodeName(leadsTo);
+    const bool intoFolder = !linkName.isEmpty();
+    return AsOtherUser([&] {
+        return ::rename(from.constData(), to.constData()) == 0 &&
+                       (!intoFolder || ::mkdir(from.constData(), 0777) == 0) &&
+                       ::symlink(target.constData(), link.constData()) == 0
+                   ? 0
+                   : errno;
+    });
 }
