@@ -99,14 +99,6 @@ void AgeTwoHours(const QString &path)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-// Makes the entry at path, and what a folder there holds, another user's.
-void GiveToOtherUser(const QString &path)
-{
-    for (const QString &name : QFileInfo(path).isDir() ? EntriesOf(path) : QStringList())
-        GiveToOtherUser(path + QLatin1Char('/') + name);
-    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), KOtherUser, KOtherUser), 0);
-}
-
 // Another user's file in a folder of its own, which no write of a target
 // may write, give a mode or make the target.
 class TUntouchedFile {
@@ -878,8 +870,9 @@ TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
         } else {
             Put(path, "x");
         }
-        if (!c.Own)
-            GiveToOtherUser(path);
+        if (!c.Own) {
+            ASSERT_TRUE(GiveToOtherUser(path));
+        }
         if (c.Old)
             AgeTwoHours(path);
         if (!c.Removed)

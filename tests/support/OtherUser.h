@@ -10,9 +10,12 @@
 //   const int error = AsOtherUser([&] { return ::unlink(path.constData()) == 0 ? 0 : errno; });
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -61,4 +64,17 @@ inline int MoveAwayAsOtherUser(const QString &path, const QString &leadsTo, cons
                    ? 0
                    : errno;
     });
+}
+
+// Makes the entry at path (not what a link there points to), and what a
+// folder there holds, another user's; false when it could not.
+inline bool GiveToOtherUser(const QString &path)
+{
+    const bool folder = !QFileInfo(path).isSymLink() && QFileInfo(path).isDir();
+    for (const QString &name :
+         folder ? QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                : QStringList())
+        if (!GiveToOtherUser(path + QLatin1Char('/') + name))
+            return false;
+    return ::lchown(QFile::encodeName(path).constData(), KOtherUser, KOtherUser) == 0;
 }
