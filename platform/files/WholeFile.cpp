@@ -16,6 +16,33 @@
 
 namespace {
 
+bool HeldFolderPaths = true;
+
+// Failures of a write that no error number of the system tells: the
+// private folder was renamed or moved away while the file was written, and
+// a folder that others may change where the private folder could be reached
+// by its name alone.
+constexpr int KWholeFileFolderMoved = -2;
+constexpr int KWholeFileSharedByName = -3;
+
+// Whether the writers reach the private folder through the folder held
+// open: "/proc/self/fd/N", where the system gives it.
+bool HeldFolderPathsAvailable()
+{
+    return HeldFolderPaths && QFileInfo(QStringLiteral("/proc/self/fd")).isDir();
+}
+
+// Whether someone else than the running user may rename or replace what the
+// folder holds: it is another user's, or its group or everyone may write to
+// it (a sticky folder shared with others among them).
+bool OthersMayChange(const QString &folder)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return false; // gone or unreadable: making the private folder tells
+    return info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 // The error number of a failed step of file, errno when the system set one.
 int ErrorNumberOf(const QFileDevice &file)
 {
@@ -170,6 +197,60 @@ private:
     int FHandle = -1;
 };
 
+// The names of what the folder open as folder holds, without "." and "..".
+std::vector<QByteArray> EntryNamesOf(int folder)
+{
+    std::vector<QByteArray> names;
+    const int listed = ::dup(folder);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(entries);
+    return names;
+}
+
+bool SameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the folder open as folder with the files in it, wherever it is
+// now: what it holds through the folder itself, never through a name that
+// another user may have given a link, and the folder from the folder it
+// now stands in (its "..") under the name it had (name), or under the one
+// it was given when another user renamed it.
+void RemoveHeldFolder(int folder, const QByteArray &name)
+{
+    for (const QByteArray &entry : EntryNamesOf(folder))
+        ::unlinkat(folder, entry.constData(), 0);
+    struct stat held {};
+    THeldHandle parent;
+    parent.Reset(::openat(folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (::fstat(folder, &held) != 0 || parent.Get() < 0)
+        return;
+    const auto isHeld = [&](const QByteArray &entry) {
+        struct stat at {};
+        return ::fstatat(parent.Get(), entry.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0 && SameEntry(at, held);
+    };
+    std::vector<QByteArray> names{name};
+    if (!isHeld(name))
+        names = EntryNamesOf(parent.Get());
+    for (const QByteArray &entry : names) {
+        if (isHeld(entry)) {
+            ::unlinkat(parent.Get(), entry.constData(), AT_REMOVEDIR);
+            return;
+        }
+    }
+}
+
 // The private folder of one write: made new beside the file written (the
 // rename into place stays on one file system), readable, writable and
 // searchable by its owner alone, so that no other user can put anything in
@@ -191,11 +272,14 @@ public:
     // never open to more users than the old file was, and its owner may
     // write it while it is written (the old file may be read-only); without,
     // that of any new file. 0, or the error number.
+    // Where the folder held open cannot be reached by a path, it is reached
+    // by its name, and a folder that others may change is refused
+    // (KWholeFileSharedByName) before anything is made.
     int Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode);
     // The temporary file's path, for its writer: through the folder held
     // open (on Linux "/proc/self/fd/N/name"), so that a library that opens
     // the file by name again reaches this folder whatever is done to the
-    // folder's name.
+    // folder's name; else by the folder's name.
     const QString &Temporary() const { return FTemporary; }
     // The private folder's path.
     const QString &Path() const { return FPath; }
@@ -204,9 +288,10 @@ public:
     int Handle() const { return FFolder.Get(); }
     // Opens the file that now stands under the temporary file's name, never
     // through a symbolic link, to check it and put it in place: 0, or the
-    // error number (ELOOP for a link, EIO for no regular file, ESTALE when
-    // the folder's name no longer names this folder, or when the file is
-    // not the one Make made and the writer writes the file in place).
+    // error number (ELOOP for a link, EIO for no regular file,
+    // KWholeFileFolderMoved when the folder's name no longer names this
+    // folder, ESTALE when the file is not the one Make made and the writer
+    // writes the file in place).
     int Hold(THeldHandle *file, TTemporaryFile use) const;
 
 private:
@@ -220,6 +305,9 @@ private:
 
 int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::Permissions> &mode)
 {
+    const bool throughHandle = HeldFolderPathsAvailable();
+    if (!throughHandle && OthersMayChange(QFileInfo(file).absolutePath()))
+        return KWholeFileSharedByName;
     int error = EEXIST;
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
         const QString path = UniqueTemporaryNameOf(file);
@@ -236,9 +324,8 @@ int TPrivateFolder::Make(const QString &file, const std::optional<QFileDevice::P
     FFolder.Reset(::open(QFile::encodeName(FPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (FFolder.Get() < 0)
         return FailedCallErrno();
-    const QString throughHandle = QStringLiteral("/proc/self/fd/%1").arg(FFolder.Get());
-    FTemporary =
-        (QFileInfo(throughHandle).isDir() ? throughHandle : FPath) + QLatin1Char('/') + QFileInfo(file).fileName();
+    FTemporary = (throughHandle ? QStringLiteral("/proc/self/fd/%1").arg(FFolder.Get()) : FPath) + QLatin1Char('/') +
+                 QFileInfo(file).fileName();
     FName = QFile::encodeName(QFileInfo(file).fileName());
     THeldHandle temporary;
     errno = 0;
@@ -260,10 +347,13 @@ int TPrivateFolder::Hold(THeldHandle *file, TTemporaryFile use) const
     struct stat named {};
     struct stat held {};
     errno = 0;
-    if (::lstat(QFile::encodeName(FPath).constData(), &named) != 0 || ::fstat(FFolder.Get(), &held) != 0)
+    if (::fstat(FFolder.Get(), &held) != 0)
         return FailedCallErrno();
-    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino)
-        return ESTALE;
+    errno = 0;
+    if (::lstat(QFile::encodeName(FPath).constData(), &named) != 0)
+        return errno == ENOENT ? KWholeFileFolderMoved : FailedCallErrno();
+    if (!SameEntry(named, held))
+        return KWholeFileFolderMoved;
     errno = 0;
     file->Reset(::openat(FFolder.Get(), FName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file->Get() < 0)
@@ -280,23 +370,9 @@ int TPrivateFolder::Hold(THeldHandle *file, TTemporaryFile use) const
 
 TPrivateFolder::~TPrivateFolder()
 {
-    if (FFolder.Get() >= 0) {
-        std::vector<QByteArray> left;
-        const int listed = ::dup(FFolder.Get());
-        if (DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr) {
-            while (const dirent *entry = ::readdir(entries)) {
-                const QByteArray name(entry->d_name);
-                if (name != "." && name != "..")
-                    left.push_back(name);
-            }
-            ::closedir(entries);
-        } else if (listed >= 0) {
-            ::close(listed);
-        }
-        for (const QByteArray &name : left)
-            ::unlinkat(FFolder.Get(), name.constData(), 0);
-    }
-    if (!FPath.isEmpty())
+    if (FFolder.Get() >= 0)
+        RemoveHeldFolder(FFolder.Get(), QFile::encodeName(QFileInfo(FPath).fileName()));
+    else if (!FPath.isEmpty())
         ::rmdir(QFile::encodeName(FPath).constData());
 }
 
@@ -324,14 +400,59 @@ qint64 RegularFileSize(const QString &path)
 }
 
 // How long a private folder of a write may be left beside its file before
-// the next write of the file takes it for one a killed write left: longer
-// than any write lasts, so that a write of another program is never cut.
+// a write takes it for one a killed write left: longer than any write
+// lasts, so that a write of another program is never cut.
 constexpr time_t KLeftoverSeconds = 3600;
 
+// Whether an entry is the running user's and, with madeBefore, was last
+// changed by then.
+bool OwnLeftover(const struct stat &entry, const std::optional<time_t> &madeBefore)
+{
+    return entry.st_uid == ::geteuid() && (!madeBefore || entry.st_mtime <= *madeBefore);
+}
+
+// Removes the leftover at path when it is the running user's (and made
+// before madeBefore): a file by its name, a private folder through the
+// folder held open with the files in it (RemoveHeldFolder).
+void RemoveOwnLeftover(const QString &path, const std::optional<time_t> &madeBefore, const TLeftoverRace &race)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    THeldHandle parent;
+    parent.Reset(::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat entry {};
+    if (parent.Get() < 0 || ::fstatat(parent.Get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !OwnLeftover(entry, madeBefore))
+        return;
+    if (!S_ISDIR(entry.st_mode)) {
+        ::unlinkat(parent.Get(), name.constData(), 0);
+        return;
+    }
+    THeldHandle folder;
+    folder.Reset(::openat(parent.Get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held {};
+    if (folder.Get() < 0 || ::fstat(folder.Get(), &held) != 0 || !SameEntry(held, entry) ||
+        !OwnLeftover(held, madeBefore))
+        return;
+    if (race)
+        race(path);
+    RemoveHeldFolder(folder.Get(), name);
+}
+
+// Removes from folder the running user's leftovers of killed writes among
+// the entries of a temporary name that ofTheKind accepts, older than any
+// write by the disk's own time now (diskNow).
+void RemoveOwnLeftoversIn(const QDir &folder, const std::function<bool(const QString &name)> &ofTheKind, time_t diskNow)
+{
+    for (const QString &name :
+         folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (IsTemporaryName(name) && ofTheKind(name))
+            RemoveOwnLeftover(folder.filePath(name), diskNow - KLeftoverSeconds, {});
+}
+
 // Removes the private folders (and temporary files) that killed writes of
-// the file left beside it: of the program's making (a temporary name of the
-// file's), the running user's, older than any write by the time of the
-// disk's own: that of the private folder just made for this write (own).
+// the file left beside it, by the time of the disk's own: that of the
+// private folder just made for this write (own).
 void RemoveLeftoversBeside(const QString &file, const QString &own)
 {
     struct stat made {};
@@ -339,17 +460,24 @@ void RemoveLeftoversBeside(const QString &file, const QString &own)
         return;
     const QFileInfo info(file);
     const QString prefix = info.fileName() + QStringLiteral(".tmp");
-    const QDir folder = info.absoluteDir();
-    for (const QString &name :
-         folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QString path = folder.filePath(name);
-        struct stat left {};
-        if (!name.startsWith(prefix) || !IsTemporaryName(name) || path == own ||
-            ::lstat(QFile::encodeName(path).constData(), &left) != 0 || left.st_uid != ::geteuid() ||
-            left.st_mtime > made.st_mtime - KLeftoverSeconds)
-            continue;
-        RemoveLeftTemporary(path);
-    }
+    const QString ownName = QFileInfo(own).fileName();
+    RemoveOwnLeftoversIn(
+        info.absoluteDir(), [&](const QString &name) { return name.startsWith(prefix) && name != ownName; },
+        made.st_mtime);
+}
+
+// The disk's own time now in folder: that of a folder made there and
+// removed at once; none where nothing can be made.
+std::optional<time_t> DiskTimeIn(const QString &folder)
+{
+    const QByteArray probe =
+        QFile::encodeName(UniqueTemporaryNameOf(QDir(folder).filePath(QStringLiteral(".habitra"))));
+    struct stat made {};
+    if (::mkdir(probe.constData(), S_IRWXU) != 0)
+        return std::nullopt;
+    const bool read = ::lstat(probe.constData(), &made) == 0;
+    ::rmdir(probe.constData());
+    return read ? std::optional<time_t>(made.st_mtime) : std::nullopt;
 }
 
 // Whether the rename over file was refused because the file is another
@@ -421,6 +549,26 @@ QString FileWriteErrorText(int errorNumber)
     }
 }
 
+namespace {
+
+// The Slovak text of a failed write: an error number's, or of what no error
+// number tells.
+QString WriteFailureText(int error)
+{
+    switch (error) {
+    case KWholeFileFolderMoved:
+        return QStringLiteral("Pomocný adresár, do ktorého sa súbor zapisoval, počas zápisu premiestnil iný "
+                              "používateľ alebo program.");
+    case KWholeFileSharedByName:
+        return QStringLiteral("Do adresára môžu zapisovať aj iní používatelia a bez systému súborov /proc do neho "
+                              "program nevie zapísať bezpečne.");
+    default:
+        return FileWriteErrorText(error);
+    }
+}
+
+} // namespace
+
 QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault,
                        const std::optional<QFileDevice::Permissions> &newFileMode, TTemporaryFile use)
 {
@@ -463,7 +611,7 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
         return QString();
     return (renameRefused ? QStringLiteral("Súbor patrí inému používateľovi a adresár dovoľuje nahradiť ho len "
                                            "jemu.")
-                          : FileWriteErrorText(error)) +
+                          : WriteFailureText(error)) +
            (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
 }
 
@@ -518,25 +666,20 @@ int CopyFileFlushed(const QString &source, const QString &target, const TCopyPro
     return error;
 }
 
-void RemoveLeftTemporary(const QString &path)
+void RemoveLeftTemporary(const QString &path, const TLeftoverRace &race)
 {
-    const QFileInfo entry(path);
-    if (!entry.isDir() || entry.isSymLink()) {
-        QFile::remove(path);
-        return;
-    }
-    const QDir folder(path);
-    for (const QString &name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden))
-        QFile::remove(folder.filePath(name));
-    QDir().rmdir(path);
+    RemoveOwnLeftover(path, std::nullopt, race);
 }
 
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter)
 {
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({nameFilter + QStringLiteral(".tmp*")},
-                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (IsTemporaryName(name))
-            RemoveLeftTemporary(dir.filePath(name));
-    }
+    const QString pattern = nameFilter + QStringLiteral(".tmp*");
+    if (const std::optional<time_t> now = DiskTimeIn(folder))
+        RemoveOwnLeftoversIn(
+            QDir(folder), [&pattern](const QString &name) { return QDir::match(pattern, name); }, *now);
+}
+
+void SetHeldFolderPathsAvailable(bool available)
+{
+    HeldFolderPaths = available;
 }

@@ -15,11 +15,17 @@
 // rename puts it in place only while its name is still that file. A link
 // at the target's name is followed only where the kernel would follow it
 // (not another user's in a sticky folder open to everyone). Private folders
-// that killed writes of the file left beside it (older than any write) go
-// at the next write.
+// that killed writes of the file left beside it (the running user's, older
+// than any write) go at the next write.
+// Where the system gives no path through a folder held open (no /proc), the
+// writer is given the temporary file by the private folder's name: that is
+// safe only in a folder that no one else may change, so a folder that is
+// another user's or that others may write to (a sticky one too) is refused
+// before anything is made, saying why.
 // A failure on the way (a read-only folder, a full disk, another file put
-// in place of the temporary one) removes the private folder with all that
-// is in it and leaves the target as it was; it is told in Slovak.
+// in place of the temporary one, the private folder renamed by someone
+// else) removes the private folder with all that is in it, from wherever it
+// was moved to, and leaves the target as it was; it is told in Slovak.
 //
 // A file written in place of another keeps the old one's mode (who may read
 // and write it). A symbolic link stays a link: the file it points to, at
@@ -101,9 +107,24 @@ using TCopyProgress = std::function<void(qint64 copied, qint64 total)>;
 int CopyFileFlushed(const QString &source, const QString &target, const TCopyProgress &progress = {},
                     const TWriteFault &fault = {});
 
+// What befalls a leftover private folder between its check and the
+// removal of what it holds: tests put in another user's step that renames
+// it and puts a symbolic link in its place.
+using TLeftoverRace = std::function<void(const QString &leftover)>;
+
 // Deletes what a write killed on the way left under a temporary name
-// (IsTemporaryName): the file, or the private folder with the files in it.
-void RemoveLeftTemporary(const QString &path);
+// (IsTemporaryName) when it is the running user's: the file, or the private
+// folder with the files in it, removed through the folder held open (never
+// through a symbolic link put in its place) and from wherever it was moved
+// to. Another user's stays.
+void RemoveLeftTemporary(const QString &path, const TLeftoverRace &race = {});
 // Deletes from folder what the writes killed on the way left of the files
-// nameFilter matches ("IPZ_*.txt"); other files stay.
+// nameFilter matches ("IPZ_*.txt"), as RemoveLeftTemporary does, and only
+// what is older than any write by the disk's own time (a write of another
+// instance may be under way); other files stay.
 void RemoveTemporaryFilesOf(const QString &folder, const QString &nameFilter);
+
+// Whether the writers reach the private folder through the folder held open
+// (on Linux "/proc/self/fd/N"), as they do where the system gives such a
+// path; tests turn it off to write as on a system without /proc.
+void SetHeldFolderPathsAvailable(bool available);

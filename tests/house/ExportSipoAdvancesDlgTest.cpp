@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,18 +243,25 @@ TEST_F(ExportSipoAdvances, AFailedWriteShowsTheErrorAndLeavesNoFile)
 
 // An export killed on the way left its temporary file (of this version's
 // names or of an older one's); the next export into the folder removes it.
+// A temporary file that a killed export left hours ago goes at the next
+// export; one of a minute ago stays, as an export of another instance may
+// still be writing it.
 TEST_F(ExportSipoAdvances, TheNextExportRemovesAStaleTemporaryFile)
 {
-    for (const QString &stale :
-         {QStringLiteral("IPZ_ABCDE12345_110519.txt.tmp"), QStringLiteral("IPZ_ABCDE12345_110518.txt.tmp.aB3xY9")}) {
+    const QString recent = QStringLiteral("IPZ_ABCDE12345_110517.txt.tmp");
+    for (const QString &stale : {QStringLiteral("IPZ_ABCDE12345_110519.txt.tmp"),
+                                 QStringLiteral("IPZ_ABCDE12345_110518.txt.tmp.aB3xY9"), recent}) {
         QFile file(Folder.filePath(stale));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(64 * 1024, 'x'));
+        ASSERT_TRUE(file.flush());
+        const int ago = stale == recent ? 60 : 2 * 3600;
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ago), QFileDevice::FileModificationTime));
     }
     auto dialog = NewDialog();
     FillCodes(*dialog, Folder.path());
     dialog->btnExportSipo->click();
-    EXPECT_EQ(Files(Folder.path()), QStringList{KFileName});
+    EXPECT_EQ(Files(Folder.path()), (QStringList{recent, KFileName}));
 }
 
 // A symbolic link planted beside the file under the name a temporary file

@@ -7,6 +7,7 @@
 #include "platform/files/DurableFile.h"
 
 #include "FullDisk.h"
+#include "NoHeldFolderPaths.h"
 #include "OtherUser.h"
 #include "PlantedLink.h"
 #include "SmallMount.h"
@@ -70,6 +71,10 @@ QString LinkText(const QString &link)
 }
 
 const QString KKept = QStringLiteral(" Pôvodný súbor zostal nezmenený.");
+const QString KPrivateFolderMoved = QStringLiteral(
+    "Pomocný adresár, do ktorého sa súbor zapisoval, počas zápisu premiestnil iný používateľ alebo program.");
+const QString KOthersMayChange = QStringLiteral("Do adresára môžu zapisovať aj iní používatelia a bez systému súborov "
+                                                "/proc do neho program nevie zapísať bezpečne.");
 
 // What a library that opens its file by name again at the end of its write
 // does (as the XLSX workbook library does): "new" written over the file.
@@ -83,6 +88,15 @@ int WriteAgainByName(const QString &temporary)
 QStringList EntriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// Gives the entry at path (not what a link there points to) the times of
+// two hours ago: older than any write.
+void AgeTwoHours(const QString &path)
+{
+    const qint64 ago = QDateTime::currentDateTime().addSecs(-2 * 3600).toSecsSinceEpoch();
+    const struct timespec times[2] = {{ago, 0}, {ago, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 // Another user's file in a folder of its own, which no write of a target
@@ -574,8 +588,10 @@ TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
 // write it, it is not sticky) renames the private folder while a library
 // writes the file and puts a folder of theirs in its place, holding a link
 // named as the temporary file: the library, which opens its file by name
-// again, still writes into the private folder, the write is refused, the
-// file the link leads to stays as it was and the target as it was.
+// again, still writes into the private folder, the write is refused saying
+// what happened, the file the link leads to stays as it was and the target
+// as it was. The private folder goes from where it was moved to; what the
+// other user made stays.
 TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
 {
     if (!CanActAsOtherUser())
@@ -589,33 +605,108 @@ TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
         if (replacing)
             Put(target, "old");
         int attack = -2;
-        QString moved;
+        QString folder;
         const TPathWriter library = [&](const QString &temporary) {
             Put(temporary, "part");
-            const QString folder = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
-            moved = folder + QStringLiteral(".moved");
-            const QByteArray from = QFile::encodeName(folder), to = QFile::encodeName(moved);
-            const QByteArray link = QFile::encodeName(folder + QStringLiteral("/zostava.xlsx"));
-            const QByteArray leadsTo = QFile::encodeName(other.FilePath());
-            attack = AsOtherUser([&] {
-                return ::rename(from.constData(), to.constData()) == 0 && ::mkdir(from.constData(), 0777) == 0 &&
-                               ::symlink(leadsTo.constData(), link.constData()) == 0
-                           ? 0
-                           : errno;
-            });
+            folder = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
+            attack = MoveAwayAsOtherUser(folder, other.FilePath(), QStringLiteral("zostava.xlsx"));
             return WriteAgainByName(temporary);
         };
-        EXPECT_EQ(WriteFileWhole(target, library),
-                  QStringLiteral("Počas zápisu nastala chyba.") + (replacing ? KKept : QString()));
+        EXPECT_EQ(WriteFileWhole(target, library), KPrivateFolderMoved + (replacing ? KKept : QString()));
         EXPECT_EQ(attack, 0);
         EXPECT_EQ(Read(target), replacing ? QByteArray("old") : QByteArray());
         EXPECT_FALSE(QFileInfo(target).isSymLink());
         other.ExpectUntouched();
-        // What the other user made, and the moved folder (emptied), go.
-        for (const QString &entry : EntriesOf(shared))
-            if (entry != QStringLiteral("zostava.xlsx"))
-                std::filesystem::remove_all(QFile::encodeName(shared + QLatin1Char('/') + entry).toStdString());
+        QStringList left = {QFileInfo(folder).fileName()};
+        if (replacing)
+            left << QStringLiteral("zostava.xlsx");
+        left.sort();
+        EXPECT_EQ(EntriesOf(shared), left);
+        std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
     }
+}
+
+// The private folder renamed by another user after the file written is held
+// open: the file held is put in place, and the folder goes from where it was
+// moved to (the link put in its place, the other user's, stays).
+TEST_F(WholeFile, APrivateFolderRenamedAfterTheWriteGoesFromWhereItWasMoved)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const QString shared = SharedFolderForEveryone();
+    ASSERT_FALSE(shared.isEmpty());
+    const QString target = shared + QStringLiteral("/zostava.pdf");
+    const TUntouchedFile other;
+    int attack = -2;
+    QString folder;
+    const TWriteFault moveAway = [&](const QString &temporary) {
+        folder = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
+        attack = MoveAwayAsOtherUser(folder, other.FilePath());
+        return 0;
+    };
+    EXPECT_EQ(WriteBytesWhole(target, "new", moveAway), QString());
+    EXPECT_EQ(attack, 0);
+    EXPECT_EQ(Read(target), QByteArray("new"));
+    EXPECT_EQ(EntriesOf(shared), (QStringList{QStringLiteral("zostava.pdf"), QFileInfo(folder).fileName()}));
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+    other.ExpectUntouched();
+}
+
+// Where the system gives no path through the folder held open, the private
+// folder is reached by its name: into a folder that others may change
+// (others may write to it, or it is sticky and shared) a write is refused
+// saying why, before anything is made or the writer is called, so that no
+// other user can rename the private folder and lead a library's write into
+// a file of theirs. In a folder of the user's that no one else may write
+// to the file is written by the private folder's name.
+TEST_F(WholeFile, WithoutAHeldPathAFolderOthersMayChangeIsRefused)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const TNoHeldFolderPaths noProc;
+    const struct {
+        const char *Name;
+        mode_t Mode;
+    } folders[] = {{"spolocny", 0777}, {"tmp", 01777}, {"skupina", 0770}};
+    for (const auto &f : folders) {
+        const QString folder = FolderForEveryone(QString::fromLatin1(f.Name), f.Mode);
+        ASSERT_FALSE(folder.isEmpty());
+        const QString target = folder + QStringLiteral("/zostava.xlsx");
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(f.Name) + (replacing ? ", replacing" : ", new"));
+            const TUntouchedFile other;
+            QFile::remove(target);
+            if (replacing)
+                Put(target, "old");
+            int written = 0;
+            const TPathWriter library = [&](const QString &temporary) {
+                ++written;
+                Put(temporary, "part");
+                MoveAwayAsOtherUser(QFileInfo(temporary).absolutePath(), other.FilePath(),
+                                    QStringLiteral("zostava.xlsx"));
+                return WriteAgainByName(temporary);
+            };
+            const QString refused = KOthersMayChange + (replacing ? KKept : QString());
+            EXPECT_EQ(WriteFileWhole(target, library), refused);
+            for (const auto &w : KWholeFileWriters)
+                EXPECT_EQ(w.Write(target, {}), refused) << w.Name;
+            EXPECT_EQ(written, 0);
+            EXPECT_EQ(Read(target), replacing ? QByteArray("old") : QByteArray());
+            EXPECT_EQ(EntriesOf(folder), replacing ? QStringList{QStringLiteral("zostava.xlsx")} : QStringList());
+            other.ExpectUntouched();
+        }
+    }
+    QString seen;
+    EXPECT_EQ(WriteFileWhole(Target(),
+                             [&seen](const QString &temporary) {
+                                 seen = temporary;
+                                 Put(temporary, "new");
+                                 return 0;
+                             }),
+              QString());
+    EXPECT_TRUE(seen.startsWith(Dir.path() + QStringLiteral("/IPZ_ABCDE12345_101215.txt.tmp."))) << seen.toStdString();
+    EXPECT_EQ(Read(Target()), QByteArray("new"));
+    EXPECT_EQ(EntriesOf(Dir.path()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
 // A file put in place of the temporary file while its writer writes it (a
@@ -699,10 +790,7 @@ TEST_F(WholeFile, APrivateFolderAKilledWriteLeftGoesAtTheNextWrite)
         Put(folder + QStringLiteral("/zostava.xlsx"), "part");
     }
     Put(Dir.filePath(QStringLiteral("zostava.xlsx.txt")), "kept");
-    const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-2 * 3600);
-    const QByteArray path = QFile::encodeName(old);
-    struct timespec times[2] = {{hoursAgo.toSecsSinceEpoch(), 0}, {hoursAgo.toSecsSinceEpoch(), 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    AgeTwoHours(old);
     EXPECT_EQ(WriteBytesWhole(target, "new"), QString());
     EXPECT_EQ(EntriesOf(Dir.path()),
               (QStringList{QStringLiteral("zostava.xlsx"), QStringLiteral("zostava.xlsx.tmp.p4z7w2"),
@@ -742,24 +830,84 @@ TEST(WholeFileTexts, EveryCauseInSlovak)
 }
 
 // A write killed on the way leaves its temporary file or its private
-// folder; the next one into the folder removes those of its kind and no
-// other file.
+// folder; the next one into the folder removes those of its kind that are
+// the running user's and older than any write, and no other file: not
+// another user's (in a folder shared with them), not one so new that a
+// write of another instance may still be under way.
 TEST_F(WholeFile, StaleTemporaryFilesOfTheKindAreRemoved)
 {
-    const QStringList stale = {QStringLiteral("IPZ_ABCDE12345_101214.txt.tmp"), QStringLiteral("IPZ_X_101201.txt.tmp"),
-                               QStringLiteral("IPZ_X_101202.txt.tmp.aB3xY9")};
-    const QStringList kept = {QStringLiteral("IPZ_ABCDE12345_101214.txt"), QStringLiteral("report.pdf.tmp"),
-                              QStringLiteral("IPZ_notes.doc.tmp"), QStringLiteral("IPZ_A.txt.tmpx")};
-    for (const QString &name : stale + kept)
-        Put(Dir.filePath(name), "x");
-    // The private folder of a write, with its temporary file.
-    const QString privateFolder = Dir.filePath(QStringLiteral("IPZ_X_101203.txt.tmp.k2m9q1"));
-    ASSERT_TRUE(QDir().mkdir(privateFolder));
-    Put(privateFolder + QStringLiteral("/IPZ_X_101203.txt"), "x");
-    RemoveTemporaryFilesOf(Dir.path(), QStringLiteral("IPZ_*.txt"));
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(EntriesOf(Dir.path()), expected);
+    const bool otherUser = CanActAsOtherUser();
+    const struct {
+        const char *Name;
+        bool Folder; // a private folder holding its temporary file
+        bool Own;
+        bool Old;
+        bool Removed;
+    } cases[] = {
+        {"IPZ_ABCDE12345_101214.txt.tmp", false, true, true, true},
+        {"IPZ_X_101201.txt.tmp", false, true, true, true},
+        {"IPZ_X_101202.txt.tmp.aB3xY9", false, true, true, true},
+        {"IPZ_X_101203.txt.tmp.k2m9q1", true, true, true, true},
+        {"IPZ_X_101204.txt.tmp", false, true, false, false},
+        {"IPZ_X_101205.txt.tmp.p4z7w2", true, true, false, false},
+        {"IPZ_3.txt.tmp", false, false, true, false},
+        {"IPZ_4.txt.tmp.m5n6b7", true, false, true, false},
+        {"IPZ_ABCDE12345_101214.txt", false, true, true, false},
+        {"report.pdf.tmp", false, true, true, false},
+        {"IPZ_notes.doc.tmp", false, true, true, false},
+        {"IPZ_A.txt.tmpx", false, true, true, false},
+    };
+    const QString folder = otherUser ? SharedFolderForEveryone() : Dir.path();
+    ASSERT_FALSE(folder.isEmpty());
+    QStringList kept;
+    for (const auto &c : cases) {
+        if (!c.Own && !otherUser)
+            continue;
+        const QString name = QString::fromLatin1(c.Name), path = folder + QLatin1Char('/') + name;
+        if (c.Folder) {
+            ASSERT_TRUE(QDir().mkdir(path));
+            Put(path + QLatin1Char('/') + name.left(name.indexOf(QStringLiteral(".tmp"))), "x");
+        } else {
+            Put(path, "x");
+        }
+        if (!c.Own) {
+            ASSERT_TRUE(GiveToOtherUser(path));
+        }
+        if (c.Old)
+            AgeTwoHours(path);
+        if (!c.Removed)
+            kept << name;
+    }
+    RemoveTemporaryFilesOf(folder, QStringLiteral("IPZ_*.txt"));
+    kept.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(EntriesOf(folder), kept);
+}
+
+// Another user who may rename entries of the folder (everyone may write it,
+// it is not sticky) puts a symbolic link to another folder of the user's in
+// place of a leftover private folder between its check and its removal:
+// nothing of that folder goes, nor the link; the leftover goes with what it
+// held from where it was moved to.
+TEST_F(WholeFile, ALinkPutInPlaceOfALeftoverIsNotFollowed)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    const QString shared = SharedFolderForEveryone();
+    ASSERT_FALSE(shared.isEmpty());
+    const QString leftover = shared + QStringLiteral("/zostava.xlsx.tmp.k2m9q1");
+    ASSERT_TRUE(QDir().mkdir(leftover));
+    Put(leftover + QStringLiteral("/zostava.xlsx"), "part");
+    const QString own = Dir.filePath(QStringLiteral("vlastne"));
+    ASSERT_TRUE(QDir().mkdir(own));
+    const QStringList files = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("zostava.xlsx")};
+    for (const QString &name : files)
+        Put(own + QLatin1Char('/') + name, "kept");
+    int attack = -2;
+    RemoveLeftTemporary(leftover, [&](const QString &path) { attack = MoveAwayAsOtherUser(path, own); });
+    EXPECT_EQ(attack, 0);
+    EXPECT_EQ(EntriesOf(own), files);
+    EXPECT_EQ(EntriesOf(shared), QStringList{QStringLiteral("zostava.xlsx.tmp.k2m9q1")});
+    EXPECT_TRUE(QFileInfo(leftover).isSymLink());
 }
 
 // A copy is written under the name its caller gave and under no other: a

@@ -9,9 +9,16 @@
 //   const QByteArray path = QFile::encodeName(file);
 //   const int error = AsOtherUser([&] { return ::unlink(path.constData()) == 0 ? 0 : errno; });
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,4 +46,35 @@ inline int AsOtherUser(const std::function<int()> &step)
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Another user's step that renames the folder at path to "<path>.moved"
+// and puts a symbolic link to leadsTo in its place, or a folder of theirs
+// holding such a link named linkName: 0, or the error number.
+inline int MoveAwayAsOtherUser(const QString &path, const QString &leadsTo, const QString &linkName = QString())
+{
+    const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(path + QStringLiteral(".moved"));
+    const QByteArray link = QFile::encodeName(linkName.isEmpty() ? path : path + QLatin1Char('/') + linkName);
+    const QByteArray target = QFile::encodeName(leadsTo);
+    const bool intoFolder = !linkName.isEmpty();
+    return AsOtherUser([&] {
+        return ::rename(from.constData(), to.constData()) == 0 &&
+                       (!intoFolder || ::mkdir(from.constData(), 0777) == 0) &&
+                       ::symlink(target.constData(), link.constData()) == 0
+                   ? 0
+                   : errno;
+    });
+}
+
+// Makes the entry at path (not what a link there points to), and what a
+// folder there holds, another user's; false when it could not.
+inline bool GiveToOtherUser(const QString &path)
+{
+    const bool folder = !QFileInfo(path).isSymLink() && QFileInfo(path).isDir();
+    for (const QString &name :
+         folder ? QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                : QStringList())
+        if (!GiveToOtherUser(path + QLatin1Char('/') + name))
+            return false;
+    return ::lchown(QFile::encodeName(path).constData(), KOtherUser, KOtherUser) == 0;
 }

@@ -167,5 +167,9 @@ bool TBackup::WriteArchive(const QString &databaseFile, const QString &archiveFi
         TTemporaryFile::ReplacedByName); // the archive library renames its own file over it
     if (error.isEmpty())
         return true;
-    return Fail(failure.value_or(cannotWrite));
+    // The archive library's failure in its words; any other as the write
+    // whole tells it (another user's link, a folder others may change, the
+    // private folder moved away), with whether an archive of the name stayed.
+    return Fail(failure.value_or(TBackupMessage::Warning(
+        PadMessage(QStringLiteral("Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\n") + error))));
 }

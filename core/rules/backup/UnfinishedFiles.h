@@ -7,5 +7,6 @@
 #include <QString>
 
 // Deletes from folder every temporary file or private folder of a backup or
-// of a database file; other files stay.
+// of a database file that is the running user's (RemoveLeftTemporary);
+// other files, and another user's, stay.
 void DeleteUnfinishedFiles(const QString &folder);

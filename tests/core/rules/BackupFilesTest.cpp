@@ -1,8 +1,13 @@
 #include "tests/core/rules/BackupFixture.h"
 
 #include "core/rules/backup/BackupFiles.h"
+#include "core/rules/backup/UnfinishedFiles.h"
 
+#include "OtherUser.h"
+
+#include <QDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(BackupFiles, DateComesFromTheNameOrIsTheYear2000)
 {
@@ -66,4 +71,34 @@ TEST(BackupFiles, ScanSortsByDatabaseThenOldestFirst)
     ScanBackupFiles("", true, &list);
     QDir::setCurrent(working);
     EXPECT_TRUE(list.empty());
+}
+
+// What a crash left of a backup or a database file goes at the next start
+// when it is the running user's, a temporary file or a private folder with
+// its file; another user's stays, as do other files.
+TEST(UnfinishedFiles, OnlyTheRunningUsersGo)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can give a file to another user";
+    TBackupFolders folders;
+    const QString folder = folders.OtherDir();
+    const QStringList own = {"Dom  (05.02.2012_17.32.08)-u.z12.tmp", "Dom.d12.tmp.aB3xY9"};
+    const QStringList others = {"Byt  (05.02.2012_17.32.08)-u.z12.tmp", "Byt.d12.tmp.k2m9q1"};
+    for (const QString &name : own + others) {
+        const QString path = folder + "/" + name;
+        if (name.contains(".d12.")) {
+            ASSERT_TRUE(QDir().mkdir(path));
+            TBackupFolders::Write(path + "/" + name.left(name.indexOf(".tmp")), "part");
+        } else {
+            TBackupFolders::Write(path, "part");
+        }
+        if (others.contains(name)) {
+            ASSERT_TRUE(GiveToOtherUser(path));
+        }
+    }
+    TBackupFolders::Write(folder + "/poznamky.tmp", "kept");
+    DeleteUnfinishedFiles(folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"Byt  (05.02.2012_17.32.08)-u.z12.tmp", "Byt.d12.tmp.k2m9q1", "poznamky.tmp"}));
+    EXPECT_EQ(QDir(folder + "/Byt.d12.tmp.k2m9q1").entryList(QDir::Files), QStringList{"Byt.d12"});
 }

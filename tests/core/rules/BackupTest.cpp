@@ -6,6 +6,8 @@
 #include "platform/files/DurableFile.h"
 #include "platform/zip/ZipReader.h"
 
+#include "NoHeldFolderPaths.h"
+#include "OtherUser.h"
 #include "PlantedLink.h"
 #include "TestDatabase.h"
 #include "db/SqlQuery.h"
@@ -355,4 +357,60 @@ TEST(Backup, AnArchiveHasThePermissionsOfItsDatabaseFileWhateverTheUmask)
         for (const QString &archive : archives)
             EXPECT_EQ(modeOf(archive), c.database) << std::oct << c.database << " " << archive.toStdString();
     }
+}
+
+// Where the system gives no path through the folder held open, a backup into
+// a folder that others may write to is refused saying why, and nothing is
+// made there.
+TEST(Backup, WithoutAHeldPathAFolderOthersMayChangeIsRefusedSayingWhy)
+{
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(20000, 7));
+    ASSERT_EQ(::chmod(QFile::encodeName(folders.OtherDir()).constData(), 0777), 0);
+    const TNoHeldFolderPaths noProc;
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
+    backup.BackupDir = folders.OtherDir();
+    EXPECT_FALSE(backup.BackupCurrent(database, false, true));
+    EXPECT_EQ(backup.Message().Kind, TBackupMessage::TKind::Warning);
+    EXPECT_EQ(backup.Message().Text, "Nepodarilo sa vytvoriť záložnú kópiu.    \r\n\nDo adresára môžu zapisovať aj iní "
+                                     "používatelia a bez systému súborov /proc do neho program nevie zapísať "
+                                     "bezpečne.   ");
+    EXPECT_TRUE(QDir(folders.OtherDir()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Another user who may rename entries of the backup folder renames the
+// archive's private folder while the archive is flushed, and puts a link in
+// its place: the archive held is put in place whole, and the private folder
+// does not stay behind under its new name (the other user's link stays).
+TEST(Backup, APrivateFolderRenamedByAnotherUserDoesNotStayBehind)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another user";
+    TBackupFolders folders;
+    const QString database = folders.DataFile("Dom.d12");
+    TBackupFolders::Write(database, TBackupFolders::Content(50000, 8));
+    for (const QString &folder : {QFileInfo(folders.OtherDir()).absolutePath(), folders.OtherDir()})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folder == folders.OtherDir() ? 0777 : 0755), 0);
+    int attack = -2;
+    QString moved;
+    SetFlushListener([&](const QString &kind, const QString &path) {
+        if (kind == "file" && attack == -2) {
+            moved = QFileInfo(path).absolutePath();
+            attack = MoveAwayAsOtherUser(moved, database);
+        }
+    });
+    const TFixedNow stamped(Stamp);
+    TBackup backup(folders.Installation());
+    backup.BackupDir = folders.OtherDir();
+    const bool made = backup.BackupCurrent(database, false, true);
+    SetFlushListener({});
+    ASSERT_TRUE(made) << backup.Message().Text.toStdString();
+    EXPECT_EQ(attack, 0);
+    const QString archive = folders.OtherDir() + "/Dom  (05.02.2012_17.32.08)-u.z12";
+    EXPECT_TRUE(UnzipAccepts(archive));
+    EXPECT_EQ(QDir(folders.OtherDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{QFileInfo(archive).fileName(), QFileInfo(moved).fileName()}));
+    EXPECT_TRUE(QFileInfo(moved).isSymLink());
 }
