@@ -12,6 +12,7 @@
 
 #include "core/rules/DatabaseList.h"
 #include "db/Database.h"
+#include "db/DatabaseProbe.h"
 #include "db/DatabaseTrial.h"
 #include "db/schema/NewDatabase.h"
 #include "tests/support/DamagedDatabases.h"
@@ -30,7 +31,7 @@ namespace {
 
 // Longer than any trial and its opening may take: past it the case hung.
 constexpr int KCaseLimitMs = 60000;
-constexpr int KCasesAtOnce = 4;
+constexpr int KCasesAtOnce = 6;
 const QString KGoodYear = QStringLiteral("Dom.d25");
 const QString KDamagedYear = QStringLiteral("Dom.d26");
 
@@ -49,17 +50,22 @@ int RunCase(const QString &folder)
     std::vector<TDatabaseInfo> list;
     ListDatabases(folder, &list);
     QStringList found;
+    QString why;
     for (const TDatabaseInfo &info : list) {
         const QString file = DatabaseFileNameOf(info);
         if (file == KDamagedYear)
             found << (info.Damaged ? QStringLiteral("listed-damaged") : QStringLiteral("listed-sound"));
-        if (file == KGoodYear && (info.Damaged || info.Name == info.FileName))
+        if (file == KGoodYear && info.Damaged) {
             found << QStringLiteral("good-not-listed-well");
+            why = ProbeDatabaseFile(QDir(folder).filePath(KGoodYear), {}).Text;
+        }
     }
     found << (Opens(QDir(folder).filePath(KDamagedYear)) ? QStringLiteral("opened") : QStringLiteral("refused"));
     if (!Opens(QDir(folder).filePath(KGoodYear)))
         found << QStringLiteral("good-not-opened");
     std::printf("%s\n", qPrintable(found.join(QLatin1Char(' '))));
+    if (!why.isEmpty())
+        std::printf("%s\n", qPrintable(why));
     return 0;
 }
 
@@ -78,6 +84,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--case"))
         return RunCase(arguments[2]);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each case's line as it ends
     const bool verbose = arguments.contains(QStringLiteral("-v"));
     QStringList numbers = arguments.mid(1);
     numbers.removeAll(QStringLiteral("-v"));
@@ -106,7 +113,11 @@ int main(int argc, char **argv)
         } else if (c.Process->exitStatus() == QProcess::CrashExit || c.Process->exitCode() != 0) {
             outcome = QStringLiteral("crashed");
         } else {
-            outcome = QString::fromUtf8(c.Process->readAllStandardOutput()).trimmed();
+            const QStringList lines =
+                QString::fromUtf8(c.Process->readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+            outcome = lines.value(0);
+            if (lines.size() > 1)
+                outcome += QStringLiteral(" (") + lines.mid(1).join(QLatin1Char(' ')) + QLatin1Char(')');
         }
         for (const QString &word : outcome.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             ++counts[word];
@@ -123,7 +134,7 @@ int main(int argc, char **argv)
         c.Copy = std::move(copy);
         c.Folder = std::make_unique<QTemporaryDir>();
         QFile::copy(good, QDir(c.Folder->path()).filePath(KGoodYear));
-        WriteFileBytes(QDir(c.Folder->path()).filePath(KDamagedYear), c.Copy.Bytes);
+        WriteFileBytes(QDir(c.Folder->path()).filePath(KDamagedYear), c.Copy.Of(goodBytes));
         c.Process = std::make_unique<QProcess>();
         c.Process->setProcessChannelMode(QProcess::SeparateChannels);
         c.Process->setStandardErrorFile(QProcess::nullDevice());

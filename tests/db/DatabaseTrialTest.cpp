@@ -41,7 +41,7 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
     QStringList files;
     for (size_t i = 0; i < damages.size(); ++i) {
         files << QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i));
-        ASSERT_TRUE(WriteFileBytes(files.back(), damages[i].Bytes));
+        ASSERT_TRUE(WriteFileBytes(files.back(), damages[i].Of(good)));
     }
     // A copy of the good file is no file this process made: it is tried too.
     const QString goodCopy = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));

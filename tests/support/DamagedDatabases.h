@@ -5,10 +5,11 @@
 // the header at 0, 1, its maximum and a value just beyond what the engine
 // accepts, every byte of the header changed, random changes of the first
 // pages, and each page's pointer to the next page of its chain turned on
-// the page itself.
+// the page itself. A damage is its changes, applied to the good file when
+// the copy is made (a sweep holds a thousand of them).
 //
 //   const QByteArray good = ...; // a database of the engine's, pages of 8192
-//   for (const TDamagedDatabase &copy : StoppingDamages(good)) ... copy.What, copy.Bytes
+//   for (const TDamagedDatabase &damage : StoppingDamages(good)) ... damage.What, damage.Of(good)
 
 #include <QByteArray>
 #include <QFile>
@@ -16,11 +17,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 struct TDamagedDatabase {
     QString What;
-    QByteArray Bytes;
+    std::vector<std::pair<qsizetype, QByteArray>> Changes; // bytes written at their offsets
+    QByteArray Whole;                                      // instead, the whole file, when not empty
+
+    QByteArray Of(const QByteArray &good) const
+    {
+        if (!Whole.isEmpty())
+            return Whole;
+        QByteArray bytes = good;
+        for (const auto &[at, changed] : Changes)
+            bytes.replace(at, changed.size(), changed);
+        return bytes;
+    }
 };
 
 // Offsets of the header page and of the pages the engine chains
@@ -116,26 +129,22 @@ inline std::vector<TDamagedDatabase> StoppingDamages(const QByteArray &good)
 {
     using namespace DamagedDatabaseLayout;
     const int page = PageSizeOf(good);
-    std::vector<TDamagedDatabase> copies;
-    // Pages of 16384 by the header, with the page inventory copied to
-    // where such pages would have it: the header check passes.
-    QByteArray bigPages = WithBytesAt(good, KPageSizeAt, LittleEndianBytes(16384, 2));
-    bigPages = WithBytesAt(bigPages, 16384, good.mid(page, page));
-    copies.push_back({QStringLiteral("stránky 16384 s kópiou zoznamu stránok"), bigPages});
-    copies.push_back(
-        {QStringLiteral("ďalšia transakcia 0"), WithBytesAt(good, KNextTransactionAt, LittleEndianBytes(0, 4))});
     const uint32_t pointerPage = LittleEndianAt(good, KPagesAt, 4);
-    copies.push_back(
+    return {
+        // Pages of 16384 by the header, with the page inventory copied to
+        // where such pages would have it: the header check passes.
+        {QStringLiteral("stránky 16384 s kópiou zoznamu stránok"),
+         {{KPageSizeAt, LittleEndianBytes(16384, 2)}, {16384, good.mid(page, page)}},
+         {}},
+        {QStringLiteral("ďalšia transakcia 0"), {{KNextTransactionAt, LittleEndianBytes(0, 4)}}, {}},
         {QStringLiteral("prvá stránka ukazovateľov ukazuje na seba"),
-         WithBytesAt(good, qsizetype(pointerPage) * page + KPointerNextAt, LittleEndianBytes(pointerPage, 4))});
-    copies.push_back({QStringLiteral("vyrovnávacie stránky 0x7FFFFFFF"),
-                      WithBytesAt(good, KPageBuffersAt, LittleEndianBytes(0x7FFFFFFF, 4))});
-    copies.push_back(
-        {QStringLiteral("0xFFFFFFFF na 20"), WithBytesAt(good, KPagesAt, LittleEndianBytes(0xFFFFFFFF, 4))});
-    copies.push_back(
-        {QStringLiteral("0xFFFFFFFF na 24"), WithBytesAt(good, KNextHeaderAt, LittleEndianBytes(0xFFFFFFFF, 4))});
-    copies.push_back({QStringLiteral("textový súbor"), QByteArray("Toto nie je databáza.\r\n")});
-    return copies;
+         {{qsizetype(pointerPage) * page + KPointerNextAt, LittleEndianBytes(pointerPage, 4)}},
+         {}},
+        {QStringLiteral("vyrovnávacie stránky 0x7FFFFFFF"), {{KPageBuffersAt, LittleEndianBytes(0x7FFFFFFF, 4)}}, {}},
+        {QStringLiteral("0xFFFFFFFF na 20"), {{KPagesAt, LittleEndianBytes(0xFFFFFFFF, 4)}}, {}},
+        {QStringLiteral("0xFFFFFFFF na 24"), {{KNextHeaderAt, LittleEndianBytes(0xFFFFFFFF, 4)}}, {}},
+        {QStringLiteral("textový súbor"), {}, QByteArray("Toto nie je databáza.\r\n")},
+    };
 }
 
 // The sweep of the tool: each field of the header at 0, 1, its maximum and
@@ -160,12 +169,12 @@ inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int ran
             beyond = 32768 + 1;
         for (const uint64_t value : {uint64_t(0), uint64_t(1), max, beyond})
             copies.push_back({QStringLiteral("%1 = %2").arg(QString::fromUtf8(field.Name)).arg(value),
-                              WithBytesAt(good, field.At, LittleEndianBytes(value, size))});
+                              {{field.At, LittleEndianBytes(value, size)}},
+                              {}});
     }
     for (int at = 0; at < 128; ++at) {
         const char turned = static_cast<char>(~good[at]);
-        copies.push_back(
-            {QStringLiteral("bajt hlavičky %1 obrátený").arg(at), WithBytesAt(good, at, QByteArray(1, turned))});
+        copies.push_back({QStringLiteral("bajt hlavičky %1 obrátený").arg(at), {{at, QByteArray(1, turned)}}, {}});
     }
     std::mt19937 random(seed);
     const int span = std::min<int>(4 * page, static_cast<int>(good.size()));
@@ -174,7 +183,8 @@ inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int ran
         const char value = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
         copies.push_back(
             {QStringLiteral("náhodná zmena %1: bajt %2 = %3").arg(i).arg(at).arg(static_cast<uint8_t>(value)),
-             WithBytesAt(good, at, QByteArray(1, value))});
+             {{at, QByteArray(1, value)}},
+             {}});
     }
     for (uint32_t number = 0; number < pages; ++number) {
         const qsizetype start = qsizetype(number) * page;
@@ -185,7 +195,8 @@ inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int ran
                                                   : -1;
         if (at >= 0)
             copies.push_back({QStringLiteral("stránka %1 (typ %2) ukazuje na seba").arg(number).arg(type),
-                              WithBytesAt(good, start + at, LittleEndianBytes(number, 4))});
+                              {{start + at, LittleEndianBytes(number, 4)}},
+                              {}});
     }
     return copies;
 }

@@ -92,9 +92,10 @@ TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
     db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
              "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
     dmDBGlobal->Disconnect();
-    const std::vector<TDamagedDatabase> damages = StoppingDamages(ReadFileBytes(db.Path()));
+    const QByteArray good = ReadFileBytes(db.Path());
+    const std::vector<TDamagedDatabase> damages = StoppingDamages(good);
     for (size_t i = 0; i < damages.size(); ++i)
-        ASSERT_TRUE(WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Bytes));
+        ASSERT_TRUE(WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Of(good)));
 
     QElapsedTimer clock;
     clock.start();

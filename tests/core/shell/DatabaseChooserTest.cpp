@@ -8,6 +8,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 #include "db/schema/NewDatabase.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,6 +92,7 @@ TEST_F(ChooserFixture, ADamagedFileIsListedButNeverChosenForTheUser)
         EXPECT_FALSE(rows[2].contains(QStringLiteral("poškodený"))) << rows[2].toStdString();
         EXPECT_EQ(dialog.SelectedDatabase.FileName, QStringLiteral("Dom"));
         EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
+        SaveScreenshot(dialog, QStringLiteral("chooser-damaged-files.png"));
         QTest::keyClick(dialog.vst, Qt::Key_Return);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.SelectedDatabase.Year, 2011);
