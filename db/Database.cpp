@@ -2,6 +2,7 @@
 
 #include "db/DatabaseHeader.h"
 #include "db/DbError.h"
+#include "db/EngineLockFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,9 @@ bool TDatabase::Connect()
 {
     if (FConnected)
         return true;
-    FLastError.clear();
+    FLastError = UseOwnEngineLockFolder();
+    if (!FLastError.isEmpty())
+        return false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         FLastError = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
         return false;

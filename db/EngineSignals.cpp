@@ -1,5 +1,7 @@
 #include "db/EngineSignals.h"
 
+#include "db/EngineLockFolder.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -80,6 +82,9 @@ int ConfirmShutdown(const int reason, const int, void *)
 void OnEngineStopSignal(std::function<void()> handler)
 {
     static const bool registered = [] {
+        // The engine is first used here: with the user's own lock folder (a
+        // folder that is not safe refuses the first attachment).
+        (void)UseOwnEngineLockFolder();
         ISC_STATUS_ARRAY status{};
         fb_shutdown_callback(status, ConfirmShutdown, fb_shut_confirmation, nullptr);
         return TakeStopSignals() && status[1] == 0;
