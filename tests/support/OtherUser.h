@@ -8,7 +8,11 @@
 //
 //   const QByteArray path = QFile::encodeName(file);
 //   const int error = AsOtherUser([&] { return ::unlink(path.constData()) == 0 ? 0 : errno; });
+//
+// A program started by a QProcess becomes the other user with
+// StartAsOtherUser(process) before it is started.
 
+#include <QProcess>
 #include <cerrno>
 #include <functional>
 #include <grp.h>
@@ -39,4 +43,14 @@ inline int AsOtherUser(const std::function<int()> &step)
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The program that the process starts runs as the other user (it ends with
+// 255 at once when it cannot become that user).
+inline void StartAsOtherUser(QProcess &process)
+{
+    process.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(KOtherUser) != 0 || ::setuid(KOtherUser) != 0)
+            ::_exit(255);
+    });
 }
