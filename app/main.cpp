@@ -5,6 +5,7 @@
 #include "core/shell/frmMain.h"
 #include "core/state/Installation.h"
 #include "core/ui/SlovakLook.h"
+#include "db/BoundedExit.h"
 #include "db/DBGlobal.h"
 #include "db/EngineSignals.h"
 
@@ -23,9 +24,14 @@ int main(int argc, char **argv)
     if (!CheckSingleInstance(instance))
         return 1;
 
-    // A stop signal (the session ends, a kill) ends the program; its
-    // databases are closed on the way out.
-    OnEngineStopSignal([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+    // A stop signal (the session ends, a kill) ends the program within
+    // seconds: every event loop ends, open dialogs' too (an unsaved edit is
+    // rolled back), and its databases are closed on the way out.
+    OnEngineStopSignal([] {
+        ArmExitWatchdog();
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    });
 
     TdmDBGlobal dm;
     dmDBGlobal = &dm;
@@ -37,8 +43,11 @@ int main(int argc, char **argv)
         window.Create();
         window.ShowAtStart();
         result = app.exec();
+        ArmExitWatchdog();
     }
     dm.Disconnect();
     dmDBGlobal = nullptr;
+    // The engine is shut down here, before the exit handlers, within limits.
+    ShutDownEngine();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseTrial.h"
 #include "db/DbError.h"
+#include "db/EngineLockFolder.h"
 #include "db/TriedFiles.h"
 
 #include <ibase.h>
@@ -20,6 +21,13 @@ QString StatusText(const ISC_STATUS *status)
     return text;
 }
 
+// The engine runs only with a lock folder of the user's own.
+void RefuseWithoutOwnLockFolder()
+{
+    if (const QString refusal = UseOwnEngineLockFolder(); !refusal.isEmpty())
+        throw TDbError(refusal);
+}
+
 QString Quoted(const QString &text)
 {
     QString t = text;
@@ -35,6 +43,7 @@ void CreateDatabaseFile(const QString &fileName, const QString &userName, const 
         sql += QStringLiteral(" PASSWORD %1").arg(Quoted(password));
     sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250");
     const QByteArray statement = sql.toUtf8();
+    RefuseWithoutOwnLockFolder();
 
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -66,6 +75,7 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
             throw TDbError(trial.Text);
     }
     const QByteArray path = fileName.toUtf8();
+    RefuseWithoutOwnLockFolder();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     if (isc_attach_database(status, static_cast<short>(path.size()), path.constData(), &db,

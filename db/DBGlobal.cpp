@@ -1,5 +1,6 @@
 #include "db/DBGlobal.h"
 
+#include "db/BoundedExit.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/SqlValues.h"
@@ -28,6 +29,8 @@ bool TdmDBGlobal::Connect()
 {
     const bool ok = FMain.Connect();
     FLastConnectError = ok ? QString() : FMain.LastError();
+    if (ok)
+        GuardEngineExit();
     return ok;
 }
 

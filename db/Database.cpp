@@ -2,6 +2,7 @@
 
 #include "db/DatabaseTrial.h"
 #include "db/DbError.h"
+#include "db/EngineLockFolder.h"
 #include "db/TriedFiles.h"
 
 #include <QFile>
@@ -67,7 +68,9 @@ bool TDatabase::Connect()
 {
     if (FConnected)
         return true;
-    FLastError.clear();
+    FLastError = UseOwnEngineLockFolder();
+    if (!FLastError.isEmpty())
+        return false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         FLastError = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
         return false;

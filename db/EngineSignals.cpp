@@ -1,5 +1,7 @@
 #include "db/EngineSignals.h"
 
+#include "db/EngineLockFolder.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -27,10 +29,10 @@ std::function<void()> CurrentHandler()
 // pipe is all a signal handler may safely do.
 int KWakeUp[2] = {-1, -1};
 
-void OnStopSignal(int)
+void OnStopSignal(const int signal)
 {
     const int saved = errno;
-    const char signalled = 1;
+    const char signalled = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = write(KWakeUp[1], &signalled, 1);
     errno = saved;
 }
@@ -44,15 +46,23 @@ void ListenForStopSignals()
             continue;
         if (got != 1)
             return;
-        if (const std::function<void()> handler = CurrentHandler())
+        if (const std::function<void()> handler = CurrentHandler()) {
             handler();
+        } else if (signalled == SIGHUP) {
+            // Nobody is asked and the engine knows nothing of this signal:
+            // it ends the process as it would have without us.
+            std::signal(SIGHUP, SIG_DFL);
+            std::raise(SIGHUP);
+        }
     }
 }
 
 // The engine's own signal handling hands a stop signal on to a thread of
 // its own, which it does not always start in time on a busy machine (the
 // signal is then lost). The program therefore takes SIGINT and SIGTERM
-// itself; an engine attached later chains its handler behind this one.
+// itself, and SIGHUP (the terminal or the session is gone), which would
+// otherwise end it at once with its databases open; an engine attached
+// later chains its handler behind this one.
 bool TakeStopSignals()
 {
     if (pipe2(KWakeUp, O_CLOEXEC) != 0)
@@ -63,7 +73,8 @@ bool TakeStopSignals()
     action.sa_handler = OnStopSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+    return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0 &&
+           sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
 // Asked before the engine shuts down: 0 lets it, any other answer keeps it
@@ -80,6 +91,9 @@ int ConfirmShutdown(const int reason, const int, void *)
 void OnEngineStopSignal(std::function<void()> handler)
 {
     static const bool registered = [] {
+        // The engine is first used here: with the user's own lock folder (a
+        // folder that is not safe refuses the first attachment).
+        (void)UseOwnEngineLockFolder();
         ISC_STATUS_ARRAY status{};
         fb_shutdown_callback(status, ConfirmShutdown, fb_shut_confirmation, nullptr);
         return TakeStopSignals() && status[1] == 0;

@@ -44,7 +44,8 @@ TEST(EngineSignals, AStopSignalAsksTheProgramAndKeepsTheEngine)
 }
 
 // Before the program attaches a database the signal asks the program too,
-// and after it each signal asks once.
+// and after it each signal asks once: SIGINT, SIGTERM and SIGHUP (the
+// session is gone), which would otherwise end the program at once.
 TEST(EngineSignals, EveryStopSignalAsksTheProgramOnce)
 {
     std::atomic<int> asked{0};
@@ -53,10 +54,13 @@ TEST(EngineSignals, EveryStopSignalAsksTheProgramOnce)
     EXPECT_TRUE(WaitUntilAsked(asked));
 
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
-    asked = 0;
-    std::raise(SIGTERM);
-    EXPECT_TRUE(WaitUntilAsked(asked));
-    QThread::msleep(200); // time for a second, wrong ask
-    EXPECT_EQ(asked, 1);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        asked = 0;
+        std::raise(signal);
+        EXPECT_TRUE(WaitUntilAsked(asked));
+        QThread::msleep(200); // time for a second, wrong ask
+        EXPECT_EQ(asked, 1);
+    }
     OnEngineStopSignal([] {});
 }

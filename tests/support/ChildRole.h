@@ -5,6 +5,7 @@
 // instead of the tests, before any application object exists, and ends
 // with its result.
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 #include <functional>
@@ -23,3 +24,16 @@ std::optional<int> RunChildRole(int argc, char **argv);
 // Starts this program in the role with the arguments (the caller sets the
 // process's environment before); false when it could not start.
 bool StartInRole(QProcess &process, const QString &name, const QStringList &arguments, int timeoutMs = 30000);
+
+// The core application of a role that needs one (a database connection
+// loads the engine's driver as a plugin): `const TRoleApplication app;`.
+class TRoleApplication {
+public:
+    TRoleApplication() : FApplication(FArgc, FArgv) {}
+
+private:
+    int FArgc = 1;
+    char FName[5] = "role";
+    char *FArgv[2] = {FName, nullptr};
+    QCoreApplication FApplication;
+};

@@ -8,11 +8,15 @@
 //
 //   const QByteArray path = QFile::encodeName(file);
 //   const int error = AsOtherUser([&] { return ::unlink(path.constData()) == 0 ? 0 : errno; });
+//
+// A program started by a QProcess becomes the other user with
+// StartAsOtherUser(process) before it is started.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
@@ -77,4 +81,13 @@ inline bool GiveToOtherUser(const QString &path)
         if (!GiveToOtherUser(path + QLatin1Char('/') + name))
             return false;
     return ::lchown(QFile::encodeName(path).constData(), KOtherUser, KOtherUser) == 0;
+}
+// The program that the process starts runs as the other user (it ends with
+// 255 at once when it cannot become that user).
+inline void StartAsOtherUser(QProcess &process)
+{
+    process.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(KOtherUser) != 0 || ::setuid(KOtherUser) != 0)
+            ::_exit(255);
+    });
 }

@@ -1,0 +1,88 @@
+// Whatever ends the program ends it within seconds and leaves its year to
+// the next program at once: the display lost, SIGTERM, SIGHUP, SIGINT, also
+// while a modal dialog is open. The program runs as a user starts it, on a
+// virtual display, from an installation of its own with a year open.
+#include "AppInstallation.h"
+#include "StartedProgram.h"
+#include "VirtualDisplay.h"
+#include "YearOpener.h"
+
+#include "db/BoundedExit.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What an end may take: the program's own limit and time for a loaded
+// machine to run it.
+constexpr std::chrono::milliseconds KProgramEndGone = KExitLimit + 5s;
+// What the start with its year may take on a loaded machine.
+constexpr std::chrono::milliseconds KProgramEndStart = 120s;
+
+class ProgramEnd : public testing::Test {
+protected:
+    TVirtualDisplay Display;
+    TAppInstallation Setup{QStringLiteral("Dom.d26"), [](TdmDBGlobal &) {}};
+    const QString Year = Setup.Installation.DataDir() + QStringLiteral("Dom.d26");
+    std::unique_ptr<TStartedProgram> Program;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(Display.Name().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(TStartedProgram::Install(Setup.Installation.AppDir()));
+    }
+
+    // Starts the program and waits until its year is open and shown.
+    void StartWithYearOpen()
+    {
+        Program = std::make_unique<TStartedProgram>(Setup.Installation.AppDir(), Display.Name());
+        ASSERT_TRUE(Program->IsRunning());
+        ASSERT_FALSE(Program->WaitForWindow(QStringLiteral("^Habitra .*2026"), KProgramEndStart).isEmpty());
+        ASSERT_TRUE(Program->WaitUntilOpen(Year, KProgramEndStart));
+    }
+
+    // The program is gone within seconds, by its own way out, and another
+    // program opens its year at once.
+    void ExpectGoneAndYearFree()
+    {
+        ASSERT_TRUE(Program->WaitUntilGone(KProgramEndGone)) << "the program still runs";
+        EXPECT_EQ(Program->Process().exitStatus(), QProcess::NormalExit);
+        const TYearOpening next = OpenYearInAnotherProgram(Year);
+        EXPECT_TRUE(next.Finished);
+        EXPECT_EQ(next.ExitCode, 0) << next.Refusal.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramEnd, TheDisplayLostEndsTheProgram)
+{
+    StartWithYearOpen();
+    Display.End();
+    ExpectGoneAndYearFree();
+}
+
+TEST_F(ProgramEnd, AStopSignalEndsTheProgram)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        StartWithYearOpen();
+        Program->Signal(signal);
+        ExpectGoneAndYearFree();
+    }
+}
+
+TEST_F(ProgramEnd, AStopSignalEndsTheProgramWhileAModalDialogIsOpen)
+{
+    StartWithYearOpen();
+    // The manual is not installed: F1 says so in a modal box.
+    const QString window = Program->WaitForWindow(QStringLiteral("^Habitra .*2026"), KProgramEndStart);
+    ASSERT_TRUE(Program->PressKey(window, QStringLiteral("F1")));
+    ASSERT_FALSE(Program->WaitForWindow(QStringLiteral("^Informácia$"), KProgramEndStart).isEmpty());
+    Program->Signal(SIGTERM);
+    ExpectGoneAndYearFree();
+}
