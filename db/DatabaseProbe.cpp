@@ -33,13 +33,19 @@ TDatabaseTrial ReadTriedFile(const QString &file, const TConnectionLogin &login)
         return read;
     }
     read.Outcome = TDatabaseTrial::Good;
-    read.DbVersion = ReadProbedValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
-    read.AssociationName = ReadProbedValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+    ReadDatabaseIdentity(db, &read);
     db.Disconnect();
     return read;
 }
 
 } // namespace
+
+void ReadDatabaseIdentity(TDatabase &db, TDatabaseTrial *read)
+{
+    read->DbVersion = ReadProbedValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
+    read->AssociationName =
+        ReadProbedValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+}
 
 std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login)
 {

@@ -16,6 +16,10 @@
 std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login);
 TDatabaseTrial ProbeDatabaseFile(const QString &file, const TConnectionLogin &login);
 
+// Reads the schema version and the association's name of a connected
+// database into read (each empty where the database lacks it).
+void ReadDatabaseIdentity(TDatabase &db, TDatabaseTrial *read);
+
 // The schema version its settings table stores, as stored; empty when the
 // file does not attach or the read fails.
 QString ProbeDbVersion(const QString &file, const TConnectionLogin &login);

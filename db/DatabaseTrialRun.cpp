@@ -2,6 +2,7 @@
 // process, which may hang, crash or run out of memory on it; the program
 // that started it bounds it and reads its report.
 #include "db/DatabaseHeader.h"
+#include "db/DatabaseProbe.h"
 #include "db/DatabaseTrial.h"
 #include "db/DatabaseTrialReport.h"
 #include "db/DbError.h"
@@ -13,21 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-// One value, empty when the file lacks the table (a database of another
-// program) or the row.
-QString ReadOptionalValue(TDatabase &db, const QString &sql)
-{
-    try {
-        TTransaction tr(&db);
-        tr.StartTransaction();
-        const QString value = SelectValue(tr, sql).toString();
-        tr.Commit();
-        return value;
-    } catch (const TDbError &) {
-        return QString();
-    }
-}
 
 // Reads every record of every table once: a broken chain of the table's
 // pages makes the engine fail, loop or take memory here, not in the program.
@@ -73,9 +59,7 @@ TDatabaseTrial Try(const QString &file, const TConnectionLogin &login)
         trial.Text = e.Text();
         return trial;
     }
-    trial.DbVersion = ReadOptionalValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
-    trial.AssociationName =
-        ReadOptionalValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+    ReadDatabaseIdentity(db, &trial);
     db.Disconnect();
     trial.Outcome = TDatabaseTrial::Good;
     return trial;
