@@ -7,7 +7,7 @@
 // crashed, and how often the good year was not listed well or not opened.
 // The goal: 0 hung, 0 crashed, the good year always listed and opened.
 //
-//   bench_damagedfiles [random changes = 300] [seed = 1] [-v]
+//   bench_damagedfiles [random changes = 300] [series of changes = 1] [-v]
 //   bench_damagedfiles --case FOLDER      (the process of one copy)
 
 #include "core/rules/DatabaseList.h"
@@ -89,14 +89,14 @@ int main(int argc, char **argv)
     QStringList numbers = arguments.mid(1);
     numbers.removeAll(QStringLiteral("-v"));
     const int randomChanges = numbers.size() > 0 ? numbers[0].toInt() : 300;
-    const uint32_t seed = numbers.size() > 1 ? numbers[1].toUInt() : 1;
+    const uint32_t series = numbers.size() > 1 ? numbers[1].toUInt() : 1;
 
     QTemporaryDir made;
     const QString good = QDir(made.path()).filePath(KGoodYear);
     MakeNewDatabase(good, TBookkeeping::SingleEntry);
     const QByteArray goodBytes = ReadFileBytes(good);
     std::vector<TDamagedDatabase> copies = StoppingDamages(goodBytes);
-    for (TDamagedDatabase &copy : DamageSweep(goodBytes, randomChanges, seed))
+    for (TDamagedDatabase &copy : DamageSweep(goodBytes, randomChanges, series))
         copies.push_back(std::move(copy));
 
     std::map<QString, int> counts;
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     }
     for (TCase &c : running)
         finish(c);
-    std::printf("damaged copies: %zu (random changes %d, seed %u), %.0f s\n", copies.size(), randomChanges, seed,
+    std::printf("damaged copies: %zu (random changes %d of series %u), %.0f s\n", copies.size(), randomChanges, series,
                 whole.elapsed() / 1000.0);
     for (const char *word : {"listed-damaged", "listed-sound", "opened", "refused", "hung", "crashed",
                              "good-not-listed-well", "good-not-opened"})

@@ -151,7 +151,7 @@ inline std::vector<TDamagedDatabase> StoppingDamages(const QByteArray &good)
 // just beyond what the engine accepts; every byte of the header turned
 // over; randomChanges random bytes of the first four pages changed, one
 // copy each; the pointer of each chained page turned on the page itself.
-inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int randomChanges, uint32_t seed)
+inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int randomChanges, uint32_t series)
 {
     using namespace DamagedDatabaseLayout;
     const int page = PageSizeOf(good);
@@ -176,7 +176,7 @@ inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int ran
         const char turned = static_cast<char>(~good[at]);
         copies.push_back({QStringLiteral("bajt hlavičky %1 obrátený").arg(at), {{at, QByteArray(1, turned)}}, {}});
     }
-    std::mt19937 random(seed);
+    std::mt19937 random(series);
     const int span = std::min<int>(4 * page, static_cast<int>(good.size()));
     for (int i = 0; i < randomChanges; ++i) {
         const int at = std::uniform_int_distribution<int>(0, span - 1)(random);
