@@ -2,10 +2,10 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Money.h"
-#include "core/base/Rounding.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/ListTexts.h"
 #include "core/rules/journal/AccountTurnovers.h"
+#include "core/rules/journal/LedgerBalances.h"
 #include "db/FixedRows.h"
 
 #include <map>
@@ -20,13 +20,6 @@ const QString KRowsCreditMark = QStringLiteral(" C ");
 QString AmountLines(const QString &amounts)
 {
     return FormatEllipsisAmounts(amounts).replace(KRowsEllipsis, QStringLiteral(" \n"));
-}
-
-// A balance of amounts in cents, without the residue of their sum (and
-// never a negative zero).
-double Cents(double balance)
-{
-    return RoundAmount(2, balance) + 0.0;
 }
 
 struct TLinePosting {
@@ -95,15 +88,15 @@ std::vector<TLedgerRow> BuildLedgerRows(const TJournalList &lines, const std::ve
         const TTurnover turnover = periodSums.OfPrefix(row.AccountId);
         row.DebitPayments = turnover.Debit;
         row.CreditPayments = turnover.Credit;
-        double opened;
+        const double opened = LedgerBalance(account.AccountType, before);
+        const double closed =
+            LedgerBalance(account.AccountType, {before.Debit + turnover.Debit, before.Credit + turnover.Credit});
         if (IsBalanceAccountType(account.AccountType)) {
-            opened = Cents(before.Debit - before.Credit);
             row.DebitInitBal = opened;
-            row.DebitFinalBal = Cents(opened + turnover.Debit - turnover.Credit);
+            row.DebitFinalBal = closed;
         } else {
-            opened = Cents(before.Credit - before.Debit);
             row.CreditInitBal = opened;
-            row.CreditFinalBal = Cents(opened + turnover.Credit - turnover.Debit);
+            row.CreditFinalBal = closed;
         }
         if (IsNonZeroAmount(opened) || IsNonZeroAmount(turnover.Debit) || IsNonZeroAmount(turnover.Credit))
             rows.push_back(row);

@@ -59,15 +59,14 @@ QString MoneyAccountSubject(const TBankAccountRec &account)
 TYearMoney ReadYearMoney(TBookkeeping mode)
 {
     TYearMoney money;
-    std::vector<TBookEntryRec> all;
     if (mode == TBookkeeping::SingleEntry) {
         GetBankAccounts(&money.Accounts);
-        GetBookEntriesInIdOrder(&all);
+        GetBookEntriesInIdOrder(&money.AllEntries);
     } else {
         GetDBankAccounts(&money.Accounts);
-        GetDBookEntriesInIdOrder(&all);
+        GetDBookEntriesInIdOrder(&money.AllEntries);
     }
-    for (const TBookEntryRec &e : all)
+    for (const TBookEntryRec &e : money.AllEntries)
         if (IsDateInOpenedYear(e.EntryDate))
             money.Entries.push_back(e);
     return money;

@@ -21,11 +21,14 @@
 class TTransaction;
 
 // The money accounts of the bookkeeping mode (the cash desk, money in
-// transit and internal vouchers included) and the book entries dated within
-// the opened year, in id order.
+// transit and internal vouchers included), the book entries dated within
+// the opened year and every book entry of the file (also those dated
+// outside the year, as the journal's tab lists them for the ledger), in id
+// order.
 struct TYearMoney {
     std::vector<TBankAccountRec> Accounts;
     std::vector<TBookEntryRec> Entries;
+    std::vector<TBookEntryRec> AllEntries;
 };
 TYearMoney ReadYearMoney(TBookkeeping mode);
 // The final balance of a money account over the year's entries: its

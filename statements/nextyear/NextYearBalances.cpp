@@ -4,8 +4,8 @@
 #include "core/base/Currency.h"
 #include "core/base/Money.h"
 #include "core/base/Rounding.h"
-#include "core/rules/journal/AccountTurnovers.h"
 #include "core/rules/journal/JournalBuilder.h"
+#include "core/rules/journal/LedgerBalances.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedYear.h"
 #include "db/FixedRows.h"
@@ -74,10 +74,11 @@ void ConvertSetToEuro(TNextYearBalances &b, TEuroRounding::TPart part, std::map<
     set.Convert(euroTotal, part, b.Roundings);
 }
 
-// Double entry: the closing balance of every asset and liability account
-// from the year's journal (opening balances included), the money accounts
-// taken from the money's own final balances, and the result (what the
-// assets exceed the liabilities by) added to the result's account.
+// Double entry: the closing balance of every asset and liability account as
+// the year's ledger closes it (its journal of every voucher of the file, a
+// December advance paid after the year included), the money accounts taken
+// from the money's own final balances, and the result (what the assets
+// exceed the liabilities by) added to the result's account.
 void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, QString &missingAccount)
 {
     std::vector<TAccountRec> accounts;
@@ -93,14 +94,12 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
         return;
     }
     TJournalList lines;
-    BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries);
-    const TAccountTurnovers turnovers(lines, accounts);
+    BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.AllEntries);
+    const std::map<int32_t, double> closing = LedgerClosingBalances(lines, accounts);
     for (const TAccountRec &account : accounts) {
         if (account.AccountType != atActive && account.AccountType != atPassive)
             continue;
-        const TTurnover sums = turnovers.OfPrefix(QString::number(account.AccountId));
-        balances.Accounts[account.AccountId] =
-            account.AccountType == atActive ? sums.Debit - sums.Credit : sums.Credit - sums.Debit;
+        balances.Accounts[account.AccountId] = closing.at(account.AccountId);
         balances.AccountTypes[account.AccountId] = account.AccountType;
     }
     std::map<int32_t, double> moneyOnAccount;

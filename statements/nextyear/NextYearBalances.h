@@ -4,12 +4,12 @@
 // balance, every service that has an initial balance with its final balance
 // of the closing, every service group with its balance moved by its
 // services' income and expense, and in double entry the asset and liability
-// accounts with their closing balances from the year's journal (an account
-// that carries its balance over to another one opens at 0, the other with
-// both), the year's result on the result account. From 2008 to 2009 they
-// are converted to
-// euro. Written to the next year's file in its unit of work, and checked
-// there after the commit.
+// accounts with the closing balances of the year's ledger (LedgerBalances.h,
+// a voucher dated after the year that the ledger posts on its last day
+// included; an account that carries its balance over to another one opens
+// at 0, the other with both), the year's result on the result account.
+// From 2008 to 2009 they are converted to euro. Written to the next year's
+// file in its unit of work, and checked there after the commit.
 
 #include "db/Bookkeeping.h"
 #include "db/Nulls.h"

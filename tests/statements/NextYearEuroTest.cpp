@@ -80,7 +80,7 @@ std::map<int32_t, double> ClosingAccountBalances(std::map<int32_t, int32_t> &typ
     GetAccountPlans(&plans);
     const TYearMoney money = ReadYearMoney(TBookkeeping::DoubleEntry);
     TJournalList lines;
-    EXPECT_EQ(BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.Entries), QString());
+    EXPECT_EQ(BuildJournal(lines, accounts, plans, YearStart, YearEnd, money.Accounts, money.AllEntries), QString());
     const TAccountTurnovers turnovers(lines, accounts);
     std::map<int32_t, double> balances;
     double result = 0;
