@@ -174,12 +174,13 @@ QString UnknownCancellationsText(const TUnpaidPrescriptions &unpaid, int closedY
                 CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     else
         text += QLatin1Char(' ');
-    return text + QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu %1 so sumou neuhradených pohľadávok z "
-                                 "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
-                                 "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku %2 "
-                                 "preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
-                                 "neznáme.")
-                      .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
+    const bool toPost = unpaid.CancellationsUnknown || unpaid.AnyToCancel();
+    return text + (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
+           QStringLiteral(" zostatok účtu %1 so sumou neuhradených pohľadávok z vyúčtovania; mali by sa rovnať. Čo je "
+                          "na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou "
+                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť, a pri jeho prechode do "
+                          "ďalšieho roku to bude znova neznáme.")
+               .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
 }
 
 } // namespace

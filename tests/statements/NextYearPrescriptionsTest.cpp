@@ -319,8 +319,9 @@ TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsC
 // Where they cannot be told apart, the information says what the year
 // opened with is unknown and why, gives each group's unpaid prescriptions
 // with the year's vouchers of its item beside them and asks to compare
-// 315300 with the open receivables after posting; the next year's file
-// opens without the keys, as what it is to cancel is not known either.
+// 315300 with the open receivables after posting (at once where there is
+// nothing to post); the next year's file opens without the keys, as what it
+// is to cancel is not known either.
 TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotBeToldApart)
 {
     StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 40);
@@ -348,6 +349,18 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "neznáme."));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
+
+    // Nothing moved and nothing cancelled: still unknown, nothing to post.
+    TUnpaidPrescriptions nothingMoved;
+    nothingMoved.OpenedWith = TOpenedToCancel::NotStored;
+    EXPECT_EQ(Plain(UnpaidPrescriptionsText(nothingMoved, Y)),
+              QStringLiteral("\r\n\nČo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: súbor "
+                             "roku 2011 to neuvádza (vytvoril ho prechod do ďalšieho roku staršej verzie programu, "
+                             "alebo to nevedel ani rok 2010). Porovnajte zostatok účtu 315300 so sumou neuhradených "
+                             "pohľadávok z vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené "
+                             "predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku "
+                             "2012 preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
+                             "neznáme."));
 }
 
 // Where what the year opened with to cancel is not known, the advice says
