@@ -41,20 +41,38 @@ QString PrescriptionsToCancelKey(int group)
 using TNextYearGroupCents = std::array<int64_t, KNextYearGroups>;
 
 // What the connected year's file opened with to cancel, by group, in cents:
-// none when it does not tell, as a file made by the transition of an
-// earlier version; a first year opened with nothing, as no transition made
-// it.
-std::optional<TNextYearGroupCents> OpenedToCancel()
+// the keys its transition stored; a first year whose 315300 opened at 0
+// (opening) opened with nothing, as no transition made it. Told says why
+// the cents mean nothing where the file does not tell it.
+struct TNextYearOpened {
+    TOpenedToCancel Told = TOpenedToCancel::Known;
+    TNextYearGroupCents Cents{};
+};
+
+TNextYearOpened OpenedToCancel(double opening)
 {
     const bool firstYear = dmDBGlobal->GetSysBoolean(QStringLiteral("IsFirstYear"), false);
-    TNextYearGroupCents cents{};
+    TNextYearOpened opened;
     for (int g = 0; g < KNextYearGroups; ++g) {
         const std::optional<int> stored = dmDBGlobal->FindSysInteger(PrescriptionsToCancelKey(g + 1));
         if (!stored && !firstYear)
-            return std::nullopt;
-        cents[g] = stored.value_or(0);
+            opened.Told = TOpenedToCancel::NotStored;
+        else if (!stored && AmountToCents(opening) != 0 && opened.Told == TOpenedToCancel::Known)
+            opened.Told = TOpenedToCancel::FirstYearBalance;
+        opened.Cents[g] = stored.value_or(0);
     }
-    return cents;
+    return opened;
+}
+
+// The opening balance of 315300 in the connected year's file.
+double StatementReceivablesOpening()
+{
+    std::vector<TAccountRec> accounts;
+    GetAccounts(&accounts);
+    for (const TAccountRec &account : accounts)
+        if (account.AccountId == acStatementReceivables)
+            return RoundAmount(2, account.InitialBalance);
+    return 0;
 }
 
 // How the unpaid prescriptions came into the next year.
@@ -115,6 +133,56 @@ QStringList UntoldCancellationLines(const TUnpaidPrescriptions &unpaid, int clos
     return lines;
 }
 
+// Why what the closed year opened with to cancel is not known.
+QString UnknownOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear)
+{
+    const QString year = QString::number(closedYear), before = QString::number(closedYear - 1);
+    const QString unknown =
+        QStringLiteral("Čo mal rok %1 zrušiť z neuhradených predpisov roku %2, je neznáme: ").arg(year, before);
+    if (unpaid.OpenedWith == TOpenedToCancel::FirstYearBalance)
+        return unknown + QStringLiteral("rok %1 je v programe prvý a účet %2 ho otvoril so zostatkom %3, ktorého časť "
+                                        "môžu byť tieto predpisy.")
+                             .arg(year, QString::number(acStatementReceivables),
+                                  FormatAmountN(2, unpaid.OpeningBalance) + QLatin1Char(' ') +
+                                      CurrencySymbolForDate(EncodeDate(closedYear, 1, 1)));
+    return unknown + QStringLiteral("súbor roku %1 to neuvádza (vytvoril ho prechod do ďalšieho roku staršej verzie "
+                                    "programu, alebo to nevedel ani rok %2).")
+                         .arg(year, before);
+}
+
+// Where what the closed year opened with to cancel is not known: why, the
+// year's unpaid prescriptions (with its vouchers of the items beside them
+// where it holds any) and the comparison that finds the rest.
+QString UnknownCancellationsText(const TUnpaidPrescriptions &unpaid, int closedYear, const QString &currency)
+{
+    const QString year = QString::number(closedYear);
+    QString text = (unpaid.Groups.empty() ? QStringLiteral("\r\n\n")
+                                          : UnpaidPrescriptionsMovedText(closedYear) + QLatin1Char(' ')) +
+                   UnknownOpeningText(unpaid, closedYear);
+    if (unpaid.CancellationsUnknown)
+        text += QStringLiteral(" Preto nemožno rozlíšiť, čo z nich a čo z predpisov roku %1 zrušili doklady roku %1 s "
+                               "položkami „Storno neuhrad. predpisov“. Zrušte tú časť neuhradených predpisov roku %1, "
+                               "ktorú tieto doklady ešte nezrušili, %2, účtovná položka podľa zoznamu, suma so "
+                               "znamienkom mínus:\r\n")
+                    .arg(year, CancellationVoucherText(unpaid, closedYear)) +
+                UntoldCancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n");
+    else if (unpaid.AnyToCancel())
+        text += QStringLiteral(" Neuhradené predpisy roku %1 zrušte %2, účtovná položka a suma podľa zoznamu (aj so "
+                               "znamienkom mínus):\r\n")
+                    .arg(year, CancellationVoucherText(unpaid, closedYear)) +
+                CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    else
+        text += QLatin1Char(' ');
+    const bool toPost = unpaid.CancellationsUnknown || unpaid.AnyToCancel();
+    return text + (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
+           QStringLiteral(" zostatok účtu %1 so sumou neuhradených pohľadávok z vyúčtovania; mali by sa rovnať. Čo je "
+                          "na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou "
+                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť, a pri jeho prechode do "
+                          "ďalšieho roku to bude znova neznáme.")
+               .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
+}
+
 } // namespace
 
 bool TUnpaidPrescriptions::Agree() const
@@ -161,14 +229,16 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
     // what the year opened with to cancel do not count against its own.
     const std::map<int32_t, double> posted =
         SumPaymentsByPurpose(mode, first, last, {std::begin(KNextYearCancelItems), std::end(KNextYearCancelItems)});
-    const std::optional<TNextYearGroupCents> opened = OpenedToCancel();
-    unpaid.CancellationsUnknown = !opened && !posted.empty();
+    unpaid.OpeningBalance = StatementReceivablesOpening();
+    const TNextYearOpened opened = OpenedToCancel(unpaid.OpeningBalance);
+    unpaid.OpenedWith = opened.Told;
+    unpaid.CancellationsUnknown = unpaid.OpenedUnknown() && !posted.empty();
     double cancelled[KNextYearGroups] = {};
     for (int g = 0; g < KNextYearGroups; ++g) {
         const auto item = posted.find(KNextYearCancelItems[g]);
         cancelled[g] = item == posted.end() ? 0 : -item->second;
-        if (opened)
-            cancelled[g] -= CentsToAmount((*opened)[g]);
+        if (!unpaid.OpenedUnknown())
+            cancelled[g] -= CentsToAmount(opened.Cents[g]);
     }
 
     for (const double amount : moved)
@@ -211,6 +281,10 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
 void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &unpaid)
 {
     for (int g = 1; g <= KNextYearGroups; ++g) {
+        if (unpaid.OpenedUnknown()) {
+            dmDBGlobal->DeleteSysTx(tx, PrescriptionsToCancelKey(g));
+            continue;
+        }
         int64_t cents = 0;
         for (const TUnpaidPrescription &group : unpaid.Groups)
             if (group.ServiceGroupId == g)
@@ -224,19 +298,8 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
     const QString closedCurrency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear, 12, 31));
     const QString currency = QLatin1Char(' ') + CurrencySymbolForDate(EncodeDate(closedYear + 1, 1, 1));
     QString text;
-    if (unpaid.CancellationsUnknown && !unpaid.Groups.empty()) {
-        text += UnpaidPrescriptionsMovedText(closedYear) +
-                QStringLiteral(" Súbor roku %1 neuvádza, čo mal zrušiť z predpisov roku %2 (vytvoril ho prechod do "
-                               "ďalšieho roku staršej verzie programu), preto nemožno rozlíšiť, čo z nich a čo z "
-                               "predpisov roku %1 zrušili doklady roku %1 s položkami „Storno neuhrad. predpisov“. "
-                               "Zrušte tú časť neuhradených predpisov, ktorú tieto doklady ešte nezrušili, %3, "
-                               "účtovná položka podľa zoznamu, suma so znamienkom mínus:\r\n")
-                    .arg(QString::number(closedYear), QString::number(closedYear - 1),
-                         CancellationVoucherText(unpaid, closedYear)) +
-                UntoldCancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\nPo zaúčtovaní porovnajte zostatok účtu %1 so sumou neuhradených pohľadávok; "
-                               "mali by sa rovnať.")
-                    .arg(acStatementReceivables);
+    if (unpaid.OpenedUnknown()) {
+        text += UnknownCancellationsText(unpaid, closedYear, currency);
     } else if (unpaid.AnyToCancel()) {
         text += UnpaidPrescriptionsMovedText(closedYear) +
                 QStringLiteral(" Zrušte ich %1, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")

@@ -13,13 +13,23 @@
 // cancelled of it; what the transition asked the closed year to cancel of
 // the year before is stored in the next year's file (by group, in cents,
 // "PrescriptionsToCancel1" to "3"), so that the closed year's cancellations
-// of it are not taken for early ones of its own prescriptions. A file made
-// by the transition of an earlier version does not tell it (a first year
-// opened with nothing): where such a year holds vouchers of the items, its
-// cancellations cannot be told apart, and the information gives what moved
-// with the year's items beside it and asks to compare 315300 with the open
-// receivables after posting. The information after the run names the
-// voucher, its date and period, the items and the amounts.
+// of it are not taken for early ones of its own prescriptions.
+//
+// Where the closed year's file does not tell what the year opened with to
+// cancel, it is unknown, and the information says so: a file of a year
+// that is not the first without the keys (made by the transition of an
+// earlier version, or after a year that did not know it either), and a
+// first year whose 315300 opened with a balance (what of it is unpaid
+// prescriptions of the year before is not in the books); a first year
+// whose 315300 opened at 0 opened with nothing. Then each group gives what
+// moved, with the year's vouchers of its item beside it where there are
+// any (what they cancelled of the year's own prescriptions and what of the
+// year before cannot be told apart), and the information asks to compare
+// 315300 with the open receivables after posting and to cancel what it
+// holds above them. The next year's file is then given no keys: what it
+// opens with to cancel is not known either, and is never stored as a
+// guess. The information after the run names the voucher, its date and
+// period, the items and the amounts.
 
 #include "db/Bookkeeping.h"
 
@@ -47,6 +57,13 @@ struct TUnpaidPrescription {
     double Amount = 0;
 };
 
+// Whether the closed year's file tells what the year opened with to cancel.
+enum class TOpenedToCancel {
+    Known,            // stored by the transition; a first year whose 315300 opened at 0 opened with nothing
+    NotStored,        // a year that is not the first, without the keys
+    FirstYearBalance, // a first year whose 315300 opened with a balance
+};
+
 struct TUnpaidPrescriptions {
     // The groups with anything moved, cancelled or to cancel, by id.
     std::vector<TUnpaidPrescription> Groups;
@@ -58,11 +75,19 @@ struct TUnpaidPrescriptions {
     // The date and period the information proposes for the cancellations:
     // the statement receivables' issue date and its month.
     QDate Date;
+    // Whether the closed year's file tells what it opened with to cancel,
+    // and 315300's opening balance, in the closed year's currency.
+    TOpenedToCancel OpenedWith = TOpenedToCancel::Known;
+    double OpeningBalance = 0;
     // The closed year's file does not tell what it opened with to cancel
     // and the year holds vouchers of the items 7 to 9: what they cancelled
     // of its own prescriptions and what of the year before cannot be told
     // apart.
     bool CancellationsUnknown = false;
+
+    // What the year opened with to cancel is not known: nor is what the
+    // next year opens with.
+    bool OpenedUnknown() const { return OpenedWith != TOpenedToCancel::Known; }
 
     // The groups' sum agrees with the balance of 315100.
     bool Agree() const;
@@ -80,13 +105,14 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
                                              const QDate &date);
 
 // In tx, on the next year's file of double entry: what it opens with to
-// cancel, by group.
+// cancel, by group; no keys where that is not known.
 void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &unpaid);
 
 // The paragraph of the information after the run: the voucher to post in
-// the next year with its date, period, items and amounts (where the
-// cancellations cannot be told apart, what moved and the year's items
-// beside it, and the comparison of 315300 with the open receivables after
-// posting), and a warning when the groups disagree with the balance of
-// 315100; empty when there is nothing to cancel and nothing to warn of.
+// the next year with its date, period, items and amounts; where what the
+// year opened with to cancel is not known, why, what moved (with the
+// year's items beside it where it holds any) and the comparison of 315300
+// with the open receivables after posting; and a warning when the groups
+// disagree with the balance of 315100. Empty when there is nothing to
+// cancel and nothing to warn of.
 QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear);

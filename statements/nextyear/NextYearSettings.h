@@ -13,8 +13,9 @@
 //   2010 file alone and names that year's heating coefficients.
 // - PrescriptionsToCancel1 to 3 (double entry): written anew by the run,
 //   what the new year is to cancel of the closed year's unpaid
-//   prescriptions (NextYearPrescriptions.h); a file made by the
-//   transition of an earlier version lacks them.
+//   prescriptions (NextYearPrescriptions.h); deleted where that is not
+//   known, as a file made by the transition of an earlier version lacks
+//   them.
 // The flags of the one-off repairs of the carried data (the account groups
 // of 2007, the chart of 2008, the liabilities' transfer, the heating
 // coefficients, the statement rounding and the cost-difference purposes of

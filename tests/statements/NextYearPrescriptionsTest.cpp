@@ -3,8 +3,10 @@
 // 315100's closing balance), by service group: what moved from 315100 less
 // what the closed year's vouchers of the items 7 to 9 already cancelled of
 // it, those of what the year opened with to cancel (stored by the
-// transition before it) not counted; the balance of 315100 checked; and the
-// next year's file opening with what is left to cancel.
+// transition before it) not counted; the balance of 315100 checked; the
+// next year's file opening with what is left to cancel; and where what the
+// year opened with is not known, the information saying so and the next
+// year's file opening without a guess.
 
 #include "NextYearFixture.h"
 
@@ -15,8 +17,10 @@
 #include "db/tables/BookEntries.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearPrescriptions.h"
+#include "tests/support/OpenedYearScope.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -58,6 +62,33 @@ protected:
         return figures;
     }
     static QString Plain(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
+
+    // The transition, with the receivables issued on 10 January.
+    TNextYearResult RunTransition() const
+    {
+        TNextYearOptions options;
+        options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
+        const TNextYearResult next = RunNextYear(TBookkeeping::DoubleEntry, options);
+        EXPECT_TRUE(next.Done) << next.ErrorText.toStdString();
+        return next;
+    }
+    // The transition run, and what its next year's file tells it opens
+    // with to cancel: each key's cents, "-" for a key it lacks.
+    QStringList KeysOfTheNextFile()
+    {
+        const TNextYearResult next = RunTransition();
+        if (!next.Done)
+            return {};
+        Reconnect(next.Path);
+        QStringList keys;
+        for (int group = 1; group <= 3; ++group) {
+            const std::optional<int> cents =
+                Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel%1").arg(group));
+            keys << (cents ? QString::number(*cents) : QStringLiteral("-"));
+        }
+        Reconnect(Db->Path());
+        return keys;
+    }
 };
 
 } // namespace
@@ -167,122 +198,297 @@ enum class TOpenedWith {
     EarlierRun, // made by the transition of an earlier version: without them
 };
 
-void StoreOpenedWith(TTestDatabase &db, TOpenedWith opened)
+// The file's keys and flag as it tells it, and 315300's opening balance.
+void StoreOpenedWith(TTestDatabase &db, TOpenedWith opened, double opening315300 = 0)
 {
     db.Exec(QStringLiteral("delete from SysData where KeyName starting with 'PrescriptionsToCancel'"));
     if (opened == TOpenedWith::Stored)
         for (int group = 1; group <= 3; ++group)
             db.Dm().SetSysInteger(QStringLiteral("PrescriptionsToCancel%1").arg(group), 0);
     db.Dm().SetSysBoolean(QStringLiteral("IsFirstYear"), opened == TOpenedWith::FirstYear);
+    db.Exec(QStringLiteral("update Accounts set InitialBalance = %1 where AccountId = 315300").arg(opening315300));
 }
 
 } // namespace
 
-// A file made by an earlier version's transition does not tell what its
-// year opened with to cancel: where the year holds vouchers of the items 7
-// to 9, they cannot be told apart, and each group gives what moved with
-// all of them beside it; without such vouchers, or where the file tells
-// it (a first year opened with nothing), the amounts are those of a file
-// that stores it.
+// A file that does not tell what its year opened with to cancel: a year that
+// is not the first, without the keys, or a first year whose 315300 opened
+// with a balance. Where the year holds vouchers of the items 7 to 9, they
+// cannot be told apart, and each group gives what moved with all of them
+// beside it; without such vouchers, each group gives what moved. Where the
+// file tells it (stored, or a first year whose 315300 opened at 0), the
+// amounts are those of a file that stores it.
 TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsCannotBeToldApart)
 {
+    using enum TOpenedToCancel;
     const struct {
         const char *Name;
         TOpenedWith Opened;
+        double Opening315300;
         std::vector<TStoredCancellation> Vouchers;
-        bool Unknown;
-        QStringList Wanted;
+        TOpenedToCancel Wanted;
+        bool Untold;
+        QStringList Figures;
     } cases[] = {
         {"stored, 110,00 cancelled",
          TOpenedWith::Stored,
+         40,
          {{7, -110}},
+         Known,
          false,
          {QStringLiteral("7: 70,00 (180,00, 110,00)")}},
-        {"a first year, 110,00 cancelled",
+        {"a first year opened at 0, 110,00 cancelled",
          TOpenedWith::FirstYear,
+         0,
          {{7, -110}},
+         Known,
          false,
          {QStringLiteral("7: 70,00 (180,00, 110,00)")}},
+        {"a first year opened at 40,00, 110,00 cancelled",
+         TOpenedWith::FirstYear,
+         40,
+         {{7, -110}},
+         FirstYearBalance,
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 110,00)")}},
+        {"a first year opened at -0,01, nothing cancelled",
+         TOpenedWith::FirstYear,
+         -0.01,
+         {},
+         FirstYearBalance,
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
         {"an earlier run, 110,00 cancelled",
          TOpenedWith::EarlierRun,
+         40,
          {{7, -110}},
+         NotStored,
          true,
          {QStringLiteral("7: 180,00 (180,00, 110,00)")}},
         {"an earlier run, another group's item",
          TOpenedWith::EarlierRun,
+         40,
          {{9, -10}},
+         NotStored,
          true,
          {QStringLiteral("7: 180,00 (180,00, 0,00)"), QStringLiteral("9: 0,00 (0,00, 10,00)")}},
         {"an earlier run, a cancellation reversed",
          TOpenedWith::EarlierRun,
+         40,
          {{8, -30}, {8, 30, 1}},
+         NotStored,
          true,
          {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
         {"an earlier run, nothing cancelled",
          TOpenedWith::EarlierRun,
+         40,
          {},
+         NotStored,
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"an earlier run opened at 0, nothing cancelled",
+         TOpenedWith::EarlierRun,
+         0,
+         {},
+         NotStored,
          false,
          {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
         {"an earlier run, cancelled outside the year",
          TOpenedWith::EarlierRun,
+         40,
          {{7, -110, -365}, {9, -10, 17}},
+         NotStored,
          false,
          {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         Db->Exec(QStringLiteral("delete from DBookEntries where PurposeId between 7 and 9"));
-        StoreOpenedWith(*Db, c.Opened);
+        StoreOpenedWith(*Db, c.Opened, c.Opening315300);
         for (const TStoredCancellation &v : c.Vouchers)
             StoreCancellation(v);
         const TUnpaidPrescriptions unpaid = Read();
-        EXPECT_EQ(unpaid.CancellationsUnknown, c.Unknown);
-        EXPECT_EQ(Figures(unpaid), c.Wanted);
+        EXPECT_EQ(unpaid.OpenedWith, c.Wanted);
+        EXPECT_EQ(unpaid.CancellationsUnknown, c.Untold);
+        EXPECT_EQ(Figures(unpaid), c.Figures);
+        EXPECT_DOUBLE_EQ(unpaid.OpeningBalance, c.Opening315300);
         EXPECT_TRUE(unpaid.Agree());
     }
 }
 
-// Where they cannot be told apart, the information says so, gives each
-// group's unpaid prescriptions with the year's vouchers of its item beside
-// them and asks to compare 315300 with the open receivables after posting;
-// the next year's file opens with what moved. Without vouchers of the items
-// the information is that of a file that tells what its year opened with.
+// Where they cannot be told apart, the information says what the year
+// opened with is unknown and why, gives each group's unpaid prescriptions
+// with the year's vouchers of its item beside them and asks to compare
+// 315300 with the open receivables after posting (at once where there is
+// nothing to post); the next year's file opens without the keys, as what it
+// is to cancel is not known either.
 TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotBeToldApart)
 {
-    StoreOpenedWith(*Db, TOpenedWith::Stored);
-    const QString told = UnpaidPrescriptionsText(Read(), Y);
-    StoreOpenedWith(*Db, TOpenedWith::EarlierRun);
-    EXPECT_EQ(UnpaidPrescriptionsText(Read(), Y), told) << "no vouchers of the items 7 to 9";
-
+    StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 40);
     StoreCancellation({7, -110});
     StoreCancellation({9, -10, 1});
-    EXPECT_EQ(
-        Plain(UnpaidPrescriptionsText(Read(), Y)),
-        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
-                       "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Súbor roku 2011 neuvádza, čo mal "
-                       "zrušiť z predpisov roku 2010 (vytvoril ho prechod do ďalšieho roku staršej verzie "
-                       "programu), preto nemožno rozlíšiť, čo z nich a čo z predpisov roku 2011 zrušili doklady "
-                       "roku 2011 s položkami „Storno neuhrad. predpisov“. Zrušte tú časť neuhradených "
-                       "predpisov, ktorú tieto doklady ešte nezrušili, v roku 2012 dokladom „Interný doklad - "
-                       "Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine „Interný doklad“), "
-                       "jedným za každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012, účtovná "
-                       "položka podľa zoznamu, suma so znamienkom mínus:\r\n"
-                       "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené "
-                       "180,00 €, doklady roku 2011 s touto položkou spolu -110,00 €\r\n"
-                       "   Správa domu: položka 9 „Storno neuhrad. predpisov - Správa“, neuhradené 0,00 €, "
-                       "doklady roku 2011 s touto položkou spolu -10,00 €\r\n"
-                       "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok; mali by "
-                       "sa rovnať."));
+    EXPECT_EQ(Plain(UnpaidPrescriptionsText(Read(), Y)),
+              QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
+                             "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Čo mal rok 2011 zrušiť z "
+                             "neuhradených predpisov roku 2010, je neznáme: súbor roku 2011 to neuvádza (vytvoril ho "
+                             "prechod do ďalšieho roku staršej verzie programu, alebo to nevedel ani rok 2010). Preto "
+                             "nemožno rozlíšiť, čo z nich a čo z predpisov roku 2011 zrušili doklady roku 2011 s "
+                             "položkami „Storno neuhrad. predpisov“. Zrušte tú časť neuhradených predpisov roku 2011, "
+                             "ktorú tieto doklady ešte nezrušili, v roku 2012 dokladom „Interný doklad - Príjem“ "
+                             "(Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za "
+                             "každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012, účtovná položka podľa "
+                             "zoznamu, suma so znamienkom mínus:\r\n"
+                             "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené "
+                             "180,00 €, doklady roku 2011 s touto položkou spolu -110,00 €\r\n"
+                             "   Správa domu: položka 9 „Storno neuhrad. predpisov - Správa“, neuhradené 0,00 €, "
+                             "doklady roku 2011 s touto položkou spolu -10,00 €\r\n"
+                             "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
+                             "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
+                             "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
+                             "preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
+                             "neznáme."));
 
-    TNextYearOptions options;
-    options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
-    const TNextYearResult next = RunNextYear(TBookkeeping::DoubleEntry, options);
-    ASSERT_TRUE(next.Done) << next.ErrorText.toStdString();
-    EXPECT_TRUE(next.UnpaidPrescriptions.CancellationsUnknown);
+    EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
+
+    // Nothing moved and nothing cancelled: still unknown, nothing to post.
+    TUnpaidPrescriptions nothingMoved;
+    nothingMoved.OpenedWith = TOpenedToCancel::NotStored;
+    EXPECT_EQ(Plain(UnpaidPrescriptionsText(nothingMoved, Y)),
+              QStringLiteral("\r\n\nČo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: súbor "
+                             "roku 2011 to neuvádza (vytvoril ho prechod do ďalšieho roku staršej verzie programu, "
+                             "alebo to nevedel ani rok 2010). Porovnajte zostatok účtu 315300 so sumou neuhradených "
+                             "pohľadávok z vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené "
+                             "predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku "
+                             "2012 preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
+                             "neznáme."));
+}
+
+// Where what the year opened with to cancel is not known, the advice says
+// so and never stores a guess, in the three ways a file comes to not know it.
+// The closed year 2011: Varga's 180,00 for heating prescribed and not paid
+// (group 1, item 7), all of 315100's closing balance.
+
+// A file of a year that is not the first, without the keys and without
+// vouchers of the items 7 to 9, whose 315300 opened at 40,00: 2010's
+// unpaid prescriptions, never cancelled.
+//
+// | group 1, item 7                   | before          | now                |
+// |-----------------------------------|-----------------|--------------------|
+// | moved from 315100                 | 180,00          | 180,00             |
+// | 2011's vouchers of item 7         | 0,00            | 0,00               |
+// | 2011 opened with to cancel        | taken as 0,00   | unknown (no keys)  |
+// | advice                            | -180,00, silent | -180,00, "neznáme" |
+// | 315300 after posting the advice   | 40,00 + open receivables, unnoticed | the comparison asked |
+// | keys of the 2012 file             | 18000, 0, 0     | none               |
+TEST_F(TNextYearPrescriptionsTest, AYearWithoutTheKeysAndNoCancellationsSaysWhatItOpenedWithIsUnknown)
+{
+    StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 40);
+    const TUnpaidPrescriptions unpaid = Read();
+    EXPECT_EQ(unpaid.OpenedWith, TOpenedToCancel::NotStored);
+    EXPECT_FALSE(unpaid.CancellationsUnknown) << "no vouchers to tell apart";
+    EXPECT_EQ(Figures(unpaid), QStringList{QStringLiteral("7: 180,00 (180,00, 0,00)")});
+    EXPECT_EQ(Plain(UnpaidPrescriptionsText(unpaid, Y)),
+              QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
+                             "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Čo mal rok 2011 zrušiť z "
+                             "neuhradených predpisov roku 2010, je neznáme: súbor roku 2011 to neuvádza (vytvoril ho "
+                             "prechod do ďalšieho roku staršej verzie programu, alebo to nevedel ani rok 2010). "
+                             "Neuhradené predpisy roku 2011 zrušte v roku 2012 dokladom „Interný doklad - Príjem“ "
+                             "(Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za "
+                             "každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012, účtovná položka a suma "
+                             "podľa zoznamu (aj so znamienkom mínus):\r\n"
+                             "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
+                             "-180,00 €\r\n"
+                             "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
+                             "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
+                             "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
+                             "preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
+                             "neznáme."));
+
+    EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
+}
+
+// A first year whose 315300 opened at 40,00, 2010's unpaid prescriptions,
+// which its vouchers cancelled: 25,00 with item 7 and 15,00 with item 9.
+//
+// | group (item)               | 1 (7)          | 3 (9)         |
+// |----------------------------|----------------|---------------|
+// | moved from 315100          | 180,00         | 0,00          |
+// | 2011's vouchers            | -25,00         | -15,00        |
+// | before: opened with        | 0,00 (assumed) | 0,00          |
+// | before: advice             | -155,00        | +15,00        |
+// | before: 2012 file's keys   | 15500          | -1500         |
+// | right (known to the user)  | -180,00        | 0,00          |
+// | now: opened with           | unknown: 315300 opened at 40,00 |
+// | now: advice                | 180,00 moved, -25,00 beside it; 0,00 moved, -15,00 beside it; the comparison |
+// | now: 2012 file's keys      | none           | none          |
+TEST_F(TNextYearPrescriptionsTest, AFirstYearWhose315300OpenedWithABalanceDoesNotKnowWhatItsVouchersCancelled)
+{
+    StoreOpenedWith(*Db, TOpenedWith::FirstYear, 40);
+    StoreCancellation({7, -25});
+    StoreCancellation({9, -15, 1});
+    const TUnpaidPrescriptions unpaid = Read();
+    EXPECT_EQ(unpaid.OpenedWith, TOpenedToCancel::FirstYearBalance);
+    EXPECT_TRUE(unpaid.CancellationsUnknown);
+    EXPECT_EQ(Figures(unpaid),
+              (QStringList{QStringLiteral("7: 180,00 (180,00, 25,00)"), QStringLiteral("9: 0,00 (0,00, 15,00)")}));
+    const QString text = Plain(UnpaidPrescriptionsText(unpaid, Y));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Čo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: rok 2011 je v programe prvý a účet "
+        "315300 ho otvoril so zostatkom 40,00 €, ktorého časť môžu byť tieto predpisy. Preto nemožno rozlíšiť")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("neuhradené 180,00 €, doklady roku 2011 s touto položkou spolu -25,00 €")));
+    EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 0,00 €, doklady roku 2011 s touto položkou spolu -15,00 €")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu 315300")));
+
+    EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
+}
+
+// After a year whose cancellations could not be told apart: 2011, without
+// the keys, cancelled 110,00 with item 7, of which (as its user knows)
+// 95,00 were 2010's and 15,00 its own. 2012 cancels the rest of 2011's,
+// 180,00 - 15,00 = 165,00, and prescribes its own advances of group 1 (four
+// owners' 105,00 a month), 12 x 420,00 = 5 040,00, of which nothing counts
+// as paid (2012 has no statements).
+//
+// | group 1, item 7              | before                    | now                     |
+// |------------------------------|---------------------------|-------------------------|
+// | 2012 file's key              | 18000 (180,00 moved)      | none                    |
+// | 2012 opened with             | 180,00                    | unknown                 |
+// | 2012's vouchers of item 7    | -165,00                   | -165,00                 |
+// | counted against 2012's own   | 165,00 - 180,00 = -15,00  | -                       |
+// | moved from 315100 in 2012    | 5 040,00                  | 5 040,00                |
+// | advice                       | -5 055,00, silent         | 5 040,00 moved, -165,00 beside it, "neznáme" |
+TEST_F(TNextYearPrescriptionsTest, AfterAYearThatCouldNotTellTheNextDoesNotKnowEither)
+{
+    StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 40);
+    StoreCancellation({7, -110});
+    const TNextYearResult next = RunTransition();
+    ASSERT_TRUE(next.Done);
+    ASSERT_TRUE(next.UnpaidPrescriptions.CancellationsUnknown);
+
     Reconnect(next.Path);
-    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel1")), 18000);
-    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel2")), 0);
-    EXPECT_EQ(Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel3")), 0);
+    {
+        const TOpenedYear opened(Y + 1);
+        StoreCancellation({7, -165, 26}); // 10 January 2012
+        QString missing;
+        const TNextYearBalances balances = ReadNextYearBalances(TBookkeeping::DoubleEntry, Y + 1, missing);
+        const TUnpaidPrescriptions after =
+            ReadUnpaidPrescriptions(TBookkeeping::DoubleEntry, Y + 1, balances, QDate(Y + 2, 1, 10));
+        EXPECT_EQ(after.OpenedWith, TOpenedToCancel::NotStored);
+        EXPECT_TRUE(after.CancellationsUnknown);
+        ASSERT_FALSE(after.Groups.empty());
+        const TUnpaidPrescription &heating = after.Groups.front();
+        EXPECT_EQ(heating.CancelItem, fpCancelServices);
+        EXPECT_DOUBLE_EQ(heating.Moved, 5040);
+        EXPECT_DOUBLE_EQ(heating.Amount, 5040) << "not 15,00 more";
+        EXPECT_DOUBLE_EQ(heating.Cancelled, 165);
+        EXPECT_TRUE(after.Agree());
+        const QString text = Plain(UnpaidPrescriptionsText(after, Y + 1));
+        EXPECT_TRUE(text.contains(QStringLiteral("Čo mal rok 2012 zrušiť z neuhradených predpisov roku 2011, je "
+                                                 "neznáme: súbor roku 2012 to neuvádza")))
+            << text.toStdString();
+    }
     Reconnect(Db->Path());
 }
 
