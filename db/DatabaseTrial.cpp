@@ -3,10 +3,11 @@
 #include "db/DatabaseHeader.h"
 #include "db/DatabaseTrialReport.h"
 #include "db/DbFileCause.h"
+#include "db/ProcessProgress.h"
 #include "db/TriedFiles.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,6 +30,8 @@ namespace {
 constexpr char KTrialProgramName[] = "habitra-trydb";
 // How long a killed trial may take to be reaped.
 constexpr int KTrialReapMilliseconds = 2000;
+// How often a running trial's progress is looked at.
+constexpr int KTrialPollMilliseconds = 100;
 
 // The trial program beside this program's, else the one built with it.
 QString TrialProgram()
@@ -84,9 +87,9 @@ public:
             ::setrlimit(RLIMIT_AS, &limit);
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         });
-        FDeadline = QDeadlineTimer(limits.Milliseconds);
+        FClock.start();
         FProcess.start();
-        if (FProcess.waitForStarted(std::max<qint64>(1, FDeadline.remainingTime()))) {
+        if (FProcess.waitForStarted(limits.WallMilliseconds)) {
             FProcess.write((login.UserName + QLatin1Char('\n') + login.Password + QLatin1Char('\n')).toUtf8());
             FProcess.closeWriteChannel();
         }
@@ -112,7 +115,7 @@ public:
                     .arg(FProcess.program());
             return trial;
         }
-        if (!FProcess.waitForFinished(std::max<qint64>(1, FDeadline.remainingTime()))) {
+        if (!WaitWithinLimits()) {
             FProcess.kill();
             FProcess.waitForFinished(KTrialReapMilliseconds);
             trial.Text = DatabaseDamageText(
@@ -144,11 +147,39 @@ public:
     }
 
 private:
+    // Waits for the end; false when the trial overran a limit first. Time
+    // in which it used the processor or waited only for one is no waiting
+    // on a lock, and a trial that uses none yet is waiting.
+    bool WaitWithinLimits()
+    {
+        const qint64 pid = FProcess.processId();
+        qint64 cpuBefore = 0;
+        qint64 waited = 0;
+        qint64 lookedAt = FClock.elapsed();
+        while (FProcess.state() != QProcess::NotRunning) {
+            const int step = int(std::clamp<qint64>(FLimits.Milliseconds - waited, 1, KTrialPollMilliseconds));
+            if (FProcess.waitForFinished(step))
+                return true;
+            if (FProcess.state() == QProcess::NotRunning)
+                break;
+            const TProcessProgress progress = ReadProcessProgress(pid);
+            const qint64 now = FClock.elapsed();
+            if (progress.CpuMilliseconds == cpuBefore && !progress.Runnable)
+                waited += now - lookedAt;
+            cpuBefore = progress.CpuMilliseconds;
+            lookedAt = now;
+            if (progress.CpuMilliseconds >= FLimits.Milliseconds || waited >= FLimits.Milliseconds ||
+                now >= FLimits.WallMilliseconds)
+                return false;
+        }
+        return true;
+    }
+
     QString FFile;
     TTrialLimits FLimits;
     QTemporaryDir FLockFolder; // outlives the process
     QProcess FProcess;
-    QDeadlineTimer FDeadline;
+    QElapsedTimer FClock;
 };
 
 // What is known of file before a trial; true when the trial must run.

@@ -5,7 +5,7 @@
 // all memory, and the program with it. The trial program (habitra-trydb,
 // beside the program) attaches the file, reads its schema version and the
 // association's name, reads every table once and detaches; it runs under
-// a time and a memory limit and is killed when it overruns them. A file
+// time and memory limits and is killed when it overruns them. A file
 // it tried well counts as tried (TriedFiles.h) until it changes.
 //
 //   const TDatabaseTrial trial = TryDatabaseFile(path, login);
@@ -31,9 +31,14 @@ struct TDatabaseTrial {
     QString Text;
 };
 
-// The limits of one trial.
+// The limits of one trial. A trial is killed when it has worked (used the
+// processor) for Milliseconds, or waited that long for anything but a
+// processor (a lock, a pipe), or when WallMilliseconds passed however
+// slowly a busy machine gave it time: a sound file is not told damaged
+// because other programs kept the processors.
 struct TTrialLimits {
     int Milliseconds = 5000;
+    int WallMilliseconds = 60000;
     qint64 MemoryBytes = qint64(512) << 20;
 };
 

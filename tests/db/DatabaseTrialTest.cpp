@@ -16,7 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,8 +57,10 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
     QElapsedTimer clock;
     clock.start();
     const std::vector<TDatabaseTrial> trials = TryDatabaseFiles(files, {}, limits);
-    // Four at once, each within its limit and the reaping of a killed one.
-    EXPECT_LT(clock.elapsed(), 2 * (limits.Milliseconds + 3000));
+    // Four at once, each within its limits and the reaping of a killed one:
+    // on an idle machine within its limit of work or waiting, on a busy one
+    // at the latest within its limit in all.
+    EXPECT_LT(clock.elapsed(), 2 * (limits.WallMilliseconds + 3000));
     for (size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(damages[i].What.toStdString());
         EXPECT_EQ(trials[i].Outcome, TDatabaseTrial::Damaged) << trials[i].Text.toStdString();
@@ -92,9 +99,9 @@ TEST(DatabaseTrial, AHangAndACrashAreToldByTheirLimitAndTheFileIsTriedAgainOnceC
         TTrialLimits Limits;
         QString Damage;
     } cases[] = {
-        {"no time", {1, qint64(512) << 20}, QStringLiteral("skúšobné otvorenie súboru neskončilo do 1 sekundy.")},
+        {"no time", {.Milliseconds = 1}, QStringLiteral("skúšobné otvorenie súboru neskončilo do 1 sekundy.")},
         {"no memory",
-         {5000, qint64(16) << 20},
+         {.MemoryBytes = qint64(16) << 20},
          QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (16 MB).")},
     };
     for (const auto &c : cases) {
@@ -109,6 +116,56 @@ TEST(DatabaseTrial, AHangAndACrashAreToldByTheirLimitAndTheFileIsTriedAgainOnceC
     EXPECT_EQ(trial.Outcome, TDatabaseTrial::Good) << trial.Text.toStdString();
     // A file that is not there is the engine's to tell.
     EXPECT_EQ(TryDatabaseFile(file + QStringLiteral("x"), {}).Outcome, TDatabaseTrial::Refused);
+}
+
+namespace {
+
+// Runs work in a thread, and every process it starts, on one processor
+// that sixteen busy loops beside it share until the given time passed: a
+// trial started there waits mostly for the processor, not for the file.
+template <typename TWork> void RunStarvedFor(int milliseconds, TWork work)
+{
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 16; ++i)
+        busy.emplace_back([&] {
+            ::pthread_setaffinity_np(::pthread_self(), sizeof one, &one);
+            QElapsedTimer clock;
+            clock.start();
+            while (!stop && clock.elapsed() < milliseconds) {
+            }
+        });
+    std::thread starved([&] {
+        ::pthread_setaffinity_np(::pthread_self(), sizeof one, &one);
+        work();
+        stop = true;
+    });
+    starved.join();
+    for (std::thread &loop : busy)
+        loop.join();
+}
+
+} // namespace
+
+// A machine busy with other programs gives a trial little time: a sound
+// file is waited for past the limit of work, not told damaged.
+TEST(DatabaseTrial, ATrialThatWaitsOnlyForAProcessorIsNotToldDamaged)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
+    ASSERT_TRUE(WriteFileBytes(file, good));
+    const TTrialLimits limits;
+    TDatabaseTrial trial;
+    QElapsedTimer clock;
+    clock.start();
+    RunStarvedFor(limits.Milliseconds + 1000, [&] { trial = TryDatabaseFile(file, {}, limits); });
+    EXPECT_EQ(trial.Outcome, TDatabaseTrial::Good) << trial.Text.toStdString();
+    EXPECT_GT(clock.elapsed(), limits.Milliseconds); // it was kept waiting
+    EXPECT_TRUE(IsTriedDatabaseFile(file));
 }
 
 // The listing's probe reads a file made by this process in it, and any

@@ -95,13 +95,15 @@ TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
     const QByteArray good = ReadFileBytes(db.Path());
     const std::vector<TDamagedDatabase> damages = StoppingDamages(good);
     for (size_t i = 0; i < damages.size(); ++i)
-        ASSERT_TRUE(WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Of(good)));
+        ASSERT_TRUE(
+            WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Of(good)));
 
     QElapsedTimer clock;
     clock.start();
     std::vector<TDatabaseInfo> list;
     ListDatabases(db.Folder(), &list);
-    EXPECT_LT(clock.elapsed(), 2 * (TTrialLimits().Milliseconds + 3000));
+    // Within the trials' limits, however busy the machine.
+    EXPECT_LT(clock.elapsed(), 2 * (TTrialLimits().WallMilliseconds + 3000));
     ASSERT_EQ(list.size(), damages.size() + 1);
     for (size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(damages[i].What.toStdString());
