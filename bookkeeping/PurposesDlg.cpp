@@ -78,6 +78,7 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
         vst->SetHeaderShown(true);
     }
     vst->SetFillColumn(0);
+    vst->setMinimumHeight(TreeHeightForRows(vst, 20));
     auto *purposesLayout = new QVBoxLayout(grpbxPurposes);
     purposesLayout->addWidget(vst, 1);
 
@@ -133,6 +134,7 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
     vstServices->Model()->OnCheckClicked = [this](TTreeNode node, Qt::CheckState state) {
         ServiceClicked(node, state);
     };
+    vstServices->setMinimumHeight(TreeHeightForRows(vstServices, 6));
     grid.Place(vstServices, 3, 0, 2);
     grid.Layout()->setRowStretch(3, 1);
     grid.Layout()->setColumnStretch(1, 1);
@@ -151,6 +153,11 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
     if (lbAccountPlans)
         BindField(KAccountPlansField, vstAccountPlans, [this] { return lbAccountPlans->text(); });
 
+    // The dialog opens large enough for the editor of a purpose, which shows
+    // only once a purpose is chosen.
+    QSizePolicy keepRoom = grpbxPurpose->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    grpbxPurpose->setSizePolicy(keepRoom);
     auto *right = new QVBoxLayout;
     right->addWidget(grpbxPurpose, 1);
     right->addWidget(pnlOkCancel);
@@ -160,7 +167,6 @@ TdlgPurposes::TdlgPurposes(TBookkeeping mode, QWidget *parent) : TfrmTab(parent)
     auto *layout = new QVBoxLayout(pnlForm);
     layout->addWidget(toolBar);
     layout->addLayout(columns, 1);
-    pnlForm->setMinimumSize(680, 460);
     WatchTree(vst);
     EditorFor(nkPurpose, {grpbxPurpose});
     EditorFor(nkFixedPurpose, {grpbxPurpose});
@@ -255,6 +261,8 @@ void TdlgPurposes::Reload(int SelectId)
         }
     });
     vst->FullExpand();
+    // The dialog opens wide enough for the longest name and its accounts.
+    vst->setMinimumWidth(TreeWidthForTexts(vst));
 }
 
 QString TdlgPurposes::RowText(const TNodeData &data, int column) const
@@ -511,6 +519,10 @@ void TdlgPurposes::BuildPlansUi()
     vstAccountPlans->SetColumns(
         {{QStringLiteral("Názov"), 200}, {QStringLiteral("Účet MD"), 70}, {QStringLiteral("Účet D"), 70}});
     vstAccountPlans->SetHeaderShown(true);
+    vstAccountPlans->SetFillColumn(0);
+    // A few rules shown, and every button of the rules in view.
+    vstAccountPlans->setMinimumHeight(TreeHeightForRows(vstAccountPlans, 6));
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
     vstAccountPlans->SetOnGetText([this](const TNodeData &data, int column) {
         const TAccountPlanRec &plan = Plans[data.Index];
         const int32_t type = ComboSelectedId(cboxGroup);

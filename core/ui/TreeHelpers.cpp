@@ -4,7 +4,10 @@
 #include "core/ui/Colors.h"
 #include "core/ui/SearchBar.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 bool TreeIsEmpty(const TTreeList *tree)
 {
@@ -184,6 +187,27 @@ void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searc
     matchCount = TreeSearchByName(
         tree, kind, searchText, prefixMode,
         [&](const TNodeData &row) { return OwnerNamesOfRow(row, ownerships, persons); }, wanted);
+}
+
+int TreeHeightForRows(const TTreeList *tree, int rows)
+{
+    // A row is as high as its text or check box, with the focus frame's
+    // margins and a little to spare.
+    const QStyle *style = tree->style();
+    const int content =
+        std::max(tree->fontMetrics().height(), style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, tree));
+    const int row = content + 2 * style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, tree) + 2;
+    const int header = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
+    return header + rows * row + 2 * tree->frameWidth();
+}
+
+int TreeWidthForTexts(const TTreeList *tree)
+{
+    const std::vector<TTreeColumn> &columns = tree->Columns();
+    int width = 0;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        width += std::max(columns[c].Width, tree->ColumnTextWidth(c));
+    return width + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree) + 2 * tree->frameWidth();
 }
 
 void BoldGroupRowLook(TCellLook &look)

@@ -55,5 +55,12 @@ void TreeSearchByOwnerName(TTreeList *tree, TNodeKind kind, const QString &searc
                            const std::vector<TPersonRec> &persons, const std::vector<TOwnerRec> &ownerships,
                            int &matchCount, int wanted);
 
+// The height at which the list shows that many rows whole, with its header
+// and frame: what a list needs for a window to open large enough for it.
+int TreeHeightForRows(const TTreeList *tree, int rows);
+// The width at which the list shows the longest text of each column whole
+// (a column at least as wide as it was set), beside its vertical scroll bar.
+int TreeWidthForTexts(const TTreeList *tree);
+
 // The look of a group row: bold navy on cream.
 void BoldGroupRowLook(TCellLook &look);

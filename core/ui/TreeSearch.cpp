@@ -3,9 +3,32 @@
 #include "core/ui/Tab.h"
 #include "core/ui/TreeHelpers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QToolButton>
+
+namespace {
+// Whether a key typed into a list is text of its search: one printable
+// character, held with no Ctrl, Alt or Meta, and the shortcut of no action
+// that reaches the list (of the list, its form or its window), on or off: an
+// action off, as Delete with nothing selected, leaves its key to the list.
+bool TreeSearchTypesText(const QWidget *list, const QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed[0].isPrint())
+        return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const QWidget *widget = list; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        for (const QAction *action : widget->actions())
+            if (action->shortcuts().contains(key))
+                return false;
+    return true;
+}
+} // namespace
 
 TTreeSearch::TTreeSearch(TTreeList *tree, TNodeKind kind, std::function<QStringList(const TNodeData &)> namesOfRow)
     : QObject(tree), FTree(tree), FKind(kind), FNamesOfRow(std::move(namesOfRow))
@@ -82,12 +105,11 @@ bool TTreeSearch::KeyDown(QKeyEvent *event)
     default:
         break;
     }
-    const QString typed = event->text();
-    if (typed.size() != 1 || typed[0].unicode() <= 31 || (event->modifiers() & Qt::ControlModifier))
+    if (!TreeSearchTypesText(FTree, event))
         return false;
-    if (typed[0] == QLatin1Char(' ') && State.Text.isEmpty())
+    if (event->text() == QLatin1String(" ") && State.Text.isEmpty())
         return false;
-    SetText(State.Text + typed);
+    SetText(State.Text + event->text());
     return true;
 }
 

@@ -2,7 +2,9 @@
 // The incremental search of the house trees, driven by the keys typed into
 // the tree: letters extend the search text and select the first match, Right
 // and Left step through the matches, Backspace shortens the text; Esc, the
-// paging and arrow keys and a mouse click end the search.
+// paging and arrow keys and a mouse click end the search. A key of an action
+// (Delete, Enter, a key held with Ctrl or Alt, an action's shortcut) never
+// starts a search, whether its action is on or off.
 
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeList.h"

@@ -8,6 +8,7 @@
 #include "db/Transaction.h"
 #include "db/schema/Schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -85,6 +86,9 @@ void MakeNewDatabase(const QString &fileName, TBookkeeping mode, TNewDbFixture f
         throw TDbError(QStringLiteral("Databáza verzie 3 sa vytvára len v jednoduchom účtovníctve."));
     if (QFileInfo::exists(fileName))
         throw TDbError(QStringLiteral("Súbor %1 už existuje.").arg(fileName));
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw TDbError(QStringLiteral("Priečinok %1 sa nedá vytvoriť.").arg(QDir::toNativeSeparators(folder)));
     CreateDatabaseFile(fileName);
     try {
         SetForcedWrites(fileName, false);

@@ -23,7 +23,8 @@ int YearOfDatabaseFile(const QString &fileName);
 // the same house).
 int FixtureYear(TNewDbFixture fixture);
 
-// Creates the file and builds it. Throws TDbError with a Slovak text when the
-// name has no year, the file exists already, or a script fails; a file that
+// Creates the file, and the folders it lies in when missing, and builds it.
+// Throws TDbError with a Slovak text when the name has no year, the file
+// exists already, its folder cannot be made, or a script fails; a file that
 // could not be built whole is removed again.
 void MakeNewDatabase(const QString &fileName, TBookkeeping mode, TNewDbFixture fixture = TNewDbFixture::None);

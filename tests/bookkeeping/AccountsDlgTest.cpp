@@ -1,7 +1,7 @@
 // The chart of accounts and the double-entry purposes as a user drives
 // them: an account created, renumbered after the question and deleted; a
 // purpose saved with two posting rules; the database checked after each
-// step.
+// step. Both registers, and a purpose's lists, show whole on a laptop.
 
 #include "bookkeeping/AccountsDlg.h"
 #include "bookkeeping/AccountPlanDlg.h"
@@ -55,6 +55,17 @@ protected:
         std::vector<TAccountRec> accounts;
         GetAccounts(&accounts);
         return accounts;
+    }
+    // A purpose stored last among those of its voucher type.
+    static TPurposeRec StoreDPurpose(int32_t voucherTypeId, const QString &name)
+    {
+        TPurposeRec purpose;
+        purpose.PurposeId = NullId;
+        purpose.VoucherTypeId = voucherTypeId;
+        purpose.Name = name;
+        purpose.Sequence = 50;
+        InsertDPurpose(TCommitted(), purpose);
+        return purpose;
     }
     template <class TDlg> static void Show(TDlg &dlg, int width, int height)
     {
@@ -294,13 +305,8 @@ TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
     TAccountRec account{518100, QStringLiteral("Ostatné služby - správa, údržba a opravy spol. čas"), 3, false, 0, -1};
     ASSERT_EQ(account.Name.size(), 50);
     InsertAccount(TCommitted(), account);
-    TPurposeRec purpose;
-    purpose.PurposeId = NullId;
-    purpose.VoucherTypeId = 10;
-    purpose.Name = QStringLiteral("Opravy a údržba spoločných častí A1");
-    purpose.Sequence = 50;
+    const TPurposeRec purpose = StoreDPurpose(10, QStringLiteral("Opravy a údržba spoločných častí A1"));
     ASSERT_EQ(purpose.Name.size(), 35);
-    InsertDPurpose(TCommitted(), purpose);
     const struct {
         const char *picture;
         std::function<void()> open;
@@ -325,6 +331,63 @@ TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
         });
         r.open();
     }
+}
+
+// "Účtovné položky" opens large enough for its lists: the purposes with
+// their accounts whole, and once a purpose with three posting rules is
+// chosen, the rules' list shows all of them and room for more, each column
+// whole ("Účet D" too), and the rules' buttons in view; the services' list
+// shows several rows. The dialog need not grow for it.
+TEST_F(DoubleEntryDialogs, APurposesListsShowWholeOnALaptop)
+{
+    const TProgramLook look; // the tool bars' icons take room
+    for (int i = 1; i <= 4; ++i)
+        AService(1, QStringLiteral("Služba %1").arg(i), i);
+    const TPurposeRec purpose = StoreDPurpose(5, QStringLiteral("Opravy a údržba spoločných častí A1"));
+    for (const auto &[debit, credit] : {std::pair{326000, 647000}, {412000, 656000}, {315100, 324300}}) {
+        TAccountPlanRec plan{NullId, purpose.PurposeId, purpose.Name, debit, credit};
+        InsertAccountPlan(TCommitted(), plan);
+    }
+    OnNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TTabDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        auto *tab = dialog->findChild<TdlgPurposes *>();
+        ASSERT_NE(tab, nullptr);
+        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
+        QCoreApplication::processEvents();
+        const QSize opened = dialog->size();
+        SaveScreenshot(*dialog, QStringLiteral("dpurposes-opened.png"));
+        tab->vst->Select(tab->vst->FindNode(nkPurpose, purpose.PurposeId));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(tab->grpbxPurpose->isVisible());
+        SaveScreenshot(*dialog, QStringLiteral("dpurposes-purpose.png"));
+        EXPECT_EQ(dialog->size(), opened);
+        ExpectShowsWhole(*dialog);
+        const auto *rulesBar = dialog->findChild<QToolBar *>(QStringLiteral("tbarAccountPlans"));
+        ASSERT_NE(rulesBar, nullptr);
+        const QRect editor(tab->grpbxPurpose->mapTo(dialog, QPoint(0, 0)), tab->grpbxPurpose->size());
+        for (QAction *action : rulesBar->actions()) {
+            const QWidget *button = rulesBar->widgetForAction(action);
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+            EXPECT_TRUE(editor.contains(QRect(button->mapTo(dialog, QPoint(0, 0)), button->size())))
+                << action->text().toStdString();
+        }
+        const struct {
+            TTreeList *List;
+            int Rows; // shown whole at least
+        } lists[] = {{tab->vst, 5}, {tab->vstAccountPlans, 5}, {tab->vstServices, 5}};
+        for (const auto &l : lists) {
+            SCOPED_TRACE(l.List->objectName().toStdString());
+            EXPECT_EQ(CutCells(*l.List).join(u'\n'), QString());
+            EXPECT_EQ(CellsOutOfView(*l.List).join(u'\n'), QString());
+            const int rowHeight = l.List->visualRect(l.List->Model()->IndexOf(l.List->First())).height();
+            ASSERT_GT(rowHeight, 0);
+            EXPECT_GE(l.List->viewport()->height(), l.Rows * rowHeight);
+        }
+        EXPECT_EQ(tab->vstAccountPlans->Text(tab->vstAccountPlans->Last(), 2), QStringLiteral("324300"));
+        dialog->reject();
+    });
+    ShowPurposes(nullptr, TBookkeeping::DoubleEntry);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "db/Transaction.h"
 #include "db/schema/NewDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,43 @@ TEST(NewDatabase, RefusesBadNamesAndExistingFilesWithoutTouchingThem)
                  TDbError);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.fdb"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dom.d07"))));
+}
+
+// The first step of a new association on a fresh copy of the program: the
+// tool makes the file in the program's Data folder, and the folders above it
+// that no start of the program has made yet. A folder that cannot be made (a
+// file lies in its way) is refused in Slovak, and nothing is made.
+TEST(NewDatabase, TheToolMakesTheMissingFoldersOfTheFile)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("build")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        const char *File;
+        int ExitCode;
+        const char *Error; // %1 stands for the temporary folder
+    } cases[] = {
+        {"app/build/app/Data/SVB Lipová 12.d26", 0, ""},
+        {"Data/Dom.d26", 0, ""},
+        {"build/app/Data/Dom.d26", 1, "Priečinok %1/build/app/Data sa nedá vytvoriť.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString file = dir.filePath(QString::fromUtf8(c.File));
+        QProcess tool;
+        tool.start(QStringLiteral(HABITRA_NEWDB_FILE), {file});
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        EXPECT_EQ(tool.exitCode(), c.ExitCode);
+        EXPECT_EQ(tool.readAllStandardError().toStdString(),
+                  QString::fromUtf8(c.Error).replace(QStringLiteral("%1"), dir.path()).toStdString());
+        EXPECT_EQ(QFileInfo(file).isFile(), c.ExitCode == 0);
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("build"))).isFile());
+    EXPECT_EQ(SelectOfFile(dir.filePath(QStringLiteral("Data/Dom.d26")),
+                           QStringLiteral("select Data from SysData where KeyName = 'IsSingleEntry'"))
+                  .toString(),
+              QStringLiteral("1"));
 }
 
 TEST(NewDatabase, VersionThreeFixtureCarriesTheOldBaseAndAHouseOfItsYear)

@@ -1,7 +1,8 @@
 // habitra-newdb [--double-entry] [--fixture v3|v10] FILE
 // Makes a database file of the current version (single entry unless
 // --double-entry), or one of the old-version fixtures of the upgrade chain.
-// The year of the file comes from its extension (.d26 is 2026).
+// The year of the file comes from its extension (.d26 is 2026); a folder of
+// the file's name that does not exist yet is made.
 
 #include "db/DbError.h"
 #include "db/schema/NewDatabase.h"

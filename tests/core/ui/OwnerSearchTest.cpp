@@ -1,5 +1,6 @@
 // Owners found by the surname in a text, and the incremental search of a
-// house tree by owners' names through the keys typed into it.
+// house tree by owners' names through the keys typed into it, which a key of
+// an action never starts.
 
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
@@ -9,8 +10,12 @@
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
+#include "tests/core/ui/TestTab.h"
+#include "tests/support/UserInput.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,6 +97,74 @@ TEST_F(TOwners, TypingIntoTheTreeSearchesOwners)
     EXPECT_EQ(search.State.Position, 0);
     QTest::keyClick(&tree, Qt::Key_Space); // a space does not start a search
     EXPECT_TRUE(search.State.Text.isEmpty());
+}
+
+// A key of an action (Delete, Enter, a function key, a key held with Ctrl or
+// Alt, a printable key that an action of the window carries) never
+// starts a search, also when the action is off because a click beside the
+// rows left nothing selected: the bar stays hidden. A printable key still
+// starts a search, and a key of an action does not extend it.
+TEST(ListSearch, AKeyOfAnActionNeverStartsASearch)
+{
+    TTestTab tab(ThreeRecords());
+    const TSearchBarWidgets bar = MakeSearchBar(tab.pnlForm);
+    tab.pnlForm->layout()->addWidget(bar.shpSearch);
+    auto *actnPlus = new QAction(QStringLiteral("Pridať"), tab.pnlForm);
+    actnPlus->setShortcut(Qt::Key_Plus);
+    actnPlus->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    actnPlus->setEnabled(false);
+    tab.pnlForm->addAction(actnPlus);
+    TTreeSearch *search = AttachTreeSearch(
+        &tab, tab.vst, nkPartner, [&tab](const TNodeData &row) { return QStringList{tab.List[row.Index].Name}; }, bar);
+    tab.resize(400, 500);
+    tab.show();
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    tab.Activate();
+    ClickBesideTheRows(tab.vst);
+    ASSERT_EQ(tab.SelectedId(), 0);
+    ASSERT_FALSE(tab.actnDelete->isEnabled());
+
+    // Each key with the text the keyboard gives with it.
+    const struct {
+        const char *Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char *Text;
+    } keys[] = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+        {"Delete of the keypad", Qt::Key_Delete, Qt::KeypadModifier, "\x7f"},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r"},
+        {"F2", Qt::Key_F2, Qt::NoModifier, ""},
+        {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, "\x02"},
+        {"Alt+B", Qt::Key_B, Qt::AltModifier, "b"},
+        {"the action's +", Qt::Key_Plus, Qt::NoModifier, "+"},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+    };
+    const auto press = [&tab](const auto &k) {
+        QTest::sendKeyEvent(QTest::Click, tab.vst, k.Key, QString::fromLatin1(k.Text), k.Modifiers);
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.Name);
+        press(k);
+        EXPECT_EQ(search->State.Text, QString());
+        EXPECT_FALSE(bar.shpSearch->isVisible());
+        EXPECT_FALSE(bar.lbSearchCount->isVisible());
+    }
+    EXPECT_EQ(tab.Stored.size(), 3u);
+
+    QTest::keyClicks(tab.vst, QStringLiteral("be"));
+    EXPECT_EQ(search->State.Text, QStringLiteral("Be"));
+    EXPECT_TRUE(bar.shpSearch->isVisible());
+    EXPECT_EQ(bar.lbSearchCount->text(), QStringLiteral("1 z 1"));
+    EXPECT_EQ(tab.SelectedId(), 2);
+    for (const auto &k : keys) {
+        if (k.Key == Qt::Key_Escape || k.Key == Qt::Key_Delete)
+            continue; // Esc ends the search, Delete deletes the row found
+        SCOPED_TRACE(k.Name);
+        press(k);
+        EXPECT_EQ(search->State.Text, QStringLiteral("Be"));
+    }
 }
 
 TEST_F(TOwners, OwnersNamedInATextComeFirstInTheCombo)
