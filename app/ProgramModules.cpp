@@ -2,7 +2,7 @@
 
 #include "app/AgendaHooks.h"
 #include "bookkeeping/AccountingPnl.h"
-#include "core/shell/OpeningRepairs.h"
+#include "app/shell/OpeningRepairs.h"
 #include "core/state/SipoFolder.h"
 #include "house/FocPnl.h"
 #include "house/PersonsPnl.h"

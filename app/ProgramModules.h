@@ -2,7 +2,7 @@
 // The program put together: its seven modules in the order of the main
 // window, and the collaborators of the opening road.
 
-#include "core/shell/frmMain.h"
+#include "app/shell/frmMain.h"
 
 TModuleList ProgramModules();
 

@@ -1,8 +1,8 @@
 // Habitra: the agenda of an association of apartment owners.
 #include "app/ProgramModules.h"
-#include "core/shell/Application.h"
-#include "core/shell/SingleInstanceCheck.h"
-#include "core/shell/frmMain.h"
+#include "app/shell/Application.h"
+#include "app/shell/SingleInstanceCheck.h"
+#include "app/shell/frmMain.h"
 #include "core/state/Installation.h"
 #include "core/ui/SlovakLook.h"
 #include "db/BoundedExit.h"

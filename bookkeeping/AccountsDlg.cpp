@@ -15,7 +15,7 @@
 #include "db/DbError.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

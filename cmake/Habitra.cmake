@@ -249,6 +249,13 @@ endfunction()
 function(habitra_tests name)
   cmake_parse_arguments(ARG "WIDGETS" "FOLDER;MAIN;SLOW" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
+  # A folder of tests within another (tests/app/shell in tests/app) is a
+  # test program of its own, declared before the outer one.
+  get_property(test_folders GLOBAL PROPERTY HABITRA_TEST_FOLDERS)
+  foreach(inner ${test_folders})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${inner}/")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY HABITRA_TEST_FOLDERS ${ARG_FOLDER})
   if(NOT sources)
     return()
   endif()

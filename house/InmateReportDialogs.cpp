@@ -8,8 +8,8 @@
 #include "db/DBGlobal.h"
 #include "house/InmateReportLines.h"
 #include "house/InmateReports.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -10,7 +10,7 @@
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "house/InmateReports.h"
 
-#include "platform/report/ReportObjects.h"
+#include "core/report/ReportObjects.h"
 
 #include <QDate>
 

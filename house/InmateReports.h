@@ -6,7 +6,7 @@
 // ("CELKOM", TotalInmateCount).
 
 #include "house/InmateReportLines.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 #include <QDate>
 #include <vector>

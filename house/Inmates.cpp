@@ -22,7 +22,7 @@
 #include "db/Transaction.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -31,7 +31,7 @@
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -26,7 +26,7 @@
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

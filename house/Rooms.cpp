@@ -30,7 +30,7 @@
 #include "house/RoomParamsDlg.h"
 #include "house/RoomsWizzDlg.h"
 #include "house/reports/RoomsReportDlg.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -30,7 +30,7 @@
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/tables/Pricelists.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvanceComputation.h"
 #include "services/AdvancePlansRules.h"

@@ -20,7 +20,7 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 
 #include <vector>
 

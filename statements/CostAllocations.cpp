@@ -11,7 +11,7 @@
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Messages.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 #include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocSetupRules.h"
 #include "statements/ProtocolStatus.h"

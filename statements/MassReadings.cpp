@@ -19,7 +19,7 @@
 #include "core/ui/TreeHelpers.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 #include "statements/ImportMeasurementCsvDlg.h"
 #include "statements/ImportMeasurementYzamerDlg.h"
 #include "statements/MeasurementDlg.h"

@@ -11,7 +11,7 @@
 #include "db/tables/MassReadings.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Persons.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "statements/MassReadingRules.h"
 
 #include <unordered_map>

@@ -16,7 +16,7 @@
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
 #include "core/ui/house/LastNameSearch.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 #include "statements/ExportSipoOverpaymentsDlg.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/reports/StatementReportDlg.h"

@@ -15,7 +15,7 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "services/reports/AdvancePlanReport.h"
 #include "tests/support/TestDatabase.h"
 

@@ -12,7 +12,7 @@
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

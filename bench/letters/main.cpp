@@ -2,7 +2,7 @@
 // advance months and a fee receivable, and prints the best of three rounds.
 
 #include "core/state/DbSettings.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"
 

@@ -5,7 +5,7 @@
 
 #include "bench/support/BestOfRounds.h"
 #include "core/state/OpenedDatabase.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "receivables/liabilities/LiabilityBook.h"
 #include "receivables/reports/LiabilitiesReport.h"
 

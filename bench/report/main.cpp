@@ -2,9 +2,9 @@
 // columns, group sums, page header and footer) and prints the time taken.
 // Usage: bench_report [rows] [file.pdf]   (the PDF is written when named)
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPainter.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPainter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

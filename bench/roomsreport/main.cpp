@@ -18,7 +18,7 @@
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
 #include "house/reports/RoomsReport.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

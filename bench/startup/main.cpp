@@ -7,7 +7,7 @@
 //                           with its one-off writes and backup)
 
 #include "app/ProgramModules.h"
-#include "core/shell/frmMain.h"
+#include "app/shell/frmMain.h"
 #include "core/state/IniSettings.h"
 #include "core/state/Installation.h"
 #include "core/ui/MessageBox.h"

@@ -14,7 +14,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/Transaction.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "statements/reports/StatementReport.h"
 #include "tests/support/TestDatabase.h"
 

@@ -34,7 +34,7 @@
 #include "core/ui/WidgetHelpers.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
-#include "platform/report/ReportActions.h"
+#include "core/report/ReportActions.h"
 #include "services/AdvancePaymentsWizz.h"
 
 #include <QAction>

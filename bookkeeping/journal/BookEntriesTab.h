@@ -12,7 +12,7 @@
 #include "bookkeeping/reports/MoneyBookRows.h"
 #include "core/rules/journal/PostingRules.h"
 #include "core/ui/Tab.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 
 class QComboBox;
 class QGroupBox;

@@ -14,8 +14,8 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "db/tables/Foc.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -10,8 +10,8 @@
 
 #include "bookkeeping/statutory/StatutoryStatements.h"
 #include "core/ui/PickerValues.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QCheckBox;
 class QLabel;

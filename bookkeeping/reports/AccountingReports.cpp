@@ -1,6 +1,6 @@
 #include "bookkeeping/reports/AccountingReports.h"
 
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 // and a line closing every page.
 
 #include "bookkeeping/reports/AccountingReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 struct TPreparedReport;
 

@@ -1,6 +1,6 @@
 #include "bookkeeping/reports/AccountsReport.h"
 
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 namespace {
 

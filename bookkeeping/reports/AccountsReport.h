@@ -6,7 +6,7 @@
 // classes are not printed), and a closing line.
 
 #include "bookkeeping/reports/AccountsReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 struct TPreparedReport;
 

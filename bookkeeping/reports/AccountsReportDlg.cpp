@@ -5,7 +5,7 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/tables/Foc.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

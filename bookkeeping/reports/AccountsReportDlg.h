@@ -3,7 +3,7 @@
 // choice "Zobraziť aj účtové triedy a skupiny".
 
 #include "db/tables/Accounts.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 
 #include <vector>
 

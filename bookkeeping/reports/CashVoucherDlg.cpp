@@ -11,8 +11,8 @@
 #include "core/ui/FormGrid.h"
 #include "db/Transaction.h"
 #include "db/tables/Foc.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // the kind in the period, income, expense or both.
 
 #include "bookkeeping/reports/CashVoucherRows.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include "core/base/Currency.h"
 #include "core/rules/CurrencyTexts.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
 #include "receivables/documents/DocumentTabLook.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/tables/Foc.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 
 #include "bookkeeping/reports/MoneyBookReport.h"
 #include "db/Bookkeeping.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;

@@ -1,8 +1,8 @@
 #include "bookkeeping/reports/MoneyBookReport.h"
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPageHeader.h"
 
 namespace {
 constexpr double KMbWidth = 190;

@@ -6,8 +6,8 @@
 // from the database.
 
 #include "bookkeeping/reports/MoneyJournalReport.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QLabel;
 class QRadioButton;

@@ -11,8 +11,8 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/PickerValues.h"
 #include "db/DBGlobal.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 // owner's statement.
 
 #include "db/Bookkeeping.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 #include <vector>
 

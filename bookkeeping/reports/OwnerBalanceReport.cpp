@@ -5,9 +5,9 @@
 #include "core/base/Formatting.h"
 #include "core/base/Money.h"
 #include "core/base/RoomKinds.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPageHeader.h"
 #include "receivables/penalization/letters/LetterReport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // single-entry journal tab over its own lists.
 
 #include "bookkeeping/reports/ServiceEconomyRows.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QLabel;
 class TDatePicker;

@@ -6,8 +6,8 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QComboBox>
 #include <QGridLayout>

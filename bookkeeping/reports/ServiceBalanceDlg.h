@@ -10,8 +10,8 @@
 
 #include "bookkeeping/reports/ServiceEconomyRows.h"
 #include "db/Bookkeeping.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;

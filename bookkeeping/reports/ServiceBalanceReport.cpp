@@ -1,9 +1,9 @@
 #include "bookkeeping/reports/ServiceBalanceReport.h"
 
 #include "core/base/Periods.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
+#include "core/report/ReportPageHeader.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 // values ("%2.2n", zeros hidden), the previous-period columns blank.
 
 #include "bookkeeping/reports/StatutoryReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 struct TPreparedReport;
 

@@ -5,7 +5,7 @@
 // and owner, and a closing line.
 
 #include "house/reports/MeasuresReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 struct TPreparedReport;
 

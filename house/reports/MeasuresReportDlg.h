@@ -4,7 +4,7 @@
 // whether each entrance starts a new page.
 
 #include "house/reports/MeasuresReportRows.h"
-#include "platform/report/MeterReportDialog.h"
+#include "core/report/MeterReportDialog.h"
 
 class TfrxMeasures : public TMeterReportDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "house/reports/OwnersReport.h"
 
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "house/reports/OwnersReportKinds.h"
 #include "house/reports/OwnersReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 #include <QDate>
 

@@ -5,8 +5,8 @@
 // entrance starts a new page.
 
 #include "house/reports/OwnersReportRows.h"
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "house/reports/RoomsReport.h"
 
 #include "core/base/Periods.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // sums, and the totals.
 
 #include "house/reports/RoomsReportRows.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 struct TPreparedReport;
 

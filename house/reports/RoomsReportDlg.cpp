@@ -6,9 +6,9 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/TreeList.h"
 #include "house/reports/RoomsReport.h"
-#include "platform/report/MeasureTypeChecklist.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/MeasureTypeChecklist.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

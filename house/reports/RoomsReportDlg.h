@@ -4,7 +4,7 @@
 // starts a new page.
 
 #include "house/reports/RoomsReportRows.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 
 class QLabel;
 class TDatePicker;

@@ -5,8 +5,8 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "db/tables/Foc.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 

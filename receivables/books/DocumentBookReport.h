@@ -7,7 +7,7 @@
 // dataset and where the title sits without a filter line.
 
 #include "db/Bookkeeping.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "receivables/books/DocumentBookLines.h"
 
 #include <QStringList>

@@ -17,7 +17,7 @@
 #include "db/DbError.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/Partners.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "receivables/documents/DocumentList.h"
 #include "receivables/documents/DocumentTabLook.h"
 

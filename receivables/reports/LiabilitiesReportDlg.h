@@ -7,7 +7,7 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "receivables/documents/DocumentList.h"
 
 class QCheckBox;

@@ -2,8 +2,8 @@
 
 #include "core/ui/FormGrid.h"
 #include "db/tables/BankAccounts.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "receivables/books/DocumentBookReport.h"
 #include "receivables/receivables/ReceivableBook.h"
 #include "receivables/reports/ReceivablesReport.h"

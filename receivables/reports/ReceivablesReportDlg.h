@@ -4,7 +4,7 @@
 // Print with its lists and filters: the period (the opened year by
 // default) and whether payments after it count.
 
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "receivables/documents/DocumentList.h"
 #include "receivables/receivables/ReceivableRules.h"
 

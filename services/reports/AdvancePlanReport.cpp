@@ -5,9 +5,9 @@
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/HlsColor.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportFlowText.h"
-#include "platform/report/ReportScale.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFlowText.h"
+#include "core/report/ReportScale.h"
 
 #include <QDate>
 #include <cmath>

@@ -8,8 +8,8 @@
 // scale. A click on the title reports the tag "title", on the coloured band
 // or the association's name "color"; the outline lists the owners.
 
-#include "platform/report/Letterhead.h"
-#include "platform/report/Report.h"
+#include "core/report/Letterhead.h"
+#include "core/report/Report.h"
 #include "services/reports/AdvancePlanReportRows.h"
 
 #include <QImage>

@@ -11,8 +11,8 @@
 #include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Foc.h"
-#include "platform/report/Letterhead.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/Letterhead.h"
+#include "core/report/PreparedReport.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 // the preview is then prepared again.
 
 #include "db/Nulls.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "services/reports/AdvancePlanReport.h"
 
 class QComboBox;

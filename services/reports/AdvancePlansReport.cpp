@@ -1,7 +1,7 @@
 #include "services/reports/AdvancePlansReport.h"
 
 #include "core/base/Currency.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "services/reports/SummaryPageHeader.h"
 
 #include <QDate>

@@ -3,8 +3,8 @@
 // ownership with the total of its plan (and of the month before with the
 // difference), the other currency in the changeover, and the grand totals.
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
 #include "services/reports/AdvancePlansReportRows.h"
 
 struct TPlansSummarySettings {

@@ -2,7 +2,7 @@
 // TfrxAdvancePlans: the dialog of "Sumár predpisov záloh": the month, the
 // previous month's plans beside it, and a new page for each entrance.
 
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "services/reports/AdvancePlansReportRows.h"
 
 class QCheckBox;

@@ -3,9 +3,9 @@
 // header and one cross table, by owners or by services, in crowns (whole
 // crowns) or in euro (cents) by the period's first month.
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportCrossTable.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/Report.h"
+#include "core/report/ReportCrossTable.h"
 #include "services/reports/AdvancesReportRows.h"
 
 #include <memory>

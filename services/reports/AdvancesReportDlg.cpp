@@ -6,7 +6,7 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportPeriod.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReport.h"
 

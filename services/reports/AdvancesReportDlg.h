@@ -3,8 +3,8 @@
 // (a first month and, ticked, a last month of its year), the view by owners
 // or by services, and the column titles on every page.
 
-#include "platform/report/ReportDialog.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/ReportDialog.h"
+#include "core/report/ReportPeriod.h"
 #include "services/reports/AdvancesReportRows.h"
 
 class QCheckBox;

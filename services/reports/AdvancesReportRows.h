@@ -6,7 +6,7 @@
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Services.h"
-#include "platform/report/ReportCrossTable.h"
+#include "core/report/ReportCrossTable.h"
 
 #include <QString>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "core/state/DbSettings.h"
 #include "core/ui/HlsColor.h"
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 
 void AddSummaryPageBands(TReport &report, const QString &title, const QString &focName, const QString &periodText,
                          const QString &focAddress)

@@ -1,8 +1,8 @@
 #include "statements/reports/CostAllocationReport.h"
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportFonts.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFonts.h"
+#include "core/report/ReportPageHeader.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // prints on one line: its column is as wide as its widest text, the key's
 // column takes the rest, and a page too narrow for that turns landscape.
 
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "statements/reports/CostAllocationReportRows.h"
 
 struct TPreparedReport;

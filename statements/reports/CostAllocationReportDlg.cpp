@@ -6,7 +6,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "statements/reports/CostAllocationReport.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // print date ("Dátum tlače", today at the start).
 
 #include "db/tables/Costs.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "statements/reports/CostAllocationReportRows.h"
 
 class QLabel;

@@ -1,9 +1,9 @@
 #include "statements/reports/MassReadingReport.h"
 
-#include "platform/report/MeterReport.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportColumn.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/MeterReport.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportColumn.h"
+#include "core/report/ReportPageHeader.h"
 
 namespace {
 

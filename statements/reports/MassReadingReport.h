@@ -5,7 +5,7 @@
 // with their owners, and "SPOLU" with the entrance's adjusted consumption;
 // "SPOLU" of the house at the end.
 
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "statements/reports/MassReadingReportRows.h"
 
 struct TPreparedReport;

@@ -4,8 +4,8 @@
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/MessageBox.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "statements/reports/MassReadingReport.h"
 
 #include <QComboBox>

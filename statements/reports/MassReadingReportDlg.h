@@ -4,7 +4,7 @@
 // start), the meter type and whether each entrance starts a new page. A
 // missing reading refuses the report with a warning and the dialog stays.
 
-#include "platform/report/MeterReportDialog.h"
+#include "core/report/MeterReportDialog.h"
 #include "statements/reports/MassReadingReportRows.h"
 
 class TfrxMassReading : public TMeterReportDialog {

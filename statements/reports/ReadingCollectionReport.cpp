@@ -1,7 +1,7 @@
 #include "statements/reports/ReadingCollectionReport.h"
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPageHeader.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPageHeader.h"
 
 namespace {
 

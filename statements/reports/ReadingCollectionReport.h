@@ -6,7 +6,7 @@
 // columns with the previous readings and a box for the new one, the line
 // for the signature, the inmates by month, the note and the copy's title.
 
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "statements/reports/ReadingCollectionReportRows.h"
 
 #include <memory>

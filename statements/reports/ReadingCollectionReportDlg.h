@@ -8,7 +8,7 @@
 
 #include "db/tables/Inmates.h"
 #include "db/tables/Measurements.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "statements/reports/ReadingCollectionReportRows.h"
 
 class QCheckBox;

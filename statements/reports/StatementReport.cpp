@@ -2,9 +2,9 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/ui/HlsColor.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportFlowText.h"
-#include "platform/report/ReportScale.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFlowText.h"
+#include "core/report/ReportScale.h"
 
 #include <algorithm>
 #include <cmath>

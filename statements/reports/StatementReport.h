@@ -10,8 +10,8 @@
 // band or the association's name reports the tag "color"; the outline
 // lists the owners.
 
-#include "platform/report/Letterhead.h"
-#include "platform/report/Report.h"
+#include "core/report/Letterhead.h"
+#include "core/report/Report.h"
 #include "statements/reports/StatementPrintRows.h"
 
 #include <QImage>

@@ -11,8 +11,8 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/tables/Foc.h"
-#include "platform/report/Letterhead.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/Letterhead.h"
+#include "core/report/PreparedReport.h"
 #include "statements/reports/StatementSetupDlg.h"
 
 #include <QDate>

@@ -7,7 +7,7 @@
 // every statement is printed.
 
 #include "db/tables/MeasureTypes.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "statements/reports/StatementReport.h"
 
 class QRadioButton;

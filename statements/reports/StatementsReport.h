@@ -5,7 +5,7 @@
 // underpayment, the receivables and the balance; "CELKOM" at the end and
 // the print date at each page's foot.
 
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "statements/reports/StatementsReportRows.h"
 
 struct TPreparedReport;

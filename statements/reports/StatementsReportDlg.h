@@ -3,7 +3,7 @@
 // opened year's statements; its one choice is whether each entrance starts
 // a new page.
 
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "statements/reports/StatementsReportRows.h"
 
 class TfrxStatements : public TReportDialog {

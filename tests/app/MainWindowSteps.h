@@ -4,7 +4,7 @@
 // starts the transition to the next year.
 
 #include "app/ProgramModules.h"
-#include "core/shell/frmMain.h"
+#include "app/shell/frmMain.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
 

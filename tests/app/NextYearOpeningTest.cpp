@@ -6,7 +6,7 @@
 #include "app/ProgramModules.h"
 #include "bookkeeping/balances/ServiceOpeningBalances.h"
 #include "core/rules/backup/Restore.h"
-#include "core/shell/OpeningTexts.h"
+#include "app/shell/OpeningTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/Installation.h"
 #include "core/ui/MessageBox.h"

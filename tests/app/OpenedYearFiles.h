@@ -5,7 +5,7 @@
 // next year's file and opens it; the settings and the database the test
 // started with are put back at its end.
 
-#include "core/shell/LoadSettings.h"
+#include "app/shell/LoadSettings.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "statements/nextyear/NextYearRun.h"

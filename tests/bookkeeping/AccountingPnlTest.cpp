@@ -17,7 +17,7 @@
 #include "core/ui/PageControl.h"
 #include "core/ui/Panel.h"
 #include "core/ui/TreeHelpers.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/support/BankAccountRows.h"

@@ -4,8 +4,8 @@
 
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "core/base/Currency.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/OpenedYearScope.h"

@@ -9,7 +9,7 @@
 #include "bookkeeping/statutory/StatutoryTables.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/DatePicker.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ReportPagePicture.h"

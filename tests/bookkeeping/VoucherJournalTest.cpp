@@ -17,7 +17,7 @@
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"

@@ -9,8 +9,8 @@
 #include "db/DBGlobal.h"
 #include "house/Inmates.h"
 #include "house/OwnerRules.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPreview.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPreview.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ShownReports.h"
 

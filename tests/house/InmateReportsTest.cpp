@@ -3,9 +3,9 @@
 #include "house/InmateReports.h"
 #include "GoldenFile.h"
 #include "InmateReportFixture.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
-#include "platform/report/ReportSheet.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
+#include "core/report/ReportSheet.h"
 
 #include <gtest/gtest.h>
 

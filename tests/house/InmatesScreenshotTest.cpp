@@ -10,8 +10,8 @@
 #include "house/InmateRules.h"
 #include "house/Inmates.h"
 #include "house/OwnerRules.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPreview.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPreview.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "house/reports/OwnersReport.h"
 #include "house/reports/OwnersReportDlg.h"
 #include "house/reports/OwnersSetupDlg.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 

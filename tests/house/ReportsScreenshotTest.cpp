@@ -9,7 +9,7 @@
 #include "house/reports/MeasuresReportDlg.h"
 #include "house/reports/RoomsReport.h"
 #include "house/reports/RoomsReportDlg.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 

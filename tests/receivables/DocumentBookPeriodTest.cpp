@@ -8,9 +8,9 @@
 
 #include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
-#include "platform/report/ReportPeriod.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
+#include "core/report/ReportPeriod.h"
 #include "receivables/documents/DocumentsTab.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/receivables/ReceivablesTab.h"

@@ -6,9 +6,9 @@
 
 #include "receivables/books/DocumentBookReport.h"
 #include "core/base/Calendar.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
-#include "platform/report/ReportFonts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
+#include "core/report/ReportFonts.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 

@@ -4,9 +4,9 @@
 // receivables whose total is the notice's minimum amount.
 
 #include "core/state/DbSettings.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
-#include "platform/report/ReportFonts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
+#include "core/report/ReportFonts.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/PenaltyLetterRows.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/state/OpenedDatabase.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "receivables/penalization/IssuedDocsTab.h"
 #include "receivables/penalization/PenalizationDlg.h"
 #include "receivables/penalization/PenaltiesTab.h"

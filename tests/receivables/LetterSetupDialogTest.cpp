@@ -7,7 +7,7 @@
 #include "core/state/DbSettings.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/SlovakLook.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "receivables/penalization/PenalizationSetupDlg.h"
 #include "receivables/penalization/PenaltyAccountingDlg.h"
 #include "receivables/penalization/letters/LetterReportDlg.h"

@@ -14,7 +14,7 @@
 #include "core/ui/ListHeader.h"
 #include "core/ui/TabDialog.h"
 #include "db/FixedRows.h"
-#include "platform/report/ReportDump.h"
+#include "core/report/ReportDump.h"
 #include "receivables/documents/DocumentTabLook.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"

@@ -6,9 +6,9 @@
 
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDump.h"
-#include "platform/report/ReportSheet.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDump.h"
+#include "core/report/ReportSheet.h"
 #include "services/reports/AdvancePlansReport.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReport.h"

@@ -2,7 +2,7 @@
 // The printed texts of a prepared report, for the report tests of the
 // services agenda.
 
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 
 #include <QStringList>
 

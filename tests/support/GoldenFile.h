@@ -4,7 +4,7 @@
 // a missing or different file is written from the output instead (and the
 // comparison passes), to be reviewed with git diff and committed.
 //
-//   ExpectMatchesGolden(DumpPreparedReport(out), "platform/golden/sample-report.txt");
+//   ExpectMatchesGolden(DumpPreparedReport(out), "core/report/golden/sample-report.txt");
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The text of a prepared report's PDF, by pdftotext.
 
-#include "platform/report/ReportPainter.h"
+#include "core/report/ReportPainter.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

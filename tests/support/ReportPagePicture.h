@@ -2,8 +2,8 @@
 // A page of a prepared report as a picture, to be saved and looked at
 // (SaveScreenshot).
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportPainter.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPainter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // print, caught for the life of the object instead of a preview window and
 // a printer, and the texts of a report.
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportDialog.h"
 
 #include <QStringList>
 #include <vector>

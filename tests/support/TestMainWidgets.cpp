@@ -2,7 +2,7 @@
 // the offscreen platform unless another is asked for, and GoogleTest. The
 // shell's tests run under the program's own application object.
 #ifdef HABITRA_SHELL_APPLICATION
-#include "core/shell/Application.h"
+#include "app/shell/Application.h"
 using TTestApplication = TApplication;
 #else
 #include <QApplication>

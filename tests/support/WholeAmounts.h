@@ -7,8 +7,8 @@
 //
 //   EXPECT_EQ(AmountsNotOnOneLine(out).join(u'\n'), QString());
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportFonts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFonts.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of a prepared report's spreadsheet export (its shared strings).
 
-#include "platform/report/ReportXlsx.h"
+#include "core/report/ReportXlsx.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 // letter (its columns and final cells) is TLetterLayout.
 
 #include "core/base/OwnerPostalAddress.h"
-#include "platform/report/Letterhead.h"
+#include "core/report/Letterhead.h"
 #include "receivables/penalization/letters/LetterTexts.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "receivables/penalization/letters/LetterReport.h"
 
-#include "platform/report/PreparedReport.h"
-#include "platform/report/ReportFonts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFonts.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // signature. From a letter's second page on a page header names the owner
 // and counts the letter's pages ("Strana 2").
 
-#include "platform/report/Report.h"
+#include "core/report/Report.h"
 #include "receivables/penalization/letters/LetterPrint.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/state/DbSettings.h"
 #include "core/ui/ControlLooks.h"
 #include "db/tables/Reminders.h"
-#include "platform/report/PreparedReport.h"
+#include "core/report/PreparedReport.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/LetterSource.h"
 #include "receivables/penalization/letters/PenaltySetupDlg.h"

@@ -7,7 +7,7 @@
 // the next preview uses.
 
 #include "db/Nulls.h"
-#include "platform/report/ReportDialog.h"
+#include "core/report/ReportDialog.h"
 #include "receivables/penalization/letters/PenaltyLetterRows.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"
 

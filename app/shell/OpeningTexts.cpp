@@ -1,0 +1,138 @@
+#include "app/shell/OpeningTexts.h"
+
+#include "core/base/FileHelpers.h"
+#include "core/base/Formatting.h"
+
+#include <QDir>
+
+namespace {
+QString Fatal(const QString &text)
+{
+    return text + KProgramWillEnd;
+}
+} // namespace
+
+QString ConnectFailedText(const QString &cause)
+{
+    return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+                 (cause.isEmpty() ? QString() : cause + QStringLiteral("   \r\n\n")));
+}
+
+QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow)
+{
+    QString text = QStringLiteral("Súbor databázy je poškodený.   \r\n\n");
+    if (!copiesInArchive && !backedUpNow)
+        return text + QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.");
+    text += QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“");
+    text += archiveDir.isEmpty()
+                ? QStringLiteral(".")
+                : QStringLiteral(":   \r\n\n    ") + QDir::toNativeSeparators(ExcludeTrailingBackslash(archiveDir));
+    if (backedUpNow)
+        text += QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je poškodená rovnako.");
+    return text;
+}
+
+QString NoDatabaseText(const QString &dataDir)
+{
+    return Fatal(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:   \r\n\n    ") +
+                 QDir::toNativeSeparators(ExcludeTrailingBackslash(dataDir)) +
+                 QStringLiteral("   \r\n\nDatabázy sa očakávajú v tomto adresári, v súboroch s príponou .d a "
+                                "dvojciferným rokom (napr. Dom.d26).   \r\n\n"));
+}
+
+QString RepairFailedText(const QString &tag)
+{
+    if (tag.isEmpty())
+        return Fatal(QStringLiteral("Neúspešný upgrade databázy na vyššiu verziu.\r\n\n"));
+    return Fatal(QStringLiteral("Neúspešný upgrade databázy na vyššiu verziu.  (%1)").arg(tag) +
+                 (tag == QStringLiteral("StatRecVer") ? QStringLiteral("\r\n\n") : QStringLiteral("   \r\n\n")));
+}
+
+QString Upgrade9aFailedText()
+{
+    return Fatal(QStringLiteral("Neúspešný upgrade databázy na verziu 9a\r\n\n"));
+}
+
+QString NewerProgramText(int progVersion, int minProgVersion, int dbVersion)
+{
+    return Fatal(QStringLiteral("Vaša databáza si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +
+                 QStringLiteral("\r\n\n") + QStringLiteral("   Nainštalovaná verzia:    ") +
+                 FormatVersion(progVersion, false) + QStringLiteral("\r\n") +
+                 QStringLiteral("   Požadovaná verzia:       ") + FormatVersion(minProgVersion, false) +
+                 QStringLiteral("       (Verzia DB: ") + QString::number(dbVersion) + QStringLiteral(")") +
+                 QStringLiteral("\r\n\n"));
+}
+
+QString NewerSchemaText(int dbVersion)
+{
+    return Fatal(QStringLiteral("Vaša databáza si vyžaduje novšiu verziu programu.   ") + QStringLiteral("    ") +
+                 QStringLiteral("\r\n\n") + QStringLiteral("Verzia databázy:            ") +
+                 QString::number(dbVersion) + QStringLiteral("\r\n\n"));
+}
+
+QString UpgradeBackupDescription(int minProgVersion, int progVersion)
+{
+    if (minProgVersion >= progVersion)
+        return KOpeningBackupDescription;
+    if (minProgVersion < 1)
+        return QStringLiteral("Automatická záloha  (upgrade na verziu %1)").arg(FormatVersion(progVersion, false));
+    return QStringLiteral("Automatická záloha  (upgrade %1 => %2)")
+        .arg(FormatVersion(minProgVersion, false), FormatVersion(progVersion, false));
+}
+
+QString UpgradeStepFailedText(int version, const QString &error)
+{
+    return Fatal(QStringLiteral("Neúspešný upgrade databázy na verziu ") + QString::number(version) +
+                 QStringLiteral(".   ") + QStringLiteral("\r\n\n") + error + QStringLiteral("\r\n\n"));
+}
+
+QString NoSpaceText()
+{
+    return QStringLiteral("V adresári Habitra nie je dostatok miesta.") + QStringLiteral("   ");
+}
+
+QString CopyFailedText()
+{
+    return QStringLiteral("Nepodarilo sa vytvoriť kópiu súboru.    \r\n\nPočas upgradu databázy nastala chyba.") +
+           QStringLiteral("   ");
+}
+
+QString ReplaceFailedText()
+{
+    return Fatal(QStringLiteral("Nepodarilo sa nahradiť súbor databázy upgradovanou kópiou.   \r\n\n") +
+                 QStringLiteral("Databáza zostala v pôvodnej verzii.   \r\n\n"));
+}
+
+QString ConnectUpgradedFailedText()
+{
+    return Fatal(QStringLiteral("Nepodarilo sa vytvoriť spojenie s upgradovanou databázou.\r\n\n"));
+}
+
+QString UnsplitStatementReceivablesText()
+{
+    return QStringLiteral("Program zistil, že máte nesprávne vytvorené Pohľadávky z Vyúčtovania:\r\n\n"
+                          "Celková suma musí byť rozčlenená do jednotlivých služieb.\r\n\n"
+                          "(Manuál:  kapitola ÚČTOVNÍCTVO / Pohľadávky / Členenie pohľadávky)");
+}
+
+QString ChartUpdatedText()
+{
+    return QStringLiteral("Účtový rozvrh bol úspešne aktualizovaný podľa   \r\n"
+                          "rámcovej účtovej osnovy určenej pre rok 2008.   ");
+}
+
+QString ChartUpdateFailedText(const QString &error)
+{
+    return QStringLiteral("Bola spustená aktualizácia účtového rozvrhu podľa   \r\n"
+                          "rámcovej účtovej osnovy určenej pre rok 2008:   \r\n\n") +
+           error + QStringLiteral("\r\n\n") +
+           QStringLiteral("Vyriešte prosím tento problém, pri najbližšom otvorení   ") + QStringLiteral("\r\n") +
+           QStringLiteral("databázy sa program pokúsi o opätovnú aktualizáciu.   ");
+}
+
+QString YearReopenedText()
+{
+    return QStringLiteral("Program bol doplnený o nové kontroly nahraných dát.  \r\n"
+                          "Databáza bude preto znovu odomknutá.   \r\n\n"
+                          "Stlačte tlačidlo Aktualizovať na záložke Rozúčtovanie nákladov.   ");
+}
