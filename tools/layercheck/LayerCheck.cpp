@@ -250,38 +250,57 @@ bool ShowsSomething(const TLayer &layer, const std::map<std::string, const TLaye
     return false;
 }
 
-// The widget a file of the program outside the folders of widgets brings to
-// whoever includes it: the first of Qt's headers that show something that
-// it includes, directly or through other files of the program outside those
-// folders, as written; empty when none.
-class TWidgetDoors {
+// What a file of the program brings to whoever includes it: the first door
+// among the files it includes, directly or through the files of the program
+// that Follows admits. Own names a file that is a door itself (empty when
+// not), Outside a header outside the program that is one. Empty when none;
+// an include cycle brings nothing more.
+class TIncludeDoors {
 public:
-    TWidgetDoors(const fs::path &root, const TLayerRules &rules) : FRoot(root), FRules(rules) {}
+    using TNamer = std::function<std::string(const std::string &)>;
+    TIncludeDoors(const fs::path &root, std::function<bool(const std::string &)> follows, TNamer own, TNamer outside)
+        : FRoot(root), FFollows(std::move(follows)), FOwn(std::move(own)), FOutside(std::move(outside))
+    {
+    }
 
     std::string Of(const std::string &target)
     {
-        if (target.empty() || IsUnderAny(target, FRules.WidgetFolders))
+        if (target.empty() || !FFollows(target))
             return std::string();
+        if (std::string own = FOwn(target); !own.empty())
+            return own;
         const auto known = FDoors.find(target);
         if (known != FDoors.end())
             return known->second;
-        FDoors[target] = std::string(); // an include cycle brings nothing more
+        FDoors[target] = std::string();
         std::string door;
         ForEachLine(FRoot / target, [&](int, const std::string &text) {
             const std::optional<TIncluded> included = IncludeOf(text, FRoot / target, FRoot);
-            if (!door.empty() || !included)
-                return;
-            door = included->Target.empty() ? (IncludesWidget(*included, FRules) ? included->Written : std::string())
-                                            : Of(included->Target);
+            if (door.empty() && included)
+                door = included->Target.empty() ? FOutside(included->Written) : Of(included->Target);
         });
         return FDoors[target] = door;
     }
 
 private:
     fs::path FRoot;
-    const TLayerRules &FRules;
+    std::function<bool(const std::string &)> FFollows;
+    TNamer FOwn;
+    TNamer FOutside;
     std::map<std::string, std::string> FDoors;
 };
+
+// The widget a file of the program outside the folders of widgets brings:
+// the first of Qt's headers that show something, as written.
+TIncludeDoors WidgetDoors(const fs::path &root, const TLayerRules &rules)
+{
+    return TIncludeDoors(
+        root, [&rules](const std::string &target) { return !IsUnderAny(target, rules.WidgetFolders); },
+        [](const std::string &) { return std::string(); },
+        [&rules](const std::string &header) {
+            return IncludesWidget(TIncluded{header, std::string()}, rules) ? header : std::string();
+        });
+}
 
 // The code of a line without its comment.
 std::string CodeOf(const std::string &text)
@@ -348,26 +367,12 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
     // it: the file itself when it is a statement header, else the first
     // statement header or Qt SQL header that it includes, directly or through
     // other files of the folder; empty when none.
-    std::map<std::string, std::string> doors;
-    std::function<std::string(const std::string &)> doorOf = [&](const std::string &target) {
-        if (statementHeaders.count(fs::path(target).filename().string()))
-            return target;
-        const auto known = doors.find(target);
-        if (known != doors.end())
-            return known->second;
-        doors[target] = std::string(); // an include cycle opens nothing more
-        std::string door;
-        ForEachLine(root / target, [&](int, const std::string &text) {
-            const std::optional<TIncluded> included = IncludeOf(text, root / target, root);
-            if (!door.empty() || !included)
-                return;
-            if (included->Target.empty())
-                door = IsQtSqlHeader(included->Written) ? included->Written : std::string();
-            else if (IsUnder(included->Target, rules.SqlFolder))
-                door = doorOf(included->Target);
-        });
-        return doors[target] = door;
-    };
+    TIncludeDoors doors(
+        root, [&rules](const std::string &target) { return IsUnder(target, rules.SqlFolder); },
+        [](const std::string &target) {
+            return statementHeaders.count(fs::path(target).filename().string()) ? target : std::string();
+        },
+        [](const std::string &header) { return IsQtSqlHeader(header) ? header : std::string(); });
     for (const TLayer &layer : rules.Layers) {
         if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
             continue;
@@ -380,8 +385,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
                 std::string broken = promise;
                 if (const std::optional<TIncluded> included = IncludeOf(text, file, root)) {
                     const std::string &target = included->Target;
-                    const std::string door =
-                        target.empty() || !IsUnder(target, rules.SqlFolder) ? std::string() : doorOf(target);
+                    const std::string door = doors.Of(target);
                     if (target.empty() ? IsQtSqlHeader(included->Written) : !door.empty())
                         named = included->Written;
                     if (!door.empty() && door != target)
@@ -405,7 +409,7 @@ std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLay
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
     const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
-    TWidgetDoors doors(root, rules);
+    TIncludeDoors doors = WidgetDoors(root, rules);
     std::vector<TLayerViolation> violations;
     for (const std::string &engine : rules.EngineFolders) {
         const TLayer *layer = OwnerOf(engine + "/", rules.Layers);
@@ -447,7 +451,7 @@ std::vector<TLayerViolation> CheckBelowTheWidgets(const fs::path &sourceRoot, co
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
     const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
-    TWidgetDoors doors(root, rules);
+    TIncludeDoors doors = WidgetDoors(root, rules);
     std::vector<TLayerViolation> violations;
     for (const TLayer &layer : rules.Layers) {
         if (ShowsSomething(layer, byName, rules))
