@@ -39,7 +39,7 @@ bool IsProtectedAccount(int32_t accountId, bool chart2008)
           acAdvancesReceived, acAdvancesSettlement, acUnbilledSupplies, acAdministrationRevenues})
         if (accountId == fixed)
             return true;
-    if (group == 38 || group == 70 || group == 71 || group == 96)
+    if (group == cgAccruals || group == cgBooks2008 || group == cgProfitAndLoss2008 || group == cgClosingBefore2008)
         return true;
     return accountId == (chart2008 ? acFund2008 : acFundBefore2008);
 }
