@@ -11,9 +11,12 @@
 namespace {
 using R = TAccountPlanRec;
 
-QString NotAllowed(const char *prefix)
+// The refusal of the accounts that begin with prefix (a synthetic account, a
+// group of the chart): "211xxx", "70xxxx".
+QString NotAllowed(int32_t prefix)
 {
-    return QStringLiteral("Nie je tu povolené použiť účet '") + QString::fromLatin1(prefix) + QStringLiteral("'.");
+    return QStringLiteral("Nie je tu povolené použiť účet '") +
+           QString::number(prefix).leftJustified(6, QLatin1Char('x')) + QStringLiteral("'.");
 }
 } // namespace
 
@@ -58,20 +61,13 @@ std::optional<QString> PlanAccountRefusal(const QString &text, const std::vector
     const int32_t id = number.toInt();
     if (std::none_of(accounts.begin(), accounts.end(), [&](const TAccountRec &a) { return a.AccountId == id; }))
         return QStringLiteral("Tento účet nie je v účtovom rozvrhu.   \r\n\nVytvorte si ho alebo zadajte iný.");
-    if (number.startsWith(QLatin1String("211")))
-        return NotAllowed("211xxx");
-    if (number.startsWith(QLatin1String("221")))
-        return NotAllowed("221xxx");
-    if ((voucherTypeId < vtBankIncome || voucherTypeId > vtCashExpense) && number.startsWith(QLatin1String("261")))
-        return NotAllowed("261xxx");
-    if (chart2008) {
-        if (number.startsWith(QLatin1String("70")))
-            return NotAllowed("70xxxx");
-        if (number.startsWith(QLatin1String("71")))
-            return NotAllowed("71xxxx");
-    } else if (number.startsWith(QLatin1String("96"))) {
-        return NotAllowed("96xxxx");
-    }
+    const int32_t synthetic = id / 1000;
+    const int32_t group = id / 10000;
+    const bool moneyVoucher = voucherTypeId >= vtBankIncome && voucherTypeId <= vtCashExpense;
+    if (synthetic == saCashDesk || synthetic == saBankAccounts || (!moneyVoucher && synthetic == saMoneyInTransit))
+        return NotAllowed(synthetic);
+    if (chart2008 ? group == cgBooks2008 || group == cgProfitAndLoss2008 : group == cgClosingBefore2008)
+        return NotAllowed(group);
     return std::nullopt;
 }
 

@@ -39,34 +39,39 @@ bool IsProtectedAccount(int32_t accountId, bool chart2008)
           acAdvancesReceived, acAdvancesSettlement, acUnbilledSupplies, acAdministrationRevenues})
         if (accountId == fixed)
             return true;
-    if (group == 38 || group == 70 || group == 71 || group == 96)
+    if (group == cgAccruals || group == cgBooks2008 || group == cgProfitAndLoss2008 || group == cgClosingBefore2008)
         return true;
     return accountId == (chart2008 ? acFund2008 : acFundBefore2008);
 }
 
 std::optional<QString> CreationRefusal(const QString &number, bool chart2008)
 {
+    enum TChart { AnyChart, Chart2008, ChartBefore2008 };
     struct TRule {
-        const char *Prefix;
-        const char *Text;
-        int Chart; // 0 both, 1 the chart of 2008, 2 the older one
+        int32_t Prefix; // a synthetic account or a group of the chart
+        TChart Chart;
     };
     static const TRule rules[] = {
-        {"211", "Nie je povolené vytvárať účty '211xxx'.", 0},
-        {"221", "Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.", 0},
-        {"261", "Nie je povolené vytvárať účty '261xxx'.", 0},
-        {"326", "Nie je povolené vytvárať účty '326xxx'.", 0},
-        {"38", "Nie je povolené vytvárať účty '38xxxx'.", 0},
-        {"395", "Nie je povolené vytvárať účty '395xxx'.", 0},
-        {"70", "Nie je povolené vytvárať účty '70xxxx'.", 1},
-        {"71", "Nie je povolené vytvárať účty '71xxxx'.", 1},
-        {"96", "Nie je povolené vytvárať účty '96xxxx'.", 2},
+        {saCashDesk, AnyChart},
+        {saBankAccounts, AnyChart},
+        {saMoneyInTransit, AnyChart},
+        {acUnbilledSupplies / 1000, AnyChart},
+        {cgAccruals, AnyChart},
+        {saInternalSettlement, AnyChart},
+        {cgBooks2008, Chart2008},
+        {cgProfitAndLoss2008, Chart2008},
+        {cgClosingBefore2008, ChartBefore2008},
     };
     for (const TRule &rule : rules) {
-        if ((rule.Chart == 1 && !chart2008) || (rule.Chart == 2 && chart2008))
+        if ((rule.Chart == Chart2008 && !chart2008) || (rule.Chart == ChartBefore2008 && chart2008))
             continue;
-        if (number.startsWith(QLatin1String(rule.Prefix)))
-            return QString::fromUtf8(rule.Text);
+        const QString prefix = QString::number(rule.Prefix);
+        if (!number.startsWith(prefix))
+            continue;
+        const QString accounts = prefix.leftJustified(6, QLatin1Char('x'));
+        if (rule.Prefix == saBankAccounts)
+            return QStringLiteral("Účty '%1' možno vytvoriť len v dialógu Bankové účty.").arg(accounts);
+        return QStringLiteral("Nie je povolené vytvárať účty '%1'.").arg(accounts);
     }
     return std::nullopt;
 }

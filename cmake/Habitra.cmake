@@ -201,18 +201,21 @@ function(habitra_library name)
   file(APPEND ${HABITRA_LAYERS_FILE} "${name} ${folder} ${own}\n")
 endfunction()
 
-# habitra_layer_promises(SQL FOLDER WIDGETS FOLDER... ENGINES FOLDER...
-# MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...): what the layer check holds
-# beside the layers: SQL only in the SQL folder; an engine folder includes no
-# widget and nothing of a feature folder (only what lies below the widgets
-# and the engine folders; Qt's widgets, printing dialogs and charts count as
-# widgets); the bookkeeping mode of the open database read only in the MODE
-# folders and by screens; the clock read for today and now only in the CLOCK
-# file and, below its library, in the OWN_CLOCK folders
+# habitra_layer_promises(ORDER LIBRARY... SQL FOLDER WIDGETS FOLDER...
+# ENGINES FOLDER... MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...): what the
+# layer check holds beside the includes: the libraries in ORDER from the
+# bottom up, each using (DEPENDS) only those before it; SQL only in the SQL
+# folder; an engine folder includes no widget and nothing of a feature
+# folder (only what lies below the widgets and the engine folders; Qt's
+# widgets, printing dialogs and charts count as widgets), and neither does a
+# library below the widgets; the bookkeeping mode of the open database read
+# only in the MODE folders and by screens; the clock read for today and now
+# only in the CLOCK file and, below its library, in the OWN_CLOCK folders
 # (tools/layercheck/LayerCheck.h tells each exactly).
 function(habitra_layer_promises)
-  cmake_parse_arguments(ARG "" "SQL;CLOCK" "WIDGETS;ENGINES;MODE;OWN_CLOCK" ${ARGN})
-  set(lines "@sql ${ARG_SQL}\n@clock ${ARG_CLOCK}\n")
+  cmake_parse_arguments(ARG "" "SQL;CLOCK" "ORDER;WIDGETS;ENGINES;MODE;OWN_CLOCK" ${ARGN})
+  list(JOIN ARG_ORDER " " order)
+  set(lines "@order ${order}\n@sql ${ARG_SQL}\n@clock ${ARG_CLOCK}\n")
   foreach(folder ${ARG_OWN_CLOCK})
     string(APPEND lines "@ownclock ${folder}\n")
   endforeach()

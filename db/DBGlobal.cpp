@@ -29,6 +29,7 @@ bool TdmDBGlobal::Connect()
 {
     const bool ok = FMain.Connect();
     FLastConnectError = ok ? QString() : FMain.LastError();
+    FLastConnectCause = ok ? TDbFileCause::None : FMain.LastFileCause();
     if (ok)
         GuardEngineExit();
     return ok;
@@ -48,6 +49,7 @@ bool TdmDBGlobal::ConnectImport()
 {
     const bool ok = FImport.Connect();
     FLastConnectError = ok ? QString() : FImport.LastError();
+    FLastConnectCause = ok ? TDbFileCause::None : FImport.LastFileCause();
     return ok;
 }
 

@@ -28,8 +28,10 @@ public:
     bool Connect();
     bool Disconnect();
     bool IsConnected() const { return FMain.IsConnected(); }
-    // The engine's text of the last failed Connect or ConnectImport.
+    // The engine's text of the last failed Connect or ConnectImport, and what
+    // it tells of the file itself (TDatabase::LastFileCause).
     QString LastConnectError() const;
+    TDbFileCause LastConnectCause() const { return FLastConnectCause; }
 
     // The bookkeeping mode of the open database (its setting IsSingleEntry),
     // which the operations that pick a twin table by themselves follow; the
@@ -78,6 +80,7 @@ private:
     TDatabase FMain;
     TDatabase FImport;
     QString FLastConnectError;
+    TDbFileCause FLastConnectCause = TDbFileCause::None;
     TBookkeeping FBookkeeping = TBookkeeping::SingleEntry;
 };
 

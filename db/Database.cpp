@@ -68,6 +68,7 @@ bool TDatabase::Connect()
 {
     if (FConnected)
         return true;
+    FLastDamaged = false;
     FLastError = UseOwnEngineLockFolder();
     if (!FLastError.isEmpty())
         return false;
@@ -83,6 +84,7 @@ bool TDatabase::Connect()
         const TDatabaseTrial trial = TryDatabaseFile(FDatabaseName, FLogin);
         if (trial.Outcome != TDatabaseTrial::Good) {
             FLastError = trial.Text;
+            FLastDamaged = trial.Outcome == TDatabaseTrial::Damaged;
             return false;
         }
     }
@@ -96,6 +98,11 @@ bool TDatabase::Connect()
     FFileTime = fileTime;
     FAttached = std::make_unique<TAttachedDatabaseFile>(FDatabaseName);
     return true;
+}
+
+TDbFileCause TDatabase::LastFileCause() const
+{
+    return FLastDamaged ? TDbFileCause::Damaged : DbFileCauseOf(FLastError);
 }
 
 bool TDatabase::RecordsChanged()

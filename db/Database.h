@@ -11,6 +11,8 @@
 // it found it when it disconnects: looking at a database does not count as
 // changing it.
 
+#include "db/DbFileCause.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,10 @@ public:
     bool Disconnect(); // true when closed afterwards
     bool IsConnected() const { return FConnected; }
     const QString &LastError() const { return FLastError; }
+    // What the last failed Connect tells of the file itself: Damaged when the
+    // trial before it found the file damaged, else what the engine's text
+    // says (DbFileCauseOf).
+    TDbFileCause LastFileCause() const;
 
     // The name of a free open connection for one unit of work; Release gives
     // it back. Throws TDbError when the database is not connected.
@@ -59,6 +65,7 @@ private:
     TConnectionLogin FLogin;
     bool FConnected = false;
     QString FLastError;
+    bool FLastDamaged = false; // the trial found the file damaged
     QStringList FAll;
     QStringList FFree;
     int FCounter = 0;

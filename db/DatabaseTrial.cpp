@@ -136,11 +136,11 @@ public:
         if (trial.Outcome == TDatabaseTrial::Refused) {
             const TDbFileCause cause = DbFileCauseOf(trial.Text);
             if (cause != TDbFileCause::InUse && cause != TDbFileCause::ReadOnly) {
+                // The engine's words (the trial program's own damages come as Damaged).
                 trial.Outcome = TDatabaseTrial::Damaged;
-                if (!trial.Text.startsWith(QString::fromUtf8(KDatabaseFileDamaged)))
-                    trial.Text = DatabaseDamageText(
-                                     FFile, QStringLiteral("databázový stroj ho pri skúšobnom otvorení odmietol.")) +
-                                 QLatin1Char('\n') + trial.Text;
+                trial.Text =
+                    DatabaseDamageText(FFile, QStringLiteral("databázový stroj ho pri skúšobnom otvorení odmietol.")) +
+                    QLatin1Char('\n') + trial.Text;
             }
         }
         return trial;

@@ -1,7 +1,5 @@
 #include "db/DbFileCause.h"
 
-#include "db/DatabaseHeader.h"
-
 #include <QRegularExpression>
 #include <array>
 
@@ -13,7 +11,7 @@ struct TFileCauseMark {
 };
 
 // The engine's words for the causes of the file, tried in this order.
-constexpr std::array<TFileCauseMark, 11> KDbFileCauseMarks = {{
+constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
     {"no permission for read-write access", TDbFileCause::ReadOnly},
     {"readonly database", TDbFileCause::ReadOnly},
     {"read-only database", TDbFileCause::ReadOnly},
@@ -25,7 +23,6 @@ constexpr std::array<TFileCauseMark, 11> KDbFileCauseMarks = {{
     {"wrong page type", TDbFileCause::Damaged},
     {"consistency check", TDbFileCause::Damaged},
     {"File size is less than expected", TDbFileCause::Damaged},
-    {KDatabaseFileDamaged, TDbFileCause::Damaged}, // the program's own checks before the engine attaches
 }};
 
 // The engine refuses the on-disk structure of another engine's version

@@ -1,7 +1,8 @@
 #pragma once
-// What the engine's text of a failed attach or statement tells of the
-// database file itself, where the user can act on it. The program's own
-// damage texts (KDatabaseFileDamaged, DatabaseHeader.h) count as damage.
+// What a failed attach or statement tells of the database file itself,
+// where the user can act on it. A file the program found damaged itself
+// (its trial, DatabaseTrial.h) carries the cause as this value
+// (TDatabase::LastFileCause); the engine's text is read for its own words.
 
 #include <QString>
 

@@ -96,6 +96,18 @@ inline constexpr int32_t saCashDesk = 211;
 inline constexpr int32_t saBankAccounts = 221;
 inline constexpr int32_t saMoneyInTransit = 261;
 inline constexpr int32_t saInternalSettlement = 395;
+// The synthetic account of the other liabilities, whose postings a time
+// transfer of liabilities moves between the years.
+inline constexpr int32_t saOtherLiabilities = 325;
+// The groups of the chart (the first two digits of an AccountId) that a
+// posting rule may not name nor the user open an account in: the accruals
+// and, by the chart in use, the closing accounts: the opening and closing of
+// the books and the profit and loss of the framework of 2008, the closing
+// accounts of the older chart.
+inline constexpr int32_t cgAccruals = 38;
+inline constexpr int32_t cgBooks2008 = 70;
+inline constexpr int32_t cgProfitAndLoss2008 = 71;
+inline constexpr int32_t cgClosingBefore2008 = 96;
 
 // Account types (AccountType of Accounts and ChartAccounts).
 enum TAccountType : int32_t {

@@ -95,13 +95,13 @@ private:
         switch (FOptions.Mode) {
         case amFromPrevPlan:
             prev = PrevLine(line, true);
-            return prev ? prev->EstimatedAmount : -1;
+            return prev ? prev->EstimatedAmount : KEstimateLeftToUser;
         case amFromLastYear: {
             const double c = GetConsumptionOfYear(line.ServiceId, FOwner.OwnerId, FConsumptions, FDate);
-            return c == NullAmount ? -1 : RoundAmount(line.DecimalPlaces, c * FOptions.Factor / 12);
+            return c == NullAmount ? KEstimateLeftToUser : RoundAmount(line.DecimalPlaces, c * FOptions.Factor / 12);
         }
         default:
-            return -1;
+            return KEstimateLeftToUser;
         }
     }
 
@@ -150,7 +150,7 @@ private:
 
 bool IsRealAdvanceFigure(double value)
 {
-    return value != NullAmount && value != -1.0;
+    return value != NullAmount && value != KIndividualPrice && value != KEstimateLeftToUser;
 }
 
 bool CalcServiceAdvances(const TAdvanceOptions &options, const TOwnerRec &owner, TDateTime date,

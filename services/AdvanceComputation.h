@@ -8,8 +8,9 @@
 //
 // Three values of Price and EstimatedAmount mean something of their own:
 // NullAmount a missing input (no price in the price list, no value of the
-// room parameter), -1 a value left to the user ("Individ", an estimated
-// consumption), anything else a real figure. A line's payment is 0 unless
+// room parameter), a value left to the user (KIndividualPrice, "Individ";
+// KEstimateLeftToUser, an estimated consumption), anything else a real
+// figure. A line's payment is 0 unless
 // both are real figures.
 
 #include "db/tables/AdvancePlans.h"
@@ -35,7 +36,7 @@ enum TAdvanceCriterion : int32_t {
 enum TAdvanceAmountMode : int {
     amFromPrevPlan = 1, // the owner's previous plan
     amFromLastYear = 2, // last year's consumption × Factor / 12
-    amLeftToUser = 3,   // -1
+    amLeftToUser = 3,   // KEstimateLeftToUser
 };
 
 struct TAdvanceOptions {
@@ -65,5 +66,6 @@ bool CalcServiceAdvances(const TAdvanceOptions &options, const TOwnerRec &owner,
                          const TServiceRoomList &serviceRooms, const std::vector<TMeasureTypeRec> &measureTypes,
                          TServiceAdvanceList &lines);
 
-// A real figure: neither missing (NullAmount) nor left to the user (-1).
+// A real figure: neither missing (NullAmount) nor left to the user
+// (KIndividualPrice, KEstimateLeftToUser).
 bool IsRealAdvanceFigure(double value);

@@ -282,7 +282,7 @@ QString TfrmAdvancePlans::LineText(const TNodeData &data, int column) const
         if (HasMissingInput)
             return QStringLiteral(" ");
         return FormatAdvanceAmount(true, line.AdvanceMeasTypeId, line.DecimalPlaces, MeasureTypes, line.MeasuringUnit,
-                                   line.EstimatedAmount == -1 ? 0 : line.EstimatedAmount);
+                                   line.EstimatedAmount == KEstimateLeftToUser ? 0 : line.EstimatedAmount);
     default:
         if (HasMissingInput)
             return QStringLiteral(" ");
@@ -326,7 +326,7 @@ void TfrmAdvancePlans::LineLook(const TNodeData &data, int column, TCellLook &lo
                 MeasureTypes, [&](const TMeasureTypeRec &t) { return t.MeasureTypeId == line.AdvanceMeasTypeId; });
             if (type && type->Category == mcRoomParameter)
                 look.Hint = QStringLiteral("Zadajte parameter \"") + type->Name + QStringLiteral("\" v Priestoroch.");
-        } else if (line.EstimatedAmount == -1) {
+        } else if (line.EstimatedAmount == KEstimateLeftToUser) {
             look.TextColor = AlertColor;
             if (line.AdvanceMeasTypeId == acConsumption)
                 look.Hint = QStringLiteral("Zadajte odhadovanú spotrebu\r\nalebo požadovanú zálohu.");

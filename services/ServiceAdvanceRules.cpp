@@ -72,7 +72,7 @@ TServiceAdvanceTexts ServiceAdvanceTexts(const TServiceAdvanceRec &line, TDateTi
     TServiceAdvanceTexts texts;
     if (line.Price != KIndividualPrice)
         texts.Price = FormatUnitPriceForDate(date, line.Price);
-    if (line.EstimatedAmount != -1) {
+    if (line.EstimatedAmount != KEstimateLeftToUser) {
         texts.Amount = FormatAmountF(line.DecimalPlaces, line.EstimatedAmount);
         texts.Payment = FormatAmountForDate(date, line.Payment);
     }

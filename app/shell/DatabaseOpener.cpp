@@ -61,13 +61,18 @@ bool TDatabaseOpener::Fail(const QString &text, const QString &detail)
 bool TDatabaseOpener::FailConnect()
 {
     const QString engineText = FDm.LastConnectError();
-    const TDbFileCause cause = DbFileCauseOf(engineText);
+    const TDbFileCause cause = FDm.LastConnectCause();
     return Fail(ConnectFailedText(cause == TDbFileCause::Damaged ? DamagedText() : DbFileCauseText(cause)), engineText);
 }
 
 bool TDatabaseOpener::FailDbError(const QString &text, const QString &engineText)
 {
-    if (DbFileCauseOf(engineText) == TDbFileCause::Damaged)
+    return FailDbError(text, engineText, DbFileCauseOf(engineText));
+}
+
+bool TDatabaseOpener::FailDbError(const QString &text, const QString &engineText, TDbFileCause cause)
+{
+    if (cause == TDbFileCause::Damaged)
         return FailDamaged(engineText);
     return Fail(text, engineText);
 }
@@ -310,10 +315,10 @@ bool TDatabaseOpener::Upgrade()
     case R::CopyFailed:
         return Fail(CopyFailedText());
     case R::ConnectFailed:
-        return FailDbError(RepairFailedText(), outcome.ErrorText);
+        return FailDbError(RepairFailedText(), outcome.ErrorText, outcome.FileCause);
     case R::StepFailed:
         // The step's error text is part of the message: no detail beside it.
-        if (DbFileCauseOf(outcome.ErrorText) == TDbFileCause::Damaged)
+        if (outcome.FileCause == TDbFileCause::Damaged)
             return FailDamaged(outcome.ErrorText);
         return Fail(UpgradeStepFailedText(outcome.FailedVersion, outcome.ErrorText));
     case R::ReplaceFailed:

@@ -9,6 +9,8 @@
 // Every fatal failure is shown and leaves Failed() set: the main window then
 // closes. The window and the repairs come in as collaborators.
 
+#include "db/DbFileCause.h"
+
 #include <QString>
 #include <functional>
 
@@ -77,11 +79,13 @@ public:
 
 private:
     bool Fail(const QString &text, const QString &detail = QString());
-    // The connection failed: its cause by the engine's text.
+    // The connection failed: its cause by the connection's cause of the file.
     bool FailConnect();
     // A database error ended the opening, or a step of it whose own message
-    // is text: a damaged file is told as such.
+    // is text: a damaged file (cause, else by the engine's text) is told as
+    // such.
     bool FailDbError(const QString &text, const QString &engineText);
+    bool FailDbError(const QString &text, const QString &engineText, TDbFileCause cause);
     // The file is damaged: told so, and disconnected.
     bool FailDamaged(const QString &engineText);
     // The cause of a damaged file, naming the copies the archive holds of it.

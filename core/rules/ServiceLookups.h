@@ -8,6 +8,7 @@
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/FixedRows.h"
+#include "db/tables/AdvancePlans.h"
 #include "db/tables/Pricelists.h"
 
 #include <cstdint>
@@ -133,12 +134,12 @@ double GetAdvancePaymentAtDate(int32_t ownerId, const TPlans &plans, TDateTime d
 }
 
 // The sum of a plan's per-service lines; NullAmount as soon as a line is not
-// filled yet (Price KIndividualPrice or EstimatedAmount -1).
+// filled yet (Price KIndividualPrice or EstimatedAmount KEstimateLeftToUser).
 template <class TLines> double SumServiceAdvances(const TLines &lines)
 {
     double sum = 0;
     for (const auto &l : lines) {
-        if (l.Price == KIndividualPrice || l.EstimatedAmount == -1)
+        if (l.Price == KIndividualPrice || l.EstimatedAmount == KEstimateLeftToUser)
             return NullAmount;
         sum += l.Payment;
     }
@@ -155,7 +156,7 @@ double SumServiceAdvancesOfFund(bool repairFund, const TLines &lines, const TSer
         FindServiceById(l.ServiceId, services, service);
         if ((service.ServiceGroupId == sgRepairFund) != repairFund)
             continue;
-        if (l.Price == KIndividualPrice || l.EstimatedAmount == -1)
+        if (l.Price == KIndividualPrice || l.EstimatedAmount == KEstimateLeftToUser)
             return NullAmount;
         sum += l.Payment;
     }

@@ -2,6 +2,7 @@
 
 #include "core/base/Money.h"
 #include "core/state/OpenedYear.h"
+#include "db/tables/Pricelists.h"
 
 namespace {
 // The amount in the currency of targetDate; nothing changes in a euro year.
@@ -82,7 +83,7 @@ double ConvertAmountBetweenDates(TDateTime sourceDate, double amount, TDateTime 
 
 double ConvertOptionalAmount(bool isEuro, double amount, TDateTime targetDate)
 {
-    return amount == -1.0 ? amount : ToTargetCurrency(isEuro, amount, targetDate, SkkToEur3);
+    return amount == KIndividualPrice ? amount : ToTargetCurrency(isEuro, amount, targetDate, SkkToEur3);
 }
 
 double ConvertOptionalAmountForDate(TDateTime sourceDate, double amount, TDateTime targetDate)

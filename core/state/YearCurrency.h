@@ -25,7 +25,7 @@ int DefaultStatementRoundingPrecision();
 // starts in the euro era every amount is euro); NullAmount passes unchanged.
 double ConvertAmountForTarget(bool isEuro, double amount, TDateTime targetDate);
 double ConvertAmountBetweenDates(TDateTime sourceDate, double amount, TDateTime targetDate);
-// -1 (no price) stays as it is.
+// A price; an individual one (KIndividualPrice) stays as it is.
 double ConvertOptionalAmount(bool isEuro, double amount, TDateTime targetDate);
 double ConvertOptionalAmountForDate(TDateTime sourceDate, double amount, TDateTime targetDate);
 bool AmountsEqualAcrossCurrencies(TDateTime date1, double amount1, TDateTime date2, double amount2);

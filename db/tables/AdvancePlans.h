@@ -16,6 +16,12 @@ struct TAdvancePlanRec {
     double Payment = NullAmount;   // the monthly advance
 };
 
+// The estimated amount of a line left to the user (a consumption he
+// estimates, or the advance he asks): no figure yet, as an individual price
+// (KIndividualPrice, db/tables/Pricelists.h) is none; the line pays nothing
+// until he gives it.
+inline constexpr double KEstimateLeftToUser = -1;
+
 struct TServiceAdvanceRec {
     int32_t AdvancePlanId = NullId; // -1 in a template not saved yet
     int32_t ServiceId = 0;

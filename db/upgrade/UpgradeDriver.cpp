@@ -53,6 +53,7 @@ TUpgradeOutcome UpgradeDatabaseFile(TdmDBGlobal &dm, int requiredVersion, const 
     if (!work.Connect()) {
         outcome.Outcome = TUpgradeOutcome::Result::ConnectFailed;
         outcome.ErrorText = dm.LastConnectError();
+        outcome.FileCause = dm.LastConnectCause();
         return outcome;
     }
 
@@ -84,6 +85,8 @@ TUpgradeOutcome UpgradeDatabaseFile(TdmDBGlobal &dm, int requiredVersion, const 
         outcome.ErrorText = e.Text();
     }
 
+    if (outcome.Outcome == TUpgradeOutcome::Result::StepFailed)
+        outcome.FileCause = DbFileCauseOf(outcome.ErrorText);
     if (outcome.Ok() && !work.MoveInto(file))
         outcome.Outcome = TUpgradeOutcome::Result::ReplaceFailed;
     return outcome;

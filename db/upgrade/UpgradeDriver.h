@@ -8,6 +8,8 @@
 // was, byte for byte. The upgraded copy reaches the disk before it replaces
 // the file, so a power loss leaves either the old or the upgraded file.
 
+#include "db/DbFileCause.h"
+
 #include <QString>
 
 class TdmDBGlobal;
@@ -24,6 +26,7 @@ struct TUpgradeOutcome {
     Result Outcome = Result::Upgraded;
     int FailedVersion = 0;
     QString ErrorText;
+    TDbFileCause FileCause = TDbFileCause::None; // what the failure tells of the file itself
     bool Ok() const { return Outcome == Result::Upgraded; }
 };
 

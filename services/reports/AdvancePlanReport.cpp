@@ -5,9 +5,11 @@
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/HlsColor.h"
+#include "db/tables/Pricelists.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportFlowText.h"
 #include "core/report/ReportScale.h"
+#include "services/AdvanceComputation.h"
 
 #include <QDate>
 #include <cmath>
@@ -107,7 +109,7 @@ QVariant TAdvancePlanReport::LineValue(const TRow &row, const QString &field) co
     if (field == QLatin1String("Price")) {
         if (line.Price == NullAmount)
             return {};
-        return line.Price < 0 ? QVariant(QStringLiteral("Individ")) : QVariant(line.Price);
+        return line.Price == KIndividualPrice ? QVariant(QStringLiteral("Individ")) : QVariant(line.Price);
     }
     if (field == QLatin1String("PriceUnit"))
         return UnitPriceCaptionForDate(line.MeasuringUnit, FLook.ReportDate);
@@ -115,7 +117,7 @@ QVariant TAdvancePlanReport::LineValue(const TRow &row, const QString &field) co
         return line.AmountText;
     if (field == QLatin1String("MeasuringUnit"))
         return line.MeasuringUnit;
-    const bool consumption = line.AdvanceMeasTypeId == 4;
+    const bool consumption = line.AdvanceMeasTypeId == acConsumption;
     if (field == QLatin1String("YearAmount"))
         return consumption && line.EstimatedAmount >= 0 ? QVariant(line.EstimatedAmount * 12) : QVariant();
     if (field == QLatin1String("YearUnit"))
@@ -159,8 +161,7 @@ void TAdvancePlanReport::BuildPageBands()
     footer.AddText(QStringLiteral("MemoPrinted"), {0, 1, 90, 5}, FLook.Printed).expressions = false;
     auto &proxy = footer.AddText(QStringLiteral("MemoProxy"), {90, 1, 100, 5}, FLook.ProxyName);
     proxy.Align(KRight).expressions = false;
-    auto &relation =
-        footer.AddText(QStringLiteral("MemoProxyRelationship"), {90, 6, 100, 5}, FLook.ProxyRelationship);
+    auto &relation = footer.AddText(QStringLiteral("MemoProxyRelationship"), {90, 6, 100, 5}, FLook.ProxyRelationship);
     relation.Align(KRight).FontSize(8).expressions = false;
 }
 
@@ -182,7 +183,8 @@ void TAdvancePlanReport::BuildLines()
     md.AddText(QStringLiteral("MemoAmount"), {KAmountLeft, 0, KAmountWidth, 5},
                QStringLiteral("[AP_AdvancePlans.EstimatedAmount]"))
         .Align(KRight);
-    md.AddText(QStringLiteral("MemoUnit"), {KUnitLeft, 0, KUnitWidth, 5}, QStringLiteral("[AP_AdvancePlans.MeasuringUnit]"))
+    md.AddText(QStringLiteral("MemoUnit"), {KUnitLeft, 0, KUnitWidth, 5},
+               QStringLiteral("[AP_AdvancePlans.MeasuringUnit]"))
         .FontSize(8);
     md.AddText(QStringLiteral("MemoYearAmount"), {KYearLeft, 0, KYearWidth, 5},
                QStringLiteral("[AP_AdvancePlans.YearAmount]"))
@@ -225,8 +227,8 @@ void TAdvancePlanReport::BuildLines()
                  {"MemoPaymentTitle", KPaymentLeft, KPaymentWidth, "Platba"}};
     std::vector<TReportText *> headTexts;
     for (const auto &head : heads) {
-        auto &text = h.AddText(QString::fromLatin1(head.name), {head.left, 41, head.width, 6},
-                               QString::fromUtf8(head.text));
+        auto &text =
+            h.AddText(QString::fromLatin1(head.name), {head.left, 41, head.width, 6}, QString::fromUtf8(head.text));
         text.Bold().Align(Qt::AlignCenter);
         headTexts.push_back(&text);
     }
@@ -241,11 +243,12 @@ void TAdvancePlanReport::BuildLines()
         header.height = top + 7;
     };
 
-    TReportGroup &group = Report.AddGroup(md, QStringLiteral("grphdrServiceGroup"), 7,
-                                          QStringLiteral("ServiceGroupId"));
+    TReportGroup &group =
+        Report.AddGroup(md, QStringLiteral("grphdrServiceGroup"), 7, QStringLiteral("ServiceGroupId"));
     group.header->AddLine(QStringLiteral("LineServiceGroup"), {0, 1, KWidth, 0});
-    group.header->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, 100, 5},
-                          QStringLiteral("[AP_AdvancePlans.ServiceGroup]"))
+    group.header
+        ->AddText(QStringLiteral("MemoServiceGroup"), {0, 1.5, 100, 5},
+                  QStringLiteral("[AP_AdvancePlans.ServiceGroup]"))
         .Bold();
 
     TReportBand &f = *plan.footer;
@@ -257,11 +260,12 @@ void TAdvancePlanReport::BuildLines()
         .FontSize(10)
         .Align(KRight);
     const bool dual = IsEuroTransitionDate(FLook.ReportDate);
-    auto &euro = f.AddText(QStringLiteral("MemoEuro"), {KPaymentLeft - 20, 7, KPaymentWidth + 20, 5},
-                           QStringLiteral("[Euro]"));
+    auto &euro =
+        f.AddText(QStringLiteral("MemoEuro"), {KPaymentLeft - 20, 7, KPaymentWidth + 20, 5}, QStringLiteral("[Euro]"));
     euro.Align(KRight).visible = dual;
-    f.AddText(QStringLiteral("MemoRate"), {0, 7, 100, 5}, QStringLiteral("Konverzný kurz: 30,1260")).FontSize(8).visible =
-        dual;
+    f.AddText(QStringLiteral("MemoRate"), {0, 7, 100, 5}, QStringLiteral("Konverzný kurz: 30,1260"))
+        .FontSize(8)
+        .visible = dual;
     const struct {
         const char *title, *value, *name;
         bool visible;
@@ -269,7 +273,7 @@ void TAdvancePlanReport::BuildLines()
                  {"Číslo účtu:", nullptr, "AccountNr", FLook.AccountNrVisible},
                  {"Var. symbol:", "[VarSymbol]", "VarSymbol", true},
                  {"Splatnosť:", "[Maturity]", "Maturity", FLook.MaturityVisible}};
-    double top = 13; // the shown ones one below the other
+    double top = 13;                     // the shown ones one below the other
     std::vector<TReportText *> maturity; // the label and the due date
     for (const auto &info : infos) {
         const QString name = QString::fromLatin1(info.name);
@@ -323,8 +327,7 @@ void TAdvancePlanReport::BuildLines()
         if (!FLook.CommentVisible)
             return;
         const QString text = PlanPrintComment(FLook.Comment, plan.FundSum, plan.ServicesSum);
-        const TFlowSplit split =
-            SplitFlowingText(text, comment1.font, comment1.rect.width(), comment1.rect.height());
+        const TFlowSplit split = SplitFlowingText(text, comment1.font, comment1.rect.width(), comment1.rect.height());
         comment1.text = split.First;
         comment2.text = split.Rest;
         comment2.visible = !split.Rest.isEmpty();

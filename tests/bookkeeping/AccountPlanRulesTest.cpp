@@ -10,12 +10,13 @@ namespace {
 using R = TAccountPlanRec;
 
 const std::vector<TAccountRec> KPlanAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
-                                         {221100, QStringLiteral("Banka"), 1, false, 0, -1},
-                                         {261000, QStringLiteral("Peniaze na ceste"), 1, false, 0, -1},
-                                         {315000, QStringLiteral("Pohľadávky"), 1, false, 0, -1},
-                                         {518000, QStringLiteral("Služby"), 3, false, 0, -1},
-                                         {701000, QStringLiteral("ZÚS"), 5, false, 0, -1},
-                                         {961000, QStringLiteral("ZÚS starý"), 5, false, 0, -1}};
+                                             {221100, QStringLiteral("Banka"), 1, false, 0, -1},
+                                             {261000, QStringLiteral("Peniaze na ceste"), 1, false, 0, -1},
+                                             {315000, QStringLiteral("Pohľadávky"), 1, false, 0, -1},
+                                             {518000, QStringLiteral("Služby"), 3, false, 0, -1},
+                                             {701000, QStringLiteral("ZÚS"), 5, false, 0, -1},
+                                             {710000, QStringLiteral("Účet ziskov a strát"), 5, false, 0, -1},
+                                             {961000, QStringLiteral("ZÚS starý"), 5, false, 0, -1}};
 } // namespace
 
 TEST(AccountPlanRules, FirstPlanOfACashReceiptHasItsDebitFixed)
@@ -68,6 +69,7 @@ TEST(AccountPlanRules, AccountsRefusedOnAnEditableSide)
                  {"261000", 5, true, QStringLiteral("Nie je tu povolené použiť účet '261xxx'.")},
                  {"261000", 1, true, QString()},
                  {"701000", 7, true, QStringLiteral("Nie je tu povolené použiť účet '70xxxx'.")},
+                 {"710000", 7, true, QStringLiteral("Nie je tu povolené použiť účet '71xxxx'.")},
                  {"961000", 7, true, QString()},
                  {"961000", 7, false, QStringLiteral("Nie je tu povolené použiť účet '96xxxx'.")},
                  {"701000", 7, false, QString()},

@@ -50,6 +50,7 @@ TEST(AccountRules, NumbersThatCannotBeCreated)
         const char *Refusal; // nullptr: allowed
     } cases[] = {{"221500", true, "Účty '221xxx' možno vytvoriť len v dialógu Bankové účty."},
                  {"211100", true, "Nie je povolené vytvárať účty '211xxx'."},
+                 {"261500", false, "Nie je povolené vytvárať účty '261xxx'."},
                  {"326100", false, "Nie je povolené vytvárať účty '326xxx'."},
                  {"384000", true, "Nie je povolené vytvárať účty '38xxxx'."},
                  {"395100", true, "Nie je povolené vytvárať účty '395xxx'."},
@@ -93,7 +94,8 @@ TEST(AccountRules, EditorChecksAndTransfers)
         TFieldRef Field; // null: passes
         QString Reason;
     } cases[] = {
-        {"five digits", Input(QStringLiteral("51800")), -1, &TAccountRec::AccountId, QStringLiteral("Zadajte 6-miestne číslo.")},
+        {"five digits", Input(QStringLiteral("51800")), -1, &TAccountRec::AccountId,
+         QStringLiteral("Zadajte 6-miestne číslo.")},
         {"a bank account's number", Input(QStringLiteral("221000")), -1, &TAccountRec::AccountId,
          QStringLiteral("Účty '221xxx' možno vytvoriť len v dialógu Bankové účty.")},
         {"a number taken", Input(QStringLiteral("518100")), 518000, &TAccountRec::AccountId,

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -548,81 +549,84 @@ TEST_F(WholeFile, AnythingPutInPlaceOfTheTemporaryFileIsRefused)
     }
 }
 
-// Another user who may write into the target's folder cannot put a symbolic
-// link in place of the temporary file while a library writes it, which
-// opens its file by name again at the end (as the XLSX workbook library
-// does): the file the link would lead to stays as it was and the target
-// gets the content.
-TEST_F(WholeFile, AnotherUserCannotPutALinkInPlaceOfTheTemporaryFile)
+// Another user who may change the target's folder (everyone may write it)
+// attacks the temporary file while a library writes it, which opens its file
+// by name again at the end (as the XLSX workbook library does):
+// - putting a symbolic link in place of the temporary file is refused to
+//   them, and the target gets the content;
+// - renaming the private folder (the folder is not sticky) and putting a
+//   folder of theirs in its place, holding a link named as the temporary
+//   file, succeeds, but the library still writes into the private folder and
+//   the write is refused saying what happened; the target stays as it was,
+//   and the private folder goes from where it was moved to, while what the
+//   other user made stays.
+// Either way the file the link leads to stays as it was.
+TEST_F(WholeFile, AnotherUsersAttackOnTheTemporaryFileReachesNothing)
 {
     if (!CanActAsOtherUser())
         GTEST_SKIP() << "only the root user can act as another user";
     const QString shared = SharedFolderForEveryone();
     ASSERT_FALSE(shared.isEmpty());
-    const QString target = shared + QStringLiteral("/zostava.xlsx");
-    for (const bool replacing : {false, true}) {
-        SCOPED_TRACE(replacing ? "replacing" : "new");
-        const TUntouchedFile other;
-        if (replacing)
-            Put(target, "old");
-        int attack = -2;
-        const TPathWriter library = [&](const QString &temporary) {
-            Put(temporary, "part");
-            const QByteArray name = QFile::encodeName(temporary);
-            const QByteArray to = QFile::encodeName(other.FilePath());
-            attack = AsOtherUser([&] {
-                return ::unlink(name.constData()) == 0 && ::symlink(to.constData(), name.constData()) == 0 ? 0 : errno;
-            });
-            return WriteAgainByName(temporary);
-        };
-        EXPECT_EQ(WriteFileWhole(target, library), QString());
-        EXPECT_EQ(attack, EACCES);
-        EXPECT_FALSE(QFileInfo(target).isSymLink());
-        EXPECT_EQ(Read(target), QByteArray("new"));
-        EXPECT_EQ(EntriesOf(shared), QStringList{QStringLiteral("zostava.xlsx")});
-        other.ExpectUntouched();
-    }
-}
-
-// Another user who may rename entries of the target's folder (everyone may
-// write it, it is not sticky) renames the private folder while a library
-// writes the file and puts a folder of theirs in its place, holding a link
-// named as the temporary file: the library, which opens its file by name
-// again, still writes into the private folder, the write is refused saying
-// what happened, the file the link leads to stays as it was and the target
-// as it was. The private folder goes from where it was moved to; what the
-// other user made stays.
-TEST_F(WholeFile, AnotherUserRenamingThePrivateFolderReachesNothing)
-{
-    if (!CanActAsOtherUser())
-        GTEST_SKIP() << "only the root user can act as another user";
-    const QString shared = SharedFolderForEveryone();
-    ASSERT_FALSE(shared.isEmpty());
-    const QString target = shared + QStringLiteral("/zostava.xlsx");
-    for (const bool replacing : {false, true}) {
-        SCOPED_TRACE(replacing ? "replacing" : "new");
-        const TUntouchedFile other;
-        if (replacing)
-            Put(target, "old");
-        int attack = -2;
-        QString folder;
-        const TPathWriter library = [&](const QString &temporary) {
-            Put(temporary, "part");
-            folder = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
-            attack = MoveAwayAsOtherUser(folder, other.FilePath(), QStringLiteral("zostava.xlsx"));
-            return WriteAgainByName(temporary);
-        };
-        EXPECT_EQ(WriteFileWhole(target, library), KPrivateFolderMoved + (replacing ? KKept : QString()));
-        EXPECT_EQ(attack, 0);
-        EXPECT_EQ(Read(target), replacing ? QByteArray("old") : QByteArray());
-        EXPECT_FALSE(QFileInfo(target).isSymLink());
-        other.ExpectUntouched();
-        QStringList left = {QFileInfo(folder).fileName()};
-        if (replacing)
-            left << QStringLiteral("zostava.xlsx");
-        left.sort();
-        EXPECT_EQ(EntriesOf(shared), left);
-        std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
+    const QString name = QStringLiteral("zostava.xlsx");
+    const QString target = shared + QLatin1Char('/') + name;
+    const struct {
+        const char *What;
+        // Done as the other user while the library writes temporary; the
+        // private folder, when moved, into moved. The error number, 0 when done.
+        std::function<int(const QString &temporary, const QString &otherFile, QString *moved)> Attack;
+        int Expected;
+    } attacks[] = {
+        {"a link in place of the temporary file",
+         [](const QString &temporary, const QString &otherFile, QString *) {
+             const QByteArray link = QFile::encodeName(temporary);
+             const QByteArray to = QFile::encodeName(otherFile);
+             return AsOtherUser([&] {
+                 return ::unlink(link.constData()) == 0 && ::symlink(to.constData(), link.constData()) == 0 ? 0 : errno;
+             });
+         },
+         EACCES},
+        {"the private folder renamed",
+         [name](const QString &temporary, const QString &otherFile, QString *moved) {
+             *moved = QFileInfo(QFileInfo(temporary).absolutePath()).canonicalFilePath();
+             return MoveAwayAsOtherUser(*moved, otherFile, name);
+         },
+         0},
+    };
+    for (const auto &attack : attacks) {
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(attack.What) + (replacing ? ", replacing" : ", new"));
+            const TUntouchedFile other;
+            if (replacing)
+                Put(target, "old");
+            int attacked = -2;
+            QString moved;
+            const TPathWriter library = [&](const QString &temporary) {
+                Put(temporary, "part");
+                attacked = attack.Attack(temporary, other.FilePath(), &moved);
+                return WriteAgainByName(temporary);
+            };
+            const QString written = WriteFileWhole(target, library);
+            EXPECT_EQ(attacked, attack.Expected);
+            EXPECT_FALSE(QFileInfo(target).isSymLink());
+            other.ExpectUntouched();
+            QStringList left;
+            if (moved.isEmpty()) {
+                EXPECT_EQ(written, QString());
+                EXPECT_EQ(Read(target), QByteArray("new"));
+                left << name;
+            } else {
+                EXPECT_EQ(written, KPrivateFolderMoved + (replacing ? KKept : QString()));
+                EXPECT_EQ(Read(target), replacing ? QByteArray("old") : QByteArray());
+                left << QFileInfo(moved).fileName();
+                if (replacing)
+                    left << name;
+            }
+            left.sort();
+            EXPECT_EQ(EntriesOf(shared), left);
+            if (!moved.isEmpty())
+                std::filesystem::remove_all(QFile::encodeName(moved).toStdString());
+            QFile::remove(target);
+        }
     }
 }
 

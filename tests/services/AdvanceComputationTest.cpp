@@ -131,10 +131,11 @@ TEST_F(AdvanceComputation, ConsumptionByEachMode)
         SCOPED_TRACE(c.What);
         const TResult result = Compute(this->*c.Owner, c.Month, c.Options);
         ExpectLine(result.Of(HotWater), {c.Price, c.Amount, c.Payment});
-        EXPECT_EQ(SumServiceAdvances(result.Lines) == NullAmount, c.Amount == -1);
+        EXPECT_EQ(SumServiceAdvances(result.Lines) == NullAmount, c.Amount == KEstimateLeftToUser);
     }
     // A year the consumptions do not reach (three years ahead) leaves it to the user.
-    EXPECT_DOUBLE_EQ(Compute(Owner1, EncodeDate(2011, 3, 1), Options(amFromLastYear)).Of(HotWater).EstimatedAmount, -1);
+    EXPECT_DOUBLE_EQ(Compute(Owner1, EncodeDate(2011, 3, 1), Options(amFromLastYear)).Of(HotWater).EstimatedAmount,
+                     KEstimateLeftToUser);
 }
 
 // A payment set by hand is carried into the euro only when the crown price

@@ -225,6 +225,18 @@ TEST_F(AdvancePlanReport, AEuroPlanInTheCrownYearPrintsBothCurrenciesAndTheRate)
                  !IsEuroTransitionDate(EncodeDate(2008, 12, 1)));
 }
 
+// Only the individual price prints as "Individ"; a price below zero (a
+// discount) prints as it is.
+TEST_F(AdvancePlanReport, ANegativePricePrintsAsItIsOnlyTheIndividualOneAsIndivid)
+{
+    AddPlan(Owner2, EncodeDate(2009, 4, 1), {{Heating, -0.5, 60, 0}, {HotWater, KIndividualPrice, 1, 0}});
+    const auto april = Load({PlanIdOf(Owner2, EncodeDate(2009, 4, 1)), NullDate});
+    TAdvancePlanReport report(april, Look(EncodeDate(2009, 4, 1)));
+    const QStringList texts = ReportTexts(report.Prepare());
+    EXPECT_EQ(texts.count(QStringLiteral("Individ")), 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("-0,500"))) << texts.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(AdvancePlanReport, AScaleShrinksTheLinesAndTheirFontsButNotTheHeaders)
 {
     const auto plans = Load({PlanIdOf(Owner1, EncodeDate(2009, 3, 1)), NullDate});

@@ -3,6 +3,7 @@
 // OK takes over.
 
 #include "core/state/OpenedDatabase.h"
+#include "db/tables/Pricelists.h"
 #include "services/ServiceAdvanceRules.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,8 @@ TEST_F(ServiceAdvanceRules, ALineIsShownWithTheDecimalsOfItsMonth)
     line.DecimalPlaces = 1;
     ExpectTexts(ServiceAdvanceTexts(line, CrownMonth()), Texts("25,40", "3,5", "42,0", "89", "1068"));
     // An individual price left to the user and an amount left to the user show empty.
-    line.Price = -1;
-    line.EstimatedAmount = -1;
+    line.Price = KIndividualPrice;
+    line.EstimatedAmount = KEstimateLeftToUser;
     line.Payment = 0;
     ExpectTexts(ServiceAdvanceTexts(line, EuroMonth()), Texts("", "", "", "", ""));
 }

@@ -99,7 +99,8 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
 // shows something), high/engine, high/calc and top/engine are engines and
 // qt/QtWidgets, qt/QtPrintSupport and qt/QtCharts are Qt's headers that show
 // something; low/Calendar.cpp reads the clock, and low/inner, below it, and
-// side, which could ask it, are named to read it by themselves.
+// side, which could ask it, are named to read it by themselves. low, inner
+// and side lie below the widgets.
 const std::vector<TLayer> PromiseLayers = {
     {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
@@ -114,7 +115,8 @@ protected:
                       {Root / "qt/QtWidgets", Root / "qt/QtPrintSupport", Root / "qt/QtCharts/"},
                       {"low"},
                       "low/Calendar.cpp",
-                      {"low/inner", "side"}};
+                      {"low/inner", "side"},
+                      {"low", "inner", "ui", "high", "side", "top"}};
 
     void SetUp() override
     {
@@ -400,7 +402,6 @@ TEST_F(LayerPromises, OnlyTheCalendarReadsTheClock)
                                      "    clock_gettime(CLOCK_REALTIME, &ts);\n");
     Write("high/Timing.cpp",
           "QElapsedTimer timer;\ntimer.start();\nconst auto start = std::chrono::steady_clock::now();\n"
-          "const auto tick = std::chrono::high_resolution_clock::now();\n"
           "clock_gettime(CLOCK_MONOTONIC, &ts);\nconst auto left = QDeadlineTimer::current();\n"
           "const QTime t = at.time();\nreturn now->time();\nQTime time() const;\nint time(0);\n"
           "QTime TStamp::time(0) {}\nconst QDateTime now = NowDateTime();\n"
@@ -427,6 +428,10 @@ TEST_F(LayerPromises, OnlyTheCalendarReadsTheClock)
         {"side/Stamp.cpp", "    const auto now = std::chrono::system_clock::now();", "system_clock::now"},
         {"side/Stamp.cpp", "    const auto now = std::chrono::utc_clock::now();", "utc_clock::now"},
         {"side/Stamp.cpp", "    const auto now = std::filesystem::file_clock::now();", "file_clock::now"},
+        // The system clock under another name, written by accident when timing something.
+        {"high/Timing.cpp", "    const auto start = std::chrono::high_resolution_clock::now();",
+         "high_resolution_clock::now"},
+        {"side/Stamp.cpp", "    const auto now = high_resolution_clock :: now();", "high_resolution_clock :: now"},
         {"high/Rules.cpp", "    const time_t t = time(nullptr);", "time"},
         {"high/Rules.cpp", "    return std::time(NULL);", "time"},
         {"high/Rules.cpp", "    ::time(&now);", "time"},
@@ -479,7 +484,7 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
                         "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n"
-                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n");
+                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n@order low high\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
@@ -490,5 +495,126 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
     EXPECT_EQ(rules.ModeFolders, (std::vector<std::string>{"low", "top/state"}));
     EXPECT_EQ(rules.ClockFile, "low/Calendar.cpp");
     EXPECT_EQ(rules.OwnClockFolders, (std::vector<std::string>{"low/inner", "low/files"}));
+    EXPECT_EQ(rules.Order, (std::vector<std::string>{"low", "high"}));
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
+}
+
+// A library below the widgets (one that reaches no folder of widgets)
+// includes none of Qt's widgets, printing dialogs or charts in any spelling,
+// nor a header of the program that brings one with it; neither does an
+// engine. A screen's library includes them as it likes.
+TEST_F(LayerPromises, ALibraryBelowTheWidgetsIncludesNoneOfQtsHeadersThatShowSomething)
+{
+    Write("low/Paint.cpp", "#include <QPainter>\n#include <QtGui/QImage>\n#include <qt6/QtCore/QDate>\n"
+                           "#include <QString>\n#include \"low/x.h\"\n");
+    Write("high/Screen.cpp", "#include <QLabel>\n#include <qt6/QtCharts/QChartView>\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    std::vector<TPlanted> planted;
+    const struct {
+        const char *File;
+        const char *Header;
+        const char *Library;
+    } cases[] = {
+        {"low/w.cpp", "<QLabel>", "low"},
+        {"low/w.h", "<qlabel.h>", "low"},
+        {"low/inner/w.h", "<QtWidgets/QLabel>", "inner"},
+        {"side/w.cpp", "<qt6/QtWidgets/QWidget>", "side"},
+        {"side/w.cpp", "\"QtCharts/QChartView\"", "side"},
+        {"low/w.cpp", "<QPrinter>", "low"},
+        {"low/w.cpp", "<QTPRINTSUPPORT/qprintdialog.h>", "low"},
+        {"low/w.cpp", "<x86_64-linux-gnu/qt6/QtCharts>", "low"},
+    };
+    for (const auto &c : cases) {
+        const std::string header = std::string(c.Header).substr(1, std::string(c.Header).size() - 2);
+        planted.push_back({c.File, "#include " + std::string(c.Header) + "\n",
+                           std::string(c.File) + ":1: \"" + header + "\" is a widget's, which " + c.Library +
+                               ", below the widgets, may not use"});
+    }
+    ExpectEachReported(planted);
+}
+
+TEST_F(LayerPromises, AHeaderBelowTheWidgetsThatBringsOneIsRefusedWhereverItIsIncluded)
+{
+    Write("low/Shows.h", "#pragma once\n#include <QString>\n#include <QtWidgets/QLabel>\n");
+    Write("low/Deeper.h", "#pragma once\n#include \"Shows.h\"\n");
+    Write("high/engine/run.cpp", "#include \"high/engine/e.h\"\n#include \"low/Deeper.h\"\n");
+    Write("side/s.cpp", "#include <low/Shows.h>\n");
+    Write("high/Tab.cpp", "#include \"low/Shows.h\"\n");
+    const std::string brings = " brings the widget's QtWidgets/QLabel, which ";
+    EXPECT_EQ(FoundInTree(),
+              (std::vector<std::string>{
+                  "high/engine/run.cpp:2: \"low/Deeper.h\"" + brings + "the engine high/engine/ may not use",
+                  "low/Deeper.h:2: \"Shows.h\"" + brings + "low, below the widgets, may not use",
+                  "low/Shows.h:3: \"QtWidgets/QLabel\" is a widget's, which low, below the widgets, may not use",
+                  "side/s.cpp:1: \"low/Shows.h\"" + brings + "side, below the widgets, may not use",
+              }));
+}
+
+// A library may use only the libraries below it in the declared order of
+// the layers; so no two use each other, and each library has its one place.
+TEST_F(LayerPromises, ALibraryUsesOnlyTheLibrariesBelowItInTheDeclaredOrder)
+{
+    EXPECT_TRUE(CheckLayerOrder(Rules).empty());
+    const TLayerRules declared = Rules;
+    const struct {
+        const char *Library;
+        std::vector<std::string> Uses;
+        std::vector<std::string> Order;
+        const char *Expected;
+    } cases[] = {
+        {"high", {"low", "ui", "top"}, {}, "high DEPENDS top: top lies above high in the order of the layers"},
+        {"side",
+         {"low", "high"},
+         {"low", "inner", "ui", "side", "high", "top"},
+         "side DEPENDS high: high lies above side in the order of the layers"},
+        {"side", {"low"}, {"low", "inner", "ui", "high", "top"}, "side: has no place in the order of the layers"},
+        {"side", {"low", "gone"}, {}, "side DEPENDS gone: gone has no place in the order of the layers"},
+        {"side",
+         {"low"},
+         {"low", "inner", "ui", "high", "side", "top", "gone"},
+         "gone: has a place in the order of the layers but is no library"},
+        {"side",
+         {"low"},
+         {"low", "inner", "ui", "high", "side", "top", "low"},
+         "low: has two places in the order of the layers"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Expected);
+        Rules = declared;
+        for (TLayer &layer : Rules.Layers)
+            if (layer.Name == c.Library)
+                layer.Uses = c.Uses;
+        if (!c.Order.empty())
+            Rules.Order = c.Order;
+        std::vector<std::string> found;
+        for (const TLayerViolation &v : CheckLayerOrder(Rules))
+            found.push_back(DescribeViolation(v));
+        EXPECT_EQ(found, std::vector<std::string>{c.Expected});
+    }
+    Rules = declared;
+    Rules.Order.clear();
+    EXPECT_EQ(CheckLayerOrder(Rules).size(), Rules.Layers.size());
+}
+
+// The build declares the order of its libraries, and a dependency against
+// it, upward or round, fails the check.
+TEST_F(LayerPromises, TheBuildsLibrariesFollowTheirDeclaredOrder)
+{
+    const TLayerRules build = ReadLayerRules(HABITRA_LAYERS_FILE);
+    ASSERT_FALSE(build.Order.empty());
+    EXPECT_TRUE(CheckLayerOrder(build).empty());
+    for (const char *library : {"services", "house"}) {
+        SCOPED_TRACE(library);
+        TLayerRules changed = build;
+        for (TLayer &layer : changed.Layers)
+            if (layer.Name == library)
+                layer.Uses.push_back("bookkeeping");
+        std::vector<std::string> found;
+        for (const TLayerViolation &v : CheckLayerOrder(changed))
+            found.push_back(DescribeViolation(v));
+        EXPECT_EQ(found,
+                  std::vector<std::string>{std::string(library) + " DEPENDS bookkeeping: bookkeeping lies above " +
+                                           library + " in the order of the layers"});
+    }
 }

@@ -181,7 +181,7 @@ std::string RawSqlHelperCall(const std::string &code)
 std::string ClockRead(const std::string &code)
 {
     static const std::regex reads(
-        R"(\b((QDate|QTime|QDateTime)\s*::\s*current\w*|(system|utc|tai|gps|file)_clock\s*::\s*now|)"
+        R"(\b((QDate|QTime|QDateTime)\s*::\s*current\w*|(system|utc|tai|gps|file|high_resolution)_clock\s*::\s*now|)"
         R"(gettimeofday|timespec_get|clock_gettime\s*\(\s*CLOCK_(REALTIME|TAI)\w*)\b)");
     // The C library's time() takes where to put the time too, or nothing.
     static const std::regex cTime(R"(\btime\s*\(\s*(nullptr|NULL|0|&))");
@@ -239,6 +239,69 @@ bool IncludesWidget(const TIncluded &included, const TLayerRules &rules)
     return false;
 }
 
+// Whether a library shows something: it reaches a folder of widgets.
+bool ShowsSomething(const TLayer &layer, const std::map<std::string, const TLayer *> &byName, const TLayerRules &rules)
+{
+    for (const std::string &name : Reachable(layer.Name, byName)) {
+        const auto found = byName.find(name);
+        if (found != byName.end() && IsUnderAny(found->second->Folder + "/", rules.WidgetFolders))
+            return true;
+    }
+    return false;
+}
+
+// What a file of the program brings to whoever includes it: the first door
+// among the files it includes, directly or through the files of the program
+// that Follows admits. Own names a file that is a door itself (empty when
+// not), Outside a header outside the program that is one. Empty when none;
+// an include cycle brings nothing more.
+class TIncludeDoors {
+public:
+    using TNamer = std::function<std::string(const std::string &)>;
+    TIncludeDoors(const fs::path &root, std::function<bool(const std::string &)> follows, TNamer own, TNamer outside)
+        : FRoot(root), FFollows(std::move(follows)), FOwn(std::move(own)), FOutside(std::move(outside))
+    {
+    }
+
+    std::string Of(const std::string &target)
+    {
+        if (target.empty() || !FFollows(target))
+            return std::string();
+        if (std::string own = FOwn(target); !own.empty())
+            return own;
+        const auto known = FDoors.find(target);
+        if (known != FDoors.end())
+            return known->second;
+        FDoors[target] = std::string();
+        std::string door;
+        ForEachLine(FRoot / target, [&](int, const std::string &text) {
+            const std::optional<TIncluded> included = IncludeOf(text, FRoot / target, FRoot);
+            if (door.empty() && included)
+                door = included->Target.empty() ? FOutside(included->Written) : Of(included->Target);
+        });
+        return FDoors[target] = door;
+    }
+
+private:
+    fs::path FRoot;
+    std::function<bool(const std::string &)> FFollows;
+    TNamer FOwn;
+    TNamer FOutside;
+    std::map<std::string, std::string> FDoors;
+};
+
+// The widget a file of the program outside the folders of widgets brings:
+// the first of Qt's headers that show something, as written.
+TIncludeDoors WidgetDoors(const fs::path &root, const TLayerRules &rules)
+{
+    return TIncludeDoors(
+        root, [&rules](const std::string &target) { return !IsUnderAny(target, rules.WidgetFolders); },
+        [](const std::string &) { return std::string(); },
+        [&rules](const std::string &header) {
+            return IncludesWidget(TIncluded{header, std::string()}, rules) ? header : std::string();
+        });
+}
+
 // The code of a line without its comment.
 std::string CodeOf(const std::string &text)
 {
@@ -276,7 +339,11 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
             rules.ClockFile = folder;
         else if (first == "@ownclock")
             rules.OwnClockFolders.push_back(folder);
-        else if (first[0] != '@') {
+        else if (first == "@order") {
+            rules.Order.push_back(folder);
+            for (std::string name; words >> name;)
+                rules.Order.push_back(name);
+        } else if (first[0] != '@') {
             TLayer layer{first, folder, {}};
             for (std::string used; words >> used;)
                 layer.Uses.push_back(used);
@@ -300,26 +367,12 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
     // it: the file itself when it is a statement header, else the first
     // statement header or Qt SQL header that it includes, directly or through
     // other files of the folder; empty when none.
-    std::map<std::string, std::string> doors;
-    std::function<std::string(const std::string &)> doorOf = [&](const std::string &target) {
-        if (statementHeaders.count(fs::path(target).filename().string()))
-            return target;
-        const auto known = doors.find(target);
-        if (known != doors.end())
-            return known->second;
-        doors[target] = std::string(); // an include cycle opens nothing more
-        std::string door;
-        ForEachLine(root / target, [&](int, const std::string &text) {
-            const std::optional<TIncluded> included = IncludeOf(text, root / target, root);
-            if (!door.empty() || !included)
-                return;
-            if (included->Target.empty())
-                door = IsQtSqlHeader(included->Written) ? included->Written : std::string();
-            else if (IsUnder(included->Target, rules.SqlFolder))
-                door = doorOf(included->Target);
-        });
-        return doors[target] = door;
-    };
+    TIncludeDoors doors(
+        root, [&rules](const std::string &target) { return IsUnder(target, rules.SqlFolder); },
+        [](const std::string &target) {
+            return statementHeaders.count(fs::path(target).filename().string()) ? target : std::string();
+        },
+        [](const std::string &header) { return IsQtSqlHeader(header) ? header : std::string(); });
     for (const TLayer &layer : rules.Layers) {
         if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
             continue;
@@ -332,8 +385,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
                 std::string broken = promise;
                 if (const std::optional<TIncluded> included = IncludeOf(text, file, root)) {
                     const std::string &target = included->Target;
-                    const std::string door =
-                        target.empty() || !IsUnder(target, rules.SqlFolder) ? std::string() : doorOf(target);
+                    const std::string door = doors.Of(target);
                     if (target.empty() ? IsQtSqlHeader(included->Written) : !door.empty())
                         named = included->Written;
                     if (!door.empty() && door != target)
@@ -357,15 +409,7 @@ std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLay
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
     const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
-    // A library shows something when it reaches a folder of widgets.
-    const auto shows = [&](const TLayer &layer) {
-        for (const std::string &name : Reachable(layer.Name, byName)) {
-            const auto found = byName.find(name);
-            if (found != byName.end() && IsUnderAny(found->second->Folder + "/", rules.WidgetFolders))
-                return true;
-        }
-        return false;
-    };
+    TIncludeDoors doors = WidgetDoors(root, rules);
     std::vector<TLayerViolation> violations;
     for (const std::string &engine : rules.EngineFolders) {
         const TLayer *layer = OwnerOf(engine + "/", rules.Layers);
@@ -389,14 +433,47 @@ std::vector<TLayerViolation> CheckEngines(const fs::path &sourceRoot, const TLay
                 const TLayer *owner = OwnerOf(included->Target, rules.Layers);
                 if (IncludesWidget(*included, rules))
                     promise = "is a widget's, which the engine " + engine + "/ may not use";
-                else if (owner && shows(*owner) && !ofAnEngine(included->Target))
+                else if (owner && ShowsSomething(*owner, byName, rules) && !ofAnEngine(included->Target))
                     promise = "is of " + owner->Name + " outside its engine folders, which the engine " + engine +
                               "/ may not use";
+                else if (const std::string door = doors.Of(included->Target); !door.empty())
+                    promise = "brings the widget's " + door + ", which the engine " + engine + "/ may not use";
                 if (!promise.empty())
                     violations.push_back({relative, number, included->Written, layer ? layer->Name : std::string(),
                                           std::string(), promise});
             });
         }
+    }
+    return violations;
+}
+
+std::vector<TLayerViolation> CheckBelowTheWidgets(const fs::path &sourceRoot, const TLayerRules &rules)
+{
+    const fs::path root = fs::weakly_canonical(sourceRoot);
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    TIncludeDoors doors = WidgetDoors(root, rules);
+    std::vector<TLayerViolation> violations;
+    for (const TLayer &layer : rules.Layers) {
+        if (ShowsSomething(layer, byName, rules))
+            continue;
+        const std::string mayNot = layer.Name + ", below the widgets, may not use";
+        ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
+            ForEachLine(file, [&](int number, const std::string &text) {
+                const std::optional<TIncluded> included = IncludeOf(text, file, root);
+                if (!included)
+                    return;
+                // A file of a library that shows something is refused by the layers already.
+                const TLayer *owner = OwnerOf(included->Target, rules.Layers);
+                std::string promise;
+                if (included->Target.empty() && IncludesWidget(*included, rules))
+                    promise = "is a widget's, which " + mayNot;
+                else if (const std::string door = doors.Of(included->Target);
+                         !door.empty() && !(owner && ShowsSomething(*owner, byName, rules)))
+                    promise = "brings the widget's " + door + ", which " + mayNot;
+                if (!promise.empty())
+                    violations.push_back({relative, number, included->Written, layer.Name, std::string(), promise});
+            });
+        });
     }
     return violations;
 }
@@ -517,10 +594,45 @@ std::vector<TLayerViolation> CheckClockReads(const fs::path &sourceRoot, const T
 
 std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const TLayerRules &rules)
 {
-    std::vector<TLayerViolation> violations = CheckLayers(sourceRoot, rules.Layers);
-    for (auto *check : {&CheckSql, &CheckEngines, &CheckModeReads, &CheckFlagPairs, &CheckClockReads}) {
+    std::vector<TLayerViolation> violations = CheckLayerOrder(rules);
+    std::vector<TLayerViolation> included = CheckLayers(sourceRoot, rules.Layers);
+    violations.insert(violations.end(), included.begin(), included.end());
+    for (auto *check :
+         {&CheckSql, &CheckEngines, &CheckBelowTheWidgets, &CheckModeReads, &CheckFlagPairs, &CheckClockReads}) {
         std::vector<TLayerViolation> more = check(sourceRoot, rules);
         violations.insert(violations.end(), more.begin(), more.end());
+    }
+    return violations;
+}
+
+std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules)
+{
+    std::vector<TLayerViolation> violations;
+    const auto broken = [&violations](const std::string &library, const std::string &used, const std::string &promise) {
+        violations.push_back({std::string(), 0, used, library, used, promise});
+    };
+    const std::string order = " the order of the layers";
+    std::map<std::string, size_t> place;
+    for (size_t i = 0; i < rules.Order.size(); ++i)
+        if (!place.emplace(rules.Order[i], i).second)
+            broken(rules.Order[i], std::string(), "has two places in" + order);
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    for (const std::string &name : rules.Order)
+        if (!byName.count(name))
+            broken(name, std::string(), "has a place in" + order + " but is no library");
+    for (const TLayer &layer : rules.Layers) {
+        const auto own = place.find(layer.Name);
+        if (own == place.end()) {
+            broken(layer.Name, std::string(), "has no place in" + order);
+            continue;
+        }
+        for (const std::string &used : layer.Uses) {
+            const auto at = place.find(used);
+            if (at == place.end())
+                broken(layer.Name, used, used + " has no place in" + order);
+            else if (at->second >= own->second)
+                broken(layer.Name, used, used + " lies above " + layer.Name + " in" + order);
+        }
     }
     return violations;
 }
@@ -554,6 +666,8 @@ std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::
 
 std::string DescribeViolation(const TLayerViolation &v)
 {
+    if (v.File.empty())
+        return v.Library + (v.Included.empty() ? std::string() : " DEPENDS " + v.Included) + ": " + v.Promise;
     std::string text = v.File + ":" + std::to_string(v.Line) + ": \"" + v.Included + "\" ";
     if (!v.Promise.empty())
         return text + v.Promise;

@@ -17,6 +17,8 @@
 //   @clock FILE          the one file that reads the clock for today and now
 //   @ownclock FOLDER     a folder of a library below that file's, which cannot
 //                        ask it, that reads the clock by itself
+//   @order NAME...       the libraries from the bottom up: each may use only
+//                        the libraries before it
 
 #include <filesystem>
 #include <map>
@@ -39,10 +41,11 @@ struct TLayerRules {
     std::vector<std::string> ModeFolders;
     std::string ClockFile;
     std::vector<std::string> OwnClockFolders;
+    std::vector<std::string> Order; // the libraries' names from the bottom up
 };
 
 struct TLayerViolation {
-    std::string File; // relative to the source root
+    std::string File; // relative to the source root; empty for a library's declaration
     int Line = 0;
     std::string Included; // as written (a name, for a promise broken in the code)
     std::string Library;  // the including file's library
@@ -54,6 +57,12 @@ struct TLayerViolation {
 std::vector<TLayer> ReadLayers(const std::filesystem::path &layersFile);
 // The layers with the promises declared beside them.
 TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
+
+// Every library whose declaration breaks the declared order of the layers:
+// one that uses a library not below it in the order (so that no two
+// libraries use each other, directly or round), a library with no place or
+// two places in the order, a name in the order that is no library.
+std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
 
 // Every include of a library's sources (.h, .cpp) that names a file of the
 // program that the library may not use: a file of a library it does not use
@@ -88,6 +97,14 @@ std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, c
 // (an agenda's root, its tabs, dialogs and their rules).
 std::vector<TLayerViolation> CheckEngines(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
+// Every include of a library below the widgets (one from which no folder of
+// widgets is reached: db, core/base, core/state, core/rules ...) that names
+// Qt's widgets, printing dialogs or charts in any spelling, as an engine may
+// not (above), or a header of the program outside the folders of widgets
+// that brings one of them, directly or through other headers. An engine is
+// refused such a header too.
+std::vector<TLayerViolation> CheckBelowTheWidgets(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
+
 // Every place outside the mode's folders that reads the bookkeeping mode of
 // the open database (DbSettings.Bookkeeping(), DbSettings.IsSingleEntry,
 // dmDBGlobal->Bookkeeping()) in a source that is not a screen: neither it
@@ -108,10 +125,10 @@ std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceR
 // the clock for the date or the time of day: QDate::currentDate,
 // QTime::currentTime, QDateTime::current... (currentDateTime,
 // currentDateTimeUtc, currentMSecsSinceEpoch, currentSecsSinceEpoch), now()
-// of std::chrono's system_clock, utc_clock, tai_clock, gps_clock and
-// file_clock, the C library's time() called as a free function,
-// gettimeofday, timespec_get and clock_gettime of CLOCK_REALTIME or
-// CLOCK_TAI. A folder named to read the clock by itself may, where its
+// of std::chrono's system_clock, high_resolution_clock (the system clock
+// under another name), utc_clock, tai_clock, gps_clock and file_clock, the
+// C library's time() called as a free function, gettimeofday, timespec_get
+// and clock_gettime of CLOCK_REALTIME or CLOCK_TAI. A folder named to read the clock by itself may, where its
 // library does not use the clock file's (it cannot ask it). Timing reads no
 // date: a steady clock, QElapsedTimer, QDeadlineTimer, clock_gettime of
 // CLOCK_MONOTONIC are allowed, as is the time of a date (.time()).
@@ -120,5 +137,6 @@ std::vector<TLayerViolation> CheckClockReads(const std::filesystem::path &source
 // The checks above, in that order.
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
-// One line for a violation: "file:line: ... ".
+// One line for a violation: "file:line: ... ", for a library's declaration
+// "library DEPENDS used: ..." or "library: ...".
 std::string DescribeViolation(const TLayerViolation &violation);

@@ -4,6 +4,7 @@
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/CurrencyColors.h"
+#include "db/tables/Pricelists.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -104,7 +105,7 @@ TEST(Changeover, AmountsMoveToTheCurrencyOfTheTargetDate)
         EXPECT_EQ(ConvertAmount3ForDate(dec2008, 1), 0.033);
         EXPECT_EQ(ConvertOptionalAmount(false, 1, jan2009), 0.033);
         EXPECT_EQ(ConvertOptionalAmountForDate(jan2009, 1, dec2008), 30.13);
-        EXPECT_EQ(ConvertOptionalAmount(false, -1, jan2009), -1);
+        EXPECT_EQ(ConvertOptionalAmount(false, KIndividualPrice, jan2009), KIndividualPrice);
         EXPECT_TRUE(AmountsEqualAcrossCurrencies(dec2008, 3012.60, jan2009, 100.0));
         EXPECT_FALSE(AmountsEqualAcrossCurrencies(dec2008, 3012.60, jan2009, 100.01));
         EXPECT_TRUE(AmountsEqualAcrossCurrencies(dec2008, 5.0, dec2008, 5.0));
@@ -112,7 +113,7 @@ TEST(Changeover, AmountsMoveToTheCurrencyOfTheTargetDate)
     {
         TOpenedYear year(2009);
         EXPECT_EQ(ConvertAmountBetweenDates(dec2008, 3012.60, jan2009), 3012.60);
-        EXPECT_EQ(ConvertOptionalAmount(false, -1, jan2009), -1);
+        EXPECT_EQ(ConvertOptionalAmount(false, KIndividualPrice, jan2009), KIndividualPrice);
         EXPECT_EQ(ConvertOptionalAmount(false, 7, jan2009), 7);
         EXPECT_EQ(SecondCurrencyAmount(false, 1), 30.13);
     }
