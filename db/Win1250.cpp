@@ -28,23 +28,6 @@ bool RoundTrips(QStringView character)
     return !decoder.hasError() && back == character;
 }
 
-// One character (a surrogate pair or a single UTF-16 unit). The encoder is
-// asked about each character once per thread.
-bool Fits(QStringView character)
-{
-    const char32_t code =
-        character.size() == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1)) : character.at(0).unicode();
-    if (code < 0x80)
-        return true;
-    if (IsC1Control(code))
-        return false;
-    thread_local QHash<char32_t, bool> answers;
-    auto known = answers.constFind(code);
-    if (known == answers.constEnd())
-        known = answers.insert(code, RoundTrips(character));
-    return known.value();
-}
-
 qsizetype CharacterLength(QStringView text, qsizetype at)
 {
     const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
@@ -52,11 +35,26 @@ qsizetype CharacterLength(QStringView text, qsizetype at)
 }
 } // namespace
 
+// The encoder is asked about each character once per thread.
+bool Win1250Has(char32_t c)
+{
+    if (c < 0x80)
+        return true;
+    if (IsC1Control(c))
+        return false;
+    thread_local QHash<char32_t, bool> answers;
+    auto known = answers.constFind(c);
+    if (known == answers.constEnd())
+        known = answers.insert(c, RoundTrips(QChar::fromUcs4(c))); // (QString::fromUcs4 drops U+FEFF)
+    return known.value();
+}
+
 qsizetype Win1250Misfit(QStringView text, qsizetype *length)
 {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = CharacterLength(text, i);
-        if (!Fits(text.mid(i, n))) {
+        const char32_t c = n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (!Win1250Has(c)) {
             if (length)
                 *length = n;
             return i;

@@ -9,6 +9,10 @@
 // The name of the code page for QStringEncoder and QStringDecoder.
 inline constexpr const char *KWin1250 = "windows-1250";
 
+// Whether the code page has the character (every ASCII character, and each
+// character above that goes into the code page and comes back as itself).
+bool Win1250Has(char32_t c);
+
 // The index of the first character of text that has no place in the code
 // page, or -1 when every one has; *length (when given) receives its length
 // in UTF-16 units (2 for a character outside the Basic Multilingual Plane).

@@ -1,20 +1,35 @@
-// Reads every word form of the spelling dictionaries that Debian packages
-// (hunspell-sk, -cs, -hu, -pl, -de-de; the forms expanded by hunspell-tools'
-// unmunch) through the decision every import makes of a file's encoding:
-// each form in small letters, with a capital and in capitals, alone on the
-// line of a file in Windows-1250, in UTF-8 and in UTF-8 with its byte-order
-// mark (an abbreviation the dictionary writes in capitals only so). Prints per language and encoding how many forms
-// read as written, asked for the encoding, were refused and were read as other text; forms holding a character
-// Windows-1250 lacks are not tried (the database could not hold them) and are counted apart.
+// Reads word forms through the decision every import makes of a file's
+// encoding, and counts how each comes out:
 //
-//   bench_encodingwords [--show N] [--dir /usr/share/hunspell] [sk_SK cs_CZ ...]
+// - every Latin letter Unicode has (QChar::Script_Latin, on every plane), in
+//   five shapes of word ("%1ata", "ka%1ta", "kat%1", "l%1" as "Lê",
+//   "tr%1%1ng" as "TRƯƠNG"), in small letters, with a capital and in
+//   capitals, alone on the line of a file and beside Slovak text;
+// - every word form of the spelling dictionaries that Debian packages
+//   (hunspell-sk, -cs, -hu, -pl, -de-de; the forms expanded by
+//   hunspell-tools' unmunch) in the same three cases (an abbreviation the
+//   dictionary writes in capitals only so), alone on the line of a file;
+//   a dictionary that expands to no form fails.
 //
-// Run by hand (apt-get install hunspell-sk hunspell-cs hunspell-hu
-// hunspell-pl hunspell-de-de hunspell-tools); it takes about a minute.
+// Each in a file in Windows-1250, in UTF-8 and in UTF-8 with its byte-order
+// mark. A form Windows-1250 has must read as written (the user may be asked
+// which encoding a file is in); a form holding a character it lacks, which
+// Windows-1250 cannot write, must be refused naming that character. Prints,
+// per language, kind of form ("has", "lacks") and encoding, how many forms
+// read as written, were refused by name, asked, were refused for another
+// reason and were read as other text; it fails on any form that came out
+// otherwise than it must.
+//
+//   bench_encodingwords [--show N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ...]
+//
+// --sweep reads the Latin letters only (seconds). Run by hand (apt-get
+// install hunspell-sk hunspell-cs hunspell-hu hunspell-pl hunspell-de-de
+// hunspell-tools); it takes a few minutes.
 
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
 #include "core/base/TextEncoding.h"
+#include "db/Win1250.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,8 +48,8 @@ namespace {
 
 constexpr int KUnmunchSeconds = 600;
 
-enum TOutcome { KRight, KAsked, KRefused, KMisread, KOutcomes };
-const char *const KOutcomeNames[] = {"read right", "asked", "refused", "misread"};
+enum TOutcome { KRight, KRefusedByName, KAsked, KRefused, KMisread, KOutcomes };
+const char *const KOutcomeNames[] = {"read right", "refused by name", "asked", "refused", "misread"};
 
 enum TFileEncoding { KWin1250, KUtf8, KUtf8Marked, KEncodings };
 const char *const KEncodingNames[] = {"Windows-1250", "UTF-8", "UTF-8 + mark"};
@@ -116,74 +131,133 @@ QStringList CaseForms(const QString &word)
     return cases;
 }
 
-QByteArray FileOf(const QByteArray &encoded, TFileEncoding encoding)
+// A form to read: alone on the line of a file, or on the middle line of
+// three beside Slovak text.
+struct TTry {
+    QString Form;
+    bool Beside = false;
+};
+
+const QStringList KBesideBefore = {QStringLiteral("Žilinská 1;Číslo")};
+const QString KBesideAfter = QStringLiteral(";Košice");
+const QStringList KBesideBelow = {QStringLiteral("Ružová 2;Hlavná 12")};
+
+QStringList LinesOf(const TTry &t, const QString &form)
 {
-    return (encoding == KUtf8Marked ? KUtf8ByteOrderMark : QByteArray()) + encoded + "\r\n";
+    return t.Beside ? KBesideBefore + QStringList{form + KBesideAfter} + KBesideBelow : QStringList{form};
 }
 
-TOutcome OutcomeOf(const QString &form, const QByteArray &bytes)
+QByteArray FileOf(const QStringList &lines, TFileEncoding encoding)
+{
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (encoding == KWin1250)
+        return EncodeWin1250(text);
+    return (encoding == KUtf8Marked ? KUtf8ByteOrderMark : QByteArray()) + text.toUtf8();
+}
+
+// "U+00EA": how a refusal names a character.
+QString CodeOf(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(QString::number(static_cast<uint>(c), 16).toUpper(), 4, QLatin1Char('0'));
+}
+
+// The first character of a text that Windows-1250 lacks; 0 when it has all.
+char32_t FirstLacking(const QString &text)
+{
+    for (const uint c : text.toUcs4())
+        if (!Win1250Has(c))
+            return c;
+    return 0;
+}
+
+// How a file reads. A form Windows-1250 has must read as written (or be the
+// user's to tell); one holding a character it lacks must be refused naming
+// that character (lacking).
+TOutcome OutcomeOf(const QStringList &expected, const QByteArray &bytes, char32_t lacking)
 {
     std::vector<TCsvLine> lines;
     QString reason;
     TTextEncodingChoice choice;
-    if (!CsvLinesOf(bytes, lines, reason, &choice))
-        return choice.Question.Line > 0 ? KAsked : KRefused;
-    return lines.size() == 1 && lines[0].Text == form ? KRight : KMisread;
+    if (!CsvLinesOf(bytes, lines, reason, &choice)) {
+        if (choice.Question.Line > 0)
+            return KAsked;
+        return lacking != 0 && reason.contains(CodeOf(lacking)) ? KRefusedByName : KRefused;
+    }
+    QStringList texts;
+    for (const TCsvLine &line : lines)
+        texts << line.Text;
+    return lacking == 0 && texts == expected ? KRight : KMisread;
 }
 
 struct TTally {
-    std::array<std::array<long, KOutcomes>, KEncodings> Counts{};
-    std::array<std::array<QStringList, KOutcomes>, KEncodings> Examples;
+    // [form lacks a character][encoding][outcome]
+    std::array<std::array<std::array<long, KOutcomes>, KEncodings>, 2> Counts{};
+    std::array<std::array<std::array<QStringList, KOutcomes>, KEncodings>, 2> Examples;
     long Forms = 0, Lacking = 0;
 
     void Add(const TTally &other, int show)
     {
         Forms += other.Forms;
         Lacking += other.Lacking;
-        for (int e = 0; e < KEncodings; ++e)
-            for (int o = 0; o < KOutcomes; ++o) {
-                Counts[e][o] += other.Counts[e][o];
-                for (const QString &example : other.Examples[e][o])
-                    if (Examples[e][o].size() < show)
-                        Examples[e][o] << example;
-            }
+        for (int l = 0; l < 2; ++l)
+            for (int e = 0; e < KEncodings; ++e)
+                for (int o = 0; o < KOutcomes; ++o) {
+                    Counts[l][e][o] += other.Counts[l][e][o];
+                    for (const QString &example : other.Examples[l][e][o])
+                        if (Examples[l][e][o].size() < show)
+                            Examples[l][e][o] << example;
+                }
+    }
+    // Whether every form came out as it must.
+    bool Good() const
+    {
+        for (int e = 0; e < KEncodings; ++e) {
+            const auto &fits = Counts[0][e], &lacks = Counts[1][e];
+            if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + lacks[KRight] + lacks[KAsked] +
+                    lacks[KRefused] + lacks[KMisread] >
+                0)
+                return false;
+        }
+        return true;
     }
 };
 
-TTally TallyOf(const QStringList &words, qsizetype from, qsizetype to, int show)
+TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
 {
     TTally tally;
-    for (qsizetype i = from; i < to; ++i) {
-        for (const QString &form : CaseForms(words[i])) {
-            ++tally.Forms;
-            bool fits = true;
-            const QByteArray win1250 = EncodeWin1250(form, &fits);
-            if (!fits) {
-                ++tally.Lacking;
-                continue;
-            }
-            const QByteArray utf8 = form.toUtf8();
-            for (int e = 0; e < KEncodings; ++e) {
-                const TOutcome outcome = OutcomeOf(form, FileOf(e == KWin1250 ? win1250 : utf8, TFileEncoding(e)));
-                ++tally.Counts[e][outcome];
-                if (outcome != KRight && tally.Examples[e][outcome].size() < show)
-                    tally.Examples[e][outcome] << form;
-            }
+    for (size_t i = from; i < to; ++i) {
+        const TTry &t = tries[i];
+        ++tally.Forms;
+        // What a file holds is read composed (a letter and its accent as one).
+        const QString form = t.Form.normalized(QString::NormalizationForm_C);
+        const char32_t lacking = FirstLacking(form);
+        tally.Lacking += lacking != 0;
+        const QStringList expected = LinesOf(t, form);
+        for (int e = 0; e < KEncodings; ++e) {
+            if (e == KWin1250 && lacking != 0)
+                continue; // Windows-1250 cannot write it
+            // Windows-1250 writes the composed form; UTF-8 the form as it is.
+            const QStringList written = e == KWin1250 ? expected : LinesOf(t, t.Form);
+            const TOutcome outcome = OutcomeOf(expected, FileOf(written, TFileEncoding(e)), lacking);
+            ++tally.Counts[lacking != 0][e][outcome];
+            auto &examples = tally.Examples[lacking != 0][e][outcome];
+            if (outcome != (lacking != 0 ? KRefusedByName : KRight) && examples.size() < show)
+                examples << t.Form;
         }
     }
     return tally;
 }
 
-TTally TallyInParallel(const QStringList &words, int show)
+TTally TallyInParallel(const std::vector<TTry> &tries, int show)
 {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<TTally> parts(threads);
     std::vector<std::thread> workers;
-    const qsizetype chunk = (words.size() + threads - 1) / threads;
+    const size_t chunk = (tries.size() + threads - 1) / threads;
     for (unsigned t = 0; t < threads; ++t) {
-        const qsizetype from = std::min<qsizetype>(words.size(), t * chunk);
-        const qsizetype to = std::min<qsizetype>(words.size(), from + chunk);
-        workers.emplace_back([&, t, from, to] { parts[t] = TallyOf(words, from, to, show); });
+        const size_t from = std::min(tries.size(), t * chunk);
+        const size_t to = std::min(tries.size(), from + chunk);
+        workers.emplace_back([&, t, from, to] { parts[t] = TallyOf(tries, from, to, show); });
     }
     for (std::thread &worker : workers)
         worker.join();
@@ -193,6 +267,61 @@ TTally TallyInParallel(const QStringList &words, int show)
     return all;
 }
 
+// Prints a tally by encoding: the forms Windows-1250 has, then those
+// holding a character it lacks. True when every form came out as it must.
+bool PrintTally(const QString &name, const TTally &tally)
+{
+    const char *const kinds[] = {"has", "lacks"};
+    for (int l = 0; l < 2; ++l)
+        for (int e = 0; e < KEncodings; ++e) {
+            const auto &c = tally.Counts[l][e];
+            long all = 0;
+            for (const long count : c)
+                all += count;
+            if (all == 0)
+                continue;
+            std::printf("%-7s %-5s %-13s %9ld %10ld %9ld %7ld %8ld %8ld\n", qPrintable(name), kinds[l],
+                        KEncodingNames[e], all, c[KRight], c[KRefusedByName], c[KAsked], c[KRefused], c[KMisread]);
+            for (int o = 0; o < KOutcomes; ++o)
+                if (!tally.Examples[l][e][o].isEmpty())
+                    std::printf("    %s: %s\n", KOutcomeNames[o], qPrintable(tally.Examples[l][e][o].join(u' ')));
+        }
+    std::printf("%-7s %ld of %ld forms hold a character Windows-1250 lacks\n", qPrintable(name), tally.Lacking,
+                tally.Forms);
+    std::fflush(stdout);
+    return tally.Good();
+}
+
+// The shapes of a word in which the sweep puts each letter: at the front,
+// inside, at the end, in a short name ("Lê") and twice ("TRƯƠNG").
+const QStringList KSweepShapes = {QStringLiteral("%1ata"), QStringLiteral("ka%1ta"), QStringLiteral("kat%1"),
+                                  QStringLiteral("l%1"), QStringLiteral("tr%1%1ng")};
+
+// Every letter of the Latin script that Unicode has, in each shape and case,
+// alone and beside Slovak text.
+std::vector<TTry> LatinSweep(long &letters, long &lettersLacking)
+{
+    std::vector<TTry> tries;
+    letters = lettersLacking = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (!QChar::isLetter(c) || QChar::script(c) != QChar::Script_Latin)
+            continue;
+        const QString letter = QString::fromUcs4(&c, 1);
+        ++letters;
+        lettersLacking += FirstLacking(letter.normalized(QString::NormalizationForm_C)) != 0;
+        QStringList forms;
+        for (const QString &shape : KSweepShapes) {
+            const QString word = shape.arg(letter), small = word.toLower();
+            forms << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
+        }
+        forms.removeDuplicates();
+        for (const bool beside : {false, true})
+            for (const QString &form : forms)
+                tries.push_back({form, beside});
+    }
+    return tries;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,6 +329,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int show = 0;
+    bool sweepOnly = false;
     QString dir = QStringLiteral("/usr/share/hunspell");
     QStringList names;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -207,32 +337,36 @@ int main(int argc, char **argv)
             show = args[++i].toInt();
         else if (args[i] == QLatin1String("--dir") && i + 1 < args.size())
             dir = args[++i];
+        else if (args[i] == QLatin1String("--sweep"))
+            sweepOnly = true;
         else
             names << args[i];
     }
     if (names.isEmpty())
         names = {QStringLiteral("sk_SK"), QStringLiteral("cs_CZ"), QStringLiteral("hu_HU"), QStringLiteral("pl_PL"),
                  QStringLiteral("de_DE")};
-    std::printf("%-6s %-13s %10s %10s %8s %8s %8s\n", "", "", "forms", "read right", "asked", "refused", "misread");
-    bool allRead = true;
+    std::printf("%-7s %-5s %-13s %9s %10s %9s %7s %8s %8s\n", "", "", "", "forms", "read right", "by name", "asked",
+                "refused", "misread");
+    long letters = 0, lettersLacking = 0;
+    const std::vector<TTry> sweep = LatinSweep(letters, lettersLacking);
+    bool allRead = PrintTally(QStringLiteral("Latin"), TallyInParallel(sweep, show));
+    std::printf("Latin   %ld letters, %ld of them lacking in Windows-1250, in %lld shapes and three cases\n", letters,
+                lettersLacking, static_cast<long long>(KSweepShapes.size()));
+    if (sweepOnly)
+        return allRead ? 0 : 1;
     for (const QString &name : names) {
         QStringList words;
         if (!WordForms(dir, name, words))
             return 2;
-        const TTally tally = TallyInParallel(words, show);
-        for (int e = 0; e < KEncodings; ++e) {
-            const auto &c = tally.Counts[e];
-            std::printf("%-6s %-13s %10ld %10ld %8ld %8ld %8ld\n", qPrintable(name), KEncodingNames[e],
-                        c[KRight] + c[KAsked] + c[KRefused] + c[KMisread], c[KRight], c[KAsked], c[KRefused],
-                        c[KMisread]);
-            allRead = allRead && c[KRefused] == 0 && c[KMisread] == 0;
-            for (int o = KAsked; o < KOutcomes; ++o)
-                if (!tally.Examples[e][o].isEmpty())
-                    std::printf("    %s: %s\n", KOutcomeNames[o], qPrintable(tally.Examples[e][o].join(u' ')));
+        if (words.isEmpty()) {
+            std::fprintf(stderr, "%s: the dictionary expands to no word form\n", qPrintable(name));
+            return 2;
         }
-        std::printf("%-6s %ld of %ld forms hold a character Windows-1250 lacks, not tried\n", qPrintable(name),
-                    tally.Lacking, tally.Forms);
-        std::fflush(stdout);
+        std::vector<TTry> tries;
+        for (const QString &word : words)
+            for (const QString &form : CaseForms(word))
+                tries.push_back({form, false});
+        allRead = PrintTally(name, TallyInParallel(tries, show)) && allRead;
     }
     return allRead ? 0 : 1;
 }

@@ -5,8 +5,9 @@
 // whole file as for every imported text file (core/base/TextEncoding.h:
 // Windows-1250, or UTF-8 with or without its byte-order mark, or the one
 // the user chose when the file reads well in both; a file in UTF-16 or of
-// both encodings is refused). Texts of a UTF-8 file are taken
-// in Windows-1250: a character without a place there becomes "?". A line
+// both encodings is refused). Texts of a UTF-8 file are taken composed and
+// in Windows-1250: a character without a place there becomes "?" ("Lê" is
+// "L?", beside other text and in capitals alike). A line
 // holding a control character (NUL, a tab, DEL...: the check of the CSV
 // reader) is no text of the file, unless the line is blank (blanks and tabs
 // alone).

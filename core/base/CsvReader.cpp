@@ -33,6 +33,33 @@ int FieldNumberAt(const QString &line, qsizetype at)
 
 const QString KCsvReaderNotWin1250 = QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.");
 
+// "2. pole": the field of the line in which the character at the position
+// stands.
+QString CsvFieldAt(const QString &line, qsizetype at)
+{
+    return QStringLiteral("%1. pole").arg(FieldNumberAt(line, at));
+}
+
+// The refusal of a UTF-8 character that Windows-1250 (the database keeps
+// its texts in it) lacks, naming it and its field: "Riadok 23, 6. pole:
+// Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."
+// A combining accent left alone is shown on a dotted circle.
+bool CsvLineFitsWin1250(const TCsvLine &line, QString &reason)
+{
+    qsizetype length = 0;
+    const qsizetype at = Win1250Misfit(line.Text, &length);
+    if (at < 0)
+        return true;
+    const QString character = line.Text.mid(at, length);
+    const char32_t code = character.toUcs4().value(0);
+    const QString shown = QChar::isMark(code) ? QChar(0x25CC) + character : character;
+    reason = CsvFieldReason(
+        line.Number, CsvFieldAt(line.Text, at),
+        QStringLiteral("Pole obsahuje znak „%1“ (U+%2), ktorý nie je v kódovaní Windows-1250.")
+            .arg(shown, QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper()));
+    return false;
+}
+
 // The lines of the bytes in the file's encoding, each passed by check (its
 // reason naming the line) before the next is decoded.
 template <class TCheck>
@@ -109,15 +136,11 @@ bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &
 {
     return CsvReaderLinesOf(
         bytes, lines, reason, choice, [](const TCsvLine &line, TTextEncoding encoding, QString &why) {
-            // A UTF-8 character without a place in Windows-1250 (the database
-            // keeps its texts in it).
-            if (encoding == TTextEncoding::Utf8 && !FitsWin1250(line.Text)) {
-                why = CsvLineReason(line.Number, KCsvReaderNotWin1250);
+            if (encoding == TTextEncoding::Utf8 && !CsvLineFitsWin1250(line, why))
                 return false;
-            }
             if (const qsizetype at = ControlCharacterAt(line.Text); at >= 0) {
                 why = CsvFieldReason(
-                    line.Number, QStringLiteral("%1. pole").arg(FieldNumberAt(line.Text, at)),
+                    line.Number, CsvFieldAt(line.Text, at),
                     QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(line.Text[at].unicode()));
                 return false;
             }

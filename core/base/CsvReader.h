@@ -57,10 +57,12 @@ qsizetype ControlCharacterAt(QStringView line);
 // both encodings (naming the line that breaks the file's), a file whose
 // encoding the user must choose (choice->Question set), a file cut off
 // inside a UTF-8 character,
-// a line holding a byte that Windows-1250 does not assign or a character
-// that it (the database's code page) lacks, and a line holding a control
-// character (ControlCharacterAt), named by its line and field ("Riadok 3,
-// 2. pole: ..."). A final line break does not open another line; an empty
+// a line holding a byte that Windows-1250 does not assign, a character
+// that it (the database's code page) lacks, named with its code, its line
+// and field ("Riadok 23, 6. pole: Pole obsahuje znak „ê“ (U+00EA), ktorý nie
+// je v kódovaní Windows-1250."), and a line holding a control character
+// (ControlCharacterAt), named by its line and field ("Riadok 3, 2. pole:
+// ..."). A final line break does not open another line; an empty
 // file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
                 TTextEncodingChoice *choice = nullptr);

@@ -2,11 +2,13 @@
 
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
-#include "core/base/SlovakTextShape.h"
+#include "core/base/WrittenTextShape.h"
+#include "db/Win1250.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -65,8 +67,7 @@ char32_t Utf8CodePoint(const QByteArray &bytes, qsizetype at, int length)
 
 void AppendCodePoint(QString &text, char32_t point)
 {
-    const char32_t one[] = {point};
-    text += QString::fromUcs4(one, 1);
+    text += QChar::fromUcs4(point);
 }
 
 // Windows-1250 byte by byte: each byte is one character, five are none.
@@ -89,28 +90,26 @@ const std::array<TWin1250Byte, 256> &Win1250Bytes()
     return table;
 }
 
-// Whether Windows-1250 has the character.
-bool Win1250Has(char32_t c)
+// A letter of owners' texts written in Latin: of the Latin script or of
+// none ("ʼ"), a combining accent, and a Greek letter, which stands beside
+// Latin ones as a unit or a symbol ("kΩ", "μm", "Ξ-vel").
+bool IsLetterOfLatinText(char32_t c)
 {
-    static const std::vector<char32_t> all = [] {
-        std::vector<char32_t> chars;
-        for (const TWin1250Byte &byte : Win1250Bytes())
-            if (byte.Assigned)
-                chars.push_back(byte.Character.unicode());
-        std::sort(chars.begin(), chars.end());
-        return chars;
-    }();
-    return std::binary_search(all.begin(), all.end(), c);
+    const QChar::Script script = QChar::script(c);
+    return QChar::isMark(c) ||
+           (QChar::isLetter(c) &&
+            (script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Greek));
 }
 
 // A character that owners' texts in UTF-8 hold: one Windows-1250 has, a
-// letter of a Latin alphabet (Latin-1, Latin Extended-A, the Romanian "ș"
-// and "ț", Vietnamese), a spacing accent, punctuation, a currency sign;
-// a letter of another script only in a word of that script ("Шевченко").
+// letter of Latin text (of every alphabet written in Latin: "ñ", "ș", "ư",
+// "ɗ"; a combining accent of text written decomposed; a Greek unit: "kΩ"),
+// a spacing accent, punctuation, a currency sign; a letter of another
+// script only in a word of that script ("Шевченко").
 bool FitsOwnersText(char32_t c, bool wordOfAnotherScript)
 {
     const auto in = [c](char32_t low, char32_t high) { return c >= low && c <= high; };
-    if (Win1250Has(c) || in(0xA0, 0x17F) || in(0x218, 0x21B) || in(0x1E00, 0x1EFF))
+    if (Win1250Has(c) || in(0xA0, 0xFF) || IsLetterOfLatinText(c))
         return true;
     if (in(0x2C6, 0x2DD) || in(0x2000, 0x206F) || in(0x20A0, 0x20CF) || in(0x2100, 0x214F))
         return true;
@@ -145,6 +144,9 @@ struct TEncodingWord {
     TWordTells Tells = TWordTells::Nothing;
     bool Cut = false;      // the file ends inside a UTF-8 character of it
     bool Utf8Valid = true; // its bytes are UTF-8
+    // Its UTF-8 reading holds a character Windows-1250 lacks: in a file of
+    // UTF-8 it is UTF-8, whatever it tells ("Lê" is no "LĂŞ" there).
+    bool Utf8Lacking = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -163,15 +165,20 @@ struct TWordReadings {
     // of owners' texts whose Windows-1250 reading holds a sign ("ñ" read as
     // "Ă±", "ą" as "Ä…", "Ů" as "Ĺ®", "–" as "â€“").
     int Marks = 0;
-    // Characters of the UTF-8 reading that Windows-1250 lacks.
+    // The lesser mark: UTF-8 sequences of letters of Latin text that
+    // Windows-1250 lacks (IsLetterOfLatinText) whose Windows-1250 reading is
+    // letters that no word writes side by side ("ê" read as "ĂŞ", "Ț" as
+    // "Čš").
+    int Unwritten = 0;
+    // Characters of the UTF-8 reading, composed, that Windows-1250 lacks.
     int Lacking = 0;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
-// micro sign that Unicode counts among the letters.
+// micro sign and the caron "ˇ" that Unicode counts among the letters.
 bool IsWin1250Sign(QChar c)
 {
-    return !c.isLetter() || c == QChar(0xB5);
+    return !c.isLetter() || c.script() != QChar::Script_Latin;
 }
 
 // A whole UTF-8 sequence of a word: its character and whether its bytes
@@ -181,13 +188,35 @@ struct TWordSequence {
     bool SignInWin1250 = false;
 };
 
+// The Latin letters that Windows-1250 lacks whose UTF-8 reads in it as
+// letters that words of its languages write side by side: "ĹŽ" (Ŏ) of
+// "DĹŽKA", "ČŠ" (Ȋ) of "VÄČŠINE", "ČŤ" (ȍ) of "BŘEČŤAN", "ČĽ" and "Čľ" (ȼ,
+// Ⱦ) of "ČĽAPKAŤ", "ÉŠ" (Ɋ) of "BANGLADÉŠ", "ÉŤ" (ɍ) of "KRÉŤAN", "ÉŽ" (Ɏ)
+// of "BÉŽOVÝ", "ĘŁ" (ʣ) of "ZACZĘŁA", "ĘŚ" (ʌ) of "CZĘŚCI", "ĘŹ" (ʏ) of
+// "FRĘŹLICA", "ĘŻ" (ʯ) of "MĘŻCZYZNA", "ĆŻ" (Ư) of "BŁOĆŻE", "ęśż" (ꜿ) of
+// "otrzęśże" and "ęźż" (ꟿ) of "powięźże". Any other is the lesser mark of
+// UTF-8 read as Windows-1250.
+bool Win1250WordsWrite(char32_t c)
+{
+    static constexpr std::u32string_view written = U"\u014E\u020A\u020D\u023C\u023E\u024A\u024D\u024E"
+                                                   U"\u02A3\u028C\u028F\u02AF\u01AF\uA73F\uA7FF";
+    return written.find(c) != std::u32string_view::npos;
+}
+
+// The marks of UTF-8 in the Windows-1250 reading, and the UTF-8 reading
+// composed as it is read (a letter and its combining accent as one letter).
 void CountMarks(TWordReadings &r, const std::vector<TWordSequence> &sequences)
 {
+    r.Utf8 = r.Utf8.normalized(QString::NormalizationForm_C);
+    r.Mixed = r.Mixed.normalized(QString::NormalizationForm_C);
     const bool anotherScript = WordOfAnotherScript(r.Utf8);
     for (const TWordSequence &sequence : sequences) {
         r.Marks += sequence.SignInWin1250 && FitsOwnersText(sequence.Point, anotherScript);
-        r.Lacking += !Win1250Has(sequence.Point);
+        r.Unwritten += !sequence.SignInWin1250 && IsLetterOfLatinText(sequence.Point) && !Win1250Has(sequence.Point) &&
+                       !Win1250WordsWrite(sequence.Point);
     }
+    for (const uint c : r.Utf8.toUcs4())
+        r.Lacking += !Win1250Has(c);
 }
 
 TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
@@ -241,20 +270,24 @@ int OddityOf(const QString &text, bool valid, bool followedByStop)
     constexpr int KNoText = 1 << 20;
     if (!valid)
         return KNoText;
-    return SlovakTextOddity(followedByStop ? text + QLatin1Char('.') : text);
+    return WrittenTextOddity(followedByStop ? text + QLatin1Char('.') : text);
 }
 
 // The weight of one mark of UTF-8 in a Windows-1250 reading: more than
-// any shape of a word read in UTF-8 that holds no letter of another script.
+// any shape of a word read in UTF-8 that holds no letter of another script;
+// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
+// UTF-8 reading.
 constexpr int KUtf8MarkOddity = 8;
+constexpr int KUtf8UnwrittenOddity = 2;
 
 // A word tells the encoding whose reading is less odd: its shape as text
-// (SlovakTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
+// (WrittenTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
 // character that Windows-1250 lacks (so that "DĹŽKA" is no "DŎKA", while
 // "NuĂ±ez" is "Nuñez").
 TWordTells WordTells(const TWordReadings &r, bool followedByStop)
 {
-    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop) + KUtf8MarkOddity * r.Marks;
+    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop) + KUtf8MarkOddity * r.Marks +
+                    KUtf8UnwrittenOddity * r.Unwritten;
     const int utf8 = OddityOf(r.Utf8, r.Utf8Valid, followedByStop) + r.Lacking;
     if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
@@ -287,7 +320,8 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             above = ByteAt(bytes, end++) >= 0x80 || above;
         if (above) {
             const TWordReadings readings = ReadWord(bytes, at, end);
-            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut, readings.Utf8Valid});
+            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut, readings.Utf8Valid,
+                             readings.Lacking > 0});
         }
         at = end;
     }
@@ -347,8 +381,10 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
     for (auto word = words.begin(); word != words.end();) {
         const int number = word->Line;
         bool win = false, utf8 = false, both = false, neither = false, cut = false, notUtf8 = false;
+        bool winNotUtf8 = false; // a word of Windows-1250 whose UTF-8 reading holds only its characters
         for (; word != words.end() && word->Line == number; ++word) {
             win = win || word->Tells == TWordTells::Win1250;
+            winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
             utf8 = utf8 || word->Tells == TWordTells::Utf8;
             both = both || word->Tells == TWordTells::Both;
             neither = neither || word->Tells == TWordTells::Neither;
@@ -360,7 +396,7 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
                 return RefuseTextEncoding(reason, line, number,
                                           QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
                                                          "Uložte alebo skopírujte ho znova celý."));
-            if (marked ? notUtf8 : win || both || neither)
+            if (marked ? notUtf8 : winNotUtf8 || both || neither)
                 return RefuseTextEncoding(reason, line, number,
                                           QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
                                               KTextEncodingOneEncoding);
@@ -401,7 +437,7 @@ TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEnc
         question.Line = word.Line;
         const QByteArray line = LineBytes(bytes, word.Line);
         question.Win1250Text = DecodeWin1250(line);
-        question.Utf8Text = QString::fromUtf8(line);
+        question.Utf8Text = QString::fromUtf8(line).normalized(QString::NormalizationForm_C);
         break;
     }
     return question;
@@ -469,8 +505,9 @@ bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &te
         text = DecodeWin1250(bytes, &valid);
         return valid;
     }
-    // The decoder drops a byte-order mark at the front.
+    // The decoder drops a byte-order mark at the front; a letter followed by
+    // its combining accent, as some programs write it, is one letter.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    text = decoder.decode(bytes);
+    text = QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
     return !decoder.hasError();
 }

@@ -5,7 +5,7 @@
 //
 // The same bytes read in Windows-1250 and in UTF-8 give two texts; the file
 // is read in the encoding whose text is Slovak text as people write it
-// (core/base/SlovakTextShape.h), not in the one whose rules the bytes
+// (core/base/WrittenTextShape.h), not in the one whose rules the bytes
 // happen to keep: Windows-1250 capitals often pair into UTF-8 ("PÄŤ" is the
 // bytes of "Pč", "VÝŠKA" those of a Syriac letter), and UTF-8 of a Slovak
 // letter reads in Windows-1250 as two odd characters ("č" as "ÄŤ").
@@ -13,11 +13,17 @@
 // Each word holding bytes above ASCII (a run of them and of ASCII letters
 // and digits) tells an encoding: the one it is text of alone, else the one
 // whose reading is less odd; a word that reads alike well in both tells
-// none. Odd in the Windows-1250 reading is, beside its shape, the mark of
-// UTF-8 read so: a UTF-8 sequence of a character of owners' texts whose
-// bytes read as a letter beside a sign ("ñ" as "Ă±", "ą" as "Ä…", "ő" as
-// "Ĺ‘", "Š" as "Ĺ" and a no-break space); odd in the UTF-8 reading is, beside
-// its shape, each character that Windows-1250 lacks ("DĹŽKA" is no "DŎKA").
+// none. The UTF-8 reading is taken composed (a letter followed by its
+// combining accent, as some programs write it, is one letter: "L\u030C" is
+// "Ľ", not "LĚŚ"). Odd in the Windows-1250 reading is, beside its shape
+// (core/base/WrittenTextShape.h), the mark of UTF-8 read so: a UTF-8
+// sequence of a character of owners' texts (of every Latin alphabet too:
+// "Ơ" as "Ć" and a no-break space) whose bytes read as a letter beside a
+// sign ("ñ" as "Ă±", "ą" as "Ä…", "ő" as "Ĺ‘"), and less so the sequence of a
+// Latin letter Windows-1250 lacks that reads as letters no word writes side
+// by side ("ê" as "ĂŞ", "Ț" as "Čš"); odd in the UTF-8 reading is, beside
+// its shape, each character that Windows-1250 lacks ("DĹŽKA" is no "DŎKA":
+// "ĹŽ" is written, as a few other pairs of Slovak, Czech and Polish words).
 // A word of both encodings ("Žilinsk" in Windows-1250 and "á" in UTF-8,
 // bearing the mark) tells that its line mixes them. The file takes:
 //
@@ -32,7 +38,10 @@
 //
 // Then the first line that breaks it is refused, naming it: a line in the
 // other encoding, a line of both, in UTF-8 a byte that is not UTF-8, and a
-// file that ends inside a UTF-8 character (cut off). In a file whose
+// file that ends inside a UTF-8 character (cut off). A word of a UTF-8 file
+// whose UTF-8 reading holds a character Windows-1250 lacks is UTF-8 there,
+// whatever it tells ("Lê" beside "Záloha"): its reader refuses or replaces
+// the character. In a file whose
 // byte-order mark decided, only a line that is no UTF-8 breaks it. A file in UTF-16 (a
 // spreadsheet program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.
@@ -81,6 +90,6 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
 
 // The text of a line's bytes in the encoding (a UTF-8 byte-order mark at
-// its front dropped); false when they are no text of it (a byte that
+// its front dropped, UTF-8 composed); false when they are no text of it (a byte that
 // Windows-1250 does not assign, bytes that are not UTF-8).
 bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text);

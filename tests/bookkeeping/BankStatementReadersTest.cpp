@@ -529,6 +529,39 @@ TEST_F(BankStatementReaders, TextFormatsReadTheirFileInOneEncoding)
     EXPECT_TRUE(read.Reason.isEmpty());
 }
 
+// A letter that Windows-1250 lacks in a text format's UTF-8 file is written
+// "?", as in the UniCredit format: in a name alone among ASCII text, in a
+// statement of capitals, beside Slovak text and decomposed; the file is
+// never read in Windows-1250 ("LĂŞ") nor refused as no UTF-8.
+TEST_F(BankStatementReaders, ALetterWindows1250LacksIsAQuestionMarkInEveryPlace)
+{
+    const struct {
+        const char16_t *Note;
+        const char16_t *Written;
+    } cases[] = {
+        {u"Zaloha byt 7 Lê Thi Hoa", u"Zaloha byt 7 L? Thi Hoa"},
+        {u"Záloha byt 7 Lê Thi Hoa", u"Záloha byt 7 L? Thi Hoa"},
+        {u"Țiriac", u"?iriac"},
+        {u"Platba Țiriac Ľubomír", u"Platba ?iriac Ľubomír"},
+        {u"ZALOHA LÊ THI HOA", u"ZALOHA L? THI HOA"},
+        {u"TRƯƠNG", u"TR??NG"},
+        {u"DƯƠNG VAN", u"D??NG VAN"},
+        {u"LƯƠNG", u"L??NG"},
+        {u"PHƯƠNG", u"PH??NG"},
+        {u"ZÁLOHA TRƯƠNG", u"ZÁLOHA TR??NG"},
+        {u"Platba L\u030Cubica", u"Platba Ľubica"},
+    };
+    for (const auto &c : cases) {
+        const QString note = QString::fromUtf16(c.Note);
+        SCOPED_TRACE(note.toStdString());
+        const QString line = QStringLiteral("05.03.2013,0123456789,\"%1\",,,\"125,50\",,,,").arg(note);
+        const QStringList expected = {QStringLiteral("05.03.2013 | 123456789/0200 | / | 12550 | VS  | KS  | SS  | ") +
+                                      QString::fromUtf16(c.Written)};
+        EXPECT_EQ(ReadLines(sfVub, Utf8FileOf({line})), expected);
+        EXPECT_EQ(ReadLines(sfVub, WithByteOrderMark(Utf8FileOf({line}))), expected);
+    }
+}
+
 // The one-line text fields of the XML formats keep no tab or line end:
 // each run of whitespace becomes one blank.
 TEST_F(BankStatementReaders, XmlTextFieldsAreOneLine)

@@ -174,7 +174,8 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Riadok 3: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."))},
+         FormatMessage(QStringLiteral(
+             "Riadok 3, 6. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."))},
         {"an owner cut short", FileOf({KHeader, line, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")}),
          QStringLiteral("cut.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, FirstName: Pole chýba, riadok má menej polí ako hlavička súboru."))},

@@ -177,7 +177,8 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         {"a decimal point", point, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, Plocha: Zadajte číslo s desatinnou čiarkou."))},
         {"UTF-8 with a letter the database lacks", utf8, QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Riadok %1: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")
+         FormatMessage(QStringLiteral("Riadok %1, 1. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní "
+                                      "Windows-1250.")
                            .arg(SampleLines().size() + 1))},
         {"another header", header, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 1, EntryName: Prvý riadok súboru musí mať formát:   "

@@ -186,7 +186,7 @@ TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
         const char *Reason;
     } cases[] = {
         {"a character outside Windows-1250", QStringLiteral("Čí;31.01.2011;1\r\nЖ;31.01.2011;1\r\n").toUtf8(),
-         "Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."},
+         "Riadok 2, 1. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."},
         {"marked UTF-8 but not", QByteArray("\xEF\xBB\xBF") + "A;31.01.2011;1\r\n\x8A;31.01.2011;1\r\n",
          "Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v jednom kódovaní (UTF-8 "
          "alebo Windows-1250)."},

@@ -79,8 +79,9 @@ TEST(CsvReader, TextThatIsNoWindows1250IsRefusedWithItsLine)
         EXPECT_EQ(lines[0].Text, QStringLiteral("Ďurčo;Žilina"));
         EXPECT_EQ(lines[1].Text, QStringLiteral("Vchod 1;0;1"));
     }
-    EXPECT_FALSE(CsvLinesOf(QStringLiteral("Ďurčo\r\nЖ").toUtf8(), lines, reason));
-    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+    EXPECT_FALSE(CsvLinesOf(QStringLiteral("Ďurčo\r\nVchod 1;Ж").toUtf8(), lines, reason));
+    EXPECT_EQ(reason, QStringLiteral(
+                          "Riadok 2, 2. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."));
     EXPECT_FALSE(CsvLinesOf(QByteArray("\xEF\xBB\xBF"
                                        "a\r\nb\x8A"),
                             lines, reason));

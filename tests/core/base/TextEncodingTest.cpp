@@ -8,7 +8,7 @@
 #include "SlovakWords.h"
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
-#include "core/base/SlovakTextShape.h"
+#include "core/base/WrittenTextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
-        EXPECT_EQ(SlovakTextOddity(QString::fromUtf16(c.Text)), c.Oddity);
+        EXPECT_EQ(WrittenTextOddity(QString::fromUtf16(c.Text)), c.Oddity);
     }
 }
 
@@ -162,14 +162,24 @@ TEST(TextEncoding, ALinePastedFromTheOtherEncodingIsRefusedNamingIt)
         }
     }
     EXPECT_GT(tried, 300);
-    for (const QString &text : TextsWithoutWin1250()) {
+    // The first character of each that Windows-1250 lacks.
+    const QStringList lacking = {QStringLiteral("ñ"), QStringLiteral("ø"), QStringLiteral("²"), QStringLiteral("²"),
+                                 QStringLiteral("Å"), QStringLiteral("Œ"), QStringLiteral("ê"), QStringLiteral("Ș"),
+                                 QStringLiteral("Ш"), QStringLiteral("ễ")};
+    ASSERT_EQ(TextsWithoutWin1250().size(), lacking.size());
+    for (qsizetype i = 0; i < lacking.size(); ++i) {
+        const QString &text = TextsWithoutWin1250()[i];
         SCOPED_TRACE(text.toStdString());
         QString reason;
         EXPECT_TRUE(TextsRead(Win1250FileWith(text.toUtf8()), reason).isEmpty());
         EXPECT_EQ(reason, utf8InWin1250);
         // In a file of UTF-8 it is UTF-8, and no text the database can hold.
         EXPECT_TRUE(TextsRead(Utf8FileWith(text.toUtf8()), reason).isEmpty());
-        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250."));
+        EXPECT_EQ(
+            reason,
+            QStringLiteral("Riadok 2, 1. pole: Pole obsahuje znak „%1“ (U+%2), ktorý nie je v kódovaní "
+                           "Windows-1250.")
+                .arg(lacking[i], QStringLiteral("%1").arg(lacking[i].toUcs4()[0], 4, 16, QLatin1Char('0')).toUpper()));
     }
 }
 
@@ -238,5 +248,62 @@ TEST(TextEncoding, AUtf8FileCutInsideALetterIsToldAsCut)
                                 QStringLiteral("Žilinská;1\r\nBiely dom;Hlavná")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(TextsRead(EncodeWin1250(text), reason), text.split(QStringLiteral("\r\n"))) << reason.toStdString();
+    }
+}
+
+// A name holding a letter that Windows-1250 lacks, in a file of UTF-8: alone
+// among ASCII text, beside Slovak text, in capitals or decomposed, it is
+// refused naming the letter, its field and its line; never read in
+// Windows-1250 ("Lê" is no "LĂŞ", "Țiriac" no "Čširiac") nor the file
+// refused as no UTF-8.
+TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
+{
+    const struct {
+        const char16_t *Name;
+        const char16_t *Letter;
+        const char *Code;
+    } cases[] = {
+        {u"Lê", u"ê", "00EA"},         {u"Țiriac", u"Ț", "021A"},         {u"TRƯƠNG", u"Ư", "01AF"},
+        {u"DƯƠNG", u"Ư", "01AF"},      {u"LƯƠNG", u"Ư", "01AF"},          {u"PHƯƠNG", u"Ư", "01AF"},
+        {u"LÊ THI", u"Ê", "00CA"},     {u"Le\u0302", u"ê", "00EA"},       {u"Nguyê\u0303n", u"ễ", "1EC5"},
+        {u"Lê Thi Hoa", u"ê", "00EA"}, {u"Jo\u0302\u0323", u"ộ", "1ED9"}, {u"Ǉubović", u"Ǉ", "01C7"},
+    };
+    for (const auto &c : cases) {
+        for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
+            for (const bool beside : {false, true}) {
+                const TWordCase file{QString::fromUtf16(c.Name), encoding, beside};
+                SCOPED_TRACE(file.Trace());
+                const QStringList lines = {file.Other(QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Vchod 1;1")),
+                                           file.Other(QStringLiteral("Ružová 2;"), QStringLiteral("Vchod 1;")) +
+                                               file.Word + file.Other(QStringLiteral(";Košice"), QStringLiteral(";2"))};
+                QString reason;
+                EXPECT_TRUE(TextsRead(file.File(lines), reason).isEmpty());
+                EXPECT_EQ(reason, QStringLiteral("Riadok 2, 2. pole: Pole obsahuje znak „%1“ (U+%2), ktorý nie je v "
+                                                 "kódovaní Windows-1250.")
+                                      .arg(QString::fromUtf16(c.Letter), QLatin1String(c.Code)));
+            }
+        }
+    }
+}
+
+// Text written decomposed (a letter followed by its combining accent, as
+// some programs write it) is read composed, in every line and field.
+TEST(TextEncoding, DecomposedTextIsReadComposed)
+{
+    const QStringList written = {QStringLiteral("Vchod 1;1"), QStringLiteral("L\u030Cubica;Kova\u0301c\u030Cova\u0301"),
+                                 QStringLiteral("DL\u030C\u0301ZKA;Ruz\u030Cova\u0301 2")};
+    const QStringList composed = {QStringLiteral("Vchod 1;1"), QStringLiteral("Ľubica;Kováčová")};
+    for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
+        const QByteArray bytes = EncodedFileOf(written.mid(0, 2), encoding);
+        QString reason;
+        EXPECT_EQ(TextsRead(bytes, reason), composed) << reason.toStdString();
+        std::vector<TCsvLine> device;
+        ASSERT_TRUE(TextLinesOf(bytes, device, reason)) << reason.toStdString();
+        EXPECT_EQ(device[1].Text, composed[1]);
+        // An accent that makes no letter of Windows-1250 is refused shown on
+        // its circle.
+        EXPECT_TRUE(TextsRead(EncodedFileOf(written, encoding), reason).isEmpty());
+        EXPECT_EQ(reason, QStringLiteral("Riadok 3, 1. pole: Pole obsahuje znak „\u25CC\u0301“ (U+0301), ktorý nie "
+                                         "je v kódovaní Windows-1250."));
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
-// How little a text looks like Slovak text as people write it: the sum of
-// its oddities, 0 for ordinary Slovak words, numbers and punctuation. The
+// How little a text looks like text as people write it in Slovak and the
+// alphabets of owners' names beside it (Czech, Hungarian, Polish, German,
+// Croatian and Slovene, Romanian, Turkish, Albanian, French): the sum of
+// its oddities, 0 for ordinary words, numbers and punctuation. The
 // encoding of an imported file is chosen by it (core/base/TextEncoding.h):
 // the same bytes read in Windows-1250 and in UTF-8 give two texts, and the
 // one people wrote is the less odd. Counted above ASCII only, so that a text
 // of ASCII letters is never odd:
 //
 // - a letter of another script 1 in a word of its script, 4 in a word of
-//   Latin letters ("V\u074AKA"); a letter of any Latin alphabet nothing
-//   ("Řehák", "Mądry", "Fő": owners' names); a combining mark 4; a
-//   control, format or unassigned character 8;
+//   Latin letters ("V\u074AKA"); a letter of any Latin alphabet or of no
+//   script ("ʼ") nothing ("Řehák", "Mądry", "Fő": owners' names); a
+//   combining mark 4; a control, format or unassigned character 8;
 // - a sign that never touches a letter in written text (a spacing accent
 //   "ˇ ˛ ´ ¨", "¤ ¦ ¬ ± ¶ ·"...): 4 beside a letter, 1 elsewhere; a quote, a
 //   unit or another such sign ("„ “ ° ² § € ×"): 4 between two letters
@@ -18,7 +20,8 @@
 //   nothing;
 // - of a word holding a letter above ASCII: its letters in other cases than
 //   "slovo", "Slovo" or "SLOVO" (a small letter before a capital, a small
-//   one after two capitals: "maÄŤka", "DEVč") 2; small Latin letters
+//   one after two capitals: "maÄŤka", "DEVč"; a small letter that has no
+//   capital, "ß", stands among capitals too) 2; small Latin letters
 //   without a vowel or syllabic "r", "l" ("Pč"), unless a full stop follows
 //   (an abbreviation: "vč.") 1; a single letter not followed by a full stop
 //   1; accented letters of no one alphabet ("ZSĂŤR": "ă" and "ť") 2; "ä" not
@@ -30,8 +33,8 @@
 // Which reading of a file's bytes bears the mark of UTF-8 read as
 // Windows-1250 ("Ă±", "Ä…") is told by the bytes (core/base/TextEncoding.cpp).
 //
-//   SlovakTextOddity(u"PÄŤ") == 0, SlovakTextOddity(u"Pč") == 1
+//   WrittenTextOddity(u"PÄŤ") == 0, WrittenTextOddity(u"Pč") == 1
 
 #include <QStringView>
 
-int SlovakTextOddity(QStringView text);
+int WrittenTextOddity(QStringView text);

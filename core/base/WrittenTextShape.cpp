@@ -1,6 +1,8 @@
-#include "core/base/SlovakTextShape.h"
+#include "core/base/WrittenTextShape.h"
 
 #include <QChar>
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -9,12 +11,12 @@
 
 namespace {
 
-bool SlovakShapeOneOf(char32_t c, std::u32string_view set)
+bool WrittenShapeOneOf(char32_t c, std::u32string_view set)
 {
     return set.find(c) != std::u32string_view::npos;
 }
 
-char32_t SlovakShapeLower(char32_t c)
+char32_t WrittenShapeLower(char32_t c)
 {
     return QChar::toLower(c);
 }
@@ -34,47 +36,49 @@ char32_t BaseLetter(char32_t c)
 // A vowel of a Latin alphabet ("ą", "ő", "ø" too).
 bool IsVowel(char32_t c)
 {
-    return SlovakShapeOneOf(SlovakShapeLower(BaseLetter(c)), U"aeiouyæøœ");
+    return WrittenShapeOneOf(WrittenShapeLower(BaseLetter(c)), U"aeiouyæøœ");
 }
 
 // A vowel, or a consonant that makes a syllable of its own ("vlk", "prst").
 bool IsSyllabic(char32_t c)
 {
-    return IsVowel(c) || SlovakShapeOneOf(SlovakShapeLower(BaseLetter(c)), U"rlł");
+    return IsVowel(c) || WrittenShapeOneOf(WrittenShapeLower(BaseLetter(c)), U"rlł");
 }
 
 // Signs that never touch a letter in written text: spacing accents and rare
 // symbols.
 bool IsLooseSign(char32_t c)
 {
-    return SlovakShapeOneOf(c, U"\u00A8\u00B4\u00B8\u02C7\u02D8\u02D9\u02DB\u02DD\u00AF\u00A4\u00A6\u00AC\u00B6\u00B1"
-                               U"\u00B7\u00A1\u00BF\u00A2\u00A3\u00A5\u00AA\u00BA\u00BC\u00BD\u00BE");
+    return WrittenShapeOneOf(c, U"\u00A8\u00B4\u00B8\u02C7\u02D8\u02D9\u02DB\u02DD\u00AF\u00A4\u00A6\u00AC\u00B6\u00B1"
+                                U"\u00B7\u00A1\u00BF\u00A2\u00A3\u00A5\u00BC\u00BD\u00BE");
 }
 
 // Units and other signs that follow a number or a word ("m²", "20 °C", "§ 5").
 bool IsUnitSign(char32_t c)
 {
-    return SlovakShapeOneOf(c, U"\u00B0\u00B2\u00B3\u00B9\u00A7\u20AC\u00D7\u00F7\u00A9\u00AE\u2122\u2030");
+    return WrittenShapeOneOf(c, U"\u00B0\u00B2\u00B3\u00B9\u00A7\u20AC\u00D7\u00F7\u00A9\u00AE\u2122\u2030");
 }
 
 // Dashes, the ellipsis, spaces and the apostrophe: written beside words and
 // between them ("Nitra–Zobor", "O’Brien").
 bool IsDashOrSpace(char32_t c)
 {
-    return SlovakShapeOneOf(c, U"\u2026\u2212\u2019") || (c >= 0x2010 && c <= 0x2015) ||
+    return WrittenShapeOneOf(c, U"\u2026\u2212\u2019") || (c >= 0x2010 && c <= 0x2015) ||
            QChar::category(c) == QChar::Separator_Space;
 }
 
 // Quotes: beside a word, never inside one.
 bool IsQuote(char32_t c)
 {
-    return SlovakShapeOneOf(c, U"\u00AB\u00BB\u2039\u203A") || (c >= 0x2018 && c <= 0x201F);
+    return WrittenShapeOneOf(c, U"\u00AB\u00BB\u2039\u203A") || (c >= 0x2018 && c <= 0x201F);
 }
 
 int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
 {
     if (c < 0x80)
         return 0;
+    if (IsLooseSign(c)) // the caron "ˇ" too, which Unicode counts among the letters
+        return letterBefore || letterAfter ? 4 : 1;
     if (QChar::isLetter(c))
         return 0; // a letter of some owner's name; another script's is odd in a word (WordOddity)
     if (QChar::isMark(c))
@@ -93,8 +97,6 @@ int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
         return 0;
     if (IsQuote(c))
         return letterBefore && letterAfter ? 4 : 0;
-    if (IsLooseSign(c))
-        return letterBefore || letterAfter ? 4 : 1;
     if (IsUnitSign(c) || QChar::isDigit(c) || QChar::category(c) == QChar::Number_Other)
         return letterBefore && letterAfter ? 4 : 0;
     if (letterBefore && letterAfter)
@@ -119,13 +121,13 @@ bool OfOneAlphabet(std::u32string_view word)
     std::array<bool, count> possible;
     possible.fill(true);
     for (const char32_t c : word) {
-        const char32_t lower = SlovakShapeLower(c);
+        const char32_t lower = WrittenShapeLower(c);
         if (lower < 0x80)
             continue;
         std::array<bool, count> has{};
         bool any = false;
         for (size_t a = 0; a < count; ++a)
-            any = (has[a] = SlovakShapeOneOf(lower, KAlphabets[a])) || any;
+            any = (has[a] = WrittenShapeOneOf(lower, KAlphabets[a])) || any;
         if (!any)
             continue;
         for (size_t a = 0; a < count; ++a)
@@ -139,11 +141,12 @@ bool OfOneAlphabet(std::u32string_view word)
 int WordOddity(std::u32string_view word, bool followedByStop)
 {
     int oddity = 0;
-    // Cases: "slovo", "Slovo", "SLOVO".
+    // Cases: "slovo", "Slovo", "SLOVO"; a small letter that has no capital
+    // ("ß", "ĸ", "ɼ") stands in words of capitals as well.
     bool smallSeen = false, caseBroken = false;
     size_t leadingCapitals = 0;
     for (size_t i = 0; i < word.size(); ++i) {
-        if (QChar::isLower(word[i])) {
+        if (QChar::isLower(word[i]) && QChar::toUpper(word[i]) != word[i]) {
             smallSeen = true;
             caseBroken = caseBroken || leadingCapitals >= 2;
         } else if (QChar::isUpper(word[i])) {
@@ -157,7 +160,11 @@ int WordOddity(std::u32string_view word, bool followedByStop)
     // Letters of another script: 1 each in a word of theirs, 4 beside Latin
     // ones.
     const auto isLatin = [](char32_t c) { return QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin; };
-    const auto isOther = [](char32_t c) { return QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin; };
+    // A letter of no script (the modifier letter "ʼ") is of none other.
+    const auto isOther = [](char32_t c) {
+        return QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin &&
+               QChar::script(c) != QChar::Script_Common;
+    };
     const auto others = static_cast<int>(std::count_if(word.begin(), word.end(), isOther));
     oddity += others * (std::any_of(word.begin(), word.end(), isLatin) ? 4 : 1);
     // Without a vowel: an abbreviation when a full stop follows ("vč.").
@@ -169,15 +176,15 @@ int WordOddity(std::u32string_view word, bool followedByStop)
     if (!OfOneAlphabet(word))
         oddity += 2;
     for (size_t i = 0; i < word.size(); ++i) {
-        const char32_t lower = SlovakShapeLower(word[i]);
-        const char32_t before = i > 0 ? SlovakShapeLower(word[i - 1]) : U' ';
-        const char32_t after = i + 1 < word.size() ? SlovakShapeLower(word[i + 1]) : U' ';
-        if (lower == U'ä' && !SlovakShapeOneOf(before, U"bmpvfz"))
+        const char32_t lower = WrittenShapeLower(word[i]);
+        const char32_t before = i > 0 ? WrittenShapeLower(word[i - 1]) : U' ';
+        const char32_t after = i + 1 < word.size() ? WrittenShapeLower(word[i + 1]) : U' ';
+        if (lower == U'ä' && !WrittenShapeOneOf(before, U"bmpvfz"))
             oddity += 2;
         // The accented letters that follow "ä" and "ĺ" in Slovak (and "ß" in German).
-        if (lower == U'ä' && after >= 0x80 && !SlovakShapeOneOf(after, U"ťčďß"))
+        if (lower == U'ä' && after >= 0x80 && !WrittenShapeOneOf(after, U"ťčďß"))
             oddity += 2;
-        if (lower == U'ĺ' && after >= 0x80 && !SlovakShapeOneOf(after, U"žňčď"))
+        if (lower == U'ĺ' && after >= 0x80 && !WrittenShapeOneOf(after, U"žňčď"))
             oddity += 2;
         if (lower == U'ĺ' && (i == 0 || IsVowel(before)))
             oddity += 2;
@@ -189,7 +196,7 @@ int WordOddity(std::u32string_view word, bool followedByStop)
 
 } // namespace
 
-int SlovakTextOddity(QStringView text)
+int WrittenTextOddity(QStringView text)
 {
     std::u32string chars;
     for (const uint c : text.toUcs4())
