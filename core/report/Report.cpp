@@ -147,5 +147,14 @@ TReportDataset *TReport::Dataset(const QString &name) const
 
 TPreparedReport TReport::Prepare()
 {
-    return TReportEngine(*this).Run();
+    TPreparedReport out = TReportEngine(*this).Run();
+    if (const TPreparedCheck &check = PreparedCheck())
+        check(*this, out);
+    return out;
+}
+
+TReport::TPreparedCheck &TReport::PreparedCheck()
+{
+    static TPreparedCheck check;
+    return check;
 }

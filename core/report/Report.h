@@ -94,6 +94,11 @@ public:
 
     // Lays the report out into pages (runs every dataset from its start).
     TPreparedReport Prepare();
+    // Told of every report that Prepare lays out, with its pages, before
+    // Prepare answers them: nothing by default; the tests check there that
+    // every print holds its texts whole.
+    using TPreparedCheck = std::function<void(TReport &report, const TPreparedReport &out)>;
+    static TPreparedCheck &PreparedCheck();
 
 private:
     TReportBand &Own(std::unique_ptr<TReportBand> band);

@@ -1,6 +1,7 @@
 #include "core/report/ReportCrossTable.h"
 
 #include "core/report/Report.h"
+#include "core/report/ReportFonts.h"
 
 #include <algorithm>
 
@@ -107,12 +108,45 @@ void TReportCrossTable::AddPart(TReport &report, const QString &name, size_t fir
     TUserDataset &cells = *dataset;
     FDatasets.push_back(std::move(dataset));
 
+    // The titles of the columns, the outer ones above their items.
+    struct TColumnTitles {
+        QString outer;
+        size_t span = 0;
+    };
+    std::vector<TColumnTitles> titles(columns);
+    for (size_t c = 0; c < columns; ++c) {
+        const size_t index = firstColumn + c;
+        if (FColumnLines[index].kind != TLineKind::Item || (c > 0 && FColumnLines[index - 1].kind == TLineKind::Item))
+            continue;
+        titles[c].outer = FData.Columns()[FColumnLines[index].keys.front()].outer;
+        while (c + titles[c].span < columns && FColumnLines[index + titles[c].span].kind == TLineKind::Item)
+            ++titles[c].span;
+    }
+    // Each title wraps within its columns; the header grows to hold the
+    // tallest whole, an outer title over its items too.
+    QFont titleFont(ReportFontFamily);
+    titleFont.setPointSizeF(7);
+    titleFont.setBold(true);
+    const auto heightOf = [&titleFont](const QString &text, double width) {
+        return ReportTextHeight(titleFont, width, text, true);
+    };
+    double outerHeight = KOuterHeight;
+    for (const TColumnTitles &t : titles)
+        if (!t.outer.isEmpty())
+            outerHeight = std::max(outerHeight, heightOf(t.outer, FLook.cellWidth * static_cast<double>(t.span)));
+    double headerHeight = FLook.headerHeight;
+    for (size_t c = 0; c < columns; ++c) {
+        const TLine &column = FColumnLines[firstColumn + c];
+        const double above = column.kind == TLineKind::Item ? outerHeight : 0;
+        headerHeight = std::max(headerHeight, above + heightOf(column.title, FLook.cellWidth));
+    }
+
     TDataBand &band = report.AddMasterData(name, FLook.rowHeight, cells);
     FParts.push_back(&band);
-    TReportBand &header = report.AddDataHeader(band, name + QStringLiteral("Header"), FLook.headerHeight);
+    TReportBand &header = report.AddDataHeader(band, name + QStringLiteral("Header"), headerHeight);
     header.startNewPage = !first;
     header.reprintOnNewPage = FLook.repeatHeaders;
-    header.AddText(QStringLiteral("CornerTitle"), {0, 0, FLook.rowTitleWidth, FLook.headerHeight}, FLook.cornerTitle)
+    header.AddText(QStringLiteral("CornerTitle"), {0, 0, FLook.rowTitleWidth, headerHeight}, FLook.cornerTitle)
         .Bold()
         .expressions = false;
     auto &title = band.AddText(QStringLiteral("RowTitle"), {0, 0, FLook.rowTitleWidth, FLook.rowHeight},
@@ -125,23 +159,16 @@ void TReportCrossTable::AddPart(TReport &report, const QString &name, size_t fir
         const double left = FLook.rowTitleWidth + static_cast<double>(c) * FLook.cellWidth;
         // The outer title above the items of its group (within this part).
         const bool item = column.kind == TLineKind::Item;
-        const size_t index = firstColumn + c;
-        QString outer;
-        size_t span = 0;
-        if (item && (c == 0 || FColumnLines[index - 1].kind != TLineKind::Item)) {
-            outer = FData.Columns()[column.keys.front()].outer;
-            while (c + span < columns && FColumnLines[index + span].kind == TLineKind::Item)
-                ++span;
-        }
-        auto &outerText = header.AddText(QStringLiteral("ColumnGroup%1").arg(c),
-                                         {left, 0, FLook.cellWidth * static_cast<double>(span), KOuterHeight}, outer);
+        const QString &outer = titles[c].outer;
+        auto &outerText =
+            header.AddText(QStringLiteral("ColumnGroup%1").arg(c),
+                           {left, 0, FLook.cellWidth * static_cast<double>(titles[c].span), outerHeight}, outer);
         outerText.FontSize(7).Bold().Align(Qt::AlignHCenter | Qt::AlignVCenter);
-        outerText.wordWrap = false;
         outerText.expressions = false;
         outerText.visible = !outer.isEmpty();
-        const double top = item ? KOuterHeight : 0;
+        const double top = item ? outerHeight : 0;
         auto &head = header.AddText(QStringLiteral("ColumnTitle%1").arg(c),
-                                    {left, top, FLook.cellWidth, FLook.headerHeight - top}, column.title);
+                                    {left, top, FLook.cellWidth, headerHeight - top}, column.title);
         head.FontSize(7).Align(Qt::AlignHCenter | Qt::AlignBottom).Bold(!item);
         head.expressions = false;
         auto &cell = band.AddText(QStringLiteral("Cell%1").arg(c), {left, 0, FLook.cellWidth, FLook.rowHeight},
@@ -156,7 +183,7 @@ void TReportCrossTable::AddPart(TReport &report, const QString &name, size_t fir
         cellTexts.push_back(&cell);
     }
     header.AddLine(QStringLiteral("HeaderLine"),
-                   {0, FLook.headerHeight, FLook.rowTitleWidth + static_cast<double>(columns) * FLook.cellWidth, 0});
+                   {0, headerHeight, FLook.rowTitleWidth + static_cast<double>(columns) * FLook.cellWidth, 0});
 
     // A total row is framed top and bottom and shows its zeros; an item's
     // zero is left out.

@@ -2,6 +2,7 @@
 
 #include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
+#include "core/report/ReportFigures.h"
 #include "core/report/ReportFonts.h"
 
 #include <QDate>
@@ -403,9 +404,10 @@ void TReportEngine::Layout(TReportBand &band, std::vector<TPreparedItem> *items,
                     it->second = item.text;
                 }
             }
+            FitFigure(item);
             if (text.stretch) {
                 const double needed =
-                    ReportTextHeight(text.font, item.rect.width(), item.text, text.wordWrap, text.breakWords);
+                    ReportTextHeight(item.font, item.rect.width(), item.text, item.wordWrap, item.breakWords);
                 if (needed > item.rect.height())
                     item.rect.setHeight(needed);
                 *height = std::max(*height, item.rect.bottom());

@@ -121,7 +121,7 @@ TEST_F(AdvanceSummaries, PrescribedSumsCountTheMonthsOfEachPlan)
     EXPECT_DOUBLE_EQ((sums[{"1 Kováč", "Kúrenie"}]), 1290);
     EXPECT_DOUBLE_EQ((sums[{"1 Kováč", "Teplá voda"}]), 0); // not in the plans
     EXPECT_DOUBLE_EQ((sums[{"2 Bývalý", "Kúrenie"}]), 1000);
-    EXPECT_DOUBLE_EQ((sums[{"2 Horváth", "Kúrenie"}]), 0); // the incomplete plan has no lines
+    EXPECT_DOUBLE_EQ((sums[{"2 Horváth", "Kúrenie"}]), 0);     // the incomplete plan has no lines
     EXPECT_DOUBLE_EQ((sums[{"2 Horváth", "Správa domu"}]), 0); // a service the room does not take
 
     // In 2009 a crown plan of December no longer counts.
@@ -160,9 +160,11 @@ TEST_F(AdvanceSummaries, DetailedSummaryPrintsTheCrossTableOfTheChosenView)
     report.Report.printDate = QDate(2008, 4, 2);
     const TPreparedReport out = report.Prepare();
     ExpectMatchesGolden(DumpPreparedReport(out), QStringLiteral("services/golden/advances-summary.txt"));
-    ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)), QStringLiteral("services/golden/advances-summary-cells.txt"));
+    ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(out)),
+                        QStringLiteral("services/golden/advances-summary-cells.txt"));
     SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("advances-summary.png"));
-    EXPECT_TRUE(ReportTexts(out).contains(QStringLiteral("2\u00a0390 ")) || ReportTexts(out).contains(QStringLiteral("2390 ")));
+    EXPECT_TRUE(ReportTexts(out).contains(QStringLiteral("2\u00a0390 ")) ||
+                ReportTexts(out).contains(QStringLiteral("2390 ")));
 
     CurrentDatabase.Name = QStringLiteral("SVB Lipová");
     DbSettings.Advance_ByOwner = true;
@@ -182,4 +184,29 @@ TEST_F(AdvanceSummaries, DetailedSummaryPrintsTheCrossTableOfTheChosenView)
     EXPECT_FALSE(DbSettings.Advance_ByOwner);
     EXPECT_FALSE(Db->Dm().GetSysBoolean(QStringLiteral("Advance_ByOwner"), true));
     DbSettings.Advance_ByOwner = true;
+}
+
+// The repair fund's group over its one service and amounts of millions: the
+// group's title stands whole above its column, every amount whole on one line.
+TEST_F(AdvanceSummaries, DetailedSummaryHoldsTheRepairFundsTitleAndAmountsOfMillions)
+{
+    for (const double amount : {1250.0, 98765432.1}) {
+        SCOPED_TRACE(amount);
+        std::vector<TAdvancesCell> cells;
+        for (const char *owner : {"1 Kováč", "2 Horváth"}) {
+            cells.push_back({QStringLiteral("Lipová 12"), QString::fromUtf8(owner),
+                             QStringLiteral("Služby spojené s bývaním"), QStringLiteral("Kúrenie"), amount});
+            cells.push_back({QStringLiteral("Lipová 12"), QString::fromUtf8(owner),
+                             QStringLiteral("Fond opráv a údržby"), QStringLiteral("Fond opráv"), -amount});
+        }
+        TAdvancesSettings settings;
+        settings.FocName = QStringLiteral("SVB Lipová");
+        settings.PeriodText = QStringLiteral("Za obdobie:  01 - 12 / 2009");
+        settings.From = EncodeDate(2009, 1, 1);
+        TAdvancesReport report(cells, settings);
+        const TPreparedReport out = report.Prepare();
+        SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("advances-summary-repair-fund.png"));
+        EXPECT_EQ(TextsNotWhole(out).join(u'\n'), QString());
+        EXPECT_TRUE(ReportTexts(out).contains(QStringLiteral("Fond opráv a údržby")));
+    }
 }

@@ -75,6 +75,8 @@ protected:
         return one;
     }
     static QString Money(double amount) { return FormatAmountN(2, amount) + QStringLiteral(" €"); }
+    // Toth's statement with every amount at amount (printed so): each whole on one line.
+    void ExpectStatementAmountsWhole(double amount, const QString &printed, const QString &picture);
 
     TStatementPrintSet Prints;
 };
@@ -158,34 +160,45 @@ TEST_F(StatementReport, DualPriceOnlyInTheChangeoverYears)
     }
 }
 
-// Amounts of millions in crowns, the widest currency, with the euro beside
-// them: every amount of both pages prints whole on one line, the unit price
-// of a million crowns too.
-TEST_F(StatementReport, AmountsOfMillionsPrintWholeOnOneLine)
+// Amounts of millions and of billions in crowns, the widest currency, with
+// the euro beside them: every amount of both pages prints whole on one line,
+// never broken over two, the unit price of a million crowns too.
+TEST_F(StatementReport, AmountsOfMillionsAndBillionsPrintWholeOnOneLine)
 {
-    constexpr double KMillions = -9876543.21;
+    const struct {
+        double Amount;
+        const char *Printed, *Picture;
+    } cases[] = {{-9876543.21, "-9 876 543,21", "statement-millions"},
+                 {-1234567890.12, "-1 234 567 890,12", "statement-billions"}};
+    for (const auto &c : cases)
+        ExpectStatementAmountsWhole(c.Amount, QString::fromLatin1(c.Printed), QString::fromLatin1(c.Picture));
+}
+
+void StatementReport::ExpectStatementAmountsWhole(double amount, const QString &printed, const QString &picture)
+{
+    SCOPED_TRACE(printed.toStdString());
     TStatementPrintSet set = Only(Toth);
-    ASSERT_EQ(set.Statements.size(), 1u);
+    if (set.Statements.size() != 1u)
+        return ADD_FAILURE() << "one statement";
     TStatementPrint &p = set.Statements[0];
     for (TStatementPrintLine &line : p.Lines)
-        line.Advance = line.Cost = line.Difference = KMillions;
+        line.Advance = line.Cost = line.Difference = amount;
     // A receivable of the year before, owed whole.
-    p.Receivables = {
-        {QStringLiteral("Nedoplatok z vyúčtovania 2010"), EncodeDate(2011, 5, 1), KMillions, KMillions, KMillions}};
+    p.Receivables = {{QStringLiteral("Nedoplatok z vyúčtovania 2010"), EncodeDate(2011, 5, 1), amount, amount, amount}};
     for (TStatementPrintPayment &payment : p.Payments)
-        payment.Payment = KMillions;
+        payment.Payment = amount;
     for (TStatementPrintCost &cost : p.Costs) {
-        cost.FocCost = cost.Cost = cost.SumFocCost = cost.SumCost = KMillions;
+        cost.FocCost = cost.Cost = cost.SumFocCost = cost.SumCost = amount;
         if (!cost.Price.isEmpty())
-            cost.Price = FormatAmountN(2, KMillions) + QStringLiteral(" Sk/") + cost.ConsumptionUnit;
+            cost.Price = FormatAmountN(2, amount) + QStringLiteral(" Sk/") + cost.ConsumptionUnit;
     }
     for (TStatementPrintFundRow &row : set.Fund.Rows)
-        row.InitialBalance = row.Income = row.Expense = row.FinalBalance = KMillions;
-    for (double *amount :
+        row.InitialBalance = row.Income = row.Expense = row.FinalBalance = amount;
+    for (double *field :
          {&p.Difference, &p.SumAdvance, &p.SumCost, &p.SumDifference, &p.SumPayment, &p.SumPaid, &p.ReceivablesBalance,
           &p.FinalBalance, &p.SecondCurrencyBalance, &p.SumAdvancePayment, &set.Fund.SumInitialBalance,
           &set.Fund.SumIncome, &set.Fund.SumExpense, &set.Fund.SumFinalBalance})
-        *amount = KMillions;
+        *field = amount;
     ASSERT_FALSE(p.Payments.empty());
     ASSERT_FALSE(set.Fund.Rows.empty());
     TStatementPrintLook look = Look();
@@ -195,15 +208,17 @@ TEST_F(StatementReport, AmountsOfMillionsPrintWholeOnOneLine)
     look.RenFundVisible = true;
     TStatementReport report(set, look);
     const TPreparedReport out = report.Prepare();
-    ASSERT_EQ(out.PageCount(), 2);
-    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("statement-millions-page1.png"));
-    SaveScreenshot(ReportPagePicture(out.pages[1]), QStringLiteral("statement-millions-page2.png"));
+    EXPECT_EQ(out.PageCount(), 2);
+    if (out.PageCount() < 2)
+        return;
+    SaveScreenshot(ReportPagePicture(out.pages[0]), picture + QStringLiteral("-page1.png"));
+    SaveScreenshot(ReportPagePicture(out.pages[1]), picture + QStringLiteral("-page2.png"));
     const QStringList wide = AmountsNotOnOneLine(out);
     EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
     const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
-    EXPECT_GE(text.count(QStringLiteral("-9 876 543,21 Sk")), 20) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("-9 876 543,21 €")));
-    EXPECT_TRUE(text.contains(QStringLiteral("-9 876 543,21 Sk/m3")));
+    EXPECT_GE(text.count(printed + QStringLiteral(" Sk")), 20) << text.toStdString();
+    EXPECT_TRUE(text.contains(printed + QStringLiteral(" €")));
+    EXPECT_TRUE(text.contains(printed + QStringLiteral(" Sk/m3")));
 }
 
 // The stamp stands at the foot of the first page; the comment stays above it.

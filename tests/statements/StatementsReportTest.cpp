@@ -138,29 +138,39 @@ TEST_F(StatementsReport, PrintsAsItsReferenceAndTheDialogKeepsItsChoice)
     EXPECT_TRUE(dmDBGlobal->GetSysBoolean(QStringLiteral("Statmnts_EntryOnNewPage"), false));
 }
 
-// Amounts of millions, an owner's and the totals: each prints whole on one
-// line in its column.
-TEST_F(StatementsReport, AmountsOfMillionsPrintWholeOnOneLine)
+// Amounts of millions and of billions, an owner's and the totals: each
+// prints whole on one line in its column, its minus and first digit too.
+TEST_F(StatementsReport, AmountsOfMillionsAndBillionsPrintWholeOnOneLine)
 {
-    constexpr double KMillions = -4938271.6; // the total of two owners: -9 876 543,20
-    std::vector<TStatementsReportRow> rows;
-    for (const char *name : {"Novák", "Tóth"}) {
-        TStatementsReportRow row;
-        row.EntryName = QStringLiteral("Lipová 12");
-        row.FloorRoom = QStringLiteral("1 - Byt 1");
-        row.FullName = QString::fromUtf8(name);
-        row.Difference = row.UnderStatement = row.Receivable = row.UnderBalance = KMillions;
-        row.OverStatement = row.OverBalance = -KMillions;
-        rows.push_back(row);
+    const struct {
+        double Owner;
+        const char *Each, *Total; // the total of two owners
+        const char *Picture;
+    } cases[] = {
+        {-4938271.6, "-4 938 271,60", "-9 876 543,20", "statements-report-millions.png"},
+        {-557772262.55, "-557 772 262,55", "-1 115 544 525,10", "statements-report-billions.png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Total);
+        std::vector<TStatementsReportRow> rows;
+        for (const char *name : {"Novák", "Tóth"}) {
+            TStatementsReportRow row;
+            row.EntryName = QStringLiteral("Lipová 12");
+            row.FloorRoom = QStringLiteral("1 - Byt 1");
+            row.FullName = QString::fromUtf8(name);
+            row.Difference = row.UnderStatement = row.Receivable = row.UnderBalance = c.Owner;
+            row.OverStatement = row.OverBalance = -c.Owner;
+            rows.push_back(row);
+        }
+        TStatementsReport report(rows, {QStringLiteral("SVB Lipová"), QString(), 2011}, false);
+        const TPreparedReport out = report.Prepare();
+        SaveScreenshot(ReportPagePicture(out.pages[0]), QString::fromLatin1(c.Picture));
+        const QStringList wide = AmountsNotOnOneLine(out);
+        EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
+        const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
+        EXPECT_EQ(text.count(QString::fromLatin1(c.Total)), 3) << text.toStdString();
+        EXPECT_EQ(text.count(QString::fromLatin1(c.Each)), 6) << text.toStdString();
     }
-    TStatementsReport report(rows, {QStringLiteral("SVB Lipová"), QString(), 2011}, false);
-    const TPreparedReport out = report.Prepare();
-    SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("statements-report-millions.png"));
-    const QStringList wide = AmountsNotOnOneLine(out);
-    EXPECT_TRUE(wide.isEmpty()) << wide.join(u'\n').toStdString();
-    const QString text = PdfTextOf(out).replace(QChar(0xA0), u' ');
-    EXPECT_EQ(text.count(QStringLiteral("-9 876 543,20")), 3) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("-4 938 271,60")), 6) << text.toStdString();
 }
 
 // No statement yet: the headers only.

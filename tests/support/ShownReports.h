@@ -1,10 +1,12 @@
 #pragma once
 // The reports that report dialogs (TReportDialog) show in the preview and
 // print, caught for the life of the object instead of a preview window and
-// a printer, and the texts of a report.
+// a printer, and the texts of a report. Every report a program with this
+// header lays out is checked for texts not printed whole (WholeAmounts.h).
 
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDialog.h"
+#include "tests/support/WholeAmounts.h"
 
 #include <QStringList>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportSheet.h"
+#include "tests/support/WholeAmounts.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ TEST(ReportDump, MarksATextThatItsObjectCutsOff)
         {"one line of several too wide", {0, 0, 12, 12}, "Koeficient\nmerača", false, true},
         {"empty", {0, 0, 1, 1}, "", false, false},
     };
+    const TCutTextsAllowed cut;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Case);
         TReport report("Orezanie");
@@ -106,6 +108,7 @@ TEST(ReportDump, MarksATextThatItsObjectCutsOff)
 // number always; a text with nothing to its right spills over.
 TEST(ReportSheet, ColumnsHoldTheirTitlesAndNumbers)
 {
+    const TCutTextsAllowed cut; // columns narrower than their texts
     TReport report("Stĺpce");
     auto &band = report.AddBand(TBandKind::ReportTitle, "Title", 20);
     band.AddText("MemoTitleA", {0, 0, 6, 10}, "Koeficient\nmerača").Bold();
