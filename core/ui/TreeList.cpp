@@ -93,6 +93,7 @@ void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
     const int count = static_cast<int>(FModel->Columns().size());
     // One column fills the view's width; several keep their own widths.
     header()->setStretchLastSection(count == 1);
+    FTextWidths.clear(); // the widths the old columns needed
     for (int i = 0; i < count; ++i)
         header()->resizeSection(i, FModel->Columns()[i].Width);
     MeasureColumns();
@@ -125,6 +126,11 @@ void TTreeList::SetCutFillColumn(int column)
 void TTreeList::SetFitColumns(std::set<int> columns)
 {
     FFitColumns = std::move(columns);
+    // From their own widths: not from the widest amount they took before.
+    FTextWidths.clear();
+    for (const int column : FFitColumns)
+        if (column < header()->count())
+            header()->resizeSection(column, Columns()[column].Width);
     MeasureColumns();
 }
 
@@ -145,6 +151,11 @@ void TTreeList::MeasureColumns()
     for (const int column : measured)
         if (column < header()->count())
             FTextWidths[column] = std::max(ShownCellsWidth(column), header()->sectionSizeHint(column));
+    // A figure column that is not fitted to its amounts needs the widest
+    // amount and its caption.
+    for (int column = 0; column < header()->count(); ++column)
+        if (IsFigureColumn(column) && !measured.count(column))
+            FTextWidths[column] = std::max({FTextWidths[column], FFigureWidth, header()->sectionSizeHint(column)});
     SizeColumns();
 }
 
@@ -234,8 +245,7 @@ void TTreeList::SizeColumns()
     // The least width of a fitted or figure column; 0 for another.
     const auto needs = [&](int column) {
         const auto text = FTextWidths.find(column);
-        const int width = text == FTextWidths.end() ? 0 : text->second;
-        return IsFigureColumn(column) ? std::max({width, FFigureWidth, header()->sectionSizeHint(column)}) : width;
+        return text == FTextWidths.end() ? 0 : text->second;
     };
     const auto widthOf = [&](int column) { return std::max(Columns()[column].Width, needs(column)); };
     int others = 0;

@@ -27,8 +27,9 @@ public:
 
     // Columns; a single caption-less column by default. A list of one column
     // stretches it to the view's width; with several, each keeps its Width.
-    // A column aligned right holds figures: it is never narrower than the
-    // widest amount, ±99 999 999,99 in bold, nor than its caption.
+    // A column aligned right holds figures: unless fitted to its amounts, it
+    // is never narrower than the widest amount, ±99 999 999,99 in bold, nor
+    // than its caption.
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
@@ -128,7 +129,7 @@ private:
     int FFillColumn = -1;
     bool FFillCuts = false; // the fill column cuts its longer texts
     std::set<int> FFitColumns;
-    std::map<int, int> FTextWidths; // of the fill and fitted columns
+    std::map<int, int> FTextWidths; // the least of the fill, fitted and figure columns
     int FFigureWidth = 0;
     bool FMeasureDue = false;
     std::set<TNodeKind> FKeepExpanded;
