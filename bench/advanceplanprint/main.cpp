@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     look.Comment = QStringLiteral("Do fondu opráv platíte <FOND> €, za služby <SLUZBY> €.");
     look.MaturityVisible = true;
     BestOfRounds(
-        5, "run", [] {},
+        5, "run", KReportLimitMs, [] {},
         [&] {
             QElapsedTimer read;
             read.start();
@@ -74,5 +74,5 @@ int main(int argc, char **argv)
                 .arg(readMs)
                 .arg(out.PageCount());
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     panel.show();
     QApplication::processEvents();
     BestOfRounds(
-        5, "opening",
+        5, "opening", KScreenLimitMs,
         [&panel] {
             // The page is left for the other one and shown again, as the user does.
             panel.pgcPages->SetActivePageIndex(0);
@@ -90,5 +90,5 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             return QStringLiteral("%1 rows, %2 plans").arg(panel.frmAdvancePlans->vst->NodeCount()).arg(plans);
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -17,6 +17,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+// The wizard of a month over the large house, as this benchmark held it.
+constexpr double KWizardLimitMs = 5000;
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -30,8 +33,8 @@ int main(int argc, char **argv)
     input.IncreasePercent = 10;
     TAdvancePlansWizzLists lists;
     lists.Read();
-    const qint64 best = BestOfRounds(
-        3, "plans wizard, round", [] {},
+    BestOfRounds(
+        3, "plans wizard, round", KWizardLimitMs, [] {},
         [&] {
             TAdvanceSnapshot snapshot;
             TTransaction tx;
@@ -42,6 +45,5 @@ int main(int argc, char **argv)
                 .arg(result.Created)
                 .arg(result.Missing ? QStringLiteral(", stopped: ") + result.Missing->Text : QString());
         });
-    std::printf("%s\n", best < 5000 ? "under 5 s" : "OVER 5 s");
-    return 0;
+    return BenchExitCode();
 }

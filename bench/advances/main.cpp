@@ -11,6 +11,7 @@
 
 #include "bench/support/AdvanceBenchHouse.h"
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchLimit.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
@@ -62,7 +63,8 @@ template <class TCompute> TRound RunRound(const std::vector<TOwnerRec> &owners, 
     return round;
 }
 
-void Report(const char *what, int mode, const std::vector<TRound> &rounds, size_t owners)
+// Prints the rounds; gives the best.
+qint64 Report(const char *what, int mode, const std::vector<TRound> &rounds, size_t owners)
 {
     qint64 best = -1;
     for (size_t i = 0; i < rounds.size(); ++i) {
@@ -71,6 +73,7 @@ void Report(const char *what, int mode, const std::vector<TRound> &rounds, size_
         best = best < 0 ? rounds[i].Ms : std::min(best, rounds[i].Ms);
     }
     std::printf("%s, mode %d, best: %lld ms\n", what, mode, static_cast<long long>(best));
+    return best;
 }
 
 } // namespace
@@ -107,7 +110,9 @@ int main(int argc, char **argv)
             r.Ms += reading;
             rounds.push_back(r);
         }
-        Report("snapshot", mode, rounds, owners.size());
+        // The plans wizard's way: its run of a month.
+        PrintAgainstLimit(qPrintable(QStringLiteral("plans of a month, mode %1").arg(mode)),
+                          static_cast<double>(Report("snapshot", mode, rounds, owners.size())), KYearRunLimitMs);
         // One plan at a time, each input read from the database.
         rounds.clear();
         TDbAdvanceInputs inputs;
@@ -117,5 +122,5 @@ int main(int argc, char **argv)
         }));
         Report("database", mode, rounds, owners.size());
     }
-    return 0;
+    return BenchExitCode();
 }

@@ -3,6 +3,7 @@
 //
 //   bench_backup [database file]   (without one, a database is made and filled)
 
+#include "bench/support/BenchLimit.h"
 #include "core/rules/backup/Backup.h"
 #include "core/state/Installation.h"
 #include "db/CreateDatabase.h"
@@ -102,5 +103,6 @@ int main(int argc, char **argv)
     std::printf("backup (write + test):  %.3f s, archive %.1f MB\n", ours, ourSize / 1048576.0);
     std::printf("zip -6:                 %.3f s, archive %.1f MB\n", zip, zipSize / 1048576.0);
     std::printf("ratio:                  %.2f (target under 2)\n", ours / zip);
-    return ours / zip < 2.0 ? 0 : 1;
+    PrintAgainstLimit("backup of 100 MB, against twice zip -6", ours * 1000, 2 * zip * 1000);
+    return BenchExitCode();
 }

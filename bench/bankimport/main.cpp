@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     }
     bool failed = false;
     BestOfRounds(
-        3, "import",
+        3, "import", KYearRunLimitMs,
         [] {
             TTransaction tx;
             tx.StartTransaction();
@@ -129,5 +129,5 @@ int main(int argc, char **argv)
             tx.Commit();
             return QStringLiteral("%1 lines into %2 entries").arg(result.Count).arg(KBankImportJournal);
         });
-    return failed ? 1 : 0;
+    return failed ? 1 : BenchExitCode();
 }

@@ -204,8 +204,8 @@ int main(int argc, char **argv)
 
     qint64 inputs = 0, bestAll = -1;
     std::vector<qint64> bestSteps;
-    const qint64 best = BestOfRounds(
-        3, "cost allocation, round", [] { IsLockedYear = IsClosedYear = false; },
+    BestOfRounds(
+        3, "cost allocation, round", KYearRunLimitMs, [] { IsLockedYear = IsClosedYear = false; },
         [&] {
             QElapsedTimer clock;
             clock.start();
@@ -246,6 +246,5 @@ int main(int argc, char **argv)
                         line.MsgText.toUtf8().constData());
             break;
         }
-    std::printf("%s\n", best < 10000 ? "under 10 s" : "OVER 10 s");
-    return 0;
+    return BenchExitCode();
 }

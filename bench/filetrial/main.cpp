@@ -7,6 +7,7 @@
 //   bench_filetrial [runs]
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchLimit.h"
 #include "core/rules/DatabaseList.h"
 #include "db/DatabaseTrial.h"
 
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr double KFileTrialLimitMs = 1000;   // a year opens within a second
-constexpr double KFileListingLimitMs = 1000; // the chooser shows within a second
+constexpr double KFileTrialLimitMs = KScreenLimitMs;   // a year opens within a second
+constexpr double KFileListingLimitMs = KScreenLimitMs; // the chooser shows within a second
 
 struct TFigures {
     std::vector<double> Ms;
@@ -90,14 +91,14 @@ int main(int argc, char **argv)
         ListDatabases(listed, &list);
         listings.Ms.push_back(Elapsed(timer));
     }
-    std::printf("trial of a year in its own process: median %7.1f ms, worst %7.1f ms (limit %.0f ms) %s\n",
-                trials.Median(), trials.Worst(), KFileTrialLimitMs,
-                trials.Median() <= KFileTrialLimitMs ? "within" : "OVER");
+    std::printf("trial of a year in its own process: median %7.1f ms, worst %7.1f ms\n", trials.Median(),
+                trials.Worst());
+    PrintAgainstLimit("trial of a year, median", trials.Median(), KFileTrialLimitMs);
     std::printf("attach in the program after it:     median %7.1f ms, worst %7.1f ms\n", attaches.Median(),
                 attaches.Worst());
     std::printf("the trial adds %.0f %% to the attach\n", 100.0 * trials.Median() / attaches.Median());
-    std::printf("chooser's listing of 10 years:      median %7.1f ms, worst %7.1f ms (limit %.0f ms) %s\n",
-                listings.Median(), listings.Worst(), KFileListingLimitMs,
-                listings.Median() <= KFileListingLimitMs ? "within" : "OVER");
-    return 0;
+    std::printf("chooser's listing of 10 years:      median %7.1f ms, worst %7.1f ms\n", listings.Median(),
+                listings.Worst());
+    PrintAgainstLimit("chooser's listing of 10 years, median", listings.Median(), KFileListingLimitMs);
+    return BenchExitCode();
 }

@@ -26,6 +26,9 @@ constexpr int KServices = 20;
 
 } // namespace
 
+// The journal keeps to its own limit, stricter than a screen's second.
+constexpr double KJournalLimitMs = 300;
+
 int main(int argc, char **argv)
 {
     UseOffscreenPlatform();
@@ -68,8 +71,8 @@ int main(int argc, char **argv)
     tab.pnlForm->resize(1200, 700);
     tab.pnlForm->show();
     QApplication::processEvents();
-    const qint64 best = BestOfRounds(
-        5, "opening", [] { QApplication::processEvents(); },
+    BestOfRounds(
+        5, "opening", KJournalLimitMs, [] { QApplication::processEvents(); },
         [&] {
             tab.Activate();
             QApplication::processEvents(); // the list lays out and paints
@@ -78,6 +81,5 @@ int main(int argc, char **argv)
                 .arg(tab.Columns().size())
                 .arg(FindBalance(tab.Balances, 0) ? FindBalance(tab.Balances, 0)->Balance : 0.0);
         });
-    std::printf("limit 300 ms\n");
-    return best < 300 ? 0 : 2;
+    return BenchExitCode();
 }

@@ -34,7 +34,7 @@ int main(int argc, char **argv)
     const TStatutorySources sources = BenchYearSources();
 
     BestOfRounds(
-        5, "ledger of the year", [] {},
+        5, "ledger of the year", KReportLimitMs, [] {},
         [&] {
             TJournalList lines;
             const QString warning = BuildJournal(lines, sources.Accounts, sources.AccountPlans, YearStart, YearEnd,
@@ -67,5 +67,5 @@ int main(int argc, char **argv)
             return QStringLiteral("%1 pages").arg(report.Prepare().PageCount());
         });
     SetClosingAccounts(false);
-    return 0;
+    return BenchExitCode();
 }

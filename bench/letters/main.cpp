@@ -1,6 +1,7 @@
 // Lays out the reminders of one date for 1,000 owners, each with twelve
 // advance months and a fee receivable, and prints the best of three rounds.
 
+#include "bench/support/BenchLimit.h"
 #include "core/state/DbSettings.h"
 #include "core/report/PreparedReport.h"
 #include "receivables/penalization/letters/LetterReport.h"
@@ -46,5 +47,6 @@ int main(int argc, char **argv)
         best = best < 0 ? ms : std::min(best, ms);
     }
     std::printf("1000 reminder letters, %d pages: best of 3 rounds %lld ms\n", pages, static_cast<long long>(best));
-    return 0;
+    PrintAgainstLimit("1000 reminder letters laid out", static_cast<double>(best), KReportLimitMs);
+    return BenchExitCode();
 }

@@ -56,8 +56,8 @@ int main(int argc, char **argv)
     tab.Activate();
     tab.SortBy(7);
     app.processEvents();
-    const qint64 best = BestOfRounds(
-        5, "reload", [] {},
+    BestOfRounds(
+        5, "reload", KScreenLimitMs, [] {},
         [&] {
             tab.Reload(ReloadKeepSelection);
             return QStringLiteral("%1 liabilities, %2 paying entries, %3 rows")
@@ -65,5 +65,5 @@ int main(int argc, char **argv)
                 .arg(tab.PaymentEntries.size())
                 .arg(tab.vst->NodeCount());
         });
-    return best < 1000 ? 0 : 1;
+    return BenchExitCode();
 }

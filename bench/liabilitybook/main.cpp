@@ -11,6 +11,9 @@
 
 #include <QApplication>
 
+// The book of a large year, as this benchmark held it.
+constexpr double KLiabilityBookLimitMs = 3000;
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -51,8 +54,8 @@ int main(int argc, char **argv)
     std::sort(entries.begin(), entries.end(),
               [](const TBookEntryRec &a, const TBookEntryRec &b) { return a.EntryDate < b.EntryDate; });
     const TDocumentBookPeriod period{EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31), false};
-    const qint64 best = BestOfRounds(
-        3, "book", [] {},
+    BestOfRounds(
+        3, "book", KLiabilityBookLimitMs, [] {},
         [&] {
             const std::vector<TDocumentBookLine> lines = LiabilityBookLines(
                 liabilities, entries, partners, {}, SingleEntryLiabilities(), period, {}, EncodeDate(2011, 12, 31));
@@ -62,5 +65,5 @@ int main(int argc, char **argv)
             const TPreparedReport prepared = report.Prepare();
             return QStringLiteral("%1 lines, %2 pages").arg(lines.size()).arg(prepared.pages.size());
         });
-    return best < 3000 ? 0 : 1;
+    return BenchExitCode();
 }

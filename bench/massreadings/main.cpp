@@ -39,6 +39,9 @@ TDateTime MonthEnd(int month)
 
 } // namespace
 
+// The lines of a month are built while the user picks it.
+constexpr double KJuneLimitMs = 300;
+
 int main(int argc, char **argv)
 {
     UseOffscreenPlatform();
@@ -108,8 +111,8 @@ int main(int argc, char **argv)
     GetOwners(&lists.Owners);
     GetMeasures(&lists.Meters);
     GetMassReadings(&lists.MassReadings);
-    const qint64 best = BestOfRounds(
-        5, "June with its readings read", [] {},
+    BestOfRounds(
+        5, "June with its readings read", KJuneLimitMs, [] {},
         [&] {
             const TMeterLines lines = LoadMeterLines(type, NullId, MonthEnd(6), lists);
             return QStringLiteral("%1 lines").arg(lines.Lines.size());
@@ -135,12 +138,12 @@ int main(int argc, char **argv)
     tab.actnNew->trigger();
     int month = 6;
     BestOfRounds(
-        5, "the tab's lines of a picked month shown", [] {},
+        5, "the tab's lines of a picked month shown", KScreenLimitMs, [] {},
         [&] {
             tab.dtReadingDate->SetDate(MonthEnd(month) - 2);
             month = month == 6 ? 7 : 6;
             QApplication::processEvents();
             return QStringLiteral("%1 rows").arg(tab.vstMeasurements->NodeCount());
         });
-    return best < 300 ? 0 : 1;
+    return BenchExitCode();
 }

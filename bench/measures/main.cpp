@@ -58,11 +58,11 @@ int main(int argc, char **argv)
     tab.resize(1000, 640);
     tab.show();
     BestOfRounds(
-        5, "opening", [] {},
+        5, "opening", KScreenLimitMs, [] {},
         [&tab] {
             tab.Activate();
             QApplication::processEvents();
             return QStringLiteral("%1 rows").arg(tab.vst->NodeCount());
         });
-    return 0;
+    return BenchExitCode();
 }

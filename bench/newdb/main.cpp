@@ -1,5 +1,6 @@
 // Time to make a new database of each kind (the figure to hold: under 5 s).
 
+#include "bench/support/BenchLimit.h"
 #include "db/DbError.h"
 #include "db/schema/NewDatabase.h"
 
@@ -7,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+
+constexpr double KNewDatabaseLimitMs = 5000;
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +25,6 @@ int main(int argc, char *argv[])
                            {"fixture v3", TBookkeeping::SingleEntry, TNewDbFixture::V3},
                            {"fixture v10", TBookkeeping::DoubleEntry, TNewDbFixture::V10}};
     int n = 0;
-    bool slow = false;
     for (const TKind &k : kinds) {
         const QString file = dir.filePath(QStringLiteral("Bench%1.d26").arg(++n));
         QElapsedTimer timer;
@@ -34,8 +36,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         const double seconds = timer.elapsed() / 1000.0;
-        slow = slow || seconds >= 5.0;
         std::printf("%-14s %6.2f s\n", k.Name, seconds);
+        PrintAgainstLimit(qPrintable(QStringLiteral("new database, %1").arg(QLatin1String(k.Name))), seconds * 1000,
+                          KNewDatabaseLimitMs);
     }
-    return slow ? 1 : 0;
+    return BenchExitCode();
 }

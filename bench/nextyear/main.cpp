@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     db.Dm().SetSysBoolean(QStringLiteral("IsClosedYear"), true);
     const QString next = OpenedNextYearTarget().Path;
     BestOfRounds(
-        3, "next year", [&] { QFile::remove(next); },
+        3, "next year", KYearRunLimitMs, [&] { QFile::remove(next); },
         [&] {
             const TNextYearResult result = RunNextYear(DbSettings.Bookkeeping());
             return result.Done ? QStringLiteral("%1 bytes, %2 statement receivables")
@@ -78,5 +78,5 @@ int main(int argc, char **argv)
                                      .arg(result.StatementReceivables)
                                : result.ErrorText;
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     panel.show();
     QApplication::processEvents();
     BestOfRounds(
-        5, "opening",
+        5, "opening", KScreenLimitMs,
         [&panel] {
             // The page is left for the other one and shown again, as the user does.
             panel.pgcPages->SetActivePageIndex(1);
@@ -70,5 +70,5 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             return QStringLiteral("%1 rows, %2 ownerships").arg(panel.frmOwners->vst->NodeCount()).arg(ownerships);
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -6,6 +6,7 @@
 // and the median of 3 runs.
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchLimit.h"
 #include "bookkeeping/bookentry/BookEntryLists.h"
 #include "bookkeeping/pairing/VoucherPairing.h"
 #include "core/state/DbSettings.h"
@@ -145,5 +146,6 @@ int main(int argc, char **argv)
                 "(paired %d: %d advances, %d receivables; not paired %d)\n",
                 times.front(), times[times.size() / 2], counts.Paired, counts.Advances, counts.Receivables(),
                 counts.NotPaired);
-    return 0;
+    PrintAgainstLimit("pairing of 2000 entries, best", times.front(), KYearRunLimitMs);
+    return BenchExitCode();
 }

@@ -6,6 +6,7 @@
 // with the whole year as the paid period.
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchLimit.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/FixedRows.h"
@@ -108,6 +109,7 @@ void Measure(const char *what, TDateTime fromPeriod, TDateTime toPeriod, const s
     std::sort(times.begin(), times.end());
     std::printf("%s: best %.2f ms, median %.2f ms (%zu split lines)\n", what, times.front(), times[times.size() / 2],
                 lines);
+    PrintAgainstLimit(what, times.front(), KScreenLimitMs);
 }
 
 } // namespace
@@ -123,5 +125,5 @@ int main(int argc, char **argv)
     GetServices(&services);
     Measure("December", EncodeDate(2011, 12, 1), NullDate, owners, services);
     Measure("the whole year", EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31), owners, services);
-    return 0;
+    return BenchExitCode();
 }

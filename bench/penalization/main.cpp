@@ -6,6 +6,7 @@
 // debts and payments, pairing and penalties, the fold) and the best of the
 // rounds, with the sizes of the lists.
 
+#include "bench/support/BenchLimit.h"
 #include "core/state/OpenedYear.h"
 #include "receivables/penalization/engine/Penalization.h"
 
@@ -120,5 +121,7 @@ int main(int argc, char **argv)
         best = best < 0 ? total : std::min(best, total);
     }
     std::printf("best: %.1f ms\n", best / 1e6);
-    return 0;
+    // The penalization dialog runs it at every opening and step of its date.
+    PrintAgainstLimit("penalties of 1000 ownerships", best / 1e6, KScreenLimitMs);
+    return BenchExitCode();
 }

@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     const TFixedToday today(EncodeDate(2012, 1, 15));
     std::unique_ptr<TdlgPenalization> dialog;
     BestOfRounds(
-        5, "open", [&] { dialog.reset(); },
+        5, "open", KScreenLimitMs, [&] { dialog.reset(); },
         [&] {
             dialog = std::make_unique<TdlgPenalization>();
             dialog->show();
@@ -112,12 +112,12 @@ int main(int argc, char **argv)
         });
     int step = 0;
     BestOfRounds(
-        10, "date step", [] {},
+        10, "date step", KScreenLimitMs, [] {},
         [&] {
             dialog->dtCalcToDate->SetDate(++step % 2 ? EncodeDate(2012, 1, 1) : EncodeDate(2011, 12, 31));
             return QStringLiteral("%1 rows at %2")
                 .arg(dialog->vst->NodeCount())
                 .arg(QDateFromDate(dialog->CalcToDate()).toString(QStringLiteral("dd.MM.yyyy")));
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -8,6 +8,7 @@
 
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
+#include "bench/support/BenchLimit.h"
 #include "core/base/CodePages.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/tables/MeasureTypes.h"
@@ -124,6 +125,8 @@ qint64 ImportRounds(const char *name, const QString &path, int32_t typeId, TRead
                     counts.Meters, counts.Readings);
     }
     std::printf("%s best: %lld ms\n", name, static_cast<long long>(best));
+    PrintAgainstLimit(qPrintable(QStringLiteral("import of 10000 readings, %1").arg(QLatin1String(name))),
+                      static_cast<double>(best), KYearRunLimitMs);
     return best;
 }
 
@@ -167,5 +170,5 @@ int main(int argc, char **argv)
                                     type.MeasureTypeId, ReadReadingsCsvFile);
     const qint64 device = ImportRounds("device", write(QStringLiteral("device.txt"), DeviceFile(meters)),
                                        type.MeasureTypeId, ReadDeviceFile);
-    return csv < 0 || device < 0 ? 1 : 0;
+    return csv < 0 || device < 0 ? 1 : BenchExitCode();
 }

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 
+// A click on a column header re-sorts at once.
+constexpr double KResortLimitMs = 300;
+
 int main(int argc, char **argv)
 {
     UseOffscreenPlatform();
@@ -60,15 +63,15 @@ int main(int argc, char **argv)
             .arg(tab.Lists.PaymentEntries.size())
             .arg(tab.vst->NodeCount());
     };
-    const qint64 activate = BestOfRounds(
-        5, "activate", [] {},
+    BestOfRounds(
+        5, "activate", KScreenLimitMs, [] {},
         [&] {
             tab.Activate();
             app.processEvents();
             return done();
         });
-    const qint64 reload = BestOfRounds(
-        5, "reload", [] {},
+    BestOfRounds(
+        5, "reload", KScreenLimitMs, [] {},
         [&] {
             tab.Reload(ReloadKeepSelection);
             app.processEvents();
@@ -80,13 +83,13 @@ int main(int argc, char **argv)
         tab.Columns.ColumnOf(TDocumentColumn::Partner), tab.Columns.ColumnOf(TDocumentColumn::IssueDate),
         tab.Columns.ColumnOf(TDocumentColumn::Number)};
     int round = 0;
-    const qint64 sort = BestOfRounds(
-        5, "re-sort", [] {},
+    BestOfRounds(
+        5, "re-sort", KResortLimitMs, [] {},
         [&] {
             const int column = columns[round++ % 5];
             tab.SortBy(column);
             app.processEvents();
             return QStringLiteral("column %1, ").arg(column) + done();
         });
-    return activate < 1000 && reload < 1000 && sort < 300 ? 0 : 1;
+    return BenchExitCode();
 }

@@ -2,6 +2,7 @@
 // columns, group sums, page header and footer) and prints the time taken.
 // Usage: bench_report [rows] [file.pdf]   (the PDF is written when named)
 
+#include "bench/support/BenchLimit.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPainter.h"
@@ -69,10 +70,11 @@ int main(int argc, char **argv)
     const TPreparedReport out = report.Prepare();
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("rows %d, pages %d, layout %.3f s\n", count, out.PageCount(), seconds);
+    PrintAgainstLimit("layout of the report", seconds * 1000, KReportLimitMs);
     if (argc > 2) {
         timer.restart();
         const bool written = ExportReportPdf(out, QString::fromLocal8Bit(argv[2])).isEmpty();
         std::printf("pdf %s in %.3f s\n", written ? "written" : "FAILED", timer.nsecsElapsed() / 1e9);
     }
-    return 0;
+    return BenchExitCode();
 }

@@ -52,11 +52,11 @@ int main(int argc, char **argv)
     tab.resize(900, 600);
     tab.show();
     BestOfRounds(
-        5, "opening", [] {},
+        5, "opening", KScreenLimitMs, [] {},
         [&tab] {
             tab.Activate();
             QApplication::processEvents();
             return QStringLiteral("%1 rows").arg(tab.vst->NodeCount());
         });
-    return 0;
+    return BenchExitCode();
 }

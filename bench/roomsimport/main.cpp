@@ -6,6 +6,7 @@
 // the best.
 
 #include "bench/support/BenchDatabase.h"
+#include "bench/support/BenchLimit.h"
 #include "core/base/CodePages.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
@@ -98,5 +99,6 @@ int main(int argc, char **argv)
                     counts.Entries, counts.Rooms.Total(), counts.Values);
     }
     std::printf("best: %lld ms\n", static_cast<long long>(best));
-    return 0;
+    PrintAgainstLimit("import of 10000 rooms", static_cast<double>(best), KYearRunLimitMs);
+    return BenchExitCode();
 }

@@ -72,12 +72,12 @@ int main(int argc, char **argv)
     const TRoomsReportSource source{entries, rooms, owners, persons, types, carriers, values};
 
     BestOfRounds(
-        5, "run", [] {},
+        5, "run", KReportLimitMs, [] {},
         [&] {
             const TRoomReportData data = BuildRoomReport(source, EncodeDate(2011, 6, 1), typeIds);
             TRoomsReport report(data, CurrentDatabase.Name, EncodeDate(2011, 6, 1), false);
             const TPreparedReport out = report.Prepare();
             return QStringLiteral("%1 rows, %2 pages").arg(data.Rows.size()).arg(out.PageCount());
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+// The export of the large house, as this benchmark held it.
+constexpr double KSipoLimitMs = 1000;
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -67,8 +70,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     const TSipoAdvanceChoices choices{month, false, false};
-    const qint64 best = BestOfRounds(
-        5, "export of 1000 ownerships", [] {},
+    BestOfRounds(
+        5, "export of 1000 ownerships", KSipoLimitMs, [] {},
         [&] {
             const TSipoClassification result = ClassifySipoOwners(lists, choices);
             const TIpzFile file = SipoAdvancesFile(lists, choices, QStringLiteral("ECF001"),
@@ -82,5 +85,5 @@ int main(int argc, char **argv)
                 .arg(result.Stop.isEmpty() ? QString() : QStringLiteral(", stopped"))
                 .arg(error.isEmpty() ? QString() : QStringLiteral(", ") + error);
         });
-    return best < 1000 ? 0 : 1;
+    return BenchExitCode();
 }

@@ -7,6 +7,7 @@
 //                           with its one-off writes and backup)
 
 #include "app/ProgramModules.h"
+#include "bench/support/BenchLimit.h"
 #include "app/shell/frmMain.h"
 #include "core/state/IniSettings.h"
 #include "core/state/Installation.h"
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     std::printf("later openings: median %8.1f ms, worst %8.1f ms (%zu runs)\n", rest[rest.size() / 2], rest.back(),
                 rest.size());
     std::printf("messages shown: %d\n", boxes);
+    PrintAgainstLimit("later openings, median", rest[rest.size() / 2], KScreenLimitMs);
     dmDBGlobal = nullptr;
-    return 0;
+    return BenchExitCode();
 }

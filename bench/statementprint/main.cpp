@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     look.Year = 2011;
     look.FocName = QStringLiteral("SVB Lipová");
     BestOfRounds(
-        3, "run", [] {},
+        3, "run", KReportLimitMs, [] {},
         [&] {
             QElapsedTimer read;
             read.start();
@@ -134,5 +134,5 @@ int main(int argc, char **argv)
                 .arg(readMs)
                 .arg(out.PageCount());
         });
-    return 0;
+    return BenchExitCode();
 }

@@ -138,7 +138,7 @@ int main(int argc, char **argv)
             return QStringLiteral("%1 splits").arg(splits.size());
         });
     BestOfRounds(
-        5, "statements", [] {},
+        5, "statements", KYearRunLimitMs, [] {},
         [&] {
             TTransaction tx;
             tx.StartTransaction();
@@ -146,5 +146,5 @@ int main(int argc, char **argv)
             tx.Rollback();
             return QStringLiteral("%1 ownerships, %2 book entries").arg(owners.size()).arg(entries.size());
         });
-    return 0;
+    return BenchExitCode();
 }

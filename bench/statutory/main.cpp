@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     const TStatutorySources sources = BenchYearSources();
 
     BestOfRounds(
-        5, "both statements", [] {},
+        5, "both statements", KReportLimitMs, [] {},
         [&] {
             const TBalanceSheet sheet = ComputeBalanceSheet(KBenchYear, sources, YearStart, YearEnd);
             const TProfitAndLoss pl = ComputeProfitAndLoss(KBenchYear, sources, YearStart, YearEnd);
@@ -86,5 +86,5 @@ int main(int argc, char **argv)
             return QStringLiteral("%1 rows").arg(assets.size() + liabilities.size() + rows.size());
         });
     SetClosingAccounts(false);
-    return 0;
+    return BenchExitCode();
 }

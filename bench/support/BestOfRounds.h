@@ -1,6 +1,9 @@
 #pragma once
 // Times a piece of work several rounds in a row and prints each round's
-// milliseconds with what the round did, then the best round.
+// milliseconds with what the round did, then the best round, also against
+// the limit of what the rounds time (BenchLimit.h).
+
+#include "bench/support/BenchLimit.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -23,5 +26,14 @@ qint64 BestOfRounds(int rounds, const char *what, TPrepare prepare, TRound round
         std::printf("%s %d: %lld ms (%s)\n", what, i, static_cast<long long>(ms), done.toUtf8().constData());
     }
     std::printf("best: %lld ms\n", static_cast<long long>(best));
+    return best;
+}
+
+// The same, the best printed against limitMs.
+template <class TPrepare, class TRound>
+qint64 BestOfRounds(int rounds, const char *what, double limitMs, TPrepare prepare, TRound round)
+{
+    const qint64 best = BestOfRounds(rounds, what, prepare, round);
+    PrintAgainstLimit(what, static_cast<double>(best), limitMs);
     return best;
 }

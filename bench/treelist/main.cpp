@@ -1,13 +1,18 @@
 // Fills a tree list with 20,000 rows of six columns under 50 group rows and
 // selects the last row, as a journal or a house tree does on reload.
-// Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each round.
+// Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each round
+// and the best against its limit.
 
+#include "bench/support/BenchLimit.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/TreeList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+
+// A reload of the largest list is a small part of a screen's second.
+constexpr double KTreeListLimitMs = 200;
 
 int main(int argc, char **argv)
 {
@@ -64,6 +69,6 @@ int main(int argc, char **argv)
         if (tree.Data(tree.Selected()).Id != Rows)
             return 1;
     }
-    std::printf("best: %.1f ms (limit 200 ms)\n", best);
-    return best < 200.0 ? 0 : 2;
+    PrintAgainstLimit("fill, expand, select the last and paint", best, KTreeListLimitMs);
+    return BenchExitCode();
 }

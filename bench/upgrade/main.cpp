@@ -1,6 +1,7 @@
 // Time to upgrade the old fixtures to the current version through the
 // working copy (the figure to hold: version 3 to 21 under 10 s).
 
+#include "bench/support/BenchLimit.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
 #include "db/schema/NewDatabase.h"
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+
+constexpr double KUpgradeLimitMs = 10000;
 
 int main(int argc, char *argv[])
 {
@@ -46,9 +49,10 @@ int main(int argc, char *argv[])
             failed = true;
             continue;
         }
-        failed = failed || seconds >= 10.0;
         std::printf("%-12s %6.2f s\n", k.Name, seconds);
+        PrintAgainstLimit(qPrintable(QStringLiteral("upgrade, %1").arg(QLatin1String(k.Name))), seconds * 1000,
+                          KUpgradeLimitMs);
     }
     dmDBGlobal = nullptr;
-    return failed ? 1 : 0;
+    return failed ? 1 : BenchExitCode();
 }

@@ -1,12 +1,18 @@
 #include "core/ui/TreeList.h"
 
+#include "core/base/AmountFormat.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -71,9 +77,9 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel
         const TTreeNode node = FModel->NodeOf(index);
         if (node != NoNode && FKeepExpanded.count(FModel->Data(node).Kind))
             expand(index);
-        MeasureColumns();
+        MeasureColumnsSoon();
     });
-    connect(this, &QTreeView::expanded, this, [this] { MeasureColumns(); });
+    connect(this, &QTreeView::expanded, this, [this] { MeasureColumnsSoon(); });
     // A column the user widens takes its width from the fill column.
     connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
         if (column != FFillColumn)
@@ -87,6 +93,7 @@ void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
     const int count = static_cast<int>(FModel->Columns().size());
     // One column fills the view's width; several keep their own widths.
     header()->setStretchLastSection(count == 1);
+    FTextWidths.clear(); // the widths the old columns needed
     for (int i = 0; i < count; ++i)
         header()->resizeSection(i, FModel->Columns()[i].Width);
     MeasureColumns();
@@ -119,6 +126,11 @@ void TTreeList::SetCutFillColumn(int column)
 void TTreeList::SetFitColumns(std::set<int> columns)
 {
     FFitColumns = std::move(columns);
+    // From their own widths: not from the widest amount they took before.
+    FTextWidths.clear();
+    for (const int column : FFitColumns)
+        if (column < header()->count())
+            header()->resizeSection(column, Columns()[column].Width);
     MeasureColumns();
 }
 
@@ -130,32 +142,117 @@ void TTreeList::Repaint()
 
 void TTreeList::MeasureColumns()
 {
+    FMeasureDue = false;
+    FFigureWidth = FigureWidth();
     FTextWidths.clear();
-    if (FFillColumn < 0 && FFitColumns.empty())
-        return;
     std::set<int> measured = FFitColumns;
     if (FFillColumn >= 0)
         measured.insert(FFillColumn);
     for (const int column : measured)
         if (column < header()->count())
-            FTextWidths[column] = std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+            FTextWidths[column] = std::max(ShownCellsWidth(column), header()->sectionSizeHint(column));
+    // A figure column that is not fitted to its amounts needs the widest
+    // amount and its caption.
+    for (int column = 0; column < header()->count(); ++column)
+        if (IsFigureColumn(column) && !measured.count(column))
+            FTextWidths[column] = std::max({FTextWidths[column], FFigureWidth, header()->sectionSizeHint(column)});
     SizeColumns();
+}
+
+void TTreeList::MeasureColumnsSoon()
+{
+    if (FMeasureDue)
+        return;
+    FMeasureDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (FMeasureDue)
+            MeasureColumns();
+    });
+}
+
+int TTreeList::ShownCellsWidth(int column) const
+{
+    // A cell is as wide as its text and what its kind adds: the indentation
+    // of its depth, a check box, an icon, its font's margins. Of each kind
+    // the widest text is found by the font's measure alone, and only that
+    // cell is laid out by the view's delegate.
+    struct TWidest {
+        TTreeNode Node = NoNode;
+        int Depth = 0;
+        int Text = -1;
+    };
+    using TKind = std::tuple<int, bool, bool, bool, bool>; // depth, check box, icon, bold, italic
+    const bool treeColumn = header()->visualIndex(column) == 0;
+    std::map<TKind, TWidest> widest;
+    std::array<std::optional<QFontMetrics>, 4> metrics;
+    const auto metricsOf = [&](bool bold, bool italic) -> const QFontMetrics & {
+        std::optional<QFontMetrics> &m = metrics[(bold ? 2 : 0) + (italic ? 1 : 0)];
+        if (!m) {
+            QFont font = FModel->BaseFont;
+            font.setBold(bold);
+            font.setItalic(italic);
+            m.emplace(font);
+        }
+        return *m;
+    };
+    const std::function<void(TTreeNode, int)> walk = [&](TTreeNode parent, int depth) {
+        for (const TTreeNode node : FModel->Children(parent)) {
+            const TCellLook look = FModel->LookOf(node, column);
+            const QString text = FModel->OnGetText ? FModel->OnGetText(FModel->Data(node), column) : QString();
+            const bool box = column == 0 && FModel->CheckTypeOf(node) != TCheckType::None;
+            const int width = metricsOf(look.Bold, look.Italic).horizontalAdvance(text);
+            TWidest &kind = widest[TKind{treeColumn ? depth : 0, box, !look.Icon.isNull(), look.Bold, look.Italic}];
+            if (width > kind.Text)
+                kind = {node, depth, width};
+            if (!FModel->Children(node).empty() && isExpanded(FModel->IndexOf(node)))
+                walk(node, depth + 1);
+        }
+    };
+    walk(NoNode, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (const auto &[kind, cell] : widest) {
+        const QModelIndex index = FModel->IndexOf(cell.Node, column);
+        int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        if (treeColumn)
+            needed += indentation() * (cell.Depth + (rootIsDecorated() ? 1 : 0));
+        width = std::max(width, needed);
+    }
+    return width;
+}
+
+int TTreeList::FigureWidth() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = FormatAmountN(2, -99999999.99);
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+}
+
+bool TTreeList::IsFigureColumn(int column) const
+{
+    const bool stretched = header()->stretchLastSection() && column == header()->count() - 1;
+    return !stretched && (Columns()[column].Alignment & Qt::AlignRight);
 }
 
 void TTreeList::SizeColumns()
 {
-    if (FTextWidths.empty())
-        return;
     const int count = header()->count();
-    const auto widthOf = [&](int column) {
+    // The least width of a fitted or figure column; 0 for another.
+    const auto needs = [&](int column) {
         const auto text = FTextWidths.find(column);
-        return std::max(Columns()[column].Width, text == FTextWidths.end() ? 0 : text->second);
+        return text == FTextWidths.end() ? 0 : text->second;
     };
+    const auto widthOf = [&](int column) { return std::max(Columns()[column].Width, needs(column)); };
     int others = 0;
     for (int i = 0; i < count; ++i) {
         if (i == FFillColumn || header()->isSectionHidden(i))
             continue;
-        if (FTextWidths.count(i) && header()->sectionSize(i) < widthOf(i))
+        if (needs(i) > 0 && header()->sectionSize(i) < widthOf(i))
             header()->resizeSection(i, widthOf(i));
         others += header()->sectionSize(i);
     }

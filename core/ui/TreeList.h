@@ -27,6 +27,9 @@ public:
 
     // Columns; a single caption-less column by default. A list of one column
     // stretches it to the view's width; with several, each keeps its Width.
+    // A column aligned right holds figures: unless fitted to its amounts, it
+    // is never narrower than the widest amount, ±99 999 999,99 in bold, nor
+    // than its caption.
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
@@ -36,10 +39,13 @@ public:
     // The same, but never wider than that: a longer name is cut with "…"
     // and the other columns (the amounts beside the names) stay in view.
     void SetCutFillColumn(int column);
-    // The columns grow to show their longest texts whole.
+    // The columns grow to show their longest texts whole. The fitted columns
+    // and the fill column are measured over the rows shown whenever the rows
+    // are filled, asked again (Repaint) or expanded: the widest text of each
+    // kind of cell is laid out, not every row.
     void SetFitColumns(std::set<int> columns);
-    // The width that the column's longest text needs.
-    int ColumnTextWidth(int column) const { return sizeHintForColumn(column); }
+    // The width that the column's longest text needs, of the rows shown.
+    int ColumnTextWidth(int column) const { return ShownCellsWidth(column); }
     // The viewport's width with the rows laid out: less the vertical scroll
     // bar that they need and that shows only after the pending events.
     int RowsViewportWidth();
@@ -109,13 +115,23 @@ protected:
 private:
     // The widths the fitted columns' texts need, then the columns sized.
     void MeasureColumns();
+    // The same once the pending events are handled: rows expanded one by
+    // one are measured once.
+    void MeasureColumnsSoon();
     void SizeColumns();
+    // The width of the column's widest cell among the rows shown.
+    int ShownCellsWidth(int column) const;
+    // The width that the widest amount needs in a figure column.
+    int FigureWidth() const;
+    bool IsFigureColumn(int column) const;
 
     TTreeModel *FModel;
     int FFillColumn = -1;
     bool FFillCuts = false; // the fill column cuts its longer texts
     std::set<int> FFitColumns;
-    std::map<int, int> FTextWidths; // of the fill and fitted columns
+    std::map<int, int> FTextWidths; // the least of the fill, fitted and figure columns
+    int FFigureWidth = 0;
+    bool FMeasureDue = false;
     std::set<TNodeKind> FKeepExpanded;
     bool FShowSelection = true;
 };

@@ -2,7 +2,8 @@
 // menu of "Náhľad" and "Tlač" or from the list's context menu, each dialog
 // over the journal's own lists (the selected entry, the bank accounts, the
 // services), named after the bookkeeping mode where its name differs; a
-// negative entry printed by its side and with its sign in each of them.
+// negative entry printed by its side and with its sign in each of them; the
+// list's figures of tens of millions whole.
 
 #include "bookkeeping/bookentry/BookEntryNumbering.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
@@ -19,6 +20,7 @@
 #include "db/tables/BookEntries.h"
 #include "core/report/ReportDump.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/ReportPagePicture.h"
@@ -471,6 +473,32 @@ TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhe
                                         [&c](const TBookEntryRec &e) { return e.BookEntryId == c.Id; });
         ASSERT_NE(entry, Tab->BookEntries.end());
         EXPECT_EQ(NewBookEntryNumber(*entry, EncodeDate(2011, 12, 31), Tab->BankAccounts, Tab->BookEntries), c.Next);
+    }
+}
+
+// The running balances of the cash desk and the bank of tens of millions,
+// below and above zero, and the amounts beside them show whole in the
+// list's figure columns in a narrow window and a maximised one.
+TEST_P(JournalReportMenus, TheListShowsFiguresOfTensOfMillionsWholeAtEveryWidth)
+{
+    AddEntry(0, true, EncodeDate(2011, 4, 1), 98781901.25, QStringLiteral("Vklad"));
+    AddEntry(0, false, EncodeDate(2011, 4, 2), 197563802.5, QStringLiteral("Výber"));
+    const auto bank = std::find_if(Tab->BankAccounts.begin(), Tab->BankAccounts.end(),
+                                   [](const TBankAccountRec &a) { return a.BankAccountId > 0; });
+    ASSERT_NE(bank, Tab->BankAccounts.end());
+    AddEntry(bank->BankAccountId, true, EncodeDate(2011, 4, 3), 99999999.99, QStringLiteral("Príjem"));
+    for (const QSize size : {QSize(800, 500), QSize(1920, 1040)}) {
+        Tab->resize(size);
+        Tab->Activate();
+        QApplication::processEvents();
+        QStringList cut;
+        for (const QString &cell : CutCells(*Tab->vst)) {
+            const int column = cell.section(QStringLiteral(" @ "), -1).toInt();
+            if (Tab->vst->Columns()[static_cast<size_t>(column)].Alignment & Qt::AlignRight)
+                cut << cell;
+        }
+        EXPECT_EQ(cut.join(u'\n'), QString()) << size.width();
+        EXPECT_TRUE(Tab->vst->FindNode(nkBookEntry, CashEntry) != NoNode);
     }
 }
 

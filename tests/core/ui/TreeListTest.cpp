@@ -1,8 +1,9 @@
 // The tree list and its helpers: tree order, reselection keys, top row and
 // selection, check boxes, kept-expanded rows, cell looks, the name search,
-// the columns' widths.
+// the columns' widths, the work of measuring them and the figure columns.
 
 #include "core/ui/TreeList.h"
+#include "core/base/AmountFormat.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeHelpers.h"
 #include "tests/support/CutCells.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -253,9 +255,12 @@ TEST_F(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
     tree.resize(500, 120);
     EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
 
-    tree.SetColumns({{QString(), 90, Qt::AlignLeft, 0}, {QString(), 70, Qt::AlignRight, 0}});
+    // A figure column wider than the widest amount keeps its width too.
+    tree.SetColumns(
+        {{QString(), 90, Qt::AlignLeft, 0}, {QString(), 70, Qt::AlignLeft, 0}, {QString(), 130, Qt::AlignRight, 0}});
     EXPECT_EQ(tree.columnWidth(0), 90);
     EXPECT_EQ(tree.columnWidth(1), 70);
+    EXPECT_EQ(tree.columnWidth(2), 130);
     tree.SetColumns({{QString(), 40, Qt::AlignLeft, 0}});
     EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
 }
@@ -300,4 +305,145 @@ TEST_F(TreeColumns, ACuttingNamesColumnKeepsTheAmountsInView)
     EXPECT_EQ(CellsOutOfView(Tree).join(u'\n'), QString());
     EXPECT_EQ(CutCells(Tree), QStringList(Names[1] + QStringLiteral(" @ 0")));
     SaveScreenshot(Tree, QStringLiteral("tree-columns-cut.png"));
+}
+
+namespace {
+
+// The cells laid out to learn their widths, counted.
+class TCountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable int Measured = 0;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++Measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+};
+
+// A list of a large house: 100 entrances of 30 owners, the names' column
+// filling the view and a fitted description column whose longest text is
+// on one owner's row near the end.
+struct TreeMeasuring : testing::Test {
+    static constexpr int KLongRow = 2950;
+    TTreeList Tree;
+    TCountingDelegate *Delegate = new TCountingDelegate(&Tree);
+    QString Long = QStringLiteral("Úhrada zálohy za december a nedoplatku z vyúčtovania za rok 2011");
+
+    void SetUp() override
+    {
+        Tree.resize(400, 300);
+        Tree.setItemDelegate(Delegate);
+        Tree.SetColumns({{QString(), 120}, {QString(), 60}});
+        Tree.SetOnGetText([this](const TNodeData &data, int column) {
+            if (column == 0)
+                return QStringLiteral("%1 %2")
+                    .arg(data.Kind == nkEntry ? QStringLiteral("Vchod") : QStringLiteral("Vlastník"))
+                    .arg(data.Id);
+            return data.Kind == nkOwner && data.Id == KLongRow ? Long : QStringLiteral("Úhrada");
+        });
+        Tree.SetFillColumn(0);
+        Tree.SetFitColumns({1});
+        Tree.BeginUpdate();
+        for (int e = 0; e < 100; ++e) {
+            const TTreeNode entrance = Tree.AddChild(NoNode, {nkEntry, e, e});
+            for (int o = 0; o < 30; ++o)
+                Tree.AddChild(entrance, {nkOwner, e * 30 + o, o});
+        }
+        Tree.EndUpdate();
+        Tree.show();
+        QCoreApplication::processEvents();
+    }
+    void ExpandAllOneByOne()
+    {
+        for (TTreeNode entrance : Tree.Children(NoNode))
+            Tree.expand(Tree.Model()->IndexOf(entrance));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Asking the cells again lays out a few cells of each measured column, not
+// every row; expanding the rows one by one measures them once afterwards.
+TEST_F(TreeMeasuring, ARepaintOrAnExpansionLaysOutAFewCellsNotEveryRow)
+{
+    Tree.FullExpand();
+    Delegate->Measured = 0;
+    Tree.Repaint();
+    EXPECT_LE(Delegate->Measured, 10);
+
+    Tree.collapseAll();
+    QCoreApplication::processEvents();
+    Delegate->Measured = 0;
+    ExpandAllOneByOne();
+    EXPECT_LE(Delegate->Measured, 20);
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+}
+
+// The column fits its longest text wherever it lies among the rows shown:
+// far below the view, once its entrance is expanded.
+TEST_F(TreeMeasuring, AFittedColumnHoldsItsLongestTextWhereverItLies)
+{
+    EXPECT_LT(Tree.columnWidth(1), Tree.fontMetrics().horizontalAdvance(Long));
+    ExpandAllOneByOne();
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+    EXPECT_GE(Tree.columnWidth(1), Tree.fontMetrics().horizontalAdvance(Long));
+    Tree.Repaint();
+    EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+}
+
+// Every figure column (aligned right) of a list shows the widest amounts,
+// ±99 999 999,99 in bold too, whole beside its caption, whatever width the
+// list gives it and whatever the size of the view.
+TEST(TreeFigures, EveryFigureColumnShowsTheWidestAmountsWhole)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const std::vector<QString> amounts = {FormatAmountN(2, -99999999.99), FormatAmountN(2, 99999999.99),
+                                          FormatAmountN(2, 10)};
+    struct TCase {
+        const char *Name;
+        std::vector<TTreeColumn> Columns;
+        void (TTreeList::*Fill)(int);
+        int Width;
+    };
+    const std::vector<TCase> cases = {
+        {"narrow columns",
+         {{QStringLiteral("Popis"), 150},
+          {QStringLiteral("Príjem"), 40, right},
+          {QStringLiteral("Zostatok"), 85, right}},
+         nullptr,
+         300},
+        {"maximised, the names filling",
+         {{QString(), 150}, {QStringLiteral("Zostatok"), 85, right}, {QStringLiteral("Celkový dlh"), 90, right}},
+         &TTreeList::SetFillColumn,
+         1600},
+        {"the names cut", {{QString(), 200}, {QString(), 60, right}}, &TTreeList::SetCutFillColumn, 260},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTreeList tree;
+        tree.resize(c.Width, 200);
+        tree.SetColumns(c.Columns);
+        tree.SetHeaderShown(true);
+        tree.SetOnGetText([&](const TNodeData &data, int column) {
+            return column == 0 ? QStringLiteral("Vlastník %1").arg(data.Id) : amounts[data.Index];
+        });
+        tree.SetOnGetLook([](const TNodeData &data, int, TCellLook &look) { look.Bold = data.Kind == nkHouse; });
+        if (c.Fill)
+            (tree.*c.Fill)(0);
+        tree.BeginUpdate();
+        const TTreeNode house = tree.AddChild(NoNode, {nkHouse, -1, 0});
+        for (int i = 0; i < static_cast<int>(amounts.size()); ++i)
+            tree.AddChild(house, {nkOwner, i + 1, i});
+        tree.EndUpdate();
+        tree.FullExpand();
+        tree.show();
+        QCoreApplication::processEvents();
+        QStringList cut = CutCells(tree);
+        cut.removeIf([](const QString &cell) { return cell.endsWith(QStringLiteral(" @ 0")); });
+        EXPECT_EQ(cut.join(u'\n'), QString());
+        for (int column = 1; column < static_cast<int>(c.Columns.size()); ++column)
+            EXPECT_GE(tree.columnWidth(column), tree.header()->sectionSizeHint(column)) << column;
+    }
 }
