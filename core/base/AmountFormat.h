@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// The widest amount the program's lists and prints show whole in a figure
+// column: ±99 999 999,99.
+inline constexpr double KWidestAmount = 99999999.99;
+
 // format holds one "%.<d>n" (thousands separators) or "%.<d>f" (none) with
 // any text around it; another format is a programming error
 // (std::invalid_argument).

@@ -229,7 +229,7 @@ int TTreeList::FigureWidth() const
     option.font.setBold(true);
     option.fontMetrics = QFontMetrics(option.font);
     option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = FormatAmountN(2, -99999999.99);
+    option.text = FormatAmountN(2, -KWidestAmount);
     return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
 }
 

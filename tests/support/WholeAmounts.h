@@ -16,6 +16,7 @@
 // legible. A text not whole fails the running test, naming the report, the
 // page and the text.
 
+#include "core/base/AmountFormat.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
 #include "core/report/ReportFigures.h"
@@ -53,8 +54,6 @@ inline QStringList TextsNotWhole(const TPreparedReport &report)
     return cut;
 }
 
-// The widest amount the program's prints show in a figure column.
-inline constexpr double KWidestAmount = 99999999.99;
 // How far a figure column may shrink an amount of KWidestAmount below the
 // font its ordinary amounts print in.
 inline constexpr double KWidestAmountShrinks = 0.7;
