@@ -121,8 +121,9 @@ TEST(DatabaseTrial, AHangAndACrashAreToldByTheirLimitAndTheFileIsTriedAgainOnceC
 namespace {
 
 // Runs work in a thread, and every process it starts, on one processor
-// that sixteen busy loops beside it share until the given time passed: a
-// trial started there waits mostly for the processor, not for the file.
+// that 64 busy loops beside it share until the given time passed: a trial
+// started there waits mostly for the processor, not for the file, and
+// takes some sixty times its work.
 template <typename TWork> void RunStarvedFor(int milliseconds, TWork work)
 {
     cpu_set_t one;
@@ -130,7 +131,7 @@ template <typename TWork> void RunStarvedFor(int milliseconds, TWork work)
     CPU_SET(0, &one);
     std::atomic<bool> stop = false;
     std::vector<std::thread> busy;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 64; ++i)
         busy.emplace_back([&] {
             ::pthread_setaffinity_np(::pthread_self(), sizeof one, &one);
             QElapsedTimer clock;
@@ -158,11 +159,13 @@ TEST(DatabaseTrial, ATrialThatWaitsOnlyForAProcessorIsNotToldDamaged)
     const QByteArray good = GoodDatabaseBytes(db);
     const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
     ASSERT_TRUE(WriteFileBytes(file, good));
-    const TTrialLimits limits;
+    // Two seconds of work or waiting, room for a busy machine's slower
+    // work: the trial takes longer than that in all.
+    const TTrialLimits limits{.Milliseconds = 2000};
     TDatabaseTrial trial;
     QElapsedTimer clock;
     clock.start();
-    RunStarvedFor(limits.Milliseconds + 1000, [&] { trial = TryDatabaseFile(file, {}, limits); });
+    RunStarvedFor(limits.Milliseconds * 5, [&] { trial = TryDatabaseFile(file, {}, limits); });
     EXPECT_EQ(trial.Outcome, TDatabaseTrial::Good) << trial.Text.toStdString();
     EXPECT_GT(clock.elapsed(), limits.Milliseconds); // it was kept waiting
     EXPECT_TRUE(IsTriedDatabaseFile(file));
