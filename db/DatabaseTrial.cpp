@@ -33,8 +33,9 @@ constexpr int KTrialReapMilliseconds = 2000;
 // How often a running trial's progress is looked at.
 constexpr int KTrialPollMilliseconds = 100;
 
-// The trial program beside this program's, else the one built with it.
-QString TrialProgram()
+} // namespace
+
+QString DatabaseTrialProgram()
 {
     if (QCoreApplication::instance()) {
         const QString beside =
@@ -45,6 +46,8 @@ QString TrialProgram()
     const QString built = QString::fromUtf8(HABITRA_TRIAL_PROGRAM);
     return !built.isEmpty() && QFileInfo(built).isExecutable() ? built : QString();
 }
+
+namespace {
 
 // The file as the trial program reaches it: a path through this process's
 // own open folders ("/proc/self/fd/N/name", a file written whole) goes
@@ -91,6 +94,10 @@ public:
         FProcess.start();
         if (FProcess.waitForStarted(limits.WallMilliseconds)) {
             FProcess.write((login.UserName + QLatin1Char('\n') + login.Password + QLatin1Char('\n')).toUtf8());
+            // Qt writes only while waiting: the login goes now, so the trials
+            // started beside this one do not wait for theirs until they are
+            // waited for one after another.
+            FProcess.waitForBytesWritten(limits.WallMilliseconds);
             FProcess.closeWriteChannel();
         }
     }
@@ -210,7 +217,7 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
                                              const TTrialLimits &limits)
 {
     std::vector<TDatabaseTrial> trials(static_cast<size_t>(files.size()));
-    const QString program = TrialProgram();
+    const QString program = DatabaseTrialProgram();
     const auto atOnce = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
     std::vector<std::pair<size_t, std::unique_ptr<TTrialRun>>> running;
     const auto finishOldest = [&] {

@@ -50,6 +50,10 @@ TDatabaseTrial TryDatabaseFile(const QString &file, const TConnectionLogin &logi
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                              const TTrialLimits &limits = {});
 
+// The trial program beside this program's, else the one built with it;
+// empty when there is none.
+QString DatabaseTrialProgram();
+
 // The trial program's side: tries file in this process, the login read
 // from standard input (user name and password, a line each), and writes its
 // report to standard output. The exit code is 0 when a report was written.

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -188,6 +190,36 @@ TEST(DatabaseTrial, AProbeReadsTheSameOfATriedFileAndOfAnUntriedOne)
         EXPECT_EQ(p.AssociationName, QStringLiteral("Spoločenstvo Dom"));
     }
     EXPECT_EQ(ProbeDbVersion(copy, {}), QStringLiteral("21"));
+}
+
+// The engine looks for its ICU libraries by trying some 470 version names
+// before the installed one; each name looked up in the system's library
+// cache cost the trial time, and several trials at once slowed each other
+// down. The trial program finds them in the folder of its own ICU: the
+// library cache is searched for ICU only at its start, for its own.
+TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersion)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
+    ASSERT_TRUE(WriteFileBytes(file, good));
+    const QTemporaryDir lockFolder;
+    QProcess trial;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
+    trial.setProcessEnvironment(environment);
+    trial.start(DatabaseTrialProgram(), {file});
+    ASSERT_TRUE(trial.waitForStarted());
+    trial.write("SYSDBA\n\n");
+    trial.closeWriteChannel();
+    ASSERT_TRUE(trial.waitForFinished(60000));
+    TDatabaseTrial read;
+    ASSERT_TRUE(DecodeTrialReport(trial.readAllStandardOutput(), &read));
+    EXPECT_EQ(read.Outcome, TDatabaseTrial::Good) << read.Text.toStdString();
+    const QByteArray lookups = trial.readAllStandardError();
+    // The program's start looks up libicuuc, libicui18n and libicudata.
+    EXPECT_LE(lookups.count("find library=libicu"), 3) << lookups.left(2000).toStdString();
 }
 
 TEST(DatabaseTrial, TheReportOfTheTrialProgramIsReadWholeOrNotAtAll)
