@@ -8,6 +8,10 @@
 // time and memory limits and is killed when it overruns them. A file
 // it tried well counts as tried (TriedFiles.h) until it changes.
 //
+// Each file has a trial program of its own: an engine that attached
+// another file before reads some damaged files as good (one whose header
+// asks for more cache than memory holds, which a fresh engine refuses).
+//
 //   const TDatabaseTrial trial = TryDatabaseFile(path, login);
 //   if (trial.Outcome == TDatabaseTrial::Good) ... // trial.AssociationName
 
