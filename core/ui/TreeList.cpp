@@ -143,7 +143,6 @@ void TTreeList::Repaint()
 void TTreeList::MeasureColumns()
 {
     FMeasureDue = false;
-    FFigureWidth = FigureWidth();
     FTextWidths.clear();
     std::set<int> measured = FFitColumns;
     if (FFillColumn >= 0)
@@ -153,9 +152,10 @@ void TTreeList::MeasureColumns()
             FTextWidths[column] = std::max(ShownCellsWidth(column), header()->sectionSizeHint(column));
     // A figure column that is not fitted to its amounts needs the widest
     // amount and its caption.
+    const int figureWidth = FigureWidth();
     for (int column = 0; column < header()->count(); ++column)
         if (IsFigureColumn(column) && !measured.count(column))
-            FTextWidths[column] = std::max({FTextWidths[column], FFigureWidth, header()->sectionSizeHint(column)});
+            FTextWidths[column] = std::max({FTextWidths[column], figureWidth, header()->sectionSizeHint(column)});
     SizeColumns();
 }
 

@@ -130,7 +130,6 @@ private:
     bool FFillCuts = false; // the fill column cuts its longer texts
     std::set<int> FFitColumns;
     std::map<int, int> FTextWidths; // the least of the fill, fitted and figure columns
-    int FFigureWidth = 0;
     bool FMeasureDue = false;
     std::set<TNodeKind> FKeepExpanded;
     bool FShowSelection = true;
