@@ -1,8 +1,8 @@
 #include "app/ProgramModules.h"
 
 #include "app/AgendaHooks.h"
-#include "bookkeeping/AccountingPnl.h"
 #include "app/shell/OpeningRepairs.h"
+#include "bookkeeping/AccountingPnl.h"
 #include "core/state/SipoFolder.h"
 #include "house/FocPnl.h"
 #include "house/PersonsPnl.h"

@@ -4,6 +4,7 @@
 #include "bookkeeping/ChartAccountsDlg.h"
 #include "bookkeeping/reports/AccountsReportDlg.h"
 #include "core/base/StringTable.h"
+#include "core/report/ReportActions.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/ActionBars.h"
@@ -15,7 +16,6 @@
 #include "db/DbError.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
-#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,8 @@
 #include "house/InmateReportDialogs.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
@@ -8,8 +10,6 @@
 #include "db/DBGlobal.h"
 #include "house/InmateReportLines.h"
 #include "house/InmateReports.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -5,12 +5,12 @@
 // report's settings, then the preview (print, PDF and spreadsheet export
 // from there) or the print.
 
+#include "core/report/ReportDialog.h"
 #include "db/tables/Entries.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
-#include "core/report/ReportDialog.h"
 
 #include <vector>
 

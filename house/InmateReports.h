@@ -5,8 +5,8 @@
 // portrait with a subtotal per entrance ("SPOLU") and the grand total
 // ("CELKOM", TotalInmateCount).
 
-#include "house/InmateReportLines.h"
 #include "core/report/Report.h"
+#include "house/InmateReportLines.h"
 
 #include <QDate>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -22,7 +23,6 @@
 #include "db/Transaction.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateRules.h"
-#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

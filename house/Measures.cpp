@@ -6,6 +6,7 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -31,7 +32,6 @@
 #include "house/MeasuresWizz.h"
 #include "house/MeterRules.h"
 #include "house/reports/MeasuresReportDlg.h"
-#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "core/base/FlagScope.h"
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -26,7 +27,6 @@
 #include "house/OwnerRules.h"
 #include "house/SipoDlg.h"
 #include "house/reports/OwnersReportDlg.h"
-#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

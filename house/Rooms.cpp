@@ -6,6 +6,7 @@
 #include "core/base/Formatting.h"
 #include "core/base/RoomKinds.h"
 #include "core/base/StringTable.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -30,7 +31,6 @@
 #include "house/RoomParamsDlg.h"
 #include "house/RoomsWizzDlg.h"
 #include "house/reports/RoomsReportDlg.h"
-#include "core/report/ReportActions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 // can be deleted at once; the due-date rules open from "Funkcie".
 
 #include "core/base/RecordLookups.h"
+#include "core/report/ReportDialog.h"
 #include "core/rules/RecordKeys.h"
 #include "core/ui/RecordForm.h"
 #include "core/ui/SearchBar.h"
@@ -20,7 +21,6 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
-#include "core/report/ReportDialog.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "statements/CostAllocations.h"
 
 #include "core/base/RecordLookups.h"
+#include "core/report/ReportActions.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -11,7 +12,6 @@
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Messages.h"
-#include "core/report/ReportActions.h"
 #include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocSetupRules.h"
 #include "statements/ProtocolStatus.h"

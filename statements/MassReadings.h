@@ -6,12 +6,12 @@
 // and the consumption. A reading is typed in TdlgMeasurement; OK writes
 // the mass reading with its readings.
 
+#include "core/report/ReportDialog.h"
 #include "core/ui/Tab.h"
 #include "db/tables/Entries.h"
 #include "db/tables/MassReadings.h"
 #include "db/tables/MeasureTypes.h"
 #include "db/tables/Persons.h"
-#include "core/report/ReportDialog.h"
 #include "statements/MassReadingRules.h"
 
 #include <unordered_map>

@@ -2,6 +2,7 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/AmountFormat.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/HouseLookups.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -16,7 +17,6 @@
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
 #include "core/ui/house/LastNameSearch.h"
-#include "core/report/ReportActions.h"
 #include "statements/ExportSipoOverpaymentsDlg.h"
 #include "statements/closing/YearClosing.h"
 #include "statements/reports/StatementReportDlg.h"

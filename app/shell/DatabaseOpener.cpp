@@ -1,8 +1,8 @@
 #include "app/shell/DatabaseOpener.h"
 
+#include "app/shell/OpeningTexts.h"
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/backup/BackupFiles.h"
-#include "app/shell/OpeningTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/MessageBox.h"

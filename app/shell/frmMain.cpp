@@ -1,6 +1,5 @@
 #include "app/shell/frmMain.h"
 
-#include "core/base/ProgramVersion.h"
 #include "app/shell/Help.h"
 #include "app/shell/Leftovers.h"
 #include "app/shell/LoadSettings.h"
@@ -10,6 +9,7 @@
 #include "app/shell/backup/dlgRestore.h"
 #include "app/shell/dlgAbout.h"
 #include "app/shell/dlgOpen.h"
+#include "core/base/ProgramVersion.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatabaseSwitch.h"

@@ -4,8 +4,8 @@
 // shown module's panel sits. It opens the recent database at start-up,
 // switches between the seven modules and backs up at closing.
 
-#include "core/rules/DatabaseList.h"
 #include "app/shell/DatabaseOpener.h"
+#include "core/rules/DatabaseList.h"
 #include "core/state/IniSettings.h"
 #include "core/state/Installation.h"
 #include "core/ui/ModuleDescriptor.h"

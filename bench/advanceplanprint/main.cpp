@@ -7,6 +7,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/AdvancePlans.h"
@@ -15,7 +16,6 @@
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
 #include "db/tables/Services.h"
-#include "core/report/PreparedReport.h"
 #include "services/reports/AdvancePlanReport.h"
 #include "tests/support/TestDatabase.h"
 

@@ -8,11 +8,11 @@
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/DoubleEntryBenchYear.h"
 #include "bookkeeping/reports/AccountingReports.h"
+#include "core/report/PreparedReport.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
-#include "core/report/PreparedReport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // advance months and a fee receivable, and prints the best of three rounds.
 
 #include "bench/support/BenchLimit.h"
-#include "core/state/DbSettings.h"
 #include "core/report/PreparedReport.h"
+#include "core/state/DbSettings.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"
 

@@ -4,8 +4,8 @@
 // prints the milliseconds of each preparation and the best.
 
 #include "bench/support/BestOfRounds.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/report/PreparedReport.h"
+#include "core/state/OpenedDatabase.h"
 #include "receivables/liabilities/LiabilityBook.h"
 #include "receivables/reports/LiabilitiesReport.h"
 

@@ -7,6 +7,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/Transaction.h"
 #include "db/tables/Entries.h"
@@ -18,7 +19,6 @@
 #include "db/tables/Rooms.h"
 #include "house/RoomParamRules.h"
 #include "house/reports/RoomsReport.h"
-#include "core/report/PreparedReport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

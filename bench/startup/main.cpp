@@ -7,8 +7,8 @@
 //                           with its one-off writes and backup)
 
 #include "app/ProgramModules.h"
-#include "bench/support/BenchLimit.h"
 #include "app/shell/frmMain.h"
+#include "bench/support/BenchLimit.h"
 #include "core/state/IniSettings.h"
 #include "core/state/Installation.h"
 #include "core/ui/MessageBox.h"

@@ -11,10 +11,10 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
 #include "bench/support/BestOfRounds.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/Transaction.h"
-#include "core/report/PreparedReport.h"
 #include "statements/reports/StatementReport.h"
 #include "tests/support/TestDatabase.h"
 

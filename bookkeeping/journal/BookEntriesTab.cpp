@@ -20,6 +20,7 @@
 #include "core/base/Calendar.h"
 #include "core/base/FlagScope.h"
 #include "core/base/RecordLookups.h"
+#include "core/report/ReportActions.h"
 #include "core/rules/CurrencyFormat.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -34,7 +35,6 @@
 #include "core/ui/WidgetHelpers.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
-#include "core/report/ReportActions.h"
 #include "services/AdvancePaymentsWizz.h"
 
 #include <QAction>

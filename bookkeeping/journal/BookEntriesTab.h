@@ -10,9 +10,9 @@
 #include "bookkeeping/journal/JournalRules.h"
 #include "bookkeeping/reports/CashVoucherRows.h"
 #include "bookkeeping/reports/MoneyBookRows.h"
+#include "core/report/ReportDialog.h"
 #include "core/rules/journal/PostingRules.h"
 #include "core/ui/Tab.h"
-#include "core/report/ReportDialog.h"
 
 class QComboBox;
 class QGroupBox;

@@ -6,6 +6,8 @@
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
 #include "core/base/Periods.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -14,8 +16,6 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/MessageBox.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -9,9 +9,9 @@
 // no rows.
 
 #include "bookkeeping/statutory/StatutoryStatements.h"
-#include "core/ui/PickerValues.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "core/ui/PickerValues.h"
 
 class QCheckBox;
 class QLabel;

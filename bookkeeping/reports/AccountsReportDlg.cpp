@@ -2,10 +2,10 @@
 
 #include "bookkeeping/reports/AccountsReport.h"
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

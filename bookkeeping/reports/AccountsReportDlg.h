@@ -2,8 +2,8 @@
 // TfrxAccounts: the dialog of the printed chart of accounts, with the
 // choice "Zobraziť aj účtové triedy a skupiny".
 
-#include "db/tables/Accounts.h"
 #include "core/report/ReportDialog.h"
+#include "db/tables/Accounts.h"
 
 #include <vector>
 

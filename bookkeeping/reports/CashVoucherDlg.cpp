@@ -4,6 +4,8 @@
 #include "bookkeeping/reports/CashVoucherReport.h"
 #include "bookkeeping/reports/CashVoucherSetupDlg.h"
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
@@ -11,8 +13,6 @@
 #include "core/ui/FormGrid.h"
 #include "db/Transaction.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "bookkeeping/reports/CashVoucherReport.h"
 
 #include "core/base/Currency.h"
-#include "core/rules/CurrencyTexts.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
+#include "core/rules/CurrencyTexts.h"
 #include "receivables/documents/DocumentTabLook.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "bookkeeping/reports/MoneyBookDlg.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/rules/AgendaTexts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -8,8 +10,6 @@
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // both journal tabs over their own lists, with the period ("Účt. obdobie").
 
 #include "bookkeeping/reports/MoneyBookReport.h"
-#include "db/Bookkeeping.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "db/Bookkeeping.h"
 
 class QComboBox;
 class QLabel;

@@ -3,6 +3,8 @@
 #include "bookkeeping/reports/OwnerBalanceReport.h"
 #include "bookkeeping/reports/OwnerBalanceSetupDlg.h"
 #include "bookkeeping/reports/OwnerBalanceSource.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -11,8 +13,6 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/PickerValues.h"
 #include "db/DBGlobal.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 // on an owner's name or balance in the summary's preview shows that
 // owner's statement.
 
-#include "db/Bookkeeping.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "db/Bookkeeping.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "bookkeeping/reports/PurposeBalanceDlg.h"
 
 #include "bookkeeping/reports/PurposeBalanceReport.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

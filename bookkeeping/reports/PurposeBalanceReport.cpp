@@ -1,9 +1,9 @@
 #include "bookkeeping/reports/PurposeBalanceReport.h"
 
-#include "db/FixedRows.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
 #include "core/report/ReportPageHeader.h"
+#include "db/FixedRows.h"
 
 namespace {
 constexpr double KPbName = 110;

@@ -1,13 +1,13 @@
 #include "bookkeeping/reports/ServiceBalanceDlg.h"
 
 #include "bookkeeping/reports/ServiceEconomyReport.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -9,9 +9,9 @@
 // report over it.
 
 #include "bookkeeping/reports/ServiceEconomyRows.h"
-#include "db/Bookkeeping.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "db/Bookkeeping.h"
 
 class QComboBox;
 class QLabel;

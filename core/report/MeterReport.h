@@ -3,8 +3,8 @@
 // meter's line, the meter type's title under the page header and the format
 // of a reading with the type's decimals.
 
-#include "db/tables/MeasureTypes.h"
 #include "core/report/ReportDataset.h"
+#include "db/tables/MeasureTypes.h"
 
 class TDataBand;
 class TReport;

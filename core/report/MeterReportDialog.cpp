@@ -1,9 +1,9 @@
 #include "core/report/MeterReportDialog.h"
 
+#include "core/report/ReportPeriod.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 // period (one month, or a first and a last month of one year) above the
 // meter type ("Typ merača") and whether each entrance starts a new page.
 
-#include "db/tables/MeasureTypes.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "db/tables/MeasureTypes.h"
 
 #include <vector>
 

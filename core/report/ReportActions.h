@@ -4,8 +4,8 @@
 // each drops down below its tool button a menu of the reports, and the
 // report chosen opens in the mode of the button that dropped it down.
 
-#include "core/ui/ActionBars.h"
 #include "core/report/ReportDialog.h"
+#include "core/ui/ActionBars.h"
 
 #include <functional>
 #include <utility>

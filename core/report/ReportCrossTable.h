@@ -47,10 +47,10 @@ private:
 };
 
 struct TCrossTableLook {
-    QString numberFormat = QStringLiteral("%.2f "); // of cells, subtotals and totals
-    QString totalTitle = QStringLiteral("Spolu");   // the grand total row and column
-    QString cornerTitle;                            // above the row titles
-    bool repeatHeaders = false;                     // the column titles on every page
+    QString numberFormat = QStringLiteral("%.2f ");                              // of cells, subtotals and totals
+    QString totalTitle = QStringLiteral("Spolu");                                // the grand total row and column
+    QString cornerTitle;                                                         // above the row titles
+    bool repeatHeaders = false;                                                  // the column titles on every page
     double rowTitleWidth = 50, cellWidth = 20, rowHeight = 5, headerHeight = 13; // mm
     double totalFrameWidth = 0.3;                                                // mm
 };
@@ -66,8 +66,7 @@ public:
 
     // Adds the table's bands to the report (after those it has); the data
     // and the look are copied.
-    TReportCrossTable(TReport &report, const QString &name, const TCrossTableData &data,
-                      const TCrossTableLook &look);
+    TReportCrossTable(TReport &report, const QString &name, const TCrossTableData &data, const TCrossTableLook &look);
     ~TReportCrossTable();
     TReportCrossTable(const TReportCrossTable &) = delete;
     TReportCrossTable &operator=(const TReportCrossTable &) = delete;

@@ -1,8 +1,8 @@
 #include "core/report/ReportDialog.h"
 
-#include "db/DBGlobal.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportPreview.h"
+#include "db/DBGlobal.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

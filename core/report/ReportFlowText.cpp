@@ -2,8 +2,8 @@
 
 #include "core/report/ReportFonts.h"
 
-#include <QTextLayout>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QTextOption>
 
 TFlowSplit SplitFlowingText(const QString &text, const QFont &font, double widthMm, double heightMm)

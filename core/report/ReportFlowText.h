@@ -7,8 +7,8 @@
 #include <QString>
 
 struct TFlowSplit {
-    QString First; // what the first area shows
-    QString Rest;  // what flows on (empty when all fits)
+    QString First;         // what the first area shows
+    QString Rest;          // what flows on (empty when all fits)
     double UsedHeight = 0; // mm the first part takes
 };
 

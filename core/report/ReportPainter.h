@@ -2,8 +2,8 @@
 // Draws prepared pages on any paint device: the preview's page view, a
 // printer or a PDF file.
 
-#include "platform/files/WholeFile.h"
 #include "core/report/PreparedReport.h"
+#include "platform/files/WholeFile.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "core/report/ReportPreview.h"
 
-#include "core/ui/FileDialogs.h"
-#include "core/ui/MessageBox.h"
 #include "core/report/ReportPageView.h"
 #include "core/report/ReportPainter.h"
 #include "core/report/ReportXlsx.h"
+#include "core/ui/FileDialogs.h"
+#include "core/ui/MessageBox.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -6,8 +6,8 @@
 // and clicks on tagged objects (the report's code answers
 // them, for instance by opening another preview).
 
-#include "platform/files/WholeFile.h"
 #include "core/report/PreparedReport.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDialog>
 #include <QUrl>

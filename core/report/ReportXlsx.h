@@ -2,8 +2,8 @@
 // Spreadsheet export of a prepared report: writes the cells of
 // ReportSheetOf(report) into an XLSX file.
 
-#include "platform/files/WholeFile.h"
 #include "core/report/PreparedReport.h"
+#include "platform/files/WholeFile.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // framed header with the column titles, one line per meter with its room
 // and owner, and a closing line.
 
-#include "house/reports/MeasuresReportRows.h"
 #include "core/report/Report.h"
+#include "house/reports/MeasuresReportRows.h"
 
 struct TPreparedReport;
 

@@ -1,11 +1,11 @@
 #include "house/reports/MeasuresReportDlg.h"
 
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
 #include "house/reports/MeasuresReport.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QComboBox>
 

@@ -3,8 +3,8 @@
 // month, or a first and a last month of one year), the meter type and
 // whether each entrance starts a new page.
 
-#include "house/reports/MeasuresReportRows.h"
 #include "core/report/MeterReportDialog.h"
+#include "house/reports/MeasuresReportRows.h"
 
 class TfrxMeasures : public TMeterReportDialog {
     Q_OBJECT

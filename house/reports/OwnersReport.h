@@ -8,9 +8,9 @@
 // the closing text after the last row; "Dňa" and the print date at the foot
 // of each page.
 
+#include "core/report/Report.h"
 #include "house/reports/OwnersReportKinds.h"
 #include "house/reports/OwnersReportRows.h"
-#include "core/report/Report.h"
 
 #include <QDate>
 

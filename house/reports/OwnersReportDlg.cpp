@@ -1,6 +1,8 @@
 #include "house/reports/OwnersReportDlg.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
@@ -8,8 +10,6 @@
 #include "core/ui/FormGrid.h"
 #include "house/reports/OwnersReport.h"
 #include "house/reports/OwnersSetupDlg.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 // a first and a last month of one year), the print date and whether each
 // entrance starts a new page.
 
-#include "house/reports/OwnersReportRows.h"
 #include "core/report/ReportDialog.h"
 #include "core/report/ReportPeriod.h"
+#include "house/reports/OwnersReportRows.h"
 
 class QComboBox;
 class QLabel;

@@ -4,8 +4,8 @@
 // chosen parameters' titles and units, one line per room, the entrance's
 // sums, and the totals.
 
-#include "house/reports/RoomsReportRows.h"
 #include "core/report/Report.h"
+#include "house/reports/RoomsReportRows.h"
 
 struct TPreparedReport;
 

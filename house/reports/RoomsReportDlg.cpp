@@ -1,14 +1,14 @@
 #include "house/reports/RoomsReportDlg.h"
 
+#include "core/report/MeasureTypeChecklist.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "core/ui/TreeList.h"
 #include "house/reports/RoomsReport.h"
-#include "core/report/MeasureTypeChecklist.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // room parameters to show (the first six ticked) and whether each entrance
 // starts a new page.
 
-#include "house/reports/RoomsReportRows.h"
 #include "core/report/ReportDialog.h"
+#include "house/reports/RoomsReportRows.h"
 
 class QLabel;
 class TDatePicker;

@@ -1,12 +1,12 @@
 #include "receivables/books/DocumentBookReport.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 
 #include <QCheckBox>
 

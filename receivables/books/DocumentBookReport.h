@@ -6,8 +6,8 @@
 // rule closing the columns. One template; a book gives its title, its
 // dataset and where the title sits without a filter line.
 
-#include "db/Bookkeeping.h"
 #include "core/report/Report.h"
+#include "db/Bookkeeping.h"
 #include "receivables/books/DocumentBookLines.h"
 
 #include <QStringList>

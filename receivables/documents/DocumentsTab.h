@@ -10,6 +10,7 @@
 // list of one record type, its rows, texts and looks; the liabilities' and
 // the receivables' tabs what they read, their dialog, book and renumbering.
 
+#include "core/report/ReportDialog.h"
 #include "core/rules/renumbering/Renumbering.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
@@ -17,7 +18,6 @@
 #include "db/DbError.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/Partners.h"
-#include "core/report/ReportDialog.h"
 #include "receivables/documents/DocumentList.h"
 #include "receivables/documents/DocumentTabLook.h"
 

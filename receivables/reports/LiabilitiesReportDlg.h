@@ -4,10 +4,10 @@
 // with its lists and filters: the period (the opened year by default) and
 // whether payments after it count.
 
+#include "core/report/ReportDialog.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Liabilities.h"
 #include "db/tables/Partners.h"
-#include "core/report/ReportDialog.h"
 #include "receivables/documents/DocumentList.h"
 
 class QCheckBox;

@@ -1,9 +1,9 @@
 #include "receivables/reports/ReceivablesReportDlg.h"
 
-#include "core/ui/FormGrid.h"
-#include "db/tables/BankAccounts.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportPeriod.h"
+#include "core/ui/FormGrid.h"
+#include "db/tables/BankAccounts.h"
 #include "receivables/books/DocumentBookReport.h"
 #include "receivables/receivables/ReceivableBook.h"
 #include "receivables/reports/ReceivablesReport.h"

@@ -2,13 +2,13 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Currency.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportFlowText.h"
+#include "core/report/ReportScale.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/YearCurrency.h"
 #include "core/ui/HlsColor.h"
 #include "db/tables/Pricelists.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportFlowText.h"
-#include "core/report/ReportScale.h"
 #include "services/AdvanceComputation.h"
 
 #include <QDate>

@@ -2,6 +2,8 @@
 
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
+#include "core/report/Letterhead.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
@@ -11,8 +13,6 @@
 #include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Foc.h"
-#include "core/report/Letterhead.h"
-#include "core/report/PreparedReport.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
 
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // dialog, on the coloured band or the association's name the colour dialog;
 // the preview is then prepared again.
 
-#include "db/Nulls.h"
 #include "core/report/ReportDialog.h"
+#include "db/Nulls.h"
 #include "services/reports/AdvancePlanReport.h"
 
 class QComboBox;

@@ -1,6 +1,8 @@
 #include "services/reports/AdvancePlansReportDlg.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -8,8 +10,6 @@
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 #include "services/reports/AdvancePlansReport.h"
 
 #include <QCheckBox>

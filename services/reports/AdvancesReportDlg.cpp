@@ -1,12 +1,12 @@
 #include "services/reports/AdvancesReportDlg.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
 #include "db/DBGlobal.h"
-#include "core/report/ReportPeriod.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReport.h"
 

@@ -3,10 +3,10 @@
 // in a period is prescribed for each service with advances valid in it,
 // month by month from its plans, whether or not its room takes the service.
 
+#include "core/report/ReportCrossTable.h"
 #include "db/tables/AdvancePlans.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Services.h"
-#include "core/report/ReportCrossTable.h"
 
 #include <QString>
 #include <map>
@@ -33,8 +33,8 @@ const TAdvancePlanRec *PlanAtDate(const TAdvancePlanList &plans, int32_t ownerId
 // The sum of the service's payments of the plans valid in each month of the
 // period from the later of the ownership's start and from, stepping by
 // calendar months while before the earlier of to and the ownership's end.
-double SumPrescribed(const TOwnerOfPeriodRec &owner, int32_t serviceId, const TAdvancesPlans &plans,
-                     TDateTime from, TDateTime to);
+double SumPrescribed(const TOwnerOfPeriodRec &owner, int32_t serviceId, const TAdvancesPlans &plans, TDateTime from,
+                     TDateTime to);
 
 // One cell per ownership and service, by the ownerships' order and the
 // services' (by group and sequence).

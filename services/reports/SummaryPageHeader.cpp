@@ -1,8 +1,8 @@
 #include "services/reports/SummaryPageHeader.h"
 
+#include "core/report/Report.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/HlsColor.h"
-#include "core/report/Report.h"
 
 void AddSummaryPageBands(TReport &report, const QString &title, const QString &focName, const QString &periodText,
                          const QString &focAddress)
@@ -22,10 +22,12 @@ void AddSummaryPageBands(TReport &report, const QString &title, const QString &f
     address.expressions = false;
     auto &period = header.AddText(QStringLiteral("MemoPeriod"), {width - 70, 11, 70, 5}, periodText);
     period.Align(right).expressions = false;
-    header.AddText(QStringLiteral("MemoPage"), {width - 70, 16, 70, 5}, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]"))
+    header
+        .AddText(QStringLiteral("MemoPage"), {width - 70, 16, 70, 5}, QStringLiteral("Strana [PAGE#] / [TOTALPAGES#]"))
         .Align(right);
 
     auto &footer = report.AddBand(TBandKind::PageFooter, QStringLiteral("PageFooter1"), 7);
     footer.AddLine(QStringLiteral("LineFooter"), {0, 0.5, width, 0});
-    footer.AddText(QStringLiteral("MemoDate"), {0, 1, 60, 5}, QStringLiteral("Dňa [DATE]")).DateFormat(QStringLiteral("d.m.yyyy"));
+    footer.AddText(QStringLiteral("MemoDate"), {0, 1, 60, 5}, QStringLiteral("Dňa [DATE]"))
+        .DateFormat(QStringLiteral("d.m.yyyy"));
 }

@@ -1,12 +1,12 @@
 #include "statements/reports/CostAllocationReportDlg.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/PreparedReport.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
-#include "core/report/PreparedReport.h"
 #include "statements/reports/CostAllocationReport.h"
 
 #include <QDate>

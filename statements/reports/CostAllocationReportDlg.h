@@ -3,8 +3,8 @@
 // over the cost rows of the last cost allocation; its one choice is the
 // print date ("Dátum tlače", today at the start).
 
-#include "db/tables/Costs.h"
 #include "core/report/ReportDialog.h"
+#include "db/tables/Costs.h"
 #include "statements/reports/CostAllocationReportRows.h"
 
 class QLabel;

@@ -1,11 +1,11 @@
 #include "statements/reports/MassReadingReportDlg.h"
 
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/MessageBox.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 #include "statements/reports/MassReadingReport.h"
 
 #include <QComboBox>

@@ -1,6 +1,9 @@
 #include "statements/reports/ReadingCollectionReportDlg.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/MeasureTypeChecklist.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPeriod.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
@@ -9,9 +12,6 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/TreeList.h"
 #include "db/DBGlobal.h"
-#include "core/report/MeasureTypeChecklist.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPeriod.h"
 #include "statements/reports/ReadingCollectionReport.h"
 #include "statements/reports/ReadingCollectionSetupDlg.h"
 

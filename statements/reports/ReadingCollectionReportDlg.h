@@ -6,9 +6,9 @@
 // previous reading (the last one, or the one of a chosen month). Its texts
 // are set in TdlgReadingCollectionSetup ("Nastavenia...").
 
+#include "core/report/ReportDialog.h"
 #include "db/tables/Inmates.h"
 #include "db/tables/Measurements.h"
-#include "core/report/ReportDialog.h"
 #include "statements/reports/ReadingCollectionReportRows.h"
 
 class QCheckBox;

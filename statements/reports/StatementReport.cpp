@@ -1,10 +1,10 @@
 #include "statements/reports/StatementReport.h"
 
 #include "core/base/AmountFormat.h"
-#include "core/ui/HlsColor.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportFlowText.h"
 #include "core/report/ReportScale.h"
+#include "core/ui/HlsColor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,8 @@
 #include "core/base/AddressTexts.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
+#include "core/report/Letterhead.h"
+#include "core/report/PreparedReport.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -11,8 +13,6 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/tables/Foc.h"
-#include "core/report/Letterhead.h"
-#include "core/report/PreparedReport.h"
 #include "statements/reports/StatementSetupDlg.h"
 
 #include <QDate>

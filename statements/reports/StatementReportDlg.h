@@ -6,8 +6,8 @@
 // preview is then prepared again. The outline lists the owners only when
 // every statement is printed.
 
-#include "db/tables/MeasureTypes.h"
 #include "core/report/ReportDialog.h"
+#include "db/tables/MeasureTypes.h"
 #include "statements/reports/StatementReport.h"
 
 class QRadioButton;

@@ -1,11 +1,11 @@
 #include "statements/reports/StatementsReportDlg.h"
 
 #include "core/base/AddressTexts.h"
+#include "core/report/PreparedReport.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/state/OpenedYear.h"
 #include "db/tables/Foc.h"
-#include "core/report/PreparedReport.h"
 #include "statements/reports/StatementsReport.h"
 
 #include <QCheckBox>

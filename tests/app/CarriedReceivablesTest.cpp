@@ -11,6 +11,8 @@
 #include "tests/statements/NextYearFixture.h"
 
 #include "app/ProgramModules.h"
+#include "app/shell/LoadSettings.h"
+#include "app/shell/frmMain.h"
 #include "bookkeeping/AccountingPnl.h"
 #include "bookkeeping/bookentry/BookEntryDlg.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
@@ -26,8 +28,6 @@
 #include "core/rules/closing/BalanceChecks.h"
 #include "core/rules/closing/YearChecks.h"
 #include "core/rules/journal/JournalBuilder.h"
-#include "app/shell/LoadSettings.h"
-#include "app/shell/frmMain.h"
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"

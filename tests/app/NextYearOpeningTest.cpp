@@ -4,9 +4,9 @@
 // the closed year's file opens locked again. The opening backs the new
 // file up into the archive at once, as the transition made it.
 #include "app/ProgramModules.h"
+#include "app/shell/OpeningTexts.h"
 #include "bookkeeping/balances/ServiceOpeningBalances.h"
 #include "core/rules/backup/Restore.h"
-#include "app/shell/OpeningTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/Installation.h"
 #include "core/ui/MessageBox.h"

@@ -4,10 +4,10 @@
 
 #include "bookkeeping/reports/AccountsReport.h"
 #include "bookkeeping/reports/AccountsReportDlg.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportSheet.h"
+#include "core/state/OpenedDatabase.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/PdfText.h"
@@ -21,13 +21,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-const std::vector<TAccountRec> KReportAccounts{{211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
-                                         {221100, QStringLiteral("Bežný účet"), 1, false, 0, -1},
-                                         {315100, QStringLiteral("Predpisy mesačných záloh"), 1, false, 0, 315300},
-                                         {315300, QStringLiteral("Pohľadávky z vyúčtovania"), 1, false, 0, -1},
-                                         {518000, QStringLiteral("Ostatné služby"), 3, false, 0, -1},
-                                         {518100, QStringLiteral("Upratovanie"), 3, true, 0, 518000},
-                                         {647000, QStringLiteral("Osobitné výnosy (správa domu)"), 4, false, 0, -1}};
+const std::vector<TAccountRec> KReportAccounts{
+    {211000, QStringLiteral("Pokladnica"), 1, false, 0, -1},
+    {221100, QStringLiteral("Bežný účet"), 1, false, 0, -1},
+    {315100, QStringLiteral("Predpisy mesačných záloh"), 1, false, 0, 315300},
+    {315300, QStringLiteral("Pohľadávky z vyúčtovania"), 1, false, 0, -1},
+    {518000, QStringLiteral("Ostatné služby"), 3, false, 0, -1},
+    {518100, QStringLiteral("Upratovanie"), 3, true, 0, 518000},
+    {647000, QStringLiteral("Osobitné výnosy (správa domu)"), 4, false, 0, -1}};
 const std::vector<TAccountClassRec> KClasses{{200, QStringLiteral("Finančné účty")},
                                              {300, QStringLiteral("Zúčtovacie vzťahy")},
                                              {500, QStringLiteral("Náklady")},

@@ -4,11 +4,11 @@
 // its dialog's preview and print.
 
 #include "bookkeeping/reports/MoneyJournalDlg.h"
-#include "db/FixedRows.h"
-#include "db/Nulls.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportSheet.h"
+#include "db/FixedRows.h"
+#include "db/Nulls.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/OpenedYearScope.h"

@@ -176,8 +176,8 @@ TEST(PurposeBalanceReport, MatchesTheReferenceAndExports)
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(report)), "bookkeeping/golden/purpose-balance-cells.txt");
     SaveScreenshot(ReportPagePicture(report.pages.at(0)), "purpose-balance.png");
     const QString dump = DumpPreparedReport(report);
-    EXPECT_TRUE(
-        dump.contains(QStringLiteral("\"P a V - nezaúčtované\" font=\"Liberation Sans\" 9pt bold align=left color=#f43100")))
+    EXPECT_TRUE(dump.contains(
+        QStringLiteral("\"P a V - nezaúčtované\" font=\"Liberation Sans\" 9pt bold align=left color=#f43100")))
         << dump.toStdString();
     const QString text = PdfTextOf(report);
     for (const char *expected : {"Priebežné položky", "P a V - nezaúčtované", "Zálohy - (Zálohy od vlastníkov)",

@@ -6,6 +6,7 @@
 
 #include "bookkeeping/journal/JournalColumns.h"
 #include "bookkeeping/journal/VoucherPostings.h"
+#include "core/report/ReportDump.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
 #include "core/ui/ComboHelpers.h"
@@ -17,7 +18,6 @@
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
-#include "core/report/ReportDump.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"

@@ -4,14 +4,14 @@
 #include "InmateReportFixture.h"
 #include "OwnerFixture.h"
 #include "core/base/Calendar.h"
+#include "core/report/PreparedReport.h"
+#include "core/report/ReportPreview.h"
 #include "core/ui/SlovakLook.h"
 #include "house/InmateReportDialogs.h"
 #include "house/InmateReports.h"
 #include "house/InmateRules.h"
 #include "house/Inmates.h"
 #include "house/OwnerRules.h"
-#include "core/report/PreparedReport.h"
-#include "core/report/ReportPreview.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>

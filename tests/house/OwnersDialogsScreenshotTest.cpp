@@ -3,12 +3,12 @@
 // house, saved to be looked at (SaveScreenshot).
 
 #include "OwnersReportFixture.h"
+#include "core/report/PreparedReport.h"
 #include "core/ui/SlovakLook.h"
 #include "house/ImportOwnersCsvDlg.h"
 #include "house/reports/OwnersReport.h"
 #include "house/reports/OwnersReportDlg.h"
 #include "house/reports/OwnersSetupDlg.h"
-#include "core/report/PreparedReport.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 

@@ -3,13 +3,13 @@
 // (SaveScreenshot).
 
 #include "ReportHouseFixture.h"
+#include "core/report/PreparedReport.h"
 #include "core/ui/SlovakLook.h"
 #include "house/MeasuresWizz.h"
 #include "house/reports/MeasuresReport.h"
 #include "house/reports/MeasuresReportDlg.h"
 #include "house/reports/RoomsReport.h"
 #include "house/reports/RoomsReportDlg.h"
-#include "core/report/PreparedReport.h"
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 

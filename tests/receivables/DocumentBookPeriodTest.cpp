@@ -7,10 +7,10 @@
 #include "ReceivableFixture.h"
 
 #include "core/base/Calendar.h"
-#include "core/ui/DatePicker.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportPeriod.h"
+#include "core/ui/DatePicker.h"
 #include "receivables/documents/DocumentsTab.h"
 #include "receivables/liabilities/LiabilitiesTab.h"
 #include "receivables/receivables/ReceivablesTab.h"

@@ -59,7 +59,7 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
         const char *InvoiceNr, *Partner, *Description; // 15, 30 and 40 characters
         double Amount;
         int Documents;
-        const char *Total;    // "CELKOM" of the amounts, without the thousands separators
+        const char *Total;     // "CELKOM" of the amounts, without the thousands separators
         bool InvoiceOnOneLine; // the widest letters break, digits and capitals do not
     } cases[] = {
         {"words", "A2008/000123456", "Stavebné družstvo Mráz, Žilina", "Oprava strechy a odkvapov nad vchodom A1",

@@ -3,10 +3,10 @@
 // advances, and a penalty notice with monthly advances and daily
 // receivables whose total is the notice's minimum amount.
 
-#include "core/state/DbSettings.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportFonts.h"
+#include "core/state/DbSettings.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/PenaltyLetterRows.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"

@@ -3,8 +3,8 @@
 // dialog's choice of one document or all of a date.
 
 #include "core/base/AmountFormat.h"
-#include "core/state/OpenedDatabase.h"
 #include "core/report/ReportDump.h"
+#include "core/state/OpenedDatabase.h"
 #include "receivables/penalization/IssuedDocsTab.h"
 #include "receivables/penalization/PenalizationDlg.h"
 #include "receivables/penalization/PenaltiesTab.h"

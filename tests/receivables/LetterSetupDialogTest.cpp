@@ -4,10 +4,10 @@
 // "Nastavenia..." and the penalization setup's "Upomienky..." / "Penále...".
 
 #include "core/base/StringTable.h"
+#include "core/report/ReportDump.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/PageControl.h"
 #include "core/ui/SlovakLook.h"
-#include "core/report/ReportDump.h"
 #include "receivables/penalization/PenalizationSetupDlg.h"
 #include "receivables/penalization/PenaltyAccountingDlg.h"
 #include "receivables/penalization/letters/LetterReportDlg.h"

@@ -6,6 +6,7 @@
 #include "ReceivableFixture.h"
 
 #include "core/base/Calendar.h"
+#include "core/report/ReportDump.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/CurrencyColors.h"
@@ -14,7 +15,6 @@
 #include "core/ui/ListHeader.h"
 #include "core/ui/TabDialog.h"
 #include "db/FixedRows.h"
-#include "core/report/ReportDump.h"
 #include "receivables/documents/DocumentTabLook.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"

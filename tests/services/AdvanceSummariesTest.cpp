@@ -4,11 +4,11 @@
 #include "AdvanceFixture.h"
 #include "ReportTexts.h"
 
-#include "core/state/DbSettings.h"
-#include "core/ui/DatePicker.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportSheet.h"
+#include "core/state/DbSettings.h"
+#include "core/ui/DatePicker.h"
 #include "services/reports/AdvancePlansReport.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReport.h"

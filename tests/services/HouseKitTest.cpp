@@ -2,14 +2,14 @@
 // of the services agenda: the small house's rows with their owners, and a
 // report of the tab opened from its "Náhľad" for the months chosen.
 
-#include "core/ui/DatePicker.h"
-#include "core/ui/FormGrid.h"
-#include "core/ui/TreeList.h"
-#include "core/ui/house/HouseTree.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
 #include "core/report/ReportActions.h"
 #include "core/report/ReportPeriod.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/FormGrid.h"
+#include "core/ui/TreeList.h"
+#include "core/ui/house/HouseTree.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"

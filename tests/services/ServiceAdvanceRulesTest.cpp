@@ -2,9 +2,9 @@
 // the user changed decides what follows, in crowns and in euro; and what
 // OK takes over.
 
+#include "services/ServiceAdvanceRules.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/tables/Pricelists.h"
-#include "services/ServiceAdvanceRules.h"
 
 #include <gtest/gtest.h>
 
@@ -51,21 +51,21 @@ TEST_F(ServiceAdvanceRules, TheEditsFollowTheOneTheUserChanged)
         TServiceAdvanceTexts Before, After;
     } cases[] = {
         // 25.40 x 3.5 = 88.9 -> 89 Sk; 89 x 12 = 1068; 3.5 x 12 = 42.
-        {"crowns, the amount, 0 decimals", TServiceAdvanceEdit::Amount, 0, CrownMonth(),
-         Texts("25,40", "3,5", "", ""), Texts("25,40", "3,5", "42", "89", "1068")},
-        {"crowns, the amount, 2 decimals", TServiceAdvanceEdit::Amount, 2, CrownMonth(),
-         Texts("25,40", "3,5", "", ""), Texts("25,40", "3,5", "42,00", "89", "1068")},
+        {"crowns, the amount, 0 decimals", TServiceAdvanceEdit::Amount, 0, CrownMonth(), Texts("25,40", "3,5", "", ""),
+         Texts("25,40", "3,5", "42", "89", "1068")},
+        {"crowns, the amount, 2 decimals", TServiceAdvanceEdit::Amount, 2, CrownMonth(), Texts("25,40", "3,5", "", ""),
+         Texts("25,40", "3,5", "42,00", "89", "1068")},
         // 30 / 12 = 2.50; 2.5 x 0.800 = 2.00; the yearly amount as typed.
-        {"euro, the yearly amount", TServiceAdvanceEdit::AmountYear, 2, EuroMonth(),
-         Texts("0,800", "", "30", ""), Texts("0,800", "2,50", "30", "2,00", "24,00")},
+        {"euro, the yearly amount", TServiceAdvanceEdit::AmountYear, 2, EuroMonth(), Texts("0,800", "", "30", ""),
+         Texts("0,800", "2,50", "30", "2,00", "24,00")},
         // 12.00 / 0.800 = 15; 15 x 12 = 180; the payment as typed.
         {"euro, the payment", TServiceAdvanceEdit::Payment, 0, EuroMonth(), Texts("0,800", "", "", "12,00"),
          Texts("0,800", "15", "180", "12,00", "144,00")},
         // 1.234 x 10 = 12.34; x 12 = 148.08.
         {"euro, the price", TServiceAdvanceEdit::Price, 2, EuroMonth(), Texts("1,234", "10,00", "120,00", "", ""),
          Texts("1,234", "10,00", "120,00", "12,34", "148,08")},
-        {"the amount cleared", TServiceAdvanceEdit::Amount, 2, EuroMonth(), Texts("0,800", "", "36,00", "2,40", "28,80"),
-         Texts("0,800", "", "", "", "")},
+        {"the amount cleared", TServiceAdvanceEdit::Amount, 2, EuroMonth(),
+         Texts("0,800", "", "36,00", "2,40", "28,80"), Texts("0,800", "", "", "", "")},
         {"a zero price divides nothing", TServiceAdvanceEdit::Payment, 2, EuroMonth(),
          Texts("0", "5,00", "60,00", "3,00"), Texts("0", "", "", "3,00", "36,00")},
         {"a text that is no number", TServiceAdvanceEdit::Price, 2, EuroMonth(), Texts("x", "5,00", "60,00", "3,00"),

@@ -4,11 +4,11 @@
 
 #include "statements/reports/StatementsReport.h"
 #include "AllocationRunFixture.h"
-#include "core/state/DbSettings.h"
-#include "db/tables/Receivables.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
 #include "core/report/ReportSheet.h"
+#include "core/state/DbSettings.h"
+#include "db/tables/Receivables.h"
 #include "statements/Statements.h"
 #include "statements/reports/StatementsReportDlg.h"
 #include "tests/support/GoldenFile.h"

@@ -1,9 +1,9 @@
 #include "app/shell/backup/dlgBackup.h"
 
-#include "core/rules/backup/Backup.h"
-#include "core/rules/backup/BackupMessage.h"
 #include "app/shell/backup/BackupDialogParts.h"
 #include "app/shell/backup/dlgBackupSetup.h"
+#include "core/rules/backup/Backup.h"
+#include "core/rules/backup/BackupMessage.h"
 #include "core/ui/WidgetHelpers.h"
 
 #include <QButtonGroup>

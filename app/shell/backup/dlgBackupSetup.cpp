@@ -1,7 +1,7 @@
 #include "app/shell/backup/dlgBackupSetup.h"
 
-#include "core/base/MessageTexts.h"
 #include "app/shell/backup/BackupDialogParts.h"
+#include "core/base/MessageTexts.h"
 #include "core/ui/MessageBox.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "app/shell/backup/dlgRestore.h"
 
+#include "app/shell/backup/BackupDialogParts.h"
 #include "core/base/FlagScope.h"
 #include "core/rules/backup/Restore.h"
 #include "core/rules/backup/Retention.h"
-#include "app/shell/backup/BackupDialogParts.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"

@@ -48,8 +48,8 @@ QString JournalEntryText(int32_t purposeId, int32_t voucherTypeId, int32_t bankA
             continue;
         const QString debit = AccountNumberText(rule.DebitAccId, voucherTypeId, bankAccountAccountId);
         const QString credit = AccountNumberText(rule.CreditAccId, voucherTypeId, bankAccountAccountId);
-        const bool transfer =
-            LiabilitiesTimeTransfer && voucherTypeId == vtOtherLiability && rule.CreditAccId / 1000 == saOtherLiabilities;
+        const bool transfer = LiabilitiesTimeTransfer && voucherTypeId == vtOtherLiability &&
+                              rule.CreditAccId / 1000 == saOtherLiabilities;
         if (advance && at.DocInYear && at.PeriodAfter) {
             t = Posting(debit, FormatAccountId(acFuturePrescriptions));
             break;

@@ -1,10 +1,10 @@
 #include "receivables/penalization/letters/LetterReportDlg.h"
 
+#include "core/report/PreparedReport.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/ControlLooks.h"
 #include "db/tables/Reminders.h"
-#include "core/report/PreparedReport.h"
 #include "receivables/penalization/letters/LetterReport.h"
 #include "receivables/penalization/letters/LetterSource.h"
 #include "receivables/penalization/letters/PenaltySetupDlg.h"

@@ -6,8 +6,8 @@
 // disabled. "Nastavenia..." opens the setup of the letters' texts, which
 // the next preview uses.
 
-#include "db/Nulls.h"
 #include "core/report/ReportDialog.h"
+#include "db/Nulls.h"
 #include "receivables/penalization/letters/PenaltyLetterRows.h"
 #include "receivables/penalization/letters/ReminderLetterRows.h"
 

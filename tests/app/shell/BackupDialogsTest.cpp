@@ -1,11 +1,11 @@
 #include "core/base/Calendar.h"
 #include "tests/core/rules/BackupFixture.h"
 
-#include "core/rules/backup/Backup.h"
 #include "app/shell/backup/BackupDialogParts.h"
 #include "app/shell/backup/dlgBackup.h"
 #include "app/shell/backup/dlgBackupSetup.h"
 #include "app/shell/backup/dlgRestore.h"
+#include "core/rules/backup/Backup.h"
 #include "core/ui/FolderPicker.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"

@@ -3,15 +3,15 @@
 // the list of measure types to tick.
 
 #include "core/report/MeterReport.h"
-#include "core/ui/Colors.h"
-#include "core/ui/DatePicker.h"
-#include "core/ui/TreeList.h"
 #include "core/report/MeasureTypeChecklist.h"
 #include "core/report/MeterReportDialog.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/Report.h"
 #include "core/report/ReportColumn.h"
 #include "core/report/ReportPeriod.h"
+#include "core/ui/Colors.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/TreeList.h"
 #include "tests/support/OpenedYearScope.h"
 
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 #include "SampleReport.h"
 #include "SmallMount.h"
 
-#include "platform/files/WholeFile.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportPainter.h"
 #include "core/report/ReportXlsx.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

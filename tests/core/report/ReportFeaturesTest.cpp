@@ -118,8 +118,8 @@ TEST(ReportCrossTable, SumsCellsIntoSubtotalsAndTotalsInBothDirections)
     EXPECT_EQ(rows, QStringList({"1 - Novák", "2 - Kováč", "Vchod A", "3 - Horváth", "Vchod B", "Spolu"}));
     EXPECT_EQ(columns, QStringList({"Voda", "Teplo", "Bývanie", "Fond", "Fond opráv", "Spolu"}));
     const double expected[6][6] = {
-        {11, 20.5, 31.5, 0, 0, 31.5},   {0, 0, 0, 7.25, 7.25, 7.25},  {11, 20.5, 31.5, 7.25, 7.25, 38.75},
-        {0, 4, 4, 0, 0, 4},             {0, 4, 4, 0, 0, 4},           {11, 24.5, 35.5, 7.25, 7.25, 42.75},
+        {11, 20.5, 31.5, 0, 0, 31.5}, {0, 0, 0, 7.25, 7.25, 7.25}, {11, 20.5, 31.5, 7.25, 7.25, 38.75},
+        {0, 4, 4, 0, 0, 4},           {0, 4, 4, 0, 0, 4},          {11, 24.5, 35.5, 7.25, 7.25, 42.75},
     };
     for (size_t r = 0; r < 6; ++r)
         for (size_t c = 0; c < 6; ++c)
@@ -148,8 +148,7 @@ TEST(ReportCrossTable, ColumnsBeyondThePageContinueOnFurtherPagesWithRepeatedHea
     TCrossTableData data;
     for (int r = 0; r < 80; ++r)
         for (int c = 0; c < 12; ++c)
-            data.Add({"Vchod", QStringLiteral("Byt %1").arg(r + 1)}, {"Služby", QStringLiteral("S%1").arg(c + 1)},
-                     1);
+            data.Add({"Vchod", QStringLiteral("Byt %1").arg(r + 1)}, {"Služby", QStringLiteral("S%1").arg(c + 1)}, 1);
     TReport report("Široká tabuľka");
     TCrossTableLook look;
     look.repeatHeaders = true;

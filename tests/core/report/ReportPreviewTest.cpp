@@ -1,9 +1,9 @@
 #include "ReportTestHelpers.h"
 #include "SampleReport.h"
 
-#include "core/ui/SlovakLook.h"
 #include "core/report/ReportPageView.h"
 #include "core/report/ReportPreview.h"
+#include "core/ui/SlovakLook.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Screenshot.h"
