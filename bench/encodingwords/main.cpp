@@ -12,13 +12,15 @@
 //   a dictionary that expands to no form fails.
 //
 // Each in a file in Windows-1250, in UTF-8 and in UTF-8 with its byte-order
-// mark. A form Windows-1250 has must read as written (the user may be asked
-// which encoding a file is in); a form holding a character it lacks, which
-// Windows-1250 cannot write, must be refused naming that character. Prints,
-// per language, kind of form ("has", "lacks") and encoding, how many forms
-// read as written, were refused by name, asked, were refused for another
-// reason and were read as other text; it fails on any form that came out
-// otherwise than it must.
+// mark. A form Windows-1250 has must read as written; a form holding a
+// character it lacks, which Windows-1250 cannot write, must be refused
+// naming that character. The user may be asked which encoding a file is in
+// where its bytes are text of both; the bench answers the file's encoding,
+// and the answer must give what the form must. Prints, per language, kind
+// of form ("has", "lacks") and encoding, how many forms read as written,
+// were refused by name, were asked (and answered right), were refused for
+// another reason and were read as other text; it fails on any form that
+// came out otherwise than it must.
 //
 //   bench_encodingwords [--show N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ...]
 //
@@ -170,23 +172,32 @@ char32_t FirstLacking(const QString &text)
     return 0;
 }
 
-// How a file reads. A form Windows-1250 has must read as written (or be the
-// user's to tell); one holding a character it lacks must be refused naming
-// that character (lacking).
-TOutcome OutcomeOf(const QStringList &expected, const QByteArray &bytes, char32_t lacking)
+// How a file reads. A form Windows-1250 has must read as written; one
+// holding a character it lacks must be refused naming that character
+// (lacking). A file whose bytes are text of both encodings may be the
+// user's to tell: asked, the user answers the encoding the file is in, and
+// the answer must read it so.
+TOutcome OutcomeOf(const QStringList &expected, const QByteArray &bytes, TTextEncoding encoding, char32_t lacking)
 {
     std::vector<TCsvLine> lines;
     QString reason;
     TTextEncodingChoice choice;
-    if (!CsvLinesOf(bytes, lines, reason, &choice)) {
-        if (choice.Question.Line > 0)
-            return KAsked;
-        return lacking != 0 && reason.contains(CodeOf(lacking)) ? KRefusedByName : KRefused;
+    bool read = CsvLinesOf(bytes, lines, reason, &choice);
+    const bool asked = !read && choice.Question.Line > 0;
+    if (asked) {
+        choice.Chosen = encoding;
+        read = CsvLinesOf(bytes, lines, reason, &choice);
     }
-    QStringList texts;
-    for (const TCsvLine &line : lines)
-        texts << line.Text;
-    return lacking == 0 && texts == expected ? KRight : KMisread;
+    TOutcome outcome = KMisread;
+    if (!read) {
+        outcome = lacking != 0 && reason.contains(CodeOf(lacking)) ? KRefusedByName : KRefused;
+    } else {
+        QStringList texts;
+        for (const TCsvLine &line : lines)
+            texts << line.Text;
+        outcome = lacking == 0 && texts == expected ? KRight : KMisread;
+    }
+    return asked && outcome == (lacking != 0 ? KRefusedByName : KRight) ? KAsked : outcome;
 }
 
 struct TTally {
@@ -208,13 +219,13 @@ struct TTally {
                             Examples[l][e][o] << example;
                 }
     }
-    // Whether every form came out as it must.
+    // Whether every form came out as it must (asked, the answer read it so).
     bool Good() const
     {
         for (int e = 0; e < KEncodings; ++e) {
             const auto &fits = Counts[0][e], &lacks = Counts[1][e];
-            if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + lacks[KRight] + lacks[KAsked] +
-                    lacks[KRefused] + lacks[KMisread] >
+            if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + lacks[KRight] + lacks[KRefused] +
+                    lacks[KMisread] >
                 0)
                 return false;
         }
@@ -238,7 +249,8 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
                 continue; // Windows-1250 cannot write it
             // Windows-1250 writes the composed form; UTF-8 the form as it is.
             const QStringList written = e == KWin1250 ? expected : LinesOf(t, t.Form);
-            const TOutcome outcome = OutcomeOf(expected, FileOf(written, TFileEncoding(e)), lacking);
+            const TOutcome outcome = OutcomeOf(expected, FileOf(written, TFileEncoding(e)),
+                                               e == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8, lacking);
             ++tally.Counts[lacking != 0][e][outcome];
             auto &examples = tally.Examples[lacking != 0][e][outcome];
             if (outcome != (lacking != 0 ? KRefusedByName : KRight) && examples.size() < show)

@@ -170,8 +170,9 @@ struct TWordReadings {
     // letters that no word writes side by side ("ê" read as "ĂŞ", "Ț" as
     // "Čš").
     int Unwritten = 0;
-    // Characters of the UTF-8 reading, composed, that Windows-1250 lacks.
-    int Lacking = 0;
+    // Characters of the UTF-8 reading, composed, that Windows-1250 lacks;
+    // of them letters of Latin text (IsLetterOfLatinText).
+    int Lacking = 0, LackingLatin = 0;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -215,8 +216,11 @@ void CountMarks(TWordReadings &r, const std::vector<TWordSequence> &sequences)
         r.Unwritten += !sequence.SignInWin1250 && IsLetterOfLatinText(sequence.Point) && !Win1250Has(sequence.Point) &&
                        !Win1250WordsWrite(sequence.Point);
     }
-    for (const uint c : r.Utf8.toUcs4())
-        r.Lacking += !Win1250Has(c);
+    for (const uint c : r.Utf8.toUcs4()) {
+        const bool lacking = !Win1250Has(c);
+        r.Lacking += lacking;
+        r.LackingLatin += lacking && IsLetterOfLatinText(c);
+    }
 }
 
 TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
@@ -282,17 +286,26 @@ constexpr int KUtf8UnwrittenOddity = 2;
 
 // A word tells the encoding whose reading is less odd: its shape as text
 // (WrittenTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
-// character that Windows-1250 lacks (so that "DĹŽKA" is no "DŎKA", while
-// "NuĂ±ez" is "Nuñez").
+// character that Windows-1250 lacks (so that "V\u074AKA" is "VÝŠKA", while
+// "NuĂ±ez" is "Nuñez"). A letter of Latin text that Windows-1250 lacks (a
+// Greek unit too) is a letter of somebody's name or text all the same: a
+// word whose Windows-1250 reading is less odd only by such letters tells
+// nothing ("DĹŽKA" is the bytes of "DŎKA", "ĆŻATA" of "ƯATA", "Îśm" of
+// "Μm"), and the rest of the file or the user decides.
 TWordTells WordTells(const TWordReadings &r, bool followedByStop)
 {
     const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop) + KUtf8MarkOddity * r.Marks +
                     KUtf8UnwrittenOddity * r.Unwritten;
-    const int utf8 = OddityOf(r.Utf8, r.Utf8Valid, followedByStop) + r.Lacking;
+    const int utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
+    const int utf8 = utf8Shape + r.Lacking;
     if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
-    if (r.Win1250Valid && r.Utf8Valid)
-        return win < utf8 ? TWordTells::Win1250 : utf8 < win ? TWordTells::Utf8 : TWordTells::Nothing;
+    if (r.Win1250Valid && r.Utf8Valid) {
+        const bool byLatinLettersOnly = r.Lacking > 0 && r.LackingLatin == r.Lacking && win >= utf8Shape;
+        if (win < utf8)
+            return byLatinLettersOnly ? TWordTells::Nothing : TWordTells::Win1250;
+        return utf8 < win ? TWordTells::Utf8 : TWordTells::Nothing;
+    }
     if (r.Utf8Valid)
         return TWordTells::Utf8;
     // UTF-8 sequences beside bytes of Windows-1250 in one word: text of

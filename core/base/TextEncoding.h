@@ -22,8 +22,11 @@
 // sign ("ñ" as "Ă±", "ą" as "Ä…", "ő" as "Ĺ‘"), and less so the sequence of a
 // Latin letter Windows-1250 lacks that reads as letters no word writes side
 // by side ("ê" as "ĂŞ", "Ț" as "Čš"); odd in the UTF-8 reading is, beside
-// its shape, each character that Windows-1250 lacks ("DĹŽKA" is no "DŎKA":
-// "ĹŽ" is written, as a few other pairs of Slovak, Czech and Polish words).
+// its shape, each character that Windows-1250 lacks ("V\u074AKA" is no
+// word). Where the Windows-1250 reading is less odd only by letters of Latin
+// text that Windows-1250 lacks, the word tells nothing: "DĹŽKA" is the
+// bytes of "DŎKA" ("ĹŽ" is written, as a few other pairs of Slovak, Czech
+// and Polish words), "KAĆŻTA" of "KAƯTA".
 // A word of both encodings ("Žilinsk" in Windows-1250 and "á" in UTF-8,
 // bearing the mark) tells that its line mixes them. The file takes:
 //
@@ -31,9 +34,10 @@
 // - else the encoding that more words tell (on a tie, the encoding of the
 //   first of them);
 // - when no word tells one but some read differently in the two (both
-//   readings words: "Vč." and "VÄŤ."), the user's choice: the reader stops
-//   with the question (TTextEncodingChoice) showing the first line that
-//   reads differently, and reads the file again in the encoding chosen;
+//   readings words: "Vč." and "VÄŤ.", "DŎKA" and "DĹŽKA"), the user's
+//   choice: the reader stops with the question (TTextEncodingChoice)
+//   showing the first line that reads differently, and reads the file
+//   again in the encoding chosen;
 // - Windows-1250 when nothing is above ASCII.
 //
 // Then the first line that breaks it is refused, naming it: a line in the

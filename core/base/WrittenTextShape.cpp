@@ -104,6 +104,18 @@ int CharacterOddity(char32_t c, bool letterBefore, bool letterAfter)
     return letterBefore || letterAfter ? 2 : 1;
 }
 
+// Whether a combining accent after a letter writes a letter of Unicode
+// that has no composed capital: "J\u030C" is the capital of "ǰ", "W\u030A"
+// of "ẘ".
+bool MakesALetterWith(char32_t letter, char32_t accent)
+{
+    if (!QChar::isMark(accent) || !QChar::isLetter(letter))
+        return false;
+    QString small = QString::fromUcs4(&letter, 1).toLower();
+    small += QString::fromUcs4(&accent, 1);
+    return small.normalized(QString::NormalizationForm_C).toUcs4().size() == 1;
+}
+
 // The accented letters of the alphabets of owners' names (Slovak, Czech,
 // Hungarian, Polish, German, Slovene and Croatian, Romanian, Turkish,
 // Albanian, French), in small letters.
@@ -205,7 +217,8 @@ int WrittenTextOddity(QStringView text)
     int oddity = 0;
     const auto letterAt = [&](size_t i) { return i < all.size() && IsWordLetter(all[i]); };
     for (size_t i = 0; i < all.size(); ++i)
-        oddity += CharacterOddity(all[i], i > 0 && letterAt(i - 1), letterAt(i + 1));
+        if (i == 0 || !MakesALetterWith(all[i - 1], all[i]))
+            oddity += CharacterOddity(all[i], i > 0 && letterAt(i - 1), letterAt(i + 1));
     for (size_t i = 0; i < all.size();) {
         if (!IsWordLetter(all[i])) {
             ++i;

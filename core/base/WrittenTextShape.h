@@ -10,8 +10,10 @@
 //
 // - a letter of another script 1 in a word of its script, 4 in a word of
 //   Latin letters ("V\u074AKA"); a letter of any Latin alphabet or of no
-//   script ("ʼ") nothing ("Řehák", "Mądry", "Fő": owners' names); a
-//   combining mark 4; a control, format or unassigned character 8;
+//   script ("ʼ") nothing ("Řehák", "Mądry", "Fő": owners' names), a
+//   letter written with a combining accent too ("J\u030C", the capital of
+//   "ǰ"); any other combining mark 4; a control, format or unassigned
+//   character 8;
 // - a sign that never touches a letter in written text (a spacing accent
 //   "ˇ ˛ ´ ¨", "¤ ¦ ¬ ± ¶ ·"...): 4 beside a letter, 1 elsewhere; a quote, a
 //   unit or another such sign ("„ “ ° ² § € ×"): 4 between two letters

@@ -13,10 +13,12 @@ namespace {
 class BankStatementReaders : public testing::Test {
 protected:
     // The described lines of a file of the format, or "refused at N".
-    QStringList ReadLines(int format, const QByteArray &bytes)
+    // answer: the user's answer where the file is theirs to tell.
+    QStringList ReadLines(int format, const QByteArray &bytes, const TTextEncodingChoice &answer = {})
     {
         QStringList described;
         TBankFileRead read;
+        read.Encoding = answer;
         if (!Folder.Read(format, bytes, described, &read))
             return {QStringLiteral("refused at %1").arg(read.StopLine)};
         return described;
@@ -618,6 +620,10 @@ TEST_F(BankStatementReaders, TextFormatsReadEveryWordAsWrittenInEachEncoding)
         const qsizetype headerLines = fixture.Format == sfPrima ? 1 : fixture.Format == sfUniCredit ? 3 : 0;
         const QString header = fixture.Lines.mid(0, headerLines).join(QString());
         const bool accentedHeader = fixture.Format == sfOtp || header != WithoutAccents(header);
+        // A format whose lines hold no accent but the token's: the word
+        // stands alone in its file there.
+        const QString others = fixture.Lines.join(QLatin1Char('\n')).remove(token);
+        const bool plainOthers = others == WithoutAccents(others);
         for (const TWordCase &c : WordCases()) {
             const bool utf8Only = fixture.Form.FileOf != CsvFileOf;
             if ((utf8Only && c.Encoding == TWordEncoding::Win1250) ||
@@ -632,7 +638,9 @@ TEST_F(BankStatementReaders, TextFormatsReadEveryWordAsWrittenInEachEncoding)
                         line = WithoutAccents(line);
                     line.replace(c.Beside ? token : WithoutAccents(token), c.Word);
                 }
-            EXPECT_EQ(ReadLines(fixture.Format, c.File(lines)), expected);
+            TWordCase asked = c;
+            asked.Beside = c.Beside && !plainOthers;
+            EXPECT_EQ(ReadLines(fixture.Format, c.File(lines), asked.Answer()), expected);
         }
     }
 }

@@ -235,11 +235,12 @@ TEST(OwnersCsvFile, EveryWordReadsAsWrittenInEachEncoding)
         SCOPED_TRACE(c.Trace());
         TOwnersCsvFile file;
         QString reason;
+        TTextEncodingChoice answer = c.Answer();
         ASSERT_TRUE(
             ReadOwnersCsv(c.File({KHeader, c.Word + QStringLiteral(";1;01.01.2011;;7;") + c.Word + QStringLiteral(";") +
                                                c.Other(QStringLiteral("Ján;;;Hlavná;12;Košice;04001"),
                                                        QStringLiteral("Jan;;;Hlavna;12;Kosice;04001"))}),
-                          file, reason))
+                          file, reason, &answer))
             << reason.toStdString();
         ASSERT_EQ(file.Lines.size(), 1u);
         EXPECT_EQ(file.Lines[0].EntryName, c.Word);

@@ -16,9 +16,12 @@
 
 #include "core/base/CodePages.h"
 #include "core/base/TextEncoding.h"
+#include "db/Win1250.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -268,6 +271,24 @@ inline QByteArray EncodedFileOf(const QStringList &lines, TWordEncoding encoding
     return KUtf8ByteOrderMark + text.toUtf8();
 }
 
+// Whether a word's bytes in Windows-1250 are also UTF-8 of text holding a
+// letter of Latin text (a Greek unit too) that Windows-1250 lacks ("DĹŽKA"
+// is the bytes of "DŎKA"): alone among ASCII text, the file may be the
+// user's to tell.
+inline bool Win1250BytesReadAlsoAsALetterItLacks(const QString &word)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString read = QString(utf8.decode(EncodeWin1250(word))).normalized(QString::NormalizationForm_C);
+    if (utf8.hasError())
+        return false;
+    const QList<uint> characters = read.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) {
+        const QChar::Script script = QChar::script(c);
+        return !Win1250Has(c) && (QChar::isMark(c) || (QChar::isLetter(c) && (script == QChar::Script_Latin ||
+                                                                              script == QChar::Script_Greek)));
+    });
+}
+
 // A word in a file of an encoding, alone among ASCII text or beside other
 // accented text (Beside: the import's file puts accented text in its other
 // lines and fields).
@@ -279,6 +300,16 @@ struct TWordCase {
     QByteArray File(const QStringList &lines) const { return EncodedFileOf(lines, Encoding); }
     // Text beside the word: accented when Beside, else ASCII.
     QString Other(const QString &accented, const QString &ascii) const { return Beside ? accented : ascii; }
+    // What the user answers where the file is theirs to tell (a word of
+    // Windows-1250 alone whose bytes are also UTF-8 of a letter it lacks):
+    // its encoding; elsewhere nothing, so that a question fails the read.
+    TTextEncodingChoice Answer() const
+    {
+        TTextEncodingChoice choice;
+        if (Encoding == TWordEncoding::Win1250 && !Beside && Win1250BytesReadAlsoAsALetterItLacks(Word))
+            choice.Chosen = TTextEncoding::Win1250;
+        return choice;
+    }
     std::string Trace() const
     {
         static const char *const names[] = {"Windows-1250", "UTF-8", "UTF-8 with its mark"};

@@ -69,6 +69,9 @@ TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
         {u"V\u074AKA", 4}, // a Syriac letter among Latin ones
         {u"Шевченко", 8},  // a word of another script
         {u"A\u0080B", 8},  // a control character
+
+        {u"W\u030AATA", 0}, // a letter written with its accent: the capital of "ẘ"
+        {u"KR\u034E", 4},   // an accent that makes no letter
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
@@ -84,9 +87,10 @@ TEST(TextEncoding, EveryWordReadsAsWrittenInEachEncodingAloneAndBesideAccentedTe
                                    c.Word + c.Other(QStringLiteral(";Košice"), QStringLiteral(";2")),
                                    c.Other(QStringLiteral("Ružová 2;Hlavná 12"), QStringLiteral("Vchod 2;3"))};
         QString reason;
-        EXPECT_EQ(TextsRead(c.File(lines), reason), lines) << reason.toStdString();
+        TTextEncodingChoice answer = c.Answer();
+        EXPECT_EQ(TextsRead(c.File(lines), reason, &answer), lines) << reason.toStdString();
         std::vector<TCsvLine> device;
-        EXPECT_TRUE(TextLinesOf(c.File(lines), device, reason)) << reason.toStdString();
+        EXPECT_TRUE(TextLinesOf(c.File(lines), device, reason, &answer)) << reason.toStdString();
     }
 }
 
@@ -283,6 +287,63 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
                                       .arg(QString::fromUtf16(c.Letter), QLatin1String(c.Code)));
             }
         }
+    }
+}
+
+// A UTF-8 word whose letter Windows-1250 lacks has the bytes of a word of
+// Windows-1250 ("DŎKA" is "DĹŽKA", "Μm" is "Îśm"): alone among ASCII text the
+// file is the user's to tell, and each answer reads it as that encoding
+// does; never read as the other text unasked. A word that tells beside it
+// decides, and a decomposed letter ("W\u030A") is UTF-8 by its shape.
+TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUsersToTell)
+{
+    const struct {
+        const char16_t *Utf8, *Win1250, *Letter;
+        const char *Code;
+    } cases[] = {
+        {u"DŎKA", u"DĹŽKA", u"Ŏ", "014E"},     {u"KAƯTA", u"KAĆŻTA", u"Ư", "01AF"},
+        {u"LȊ", u"LČŠ", u"Ȋ", "020A"},         {u"TRɎɎNG", u"TRÉŽÉŽNG", u"Ɏ", "024E"},
+        {u"Μm-rel", u"Îśm-rel", u"Μ", "039C"}, {u"kaꜿta", u"kaęśżta", u"ꜿ", "A73F"},
+    };
+    const auto refusal = [](const QString &letter, const char *code, int line, int field) {
+        return QStringLiteral("Riadok %1, %2. pole: Pole obsahuje znak „%3“ (U+%4), ktorý nie je v kódovaní "
+                              "Windows-1250.")
+            .arg(line)
+            .arg(field)
+            .arg(letter, QLatin1String(code));
+    };
+    for (const auto &c : cases) {
+        const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
+        SCOPED_TRACE(utf8.toStdString());
+        const QByteArray bytes = QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(utf8).toUtf8();
+        ASSERT_EQ(bytes, EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(win)));
+        TTextEncodingChoice choice;
+        QString reason;
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 2);
+        EXPECT_EQ(choice.Question.Utf8Text, utf8 + QStringLiteral(";2"));
+        EXPECT_EQ(choice.Question.Win1250Text, win + QStringLiteral(";2"));
+        choice.Chosen = TTextEncoding::Utf8;
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        choice.Chosen = TTextEncoding::Win1250;
+        EXPECT_EQ(TextsRead(bytes, reason, &choice),
+                  (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
+        // Beside a word that tells, in either encoding, no question.
+        EXPECT_EQ(TextsRead(EncodeWin1250(QStringLiteral("Žilinská;1\r\n%1;2\r\n").arg(win)), reason),
+                  (QStringList{QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")}))
+            << reason.toStdString();
+        EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
+        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+    }
+    for (const QString &decomposed : {QStringLiteral("W\u030AATA"), QStringLiteral("KAY\u030ATA")}) {
+        SCOPED_TRACE(decomposed.toStdString());
+        QString reason;
+        TTextEncodingChoice choice;
+        EXPECT_TRUE(
+            TextsRead(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(decomposed).toUtf8(), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason, refusal(QStringLiteral("\u25CC\u030A"), "030A", 2, 1));
     }
 }
 
