@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ProgramEnd, TheDisplayLostEndsTheProgram)
 {
-    StartWithYearOpen();
+    ASSERT_NO_FATAL_FAILURE(StartWithYearOpen());
     Display.End();
     ExpectGoneAndYearFree();
 }
@@ -70,7 +70,7 @@ TEST_F(ProgramEnd, AStopSignalEndsTheProgram)
 {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
-        StartWithYearOpen();
+        ASSERT_NO_FATAL_FAILURE(StartWithYearOpen());
         Program->Signal(signal);
         ExpectGoneAndYearFree();
     }
@@ -78,7 +78,7 @@ TEST_F(ProgramEnd, AStopSignalEndsTheProgram)
 
 TEST_F(ProgramEnd, AStopSignalEndsTheProgramWhileAModalDialogIsOpen)
 {
-    StartWithYearOpen();
+    ASSERT_NO_FATAL_FAILURE(StartWithYearOpen());
     // The manual is not installed: F1 says so in a modal box.
     const QString window = Program->WaitForWindow(QStringLiteral("^Habitra .*2026"), KProgramEndStart);
     ASSERT_TRUE(Program->PressKey(window, QStringLiteral("F1")));

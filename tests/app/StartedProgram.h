@@ -138,11 +138,13 @@ private:
         return false;
     }
 
-    template <class Condition> static bool WaitFor(std::chrono::milliseconds limit, Condition condition)
+    // Waits until the condition holds; false at the limit, or at once when
+    // the program has ended (a program that could not start shows nothing).
+    template <class Condition> bool WaitFor(std::chrono::milliseconds limit, Condition condition)
     {
         const QDeadlineTimer deadline(limit);
         while (!condition()) {
-            if (deadline.hasExpired())
+            if (deadline.hasExpired() || FProcess.state() == QProcess::NotRunning || FProcess.waitForFinished(0))
                 return false;
             QThread::msleep(50);
         }
