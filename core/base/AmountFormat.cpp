@@ -6,21 +6,51 @@
 #include "db/Nulls.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+// The first "%.<decimals>n" (in groups of thousands) or "%.<decimals>f" of
+// a format: where it starts and ends, its decimals and its kind. Read by
+// hand: every amount of every print and list passes here.
+struct TAmountSpec {
+    qsizetype Start = -1, End = -1;
+    int Decimals = 0;
+    bool Grouped = false;
+};
+
+TAmountSpec AmountSpecOf(const QString &format)
+{
+    for (qsizetype at = format.indexOf(QLatin1Char('%')); at >= 0; at = format.indexOf(QLatin1Char('%'), at + 1)) {
+        qsizetype end = at + 1;
+        if (end >= format.size() || format[end] != QLatin1Char('.'))
+            continue;
+        const qsizetype digits = ++end;
+        int decimals = 0;
+        for (; end < format.size() && format[end] >= QLatin1Char('0') && format[end] <= QLatin1Char('9'); ++end)
+            decimals = std::min(decimals * 10 + format[end].digitValue(), 1000);
+        if (end == digits || end >= format.size() ||
+            (format[end] != QLatin1Char('n') && format[end] != QLatin1Char('f')))
+            continue;
+        return {at, end + 1, decimals, format[end] == QLatin1Char('n')};
+    }
+    return {};
+}
+
+} // namespace
 
 QString FormatAmountFmt(const QString &format, double amount)
 {
-    static const QRegularExpression KSpec(QStringLiteral("%\\.(\\d+)([nf])"));
-    const QRegularExpressionMatch m = KSpec.match(format);
-    if (!m.hasMatch())
+    const TAmountSpec spec = AmountSpecOf(format);
+    if (spec.Start < 0)
         throw std::invalid_argument("FormatAmountFmt: unsupported format " + format.toStdString());
     if (amount == NullAmount)
         return QString();
-    const int decimals = m.captured(1).toInt();
-    const bool grouped = m.captured(2) == QLatin1String("n");
-    const QString number = SlovakNumberLocale(grouped).toString(RoundAmount(decimals, amount), 'f', decimals);
-    return format.left(m.capturedStart()) + number + format.mid(m.capturedEnd());
+    static const QLocale grouped = SlovakNumberLocale(true), plain = SlovakNumberLocale(false);
+    const QString number =
+        (spec.Grouped ? grouped : plain).toString(RoundAmount(spec.Decimals, amount), 'f', spec.Decimals);
+    return format.left(spec.Start) + number + format.mid(spec.End);
 }
 
 QString FormatAmountN(int decimals, double amount)
