@@ -14,13 +14,13 @@ namespace {
 // The first "%.<decimals>n" (in groups of thousands) or "%.<decimals>f" of
 // a format: where it starts and ends, its decimals and its kind. Read by
 // hand: every amount of every print and list passes here.
-struct TAmountSpec {
+struct TAmountConversion {
     qsizetype Start = -1, End = -1;
     int Decimals = 0;
     bool Grouped = false;
 };
 
-TAmountSpec AmountSpecOf(const QString &format)
+TAmountConversion AmountConversionOf(const QString &format)
 {
     for (qsizetype at = format.indexOf(QLatin1Char('%')); at >= 0; at = format.indexOf(QLatin1Char('%'), at + 1)) {
         qsizetype end = at + 1;
@@ -42,15 +42,15 @@ TAmountSpec AmountSpecOf(const QString &format)
 
 QString FormatAmountFmt(const QString &format, double amount)
 {
-    const TAmountSpec spec = AmountSpecOf(format);
-    if (spec.Start < 0)
+    const TAmountConversion conversion = AmountConversionOf(format);
+    if (conversion.Start < 0)
         throw std::invalid_argument("FormatAmountFmt: unsupported format " + format.toStdString());
     if (amount == NullAmount)
         return QString();
     static const QLocale grouped = SlovakNumberLocale(true), plain = SlovakNumberLocale(false);
-    const QString number =
-        (spec.Grouped ? grouped : plain).toString(RoundAmount(spec.Decimals, amount), 'f', spec.Decimals);
-    return format.left(spec.Start) + number + format.mid(spec.End);
+    const QString number = (conversion.Grouped ? grouped : plain)
+                               .toString(RoundAmount(conversion.Decimals, amount), 'f', conversion.Decimals);
+    return format.left(conversion.Start) + number + format.mid(conversion.End);
 }
 
 QString FormatAmountN(int decimals, double amount)

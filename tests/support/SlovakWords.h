@@ -19,7 +19,6 @@
 #include "db/Win1250.h"
 
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -277,9 +276,8 @@ inline QByteArray EncodedFileOf(const QStringList &lines, TWordEncoding encoding
 // user's to tell.
 inline bool Win1250BytesReadAlsoAsALetterItLacks(const QString &word)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString read = QString(utf8.decode(EncodeWin1250(word))).normalized(QString::NormalizationForm_C);
-    if (utf8.hasError())
+    QString read;
+    if (!DecodeTextLine(EncodeWin1250(word), TTextEncoding::Utf8, read))
         return false;
     const QList<uint> characters = read.toUcs4();
     return std::any_of(characters.begin(), characters.end(), [](uint c) {
