@@ -5,9 +5,9 @@
 #include "app/shell/frmMain.h"
 #include "core/state/Installation.h"
 #include "core/ui/SlovakLook.h"
-#include "db/BoundedExit.h"
 #include "db/DBGlobal.h"
-#include "db/EngineSignals.h"
+#include "db/engine/BoundedExit.h"
+#include "db/engine/EngineSignals.h"
 
 #include <QApplication>
 #include <cfenv>

@@ -1,11 +1,11 @@
 #include "db/DBGlobal.h"
 
-#include "db/BoundedExit.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/SqlValues.h"
 #include "db/TableAccess.h"
 #include "db/Transaction.h"
+#include "db/engine/BoundedExit.h"
 
 TdmDBGlobal *dmDBGlobal = nullptr;
 

@@ -1,9 +1,9 @@
 #include "db/Database.h"
 
-#include "db/DatabaseTrial.h"
 #include "db/DbError.h"
-#include "db/EngineLockFolder.h"
-#include "db/TriedFiles.h"
+#include "db/engine/EngineLockFolder.h"
+#include "db/trial/DatabaseTrial.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

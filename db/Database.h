@@ -11,6 +11,7 @@
 // it found it when it disconnects: looking at a database does not count as
 // changing it.
 
+#include "db/ConnectionLogin.h"
 #include "db/DbFileCause.h"
 
 #include <QDateTime>
@@ -20,11 +21,6 @@
 
 class QSqlDatabase;
 class TAttachedDatabaseFile;
-
-struct TConnectionLogin {
-    QString UserName = QStringLiteral("SYSDBA");
-    QString Password; // never logged or shown
-};
 
 class TDatabase {
 public:

@@ -12,9 +12,9 @@
 
 #include "core/rules/DatabaseList.h"
 #include "db/Database.h"
-#include "db/DatabaseProbe.h"
-#include "db/DatabaseTrial.h"
 #include "db/schema/NewDatabase.h"
+#include "db/trial/DatabaseProbe.h"
+#include "db/trial/DatabaseTrial.h"
 #include "tests/support/DamagedDatabases.h"
 
 #include <QCoreApplication>

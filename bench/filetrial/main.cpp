@@ -9,7 +9,7 @@
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchLimit.h"
 #include "core/rules/DatabaseList.h"
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

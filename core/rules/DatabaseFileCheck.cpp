@@ -1,8 +1,8 @@
 #include "core/rules/DatabaseFileCheck.h"
 
 #include "core/rules/DatabaseList.h"
-#include "db/DatabaseProbe.h"
 #include "db/DbFileCause.h"
+#include "db/trial/DatabaseProbe.h"
 #include "db/upgrade/UpgradeSteps.h"
 
 #include <QDir>

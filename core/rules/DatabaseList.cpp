@@ -3,7 +3,7 @@
 #include "core/base/ConvertError.h"
 #include "core/base/FileNameYears.h"
 #include "core/rules/RecordOrders.h"
-#include "db/DatabaseProbe.h"
+#include "db/trial/DatabaseProbe.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 #include "VirtualDisplay.h"
 #include "YearOpener.h"
 
-#include "db/BoundedExit.h"
+#include "db/engine/BoundedExit.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "ChildRole.h"
 #include "TestDatabase.h"
 
-#include "db/BoundedExit.h"
 #include "db/DBGlobal.h"
+#include "db/engine/BoundedExit.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,7 +5,7 @@
 // engine refuses at once is left to its words. Only a regular file is read,
 // and never with a wait.
 
-#include "db/DatabaseHeader.h"
+#include "db/trial/DatabaseHeader.h"
 #include "DamagedDatabases.h"
 #include "TestDatabase.h"
 #include "db/Database.h"

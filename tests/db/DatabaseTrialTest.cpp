@@ -5,13 +5,13 @@
 // the good file beside them is read and opened, and a file once told
 // damaged is refused at once until it changes.
 
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 #include "DamagedDatabases.h"
 #include "TestDatabase.h"
-#include "db/DatabaseHeader.h"
-#include "db/DatabaseProbe.h"
-#include "db/DatabaseTrialReport.h"
-#include "db/TriedFiles.h"
+#include "db/trial/DatabaseHeader.h"
+#include "db/trial/DatabaseProbe.h"
+#include "db/trial/DatabaseTrialReport.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "TestDatabase.h"
 
 #include "db/Database.h"
-#include "db/EngineLockFolder.h"
+#include "db/engine/EngineLockFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // under it: the handler runs and the database still answers.
 #include "TestDatabase.h"
 
-#include "db/EngineSignals.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
+#include "db/engine/EngineSignals.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -5,8 +5,8 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
-#include "db/TriedFiles.h"
 #include "db/schema/Schema.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -4,7 +4,7 @@
 // output (the login comes on standard input). Started by the program under
 // a time and a memory limit; not meant to be run by hand.
 
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QCoreApplication>
 #include <QStringList>

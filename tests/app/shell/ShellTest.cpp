@@ -3,7 +3,7 @@
 // failing upgrade step are refused without harm; closing with unsaved
 // changes can be cancelled.
 
-#include "db/DatabaseHeader.h"
+#include "db/trial/DatabaseHeader.h"
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
 #include "tests/support/ChildRole.h"

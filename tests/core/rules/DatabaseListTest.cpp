@@ -2,7 +2,7 @@
 
 #include "DamagedDatabases.h"
 #include "TestDatabase.h"
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,8 +6,8 @@
 
 #include "DamagedDatabases.h"
 #include "TestDatabase.h"
-#include "db/DatabaseHeader.h"
 #include "db/schema/NewDatabase.h"
+#include "db/trial/DatabaseHeader.h"
 
 #include <QDir>
 #include <QFile>

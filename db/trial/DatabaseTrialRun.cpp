@@ -1,14 +1,14 @@
 // The trial program's side of DatabaseTrial.h: the file is attached in this
 // process, which may hang, crash or run out of memory on it; the program
 // that started it bounds it and reads its report.
-#include "db/DatabaseHeader.h"
-#include "db/DatabaseProbe.h"
-#include "db/DatabaseTrial.h"
-#include "db/DatabaseTrialReport.h"
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
-#include "db/TriedFiles.h"
+#include "db/trial/DatabaseHeader.h"
+#include "db/trial/DatabaseProbe.h"
+#include "db/trial/DatabaseTrial.h"
+#include "db/trial/DatabaseTrialReport.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QTextStream>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "db/TriedFiles.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QFile>
 #include <map>

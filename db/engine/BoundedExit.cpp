@@ -1,4 +1,4 @@
-#include "db/BoundedExit.h"
+#include "db/engine/BoundedExit.h"
 
 #include <cstdlib>
 #include <ibase.h>

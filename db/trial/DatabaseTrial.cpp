@@ -1,10 +1,10 @@
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
-#include "db/DatabaseHeader.h"
-#include "db/DatabaseTrialReport.h"
 #include "db/DbFileCause.h"
-#include "db/ProcessProgress.h"
-#include "db/TriedFiles.h"
+#include "db/trial/DatabaseHeader.h"
+#include "db/trial/DatabaseTrialReport.h"
+#include "db/trial/ProcessProgress.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

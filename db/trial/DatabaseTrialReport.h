@@ -3,7 +3,7 @@
 // its reading by the program that started it: a first line naming the
 // report, then one line a field, each value percent-encoded UTF-8.
 
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "db/DatabaseTrialReport.h"
+#include "db/trial/DatabaseTrialReport.h"
 
 #include <QList>
 

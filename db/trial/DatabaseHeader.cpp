@@ -1,4 +1,4 @@
-#include "db/DatabaseHeader.h"
+#include "db/trial/DatabaseHeader.h"
 
 #include <QFile>
 #include <algorithm>

@@ -15,7 +15,7 @@
 //   const TDatabaseTrial trial = TryDatabaseFile(path, login);
 //   if (trial.Outcome == TDatabaseTrial::Good) ... // trial.AssociationName
 
-#include "db/Database.h"
+#include "db/ConnectionLogin.h"
 
 #include <QString>
 #include <QStringList>

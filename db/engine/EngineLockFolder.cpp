@@ -1,4 +1,4 @@
-#include "db/EngineLockFolder.h"
+#include "db/engine/EngineLockFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "db/DatabaseProbe.h"
+#include "db/trial/DatabaseProbe.h"
 
 #include "db/DbError.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
-#include "db/TriedFiles.h"
+#include "db/trial/TriedFiles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // (DatabaseTrial.h), which reads the same.
 
 #include "db/Database.h"
-#include "db/DatabaseTrial.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QString>
 #include <QStringList>

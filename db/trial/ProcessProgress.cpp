@@ -1,4 +1,4 @@
-#include "db/ProcessProgress.h"
+#include "db/trial/ProcessProgress.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "db/EngineSignals.h"
+#include "db/engine/EngineSignals.h"
 
-#include "db/EngineLockFolder.h"
+#include "db/engine/EngineLockFolder.h"
 
 #include <cerrno>
 #include <csignal>
