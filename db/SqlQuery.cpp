@@ -1,5 +1,7 @@
 #include "db/SqlQuery.h"
 
+#include "db/engine/EngineStop.h"
+
 #include "db/DbError.h"
 #include "db/Transaction.h"
 
@@ -32,6 +34,7 @@ void TSqlQuery::Fail() const
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     if (!e.driverText().isEmpty() && !text.contains(e.driverText()))
         text = text + QLatin1Char('\n') + e.driverText();
+    NoteEngineWords(text);
     throw TDbEngineError(text, e.nativeErrorCode().toInt());
 }
 
@@ -143,7 +146,14 @@ void TSqlQuery::ExecDirect(const QString &sql)
 
 bool TSqlQuery::Next()
 {
-    return FQuery.next();
+    if (FQuery.next())
+        return true;
+    // A row the engine could not fetch (a damaged page, a broken index) is
+    // a failure, not the end of the rows: reported as the end, every
+    // reader would take the rows before it for all there are.
+    if (FQuery.lastError().isValid())
+        Fail();
+    return false;
 }
 
 int TSqlQuery::FieldIndex(const QString &name) const

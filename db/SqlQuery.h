@@ -7,6 +7,7 @@
 #include "db/SqlValues.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -44,12 +45,15 @@ public:
     // Runs a statement that takes no parameters (DDL, literal SQL).
     void ExecDirect(const QString &sql);
 
+    // The next row; false after the last. A row that cannot be fetched
+    // throws TDbEngineError.
     bool Next();
+    int ColumnCount() const { return FQuery.record().count(); }
     int FieldIndex(const QString &name) const; // throws when the column is missing
     QVariant Value(int index) const { return FQuery.value(index); }
     bool IsNull(int index) const { return FQuery.isNull(index); }
 
-    // Field readers (Part of the null convention): NULL gives the marker.
+    // Field readers (of the null convention): NULL gives the marker.
     int32_t AsId(int index) const;
     int32_t AsInt(int index) const;
     double AsAmount(int index) const;
