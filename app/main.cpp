@@ -2,14 +2,18 @@
 #include "app/ProgramModules.h"
 #include "app/shell/Application.h"
 #include "app/shell/SingleInstanceCheck.h"
+#include "app/shell/StoppedEngine.h"
 #include "app/shell/frmMain.h"
 #include "core/state/Installation.h"
 #include "core/ui/SlovakLook.h"
 #include "db/DBGlobal.h"
 #include "db/engine/BoundedExit.h"
 #include "db/engine/EngineSignals.h"
+#include "db/engine/EngineStop.h"
+#include "db/trial/TriedFiles.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cfenv>
 
 int main(int argc, char **argv)
@@ -23,6 +27,13 @@ int main(int argc, char **argv)
     TSingleInstance instance(installation.LockPath());
     if (!CheckSingleInstance(instance))
         return 1;
+
+    // The verdicts on the database files are kept for the user across runs:
+    // a start tries only the files that changed.
+    KeepTriedFilesIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                     QStringLiteral("/habitra/tried-files"));
+    // An engine stopped by an internal error is said so, and the program ends.
+    OnEngineStopped(EndWithStoppedEngine);
 
     // A stop signal (the session ends, a kill) ends the program within
     // seconds: every event loop ends, open dialogs' too (an unsaved edit is
@@ -47,6 +58,8 @@ int main(int argc, char **argv)
     }
     dm.Disconnect();
     dmDBGlobal = nullptr;
+    // Ended cleanly: the next start may open the last year again.
+    ForgetOpenFile(installation.IniPath());
     // The engine is shut down here, before the exit handlers, within limits.
     ShutDownEngine();
     return result;

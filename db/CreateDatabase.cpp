@@ -70,9 +70,9 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
         add(char(isc_dpb_password), password.toUtf8());
     add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
     if (!IsTriedDatabaseFile(fileName)) {
-        const TDatabaseTrial trial = TryDatabaseFile(fileName, {userName, password});
-        if (trial.Outcome != TDatabaseTrial::Good)
-            throw TDbError(trial.Text);
+        const TDatabaseVerdict found = TryDatabaseFile(fileName, {userName, password}).Found;
+        if (found.Verdict != TFileVerdict::Good)
+            throw TDbError(found.Text());
     }
     const QByteArray path = fileName.toUtf8();
     RefuseWithoutOwnLockFolder();

@@ -28,8 +28,7 @@ void TdmDBGlobal::SetLogin(const TConnectionLogin &login)
 bool TdmDBGlobal::Connect()
 {
     const bool ok = FMain.Connect();
-    FLastConnectError = ok ? QString() : FMain.LastError();
-    FLastConnectCause = ok ? TDbFileCause::None : FMain.LastFileCause();
+    RememberConnectFailure(ok, FMain);
     if (ok)
         GuardEngineExit();
     return ok;
@@ -40,6 +39,14 @@ bool TdmDBGlobal::Disconnect()
     return FMain.Disconnect();
 }
 
+void TdmDBGlobal::RememberConnectFailure(bool ok, const TDatabase &pool)
+{
+    FLastConnectError = ok ? QString() : pool.LastError();
+    FLastConnectCauseText = ok ? QString() : pool.LastCause();
+    FLastConnectEngineWords = ok ? QString() : pool.LastEngineWords();
+    FLastConnectCause = ok ? TDbFileCause::None : pool.LastFileCause();
+}
+
 QString TdmDBGlobal::LastConnectError() const
 {
     return FLastConnectError;
@@ -48,8 +55,7 @@ QString TdmDBGlobal::LastConnectError() const
 bool TdmDBGlobal::ConnectImport()
 {
     const bool ok = FImport.Connect();
-    FLastConnectError = ok ? QString() : FImport.LastError();
-    FLastConnectCause = ok ? TDbFileCause::None : FImport.LastFileCause();
+    RememberConnectFailure(ok, FImport);
     return ok;
 }
 

@@ -28,9 +28,12 @@ public:
     bool Connect();
     bool Disconnect();
     bool IsConnected() const { return FMain.IsConnected(); }
-    // The engine's text of the last failed Connect or ConnectImport, and what
-    // it tells of the file itself (TDatabase::LastFileCause).
+    // The last failed Connect or ConnectImport: its words in all, the
+    // program's own cause and the engine's words apart (TDatabase), and what
+    // they tell of the file itself (TDatabase::LastFileCause).
     QString LastConnectError() const;
+    const QString &LastConnectCauseText() const { return FLastConnectCauseText; }
+    const QString &LastConnectEngineWords() const { return FLastConnectEngineWords; }
     TDbFileCause LastConnectCause() const { return FLastConnectCause; }
 
     // The bookkeeping mode of the open database (its setting IsSingleEntry),
@@ -73,6 +76,8 @@ public:
     void DeleteSysTx(TTransaction &tx, const QString &key);
 
 private:
+    // What a connection's failure said, or nothing after it succeeded.
+    void RememberConnectFailure(bool ok, const TDatabase &pool);
     int ReadSysInteger(TDatabase &db, const QString &key, int defaultValue);
     void WriteSys(const QString &key, const QVariant &value);
     void WriteSysTx(TTransaction &tx, const QString &key, const QVariant &value);
@@ -80,6 +85,8 @@ private:
     TDatabase FMain;
     TDatabase FImport;
     QString FLastConnectError;
+    QString FLastConnectCauseText;
+    QString FLastConnectEngineWords;
     TDbFileCause FLastConnectCause = TDbFileCause::None;
     TBookkeeping FBookkeeping = TBookkeeping::SingleEntry;
 };

@@ -2,7 +2,9 @@
 
 #include "db/DbError.h"
 #include "db/engine/EngineLockFolder.h"
+#include "db/engine/EngineStop.h"
 #include "db/trial/DatabaseTrial.h"
+#include "db/trial/FileVerdict.h"
 #include "db/trial/TriedFiles.h"
 
 #include <QFile>
@@ -56,8 +58,10 @@ bool TDatabase::OpenConnection(const QString &connectionName)
         // Texts travel as UTF-8; the database keeps them in its own code page.
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8;ISC_DPB_SQL_DIALECT=3"));
         ok = db.open();
-        if (!ok)
-            FLastError = db.lastError().text();
+        if (!ok) {
+            FLastEngineWords = db.lastError().text();
+            NoteEngineWords(FLastEngineWords);
+        }
     }
     if (!ok)
         QSqlDatabase::removeDatabase(connectionName);
@@ -68,12 +72,13 @@ bool TDatabase::Connect()
 {
     if (FConnected)
         return true;
-    FLastDamaged = false;
-    FLastError = UseOwnEngineLockFolder();
-    if (!FLastError.isEmpty())
+    FLastEngineWords.clear();
+    FLastFileCause.reset();
+    FLastCause = UseOwnEngineLockFolder();
+    if (!FLastCause.isEmpty())
         return false;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
-        FLastError = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
+        FLastCause = QStringLiteral("Chýba ovládač databázy Firebird (QIBASE).");
         return false;
     }
     const QFileInfo file(FDatabaseName);
@@ -81,10 +86,11 @@ bool TDatabase::Connect()
     // A file of this machine is given to the engine only once it is known
     // good: it is tried in a process of its own first.
     if (IsLocalFile(FDatabaseName) && file.exists() && !IsTriedDatabaseFile(FDatabaseName)) {
-        const TDatabaseTrial trial = TryDatabaseFile(FDatabaseName, FLogin);
-        if (trial.Outcome != TDatabaseTrial::Good) {
-            FLastError = trial.Text;
-            FLastDamaged = trial.Outcome == TDatabaseTrial::Damaged;
+        const TDatabaseVerdict found = TryDatabaseFile(FDatabaseName, FLogin).Found;
+        if (found.Verdict != TFileVerdict::Good) {
+            FLastCause = found.Cause;
+            FLastEngineWords = found.Detail;
+            FLastFileCause = found.FileCause;
             return false;
         }
     }
@@ -102,7 +108,14 @@ bool TDatabase::Connect()
 
 TDbFileCause TDatabase::LastFileCause() const
 {
-    return FLastDamaged ? TDbFileCause::Damaged : DbFileCauseOf(FLastError);
+    return FLastFileCause.value_or(DbFileCauseOf(FLastEngineWords));
+}
+
+QString TDatabase::LastError() const
+{
+    if (FLastCause.isEmpty() || FLastEngineWords.isEmpty())
+        return FLastCause + FLastEngineWords;
+    return FLastCause + QLatin1Char('\n') + FLastEngineWords;
 }
 
 bool TDatabase::RecordsChanged()
@@ -156,7 +169,7 @@ QString TDatabase::Acquire()
         return FFree.takeLast();
     const QString name = QStringLiteral("%1-%2").arg(FTag).arg(++FCounter);
     if (!OpenConnection(name))
-        throw TDbError(FLastError);
+        throw TDbError(LastError());
     FAll << name;
     return name;
 }

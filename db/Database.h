@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 class TAttachedDatabaseFile;
@@ -36,13 +37,18 @@ public:
     void SetLogin(const TConnectionLogin &login);
     const TConnectionLogin &Login() const { return FLogin; }
 
-    bool Connect();    // false on failure; LastError() holds the engine's text
+    // False on failure: LastCause() holds the program's own words (Slovak)
+    // where it found the cause itself (the trial before found the file not
+    // to be attached, DatabaseTrial.h; the engine's lock folder), and
+    // LastEngineWords() the engine's; LastError() both, never empty.
+    bool Connect();
     bool Disconnect(); // true when closed afterwards
     bool IsConnected() const { return FConnected; }
-    const QString &LastError() const { return FLastError; }
-    // What the last failed Connect tells of the file itself: Damaged when the
-    // trial before it found the file damaged, else what the engine's text
-    // says (DbFileCauseOf).
+    QString LastError() const;
+    const QString &LastCause() const { return FLastCause; }
+    const QString &LastEngineWords() const { return FLastEngineWords; }
+    // What the last failed Connect tells of the file itself: what the trial
+    // before it found, else what the engine's text says (DbFileCauseOf).
     TDbFileCause LastFileCause() const;
 
     // The name of a free open connection for one unit of work; Release gives
@@ -60,8 +66,9 @@ private:
     QString FDatabaseName;
     TConnectionLogin FLogin;
     bool FConnected = false;
-    QString FLastError;
-    bool FLastDamaged = false; // the trial found the file damaged
+    QString FLastCause;
+    QString FLastEngineWords;
+    std::optional<TDbFileCause> FLastFileCause; // what the trial found
     QStringList FAll;
     QStringList FFree;
     int FCounter = 0;

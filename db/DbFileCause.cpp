@@ -11,7 +11,7 @@ struct TFileCauseMark {
 };
 
 // The engine's words for the causes of the file, tried in this order.
-constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
+constexpr std::array<TFileCauseMark, 11> KDbFileCauseMarks = {{
     {"no permission for read-write access", TDbFileCause::ReadOnly},
     {"readonly database", TDbFileCause::ReadOnly},
     {"read-only database", TDbFileCause::ReadOnly},
@@ -23,6 +23,9 @@ constexpr std::array<TFileCauseMark, 10> KDbFileCauseMarks = {{
     {"wrong page type", TDbFileCause::Damaged},
     {"consistency check", TDbFileCause::Damaged},
     {"File size is less than expected", TDbFileCause::Damaged},
+    // Its opening refused by the system: the file may be neither written
+    // nor read (one that may only be read is told above).
+    {"Permission denied", TDbFileCause::Unreadable},
 }};
 
 // The engine refuses the on-disk structure of another engine's version

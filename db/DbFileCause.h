@@ -7,9 +7,10 @@
 #include <QString>
 
 enum class TDbFileCause {
-    None,     // nothing of the file: another failure
-    ReadOnly, // the file, its folder or its disk cannot be written
-    InUse,    // another program holds the file open
-    Damaged   // the file's header or pages are broken
+    None,      // nothing of the file: another failure
+    ReadOnly,  // the file, its folder or its disk cannot be written
+    InUse,     // another program holds the file open
+    Damaged,   // the file's header or pages are broken
+    Unreadable // the user may not read the file
 };
 TDbFileCause DbFileCauseOf(const QString &engineText);

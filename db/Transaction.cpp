@@ -1,5 +1,7 @@
 #include "db/Transaction.h"
 
+#include "db/engine/EngineStop.h"
+
 #include "db/DBGlobal.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -38,6 +40,7 @@ void TTransaction::StartTransaction()
     if (!db.transaction()) {
         const QString text = db.lastError().text();
         FDatabase->Release(FConnectionName);
+        NoteEngineWords(text);
         throw TDbEngineError(text);
     }
     FActive = true;
@@ -69,8 +72,10 @@ void TTransaction::Finish(bool commit)
     FConnectionName.clear();
     std::vector<std::function<void()>> actions;
     actions.swap(FAfterCommit);
-    if (!ok)
+    if (!ok) {
+        NoteEngineWords(text);
         throw TDbEngineError(text);
+    }
     if (commit)
         for (const auto &action : actions)
             action();

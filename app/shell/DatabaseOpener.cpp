@@ -60,9 +60,15 @@ bool TDatabaseOpener::Fail(const QString &text, const QString &detail)
 
 bool TDatabaseOpener::FailConnect()
 {
-    const QString engineText = FDm.LastConnectError();
+    // The program's own words of the cause where it found it (the file's
+    // trial), else the sentence of what the engine's words tell; the
+    // engine's words as the detail.
+    const QString own = FDm.LastConnectCauseText();
     const TDbFileCause cause = FDm.LastConnectCause();
-    return Fail(ConnectFailedText(cause == TDbFileCause::Damaged ? DamagedText() : DbFileCauseText(cause)), engineText);
+    const QString text = cause == TDbFileCause::Damaged ? DamagedText(own)
+                         : own.isEmpty()                ? DbFileCauseText(cause)
+                                                        : own;
+    return Fail(ConnectFailedText(text), FDm.LastConnectEngineWords());
 }
 
 bool TDatabaseOpener::FailDbError(const QString &text, const QString &engineText)
@@ -85,14 +91,14 @@ bool TDatabaseOpener::FailDamaged(const QString &engineText)
     return Fail(ConnectFailedText(DamagedText()), engineText);
 }
 
-QString TDatabaseOpener::DamagedText() const
+QString TDatabaseOpener::DamagedText(const QString &how) const
 {
     std::vector<TBackupData> backups;
     ScanBackupFiles(FShell.ArchiveDir, true, &backups);
     const QString databaseFile = QFileInfo(FDm.DatabaseName()).fileName();
     const bool copies = std::any_of(backups.begin(), backups.end(),
                                     [&](const TBackupData &backup) { return IsBackupOf(backup, databaseFile); });
-    return DamagedDatabaseText(FShell.ArchiveDir, copies, FBackedUp);
+    return DamagedDatabaseText(FShell.ArchiveDir, copies, FBackedUp, how);
 }
 
 bool TDatabaseOpener::Flag(const QString &key) const
@@ -335,8 +341,6 @@ void TDatabaseOpener::Finish(int module)
     const QStringList warnings = GetFocAddressAndImages(FocGlobals);
     for (const QString &warning : warnings)
         ShowNotice(warning);
-    if (FShell.WriteRecentFile)
-        FShell.WriteRecentFile();
     if (FShell.UpdateCaption)
         FShell.UpdateCaption();
     if (FShell.ShowStatus)
@@ -351,4 +355,8 @@ void TDatabaseOpener::Finish(int module)
     } clear{FShell};
     if (FShell.SwitchModule)
         FShell.SwitchModule(module);
+    // Remembered only once its first screen is shown: a year that hangs or
+    // crashes the program before is not opened again at the next start.
+    if (FShell.WriteRecentFile)
+        FShell.WriteRecentFile();
 }

@@ -4,8 +4,8 @@
 // before the first write (or at once when asked), run the repairs of old schema versions, upgrade an
 // older schema on a working copy, run the one-off repairs by year on the
 // current schema, record the program version, prepare the year values, load
-// the settings and the association's data, remember the file and show the
-// requested module.
+// the settings and the association's data, show the requested module and,
+// once its screen is shown, remember the file.
 // Every fatal failure is shown and leaves Failed() set: the main window then
 // closes. The window and the repairs come in as collaborators.
 
@@ -24,6 +24,7 @@ struct TOpeningShell {
     std::function<void(const QString &databaseFile, const QString &description)> AutoBackup;
     // Loads the settings of the connected database (after the year values).
     std::function<void()> LoadSettings;
+    // Remembers the file for the next start, after its first screen is shown.
     std::function<void()> WriteRecentFile;
     std::function<void()> UpdateCaption;
     std::function<void(int module)> SwitchModule;
@@ -88,8 +89,9 @@ private:
     bool FailDbError(const QString &text, const QString &engineText, TDbFileCause cause);
     // The file is damaged: told so, and disconnected.
     bool FailDamaged(const QString &engineText);
-    // The cause of a damaged file, naming the copies the archive holds of it.
-    QString DamagedText() const;
+    // The cause of a damaged file, naming the copies the archive holds of it;
+    // how, when given, is the program's own sentence of the damage.
+    QString DamagedText(const QString &how = QString()) const;
     void ReadFlags();
     // Backs up before the first write; the database stays disconnected
     // unless reconnect.

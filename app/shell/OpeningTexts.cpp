@@ -18,9 +18,9 @@ QString ConnectFailedText(const QString &cause)
                  (cause.isEmpty() ? QString() : cause + QStringLiteral("   \r\n\n")));
 }
 
-QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow)
+QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow, const QString &how)
 {
-    QString text = QStringLiteral("Súbor databázy je poškodený.   \r\n\n");
+    QString text = (how.isEmpty() ? QStringLiteral("Súbor databázy je poškodený.") : how) + QStringLiteral("   \r\n\n");
     if (!copiesInArchive && !backedUpNow)
         return text + QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.");
     text += QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“");

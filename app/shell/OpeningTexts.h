@@ -14,8 +14,11 @@ QString ConnectFailedText(const QString &cause = QString());
 // the program made of it before are, the standard archive archiveDir (named
 // in the text when given), when it holds any (copiesInArchive), else that
 // it holds none; backedUpNow when this opening made one more of the
-// damaged file.
-QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow);
+// damaged file. how, when given, is the sentence that tells the damage
+// (DatabaseHeader.h's "Poškodený súbor databázy „…“: …") in place of the
+// plain one.
+QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow,
+                            const QString &how = QString());
 // No database to open in the Data folder dataDir (named in the text).
 QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());

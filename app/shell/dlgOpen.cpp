@@ -1,5 +1,7 @@
 #include "app/shell/dlgOpen.h"
 
+#include "app/shell/TrialsProgressWindow.h"
+
 #include "core/state/OpenedDatabase.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
@@ -8,9 +10,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -26,8 +30,24 @@ constexpr int KIndentation = 24;
 class TDatabaseTree : public TTreeList {
 public:
     using TTreeList::TTreeList;
+    // The hint of a row: why its year may not be opened.
+    std::function<QString(const QModelIndex &index)> OnToolTip;
 
 protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip && OnToolTip) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            const QString text = OnToolTip(indexAt(help->pos()));
+            if (text.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), text, viewport());
+            return true;
+        }
+        return TTreeList::viewportEvent(event);
+    }
+
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         TTreeList::drawRow(painter, option, index);
@@ -49,11 +69,18 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
     setWindowTitle(QStringLiteral("Otvoriť"));
     {
         const THourglass hourglass;
-        ListDatabases(dataDir, &Databases, names);
+        TTrialsProgressWindow trials(parent);
+        ListDatabases(dataDir, &Databases, names, {},
+                      [&trials](const TTrialsProgress &progress) { trials.Tell(progress); });
     }
 
     auto *group = new QGroupBox(QStringLiteral("Otvoriť"), this);
-    vst = new TDatabaseTree(group);
+    auto *tree = new TDatabaseTree(group);
+    tree->OnToolTip = [this, tree](const QModelIndex &index) {
+        const TTreeNode node = tree->Model()->NodeOf(index);
+        return node == NoNode ? QString() : Databases[tree->Data(node).Index].Cause;
+    };
+    vst = tree;
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QStringLiteral("Objekt"), 260},
                      {QStringLiteral("Rok"), 70, Qt::AlignCenter},
@@ -190,11 +217,12 @@ void TdlgOpen::FillTree()
 
 void TdlgOpen::SelectCurrent()
 {
-    // A damaged file is never chosen for the user: Enter would open it.
+    // A file that may not be opened now (damaged, in use, not readable) is
+    // never chosen for the user: Enter would open it.
     TTreeNode firstSound = NoNode;
     for (TTreeNode node = vst->First(); node != NoNode; node = vst->Next(node)) {
         const TDatabaseInfo &info = Databases[vst->Data(node).Index];
-        if (info.Damaged)
+        if (!info.Cause.isEmpty())
             continue;
         if (info.FileName == CurrentDatabase.FileName && info.Year == CurrentDatabase.Year) {
             vst->Select(node);

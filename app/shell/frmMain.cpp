@@ -18,6 +18,7 @@
 #include "core/ui/TrackingToolTip.h"
 #include "core/ui/WidgetHelpers.h"
 #include "db/DBGlobal.h"
+#include "db/trial/TriedFiles.h"
 #include "db/upgrade/UpgradeSteps.h"
 
 #include <QActionGroup>
@@ -300,10 +301,22 @@ void TfrmMain::FormShow()
         DeleteLeftovers(FInstallation, InstanceLock);
     }
     dmDBGlobal->SetDatabaseName(QString());
+    // The last run ended with a year open, killed, crashed or stopped by its
+    // watchdog: that year may be what stopped it. The user chooses, and the
+    // year is tried anew before it is listed.
+    const bool endedCleanly = IniSettings.OpenFile.isEmpty();
+    if (!endedCleanly) {
+        ForgetDatabaseFile(QDir(FInstallation.DataDir()).filePath(IniSettings.OpenFile));
+        IniSettings.OpenFile.clear();
+        WriteOpenFile(FInstallation.IniPath(), IniSettings);
+    }
     bool found = false;
     {
         TdlgOpen chooser(FInstallation.DataDir(), nullptr);
-        found = chooser.SelectByName(IniSettings.RecentFile);
+        // A recent year that may not be opened now (damaged, in use) lets the
+        // user choose rather than end the start on its message.
+        found =
+            endedCleanly && chooser.SelectByName(IniSettings.RecentFile) && chooser.SelectedDatabase.Cause.isEmpty();
         if (found)
             CurrentDatabase = chooser.SelectedDatabase;
     }
@@ -331,6 +344,9 @@ bool TfrmMain::OpenDatabase(uint8_t module, TOpeningBackup backup)
     };
     shell.ArchiveDir = FInstallation.ArchiveDir();
     TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, Repairs);
+    // Until the program ends cleanly, the next start knows this year was open.
+    IniSettings.OpenFile = DatabaseFileNameOf(CurrentDatabase);
+    WriteOpenFile(FInstallation.IniPath(), IniSettings);
     const bool connected = opener.Open(module, backup);
     if (opener.Failed()) {
         ForgetFailedRecentFile();
@@ -550,6 +566,10 @@ void TfrmMain::FormClose()
         TdlgRestore::DeleteOldBackups(FInstallation, IniSettings);
         ShowStatus(QString());
     }
+    // The program ends cleanly: the next start may open the last year again
+    // (an end by a stop signal, which closes no window, clears it in main).
+    IniSettings.OpenFile.clear();
+    ForgetOpenFile(FInstallation.IniPath());
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -57,7 +57,7 @@ int RunCase(const QString &folder)
             found << (info.Damaged ? QStringLiteral("listed-damaged") : QStringLiteral("listed-sound"));
         if (file == KGoodYear && info.Damaged) {
             found << QStringLiteral("good-not-listed-well");
-            why = ProbeDatabaseFile(QDir(folder).filePath(KGoodYear), {}).Text;
+            why = ProbeDatabaseFile(QDir(folder).filePath(KGoodYear), {}).Text();
         }
     }
     found << (Opens(QDir(folder).filePath(KDamagedYear)) ? QStringLiteral("opened") : QStringLiteral("refused"));

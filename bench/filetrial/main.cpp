@@ -62,8 +62,8 @@ int main(int argc, char **argv)
         timer.start();
         const TDatabaseTrial trial = TryDatabaseFile(copy, {});
         trials.Ms.push_back(Elapsed(timer));
-        if (trial.Outcome != TDatabaseTrial::Good) {
-            std::fprintf(stderr, "the trial failed: %s\n", qPrintable(trial.Text));
+        if (trial.Found.Verdict != TFileVerdict::Good) {
+            std::fprintf(stderr, "the trial failed: %s\n", qPrintable(trial.Found.Text()));
             return 1;
         }
         timer.restart();

@@ -12,6 +12,9 @@ struct TDatabaseInfo {
     int32_t Year = 0;     // the accounting year, from the two digits
     QString Extension;    // the file's own extension as listed (".d12", ".D12"); empty: ".d" and the two digits
     bool Damaged = false; // its trial hung, crashed or failed (DatabaseTrial.h): never attached in the program
+    // Why it may not be opened now, in Slovak (a damage, a file in use, not
+    // readable or changing); empty for a file tried well.
+    QString Cause = {};
 };
 
 // The file of a database: dataDir + its file name.

@@ -35,16 +35,15 @@ TNextYearFile FindNextYearFile(const QString &dataDir, const QString &fileName, 
     if (found == list.end())
         return next;
     next.FileName = DatabaseFileNameOf(*found);
-    const TDatabaseTrial probed = ProbeDatabaseFile(QDir(dataDir).filePath(next.FileName), login);
+    const TDatabaseVerdict probed = ProbeDatabaseFile(QDir(dataDir).filePath(next.FileName), login);
     bool isNumber = false;
     const int version = probed.DbVersion.trimmed().toInt(&isNumber);
     // A file another program holds attached is a database the engine knows.
-    const bool database =
-        (probed.Outcome == TDatabaseTrial::Good && isNumber && IsKnownSchemaVersion(version)) ||
-        (probed.Outcome == TDatabaseTrial::Refused && DbFileCauseOf(probed.Text) == TDbFileCause::InUse);
+    const bool database = (probed.Verdict == TFileVerdict::Good && isNumber && IsKnownSchemaVersion(version)) ||
+                          (probed.Verdict == TFileVerdict::Refused && probed.FileCause == TDbFileCause::InUse);
     next.Kind = database ? TNextYearFile::Database : TNextYearFile::Other;
     if (!database)
-        next.Damage = probed.Outcome == TDatabaseTrial::Good ? QStringLiteral("Súbor nie je databázou tohto programu.")
-                                                             : probed.Text;
+        next.Damage = probed.Verdict == TFileVerdict::Good ? QStringLiteral("Súbor nie je databázou tohto programu.")
+                                                           : probed.Text();
     return next;
 }

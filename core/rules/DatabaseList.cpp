@@ -8,7 +8,7 @@
 #include <QDir>
 
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDatabaseNames names,
-                   const TConnectionLogin &login)
+                   const TConnectionLogin &login, const TTrialsProgressFn &progress)
 {
     list->clear();
     const QDir dir(dataDir);
@@ -29,11 +29,13 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
         paths << dir.filePath(file);
     }
     if (names == TDatabaseNames::Read) {
-        const std::vector<TDatabaseTrial> probed = ProbeDatabaseFiles(paths, login);
+        const std::vector<TDatabaseVerdict> probed = ProbeDatabaseFiles(paths, login, progress);
         for (size_t i = 0; i < probed.size(); ++i) {
             TDatabaseInfo &info = (*list)[i];
             info.Name = probed[i].AssociationName.isEmpty() ? info.FileName : probed[i].AssociationName;
-            info.Damaged = probed[i].Outcome == TDatabaseTrial::Damaged;
+            info.Damaged = probed[i].Verdict == TFileVerdict::Damaged;
+            if (probed[i].Verdict != TFileVerdict::Good)
+                info.Cause = probed[i].Cause.isEmpty() ? probed[i].Detail : probed[i].Cause;
         }
     }
     SortRecords(*list, CompareDatabaseInfo);

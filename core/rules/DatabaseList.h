@@ -2,7 +2,8 @@
 // The databases of the installation: every file "*.d??" of the Data folder.
 
 #include "core/base/DatabaseInfo.h"
-#include "db/Database.h"
+#include "db/ConnectionLogin.h"
+#include "db/trial/DatabaseTrial.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,12 +20,15 @@ int CompareDatabaseInfo(const TDatabaseInfo &a, const TDatabaseInfo &b);
 
 // Fills list (emptied first) with the databases of dataDir, sorted by
 // CompareDatabaseInfo. A file whose extension does not end in two digits is
-// skipped. The names are read by a trial of each file (DatabaseProbe.h), so
-// a file that hangs, crashes or fails the engine is listed Damaged and was
-// never attached in this process; a file whose name cannot be read gets its
-// FileName as Name.
+// skipped. The names are read by a trial of each file that changed since
+// its last (DatabaseProbe.h), so a file that is damaged or hangs, crashes
+// or fails the engine is listed Damaged and was never attached in this
+// process, and one that may not be opened now carries its Cause; a file
+// whose name cannot be read gets its FileName as Name. progress is told of
+// the trials while they run.
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list,
-                   TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {});
+                   TDatabaseNames names = TDatabaseNames::Read, const TConnectionLogin &login = {},
+                   const TTrialsProgressFn &progress = {});
 
 // Whether dataDir holds a database (a file that ListDatabases lists).
 bool HasDatabases(const QString &dataDir);

@@ -44,6 +44,9 @@ QString DbFileCauseText(TDbFileCause cause)
         return QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova.");
     case TDbFileCause::Damaged:
         return QStringLiteral("Súbor databázy je poškodený.");
+    case TDbFileCause::Unreadable:
+        return QStringLiteral("Nemáte právo čítať súbor databázy. Požiadajte jeho vlastníka alebo správcu počítača, "
+                              "aby vám čítanie a zápis povolil.");
     }
     return QString();
 }

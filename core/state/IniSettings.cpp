@@ -30,6 +30,7 @@ private:
 };
 
 const QString KRecentFile = QStringLiteral("Settings/RecentFile");
+const QString KOpenFile = QStringLiteral("Settings/OpenFile");
 const QString KBackupAll = QStringLiteral("Backup/BackupAll");
 const QString KOnlyChanged = QStringLiteral("Backup/OnlyChanged");
 const QString KUseArchive = QStringLiteral("Backup/UseArchive");
@@ -48,6 +49,7 @@ TIniSettings ReadIniSettings(const QString &iniPath)
     TIniSettings s;
     const TIniFile ini(iniPath);
     s.RecentFile = ini.Text(KRecentFile, defaults.RecentFile);
+    s.OpenFile = ini.Text(KOpenFile, defaults.OpenFile);
     s.BackupAll = ini.Boolean(KBackupAll, defaults.BackupAll);
     s.OnlyChanged = ini.Boolean(KOnlyChanged, defaults.OnlyChanged);
     s.UseArchive = ini.Boolean(KUseArchive, defaults.UseArchive);
@@ -63,6 +65,16 @@ TIniSettings ReadIniSettings(const QString &iniPath)
 void WriteRecentFile(const QString &iniPath, const TIniSettings &settings)
 {
     TIniFile(iniPath).SetText(KRecentFile, settings.RecentFile);
+}
+
+void WriteOpenFile(const QString &iniPath, const TIniSettings &settings)
+{
+    TIniFile(iniPath).SetText(KOpenFile, settings.OpenFile);
+}
+
+void ForgetOpenFile(const QString &iniPath)
+{
+    TIniFile(iniPath).SetText(KOpenFile, QString());
 }
 
 void WriteBackupChoices(const QString &iniPath, const TIniSettings &settings)

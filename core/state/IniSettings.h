@@ -10,6 +10,11 @@
 struct TIniSettings {
     // [Settings]
     QString RecentFile; // the database file's name without folder
+    // The database file the program has open (its name without folder),
+    // written when its opening begins and cleared when the program ends
+    // cleanly: a start that finds it set follows a run that was killed,
+    // crashed or ended by its watchdog with that year open.
+    QString OpenFile;
     // [Backup]
     bool BackupAll = false;
     bool OnlyChanged = true;
@@ -29,6 +34,10 @@ TIniSettings ReadIniSettings(const QString &iniPath);
 
 // Settings/RecentFile (each successful opening of a database).
 void WriteRecentFile(const QString &iniPath, const TIniSettings &settings);
+// Settings/OpenFile (an opening begins), and its clearing (the program
+// ends cleanly).
+void WriteOpenFile(const QString &iniPath, const TIniSettings &settings);
+void ForgetOpenFile(const QString &iniPath);
 // Backup/BackupAll, OnlyChanged, UseArchive, BackupDir (the backup dialog).
 void WriteBackupChoices(const QString &iniPath, const TIniSettings &settings);
 // Backup/UseArchive, BackupDir (the restore dialog).

@@ -66,6 +66,21 @@ private:
     qint64 FSize = 0;
 };
 
+// The smallest header the engine writes: a file shorter holds none.
+constexpr qint64 KSmallestHeader = 1024;
+
+// "1 bajt", "3 bajty", "12 288 bajtov".
+QString BytesText(qint64 bytes)
+{
+    const QString unit = bytes == 1                 ? QStringLiteral("bajt")
+                         : bytes >= 2 && bytes <= 4 ? QStringLiteral("bajty")
+                                                    : QStringLiteral("bajtov");
+    QString number = QString::number(bytes);
+    for (qsizetype at = number.size() - 3; at > 0; at -= 3)
+        number.insert(at, QChar(0x00A0));
+    return number + QLatin1Char(' ') + unit;
+}
+
 // Whether the page at pageSize is the page inventory, page 1.
 bool PageInventoryAt(const THeaderFile &in, uint32_t pageSize)
 {
@@ -83,6 +98,19 @@ QString DatabaseDamageText(const QString &file, const QString &how)
            how;
 }
 
+int DatabasePageSize(const QString &file)
+{
+    const THeaderFile in(file);
+    if (!in.Opened() || !in.Regular())
+        return 0;
+    const QByteArray header = in.Read(0, 32);
+    if (header.size() < 32 || header[0] != KHeaderPageType)
+        return 0;
+    const uint32_t pageSize = LittleEndian(header, 16, 2);
+    return std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end() ? static_cast<int>(pageSize)
+                                                                                         : 0;
+}
+
 QString DatabaseHeaderDamage(const QString &file)
 {
     const THeaderFile in(file);
@@ -91,6 +119,12 @@ QString DatabaseHeaderDamage(const QString &file)
     if (!in.Regular())
         return DatabaseDamageText(file,
                                   QStringLiteral("nie je to obyčajný súbor (je to adresár, rúra alebo zariadenie)."));
+    if (in.Size() == 0)
+        return DatabaseDamageText(file, QStringLiteral("súbor je prázdny (0 bajtov)."));
+    if (in.Size() < KSmallestHeader)
+        return DatabaseDamageText(file, QStringLiteral("súbor má iba %1, menej než hlavička databázy (%2 bajtov).")
+                                            .arg(BytesText(in.Size()))
+                                            .arg(KSmallestHeader));
     const QByteArray header = in.Read(0, 32);
     if (header.size() < 32 || header[0] != KHeaderPageType)
         return QString();
@@ -100,7 +134,15 @@ QString DatabaseHeaderDamage(const QString &file)
     if (!known || (ods & KOdsFlag) == 0 || (ods & ~KOdsFlag) != KOdsMajorOfPageNumbers)
         return QString();
     if (in.Size() < 2 * static_cast<qint64>(pageSize))
-        return QString(); // cut short
+        return DatabaseDamageText(file, QStringLiteral("súbor je kratší, než udáva jeho hlavička: má %1, ale už jeho "
+                                                       "prvé dve stránky majú %2 bajtov (koniec súboru chýba).")
+                                            .arg(BytesText(in.Size()))
+                                            .arg(2 * pageSize));
+    if (in.Size() % pageSize != 0)
+        return DatabaseDamageText(file, QStringLiteral("súbor nekončí celou stránkou: má %1 pri stránkach po %2 "
+                                                       "bajtoch (koniec súboru chýba).")
+                                            .arg(BytesText(in.Size()))
+                                            .arg(pageSize));
     if (PageInventoryAt(in, pageSize))
         return QString();
     for (const uint32_t other : KPageSizes)

@@ -5,9 +5,11 @@
 // makes its attach wait for ever or fail without a word of the cause. The
 // page after the header must then be the page inventory, numbered 1.
 //
-// What the engine itself refuses at once (no header page, a page size it
-// never makes, another on-disk structure, a file cut short) is left to it,
-// so that its own words stay the detail of the message.
+// A file too short for a database (empty, shorter than a header, shorter
+// than its first two pages by its header, or not ending in a whole page)
+// is told as such. What the engine itself refuses at once (no header page,
+// a page size it never makes, another on-disk structure) is left to it, so
+// that its own words stay the detail of the message.
 //
 //   const QString damage = DatabaseHeaderDamage(path);
 //   if (!damage.isEmpty()) ... // the file is damaged; damage says how, in Slovak
@@ -16,9 +18,14 @@
 
 // Empty for a file whose header the engine may be given (or no file);
 // else, in Slovak (DatabaseDamageText), how the header does not fit the
-// file or that it is no regular file. Reads the first two pages at most,
-// without waiting: a pipe or a device is never read.
+// file, that the file is too short or that it is no regular file. Reads the
+// first two pages at most, without waiting: a pipe or a device is never
+// read.
 QString DatabaseHeaderDamage(const QString &file);
+
+// The size of the file's pages as its header gives it, when it is one the
+// engine makes (4096 to 32768); 0 for any other file.
+int DatabasePageSize(const QString &file);
 
 // The words every damage the program finds itself begins with (for telling
 // it a damaged file), and a damage of file told with them.

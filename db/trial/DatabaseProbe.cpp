@@ -1,78 +1,88 @@
 #include "db/trial/DatabaseProbe.h"
 
+#include "db/Database.h"
 #include "db/DbError.h"
-#include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/trial/TriedFiles.h"
 
 namespace {
 
-QString ReadProbedValue(TDatabase &db, const QString &sql)
+QString FirstValue(const TSelectRows &select, const QString &sql)
 {
     try {
-        TTransaction tr(&db);
-        tr.StartTransaction();
-        const QString value = SelectValue(tr, sql).toString();
-        tr.Commit();
-        return value;
+        const std::vector<QVariantList> rows = select(sql);
+        return rows.empty() || rows.front().isEmpty() ? QString() : rows.front().front().toString();
     } catch (const TDbError &) {
         return QString();
     }
 }
 
-// A tried file, read in this process.
-TDatabaseTrial ReadTriedFile(const QString &file, const TConnectionLogin &login)
+// A file known good, read in this process; its values are kept with its
+// verdict.
+TDatabaseVerdict ReadGoodFile(const QString &file, const TConnectionLogin &login)
 {
-    TDatabaseTrial read;
+    TDatabaseVerdict read;
     TDatabase db(QStringLiteral("probe"));
     db.SetDatabaseName(file);
     db.SetLogin(login);
     if (!db.Connect()) {
-        read.Outcome = TDatabaseTrial::Refused;
-        read.Text = db.LastError();
+        read.Verdict = TFileVerdict::Refused;
+        read.Detail = db.LastError();
+        read.FileCause = db.LastFileCause();
         return read;
     }
-    read.Outcome = TDatabaseTrial::Good;
-    ReadDatabaseIdentity(db, &read);
+    read.Verdict = TFileVerdict::Good;
+    {
+        TTransaction tr(&db);
+        tr.StartTransaction();
+        ReadDatabaseIdentity(SelectRowsIn(tr), &read);
+        tr.Commit();
+    }
     db.Disconnect();
+    RememberDatabaseIdentity(file, read.DbVersion, read.AssociationName);
     return read;
 }
 
 } // namespace
 
-void ReadDatabaseIdentity(TDatabase &db, TDatabaseTrial *read)
+void ReadDatabaseIdentity(const TSelectRows &select, TDatabaseVerdict *read)
 {
-    read->DbVersion = ReadProbedValue(db, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
-    read->AssociationName =
-        ReadProbedValue(db, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+    read->DbVersion = FirstValue(select, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
+    read->AssociationName = FirstValue(select, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
+    read->Identified = true;
 }
 
-std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login)
+std::vector<TDatabaseVerdict> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
+                                                 const TTrialsProgressFn &progress)
 {
-    std::vector<TDatabaseTrial> probed(static_cast<size_t>(files.size()));
+    std::vector<TDatabaseVerdict> probed(static_cast<size_t>(files.size()));
     QStringList untried;
     std::vector<size_t> untriedAt;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (IsTriedDatabaseFile(files[i])) {
-            probed[static_cast<size_t>(i)] = ReadTriedFile(files[i], login);
+        const auto at = static_cast<size_t>(i);
+        const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(files[i]);
+        if (known && (known->Verdict == TFileVerdict::Damaged || known->Identified)) {
+            probed[at] = *known;
+        } else if (IsTriedDatabaseFile(files[i])) {
+            probed[at] = ReadGoodFile(files[i], login);
         } else {
             untried << files[i];
-            untriedAt.push_back(static_cast<size_t>(i));
+            untriedAt.push_back(at);
         }
     }
-    std::vector<TDatabaseTrial> trials = TryDatabaseFiles(untried, login);
+    std::vector<TDatabaseTrial> trials = TryDatabaseFiles(untried, login, {}, progress);
     for (size_t i = 0; i < trials.size(); ++i)
-        probed[untriedAt[i]] = std::move(trials[i]);
+        probed[untriedAt[i]] = std::move(trials[i].Found);
     return probed;
 }
 
-TDatabaseTrial ProbeDatabaseFile(const QString &file, const TConnectionLogin &login)
+TDatabaseVerdict ProbeDatabaseFile(const QString &file, const TConnectionLogin &login)
 {
     return ProbeDatabaseFiles({file}, login).front();
 }
 
 QString ProbeDbVersion(const QString &file, const TConnectionLogin &login)
 {
-    const TDatabaseTrial probed = ProbeDatabaseFile(file, login);
-    return probed.Outcome == TDatabaseTrial::Good ? probed.DbVersion : QString();
+    const TDatabaseVerdict probed = ProbeDatabaseFile(file, login);
+    return probed.Verdict == TFileVerdict::Good ? probed.DbVersion : QString();
 }

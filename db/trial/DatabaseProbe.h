@@ -1,24 +1,30 @@
 #pragma once
-// What is read from a database file that is not the open one: a file tried
-// already (TriedFiles.h) is attached for a moment under a connection of its
-// own and detached again; any other is tried in a process of its own
+// What is known of database files that are not the open one, for the
+// chooser and the checks of the next year's file: their verdict and the
+// two values listed of them. A file whose verdict is kept (TriedFiles.h)
+// is not read at all, a good one whose values are not known (made or closed
+// by this process, attached now) is attached for a moment under a
+// connection of its own, and any other is tried in a process of its own
 // (DatabaseTrial.h), which reads the same.
 
-#include "db/Database.h"
+#include "db/ConnectionLogin.h"
 #include "db/trial/DatabaseTrial.h"
+#include "db/trial/FileVerdict.h"
+#include "db/trial/SelectRows.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// The files' schema versions and association names, in the order of files
-// (several trials run at once).
-std::vector<TDatabaseTrial> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login);
-TDatabaseTrial ProbeDatabaseFile(const QString &file, const TConnectionLogin &login);
+// The files' verdicts, in the order of files (the trials run several at
+// once; progress is told of them).
+std::vector<TDatabaseVerdict> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
+                                                 const TTrialsProgressFn &progress = {});
+TDatabaseVerdict ProbeDatabaseFile(const QString &file, const TConnectionLogin &login);
 
-// Reads the schema version and the association's name of a connected
-// database into read (each empty where the database lacks it).
-void ReadDatabaseIdentity(TDatabase &db, TDatabaseTrial *read);
+// Reads the schema version and the association's name of a database into
+// read (each empty where the database lacks it or cannot give it).
+void ReadDatabaseIdentity(const TSelectRows &select, TDatabaseVerdict *read);
 
 // The schema version its settings table stores, as stored; empty when the
 // file does not attach or the read fails.

@@ -1,12 +1,15 @@
 #include "db/trial/DatabaseTrial.h"
 
-#include "db/DbFileCause.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrialReport.h"
+#include "db/trial/EngineDamageWords.h"
+#include "db/trial/FileState.h"
+#include "db/trial/PagesFingerprint.h"
 #include "db/trial/ProcessProgress.h"
 #include "db/trial/TriedFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +18,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <deque>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef HABITRA_TRIAL_PROGRAM
 #define HABITRA_TRIAL_PROGRAM ""
@@ -30,8 +38,13 @@ namespace {
 constexpr char KTrialProgramName[] = "habitra-trydb";
 // How long a killed trial may take to be reaped.
 constexpr int KTrialReapMilliseconds = 2000;
-// How often a running trial's progress is looked at.
-constexpr int KTrialPollMilliseconds = 100;
+// How often the trials are looked at for their end, and each one's
+// progress.
+constexpr int KTrialEndPollMilliseconds = 20;
+constexpr int KTrialProgressPollMilliseconds = 100;
+// A file that changed during so many trials in a row is not tried further
+// now: it is being written.
+constexpr int KMostRuns = 3;
 
 } // namespace
 
@@ -60,18 +73,61 @@ QString PathForTrialProgram(const QString &file)
     return QStringLiteral("/proc/%1/").arg(QCoreApplication::applicationPid()) + file.mid(KOwnProcess.size());
 }
 
-QString SecondsText(int milliseconds)
+QString SecondsText(qint64 milliseconds)
 {
-    const int seconds = (milliseconds + 999) / 1000;
-    return QStringLiteral("%1 %2").arg(seconds).arg(seconds == 1 ? QStringLiteral("sekundy")
-                                                                 : QStringLiteral("sekúnd"));
+    const qint64 seconds = (milliseconds + 999) / 1000;
+    return QStringLiteral("%1 %2").arg(seconds).arg(seconds == 1  ? QStringLiteral("sekundu")
+                                                    : seconds < 5 ? QStringLiteral("sekundy")
+                                                                  : QStringLiteral("sekúnd"));
 }
 
-// A running trial of one file.
+TDatabaseTrial Found(TFileVerdict verdict, const QString &cause, TDbFileCause fileCause)
+{
+    TDatabaseTrial trial;
+    trial.Found.Verdict = verdict;
+    trial.Found.Cause = cause;
+    trial.Found.FileCause = fileCause;
+    return trial;
+}
+
+// What is known of file without a trial: that it is not there, no regular
+// file, not readable by the user, or a damage found in this state before.
+// None when it is to be tried.
+std::optional<TDatabaseTrial> FoundWithoutTrial(const QString &file)
+{
+    const QString named = QDir::toNativeSeparators(file);
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
+        if (errno == EACCES)
+            return Found(TFileVerdict::Refused,
+                         QStringLiteral("Nemáte právo čítať súbor databázy „%1“ (ani jeho priečinok).").arg(named),
+                         TDbFileCause::Unreadable);
+        return Found(TFileVerdict::Refused, QStringLiteral("Súbor databázy „%1“ neexistuje.").arg(named),
+                     TDbFileCause::None);
+    }
+    if (!S_ISREG(info.st_mode))
+        return Found(TFileVerdict::Damaged, DatabaseHeaderDamage(file), TDbFileCause::Damaged);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        return Found(TFileVerdict::Refused, QStringLiteral("Nemáte právo čítať súbor databázy „%1“.").arg(named),
+                     TDbFileCause::Unreadable);
+    if (fd >= 0)
+        ::close(fd);
+    if (const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(file);
+        known && known->Verdict == TFileVerdict::Damaged) {
+        TDatabaseTrial trial;
+        trial.Found = *known;
+        return trial;
+    }
+    return std::nullopt;
+}
+
+// A running trial of one file, watched.
 class TTrialRun {
 public:
-    TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program)
-        : FFile(file), FLimits(limits)
+    TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program,
+              const TFileState &before)
+        : FFile(file), FLimits(limits), FBefore(before), FWatch(limits, before.Size)
     {
         const rlim_t memory = static_cast<rlim_t>(limits.MemoryBytes);
         FProcess.setProgram(program);
@@ -92,12 +148,12 @@ public:
         });
         FClock.start();
         FProcess.start();
-        if (FProcess.waitForStarted(limits.WallMilliseconds)) {
+        if (FProcess.waitForStarted()) {
             FProcess.write((login.UserName + QLatin1Char('\n') + login.Password + QLatin1Char('\n')).toUtf8());
             // Qt writes only while waiting: the login goes now, so the trials
             // started beside this one do not wait for theirs until they are
             // waited for one after another.
-            FProcess.waitForBytesWritten(limits.WallMilliseconds);
+            FProcess.waitForBytesWritten();
             FProcess.closeWriteChannel();
         }
     }
@@ -111,141 +167,205 @@ public:
     TTrialRun(const TTrialRun &) = delete;
     TTrialRun &operator=(const TTrialRun &) = delete;
 
-    // Waits for its end within the limit, killing it past that.
-    TDatabaseTrial Finish()
+    const QString &File() const { return FFile; }
+    const TFileState &Before() const { return FBefore; }
+
+    // Waits up to milliseconds for the end; true once the trial ended, by
+    // itself or killed past its limits.
+    bool WaitForEnd(int milliseconds)
     {
-        TDatabaseTrial trial;
-        if (FProcess.state() == QProcess::NotRunning && FProcess.error() == QProcess::FailedToStart) {
-            trial.Outcome = TDatabaseTrial::Untried;
-            trial.Text =
-                QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, sa nepodarilo spustiť.")
-                    .arg(FProcess.program());
-            return trial;
-        }
-        if (!WaitWithinLimits()) {
-            FProcess.kill();
-            FProcess.waitForFinished(KTrialReapMilliseconds);
-            trial.Text = DatabaseDamageText(
-                FFile,
-                QStringLiteral("skúšobné otvorenie súboru neskončilo do %1.").arg(SecondsText(FLimits.Milliseconds)));
-            return trial;
-        }
-        const QByteArray report = FProcess.readAllStandardOutput();
-        if (FProcess.exitStatus() == QProcess::CrashExit || FProcess.exitCode() != 0 ||
-            !DecodeTrialReport(report, &trial)) {
-            trial = TDatabaseTrial();
-            trial.Text = DatabaseDamageText(
-                FFile, QStringLiteral(
-                           "pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
-                           .arg(FLimits.MemoryBytes >> 20));
-            return trial;
-        }
-        if (trial.Outcome == TDatabaseTrial::Refused) {
-            const TDbFileCause cause = DbFileCauseOf(trial.Text);
-            if (cause != TDbFileCause::InUse && cause != TDbFileCause::ReadOnly) {
-                // The engine's words (the trial program's own damages come as Damaged).
-                trial.Outcome = TDatabaseTrial::Damaged;
-                trial.Text =
-                    DatabaseDamageText(FFile, QStringLiteral("databázový stroj ho pri skúšobnom otvorení odmietol.")) +
-                    QLatin1Char('\n') + trial.Text;
+        if (FEnded)
+            return true;
+        if (FProcess.state() == QProcess::NotRunning || FProcess.waitForFinished(milliseconds))
+            return FEnded = true;
+        if (FClock.elapsed() - FLookedAt >= KTrialProgressPollMilliseconds) {
+            FLookedAt = FClock.elapsed();
+            FState = FWatch.Look(FLookedAt, ReadProcessProgress(FProcess.processId()));
+            if (FState != TTrialState::Going) {
+                FProcess.kill();
+                FProcess.waitForFinished(KTrialReapMilliseconds);
+                return FEnded = true;
             }
         }
+        return false;
+    }
+
+    // The trial's findings, once it ended; *kept tells how long they hold.
+    TDatabaseTrial Result(TVerdictKept *kept)
+    {
+        *kept = TVerdictKept::AcrossRuns;
+        if (FProcess.error() == QProcess::FailedToStart)
+            return Found(TFileVerdict::Untried,
+                         QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, sa nepodarilo "
+                                        "spustiť.")
+                             .arg(FProcess.program()),
+                         TDbFileCause::None);
+        QByteArray output = FProcess.readAllStandardOutput();
+        const qsizetype startEnd = output.indexOf('\n');
+        const QByteArray start = output.left(startEnd);
+        output.remove(0, startEnd + 1);
+        TDatabaseTrial trial;
+        if (FState != TTrialState::Going) {
+            *kept = TVerdictKept::ThisRun;
+            trial = Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged);
+            trial.Changed = !SetTimeBackUnlessWritten(start);
+        } else if (FProcess.exitStatus() == QProcess::CrashExit || FProcess.exitCode() != 0 ||
+                   !DecodeTrialReport(output, &trial)) {
+            trial = Found(TFileVerdict::Damaged,
+                          DatabaseDamageText(FFile, QStringLiteral("pri skúšobnom otvorení súboru databázový stroj "
+                                                                   "zlyhal alebo mu nestačila pamäť (%1 MB).")
+                                                        .arg(FLimits.MemoryBytes >> 20)),
+                          TDbFileCause::Damaged);
+            trial.Changed = !SetTimeBackUnlessWritten(start);
+        }
+        const TDbFileCause cause = trial.Found.FileCause;
+        if (trial.Found.Verdict == TFileVerdict::Refused && cause != TDbFileCause::InUse &&
+            cause != TDbFileCause::ReadOnly && cause != TDbFileCause::Unreadable) {
+            // The engine's words of the file itself (the trial program's own
+            // damages come as Damaged).
+            trial.Found.Verdict = TFileVerdict::Damaged;
+            trial.Found.Cause = DatabaseDamageText(FFile, EngineDamageHow(trial.Found.Detail));
+            trial.Found.FileCause = TDbFileCause::Damaged;
+        }
+        if (trial.Found.Verdict != TFileVerdict::Good && trial.Found.Verdict != TFileVerdict::Damaged)
+            *kept = TVerdictKept::ThisRun;
         return trial;
     }
 
 private:
-    // Waits for the end; false when the trial overran a limit first. Time
-    // in which it used the processor or waited only for one is no waiting
-    // on a lock, and a trial that uses none yet is waiting.
-    bool WaitWithinLimits()
+    // A trial that ended without its report may have written the file as
+    // every attachment does: the file's time is set back as it was before
+    // the trial, unless its pages differ from those the trial program found
+    // at its start (start, its first line: another program wrote them).
+    // False when the pages differ; true when they are the same or the
+    // trial never got to the engine (no start line).
+    bool SetTimeBackUnlessWritten(const QByteArray &start) const
     {
-        const qint64 pid = FProcess.processId();
-        qint64 cpuBefore = 0;
-        qint64 waited = 0;
-        qint64 lookedAt = FClock.elapsed();
-        while (FProcess.state() != QProcess::NotRunning) {
-            const int step = int(std::clamp<qint64>(FLimits.Milliseconds - waited, 1, KTrialPollMilliseconds));
-            if (FProcess.waitForFinished(step))
-                return true;
-            if (FProcess.state() == QProcess::NotRunning)
-                break;
-            const TProcessProgress progress = ReadProcessProgress(pid);
-            const qint64 now = FClock.elapsed();
-            if (progress.CpuMilliseconds == cpuBefore && !progress.Runnable)
-                waited += now - lookedAt;
-            cpuBefore = progress.CpuMilliseconds;
-            lookedAt = now;
-            if (progress.CpuMilliseconds >= FLimits.Milliseconds || waited >= FLimits.Milliseconds ||
-                now >= FLimits.WallMilliseconds)
-                return false;
-        }
+        int pageSize = 0;
+        TPagesFingerprint before;
+        if (!DecodeTrialStart(start, &pageSize, &before))
+            return true;
+        if (!(FingerprintPages(FFile, pageSize) == before))
+            return false;
+        const timespec times[2] = {{0, UTIME_OMIT}, FBefore.Modified};
+        ::utimensat(AT_FDCWD, QFile::encodeName(FFile).constData(), times, 0);
         return true;
+    }
+
+    QString KilledText() const
+    {
+        switch (FState) {
+        case TTrialState::Stuck:
+            return QStringLiteral("skúšobné otvorenie súboru sa zastavilo: %1 nepracovalo ani nečítalo.")
+                .arg(SecondsText(FWatch.StallMilliseconds()));
+        case TTrialState::Overworked:
+            return QStringLiteral("skúšobné otvorenie súboru pracovalo dlhšie, než čítanie celého súboru vyžaduje "
+                                  "(%1 práce procesora).")
+                .arg(SecondsText(FWatch.WorkLimitMilliseconds()));
+        case TTrialState::Overread:
+            return QStringLiteral("skúšobné otvorenie súboru čítalo súbor stále znova (viac ako %1 MB).")
+                .arg(FWatch.ReadLimitBytes() >> 20);
+        case TTrialState::Going:
+            break;
+        }
+        return QString();
     }
 
     QString FFile;
     TTrialLimits FLimits;
+    TFileState FBefore;
+    TTrialWatch FWatch;
+    TTrialState FState = TTrialState::Going;
+    bool FEnded = false;
+    qint64 FLookedAt = 0;
     QTemporaryDir FLockFolder; // outlives the process
     QProcess FProcess;
     QElapsedTimer FClock;
 };
 
-// What is known of file before a trial; true when the trial must run.
-bool NeedsTrial(const QString &file, TDatabaseTrial *trial)
+QString ChangingText(const QString &file)
 {
-    struct stat info = {};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
-        trial->Outcome = TDatabaseTrial::Refused;
-        trial->Text = QStringLiteral("I/O error for file \"%1\": No such file or directory").arg(file);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        trial->Outcome = TDatabaseTrial::Damaged;
-        trial->Text = DatabaseHeaderDamage(file);
-        return false;
-    }
-    if (const QString damage = KnownDatabaseFileDamage(file); !damage.isEmpty()) {
-        trial->Outcome = TDatabaseTrial::Damaged;
-        trial->Text = damage;
-        return false;
-    }
-    return true;
+    return QStringLiteral("Súbor databázy „%1“ sa počas skúšky menil (napríklad ho práve kopíruje alebo "
+                          "synchronizuje iný program). Skúste ho otvoriť o chvíľu.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace
 
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
-                                             const TTrialLimits &limits)
+                                             const TTrialLimits &limits, const TTrialsProgressFn &progress)
 {
     std::vector<TDatabaseTrial> trials(static_cast<size_t>(files.size()));
     const QString program = DatabaseTrialProgram();
     const auto atOnce = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
-    std::vector<std::pair<size_t, std::unique_ptr<TTrialRun>>> running;
-    const auto finishOldest = [&] {
-        trials[running.front().first] = running.front().second->Finish();
-        running.erase(running.begin());
-    };
+    const TTriedFilesBatch batch;
+    std::deque<size_t> waiting;
+    int done = 0;
     for (size_t i = 0; i < trials.size(); ++i) {
         const QString &file = files[static_cast<qsizetype>(i)];
-        if (!NeedsTrial(file, &trials[i]))
-            continue;
-        if (program.isEmpty()) {
-            trials[i].Outcome = TDatabaseTrial::Untried;
-            trials[i].Text = QStringLiteral("Chýba program %1, ktorým sa súbor databázy pred otvorením skúša.")
-                                 .arg(QLatin1String(KTrialProgramName));
-            continue;
+        if (std::optional<TDatabaseTrial> found = FoundWithoutTrial(file)) {
+            trials[i] = std::move(*found);
+            ++done;
+        } else if (program.isEmpty()) {
+            trials[i] = Found(TFileVerdict::Untried,
+                              QStringLiteral("Chýba program %1, ktorým sa súbor databázy pred otvorením skúša.")
+                                  .arg(QLatin1String(KTrialProgramName)),
+                              TDbFileCause::None);
+            ++done;
+        } else {
+            waiting.push_back(i);
         }
-        if (running.size() == atOnce)
-            finishOldest();
-        running.emplace_back(i, std::make_unique<TTrialRun>(file, login, limits, program));
     }
-    while (!running.empty())
-        finishOldest();
-    for (size_t i = 0; i < trials.size(); ++i) {
-        const QString &file = files[static_cast<qsizetype>(i)];
-        if (trials[i].Outcome == TDatabaseTrial::Good)
-            MarkDatabaseFileTried(file);
-        else if (trials[i].Outcome == TDatabaseTrial::Damaged)
-            MarkDatabaseFileDamaged(file, trials[i].Text);
+    std::vector<std::pair<size_t, std::unique_ptr<TTrialRun>>> running;
+    const auto tell = [&] {
+        if (progress)
+            progress(
+                {done, static_cast<int>(trials.size()), running.empty() ? QString() : running.front().second->File()});
+    };
+    tell();
+    while (!waiting.empty() || !running.empty()) {
+        while (running.size() < atOnce && !waiting.empty()) {
+            const size_t i = waiting.front();
+            waiting.pop_front();
+            const QString &file = files[static_cast<qsizetype>(i)];
+            TFileState before;
+            if (!ReadFileState(file, &before)) { // gone or replaced by no file since
+                trials[i] = FoundWithoutTrial(file).value_or(TDatabaseTrial());
+                ++done;
+                continue;
+            }
+            running.emplace_back(i, std::make_unique<TTrialRun>(file, login, limits, program, before));
+        }
+        if (running.empty())
+            break;
+        running.front().second->WaitForEnd(KTrialEndPollMilliseconds);
+        for (auto at = running.begin(); at != running.end();) {
+            auto &[i, run] = *at;
+            if (!run->WaitForEnd(0)) {
+                ++at;
+                continue;
+            }
+            TVerdictKept kept = TVerdictKept::AcrossRuns;
+            TDatabaseTrial trial = run->Result(&kept);
+            trial.Runs = trials[i].Runs + 1;
+            TFileState after;
+            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Before().SameWrittenState(after)) {
+                RememberDatabaseVerdict(run->File(), after, trial.Found, kept);
+                trials[i] = std::move(trial);
+                ++done;
+            } else if (trial.Runs < KMostRuns) {
+                // Changed while it was tried: what the trial found is of
+                // no state the file is in; it is tried again.
+                trials[i].Runs = trial.Runs;
+                waiting.push_front(i);
+            } else {
+                trials[i] = Found(TFileVerdict::Refused, ChangingText(run->File()), TDbFileCause::None);
+                trials[i].Runs = trial.Runs;
+                ++done;
+            }
+            at = running.erase(at);
+        }
+        tell();
     }
     return trials;
 }

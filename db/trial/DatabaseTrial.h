@@ -1,58 +1,67 @@
 #pragma once
 // A database file tried in a process of its own before this process's
 // engine is given it. The engine runs inside the program and trusts the
-// file: a damaged one can make its attach wait for ever, crash it or take
-// all memory, and the program with it. The trial program (habitra-trydb,
-// beside the program) attaches the file, reads its schema version and the
-// association's name, reads every table once and detaches; it runs under
-// time and memory limits and is killed when it overruns them. A file
-// it tried well counts as tried (TriedFiles.h) until it changes.
+// file: a damaged one can make its attach or any later read wait for ever,
+// crash it, stop it with an internal error after which it refuses every
+// file, or take all memory, and the program with it. The trial program
+// (habitra-trydb, beside the program) runs the engine's own validation of
+// the file, read-only (EngineValidation.h), then attaches it and reads it
+// as the program will (WholeDatabaseRead.h: every record and blob, every
+// index, every generator), reads its schema version and the association's
+// name and detaches, setting the file's modification time back as it found
+// it. It is watched while it runs (TrialWatch.h): killed when it stops
+// moving, works or reads far more than the file asks for, or runs out of
+// memory. A file it tried well counts as tried (TriedFiles.h) until it
+// changes; one that changed while it was tried (a copy or a sync under
+// way) is tried again.
 //
 // Each file has a trial program of its own: an engine that attached
 // another file before reads some damaged files as good (one whose header
 // asks for more cache than memory holds, which a fresh engine refuses).
 //
 //   const TDatabaseTrial trial = TryDatabaseFile(path, login);
-//   if (trial.Outcome == TDatabaseTrial::Good) ... // trial.AssociationName
+//   if (trial.Found.Verdict == TFileVerdict::Good) ... // trial.Found.AssociationName
 
 #include "db/ConnectionLogin.h"
+#include "db/trial/FileVerdict.h"
+#include "db/trial/TrialWatch.h"
+#include "db/trial/WholeDatabaseRead.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct TDatabaseTrial {
-    enum TOutcome {
-        Good,    // attached and read well
-        Refused, // the engine refused it for a cause outside the file: in use, read-only (Text: the engine's words)
-        Damaged, // hung, crashed, ran out of memory or failed (Text: DatabaseDamageText, Slovak, then the engine's
-                 // words)
-        Untried  // the trial program is missing or does not start (Text: Slovak): the file is not given to the engine
-    };
-    TOutcome Outcome = Damaged;
-    QString DbVersion;       // as stored in the settings table; empty when it has none
-    QString AssociationName; // of the first association row, trimmed; empty when none
-    QString Text;
+    TDatabaseVerdict Found;
+    // What the trial program read, to tell that it read the file: the bytes
+    // its reads took in all, whether the engine validated the file, and the
+    // records, indices and generators it read after.
+    qint64 BytesRead = 0;
+    bool Validated = false;
+    // Another program wrote the file during the trial (PagesFingerprint.h):
+    // what it found is of no state the file is in.
+    bool Changed = false;
+    TWholeDatabaseRead Read;
+    int Runs = 0; // trials run: a file that changed during one is tried again
 };
 
-// The limits of one trial. A trial is killed when it has worked (used the
-// processor) for Milliseconds, or waited that long for anything but a
-// processor (a lock, a pipe), or when WallMilliseconds passed however
-// slowly a busy machine gave it time: a sound file is not told damaged
-// because other programs kept the processors.
-struct TTrialLimits {
-    int Milliseconds = 5000;
-    int WallMilliseconds = 60000;
-    qint64 MemoryBytes = qint64(512) << 20;
+// How far the trials of a listing have come, told while they run.
+struct TTrialsProgress {
+    int Done = 0;
+    int Total = 0;
+    QString Running; // a file being tried now
 };
+using TTrialsProgressFn = std::function<void(const TTrialsProgress &)>;
 
-// Tries one file; a file that is not there is Refused with the engine's
-// word for it, one that is no regular file (a folder, a pipe, a device,
-// also behind a link) is Damaged without a trial.
+// Tries one file. A file that is not there is Refused, one that is no
+// regular file (a folder, a pipe, a device, also behind a link) Damaged
+// and one the user may not read Refused, each without a trial, in Slovak.
 TDatabaseTrial TryDatabaseFile(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits = {});
 // Tries the files, several at once; the trials in the order of files.
+// progress, when given, is told at the start and about ten times a second.
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
-                                             const TTrialLimits &limits = {});
+                                             const TTrialLimits &limits = {}, const TTrialsProgressFn &progress = {});
 
 // The trial program beside this program's, else the one built with it;
 // empty when there is none.

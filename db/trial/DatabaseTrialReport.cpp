@@ -1,33 +1,101 @@
 #include "db/trial/DatabaseTrialReport.h"
 
 #include <QList>
+#include <array>
 
 namespace {
-const QByteArray KTrialReportHead = QByteArrayLiteral("habitra-trial 1");
-constexpr int KTrialReportLines = 5;
+
+const QByteArray KTrialReportHead = QByteArrayLiteral("habitra-trial 2");
+const QByteArray KTrialStartHead = QByteArrayLiteral("habitra-trial-start");
+
+QByteArray Encoded(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+QString Decoded(const QByteArray &line)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(line));
+}
+
 } // namespace
 
 QByteArray EncodeTrialReport(const TDatabaseTrial &trial)
 {
-    QByteArray report = KTrialReportHead + '\n';
-    report += QByteArray::number(static_cast<int>(trial.Outcome)) + '\n';
-    for (const QString *value : {&trial.DbVersion, &trial.AssociationName, &trial.Text})
-        report += value->toUtf8().toPercentEncoding() + '\n';
-    return report;
+    QList<QByteArray> lines = {
+        KTrialReportHead,
+        QByteArray::number(static_cast<int>(trial.Found.Verdict)),
+        QByteArray::number(static_cast<int>(trial.Found.FileCause)),
+        QByteArray::number(trial.BytesRead),
+        QByteArray::number(trial.Validated ? 1 : 0),
+        QByteArray::number(trial.Changed ? 1 : 0),
+        QByteArray::number(trial.Read.Tables),
+        QByteArray::number(trial.Read.Records),
+        QByteArray::number(trial.Read.Blobs),
+        QByteArray::number(trial.Read.Indices),
+        QByteArray::number(trial.Read.IndexedRecords),
+        QByteArray::number(trial.Read.Generators),
+    };
+    for (const QString *text :
+         {&trial.Found.DbVersion, &trial.Found.AssociationName, &trial.Found.Cause, &trial.Found.Detail})
+        lines << Encoded(*text);
+    return lines.join('\n') + '\n';
 }
 
 bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial)
 {
+    constexpr int KNumbers = 11, KTexts = 4;
     QList<QByteArray> lines = report.split('\n');
-    if (lines.size() != KTrialReportLines + 1 || !lines.back().isEmpty() || lines[0] != KTrialReportHead)
+    if (lines.size() != 1 + KNumbers + KTexts + 1 || !lines.back().isEmpty() || lines[0] != KTrialReportHead)
         return false;
-    bool number = false;
-    const int outcome = lines[1].toInt(&number);
-    if (!number || outcome < TDatabaseTrial::Good || outcome > TDatabaseTrial::Damaged)
+    std::array<qint64, KNumbers> numbers{};
+    for (int i = 0; i < KNumbers; ++i) {
+        bool ok = false;
+        numbers[i] = lines[1 + i].toLongLong(&ok);
+        if (!ok || numbers[i] < 0)
+            return false;
+    }
+    if (numbers[0] > static_cast<qint64>(TFileVerdict::Untried) ||
+        numbers[1] > static_cast<qint64>(TDbFileCause::Unreadable) || numbers[3] > 1 || numbers[4] > 1)
         return false;
-    trial->Outcome = static_cast<TDatabaseTrial::TOutcome>(outcome);
-    trial->DbVersion = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[2]));
-    trial->AssociationName = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[3]));
-    trial->Text = QString::fromUtf8(QByteArray::fromPercentEncoding(lines[4]));
+    TDatabaseTrial read;
+    read.Found.Verdict = static_cast<TFileVerdict>(numbers[0]);
+    // A good trial read the file's values (none is one of a file lacking them).
+    read.Found.Identified = read.Found.Verdict == TFileVerdict::Good;
+    read.Found.FileCause = static_cast<TDbFileCause>(numbers[1]);
+    read.BytesRead = numbers[2];
+    read.Validated = numbers[3] == 1;
+    read.Changed = numbers[4] == 1;
+    read.Read.Tables = static_cast<int>(numbers[5]);
+    read.Read.Records = numbers[6];
+    read.Read.Blobs = static_cast<int>(numbers[7]);
+    read.Read.Indices = static_cast<int>(numbers[8]);
+    read.Read.IndexedRecords = numbers[9];
+    read.Read.Generators = static_cast<int>(numbers[10]);
+    const qsizetype texts = 1 + KNumbers;
+    read.Found.DbVersion = Decoded(lines[texts]);
+    read.Found.AssociationName = Decoded(lines[texts + 1]);
+    read.Found.Cause = Decoded(lines[texts + 2]);
+    read.Found.Detail = Decoded(lines[texts + 3]);
+    *trial = std::move(read);
     return true;
+}
+
+QByteArray EncodeTrialStart(int pageSize, const TPagesFingerprint &pages)
+{
+    return KTrialStartHead + ' ' + QByteArray::number(pageSize) + ' ' + QByteArray::number(pages.Read ? 1 : 0) + ' ' +
+           QByteArray::number(pages.Size) + ' ' + QByteArray::number(static_cast<qulonglong>(pages.Hash)) + '\n';
+}
+
+bool DecodeTrialStart(const QByteArray &line, int *pageSize, TPagesFingerprint *pages)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 5 || fields[0] != KTrialStartHead)
+        return false;
+    bool ok[4] = {};
+    *pageSize = fields[1].toInt(&ok[0]);
+    pages->Read = fields[2].toInt(&ok[1]) == 1;
+    pages->Size = fields[3].toLongLong(&ok[2]);
+    pages->Hash = fields[4].toULongLong(&ok[3]);
+    return ok[0] && ok[1] && ok[2] && ok[3];
 }

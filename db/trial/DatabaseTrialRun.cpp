@@ -1,68 +1,96 @@
-// The trial program's side of DatabaseTrial.h: the file is attached in this
-// process, which may hang, crash or run out of memory on it; the program
-// that started it bounds it and reads its report.
+// The trial program's side of DatabaseTrial.h: the file is validated and
+// read in this process, which may hang, crash or run out of memory on it;
+// the program that started it watches it and reads its report.
 #include "db/DbError.h"
-#include "db/SqlQuery.h"
-#include "db/Transaction.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/DatabaseTrialReport.h"
+#include "db/trial/EngineValidation.h"
+#include "db/trial/PagesFingerprint.h"
+#include "db/trial/ProcessProgress.h"
+#include "db/trial/RawAttachment.h"
 #include "db/trial/TriedFiles.h"
+#include "db/trial/ValidationFindings.h"
+#include "db/trial/WholeDatabaseRead.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Reads every record of every table once: a broken chain of the table's
-// pages makes the engine fail, loop or take memory here, not in the program.
-void ReadEveryTable(TDatabase &db)
-{
-    TTransaction tr(&db);
-    tr.StartTransaction();
-    QStringList tables;
+// Attaching a file writes its header, and the engine may write what it
+// tidies up while it reads: the file's modification time is set back as
+// the trial found it, so that a trial is no change for the backups, nor a
+// change that calls for another trial. Only when no other program wrote
+// the file meanwhile: its time then tells the program that it changed.
+class TModificationTime {
+public:
+    explicit TModificationTime(const QString &file) : FPath(QFile::encodeName(file))
     {
-        TSqlQuery query(tr);
-        query.Exec(QStringLiteral("select trim(rdb$relation_name) from rdb$relations"
-                                  " where rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0"));
-        while (query.Next())
-            tables << query.Value(0).toString();
+        struct stat info = {};
+        FKnown = ::stat(FPath.constData(), &info) == 0;
+        FModified = info.st_mtim;
     }
-    for (const QString &table : std::as_const(tables)) {
-        TSqlQuery query(tr);
-        query.Exec(
-            QStringLiteral("select count(*) from \"%1\"").arg(QString(table).replace('"', QLatin1String("\"\""))));
+    void SetBack() const
+    {
+        if (!FKnown)
+            return;
+        const timespec times[2] = {{0, UTIME_OMIT}, FModified};
+        ::utimensat(AT_FDCWD, FPath.constData(), times, 0);
     }
-    tr.Commit();
+
+private:
+    QByteArray FPath;
+    bool FKnown = false;
+    timespec FModified{};
+};
+
+qint64 OwnBytesRead()
+{
+    return ReadProcessProgress(QCoreApplication::applicationPid()).BytesRead;
 }
 
-TDatabaseTrial Try(const QString &file, const TConnectionLogin &login)
+void Refused(TDatabaseTrial *trial, const QString &engineText)
 {
-    TDatabaseTrial trial;
+    trial->Found.Verdict = TFileVerdict::Refused;
+    trial->Found.Detail = engineText;
+    trial->Found.FileCause = DbFileCauseOf(engineText);
+}
+
+void Try(const QString &file, const TConnectionLogin &login, TDatabaseTrial *trial)
+{
     if (const QString damage = DatabaseHeaderDamage(file); !damage.isEmpty()) {
-        trial.Text = damage;
-        return trial;
+        trial->Found.Cause = damage;
+        trial->Found.FileCause = TDbFileCause::Damaged;
+        return;
     }
-    TDatabase db(QStringLiteral("trial"));
-    db.SetDatabaseName(file);
-    db.SetLogin(login);
-    if (!db.Connect()) {
-        trial.Outcome = TDatabaseTrial::Refused;
-        trial.Text = db.LastError();
-        return trial;
+    const TEngineValidation validation = ValidateDatabaseFile(file, login);
+    if (!validation.Validated)
+        return Refused(trial, validation.EngineText);
+    trial->Validated = true;
+    if (validation.Errors() > 0) {
+        trial->Found.Cause = DatabaseDamageText(file, ValidationFindingsText(validation));
+        trial->Found.FileCause = TDbFileCause::Damaged;
+        return;
     }
+    // Read as the program will, by an attachment that tidies nothing up.
+    TRawAttachment reading(file, login, TRawAttachment::Reading);
+    if (!reading.Attached())
+        return Refused(trial, reading.EngineText());
+    const TSelectRows select = [&reading](const QString &sql) { return reading.Select(sql); };
     try {
-        ReadEveryTable(db);
+        trial->Read = ReadWholeDatabase(select);
     } catch (const TDbError &e) {
-        trial.Outcome = TDatabaseTrial::Refused;
-        trial.Text = e.Text();
-        return trial;
+        return Refused(trial, e.Text());
     }
-    ReadDatabaseIdentity(db, &trial);
-    db.Disconnect();
-    trial.Outcome = TDatabaseTrial::Good;
-    return trial;
+    ReadDatabaseIdentity(select, &trial->Found);
+    trial->Found.Verdict = TFileVerdict::Good;
 }
 
 } // namespace
@@ -74,7 +102,23 @@ int RunDatabaseTrial(const QString &file)
     TConnectionLogin login;
     login.UserName = in.readLine();
     login.Password = in.readLine();
-    const QByteArray report = EncodeTrialReport(Try(file, login));
+    const TModificationTime found(file);
+    const int pageSize = DatabasePageSize(file);
+    const TPagesFingerprint before = FingerprintPages(file, pageSize);
+    const QByteArray start = EncodeTrialStart(pageSize, before);
+    if (std::fwrite(start.constData(), 1, static_cast<size_t>(start.size()), stdout) !=
+            static_cast<size_t>(start.size()) ||
+        std::fflush(stdout) != 0)
+        return 1;
+    const qint64 readBefore = OwnBytesRead();
+    TDatabaseTrial trial;
+    Try(file, login, &trial);
+    trial.BytesRead = OwnBytesRead() - readBefore;
+    if (FingerprintPages(file, pageSize) == before)
+        found.SetBack();
+    else
+        trial.Changed = true;
+    const QByteArray report = EncodeTrialReport(trial);
     const bool written = std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout) ==
                          static_cast<size_t>(report.size());
     return written && std::fflush(stdout) == 0 ? 0 : 1;

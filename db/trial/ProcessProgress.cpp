@@ -22,6 +22,20 @@ QList<QByteArray> ProcessStatFields(const QString &statFile)
     return line.mid(nameEnd + 1).simplified().split(' ');
 }
 
+// The bytes read by the process's calls that read ("rchar" of its io
+// file): from a disk or from the system's cache alike.
+qint64 BytesRead(const QString &ioFile)
+{
+    QFile file(ioFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QByteArray KReadChars = QByteArrayLiteral("rchar: ");
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(KReadChars))
+            return line.mid(KReadChars.size()).trimmed().toLongLong();
+    return 0;
+}
+
 } // namespace
 
 TProcessProgress ReadProcessProgress(qint64 pid)
@@ -36,14 +50,15 @@ TProcessProgress ReadProcessProgress(qint64 pid)
     const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
     progress.CpuMilliseconds = ticksPerSecond > 0 ? ticks * 1000 / ticksPerSecond : 0;
+    progress.BytesRead = BytesRead(folder + QStringLiteral("/io"));
     const QStringList threads = QDir(folder + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &thread : threads) {
         const QList<QByteArray> threadFields =
             ProcessStatFields(folder + QStringLiteral("/task/") + thread + QStringLiteral("/stat"));
-        if (!threadFields.isEmpty() && threadFields[0] == "R") {
-            progress.Runnable = true;
-            break;
-        }
+        if (threadFields.isEmpty())
+            continue;
+        progress.Runnable = progress.Runnable || threadFields[0] == "R";
+        progress.WaitsForDisk = progress.WaitsForDisk || threadFields[0] == "D";
     }
     return progress;
 }

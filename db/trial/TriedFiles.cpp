@@ -1,45 +1,61 @@
 #include "db/trial/TriedFiles.h"
 
-#include <QFile>
+#include "db/trial/TriedFilesMemory.h"
+
+#include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <mutex>
-#include <set>
-#include <sys/stat.h>
-#include <tuple>
+#include <vector>
 
 namespace {
 
-// A file's identity (device and inode) and its state: a write, a
-// replacement or a change of its times gives another state.
-struct TFileState {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    off_t Size = 0;
-    timespec Modified{};
-    timespec Changed{};
-
-    auto All() const
-    {
-        return std::tie(Device, Inode, Size, Modified.tv_sec, Modified.tv_nsec, Changed.tv_sec, Changed.tv_nsec);
-    }
-    bool operator<(const TFileState &other) const { return All() < other.All(); }
+struct TKnownFile {
+    QString Path;
+    TDatabaseVerdict Verdict;
+    TVerdictKept Kept = TVerdictKept::AcrossRuns;
+    uint64_t Order = 0; // when it was learnt: the oldest are dropped first from the memory
 };
-
-bool ReadFileState(const QString &file, TFileState *state)
-{
-    struct stat info = {};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    *state = {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-    return true;
-}
 
 struct TTriedFiles {
     std::mutex Mutex;
-    std::set<TFileState> Tried;
-    std::map<TFileState, QString> Damaged;
+    std::map<TFileState, TKnownFile> Known;
     std::map<std::pair<uint64_t, uint64_t>, int> Attached;
     bool TrustAll = false;
+    QString MemoryFile;
+    uint64_t Learnt = 0;
+    int Deferred = 0; // batches open: the memory is written when the last ends
+    bool Unsaved = false;
+
+    // The path's other states are gone: a file has one state at a time.
+    void Learn(const QString &path, const TFileState &state, TDatabaseVerdict verdict, TVerdictKept kept)
+    {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        std::erase_if(Known, [&](const auto &known) { return known.second.Path == absolute; });
+        Known[state] = {absolute, std::move(verdict), kept, ++Learnt};
+        Save();
+    }
+
+    void Save()
+    {
+        if (MemoryFile.isEmpty())
+            return;
+        if (Deferred > 0) {
+            Unsaved = true;
+            return;
+        }
+        Unsaved = false;
+        std::vector<std::pair<uint64_t, TRememberedFile>> kept;
+        for (const auto &[state, known] : Known)
+            if (known.Kept == TVerdictKept::AcrossRuns)
+                kept.push_back({known.Order, {known.Path, state, known.Verdict}});
+        std::sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<TRememberedFile> files;
+        for (auto &[order, file] : kept)
+            files.push_back(std::move(file));
+        // A memory that cannot be written costs only trials at the next start.
+        (void)WriteRememberedFiles(MemoryFile, files);
+    }
 };
 
 TTriedFiles &Registry()
@@ -48,7 +64,23 @@ TTriedFiles &Registry()
     return registry;
 }
 
+std::pair<uint64_t, uint64_t> IdentityOf(const TFileState &state)
+{
+    return {static_cast<uint64_t>(state.Device), static_cast<uint64_t>(state.Inode)};
+}
+
 } // namespace
+
+void KeepTriedFilesIn(const QString &memoryFile)
+{
+    const std::vector<TRememberedFile> files =
+        memoryFile.isEmpty() ? std::vector<TRememberedFile>() : ReadRememberedFiles(memoryFile);
+    TTriedFiles &registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.Mutex);
+    registry.MemoryFile = memoryFile;
+    for (const TRememberedFile &file : files)
+        registry.Known[file.State] = {file.Path, file.Verdict, TVerdictKept::AcrossRuns, ++registry.Learnt};
+}
 
 bool IsTriedDatabaseFile(const QString &file)
 {
@@ -59,8 +91,19 @@ bool IsTriedDatabaseFile(const QString &file)
     TFileState state;
     if (!ReadFileState(file, &state))
         return false;
-    return registry.Tried.count(state) != 0 ||
-           registry.Attached.count({static_cast<uint64_t>(state.Device), static_cast<uint64_t>(state.Inode)}) != 0;
+    const auto known = registry.Known.find(state);
+    return (known != registry.Known.end() && known->second.Verdict.Verdict == TFileVerdict::Good) ||
+           registry.Attached.count(IdentityOf(state)) != 0;
+}
+
+void RememberDatabaseVerdict(const QString &file, const TFileState &state, const TDatabaseVerdict &verdict,
+                             TVerdictKept kept)
+{
+    if (verdict.Verdict != TFileVerdict::Good && verdict.Verdict != TFileVerdict::Damaged)
+        return;
+    TTriedFiles &registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.Mutex);
+    registry.Learn(file, state, verdict, kept);
 }
 
 void MarkDatabaseFileTried(const QString &file)
@@ -68,30 +111,55 @@ void MarkDatabaseFileTried(const QString &file)
     TFileState state;
     if (!ReadFileState(file, &state))
         return;
+    TDatabaseVerdict good;
+    good.Verdict = TFileVerdict::Good;
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
-    registry.Tried.insert(state);
+    registry.Learn(file, state, good, TVerdictKept::AcrossRuns);
 }
 
-void MarkDatabaseFileDamaged(const QString &file, const QString &text)
+void RememberDatabaseIdentity(const QString &file, const QString &dbVersion, const QString &associationName)
 {
     TFileState state;
     if (!ReadFileState(file, &state))
         return;
+    TDatabaseVerdict good;
+    good.Verdict = TFileVerdict::Good;
+    good.Identified = true;
+    good.DbVersion = dbVersion;
+    good.AssociationName = associationName;
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
-    registry.Damaged[state] = text;
+    registry.Learn(file, state, good, TVerdictKept::AcrossRuns);
 }
 
-QString KnownDatabaseFileDamage(const QString &file)
+std::optional<TDatabaseVerdict> KnownDatabaseVerdict(const QString &file)
 {
     TFileState state;
     if (!ReadFileState(file, &state))
-        return QString();
+        return std::nullopt;
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
-    const auto found = registry.Damaged.find(state);
-    return found != registry.Damaged.end() ? found->second : QString();
+    const auto known = registry.Known.find(state);
+    if (known == registry.Known.end())
+        return std::nullopt;
+    return known->second.Verdict;
+}
+
+void ForgetDatabaseFile(const QString &file)
+{
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    TFileState state;
+    const bool exists = ReadFileState(file, &state);
+    TTriedFiles &registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.Mutex);
+    const size_t before = registry.Known.size();
+    std::erase_if(registry.Known, [&](const auto &known) {
+        return known.second.Path == absolute ||
+               (exists && known.first.Device == state.Device && known.first.Inode == state.Inode);
+    });
+    if (registry.Known.size() != before)
+        registry.Save();
 }
 
 TAttachedDatabaseFile::TAttachedDatabaseFile(const QString &file)
@@ -116,6 +184,21 @@ TAttachedDatabaseFile::~TAttachedDatabaseFile()
     if (auto found = registry.Attached.find({FDevice, FInode});
         found != registry.Attached.end() && --found->second <= 0)
         registry.Attached.erase(found);
+}
+
+TTriedFilesBatch::TTriedFilesBatch()
+{
+    TTriedFiles &registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.Mutex);
+    ++registry.Deferred;
+}
+
+TTriedFilesBatch::~TTriedFilesBatch()
+{
+    TTriedFiles &registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.Mutex);
+    if (--registry.Deferred == 0 && registry.Unsaved)
+        registry.Save();
 }
 
 void TrustEveryDatabaseFile()

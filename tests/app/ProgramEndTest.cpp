@@ -7,6 +7,7 @@
 #include "VirtualDisplay.h"
 #include "YearOpener.h"
 
+#include "core/state/IniSettings.h"
 #include "db/engine/BoundedExit.h"
 
 #include <csignal>
@@ -85,4 +86,30 @@ TEST_F(ProgramEnd, AStopSignalEndsTheProgramWhileAModalDialogIsOpen)
     ASSERT_FALSE(Program->WaitForWindow(QStringLiteral("^Informácia$"), KProgramEndStart).isEmpty());
     Program->Signal(SIGTERM);
     ExpectGoneAndYearFree();
+}
+
+// A run that ends cleanly lets the next start open its year again; one
+// killed with its year open leaves the next start to the chooser, which is
+// shown and the year not opened.
+TEST_F(ProgramEnd, AKilledRunLetsTheNextStartChooseACleanEndDoesNot)
+{
+    const QString ini = Setup.Installation.IniPath();
+    ASSERT_NO_FATAL_FAILURE(StartWithYearOpen());
+    EXPECT_EQ(ReadIniSettings(ini).OpenFile, QStringLiteral("Dom.d26"));
+    Program->Signal(SIGTERM);
+    ExpectGoneAndYearFree();
+    EXPECT_TRUE(ReadIniSettings(ini).OpenFile.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(StartWithYearOpen());
+    Program->Signal(SIGKILL);
+    ASSERT_TRUE(Program->WaitUntilGone(KProgramEndGone));
+    EXPECT_EQ(ReadIniSettings(ini).OpenFile, QStringLiteral("Dom.d26"));
+
+    // The start takes note of the run that did not end (after its splash)
+    // and shows the chooser, the year not opened.
+    Program = std::make_unique<TStartedProgram>(Setup.Installation.AppDir(), Display.Name());
+    ASSERT_TRUE(Program->IsRunning());
+    EXPECT_TRUE(Program->WaitUntil(KProgramEndStart, [&] { return ReadIniSettings(ini).OpenFile.isEmpty(); }));
+    EXPECT_FALSE(Program->WaitForWindow(QStringLiteral("^Otvoriť$"), KProgramEndStart).isEmpty());
+    EXPECT_FALSE(Program->HasOpen(Year));
 }

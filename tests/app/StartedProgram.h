@@ -35,6 +35,9 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display);
+        // The verdicts on its database files are kept in the installation's
+        // folder, not in the user's own cache.
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder + QStringLiteral("/cache"));
         if (asOtherUser) {
             environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             environment.insert(QStringLiteral("HOME"), folder);
@@ -104,6 +107,13 @@ public:
     }
 
     void Signal(int signal) { ::kill(static_cast<pid_t>(FProcess.processId()), signal); }
+    // Whether the program holds the file open now.
+    bool HasOpen(const QString &file) const { return HoldsOpen(file); }
+    // Waits until the condition holds, as long as the program runs.
+    template <class Condition> bool WaitUntil(std::chrono::milliseconds limit, Condition condition)
+    {
+        return WaitFor(limit, condition);
+    }
 
     // Waits until the program has ended; false when it still runs.
     bool WaitUntilGone(std::chrono::milliseconds limit)

@@ -1,8 +1,9 @@
 // The header of a database file is checked before the engine attaches it:
 // a page size of the engine's that is not the file's pages' is told as a
 // damaged header at once (the engine would wait for ever on 16384 over
-// pages of 8192), a broken page inventory as such, in Slovak; what the
-// engine refuses at once is left to its words. Only a regular file is read,
+// pages of 8192), a broken page inventory and a file too short for its
+// header as such, in Slovak; what the engine refuses at once is left to its
+// words. Only a regular file is read,
 // and never with a wait.
 
 #include "db/trial/DatabaseHeader.h"
@@ -45,8 +46,18 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
         {"page size of no engine", changed(16, QByteArray(2, '\x5a')), QString()},
         {"header zeroed", changed(0, QByteArray(4096, '\0')), QString()},
         {"structure of another version", changed(18, QByteArray("\x0b\x80", 2)), QString()},
-        {"cut inside its second page", good.left(8192 + 100), QString()},
-        {"empty", QByteArray(), QString()},
+        // Too short for what it is: each told in words of its own, never the
+        // engine's alone.
+        {"cut inside its second page", good.left(8192 + 100),
+         QStringLiteral("súbor je kratší, než udáva jeho hlavička: má 8\u00A0292 bajtov, ale už jeho prvé dve "
+                        "stránky majú 16384 bajtov (koniec súboru chýba).")},
+        {"cut inside a later page", good.left(5 * 8192 + 1),
+         QStringLiteral("súbor nekončí celou stránkou: má 40\u00A0961 bajtov pri stránkach po 8192 bajtoch "
+                        "(koniec súboru chýba).")},
+        {"empty", QByteArray(), QStringLiteral("súbor je prázdny (0 bajtov).")},
+        {"one byte", good.left(1), QStringLiteral("súbor má iba 1 bajt, menej než hlavička databázy (1024 bajtov).")},
+        {"three bytes", good.left(3),
+         QStringLiteral("súbor má iba 3 bajty, menej než hlavička databázy (1024 bajtov).")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -62,7 +73,8 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
             clock.start();
             EXPECT_FALSE(probe.Connect());
             EXPECT_LT(clock.elapsed(), 5000);
-            EXPECT_EQ(probe.LastError(), damage);
+            EXPECT_EQ(probe.LastCause(), damage);
+            EXPECT_EQ(probe.LastFileCause(), TDbFileCause::Damaged);
         }
     }
     EXPECT_TRUE(DatabaseHeaderDamage(db.Folder() + QStringLiteral("/none.d12")).isEmpty());

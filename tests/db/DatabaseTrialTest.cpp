@@ -1,27 +1,33 @@
 // A database file is tried in a process of its own before this process's
-// engine attaches it: the damages that once hung the program's start (its
-// attach never returned), took gigabytes of memory or crashed it are told
-// as damaged within the trial's limits, in Slovak; this process goes on,
-// the good file beside them is read and opened, and a file once told
-// damaged is refused at once until it changes.
+// engine attaches it: the trial runs the engine's validation and reads the
+// whole file as the program will, so that a file damaged anywhere, in its
+// first pages or deep inside, is told as damaged in Slovak, within the
+// trial's limits; a sound file is read whole however slowly its disk
+// answers, and this process goes on.
 
 #include "db/trial/DatabaseTrial.h"
+#include "ChildRole.h"
 #include "DamagedDatabases.h"
+#include "OtherUser.h"
+#include "SlowReads.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrialReport.h"
 #include "db/trial/TriedFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -38,6 +44,34 @@ QByteArray GoodDatabaseBytes(TTestDatabase &db)
     return ReadFileBytes(db.Path());
 }
 
+// The same with a table of some 20 000 rows, their texts, blobs and two
+// indices, and a generator: pages of every kind deep in the file.
+constexpr int KRows = 20000;
+QByteArray PopulatedDatabaseBytes(TTestDatabase &db)
+{
+    db.Exec({"create table SysData (KeyName varchar(40), Data varchar(40))",
+             "insert into SysData (KeyName, Data) values ('DbVersion', '21')",
+             "create table Foc (FocId integer not null primary key, Name varchar(40))",
+             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')", "create generator GenRows",
+             "create table Rows_ (RowId integer not null primary key, Name varchar(60), Note blob sub_type text)",
+             "create descending index Rows_Name on Rows_ (Name)",
+             QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
+                            " insert into Rows_ values (gen_id(GenRows, 1), 'Vlastník č. ' || :i,"
+                            " iif(mod(:i, 50) = 0, cast(lpad('', 8000, 'Poznámka ') as blob sub_type text)"
+                            " || lpad('', 8000, 'Poznámka '), 'Krátka poznámka'));"
+                            " i = i + 1; end end")
+                 .arg(KRows)});
+    db.Dm().Disconnect();
+    return ReadFileBytes(db.Path());
+}
+
+QString CopyOf(TTestDatabase &db, const QByteArray &bytes, const QString &name)
+{
+    const QString file = QDir(db.Folder()).filePath(name);
+    EXPECT_TRUE(WriteFileBytes(file, bytes));
+    return file;
+}
+
 } // namespace
 
 TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
@@ -46,28 +80,20 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
     const QByteArray good = GoodDatabaseBytes(db);
     const std::vector<TDamagedDatabase> damages = StoppingDamages(good);
     QStringList files;
-    for (size_t i = 0; i < damages.size(); ++i) {
-        files << QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i));
-        ASSERT_TRUE(WriteFileBytes(files.back(), damages[i].Of(good)));
-    }
+    for (size_t i = 0; i < damages.size(); ++i)
+        files << CopyOf(db, damages[i].Of(good), QStringLiteral("Blok%1.d11").arg(i));
     // A copy of the good file is no file this process made: it is tried too.
-    const QString goodCopy = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
-    ASSERT_TRUE(WriteFileBytes(goodCopy, good));
+    const QString goodCopy = CopyOf(db, good, QStringLiteral("Dom.d11"));
     files << goodCopy;
 
-    const TTrialLimits limits;
-    QElapsedTimer clock;
-    clock.start();
-    const std::vector<TDatabaseTrial> trials = TryDatabaseFiles(files, {}, limits);
-    // Four at once, each within its limits and the reaping of a killed one:
-    // on an idle machine within its limit of work or waiting, on a busy one
-    // at the latest within its limit in all.
-    EXPECT_LT(clock.elapsed(), 2 * (limits.WallMilliseconds + 3000));
+    const std::vector<TDatabaseTrial> trials = TryDatabaseFiles(files, {});
     for (size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(damages[i].What.toStdString());
-        EXPECT_EQ(trials[i].Outcome, TDatabaseTrial::Damaged) << trials[i].Text.toStdString();
-        EXPECT_TRUE(trials[i].Text.startsWith(DatabaseDamageText(files[qsizetype(i)], QString())))
-            << trials[i].Text.toStdString();
+        const TDatabaseVerdict &found = trials[i].Found;
+        EXPECT_EQ(found.Verdict, TFileVerdict::Damaged) << found.Text().toStdString();
+        EXPECT_EQ(found.FileCause, TDbFileCause::Damaged);
+        EXPECT_TRUE(found.Cause.startsWith(DatabaseDamageText(files[qsizetype(i)], QString())))
+            << found.Text().toStdString();
         // Told damaged, the file is refused at once, with the same words.
         TDatabase probe(QStringLiteral("trial"));
         probe.SetDatabaseName(files[qsizetype(i)]);
@@ -75,11 +101,13 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
         refused.start();
         EXPECT_FALSE(probe.Connect());
         EXPECT_LT(refused.elapsed(), 1000);
-        EXPECT_EQ(probe.LastError(), trials[i].Text);
+        EXPECT_EQ(probe.LastCause(), found.Cause);
+        EXPECT_EQ(probe.LastFileCause(), TDbFileCause::Damaged);
     }
-    ASSERT_EQ(trials.back().Outcome, TDatabaseTrial::Good) << trials.back().Text.toStdString();
-    EXPECT_EQ(trials.back().DbVersion, QStringLiteral("21"));
-    EXPECT_EQ(trials.back().AssociationName, QStringLiteral("Spoločenstvo Dom"));
+    const TDatabaseVerdict &sound = trials.back().Found;
+    ASSERT_EQ(sound.Verdict, TFileVerdict::Good) << sound.Text().toStdString();
+    EXPECT_EQ(sound.DbVersion, QStringLiteral("21"));
+    EXPECT_EQ(sound.AssociationName, QStringLiteral("Spoločenstvo Dom"));
     EXPECT_TRUE(IsTriedDatabaseFile(goodCopy));
     TDatabase opened(QStringLiteral("trial"));
     opened.SetDatabaseName(goodCopy);
@@ -87,37 +115,177 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
     opened.Disconnect();
 }
 
-// Which of the causes say what. A hang and a crash are the trial program's
-// own, made by limits too small for any file; the good file is then tried
+// The trial reads the file, not only its first pages: the engine's
+// validation and the reads after it take in the whole file, every record,
+// every index and every generator, and leave the file's time as it was.
+TEST(DatabaseTrial, ASoundFileIsReadWholeAndKeepsItsTime)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = PopulatedDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    TFileState before;
+    ASSERT_TRUE(ReadFileState(file, &before));
+
+    const TDatabaseTrial trial = TryDatabaseFile(file, {});
+    ASSERT_EQ(trial.Found.Verdict, TFileVerdict::Good) << trial.Found.Text().toStdString();
+    EXPECT_TRUE(trial.Validated);
+    const qsizetype used = UsedPagesOf(good) * PageSizeOf(good);
+    ASSERT_GT(used, qsizetype(5) << 20);
+    EXPECT_GE(trial.BytesRead, used) << "the trial read less than the pages the file uses";
+    EXPECT_GE(trial.Read.Records, KRows);
+    EXPECT_GE(trial.Read.Blobs, 1);                  // the column of notes, and the engine's own
+    EXPECT_GE(trial.Read.IndexedRecords, 2 * KRows); // both indices of the rows walked whole
+    EXPECT_GE(trial.Read.Generators, 1);
+    EXPECT_EQ(trial.Runs, 1);
+    TFileState after;
+    ASSERT_TRUE(ReadFileState(file, &after));
+    EXPECT_TRUE(before.SameWrittenState(after)) << "the trial left the file's modification time changed";
+}
+
+namespace {
+
+// The pages in use of a type past the first four pages (header, page
+// inventory, transaction inventory, first pointer page).
+std::vector<qsizetype> PagesOfType(const QByteArray &bytes, int type)
+{
+    const int page = PageSizeOf(bytes);
+    std::vector<qsizetype> pages;
+    for (qsizetype number = 4; number < bytes.size() / page; ++number)
+        if (static_cast<uint8_t>(bytes[number * page]) == type && PageInUse(bytes, number))
+            pages.push_back(number);
+    return pages;
+}
+
+} // namespace
+
+// Damage deep in a file, where reading only its first pages and counting
+// nothing sees none, is found by the trial: the engine would meet it only
+// when a screen reads that page, or write over used pages.
+TEST(DatabaseTrial, DamageDeepInTheFileIsToldDamaged)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = PopulatedDatabaseBytes(db);
+    const int page = PageSizeOf(good);
+    using namespace DamagedDatabaseLayout;
+    constexpr int KDataPage = 5, KRootPage = 6, KGeneratorPage = 9;
+    struct TCase {
+        const char *What;
+        QByteArray Bytes;
+    };
+    std::vector<TCase> cases;
+    for (const auto &[type, name] : std::vector<std::pair<int, const char *>>{{KDataPage, "dátová"},
+                                                                              {KIndexPageType, "indexu"},
+                                                                              {KRootPage, "koreňov indexov"},
+                                                                              {KPointerPageType, "ukazovateľov"},
+                                                                              {KGeneratorPage, "generátorov"}}) {
+        const std::vector<qsizetype> pages = PagesOfType(good, type);
+        ASSERT_FALSE(pages.empty()) << name;
+        // The last page of the kind told as a page of another kind.
+        const char other = static_cast<char>(type == KDataPage ? KRootPage : KDataPage);
+        cases.push_back({name, WithBytesAt(good, pages.back() * page, QByteArray(1, other))});
+    }
+    // The first line of a data page of a table of the program's own (its
+    // number at byte 20 from 128 on) that holds records (their count at
+    // byte 22, their lines from byte 24 on) points past its page.
+    constexpr uint32_t KFirstOwnTable = 128;
+    for (const qsizetype number : PagesOfType(good, KDataPage)) {
+        const qsizetype data = number * page;
+        if (LittleEndianAt(good, data + 20, 2) >= KFirstOwnTable && LittleEndianAt(good, data + 22, 2) > 0 &&
+            LittleEndianAt(good, data + 24, 2) != 0) {
+            cases.push_back(
+                {"riadok dátovej stránky mimo stránky", WithBytesAt(good, data + 24, LittleEndianBytes(0xFFF0, 2))});
+            break;
+        }
+    }
+    ASSERT_EQ(cases.back().What, std::string_view("riadok dátovej stránky mimo stránky"));
+    // The last leaves of the indices emptied.
+    const qsizetype leaf = PagesOfType(good, KIndexPageType).back() * page;
+    cases.push_back({"list indexu vynulovaný", WithBytesAt(good, leaf + 16, QByteArray(page - 16, '\0'))});
+    // Every page marked free in the page inventory: the engine would write
+    // new records over the old ones.
+    cases.push_back({"všetky stránky voľné", WithBytesAt(good, page + 28, QByteArray(page - 28, '\xff'))});
+
+    QStringList files;
+    for (size_t i = 0; i < cases.size(); ++i)
+        files << CopyOf(db, cases[i].Bytes, QStringLiteral("Blok%1.d11").arg(i));
+    const std::vector<TDatabaseTrial> trials = TryDatabaseFiles(files, {});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].What);
+        EXPECT_EQ(trials[i].Found.Verdict, TFileVerdict::Damaged) << trials[i].Found.Text().toStdString();
+        EXPECT_TRUE(trials[i].Found.Cause.startsWith(DatabaseDamageText(files[qsizetype(i)], QString())))
+            << trials[i].Found.Text().toStdString();
+        EXPECT_FALSE(IsTriedDatabaseFile(files[qsizetype(i)]));
+    }
+}
+
+// A trial is killed when it stops moving or works past what the file can
+// ask for; such a verdict holds for this run only, and the file is tried
 // again once it changed.
-TEST(DatabaseTrial, AHangAndACrashAreToldByTheirLimitAndTheFileIsTriedAgainOnceChanged)
+TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
-    const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
-    ASSERT_TRUE(WriteFileBytes(file, good));
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
     const struct {
         const char *What;
         TTrialLimits Limits;
+        int ReadsBeforeStop;
         QString Damage;
     } cases[] = {
-        {"no time", {.Milliseconds = 1}, QStringLiteral("skúšobné otvorenie súboru neskončilo do 1 sekundy.")},
+        {"works past its limit",
+         {.WorkMilliseconds = 1, .WorkMillisecondsPerMegabyte = 0},
+         -1,
+         QStringLiteral("skúšobné otvorenie súboru pracovalo dlhšie, než čítanie celého súboru vyžaduje "
+                        "(1 sekundu práce procesora).")},
+        {"reads past its limit",
+         {.ReadsOfFile = 0, .ReadBytes = 1},
+         -1,
+         QStringLiteral("skúšobné otvorenie súboru čítalo súbor stále znova (viac ako 0 MB).")},
+        {"stops reading for good",
+         {.StallMilliseconds = 1000},
+         5,
+         QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo.")},
         {"no memory",
          {.MemoryBytes = qint64(16) << 20},
+         -1,
          QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (16 MB).")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        const TDatabaseTrial trial = TryDatabaseFile(file, {}, c.Limits);
-        EXPECT_EQ(trial.Outcome, TDatabaseTrial::Damaged);
-        EXPECT_EQ(trial.Text, DatabaseDamageText(file, c.Damage));
+        TDatabaseTrial trial;
+        {
+            const TSlowReads stopping(0, c.ReadsBeforeStop);
+            trial = TryDatabaseFile(file, {}, c.Limits);
+        }
+        EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Damaged);
+        EXPECT_EQ(trial.Found.Cause, DatabaseDamageText(file, c.Damage));
         EXPECT_FALSE(IsTriedDatabaseFile(file));
         ASSERT_TRUE(WriteFileBytes(file, good)); // changed: no longer known damaged
     }
     const TDatabaseTrial trial = TryDatabaseFile(file, {});
-    EXPECT_EQ(trial.Outcome, TDatabaseTrial::Good) << trial.Text.toStdString();
-    // A file that is not there is the engine's to tell.
-    EXPECT_EQ(TryDatabaseFile(file + QStringLiteral("x"), {}).Outcome, TDatabaseTrial::Refused);
+    EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Good) << trial.Found.Text().toStdString();
+}
+
+// A sound file on a disk that answers slowly is read whole, however long
+// that takes: the trial moves all the while. Its reads take here a
+// millisecond each, 8 MB a second, longer in all than the trial may stand
+// still.
+TEST(DatabaseTrial, ASoundFileOnASlowDiskIsReadWholeHoweverLongItTakes)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = PopulatedDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    const TTrialLimits limits{.StallMilliseconds = 500};
+    QElapsedTimer clock;
+    clock.start();
+    TDatabaseTrial trial;
+    {
+        const TSlowReads slow(1000);
+        trial = TryDatabaseFile(file, {}, limits);
+    }
+    EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Good) << trial.Found.Text().toStdString();
+    EXPECT_GT(clock.elapsed(), 2 * limits.StallMilliseconds); // it took longer than a stuck trial may
+    EXPECT_GE(trial.BytesRead, UsedPagesOf(good) * PageSizeOf(good));
 }
 
 namespace {
@@ -154,23 +322,85 @@ template <typename TWork> void RunStarvedFor(int milliseconds, TWork work)
 } // namespace
 
 // A machine busy with other programs gives a trial little time: a sound
-// file is waited for past the limit of work, not told damaged.
+// file is waited for however long, not told damaged.
 TEST(DatabaseTrial, ATrialThatWaitsOnlyForAProcessorIsNotToldDamaged)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
-    const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
-    ASSERT_TRUE(WriteFileBytes(file, good));
-    // Two seconds of work or waiting, room for a busy machine's slower
-    // work: the trial takes longer than that in all.
-    const TTrialLimits limits{.Milliseconds = 2000};
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    // Half a second standing still; the starved trial takes longer in all.
+    const TTrialLimits limits{.StallMilliseconds = 500};
     TDatabaseTrial trial;
     QElapsedTimer clock;
     clock.start();
-    RunStarvedFor(limits.Milliseconds * 5, [&] { trial = TryDatabaseFile(file, {}, limits); });
-    EXPECT_EQ(trial.Outcome, TDatabaseTrial::Good) << trial.Text.toStdString();
-    EXPECT_GT(clock.elapsed(), limits.Milliseconds); // it was kept waiting
+    RunStarvedFor(10000, [&] { trial = TryDatabaseFile(file, {}, limits); });
+    EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Good) << trial.Found.Text().toStdString();
+    EXPECT_GT(clock.elapsed(), limits.StallMilliseconds); // it was kept waiting
     EXPECT_TRUE(IsTriedDatabaseFile(file));
+}
+
+// A file written while it is tried (a copy or a sync under way) is not
+// remembered as tried in its new state: it is tried again, and one that
+// keeps changing is told so and tried at its next listing. Only its pages
+// count: times set on a file that nobody wrote change nothing.
+TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = PopulatedDatabaseBytes(db);
+    const int page = PageSizeOf(good);
+    qsizetype freePage = 4;
+    while (PageInUse(good, freePage))
+        ++freePage;
+    ASSERT_LT(freePage, good.size() / page);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    // Another program writes a page the file does not use (the file stays
+    // sound), or only sets its time.
+    const auto write = [&](int change, bool pages) {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        if (pages) {
+            written.seek(freePage * page + 100);
+            written.write(QByteArray(1, static_cast<char>(change + 1)));
+        } else {
+            written.setFileTime(QDateTime::currentDateTime().addSecs(-change), QFileDevice::FileModificationTime);
+        }
+    };
+    const struct {
+        const char *What;
+        int Changes;
+        bool Pages;
+        TFileVerdict Verdict;
+        int Runs;
+    } cases[] = {
+        {"written once", 1, true, TFileVerdict::Good, 2},
+        {"written all the while", 100, true, TFileVerdict::Refused, 3},
+        {"its time set", 1, false, TFileVerdict::Good, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::atomic<bool> done = false;
+        TDatabaseTrial trial;
+        {
+            const TSlowReads slow(300); // each trial takes a while
+            std::thread trying([&] {
+                trial = TryDatabaseFile(file, {});
+                done = true;
+            });
+            for (int change = 0; change < c.Changes && !done; ++change) {
+                QThread::msleep(150);
+                write(change, c.Pages);
+            }
+            trying.join();
+        }
+        EXPECT_EQ(trial.Found.Verdict, c.Verdict) << trial.Found.Text().toStdString();
+        EXPECT_EQ(trial.Runs, c.Runs);
+        EXPECT_EQ(IsTriedDatabaseFile(file), c.Verdict == TFileVerdict::Good);
+        if (c.Verdict == TFileVerdict::Refused) {
+            EXPECT_TRUE(trial.Found.Cause.contains(QStringLiteral("sa počas skúšky menil")))
+                << trial.Found.Cause.toStdString();
+            EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
+        }
+    }
 }
 
 // The listing's probe reads a file made by this process in it, and any
@@ -179,13 +409,12 @@ TEST(DatabaseTrial, AProbeReadsTheSameOfATriedFileAndOfAnUntriedOne)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
-    const QString copy = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
-    ASSERT_TRUE(WriteFileBytes(copy, good));
+    const QString copy = CopyOf(db, good, QStringLiteral("Dom.d11"));
     ASSERT_TRUE(IsTriedDatabaseFile(db.Path()));
     ASSERT_FALSE(IsTriedDatabaseFile(copy));
-    const std::vector<TDatabaseTrial> probed = ProbeDatabaseFiles({db.Path(), copy}, {});
-    for (const TDatabaseTrial &p : probed) {
-        EXPECT_EQ(p.Outcome, TDatabaseTrial::Good) << p.Text.toStdString();
+    const std::vector<TDatabaseVerdict> probed = ProbeDatabaseFiles({db.Path(), copy}, {});
+    for (const TDatabaseVerdict &p : probed) {
+        EXPECT_EQ(p.Verdict, TFileVerdict::Good) << p.Text().toStdString();
         EXPECT_EQ(p.DbVersion, QStringLiteral("21"));
         EXPECT_EQ(p.AssociationName, QStringLiteral("Spoločenstvo Dom"));
     }
@@ -201,8 +430,7 @@ TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersio
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
-    const QString file = QDir(db.Folder()).filePath(QStringLiteral("Dom.d11"));
-    ASSERT_TRUE(WriteFileBytes(file, good));
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
     const QTemporaryDir lockFolder;
     QProcess trial;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -215,8 +443,9 @@ TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersio
     trial.closeWriteChannel();
     ASSERT_TRUE(trial.waitForFinished(60000));
     TDatabaseTrial read;
-    ASSERT_TRUE(DecodeTrialReport(trial.readAllStandardOutput(), &read));
-    EXPECT_EQ(read.Outcome, TDatabaseTrial::Good) << read.Text.toStdString();
+    const QByteArray output = trial.readAllStandardOutput();
+    ASSERT_TRUE(DecodeTrialReport(output.mid(output.indexOf('\n') + 1), &read)) << output.toStdString();
+    EXPECT_EQ(read.Found.Verdict, TFileVerdict::Good) << read.Found.Text().toStdString();
     const QByteArray lookups = trial.readAllStandardError();
     // The program's start looks up libicuuc, libicui18n and libicudata.
     EXPECT_LE(lookups.count("find library=libicu"), 3) << lookups.left(2000).toStdString();
@@ -225,15 +454,83 @@ TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersio
 TEST(DatabaseTrial, TheReportOfTheTrialProgramIsReadWholeOrNotAtAll)
 {
     TDatabaseTrial trial;
-    trial.Outcome = TDatabaseTrial::Good;
-    trial.DbVersion = QStringLiteral("21");
-    trial.AssociationName = QStringLiteral("Spoločenstvo\nDom 100 %");
+    trial.Found.Verdict = TFileVerdict::Good;
+    trial.Found.DbVersion = QStringLiteral("21");
+    trial.Found.AssociationName = QStringLiteral("Spoločenstvo\nDom 100 %");
+    trial.Found.Detail = QStringLiteral("engine\nwords");
+    trial.BytesRead = 123456789;
+    trial.Validated = true;
+    trial.Read = {.Tables = 3, .Records = 40000, .Blobs = 2, .Indices = 5, .IndexedRecords = 80000, .Generators = 7};
     const QByteArray report = EncodeTrialReport(trial);
     TDatabaseTrial read;
     ASSERT_TRUE(DecodeTrialReport(report, &read));
-    EXPECT_EQ(read.Outcome, trial.Outcome);
-    EXPECT_EQ(read.AssociationName, trial.AssociationName);
+    EXPECT_EQ(read.Found.Verdict, trial.Found.Verdict);
+    EXPECT_TRUE(read.Found.Identified);
+    EXPECT_EQ(read.Found.AssociationName, trial.Found.AssociationName);
+    EXPECT_EQ(read.Found.Detail, trial.Found.Detail);
+    EXPECT_EQ(read.BytesRead, trial.BytesRead);
+    EXPECT_TRUE(read.Validated);
+    EXPECT_EQ(read.Read.Records, trial.Read.Records);
+    EXPECT_EQ(read.Read.IndexedRecords, trial.Read.IndexedRecords);
+    EXPECT_EQ(read.Read.Generators, trial.Read.Generators);
     for (qsizetype cut = 0; cut < report.size(); ++cut)
         EXPECT_FALSE(DecodeTrialReport(report.left(cut), &read)) << cut;
-    EXPECT_FALSE(DecodeTrialReport(QByteArray(report).replace("\n0\n", "\n7\n"), &read));
+    EXPECT_FALSE(DecodeTrialReport(QByteArray(report).replace("habitra-trial 2\n0\n", "habitra-trial 2\n7\n"), &read));
+}
+
+namespace {
+
+// Another user's trial of a file: its verdict, the cause of the file and
+// its Slovak words, a line each.
+int TryAsOtherUser(const QStringList &arguments)
+{
+    const TRoleApplication application;
+    const TDatabaseVerdict found = TryDatabaseFile(arguments.front(), {}).Found;
+    std::printf("%d\n%d\n%s\n", static_cast<int>(found.Verdict), static_cast<int>(found.FileCause),
+                found.Cause.toUtf8().constData());
+    return 0;
+}
+const bool KTryAsOtherUserRegistered = RegisterChildRole(QStringLiteral("try-as-other-user"), TryAsOtherUser);
+
+} // namespace
+
+// A file the user may not read, or whose folder he may not enter, is told
+// as such, not as damaged, and is never tried.
+TEST(DatabaseTrial, AFileTheUserMayNotReadIsToldSoNotDamaged)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another";
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString open = db.Folder() + QStringLiteral("/open");
+    const QString closed = db.Folder() + QStringLiteral("/closed");
+    for (const QString &folder : {open, closed})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(db.Folder()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0700), 0);
+    const struct {
+        const char *What;
+        QString File;
+        QString Cause;
+    } cases[] = {
+        {"the file's own", open + QStringLiteral("/Dom.d11"),
+         QStringLiteral("Nemáte právo čítať súbor databázy „%1“.")},
+        {"its folder's", closed + QStringLiteral("/Dom.d11"),
+         QStringLiteral("Nemáte právo čítať súbor databázy „%1“ (ani jeho priečinok).")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteFileBytes(c.File, good));
+        ASSERT_EQ(::chmod(QFile::encodeName(c.File).constData(), 0600), 0);
+        QProcess child;
+        StartAsOtherUser(child);
+        ASSERT_TRUE(KTryAsOtherUserRegistered && StartInRole(child, QStringLiteral("try-as-other-user"), {c.File}));
+        ASSERT_TRUE(child.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines[0].toInt(), static_cast<int>(TFileVerdict::Refused));
+        EXPECT_EQ(lines[1].toInt(), static_cast<int>(TDbFileCause::Unreadable));
+        EXPECT_EQ(lines[2], c.Cause.arg(c.File));
+    }
 }

@@ -124,6 +124,26 @@ inline int PageSizeOf(const QByteArray &good)
     return static_cast<int>(LittleEndianAt(good, DamagedDatabaseLayout::KPageSizeAt, 2));
 }
 
+// Whether page number is in use by the page inventory of the good file
+// (one inventory page holds every page of a file of this size: a bit a
+// page from byte 28 on, set for a free page).
+inline bool PageInUse(const QByteArray &good, qsizetype number)
+{
+    constexpr int KInventoryBitsAt = 28;
+    const int page = PageSizeOf(good);
+    const qsizetype byte = page + KInventoryBitsAt + number / 8;
+    return byte < 2 * page && (static_cast<uint8_t>(good[byte]) >> (number % 8) & 1) == 0;
+}
+
+// The pages the good file uses, by its page inventory.
+inline qsizetype UsedPagesOf(const QByteArray &good)
+{
+    qsizetype used = 0;
+    for (qsizetype number = 0; number < good.size() / PageSizeOf(good); ++number)
+        used += PageInUse(good, number) ? 1 : 0;
+    return used;
+}
+
 // The damages that once hung or crashed the program at every start.
 inline std::vector<TDamagedDatabase> StoppingDamages(const QByteArray &good)
 {

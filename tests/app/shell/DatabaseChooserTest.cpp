@@ -8,19 +8,24 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 #include "db/schema/NewDatabase.h"
+#include "tests/support/DamagedDatabases.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SlowReads.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -103,6 +108,70 @@ TEST_F(ChooserFixture, ADamagedFileIsListedButNeverChosenForTheUser)
     EXPECT_EQ(dialog.vst->Selected(), NoNode);
     EXPECT_FALSE(dialog.btnOpen->isEnabled());
     dialog.close();
+}
+
+// A year damaged deep inside, past its first pages, is listed damaged too
+// and never chosen, its cause the hint of its row; while the listing tries
+// the files, a window says so, which file and how many are done.
+TEST_F(ChooserFixture, AYearDamagedDeepInsideIsListedDamagedWhileAWindowTellsTheTrials)
+{
+    const QString damaged = DataDir + QStringLiteral("Dom.d12");
+    MakeNewDatabase(DataDir + QStringLiteral("Dom.d11"), TBookkeeping::SingleEntry);
+    MakeNewDatabase(damaged, TBookkeeping::SingleEntry);
+    const QByteArray good = ReadFileBytes(damaged);
+    qsizetype lastData = 0;
+    for (qsizetype number = 4; number < good.size() / PageSizeOf(good); ++number)
+        if (good[number * PageSizeOf(good)] == 5 && PageInUse(good, number))
+            lastData = number;
+    ASSERT_GT(lastData, 0);
+    ASSERT_TRUE(WriteFileBytes(damaged, WithBytesAt(good, lastData * PageSizeOf(good), QByteArray(1, 6))));
+    QFile::copy(DataDir + QStringLiteral("Dom.d11"), DataDir + QStringLiteral("Dom.d10")); // untried too
+
+    // The window, looked at while the trials run: they read slowly.
+    QStringList told;
+    bool pictured = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QStringLiteral("dlgTrials") && widget->isVisible()) {
+                told << widget->findChild<QLabel *>(QStringLiteral("lblTrials"))->text();
+                if (!pictured) {
+                    SaveScreenshot(widget->grab(), QStringLiteral("chooser-trials.png"));
+                    pictured = true;
+                }
+            }
+    });
+    look.start(50);
+    std::unique_ptr<TdlgOpen> dialog;
+    {
+        const TSlowReads slow(2000);
+        dialog = std::make_unique<TdlgOpen>(DataDir, nullptr);
+    }
+    look.stop();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Skúšajú sa súbory databáz ("))) << told.front().toStdString();
+    EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral("Dom.d1"))) << told.join('|').toStdString();
+
+    dialog->show();
+    const QStringList rows = Rows(*dialog);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(" (poškodený súbor)|2012  |Dom.d12"))) << rows[0].toStdString();
+    EXPECT_EQ(dialog->SelectedDatabase.Year, 2011);
+    EXPECT_TRUE(dialog->Databases[0].Cause.startsWith(QStringLiteral("Poškodený súbor databázy „") + damaged))
+        << dialog->Databases[0].Cause.toStdString();
+    // The cause is the hint of the damaged row, none of a sound one.
+    const auto hintAt = [&](TTreeNode node) {
+        QToolTip::hideText();
+        QTest::qWait(0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QRect row = dialog->vst->visualRect(dialog->vst->Model()->IndexOf(node, 0));
+        QHelpEvent help(QEvent::ToolTip, row.center(), dialog->vst->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(dialog->vst->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hintAt(dialog->vst->First()), dialog->Databases[0].Cause);
+    EXPECT_TRUE(hintAt(dialog->vst->Next(dialog->vst->First())).isEmpty());
+    dialog->close();
 }
 
 TEST_F(ChooserFixture, TwoAssociationsAreCollapsedAndTheirOlderYearsIndented)

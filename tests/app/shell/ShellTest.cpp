@@ -4,6 +4,8 @@
 // changes can be cancelled.
 
 #include "db/trial/DatabaseHeader.h"
+#include "db/trial/FileState.h"
+#include "db/trial/TriedFiles.h"
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
 #include "tests/support/ChildRole.h"
@@ -28,6 +30,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/Panel.h"
 #include "db/DBGlobal.h"
+#include "db/DbError.h"
 #include "db/TableAccess.h"
 #include "db/schema/NewDatabase.h"
 #include "db/upgrade/UpgradeDriver.h"
@@ -533,22 +536,27 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     MakeNewDatabase(file, TBookkeeping::SingleEntry);
     const QByteArray good = ReadFileBytes(file);
     ASSERT_GT(good.size(), 4 * 4096);
-    // The archive holds no copy of the file: it says so.
-    const QString damaged =
-        QStringLiteral("Súbor databázy je poškodený.   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto databázy.");
+    // A damaged file is told by the program's own words of its damage; the
+    // archive holds no copy of the file: it says so.
+    const auto damaged = [&file](const QString &how) {
+        return DatabaseDamageText(file, how) +
+               QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto databázy.");
+    };
     const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
     };
     const uint32_t pointerPage = LittleEndianAt(good, DamagedDatabaseLayout::KPagesAt, 4);
     const QByteArray pointingToItself = changed(qsizetype(pointerPage) * 8192 + DamagedDatabaseLayout::KPointerNextAt,
                                                 LittleEndianBytes(pointerPage, 4));
+    const QString notADatabase =
+        QStringLiteral("nemá hlavičku databázy: nie je to súbor databázy, alebo je jeho začiatok poškodený.");
     enum class THold { Nothing, ReadOnlyFolder, SecondProgram };
     const struct {
         const char *What;
         QByteArray Bytes;
         THold Hold;
-        QString Cause;
-        const char *EngineWords;
+        QString Cause;           // the message's sentence of the cause; a damage's at least begins so
+        const char *EngineWords; // in the details; none where the program found the cause alone
     } cases[] = {
         {"read-only folder", good, THold::ReadOnlyFolder,
          QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je určený len na "
@@ -557,23 +565,36 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         {"in use by another program", good, THold::SecondProgram,
          QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova."),
          "already opened with engine instance"},
-        {"header page zeroed", changed(0, QByteArray(4096, '\0')), THold::Nothing, damaged, "not a valid database"},
-        {"page type broken", changed(0, QByteArray(1, '\x5a')), THold::Nothing, damaged, "not a valid database"},
-        {"page size broken", changed(16, QByteArray(2, '\x5a')), THold::Nothing, damaged, "not a valid database"},
-        {"version of the structure broken", changed(18, QByteArray(2, '\x5a')), THold::Nothing, damaged,
+        {"header page zeroed", changed(0, QByteArray(4096, '\0')), THold::Nothing, damaged(notADatabase),
+         "not a valid database"},
+        {"page type broken", changed(0, QByteArray(1, '\x5a')), THold::Nothing, damaged(notADatabase),
+         "not a valid database"},
+        {"page size broken", changed(16, QByteArray(2, '\x5a')), THold::Nothing, damaged(notADatabase),
+         "not a valid database"},
+        {"version of the structure broken", changed(18, QByteArray(2, '\x5a')), THold::Nothing,
+         damaged(QStringLiteral("hlavička udáva štruktúru súboru, ktorú databázový stroj nepozná.")),
          "unsupported on-disk structure"},
-        {"cut after its third page", good.left(3 * 4096), THold::Nothing, damaged, "File size is less than expected"},
+        {"cut after its third page", good.left(3 * 4096), THold::Nothing,
+         damaged(QStringLiteral("súbor je kratší, než udáva jeho hlavička: má 12\u00A0288 bajtov, ale už jeho prvé "
+                                "dve stránky majú 16384 bajtov (koniec súboru chýba).")),
+         nullptr},
         // A page size of the engine's that is not the file's: the engine
         // would wait for ever (16384) or fail without a cause (4096).
-        {"page size of 16384 over pages of 8192", changed(16, QByteArray("\x00\x40", 2)), THold::Nothing, damaged,
-         "hlavička udáva stránky s veľkosťou 16384 bajtov, ale stránky súboru majú 8192 bajtov."},
-        {"page size of 4096 over pages of 8192", changed(16, QByteArray("\x00\x10", 2)), THold::Nothing, damaged,
-         "hlavička udáva stránky s veľkosťou 4096 bajtov, ale stránky súboru majú 8192 bajtov."},
-        // What the trial of the file found: a hang, a crash.
-        {"first pointer page pointing to itself", pointingToItself, THold::Nothing, damaged,
-         "skúšobné otvorenie súboru neskončilo do 5 sekúnd."},
-        {"page of the pages' relation beyond every page", changed(20, QByteArray(4, '\xff')), THold::Nothing, damaged,
-         "databázový stroj zlyhal alebo mu nestačila pamäť (512 MB)."},
+        {"page size of 16384 over pages of 8192", changed(16, QByteArray("\x00\x40", 2)), THold::Nothing,
+         damaged(QStringLiteral("hlavička udáva stránky s veľkosťou 16384 bajtov, ale stránky súboru majú 8192 "
+                                "bajtov.")),
+         nullptr},
+        {"page size of 4096 over pages of 8192", changed(16, QByteArray("\x00\x10", 2)), THold::Nothing,
+         damaged(QStringLiteral("hlavička udáva stránky s veľkosťou 4096 bajtov, ale stránky súboru majú 8192 "
+                                "bajtov.")),
+         nullptr},
+        // What the trial of the file found: the engine going round, a crash.
+        {"first pointer page pointing to itself", pointingToItself, THold::Nothing,
+         DatabaseDamageText(file, QStringLiteral("skúšobné otvorenie súboru")), nullptr},
+        {"page of the pages' relation beyond every page", changed(20, QByteArray(4, '\xff')), THold::Nothing,
+         damaged(QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť "
+                                "(512 MB).")),
+         nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -594,10 +615,17 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         EXPECT_FALSE(Window->isVisible());
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
-        EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") + c.Cause +
-                                     QStringLiteral("   \r\n\nProgram bude ukončený."));
-        EXPECT_TRUE(Boxes[0].Detail.contains(QString::fromUtf8(c.EngineWords))) << Boxes[0].Detail.toStdString();
-        EXPECT_TRUE(Boxes[0].Detail.contains(file)) << Boxes[0].Detail.toStdString();
+        const QString opening = QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n");
+        EXPECT_TRUE(Boxes[0].Text.startsWith(opening + c.Cause)) << Boxes[0].Text.toStdString();
+        EXPECT_TRUE(Boxes[0].Text.endsWith(QStringLiteral("   \r\n\nProgram bude ukončený.")));
+        // The engine's words only in the details, never in the message.
+        if (c.EngineWords) {
+            EXPECT_TRUE(Boxes[0].Detail.contains(QString::fromUtf8(c.EngineWords))) << Boxes[0].Detail.toStdString();
+            EXPECT_TRUE(Boxes[0].Detail.contains(file)) << Boxes[0].Detail.toStdString();
+            EXPECT_FALSE(Boxes[0].Text.contains(QString::fromUtf8(c.EngineWords)));
+        } else {
+            EXPECT_TRUE(Boxes[0].Detail.isEmpty()) << Boxes[0].Detail.toStdString();
+        }
         Window.reset();
         dmDBGlobal->Disconnect();
         if (c.Hold == THold::SecondProgram) {
@@ -619,9 +647,12 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     Start();
     WaitForOpening();
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\nSúbor databázy je "
-                                            "poškodený.   \r\n\nKópie databázy urobené predtým sú v archíve "
-                                            "„Archiv“:   \r\n\n    ") +
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+                                 DatabaseDamageText(file, QStringLiteral("hlavička udáva stránky s veľkosťou 16384 "
+                                                                         "bajtov, ale stránky súboru majú 8192 "
+                                                                         "bajtov.")) +
+                                 QStringLiteral("   \r\n\nKópie databázy urobené predtým sú v archíve „Archiv“:   "
+                                                "\r\n\n    ") +
                                  QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
                                  QStringLiteral("   \r\n\nProgram bude ukončený."));
     Window.reset();
@@ -672,14 +703,16 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
         EXPECT_FALSE(Window->isVisible());
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Chyba"));
-        // The sentence of a failed connection first; the archive holds no
-        // copy of the file.
-        EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n"
-                                                "Súbor databázy je poškodený.   \r\n\n"
-                                                "V archíve „Archiv“ nie je žiadna kópia tejto databázy."
-                                                "   \r\n\nProgram bude ukončený."));
-        EXPECT_TRUE(Boxes[0].Detail.contains(QStringLiteral("database file appears corrupt")))
-            << Boxes[0].Detail.toStdString();
+        // The sentence of a failed connection first, then what the engine's
+        // validation in the trial found; the archive holds no copy of the
+        // file.
+        EXPECT_TRUE(Boxes[0].Text.startsWith(
+            QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+            DatabaseDamageText(file, QStringLiteral("databázový stroj pri kontrole súboru našiel chyby ("))))
+            << Boxes[0].Text.toStdString();
+        EXPECT_TRUE(Boxes[0].Text.endsWith(QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto "
+                                                          "databázy.   \r\n\nProgram bude ukončený.")))
+            << Boxes[0].Text.toStdString();
         EXPECT_EQ(Backups(), 0);
         Window.reset();
         dmDBGlobal->Disconnect();
@@ -695,12 +728,13 @@ TEST_F(ShellFixture, ARecentFileThatFailedToOpenLetsTheNextStartChoose)
     MakeNewDatabase(dom, TBookkeeping::SingleEntry);
     MakeNewDatabase(File(QStringLiteral("Blok.d25")), TBookkeeping::SingleEntry);
     WriteIni("[Settings]\nRecentFile=Dom.d26\n");
-    ASSERT_TRUE(WriteFileBytes(dom, ReadFileBytes(dom).left(3 * 4096)));
+    // A file of a newer schema: sound, listed as such, refused at opening.
+    SetKeys(dom, {{QStringLiteral("DbVersion"), RequiredDbVersion + 1}});
     Start();
     WaitForOpening();
     EXPECT_FALSE(Window->isVisible());
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("Súbor databázy je poškodený."))) << Boxes[0].Text.toStdString();
+    EXPECT_EQ(Boxes[0].Text, NewerSchemaText(RequiredDbVersion + 1));
     EXPECT_TRUE(ReadIniSettings(Installation.IniPath()).RecentFile.isEmpty());
     Window.reset();
     dmDBGlobal->Disconnect();
@@ -719,6 +753,130 @@ TEST_F(ShellFixture, ARecentFileThatFailedToOpenLetsTheNextStartChoose)
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Blok.d25")));
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d25"));
+}
+
+namespace {
+
+// The bytes of a new year with its last data page in use told as an index
+// root: a damage deep inside, past the first pages, that stops the engine
+// when a screen reads that table.
+QByteArray DamagedDeepInside(const QByteArray &good)
+{
+    constexpr char KDataPage = 5, KRootPage = 6;
+    const int page = PageSizeOf(good);
+    qsizetype last = 0;
+    for (qsizetype number = 4; number < good.size() / page; ++number)
+        if (good[number * page] == KDataPage && PageInUse(good, number))
+            last = number;
+    return last > 0 ? WithBytesAt(good, last * page, QByteArray(1, KRootPage)) : QByteArray();
+}
+
+} // namespace
+
+// A year damaged deep inside beside a good one, the damaged one the last
+// year opened: the start does not open it again, the chooser lists it
+// damaged and offers the good one.
+TEST_F(ShellFixture, ADeepDamagedLastYearIsNotOpenedAgainAndTheChooserOffersTheGoodOne)
+{
+    const QString good = File(QStringLiteral("Blok.d26"));
+    const QString damaged = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(good, TBookkeeping::SingleEntry);
+    MakeNewDatabase(damaged, TBookkeeping::SingleEntry);
+    const QByteArray damagedBytes = DamagedDeepInside(ReadFileBytes(damaged));
+    ASSERT_FALSE(damagedBytes.isEmpty());
+    ASSERT_TRUE(WriteFileBytes(damaged, damagedBytes));
+    WriteIni("[Settings]\nRecentFile=Dom.d26\n");
+    int asked = 0;
+    QStringList listed;
+    TDatabaseInfo offered;
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
+            ++asked;
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            chooser.show();
+            for (const TDatabaseInfo &info : chooser.Databases)
+                listed << DatabaseFileNameOf(info) + (info.Damaged ? QStringLiteral(" damaged") : QString());
+            offered = chooser.SelectedDatabase;
+            *chosen = offered;
+            return true;
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(listed, QStringList({"Blok.d26", "Dom.d26 damaged"}));
+    EXPECT_EQ(DatabaseFileNameOf(offered), QStringLiteral("Blok.d26"));
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), good);
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).RecentFile, QStringLiteral("Blok.d26"));
+}
+
+// A start after a run that did not end cleanly with a year open (killed,
+// crashed, stopped by its watchdog) lets the user choose instead of opening
+// that year, and tries it anew: a verdict kept from before counts no more.
+TEST_F(ShellFixture, AStartAfterARunThatDidNotEndCleanlyShowsTheChooserAndTriesThatYearAnew)
+{
+    const QString good = File(QStringLiteral("Dom.d25"));
+    const QString damaged = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(good, TBookkeeping::SingleEntry);
+    MakeNewDatabase(damaged, TBookkeeping::SingleEntry);
+    ASSERT_TRUE(WriteFileBytes(damaged, DamagedDeepInside(ReadFileBytes(damaged))));
+    // The year was taken for good in this state before (as by a trial that
+    // missed its damage), and the run that had it open never ended.
+    TFileState state;
+    ASSERT_TRUE(ReadFileState(damaged, &state));
+    TDatabaseVerdict taken;
+    taken.Verdict = TFileVerdict::Good;
+    taken.Identified = true;
+    RememberDatabaseVerdict(damaged, state, taken);
+    ASSERT_TRUE(IsTriedDatabaseFile(damaged));
+    WriteIni("[Settings]\nRecentFile=Dom.d26\nOpenFile=Dom.d26\n");
+    int asked = 0;
+    QStringList listed;
+    Start([&](TfrmMain &window) {
+        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
+            ++asked;
+            TdlgOpen chooser(Installation.DataDir(), nullptr);
+            chooser.show();
+            for (const TDatabaseInfo &info : chooser.Databases)
+                listed << DatabaseFileNameOf(info) + (info.Damaged ? QStringLiteral(" damaged") : QString());
+            *chosen = chooser.SelectedDatabase;
+            return true;
+        };
+    });
+    WaitForOpening();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(listed, QStringList({"Dom.d26 damaged", "Dom.d25"}));
+    EXPECT_FALSE(IsTriedDatabaseFile(damaged));
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), good);
+    // The year open now is the one the next start would know was open.
+    EXPECT_EQ(ReadIniSettings(Installation.IniPath()).OpenFile, QStringLiteral("Dom.d25"));
+}
+
+// The year is remembered for the next start only once its first screen is
+// shown: one whose screen fails or never comes is not opened again.
+TEST_F(ShellFixture, TheYearIsRememberedOnlyOnceItsFirstScreenIsShown)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
+    CurrentDatabase = {QStringLiteral("Dom"), QStringLiteral("Dom"), 2026, QString()};
+    for (const bool screenFails : {false, true}) {
+        SCOPED_TRACE(screenFails);
+        dmDBGlobal->SetDatabaseName(file);
+        QStringList steps;
+        TOpeningShell shell;
+        shell.SwitchModule = [&](int) {
+            steps << QStringLiteral("screen");
+            if (screenFails)
+                throw TDbError(QStringLiteral("can't format message 13:0"));
+        };
+        shell.WriteRecentFile = [&] { steps << QStringLiteral("remembered"); };
+        TDatabaseOpener opener(*dmDBGlobal, ProgVersion, RequiredDbVersion, shell, DefaultOpeningRepairs());
+        opener.Open(miAccounting);
+        EXPECT_EQ(steps, screenFails ? QStringList({"screen"}) : QStringList({"screen", "remembered"}));
+        EXPECT_EQ(opener.Failed(), screenFails);
+        dmDBGlobal->Disconnect();
+    }
 }
 
 // A file whose header gives a page size of the engine's that is not its
@@ -1468,7 +1626,8 @@ TEST_F(ShellFixture, ListingAndOpeningWithoutAChangeMakesNoBackupAtClosing)
     Window->close();
     EXPECT_FALSE(Window->isVisible());
     EXPECT_TRUE(Boxes.empty());
-    EXPECT_EQ(QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | ")), archives);
+    EXPECT_EQ(QDir(Installation.ArchiveDir()).entryList(QDir::Files).join(QStringLiteral(" | ")), archives)
+        << archives.toStdString();
 }
 
 TEST_F(ShellFixture, AnEmptyDataFolderEndsTheProgramSayingWhereTheDatabasesAreExpected)

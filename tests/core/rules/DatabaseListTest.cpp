@@ -2,6 +2,7 @@
 
 #include "DamagedDatabases.h"
 #include "TestDatabase.h"
+#include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrial.h"
 
 #include <QDateTime>
@@ -102,14 +103,19 @@ TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
     clock.start();
     std::vector<TDatabaseInfo> list;
     ListDatabases(db.Folder(), &list);
-    // Within the trials' limits, however busy the machine.
-    EXPECT_LT(clock.elapsed(), 2 * (TTrialLimits().WallMilliseconds + 3000));
+    // Two rounds of four trials, each stopped within its limits of work or
+    // standing still (here well within them: these damages stop the engine
+    // at once or make it loop in its cache).
+    const TTrialLimits limits;
+    EXPECT_LT(clock.elapsed(), 2 * (limits.WorkMilliseconds + limits.StallMilliseconds + 3000));
     ASSERT_EQ(list.size(), damages.size() + 1);
     for (size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(damages[i].What.toStdString());
         EXPECT_EQ(list[i].Name, QStringLiteral("Blok%1").arg(i));
         EXPECT_TRUE(list[i].Damaged);
+        EXPECT_TRUE(list[i].Cause.startsWith(QString::fromUtf8(KDatabaseFileDamaged))) << list[i].Cause.toStdString();
     }
     EXPECT_EQ(list.back().Name, "Spoločenstvo Dom");
     EXPECT_FALSE(list.back().Damaged);
+    EXPECT_TRUE(list.back().Cause.isEmpty());
 }

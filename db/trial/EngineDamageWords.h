@@ -1,0 +1,10 @@
+#pragma once
+// What the engine's words of a file it refused tell of the damage, in
+// Slovak, after "Poškodený súbor databázy „…“: ": the user reads the cause
+// in his language; the engine's words stay the detail of the message.
+
+#include <QString>
+
+// "súbor je kratší, než udávajú jeho stránky (koniec súboru chýba)." …;
+// for words that tell nothing known, that the engine refused the file.
+QString EngineDamageHow(const QString &engineText);

@@ -1,0 +1,21 @@
+#pragma once
+// A fingerprint of a database file's contents that its trial does not
+// change: every page but the header and the transaction inventory, which
+// every attachment of the engine writes. Taken before and after a trial,
+// it tells whether another program wrote the file meanwhile (a copy or a
+// sync under way), whatever times that program left on it.
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+
+struct TPagesFingerprint {
+    bool Read = false; // false when the file could not be read whole
+    qint64 Size = 0;
+    uint64_t Hash = 0;
+
+    bool operator==(const TPagesFingerprint &other) const = default;
+};
+
+// Reads the file as it is now, pages of pageSize bytes.
+TPagesFingerprint FingerprintPages(const QString &file, int pageSize);

@@ -1,0 +1,61 @@
+#pragma once
+// The limits of a trial of a database file (DatabaseTrial.h), and the watch
+// that tells a trial that is moving from one that is stuck. A sound file is
+// read whole however long a slow disk or a busy machine makes its reading
+// take; a trial is killed only when it stops moving, or when it works or
+// reads far more than the whole file can ask for (the engine going round
+// in a loop of damaged pages it holds in its cache, or reads again and
+// again).
+//
+//   TTrialWatch watch(limits, fileBytes);
+//   while (running) if (watch.Look(clock.elapsed(), ReadProcessProgress(pid)) != TTrialState::Going) ... kill
+
+#include "db/trial/ProcessProgress.h"
+
+#include <QtGlobal>
+
+struct TTrialLimits {
+    // Killed when it neither used the processor, nor waited for one, nor
+    // read for this long: it waits for a lock, a pipe or nothing at all.
+    int StallMilliseconds = 5000;
+    // As long, while a read of its is under way: a disk that answers slowly
+    // (one that spins up, a file on a network) is no stuck trial.
+    int DiskStallMilliseconds = 60000;
+    // The processor time it may use: this, and so much more for each
+    // megabyte of the file; the engine's validation and the reading of a
+    // sound file take a fraction of it.
+    int WorkMilliseconds = 5000;
+    int WorkMillisecondsPerMegabyte = 200;
+    // What it may read: this many times the file, and so many bytes more
+    // (the engine's own files).
+    int ReadsOfFile = 16;
+    qint64 ReadBytes = qint64(256) << 20;
+    qint64 MemoryBytes = qint64(512) << 20;
+};
+
+enum class TTrialState {
+    Going,
+    Stuck,      // stopped moving
+    Overworked, // used the processor past its limit
+    Overread    // read past its limit
+};
+
+class TTrialWatch {
+public:
+    TTrialWatch(const TTrialLimits &limits, qint64 fileBytes);
+
+    // The trial looked at, elapsed milliseconds after its start.
+    TTrialState Look(qint64 elapsed, const TProcessProgress &progress);
+
+    // The limits for this file, for the words of a killed trial.
+    qint64 WorkLimitMilliseconds() const { return FWorkLimit; }
+    qint64 ReadLimitBytes() const { return FReadLimit; }
+    int StallMilliseconds() const { return FLimits.StallMilliseconds; }
+
+private:
+    TTrialLimits FLimits;
+    qint64 FWorkLimit;
+    qint64 FReadLimit;
+    TProcessProgress FLast;
+    qint64 FLastMoved = 0;
+};

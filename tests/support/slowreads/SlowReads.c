@@ -1,0 +1,55 @@
+/* Loaded before the C library into a program of the tests (LD_PRELOAD), it
+ * makes the program's reads at an offset (pread, as the database engine
+ * reads its pages) slow, as on a slow disk, or makes them stop for good:
+ *   HABITRA_READ_DELAY_US       each read waits so many microseconds first
+ *   HABITRA_READS_BEFORE_STOP   the reads after so many never return
+ * Every other call is the C library's own. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdatomic.h>
+#include <stdlib.h>
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
+
+typedef ssize_t (*TRead)(int, void *, size_t, off_t);
+
+static atomic_long KReads;
+
+static long Setting(const char *name)
+{
+    const char *value = getenv(name);
+    return value ? atol(value) : -1;
+}
+
+static void Wait(void)
+{
+    const long reads = atomic_fetch_add(&KReads, 1);
+    const long stopAfter = Setting("HABITRA_READS_BEFORE_STOP");
+    if (stopAfter >= 0 && reads >= stopAfter)
+        for (;;)
+            pause();
+    const long delay = Setting("HABITRA_READ_DELAY_US");
+    if (delay > 0) {
+        const struct timespec wait = {delay / 1000000, (delay % 1000000) * 1000};
+        nanosleep(&wait, NULL);
+    }
+}
+
+ssize_t pread64(int fd, void *buf, size_t count, off_t offset)
+{
+    static TRead real;
+    if (!real)
+        real = (TRead)dlsym(RTLD_NEXT, "pread64");
+    Wait();
+    return real(fd, buf, count, offset);
+}
+
+ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+{
+    static TRead real;
+    if (!real)
+        real = (TRead)dlsym(RTLD_NEXT, "pread");
+    Wait();
+    return real(fd, buf, count, offset);
+}
