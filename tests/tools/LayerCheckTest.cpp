@@ -1,10 +1,9 @@
 // The layer check on a small tree of its own: a planted include of each
 // forbidden kind is reported with its file and line, allowed ones are not.
 #include "LayerCheck.h"
+#include "SmallTree.h"
 
-#include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -18,16 +17,8 @@ const std::vector<TLayer> Layers = {
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
 };
 
-class LayerCheck : public ::testing::Test {
+class LayerCheck : public TSmallTree {
 protected:
-    QTemporaryDir Dir;
-    fs::path Root{Dir.path().toStdString()};
-
-    void Write(const std::string &file, const std::string &text)
-    {
-        fs::create_directories((Root / file).parent_path());
-        std::ofstream(Root / file) << text;
-    }
     void SetUp() override
     {
         for (const char *file : {"low/x.h", "low/inner/i.h", "high/a.h", "side/s.h", "top/t.h", "tests/t.h"})
@@ -563,13 +554,13 @@ TEST_F(LayerPromises, ALibraryUsesOnlyTheLibrariesBelowItInTheDeclaredOrder)
         std::vector<std::string> Order;
         const char *Expected;
     } cases[] = {
-        {"high", {"low", "ui", "top"}, {}, "high DEPENDS top: top lies above high in the order of the layers"},
+        {"high", {"low", "ui", "top"}, {}, "high links top: top lies above high in the order of the layers"},
         {"side",
          {"low", "high"},
          {"low", "inner", "ui", "side", "high", "top"},
-         "side DEPENDS high: high lies above side in the order of the layers"},
+         "side links high: high lies above side in the order of the layers"},
         {"side", {"low"}, {"low", "inner", "ui", "high", "top"}, "side: has no place in the order of the layers"},
-        {"side", {"low", "gone"}, {}, "side DEPENDS gone: gone has no place in the order of the layers"},
+        {"side", {"low", "gone"}, {}, "side links gone: gone has no place in the order of the layers"},
         {"side",
          {"low"},
          {"low", "inner", "ui", "high", "side", "top", "gone"},
@@ -613,8 +604,7 @@ TEST_F(LayerPromises, TheBuildsLibrariesFollowTheirDeclaredOrder)
         std::vector<std::string> found;
         for (const TLayerViolation &v : CheckLayerOrder(changed))
             found.push_back(DescribeViolation(v));
-        EXPECT_EQ(found,
-                  std::vector<std::string>{std::string(library) + " DEPENDS bookkeeping: bookkeeping lies above " +
-                                           library + " in the order of the layers"});
+        EXPECT_EQ(found, std::vector<std::string>{std::string(library) + " links bookkeeping: bookkeeping lies above " +
+                                                  library + " in the order of the layers"});
     }
 }

@@ -667,7 +667,7 @@ std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::
 std::string DescribeViolation(const TLayerViolation &v)
 {
     if (v.File.empty())
-        return v.Library + (v.Included.empty() ? std::string() : " DEPENDS " + v.Included) + ": " + v.Promise;
+        return v.Library + (v.Included.empty() ? std::string() : " links " + v.Included) + ": " + v.Promise;
     std::string text = v.File + ":" + std::to_string(v.Line) + ": \"" + v.Included + "\" ";
     if (!v.Promise.empty())
         return text + v.Promise;

@@ -2,7 +2,8 @@
 // The layer check: every library of the program may include its own headers
 // and those of the libraries it uses (directly or through another), nothing
 // else of the program. The layers come from the build (one line a library:
-// NAME FOLDER DEPENDENCY...), the includes from the sources as text.
+// NAME FOLDER LIBRARY..., the libraries of the program that it links once
+// the build is configured), the includes from the sources as text.
 // Beside the libraries the layers file declares what else the check holds,
 // one line each that starts with "@":
 //   @sql FOLDER          the one folder whose code runs SQL statements
@@ -28,8 +29,8 @@
 
 struct TLayer {
     std::string Name;
-    std::string Folder; // relative to the source root, "/" separated
-    std::vector<std::string> Uses;
+    std::string Folder;            // relative to the source root, "/" separated
+    std::vector<std::string> Uses; // the libraries of the program it links
 };
 
 struct TLayerRules {
@@ -59,7 +60,7 @@ std::vector<TLayer> ReadLayers(const std::filesystem::path &layersFile);
 TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 
 // Every library whose declaration breaks the declared order of the layers:
-// one that uses a library not below it in the order (so that no two
+// one that links a library not below it in the order (so that no two
 // libraries use each other, directly or round), a library with no place or
 // two places in the order, a name in the order that is no library.
 std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
@@ -138,5 +139,5 @@ std::vector<TLayerViolation> CheckClockReads(const std::filesystem::path &source
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // One line for a violation: "file:line: ... ", for a library's declaration
-// "library DEPENDS used: ..." or "library: ...".
+// "library links used: ..." or "library: ...".
 std::string DescribeViolation(const TLayerViolation &violation);
