@@ -188,7 +188,23 @@ function(habitra_write_layers)
     string(APPEND lines "${name} ${folder} ${linked}\n")
   endforeach()
   get_property(promises GLOBAL PROPERTY HABITRA_LAYER_PROMISES)
-  file(GENERATE OUTPUT ${HABITRA_LAYERS_FILE} CONTENT "${lines}${promises}")
+  string(APPEND lines "${promises}")
+  # A program's links are those of every target its folder compiles.
+  get_property(programs GLOBAL PROPERTY HABITRA_LAYER_PROGRAMS)
+  while(programs)
+    list(POP_FRONT programs folder library)
+    get_property(declared DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    set(targets "")
+    foreach(target ${declared})
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "UTILITY")
+        list(APPEND targets ${target})
+      endif()
+    endforeach()
+    habitra_linked_layers(linked "${parts}" ${targets})
+    string(APPEND lines "@program ${folder} ${library} ${linked}\n")
+  endwhile()
+  file(GENERATE OUTPUT ${HABITRA_LAYERS_FILE} CONTENT "${lines}")
 endfunction()
 cmake_language(DEFER CALL habitra_write_layers)
 
@@ -249,18 +265,27 @@ function(habitra_library name)
 endfunction()
 
 # habitra_layer_promises(ORDER LIBRARY... SQL FOLDER WIDGETS FOLDER...
-# ENGINES FOLDER... MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...): what the
-# layer check holds beside the includes: the libraries in ORDER from the
-# bottom up, each using (DEPENDS) only those before it; SQL only in the SQL
-# folder; an engine folder includes no widget and nothing of a feature
-# folder (only what lies below the widgets and the engine folders; Qt's
-# widgets, printing dialogs and charts count as widgets), and neither does a
-# library below the widgets; the bookkeeping mode of the open database read
-# only in the MODE folders and by screens; the clock read for today and now
-# only in the CLOCK file and, below its library, in the OWN_CLOCK folders
-# (tools/layercheck/LayerCheck.h tells each exactly).
+# ENGINES FOLDER... MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...
+# PROGRAMS FOLDER LIBRARY...): what the layer check holds beside the
+# includes: the libraries in ORDER from the bottom up, each linking only
+# those before it; the programs of each PROGRAMS folder held to the LIBRARY
+# named after it (linking only the library and those it uses, including
+# only what the library may, keeping its promises with its leave); SQL only
+# in the SQL folder; an engine folder includes no widget and nothing of a
+# feature folder (only what lies below the widgets and the engine folders;
+# Qt's widgets, printing dialogs and charts count as widgets), and neither
+# does a library below the widgets; the bookkeeping mode of the open
+# database read only in the MODE folders and by screens; the clock read for
+# today and now only in the CLOCK file and, below its library, in the
+# OWN_CLOCK folders (tools/layercheck/LayerCheck.h tells each exactly).
 function(habitra_layer_promises)
-  cmake_parse_arguments(ARG "" "SQL;CLOCK" "ORDER;WIDGETS;ENGINES;MODE;OWN_CLOCK" ${ARGN})
+  cmake_parse_arguments(ARG "" "SQL;CLOCK" "ORDER;WIDGETS;ENGINES;MODE;OWN_CLOCK;PROGRAMS" ${ARGN})
+  list(LENGTH ARG_PROGRAMS programs)
+  math(EXPR odd "${programs} % 2")
+  if(odd)
+    message(FATAL_ERROR "habitra_layer_promises: PROGRAMS names a folder and its library each: ${ARG_PROGRAMS}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HABITRA_LAYER_PROGRAMS ${ARG_PROGRAMS})
   list(JOIN ARG_ORDER " " order)
   set(lines "@order ${order}\n@sql ${ARG_SQL}\n@clock ${ARG_CLOCK}\n")
   foreach(folder ${ARG_OWN_CLOCK})

@@ -89,3 +89,29 @@ TEST_F(LayerCheckBuild, ALibraryLinksNoLibraryAboveItWhateverAddedTheLink)
                  " top)\n");
     EXPECT_EQ(Found(), expected);
 }
+
+// A program held to a library (PROGRAMS of habitra_layer_promises, as the
+// trial program is to db) links only that library and those it uses, and
+// includes only what the library may, whichever target of its folder links
+// or includes it.
+TEST_F(LayerCheckBuild, AProgramHeldToALibraryLinksAndIncludesOnlyWhatTheLibraryMay)
+{
+    for (const char *library : {"base", "low", "top"}) {
+        Write(std::string(library) + "/" + library + ".h", "#pragma once\n");
+        Write(std::string(library) + "/" + library + ".cpp", "");
+    }
+    Write("prog/main.cpp", "#include \"low/low.h\"\n#include \"base/base.h\"\n#include \"top/top.h\"\n");
+    Write("prog/CMakeLists.txt", "add_executable(prog main.cpp)\n"
+                                 "target_link_libraries(prog PRIVATE low ${CMAKE_DL_LIBS})\n"
+                                 "add_executable(prog-helper main.cpp)\n"
+                                 "target_link_libraries(prog-helper PRIVATE top)\n");
+    WriteProject("habitra_library(base FOLDER base DEPENDS Qt6::Core)\n"
+                 "habitra_library(low FOLDER low DEPENDS base)\n"
+                 "habitra_library(top FOLDER top DEPENDS low)\n"
+                 "habitra_layer_promises(ORDER base low top PROGRAMS prog low)\n"
+                 "add_subdirectory(prog)\n");
+    EXPECT_EQ(Found(), (std::vector<std::string>{
+                           "prog links top: top is neither low nor a library low uses",
+                           "prog/main.cpp:3: \"top/top.h\" belongs to top, which prog does not use",
+                       }));
+}

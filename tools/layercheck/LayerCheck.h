@@ -20,6 +20,13 @@
 //                        ask it, that reads the clock by itself
 //   @order NAME...       the libraries from the bottom up: each may use only
 //                        the libraries before it
+//   @program FOLDER LIBRARY LINKED...
+//                        a folder of a program held to a library's rules (the
+//                        trial program to db's): it links (LINKED, the
+//                        libraries of the program it links) only the library
+//                        and those it uses, and its sources are checked as
+//                        those of a library of their own that uses only it,
+//                        with the library's leave (CheckSourceTree)
 
 #include <filesystem>
 #include <map>
@@ -33,6 +40,13 @@ struct TLayer {
     std::vector<std::string> Uses; // the libraries of the program it links
 };
 
+// A program held to a library's rules.
+struct TProgram {
+    std::string Folder;             // of its sources, relative to the source root
+    std::string Library;            // the library it is held to
+    std::vector<std::string> Links; // the libraries of the program it links
+};
+
 struct TLayerRules {
     std::vector<TLayer> Layers;
     std::string SqlFolder;
@@ -43,6 +57,7 @@ struct TLayerRules {
     std::string ClockFile;
     std::vector<std::string> OwnClockFolders;
     std::vector<std::string> Order; // the libraries' names from the bottom up
+    std::vector<TProgram> Programs;
 };
 
 struct TLayerViolation {
@@ -65,6 +80,11 @@ TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 // two places in the order, a name in the order that is no library.
 std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
 
+// Every program held to a library that links a library of the program
+// other than that library and those it uses (directly or through another),
+// or that is held to a name that is no library.
+std::vector<TLayerViolation> CheckProgramLinks(const TLayerRules &rules);
+
 // Every include of a library's sources (.h, .cpp) that names a file of the
 // program that the library may not use: a file of a library it does not use
 // (directly or through another) or a file of the tree that belongs to no
@@ -74,17 +94,18 @@ std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
 // read includes the same way.
 std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot, const std::vector<TLayer> &layers);
 
-// Every place of a library outside the SQL folder that opens a door to
-// SQL: an include of Qt's SQL headers in any spelling (<QSqlQuery>,
-// <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of
-// the SQL folder's statements and their helpers (SqlQuery.h, SqlScript.h,
-// TableAccess.h, the upgrade steps' UpgradeProtocol.h) or of a file of the
-// SQL folder that includes one of these, directly or through other files of
-// the folder; or a name of their classes (QSql..., TSqlQuery) or of the
-// calls that run a statement given as text (ExecSQL, ExecSQLWith,
-// RunSqlScript, and the table access's ExecInTx, ReadValue, ReadRecords,
-// ReadRecordsTx called as free functions: a member of the same name, such
-// as a field binding's ReadValue, is not one of them).
+// Every place of a library outside the SQL folder (and the folders of the
+// programs held to its library) that opens a door to SQL: an include of
+// Qt's SQL headers in any spelling (<QSqlQuery>, <qsqlquery.h>,
+// <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of the SQL folder's
+// statements and their helpers (SqlQuery.h, SqlScript.h, TableAccess.h, the
+// upgrade steps' UpgradeProtocol.h) or of a file of the SQL folder that
+// includes one of these, directly or through other files of the folder; or
+// a name of their classes (QSql..., TSqlQuery) or of the calls that run a
+// statement given as text (ExecSQL, ExecSQLWith, RunSqlScript, and the table
+// access's ExecInTx, ReadValue, ReadRecords, ReadRecordsTx called as free
+// functions: a member of the same name, such as a field binding's
+// ReadValue, is not one of them).
 std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every include of an engine folder's sources that names what an engine may
@@ -135,7 +156,14 @@ std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceR
 // CLOCK_MONOTONIC are allowed, as is the time of a date (.time()).
 std::vector<TLayerViolation> CheckClockReads(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
-// The checks above, in that order.
+// The checks above, in that order. The sources of a program held to a
+// library are checked as those of a library of their own, named by their
+// folder, that uses only that library: they include the files of their
+// folder and what the library may, and keep its promises (no widget below
+// the widgets, the clock read only by its file ...) with its leave: a
+// program held to the SQL folder's library runs SQL, one held to a library
+// of a folder of the mode reads the mode, one held to a library named to
+// read the clock by itself reads it.
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // One line for a violation: "file:line: ... ", for a library's declaration
