@@ -134,10 +134,79 @@ function(habitra_precompile_program target flavour)
   endif()
 endfunction()
 
-# The libraries of the program with their folders and the libraries they
-# may use; the layer check reads it (one line each: NAME FOLDER DEP...).
+# The libraries of the program with their folders and the libraries of the
+# program they link, and the promises beside them; the layer check reads it
+# (one line a library: NAME FOLDER LIBRARY..., a promise on a line of its
+# own that starts with "@"). It is written when the build is generated, from
+# what each library links then: a link is seen whatever added it (the
+# DEPENDS of habitra_library, the folder's library.cmake, a condition on the
+# configuration), so that none to a library above escapes the check.
 set(HABITRA_LAYERS_FILE ${CMAKE_BINARY_DIR}/layers.txt)
-file(WRITE ${HABITRA_LAYERS_FILE} "")
+
+# habitra_layer(NAME FOLDER [PART...]): NAME is a library of the program
+# made of the sources in FOLDER; the PARTs are the object libraries some of
+# them are compiled in apart, whose links are the library's too.
+function(habitra_layer name folder)
+  set_property(GLOBAL APPEND PROPERTY HABITRA_LAYER_NAMES ${name})
+  set_property(GLOBAL PROPERTY HABITRA_LAYER_${name} ${folder} ${name} ${ARGN})
+endfunction()
+
+# habitra_linked_layers(OUT LIBRARIES TARGET...): a generator expression of
+# the LIBRARIES that the TARGETs link, joined by spaces: those each links
+# (PRIVATE, PUBLIC) and hands on (INTERFACE), their conditions evaluated for
+# the target itself (Qt's resources hand on their objects under conditions
+# on the target that reads them). A static library hands on its PRIVATE
+# links for linking only; they are among those it links already.
+function(habitra_linked_layers out libraries)
+  set(linked "")
+  foreach(target ${ARGN})
+    set(handed "$<FILTER:$<TARGET_PROPERTY:${target},INTERFACE_LINK_LIBRARIES>,EXCLUDE,LINK_ONLY>")
+    list(APPEND linked "$<TARGET_GENEX_EVAL:${target},$<TARGET_PROPERTY:${target},LINK_LIBRARIES>>"
+         "$<TARGET_GENEX_EVAL:${target},${handed}>")
+  endforeach()
+  list(JOIN libraries "|" names)
+  set(${out} "$<JOIN:$<REMOVE_DUPLICATES:$<FILTER:${linked},INCLUDE,^(${names})$>>, >" PARENT_SCOPE)
+endfunction()
+
+# Writes the layers file when the build is generated: called at the end of
+# the configuration, when every library and its library.cmake is declared.
+# A link to a part of another library is named by the part, which has no
+# place in the order of the layers: the check refuses it too.
+function(habitra_write_layers)
+  get_property(names GLOBAL PROPERTY HABITRA_LAYER_NAMES)
+  set(parts "")
+  foreach(name ${names})
+    get_property(layer GLOBAL PROPERTY HABITRA_LAYER_${name})
+    list(SUBLIST layer 1 -1 own)
+    list(APPEND parts ${own})
+  endforeach()
+  set(lines "")
+  foreach(name ${names})
+    get_property(layer GLOBAL PROPERTY HABITRA_LAYER_${name})
+    list(POP_FRONT layer folder)
+    habitra_linked_layers(linked "${parts}" ${layer})
+    string(APPEND lines "${name} ${folder} ${linked}\n")
+  endforeach()
+  get_property(promises GLOBAL PROPERTY HABITRA_LAYER_PROMISES)
+  string(APPEND lines "${promises}")
+  # A program's links are those of every target its folder compiles.
+  get_property(programs GLOBAL PROPERTY HABITRA_LAYER_PROGRAMS)
+  while(programs)
+    list(POP_FRONT programs folder library)
+    get_property(declared DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    set(targets "")
+    foreach(target ${declared})
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "UTILITY")
+        list(APPEND targets ${target})
+      endif()
+    endforeach()
+    habitra_linked_layers(linked "${parts}" ${targets})
+    string(APPEND lines "@program ${folder} ${library} ${linked}\n")
+  endwhile()
+  file(GENERATE OUTPUT ${HABITRA_LAYERS_FILE} CONTENT "${lines}")
+endfunction()
+cmake_language(DEFER CALL habitra_write_layers)
 
 # habitra_library(NAME FOLDER DIR DEPENDS ...): a static library of every
 # source in DIR (sub-folders included). DEPENDS names the libraries below it
@@ -146,6 +215,7 @@ file(WRITE ${HABITRA_LAYERS_FILE} "")
 function(habitra_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS" ${ARGN})
   set(folder ${ARG_FOLDER})
+  set(parts "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.qrc)
@@ -172,6 +242,7 @@ function(habitra_library name)
       target_compile_options(${name}_engines PRIVATE ${HABITRA_WARNINGS})
       habitra_precompile(${name}_engines sql)
       list(APPEND sources $<TARGET_OBJECTS:${name}_engines>)
+      set(parts ${name}_engines)
     endif()
     add_library(${name} STATIC ${sources} ${resources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -190,30 +261,31 @@ function(habitra_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
     set_target_properties(${name} PROPERTIES HABITRA_QT ${level})
   endif()
-  # Only the program's own libraries count as layers.
-  set(own "")
-  foreach(dep ${ARG_DEPENDS})
-    if(NOT dep MATCHES "::")
-      list(APPEND own ${dep})
-    endif()
-  endforeach()
-  list(JOIN own " " own)
-  file(APPEND ${HABITRA_LAYERS_FILE} "${name} ${folder} ${own}\n")
+  habitra_layer(${name} ${folder} ${parts})
 endfunction()
 
 # habitra_layer_promises(ORDER LIBRARY... SQL FOLDER WIDGETS FOLDER...
-# ENGINES FOLDER... MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...): what the
-# layer check holds beside the includes: the libraries in ORDER from the
-# bottom up, each using (DEPENDS) only those before it; SQL only in the SQL
-# folder; an engine folder includes no widget and nothing of a feature
-# folder (only what lies below the widgets and the engine folders; Qt's
-# widgets, printing dialogs and charts count as widgets), and neither does a
-# library below the widgets; the bookkeeping mode of the open database read
-# only in the MODE folders and by screens; the clock read for today and now
-# only in the CLOCK file and, below its library, in the OWN_CLOCK folders
-# (tools/layercheck/LayerCheck.h tells each exactly).
+# ENGINES FOLDER... MODE FOLDER... CLOCK FILE OWN_CLOCK FOLDER...
+# PROGRAMS FOLDER LIBRARY...): what the layer check holds beside the
+# includes: the libraries in ORDER from the bottom up, each linking only
+# those before it; the programs of each PROGRAMS folder held to the LIBRARY
+# named after it (linking only the library and those it uses, including
+# only what the library may, keeping its promises with its leave); SQL only
+# in the SQL folder; an engine folder includes no widget and nothing of a
+# feature folder (only what lies below the widgets and the engine folders;
+# Qt's widgets, printing dialogs and charts count as widgets), and neither
+# does a library below the widgets; the bookkeeping mode of the open
+# database read only in the MODE folders and by screens; the clock read for
+# today and now only in the CLOCK file and, below its library, in the
+# OWN_CLOCK folders (tools/layercheck/LayerCheck.h tells each exactly).
 function(habitra_layer_promises)
-  cmake_parse_arguments(ARG "" "SQL;CLOCK" "ORDER;WIDGETS;ENGINES;MODE;OWN_CLOCK" ${ARGN})
+  cmake_parse_arguments(ARG "" "SQL;CLOCK" "ORDER;WIDGETS;ENGINES;MODE;OWN_CLOCK;PROGRAMS" ${ARGN})
+  list(LENGTH ARG_PROGRAMS programs)
+  math(EXPR odd "${programs} % 2")
+  if(odd)
+    message(FATAL_ERROR "habitra_layer_promises: PROGRAMS names a folder and its library each: ${ARG_PROGRAMS}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HABITRA_LAYER_PROGRAMS ${ARG_PROGRAMS})
   list(JOIN ARG_ORDER " " order)
   set(lines "@order ${order}\n@sql ${ARG_SQL}\n@clock ${ARG_CLOCK}\n")
   foreach(folder ${ARG_OWN_CLOCK})
@@ -238,7 +310,7 @@ function(habitra_layer_promises)
       endif()
     endforeach()
   endforeach()
-  file(APPEND ${HABITRA_LAYERS_FILE} "${lines}")
+  set_property(GLOBAL APPEND_STRING PROPERTY HABITRA_LAYER_PROMISES "${lines}")
 endfunction()
 
 # habitra_tests(NAME FOLDER DIR LIBS ... [WIDGETS] [MAIN OBJLIB] [SLOW FILTER]):

@@ -1,10 +1,9 @@
 // The layer check on a small tree of its own: a planted include of each
 // forbidden kind is reported with its file and line, allowed ones are not.
 #include "LayerCheck.h"
+#include "SmallTree.h"
 
-#include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -18,16 +17,8 @@ const std::vector<TLayer> Layers = {
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
 };
 
-class LayerCheck : public ::testing::Test {
+class LayerCheck : public TSmallTree {
 protected:
-    QTemporaryDir Dir;
-    fs::path Root{Dir.path().toStdString()};
-
-    void Write(const std::string &file, const std::string &text)
-    {
-        fs::create_directories((Root / file).parent_path());
-        std::ofstream(Root / file) << text;
-    }
     void SetUp() override
     {
         for (const char *file : {"low/x.h", "low/inner/i.h", "high/a.h", "side/s.h", "top/t.h", "tests/t.h"})
@@ -100,7 +91,8 @@ TEST_F(LayerCheck, TheLayersFileNamesEachLibraryWithItsFolderAndWhatItUses)
 // qt/QtWidgets, qt/QtPrintSupport and qt/QtCharts are Qt's headers that show
 // something; low/Calendar.cpp reads the clock, and low/inner, below it, and
 // side, which could ask it, are named to read it by themselves. low, inner
-// and side lie below the widgets.
+// and side lie below the widgets. The program in prog is held to side, the
+// one in trial to low.
 const std::vector<TLayer> PromiseLayers = {
     {"low", "low", {}},        {"inner", "low/inner", {}}, {"ui", "ui", {"low"}}, {"high", "high", {"low", "ui"}},
     {"side", "side", {"low"}}, {"top", "top", {"high"}},
@@ -116,7 +108,8 @@ protected:
                       {"low"},
                       "low/Calendar.cpp",
                       {"low/inner", "side"},
-                      {"low", "inner", "ui", "high", "side", "top"}};
+                      {"low", "inner", "ui", "high", "side", "top"},
+                      {{"prog", "side", {"side", "low"}}, {"trial", "low", {"low"}}}};
 
     void SetUp() override
     {
@@ -484,7 +477,8 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
 {
     Write("layers.txt", "low low\n@sql low\nhigh high low\n@widgets side\n@engine high/engine\n@engine high/other\n"
                         "@qtwidgets /qt/QtWidgets\n@qtwidgets /qt/QtCharts\n@mode low\n@mode top/state\n"
-                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n@order low high\n");
+                        "@clock low/Calendar.cpp\n@ownclock low/inner\n@ownclock low/files\n@order low high\n"
+                        "@program tools/trial low low\n@program tools/bare high\n");
     const TLayerRules rules = ReadLayerRules(Root / "layers.txt");
     ASSERT_EQ(rules.Layers.size(), 2u);
     EXPECT_EQ(rules.Layers[1].Uses, std::vector<std::string>{"low"});
@@ -496,6 +490,12 @@ TEST_F(LayerPromises, TheLayersFileDeclaresThemBesideTheLibraries)
     EXPECT_EQ(rules.ClockFile, "low/Calendar.cpp");
     EXPECT_EQ(rules.OwnClockFolders, (std::vector<std::string>{"low/inner", "low/files"}));
     EXPECT_EQ(rules.Order, (std::vector<std::string>{"low", "high"}));
+    ASSERT_EQ(rules.Programs.size(), 2u);
+    EXPECT_EQ(rules.Programs[0].Folder, "tools/trial");
+    EXPECT_EQ(rules.Programs[0].Library, "low");
+    EXPECT_EQ(rules.Programs[0].Links, std::vector<std::string>{"low"});
+    EXPECT_EQ(rules.Programs[1].Library, "high");
+    EXPECT_TRUE(rules.Programs[1].Links.empty());
     EXPECT_EQ(ReadLayers(Root / "layers.txt").size(), 2u);
 }
 
@@ -563,13 +563,13 @@ TEST_F(LayerPromises, ALibraryUsesOnlyTheLibrariesBelowItInTheDeclaredOrder)
         std::vector<std::string> Order;
         const char *Expected;
     } cases[] = {
-        {"high", {"low", "ui", "top"}, {}, "high DEPENDS top: top lies above high in the order of the layers"},
+        {"high", {"low", "ui", "top"}, {}, "high links top: top lies above high in the order of the layers"},
         {"side",
          {"low", "high"},
          {"low", "inner", "ui", "side", "high", "top"},
-         "side DEPENDS high: high lies above side in the order of the layers"},
+         "side links high: high lies above side in the order of the layers"},
         {"side", {"low"}, {"low", "inner", "ui", "high", "top"}, "side: has no place in the order of the layers"},
-        {"side", {"low", "gone"}, {}, "side DEPENDS gone: gone has no place in the order of the layers"},
+        {"side", {"low", "gone"}, {}, "side links gone: gone has no place in the order of the layers"},
         {"side",
          {"low"},
          {"low", "inner", "ui", "high", "side", "top", "gone"},
@@ -613,8 +613,82 @@ TEST_F(LayerPromises, TheBuildsLibrariesFollowTheirDeclaredOrder)
         std::vector<std::string> found;
         for (const TLayerViolation &v : CheckLayerOrder(changed))
             found.push_back(DescribeViolation(v));
-        EXPECT_EQ(found,
-                  std::vector<std::string>{std::string(library) + " DEPENDS bookkeeping: bookkeeping lies above " +
-                                           library + " in the order of the layers"});
+        EXPECT_EQ(found, std::vector<std::string>{std::string(library) + " links bookkeeping: bookkeeping lies above " +
+                                                  library + " in the order of the layers"});
     }
+}
+
+// A program held to a library (as the trial program is to db) includes the
+// files of its own folder and what the library may, and is held to the
+// library's promises as a library of its own that uses only it, with the
+// library's leave: held to the SQL folder's library, it runs SQL and reads
+// the bookkeeping mode as that library does.
+TEST_F(LayerPromises, AProgramHeldToALibraryIncludesOnlyWhatTheLibraryMay)
+{
+    Write("prog/Own.h", "#pragma once\n");
+    Write("prog/main.cpp", "#include \"prog/Own.h\"\n#include \"Own.h\"\n#include \"side/s.h\"\n#include <low/x.h>\n"
+                           "#include <QString>\n#include <dlfcn.h>\n");
+    Write("trial/main.cpp", "#include \"low/SqlQuery.h\"\n#include <QSqlDatabase>\n#include <QImage>\n"
+                            "TSqlQuery q(tx);\nconst TBookkeeping mode = DbSettings.Bookkeeping();\n");
+    EXPECT_TRUE(FoundInTree().empty());
+
+    ExpectEachReported({
+        {"prog/up.cpp", "#include \"high/a.h\"\n",
+         "prog/up.cpp:1: \"high/a.h\" belongs to high, which prog does not use"},
+        {"prog/up.h", "#include <top/t.h>\n", "prog/up.h:1: \"top/t.h\" belongs to top, which prog does not use"},
+        {"prog/deep/in.cpp", "#include \"low/inner/i.h\"\n",
+         "prog/deep/in.cpp:1: \"low/inner/i.h\" belongs to inner, which prog does not use"},
+        {"prog/test.cpp", "#include \"tests/t.h\"\n",
+         "prog/test.cpp:1: \"tests/t.h\" belongs to no library; prog may not include it"},
+        {"prog/w.cpp", "#include <QLabel>\n",
+         "prog/w.cpp:1: \"QLabel\" is a widget's, which prog, below the widgets, may not use"},
+        {"prog/q.cpp", "#include \"low/SqlQuery.h\"\n",
+         "prog/q.cpp:1: \"low/SqlQuery.h\" runs SQL, which only low/ may"},
+        {"trial/up.cpp", "#include \"side/s.h\"\n",
+         "trial/up.cpp:1: \"side/s.h\" belongs to side, which trial does not use"},
+        {"trial/w.h", "#include <QtPrintSupport/QPrinter>\n",
+         "trial/w.h:1: \"QtPrintSupport/QPrinter\" is a widget's, which trial, below the widgets, may not use"},
+        {"trial/c.cpp", "    const QDate today = QDate::currentDate();\n",
+         "trial/c.cpp:1: \"QDate::currentDate\" reads the clock, which only low/Calendar.cpp may (TodayDate, "
+         "NowDateTime)"},
+    });
+}
+
+// A program held to a library links only that library and those it uses
+// (the layers file names only the libraries of the program it links), and
+// is held to a library that there is.
+TEST_F(LayerPromises, AProgramHeldToALibraryLinksOnlyWhatTheLibraryMay)
+{
+    EXPECT_TRUE(CheckProgramLinks(Rules).empty());
+    const struct {
+        TProgram Program;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {{"prog", "side", {}}, {}},
+        {{"prog", "side", {"side", "high"}}, {"prog links high: high is neither side nor a library side uses"}},
+        {{"prog", "side", {"top", "inner"}},
+         {"prog links top: top is neither side nor a library side uses",
+          "prog links inner: inner is neither side nor a library side uses"}},
+        {{"prog", "gone", {}}, {"prog: is held to gone, which is no library"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Program.Library);
+        Rules.Programs = {c.Program};
+        std::vector<std::string> found;
+        for (const TLayerViolation &v : CheckProgramLinks(Rules))
+            found.push_back(DescribeViolation(v));
+        EXPECT_EQ(found, c.Expected);
+    }
+}
+
+// The build holds the trial program to db: it links no other library of the
+// program.
+TEST_F(LayerPromises, TheBuildHoldsTheTrialProgramToDb)
+{
+    const TLayerRules build = ReadLayerRules(HABITRA_LAYERS_FILE);
+    ASSERT_EQ(build.Programs.size(), 1u);
+    EXPECT_EQ(build.Programs[0].Folder, "tools/trydb");
+    EXPECT_EQ(build.Programs[0].Library, "db");
+    EXPECT_EQ(build.Programs[0].Links, std::vector<std::string>{"db"});
+    EXPECT_TRUE(CheckProgramLinks(build).empty());
 }

@@ -302,6 +302,21 @@ TIncludeDoors WidgetDoors(const fs::path &root, const TLayerRules &rules)
         });
 }
 
+// The folders and the folder of each program held to a library whose folder
+// is one of them or lies in one: a program held to a library has its leave
+// (to run SQL, to read the bookkeeping mode, to read the clock by itself).
+std::vector<std::string> WithHeldPrograms(std::vector<std::string> folders, const TLayerRules &rules)
+{
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    const std::vector<std::string> given = folders;
+    for (const TProgram &program : rules.Programs) {
+        const auto library = byName.find(program.Library);
+        if (library != byName.end() && IsUnderAny(library->second->Folder + "/", given))
+            folders.push_back(program.Folder);
+    }
+    return folders;
+}
+
 // The code of a line without its comment.
 std::string CodeOf(const std::string &text)
 {
@@ -339,7 +354,13 @@ TLayerRules ReadLayerRules(const fs::path &layersFile)
             rules.ClockFile = folder;
         else if (first == "@ownclock")
             rules.OwnClockFolders.push_back(folder);
-        else if (first == "@order") {
+        else if (first == "@program") {
+            TProgram program{folder, {}, {}};
+            words >> program.Library;
+            for (std::string linked; words >> linked;)
+                program.Links.push_back(linked);
+            rules.Programs.push_back(program);
+        } else if (first == "@order") {
             rules.Order.push_back(folder);
             for (std::string name; words >> name;)
                 rules.Order.push_back(name);
@@ -373,11 +394,12 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
             return statementHeaders.count(fs::path(target).filename().string()) ? target : std::string();
         },
         [](const std::string &header) { return IsQtSqlHeader(header) ? header : std::string(); });
+    const std::vector<std::string> sqlFolders = WithHeldPrograms({rules.SqlFolder}, rules);
     for (const TLayer &layer : rules.Layers) {
-        if (layer.Folder == rules.SqlFolder || IsUnder(layer.Folder, rules.SqlFolder))
+        if (IsUnderAny(layer.Folder + "/", sqlFolders))
             continue;
         ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
-            if (IsUnder(relative, rules.SqlFolder))
+            if (IsUnderAny(relative, sqlFolders))
                 return;
             ForEachLine(file, [&](int number, const std::string &text) {
                 std::smatch match;
@@ -496,11 +518,12 @@ std::vector<TLayerViolation> CheckModeReads(const fs::path &sourceRoot, const TL
                 });
         return widgets;
     };
+    const std::vector<std::string> modeFolders = WithHeldPrograms(rules.ModeFolders, rules);
     const std::string promise = "reads the bookkeeping mode of the open database, which only a screen may; "
                                 "the others take it as a TBookkeeping";
     for (const TLayer &layer : rules.Layers) {
         ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
-            if (IsUnderAny(relative, rules.ModeFolders))
+            if (IsUnderAny(relative, modeFolders))
                 return;
             std::vector<std::pair<int, std::string>> found;
             ForEachLine(file, [&](int number, const std::string &text) {
@@ -577,10 +600,11 @@ std::vector<TLayerViolation> CheckClockReads(const fs::path &sourceRoot, const T
     const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
     const TLayer *calendar = OwnerOf(rules.ClockFile, rules.Layers);
     const std::string promise = "reads the clock, which only " + rules.ClockFile + " may (TodayDate, NowDateTime)";
+    const std::vector<std::string> ownClockFolders = WithHeldPrograms(rules.OwnClockFolders, rules);
     for (const TLayer &layer : rules.Layers) {
         const bool asksTheCalendar = calendar && Reachable(layer.Name, byName).count(calendar->Name);
         ForEachOwnSource(layer, rules, root, [&](const fs::path &file, const std::string &relative) {
-            if (relative == rules.ClockFile || (!asksTheCalendar && IsUnderAny(relative, rules.OwnClockFolders)))
+            if (relative == rules.ClockFile || (!asksTheCalendar && IsUnderAny(relative, ownClockFolders)))
                 return;
             ForEachLine(file, [&](int number, const std::string &text) {
                 const std::string named = ClockRead(CodeOf(text));
@@ -595,13 +619,18 @@ std::vector<TLayerViolation> CheckClockReads(const fs::path &sourceRoot, const T
 std::vector<TLayerViolation> CheckSourceTree(const fs::path &sourceRoot, const TLayerRules &rules)
 {
     std::vector<TLayerViolation> violations = CheckLayerOrder(rules);
-    std::vector<TLayerViolation> included = CheckLayers(sourceRoot, rules.Layers);
-    violations.insert(violations.end(), included.begin(), included.end());
-    for (auto *check :
-         {&CheckSql, &CheckEngines, &CheckBelowTheWidgets, &CheckModeReads, &CheckFlagPairs, &CheckClockReads}) {
-        std::vector<TLayerViolation> more = check(sourceRoot, rules);
+    const auto add = [&violations](const std::vector<TLayerViolation> &more) {
         violations.insert(violations.end(), more.begin(), more.end());
-    }
+    };
+    add(CheckProgramLinks(rules));
+    // Each program's folder is held as a library of its own that uses only its library.
+    TLayerRules held = rules;
+    for (const TProgram &program : rules.Programs)
+        held.Layers.push_back({program.Folder, program.Folder, {program.Library}});
+    add(CheckLayers(sourceRoot, held.Layers));
+    for (auto *check :
+         {&CheckSql, &CheckEngines, &CheckBelowTheWidgets, &CheckModeReads, &CheckFlagPairs, &CheckClockReads})
+        add(check(sourceRoot, held));
     return violations;
 }
 
@@ -637,6 +666,26 @@ std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules)
     return violations;
 }
 
+std::vector<TLayerViolation> CheckProgramLinks(const TLayerRules &rules)
+{
+    std::vector<TLayerViolation> violations;
+    const std::map<std::string, const TLayer *> byName = ByName(rules.Layers);
+    for (const TProgram &program : rules.Programs) {
+        if (!byName.count(program.Library)) {
+            violations.push_back({std::string(), 0, std::string(), program.Folder, std::string(),
+                                  "is held to " + program.Library + ", which is no library"});
+            continue;
+        }
+        const std::set<std::string> allowed = Reachable(program.Library, byName);
+        for (const std::string &linked : program.Links)
+            if (!allowed.count(linked))
+                violations.push_back(
+                    {std::string(), 0, linked, program.Folder, linked,
+                     linked + " is neither " + program.Library + " nor a library " + program.Library + " uses"});
+    }
+    return violations;
+}
+
 std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::vector<TLayer> &layers)
 {
     const fs::path root = fs::weakly_canonical(sourceRoot);
@@ -667,7 +716,7 @@ std::vector<TLayerViolation> CheckLayers(const fs::path &sourceRoot, const std::
 std::string DescribeViolation(const TLayerViolation &v)
 {
     if (v.File.empty())
-        return v.Library + (v.Included.empty() ? std::string() : " DEPENDS " + v.Included) + ": " + v.Promise;
+        return v.Library + (v.Included.empty() ? std::string() : " links " + v.Included) + ": " + v.Promise;
     std::string text = v.File + ":" + std::to_string(v.Line) + ": \"" + v.Included + "\" ";
     if (!v.Promise.empty())
         return text + v.Promise;

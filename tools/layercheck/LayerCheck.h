@@ -2,7 +2,8 @@
 // The layer check: every library of the program may include its own headers
 // and those of the libraries it uses (directly or through another), nothing
 // else of the program. The layers come from the build (one line a library:
-// NAME FOLDER DEPENDENCY...), the includes from the sources as text.
+// NAME FOLDER LIBRARY..., the libraries of the program that it links once
+// the build is configured), the includes from the sources as text.
 // Beside the libraries the layers file declares what else the check holds,
 // one line each that starts with "@":
 //   @sql FOLDER          the one folder whose code runs SQL statements
@@ -19,6 +20,13 @@
 //                        ask it, that reads the clock by itself
 //   @order NAME...       the libraries from the bottom up: each may use only
 //                        the libraries before it
+//   @program FOLDER LIBRARY LINKED...
+//                        a folder of a program held to a library's rules (the
+//                        trial program to db's): it links (LINKED, the
+//                        libraries of the program it links) only the library
+//                        and those it uses, and its sources are checked as
+//                        those of a library of their own that uses only it,
+//                        with the library's leave (CheckSourceTree)
 
 #include <filesystem>
 #include <map>
@@ -28,8 +36,15 @@
 
 struct TLayer {
     std::string Name;
-    std::string Folder; // relative to the source root, "/" separated
-    std::vector<std::string> Uses;
+    std::string Folder;            // relative to the source root, "/" separated
+    std::vector<std::string> Uses; // the libraries of the program it links
+};
+
+// A program held to a library's rules.
+struct TProgram {
+    std::string Folder;             // of its sources, relative to the source root
+    std::string Library;            // the library it is held to
+    std::vector<std::string> Links; // the libraries of the program it links
 };
 
 struct TLayerRules {
@@ -42,6 +57,7 @@ struct TLayerRules {
     std::string ClockFile;
     std::vector<std::string> OwnClockFolders;
     std::vector<std::string> Order; // the libraries' names from the bottom up
+    std::vector<TProgram> Programs;
 };
 
 struct TLayerViolation {
@@ -59,10 +75,15 @@ std::vector<TLayer> ReadLayers(const std::filesystem::path &layersFile);
 TLayerRules ReadLayerRules(const std::filesystem::path &layersFile);
 
 // Every library whose declaration breaks the declared order of the layers:
-// one that uses a library not below it in the order (so that no two
+// one that links a library not below it in the order (so that no two
 // libraries use each other, directly or round), a library with no place or
 // two places in the order, a name in the order that is no library.
 std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
+
+// Every program held to a library that links a library of the program
+// other than that library and those it uses (directly or through another),
+// or that is held to a name that is no library.
+std::vector<TLayerViolation> CheckProgramLinks(const TLayerRules &rules);
 
 // Every include of a library's sources (.h, .cpp) that names a file of the
 // program that the library may not use: a file of a library it does not use
@@ -73,17 +94,18 @@ std::vector<TLayerViolation> CheckLayerOrder(const TLayerRules &rules);
 // read includes the same way.
 std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot, const std::vector<TLayer> &layers);
 
-// Every place of a library outside the SQL folder that opens a door to
-// SQL: an include of Qt's SQL headers in any spelling (<QSqlQuery>,
-// <qsqlquery.h>, <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of
-// the SQL folder's statements and their helpers (SqlQuery.h, SqlScript.h,
-// TableAccess.h, the upgrade steps' UpgradeProtocol.h) or of a file of the
-// SQL folder that includes one of these, directly or through other files of
-// the folder; or a name of their classes (QSql..., TSqlQuery) or of the
-// calls that run a statement given as text (ExecSQL, ExecSQLWith,
-// RunSqlScript, and the table access's ExecInTx, ReadValue, ReadRecords,
-// ReadRecordsTx called as free functions: a member of the same name, such
-// as a field binding's ReadValue, is not one of them).
+// Every place of a library outside the SQL folder (and the folders of the
+// programs held to its library) that opens a door to SQL: an include of
+// Qt's SQL headers in any spelling (<QSqlQuery>, <qsqlquery.h>,
+// <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of the SQL folder's
+// statements and their helpers (SqlQuery.h, SqlScript.h, TableAccess.h, the
+// upgrade steps' UpgradeProtocol.h) or of a file of the SQL folder that
+// includes one of these, directly or through other files of the folder; or
+// a name of their classes (QSql..., TSqlQuery) or of the calls that run a
+// statement given as text (ExecSQL, ExecSQLWith, RunSqlScript, and the table
+// access's ExecInTx, ReadValue, ReadRecords, ReadRecordsTx called as free
+// functions: a member of the same name, such as a field binding's
+// ReadValue, is not one of them).
 std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // Every include of an engine folder's sources that names what an engine may
@@ -134,9 +156,16 @@ std::vector<TLayerViolation> CheckFlagPairs(const std::filesystem::path &sourceR
 // CLOCK_MONOTONIC are allowed, as is the time of a date (.time()).
 std::vector<TLayerViolation> CheckClockReads(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
-// The checks above, in that order.
+// The checks above, in that order. The sources of a program held to a
+// library are checked as those of a library of their own, named by their
+// folder, that uses only that library: they include the files of their
+// folder and what the library may, and keep its promises (no widget below
+// the widgets, the clock read only by its file ...) with its leave: a
+// program held to the SQL folder's library runs SQL, one held to a library
+// of a folder of the mode reads the mode, one held to a library named to
+// read the clock by itself reads it.
 std::vector<TLayerViolation> CheckSourceTree(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
 // One line for a violation: "file:line: ... ", for a library's declaration
-// "library DEPENDS used: ..." or "library: ...".
+// "library links used: ..." or "library: ...".
 std::string DescribeViolation(const TLayerViolation &violation);
