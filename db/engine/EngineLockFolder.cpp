@@ -11,12 +11,11 @@ namespace {
 
 const char *const KEngineLockVariable = "FIREBIRD_LOCK";
 
-// A real folder (no link) of the effective user that nobody else may enter.
+// A real folder (no link) of the effective user that nobody else may enter:
+// one that EngineLockFolderDamage finds nothing wrong with.
 bool IsPrivateFolder(const QString &folder)
 {
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    return EngineLockFolderDamage(folder).isEmpty();
 }
 
 // The folder without a separator at its end, as the variable may hold it.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -83,34 +84,45 @@ TEST(EngineLockFolder, TheEngineKeepsItsLocksInAFolderOfTheUsersOwn)
 }
 
 // The runtime folder holds the engine's folder only when it is the user's
-// own and closed to others; otherwise the temporary folder does, under a
-// name of the user.
+// own and closed to others, as a lock folder must be; otherwise the
+// temporary folder does, under a name of the user.
 TEST(EngineLockFolder, TheRuntimeFolderWhenItIsTheUsersOwnElseTheTemporaryFolder)
 {
     QTemporaryDir dir;
-    const QString privateRuntime = dir.filePath(QStringLiteral("private"));
-    const QString openRuntime = dir.filePath(QStringLiteral("open"));
-    const QString linkedRuntime = dir.filePath(QStringLiteral("link"));
-    ASSERT_TRUE(MakeFolder(privateRuntime, 0700));
-    ASSERT_TRUE(MakeFolder(openRuntime, 0755));
-    ASSERT_TRUE(QFile::link(privateRuntime, linkedRuntime));
+    const auto path = [&dir](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(MakeFolder(path("private"), 0700));
+    ASSERT_TRUE(MakeFolder(path("open"), 0755));
+    ASSERT_TRUE(MakeFolder(path("group"), 0770));
+    ASSERT_TRUE(QFile::link(path("private"), path("link")));
+    QFile file(path("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString inRuntime = path("private") + QStringLiteral("/firebird");
     const QString inTemporary = QDir::tempPath() + QLatin1Char('/') + OwnFolderName();
-    const struct {
+    struct TCase {
         QString Runtime;
         QString Folder;
-    } cases[] = {
-        {privateRuntime, privateRuntime + QStringLiteral("/firebird")},
-        {privateRuntime + QLatin1Char('/'), privateRuntime + QStringLiteral("/firebird")},
-        {openRuntime, inTemporary},
-        {linkedRuntime, inTemporary},
-        {dir.filePath(QStringLiteral("missing")), inTemporary},
-        {QStringLiteral("relative/runtime"), inTemporary},
+    };
+    std::vector<TCase> cases = {
+        {path("private"), inRuntime},   {path("private") + QLatin1Char('/'), inRuntime},
+        {path("open"), inTemporary},    {path("group"), inTemporary},
+        {path("link"), inTemporary},    {path("file"), inTemporary},
+        {path("missing"), inTemporary}, {QStringLiteral("relative/runtime"), inTemporary},
         {QString(), inTemporary},
     };
-    for (const auto &c : cases) {
+    if (CanActAsOtherUser()) {
+        ASSERT_TRUE(MakeFolder(path("other"), 0700));
+        ASSERT_EQ(::chown(QFile::encodeName(path("other")).constData(), KOtherUser, KOtherUser), 0);
+        cases.push_back({path("other"), inTemporary});
+    }
+    for (const TCase &c : cases) {
         SCOPED_TRACE(c.Runtime.toStdString());
         const TScopedVariable runtime("XDG_RUNTIME_DIR", c.Runtime);
         EXPECT_EQ(OwnEngineLockFolder(), c.Folder);
+        // The same check as that of a lock folder.
+        if (QDir::isAbsolutePath(c.Runtime)) {
+            EXPECT_EQ(EngineLockFolderDamage(c.Runtime).isEmpty(), c.Folder == inRuntime);
+        }
     }
 }
 
