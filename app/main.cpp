@@ -7,6 +7,7 @@
 #include "core/ui/SlovakLook.h"
 #include "db/DBGlobal.h"
 #include "db/engine/BoundedExit.h"
+#include "db/engine/EngineLockFolder.h"
 #include "db/engine/EngineSignals.h"
 
 #include <QApplication>
@@ -24,6 +25,10 @@ int main(int argc, char **argv)
     if (!CheckSingleInstance(instance))
         return 1;
 
+    // The engine's lock folder is set before the engine is first used. A
+    // folder that cannot be used still lets the program start: opening a
+    // year refuses then and says why (TDatabase::Connect).
+    (void)UseOwnEngineLockFolder();
     // A stop signal (the session ends, a kill) ends the program within
     // seconds: every event loop ends, open dialogs' too (an unsaved edit is
     // rolled back), and its databases are closed on the way out.

@@ -3,6 +3,7 @@
 // refuses the engine with a Slovak reason, and nothing is written there.
 #include "ChildRole.h"
 #include "OtherUser.h"
+#include "ScopedVariable.h"
 #include "TestDatabase.h"
 
 #include "db/Database.h"
@@ -44,33 +45,6 @@ bool MakeFolder(const QString &folder, mode_t mode)
 {
     return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
 }
-
-// Sets an environment variable for a scope (removed when value is null).
-class TScopedVariable {
-public:
-    TScopedVariable(const char *name, const QString &value)
-        : FName(name), FHad(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, QFile::encodeName(value));
-    }
-    ~TScopedVariable()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-    TScopedVariable(const TScopedVariable &) = delete;
-    TScopedVariable &operator=(const TScopedVariable &) = delete;
-
-private:
-    const char *FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 } // namespace
 
