@@ -8,6 +8,7 @@
 #include "core/ui/SlovakLook.h"
 #include "db/DBGlobal.h"
 #include "db/engine/BoundedExit.h"
+#include "db/engine/EngineLockFolder.h"
 #include "db/engine/EngineSignals.h"
 #include "db/engine/EngineStop.h"
 #include "db/trial/TriedFiles.h"
@@ -34,6 +35,11 @@ int main(int argc, char **argv)
                      QStringLiteral("/habitra/tried-files"));
     // An engine stopped by an internal error is said so, and the program ends.
     OnEngineStopped(EndWithStoppedEngine);
+
+    // The engine's lock folder is set before the engine is first used. A
+    // folder that cannot be used still lets the program start: opening a
+    // year refuses then and says why (TDatabase::Connect).
+    (void)UseOwnEngineLockFolder();
 
     // A stop signal (the session ends, a kill) ends the program within
     // seconds: every event loop ends, open dialogs' too (an unsaved edit is

@@ -7,10 +7,10 @@ bool DeleteLeftovers(const TInstallation &installation, const TSingleInstance *l
 {
     if (lock == nullptr || !lock->IsHeld())
         return false;
-    DeleteFilesByMask(installation.DataDir(), QStringLiteral("*.upg"));
+    DeleteOwnFilesByMask(installation.DataDir(), QStringLiteral("*.upg"));
     DeleteUnfinishedFiles(installation.DataDir());
     DeleteUnfinishedFiles(installation.ArchiveDir());
-    DeleteFilesByMask(installation.AppDir(), QStringLiteral("*.del"));
-    DeleteFilesByMask(installation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
+    DeleteOwnFilesByMask(installation.AppDir(), QStringLiteral("*.del"));
+    DeleteOwnFilesByMask(installation.AppDir() + QStringLiteral("intl/"), QStringLiteral("*.del"));
     return true;
 }

@@ -1,9 +1,11 @@
 #include "core/base/FileHelpers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,8 +58,12 @@ void FindFilesByMask(const QString &folder, const QString &mask, QStringList &li
         list.append(info.fileName());
 }
 
-void DeleteFilesByMask(const QString &folder, const QString &mask)
+void DeleteOwnFilesByMask(const QString &folder, const QString &mask)
 {
-    for (const QFileInfo &info : MatchingFiles(folder, mask))
-        QFile::remove(info.absoluteFilePath());
+    for (const QFileInfo &info : MatchingFiles(folder, mask)) {
+        const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) == 0 && entry.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
 }

@@ -14,5 +14,6 @@ int64_t GetFileSize(const QString &fileName);
 int64_t GetDiskFreeSpace(const QString &path);
 // Adds the names (without folder) of the files, not folders, matching mask.
 void FindFilesByMask(const QString &folder, const QString &mask, QStringList &list);
-// Deletes every matching file under the hourglass; failures are skipped.
-void DeleteFilesByMask(const QString &folder, const QString &mask);
+// Deletes every matching file of the running user's (another user's stay, a
+// link is deleted itself); failures are skipped.
+void DeleteOwnFilesByMask(const QString &folder, const QString &mask);

@@ -1,7 +1,5 @@
 #include "db/engine/EngineSignals.h"
 
-#include "db/engine/EngineLockFolder.h"
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -91,9 +89,9 @@ int ConfirmShutdown(const int reason, const int, void *)
 void OnEngineStopSignal(std::function<void()> handler)
 {
     static const bool registered = [] {
-        // The engine is first used here: with the user's own lock folder (a
-        // folder that is not safe refuses the first attachment).
-        (void)UseOwnEngineLockFolder();
+        // This only registers a callback with the engine's client: the
+        // engine reads its lock folder at its first attachment, given by the
+        // program before (UseOwnEngineLockFolder, EngineLockFolder.h).
         ISC_STATUS_ARRAY status{};
         fb_shutdown_callback(status, ConfirmShutdown, fb_shut_confirmation, nullptr);
         return TakeStopSignals() && status[1] == 0;

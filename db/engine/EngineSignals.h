@@ -11,4 +11,5 @@
 
 // Replaces the handler; an empty one lets the engine shut down on a stop
 // signal (the program itself is not asked then), and SIGHUP end the process.
+// Gives the engine no lock folder: the program does (EngineLockFolder.h).
 void OnEngineStopSignal(std::function<void()> handler);

@@ -1,9 +1,11 @@
 // Two users of one computer each keep their house: while the first has a
 // year open in the program, the second makes a year and opens it in the
 // program. The second never opens the first's year at the same time: the
-// file is in use, and nothing of it is written.
+// file is in use, and nothing of it is written; also where the one user has
+// taken the other's lock folder.
 #include "AppInstallation.h"
 #include "OtherUser.h"
+#include "ScopedVariable.h"
 #include "StartedProgram.h"
 #include "VirtualDisplay.h"
 #include "YearOpener.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,15 +57,11 @@ testing::AssertionResult InstallForOtherUser(const TInstallation &installation, 
     return testing::AssertionSuccess();
 }
 
-} // namespace
-
-TEST(ProgramUsers, ASecondUserMakesAndOpensAYearWhileTheFirstHasOneOpen)
+// The first user has a year open in the program; the second makes a year
+// and opens it in the program, and is refused the first's year meanwhile,
+// though it may read and write its file.
+void ExpectEachUserKeepsTheirYear(const TVirtualDisplay &display)
 {
-    if (!CanActAsOtherUser())
-        GTEST_SKIP() << "only the root user can act as another";
-    TVirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-
     TAppInstallation first(QStringLiteral("Dom.d26"), [](TdmDBGlobal &) {});
     const QString firstYear = first.Installation.DataDir() + QStringLiteral("Dom.d26");
     ASSERT_TRUE(TStartedProgram::Install(first.Installation.AppDir()));
@@ -95,4 +94,61 @@ TEST(ProgramUsers, ASecondUserMakesAndOpensAYearWhileTheFirstHasOneOpen)
     EXPECT_EQ(FileHash(firstYear), before);
     EXPECT_TRUE(firstProgram.IsRunning());
     EXPECT_TRUE(secondProgram.IsRunning());
+}
+
+// The name of a user's usual lock folder in the temporary folder.
+QString UsualLockFolderName(uid_t user)
+{
+    return QStringLiteral("habitra-firebird-%1").arg(user);
+}
+
+} // namespace
+
+TEST(ProgramUsers, ASecondUserMakesAndOpensAYearWhileTheFirstHasOneOpen)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another";
+    TVirtualDisplay display;
+    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
+    ExpectEachUserKeepsTheirYear(display);
+}
+
+// Each user may take the name of the other's lock folder in the temporary
+// folder, which both may write. Each user's programs then keep their locks
+// in one private folder of the user's, and the engine's lock on the file
+// still refuses the one user's year to the other while it is open.
+TEST(ProgramUsers, EachUserKeepsTheirYearWhenTheOtherHasTakenTheirLockFolder)
+{
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "only the root user can act as another";
+    TVirtualDisplay display;
+    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
+    // A temporary folder of the test's, open to all as the system's is, for
+    // the test itself and every program it starts.
+    QTemporaryDir temporary;
+    ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+    const TScopedVariable temporaryFolder("TMPDIR", temporary.path());
+    const TScopedVariable inherited("FIREBIRD_LOCK", QString());
+    const QDir folder(temporary.path());
+    const QByteArray firstTaken = QFile::encodeName(folder.filePath(UsualLockFolderName(::geteuid())));
+    ASSERT_EQ(AsOtherUser([&] { return ::mkdir(firstTaken.constData(), 0700) == 0 ? 0 : errno; }), 0);
+    const QString secondTaken = folder.filePath(UsualLockFolderName(KOtherUser));
+    ASSERT_TRUE(QFile::link(temporary.path(), secondTaken));
+
+    ASSERT_NO_FATAL_FAILURE(ExpectEachUserKeepsTheirYear(display));
+
+    for (const uid_t user : {::geteuid(), KOtherUser}) {
+        SCOPED_TRACE(user);
+        const QStringList made = folder.entryList({UsualLockFolderName(user) + QStringLiteral("-*")},
+                                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+        ASSERT_EQ(made.size(), 1);
+        struct stat info = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.filePath(made.front())).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, user);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(QFile::exists(folder.filePath(made.front()) + QStringLiteral("/fb_init")));
+    }
+    EXPECT_TRUE(QDir(QFile::decodeName(firstTaken)).isEmpty());
+    EXPECT_TRUE(QFileInfo(secondTaken).isSymLink());
 }

@@ -1,15 +1,20 @@
 // A stop signal reaches the program instead of shutting the engine down
 // under it: the handler runs and the database still answers.
+#include "ChildRole.h"
 #include "TestDatabase.h"
 
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/engine/EngineSignals.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +29,16 @@ bool WaitUntilAsked(const std::atomic<int> &asked)
         QThread::msleep(10);
     return asked != 0;
 }
+
+// A program of ours that takes the stop signals and nothing else: says the
+// lock folder that its engine was given (FIREBIRD_LOCK), if any.
+int TakeStopSignals(const QStringList &)
+{
+    OnEngineStopSignal([] {});
+    std::fputs(qgetenv("FIREBIRD_LOCK").constData(), stdout);
+    return 0;
+}
+const bool KStopSignalsRoleRegistered = RegisterChildRole(QStringLiteral("take-stop-signals"), TakeStopSignals);
 
 } // namespace
 
@@ -63,4 +78,24 @@ TEST(EngineSignals, EveryStopSignalAsksTheProgramOnce)
         EXPECT_EQ(asked, 1);
     }
     OnEngineStopSignal([] {});
+}
+
+// Taking the stop signals gives the engine no lock folder and makes none:
+// the program gives it one itself where it first uses the engine
+// (UseOwnEngineLockFolder).
+TEST(EngineSignals, TakingTheStopSignalsLeavesTheLockFolderAlone)
+{
+    ASSERT_TRUE(KStopSignalsRoleRegistered);
+    QTemporaryDir temporary;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+    child.setProcessEnvironment(environment);
+    ASSERT_TRUE(StartInRole(child, QStringLiteral("take-stop-signals"), {}));
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(child.readAllStandardOutput(), QByteArray());
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }

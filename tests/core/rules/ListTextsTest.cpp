@@ -164,7 +164,7 @@ TEST(FileHelpers, FoldersMasksAndSizes)
     QStringList found;
     FindFilesByMask(dir.path(), QStringLiteral("*.d??"), found);
     EXPECT_EQ(found, (QStringList{QStringLiteral("Dom.d11"), QStringLiteral("Dom.d12")}));
-    DeleteFilesByMask(dir.path(), QStringLiteral("*.d??"));
+    DeleteOwnFilesByMask(dir.path(), QStringLiteral("*.d??"));
     found.clear();
     FindFilesByMask(dir.path(), QStringLiteral("*"), found);
     EXPECT_EQ(found, QStringList{QStringLiteral("Dom.txt")});
