@@ -81,10 +81,8 @@ inline int32_t AddBenchService(TTransaction &tx, TServiceRec service)
     return service.ServiceId;
 }
 
-// The owner's advances paid in cash on the day ("Zálohy"),
-// stored in tx; the caller adds the splits by service.
-inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
-                                            double payment)
+// The owner's advances paid in cash on the day ("Zálohy"), not yet stored.
+inline TBookEntryRec BenchAdvancePayment(int32_t ownerId, TDateTime date, int32_t voucherNr, double payment)
 {
     TBookEntryRec e;
     e.BookEntryId = NullId;
@@ -97,6 +95,14 @@ inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, T
     e.OwnerId = ownerId;
     e.Payment = payment;
     e.Description = QStringLiteral("Zálohy");
+    return e;
+}
+
+// The same stored in tx; the caller adds the splits by service.
+inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
+                                            double payment)
+{
+    TBookEntryRec e = BenchAdvancePayment(ownerId, date, voucherNr, payment);
     InsertBookEntry(&tx, e);
     return e;
 }
