@@ -35,12 +35,18 @@ QStringList MissedGoals(const TUseOutcome &use, const TValidationOutcome &valida
     return missed;
 }
 
+bool CleanYetBroken(const TUseOutcome &use, const TValidationOutcome &validation)
+{
+    return validation.Validation == TValidation::Clean && use.Use != TUse::ListedDamaged && use.Use != TUse::Used;
+}
+
 void TDamageCounts::Add(const TUseOutcome &use, const TValidationOutcome &validation)
 {
     ++Copies;
     const bool clean = validation.Validation == TValidation::Clean;
     ValidationHung += validation.Validation == TValidation::Hung;
     ValidationCrashed += validation.Validation == TValidation::Crashed;
+    CleanYetBroken += ::CleanYetBroken(use, validation);
     if (use.Use == TUse::ListedDamaged) {
         ++ListedDamaged;
         DamagedClean += clean;
@@ -55,7 +61,6 @@ void TDamageCounts::Add(const TUseOutcome &use, const TValidationOutcome &valida
         Stopped += use.Use == TUse::Stopped;
         Hung += use.Use == TUse::Hung;
         Crashed += use.Use == TUse::Crashed;
-        CleanYetBroken += clean && use.Use != TUse::Used;
     }
     if (use.Good != TGoodYear::NotReached || GoodYearMissed(use)) {
         ++GoodChecked;

@@ -15,6 +15,9 @@
 
 // The goals a copy missed, in words; empty when it missed none.
 QStringList MissedGoals(const TUseOutcome &use, const TValidationOutcome &validation);
+// Validated clean, yet it failed, read short, stopped, hung or crashed in
+// use: a damage the validation alone lets through.
+bool CleanYetBroken(const TUseOutcome &use, const TValidationOutcome &validation);
 
 struct TDamageCounts {
     int Copies = 0;
@@ -34,9 +37,7 @@ struct TDamageCounts {
     int GoodWell = 0; // goal GoodChecked
     int ValidationHung = 0;
     int ValidationCrashed = 0;
-    // Validated clean, yet failed, read short, stopped, hung or crashed in
-    // use: what the validation alone lets through.
-    int CleanYetBroken = 0;
+    int CleanYetBroken = 0; // CleanYetBroken()
 
     void Add(const TUseOutcome &use, const TValidationOutcome &validation);
 };

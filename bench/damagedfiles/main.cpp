@@ -9,12 +9,13 @@
 // opens the good year again; another process runs the engine's validation
 // of the copy (CaseRoles.h). Both run under a limit, several copies at
 // once. Printed: the counts by kind of damage, by form of the deep damages
-// and in all (DamageTally.h), and the line of each copy that missed a goal
-// or on which the validation itself hung or crashed. The goals: a copy
-// listed sound is validated clean, reads whole and neither hangs, crashes
-// nor stops the engine in use, and the good year is always listed and
-// opened. The undamaged years run first, as copies that must meet every
-// goal; what they read is expected of their copies.
+// and in all (DamageTally.h), and the line of each copy that missed a goal,
+// on which the validation itself hung or crashed, or whose damage broke
+// the use though the validation found it clean. The goals: a copy listed
+// sound is validated clean, reads whole and neither hangs, crashes nor
+// stops the engine in use, and the good year is always listed and opened.
+// The undamaged years run first, as copies that must meet every goal; what
+// they read is expected of their copies.
 //
 //   bench_damagedfiles [random changes = 300] [series = 1] [deep copies of each kind = 20] [-v]
 //                      [--deep-only | --first-pages-only]
@@ -132,8 +133,9 @@ std::shared_ptr<QTemporaryDir> CopyFolder(const QString &run, const TCopy &copy,
 }
 
 // Counts a copy whose processes both ended, and prints its line when it
-// missed a goal, its validation stopped or every line is asked for; false
-// when an undamaged year did not meet every goal.
+// missed a goal, its validation stopped, the validation let its damage
+// through or every line is asked for; false when an undamaged year did not
+// meet every goal.
 bool Tell(const TCopy &copy, bool verbose, TDamageTally &tally)
 {
     tally.Add(copy.Damage.Kind, copy.Damage.Form, *copy.Use, *copy.Validation);
@@ -141,7 +143,7 @@ bool Tell(const TCopy &copy, bool verbose, TDamageTally &tally)
     const bool undamaged = copy.Damage.Kind == KUndamagedKind;
     const bool validationStopped =
         copy.Validation->Validation == TValidation::Hung || copy.Validation->Validation == TValidation::Crashed;
-    if (verbose || undamaged || validationStopped || !missed.isEmpty())
+    if (verbose || undamaged || validationStopped || CleanYetBroken(*copy.Use, *copy.Validation) || !missed.isEmpty())
         std::printf("%s%s\n    %s\n    %s\n", qPrintable(copy.Damage.What),
                     missed.isEmpty() ? "" : qPrintable(QStringLiteral(" — MISSED: ") + missed.join(", ")),
                     qPrintable(UseWords(*copy.Use)), qPrintable(ValidationWords(*copy.Validation)));
