@@ -1,158 +1,224 @@
-// Damaged copies of a good database never stop the program: each copy
-// (DamageSweep and the damages that once stopped it, tests/support/
-// DamagedDatabases.h) is put as the newest year beside a good year; a
-// process of the program lists the folder as the chooser does and opens
-// the damaged year and the good one, under a limit. Printed: how many
-// copies were listed damaged, opened, refused with a message, hung and
-// crashed, and how often the good year was not listed well or not opened.
-// The goal: 0 hung, 0 crashed, the good year always listed and opened.
+// What a damaged database file does to the program, and whether the chooser
+// keeps it from the program. The damaged copies: of the first pages of a
+// new year (DamageSweep and the damages that once stopped the program,
+// tests/support/DamagedDatabases.h), and of the pages past the first four
+// of a populated year (DeepDamages, PopulatedYear.h). Each copy is put as
+// the newest year beside a good year; a process of the program lists the
+// folder as the chooser does, uses a copy listed sound as the program uses
+// a year (opened, read whole, written once, closed) and then lists and
+// opens the good year again; another process runs the engine's validation
+// of the copy (CaseRoles.h). Both run under a limit, several copies at
+// once. Printed: the counts by kind of damage, by form of the deep damages
+// and in all (DamageTally.h), and the line of each copy that missed a goal,
+// on which the validation itself hung or crashed, or whose damage broke
+// the use though the validation found it clean. The goals: a copy listed
+// sound is validated clean, reads whole and neither hangs, crashes nor
+// stops the engine in use, and the good year is always listed and opened.
+// The undamaged years run first, as copies that must meet every goal; what
+// they read is expected of their copies.
 //
-//   bench_damagedfiles [random changes = 300] [series of changes = 1] [-v]
-//   bench_damagedfiles --case FOLDER      (the process of one copy)
+//   bench_damagedfiles [random changes = 300] [series = 1] [deep copies of each kind = 20] [-v]
+//                      [--deep-only | --first-pages-only]
+//
+// The series seeds the random changes of both; -v prints every copy's line.
 
-#include "core/rules/DatabaseList.h"
-#include "db/Database.h"
+#include "bench/damagedfiles/CaseOutcome.h"
+#include "bench/damagedfiles/CaseRoles.h"
+#include "bench/damagedfiles/ChildRuns.h"
+#include "bench/damagedfiles/DamageTally.h"
+#include "bench/damagedfiles/PopulatedYear.h"
 #include "db/schema/NewDatabase.h"
-#include "db/trial/DatabaseProbe.h"
-#include "db/trial/DatabaseTrial.h"
+#include "tests/support/ChildRole.h"
 #include "tests/support/DamagedDatabases.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Longer than any trial and its opening may take: past it the case hung.
-constexpr int KCaseLimitMs = 60000;
-constexpr int KCasesAtOnce = 6;
-const QString KGoodYear = QStringLiteral("Dom.d25");
-const QString KDamagedYear = QStringLiteral("Dom.d26");
+// Longer than a trial, an opening and a whole reading of the populated year
+// take on a busy machine: past it the process hung.
+constexpr int KCaseLimitMs = 120000;
+// Processes at once: two copies, each with its use and its validation.
+constexpr int KProcessesAtOnce = 4;
+const QString KFirstPagesKind = QStringLiteral("prvé stránky");
+const QString KUndamagedKind = QStringLiteral("nepoškodené");
 
-bool Opens(const QString &file)
-{
-    TDatabase db(QStringLiteral("case"));
-    db.SetDatabaseName(file);
-    const bool opened = db.Connect();
-    db.Disconnect();
-    return opened;
-}
-
-// The process of one copy: its findings as words on standard output.
-int RunCase(const QString &folder)
-{
-    std::vector<TDatabaseInfo> list;
-    ListDatabases(folder, &list);
-    QStringList found;
-    QString why;
-    for (const TDatabaseInfo &info : list) {
-        const QString file = DatabaseFileNameOf(info);
-        if (file == KDamagedYear)
-            found << (info.Damaged ? QStringLiteral("listed-damaged") : QStringLiteral("listed-sound"));
-        if (file == KGoodYear && info.Damaged) {
-            found << QStringLiteral("good-not-listed-well");
-            why = ProbeDatabaseFile(QDir(folder).filePath(KGoodYear), {}).Text();
-        }
-    }
-    found << (Opens(QDir(folder).filePath(KDamagedYear)) ? QStringLiteral("opened") : QStringLiteral("refused"));
-    if (!Opens(QDir(folder).filePath(KGoodYear)))
-        found << QStringLiteral("good-not-opened");
-    std::printf("%s\n", qPrintable(found.join(QLatin1Char(' '))));
-    if (!why.isEmpty())
-        std::printf("%s\n", qPrintable(why));
-    return 0;
-}
-
-struct TCase {
-    TDamagedDatabase Copy;
-    std::unique_ptr<QTemporaryDir> Folder;
-    std::unique_ptr<QProcess> Process;
-    QElapsedTimer Started;
+struct TOptions {
+    bool Verbose = false;
+    bool DeepOnly = false;
+    bool FirstPagesOnly = false;
+    int RandomChanges = 300;
+    uint32_t Series = 1;
+    int DeepCount = 20;
 };
+
+TOptions ReadOptions(QStringList arguments)
+{
+    TOptions options;
+    options.Verbose = arguments.removeAll(QStringLiteral("-v")) > 0;
+    options.DeepOnly = arguments.removeAll(QStringLiteral("--deep-only")) > 0;
+    options.FirstPagesOnly = arguments.removeAll(QStringLiteral("--first-pages-only")) > 0;
+    if (arguments.size() > 0)
+        options.RandomChanges = arguments[0].toInt();
+    if (arguments.size() > 1)
+        options.Series = arguments[1].toUInt();
+    if (arguments.size() > 2)
+        options.DeepCount = arguments[2].toInt();
+    return options;
+}
+
+struct TCopy {
+    TDamagedDatabase Damage;
+    const QByteArray *Good = nullptr; // the year it damages
+    std::optional<TUseOutcome> Use;
+    std::optional<TValidationOutcome> Validation;
+};
+
+// The undamaged years first (undamaged of them), then the damaged copies.
+std::vector<TCopy> Copies(const TOptions &options, const QByteArray &newYear, const QByteArray &populated,
+                          size_t *undamaged)
+{
+    std::vector<TCopy> copies;
+    const auto add = [&copies](std::vector<TDamagedDatabase> damages, const QByteArray &of, const QString &kind) {
+        for (TDamagedDatabase &damage : damages) {
+            if (damage.Kind.isEmpty())
+                damage.Kind = kind;
+            copies.push_back({std::move(damage), &of, {}, {}});
+        }
+    };
+    add({{QStringLiteral("nový rok"), {}, {}}}, newYear, KUndamagedKind);
+    if (!options.FirstPagesOnly)
+        add({{QStringLiteral("zaplnený rok"), {}, {}}}, populated, KUndamagedKind);
+    *undamaged = copies.size();
+    if (!options.FirstPagesOnly)
+        add(DeepDamages(populated, options.DeepCount, options.Series), populated, {});
+    if (!options.DeepOnly) {
+        add(StoppingDamages(newYear), newYear, KFirstPagesKind);
+        add(DamageSweep(newYear, options.RandomChanges, options.Series), newYear, KFirstPagesKind);
+    }
+    return copies;
+}
+
+// The page types of the populated year, as the deep damages find them.
+void PrintPages(const QByteArray &bytes)
+{
+    const int page = PageSizeOf(bytes);
+    std::vector<int> types(256, 0);
+    for (qsizetype at = 0; at + page <= bytes.size(); at += page)
+        ++types[static_cast<uint8_t>(bytes[at])];
+    std::printf("populated year: %lld KB, pages of type", static_cast<long long>(bytes.size() / 1024));
+    for (int type = 0; type < 256; ++type)
+        if (types[type] > 0)
+            std::printf(" %d: %d,", type, types[type]);
+    std::printf("\n");
+}
+
+// A folder of the run's own for one process, holding the copy as the
+// damaged year (and the good year beside it when given).
+std::shared_ptr<QTemporaryDir> CopyFolder(const QString &run, const TCopy &copy, const QString &goodYear)
+{
+    auto folder = std::make_shared<QTemporaryDir>(QDir(run).filePath(QStringLiteral("copy-XXXXXX")));
+    WriteFileBytes(QDir(folder->path()).filePath(KDamagedYear), copy.Damage.Of(*copy.Good));
+    if (!goodYear.isEmpty())
+        QFile::copy(goodYear, QDir(folder->path()).filePath(KGoodYear));
+    return folder;
+}
+
+// Counts a copy whose processes both ended, and prints its line when it
+// missed a goal, its validation stopped, the validation let its damage
+// through or every line is asked for; false when an undamaged year did not
+// meet every goal.
+bool Tell(const TCopy &copy, bool verbose, TDamageTally &tally)
+{
+    tally.Add(copy.Damage.Kind, copy.Damage.Form, *copy.Use, *copy.Validation);
+    const QStringList missed = MissedGoals(*copy.Use, *copy.Validation);
+    const bool undamaged = copy.Damage.Kind == KUndamagedKind;
+    const bool validationStopped =
+        copy.Validation->Validation == TValidation::Hung || copy.Validation->Validation == TValidation::Crashed;
+    if (verbose || undamaged || validationStopped || CleanYetBroken(*copy.Use, *copy.Validation) || !missed.isEmpty())
+        std::printf("%s%s\n    %s\n    %s\n", qPrintable(copy.Damage.What),
+                    missed.isEmpty() ? "" : qPrintable(QStringLiteral(" — MISSED: ") + missed.join(", ")),
+                    qPrintable(UseWords(*copy.Use)), qPrintable(ValidationWords(*copy.Validation)));
+    return !undamaged || (copy.Use->Use == TUse::Used && copy.Validation->Validation == TValidation::Clean);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> role = RunChildRole(argc, argv))
+        return *role;
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--case"))
-        return RunCase(arguments[2]);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each case's line as it ends
-    const bool verbose = arguments.contains(QStringLiteral("-v"));
-    QStringList numbers = arguments.mid(1);
-    numbers.removeAll(QStringLiteral("-v"));
-    const int randomChanges = numbers.size() > 0 ? numbers[0].toInt() : 300;
-    const uint32_t series = numbers.size() > 1 ? numbers[1].toUInt() : 1;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each copy's line as it ends
+    const TOptions options = ReadOptions(QCoreApplication::arguments().mid(1));
 
-    QTemporaryDir made;
-    const QString good = QDir(made.path()).filePath(KGoodYear);
-    MakeNewDatabase(good, TBookkeeping::SingleEntry);
-    const QByteArray goodBytes = ReadFileBytes(good);
-    std::vector<TDamagedDatabase> copies = StoppingDamages(goodBytes);
-    for (TDamagedDatabase &copy : DamageSweep(goodBytes, randomChanges, series))
-        copies.push_back(std::move(copy));
-
-    std::map<QString, int> counts;
     QElapsedTimer whole;
     whole.start();
-    std::vector<TCase> running;
-    const auto finish = [&](TCase &c) {
-        const bool ended = c.Process->waitForFinished(std::max<qint64>(1, KCaseLimitMs - c.Started.elapsed()));
-        QString outcome;
-        if (!ended) {
-            c.Process->kill();
-            c.Process->waitForFinished(5000);
-            outcome = QStringLiteral("hung");
-        } else if (c.Process->exitStatus() == QProcess::CrashExit || c.Process->exitCode() != 0) {
-            outcome = QStringLiteral("crashed");
-        } else {
-            const QStringList lines =
-                QString::fromUtf8(c.Process->readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
-            outcome = lines.value(0);
-            if (lines.size() > 1)
-                outcome += QStringLiteral(" (") + lines.mid(1).join(QLatin1Char(' ')) + QLatin1Char(')');
-        }
-        for (const QString &word : outcome.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            ++counts[word];
-        if (verbose || outcome.contains(QStringLiteral("hung")) || outcome.contains(QStringLiteral("crashed")) ||
-            outcome.contains(QStringLiteral("good-not")))
-            std::printf("%-60s %s\n", qPrintable(c.Copy.What), qPrintable(outcome));
-    };
-    for (TDamagedDatabase &copy : copies) {
-        if (running.size() == KCasesAtOnce) {
-            finish(running.front());
-            running.erase(running.begin());
-        }
-        TCase c;
-        c.Copy = std::move(copy);
-        c.Folder = std::make_unique<QTemporaryDir>();
-        QFile::copy(good, QDir(c.Folder->path()).filePath(KGoodYear));
-        WriteFileBytes(QDir(c.Folder->path()).filePath(KDamagedYear), c.Copy.Of(goodBytes));
-        c.Process = std::make_unique<QProcess>();
-        c.Process->setProcessChannelMode(QProcess::SeparateChannels);
-        c.Process->setStandardErrorFile(QProcess::nullDevice());
-        c.Started.start();
-        c.Process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--case"), c.Folder->path()});
-        running.push_back(std::move(c));
+    QTemporaryDir run;
+    const QString good = QDir(run.path()).filePath(KGoodYear);
+    MakeNewDatabase(good, TBookkeeping::SingleEntry);
+    const QByteArray newYear = ReadFileBytes(good);
+    QByteArray populated;
+    if (!options.FirstPagesOnly) {
+        const QString made = QDir(run.path()).filePath(QStringLiteral("populated.fdb"));
+        MakePopulatedYear(made);
+        populated = ReadFileBytes(made);
+        PrintPages(populated);
+        std::printf("made in %.0f s\n", whole.elapsed() / 1000.0);
     }
-    for (TCase &c : running)
-        finish(c);
-    std::printf("damaged copies: %zu (random changes %d of series %u), %.0f s\n", copies.size(), randomChanges, series,
-                whole.elapsed() / 1000.0);
-    for (const char *word : {"listed-damaged", "listed-sound", "opened", "refused", "hung", "crashed",
-                             "good-not-listed-well", "good-not-opened"})
-        std::printf("  %-22s %5d\n", word, counts[QString::fromLatin1(word)]);
-    const bool goal = counts[QStringLiteral("hung")] == 0 && counts[QStringLiteral("crashed")] == 0 &&
-                      counts[QStringLiteral("good-not-listed-well")] == 0 &&
-                      counts[QStringLiteral("good-not-opened")] == 0;
-    std::printf("%s\n",
-                goal ? "goal met: nothing hung or crashed, the good year always listed and opened" : "GOAL MISSED");
-    return goal ? 0 : 1;
+    size_t undamaged = 0;
+    std::vector<TCopy> copies = Copies(options, newYear, populated, &undamaged);
+
+    TDamageTally tally;
+    bool undamagedWell = true;
+    size_t ended = 0;
+    const auto tell = [&](const TCopy &copy) {
+        if (!copy.Use || !copy.Validation)
+            return;
+        undamagedWell = Tell(copy, options.Verbose, tally) && undamagedWell;
+        if (++ended % 100 == 0)
+            std::printf("… %zu of %zu copies, %.0f s\n", ended, copies.size(), whole.elapsed() / 1000.0);
+    };
+    // What each undamaged year read, expected of its copies.
+    std::map<const QByteArray *, TWholeDatabaseRead> expected;
+    {
+        TChildRuns runs(KProcessesAtOnce, KCaseLimitMs);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            TCopy &copy = copies[i];
+            if (i == undamaged) {
+                runs.FinishAll();
+                for (size_t u = 0; u < undamaged; ++u)
+                    if (copies[u].Use && copies[u].Use->Read)
+                        expected[copies[u].Good] = *copies[u].Use->Read;
+            }
+            auto useFolder = CopyFolder(run.path(), copy, good);
+            runs.Start(KUseRole, {useFolder->path()}, [&copy, &tell, &expected, useFolder](const TChildEnd &end) {
+                const auto found = expected.find(copy.Good);
+                copy.Use = ReadUseEnd(end, found != expected.end() ? std::optional(found->second) : std::nullopt);
+                tell(copy);
+            });
+            auto validationFolder = CopyFolder(run.path(), copy, {});
+            runs.Start(KValidationRole, {QDir(validationFolder->path()).filePath(KDamagedYear)},
+                       [&copy, &tell, validationFolder](const TChildEnd &end) {
+                           copy.Validation = ReadValidationEnd(end);
+                           tell(copy);
+                       });
+        }
+        runs.FinishAll();
+    }
+    std::printf("\ndamaged copies: %zu (random changes %d of series %u, deep copies %d of each kind), %.0f s\n",
+                copies.size(), options.RandomChanges, options.Series, options.DeepCount, whole.elapsed() / 1000.0);
+    const bool goals = tally.Print() && undamagedWell;
+    if (!undamagedWell)
+        std::printf("AN UNDAMAGED YEAR WAS NOT USED WELL OR VALIDATED CLEAN\n");
+    std::printf("%s\n", goals ? "goals met" : "GOAL MISSED");
+    return goals ? 0 : 1;
 }

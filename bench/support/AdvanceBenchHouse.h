@@ -47,14 +47,7 @@ inline int32_t CriterionOf(int n, int32_t area, int32_t radiators)
 
 inline int32_t AddParamType(TTransaction &tx, const QString &name, const QString &unit)
 {
-    TMeasureTypeRec type;
-    type.MeasureTypeId = -1;
-    type.Name = name;
-    type.MeasuringUnit = unit;
-    type.DecimalPlaces = 2;
-    type.Category = mcRoomParameter;
-    InsertMeasureType(&tx, type);
-    return type.MeasureTypeId;
+    return AddBenchMeasureType(tx, name, unit, mcRoomParameter, 2);
 }
 
 inline void BuildHouseRows()

@@ -7,8 +7,10 @@
 #include "db/FixedRows.h"
 #include "db/Nulls.h"
 #include "db/Transaction.h"
+#include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Entries.h"
+#include "db/tables/MeasureTypes.h"
 #include "db/tables/Owners.h"
 #include "db/tables/Persons.h"
 #include "db/tables/Rooms.h"
@@ -81,10 +83,55 @@ inline int32_t AddBenchService(TTransaction &tx, TServiceRec service)
     return service.ServiceId;
 }
 
-// The owner's advances paid in cash on the day ("Zálohy"),
-// stored in tx; the caller adds the splits by service.
-inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
-                                            double payment)
+// The three services of the monthly advances ("Teplo", "Fond opráv",
+// "Správa"), stored in tx, and each one's monthly advance.
+struct TBenchAdvanceServices {
+    int32_t Ids[3] = {};
+    double Amounts[3] = {40, 15, 5};
+};
+inline TBenchAdvanceServices AddBenchAdvanceServices(TTransaction &tx)
+{
+    TBenchAdvanceServices services;
+    services.Ids[0] = AddBenchService(tx, BenchService(1, QStringLiteral("Teplo"), 1));
+    services.Ids[1] = AddBenchService(tx, BenchService(2, QStringLiteral("Fond opráv"), 2));
+    services.Ids[2] = AddBenchService(tx, BenchService(3, QStringLiteral("Správa"), 3));
+    return services;
+}
+
+// The owner's plan of the three monthly advances from the day, stored in tx.
+inline void AddBenchAdvancePlan(TTransaction &tx, int32_t ownerId, TDateTime from,
+                                const TBenchAdvanceServices &services)
+{
+    TAdvancePlanRec plan{-1, ownerId, from, services.Amounts[0] + services.Amounts[1] + services.Amounts[2]};
+    InsertAdvancePlan(&tx, plan);
+    for (int g = 0; g < 3; ++g) {
+        TServiceAdvanceRec line;
+        line.AdvancePlanId = plan.AdvancePlanId;
+        line.ServiceId = services.Ids[g];
+        line.Price = services.Amounts[g];
+        line.EstimatedAmount = 1;
+        line.Payment = services.Amounts[g];
+        line.AdvanceMeasTypeId = 1;
+        InsertServiceAdvance(&tx, line);
+    }
+}
+
+// A kind of meters or of room parameters (category), stored in tx; its id.
+inline int32_t AddBenchMeasureType(TTransaction &tx, const QString &name, const QString &unit, int32_t category,
+                                   int32_t decimalPlaces)
+{
+    TMeasureTypeRec type;
+    type.MeasureTypeId = -1;
+    type.Name = name;
+    type.MeasuringUnit = unit;
+    type.DecimalPlaces = decimalPlaces;
+    type.Category = category;
+    InsertMeasureType(&tx, type);
+    return type.MeasureTypeId;
+}
+
+// The owner's advances paid in cash on the day ("Zálohy"), not yet stored.
+inline TBookEntryRec BenchAdvancePayment(int32_t ownerId, TDateTime date, int32_t voucherNr, double payment)
 {
     TBookEntryRec e;
     e.BookEntryId = NullId;
@@ -97,6 +144,14 @@ inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, T
     e.OwnerId = ownerId;
     e.Payment = payment;
     e.Description = QStringLiteral("Zálohy");
+    return e;
+}
+
+// The same stored in tx; the caller adds the splits by service.
+inline TBookEntryRec AddBenchAdvancePayment(TTransaction &tx, int32_t ownerId, TDateTime date, int32_t voucherNr,
+                                            double payment)
+{
+    TBookEntryRec e = BenchAdvancePayment(ownerId, date, voucherNr, payment);
     InsertBookEntry(&tx, e);
     return e;
 }

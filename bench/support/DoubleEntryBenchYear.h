@@ -86,24 +86,10 @@ inline void AddBenchYearFlats()
     TTransaction tx;
     tx.StartTransaction();
     tx.KeepStatementsPrepared(true);
-    const int32_t services[] = {AddBenchService(tx, BenchService(1, QStringLiteral("Teplo"), 1)),
-                                AddBenchService(tx, BenchService(2, QStringLiteral("Fond opráv"), 2)),
-                                AddBenchService(tx, BenchService(3, QStringLiteral("Správa"), 3))};
-    const double amounts[] = {40, 15, 5};
+    const TBenchAdvanceServices services = AddBenchAdvanceServices(tx);
     AddBenchRooms(tx, 10, 100, [&](int e, int n, const TRoomRec &room) {
         const TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník%1").arg(e * 1000 + n));
-        TAdvancePlanRec plan{-1, owner.OwnerId, EncodeDate(KBenchYear, 1, 1), 60};
-        InsertAdvancePlan(&tx, plan);
-        for (int g = 0; g < 3; ++g) {
-            TServiceAdvanceRec line;
-            line.AdvancePlanId = plan.AdvancePlanId;
-            line.ServiceId = services[g];
-            line.Price = amounts[g];
-            line.EstimatedAmount = 1;
-            line.Payment = amounts[g];
-            line.AdvanceMeasTypeId = 1;
-            InsertServiceAdvance(&tx, line);
-        }
+        AddBenchAdvancePlan(tx, owner.OwnerId, EncodeDate(KBenchYear, 1, 1), services);
     });
     tx.Commit();
 }

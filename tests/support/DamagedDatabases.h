@@ -1,22 +1,28 @@
 #pragma once
 // Damaged copies of a good database file, for the tests and the tool that a
 // damaged file never stops the program: the damages that once hung or
-// crashed it (StoppingDamages), and a sweep (DamageSweep): every field of
+// crashed it (StoppingDamages), a sweep (DamageSweep): every field of
 // the header at 0, 1, its maximum and a value just beyond what the engine
 // accepts, every byte of the header changed, random changes of the first
 // pages, and each page's pointer to the next page of its chain turned on
-// the page itself. A damage is its changes, applied to the good file when
-// the copy is made (a sweep holds a thousand of them).
+// the page itself; and the deep damages of a populated year's pages past
+// the first four (DeepDamages): random bytes, the type, the page zeroed and
+// the fields that lead elsewhere, of each kind of page, and random bytes
+// anywhere. A damage is its changes, applied to the good file when the copy
+// is made (a sweep holds a thousand of them).
 //
 //   const QByteArray good = ...; // a database of the engine's, pages of 8192
 //   for (const TDamagedDatabase &damage : StoppingDamages(good)) ... damage.What, damage.Of(good)
+//   for (const TDamagedDatabase &damage : DeepDamages(populated, 20, seed)) ... damage.Kind, damage.Form
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +30,10 @@ struct TDamagedDatabase {
     QString What;
     std::vector<std::pair<qsizetype, QByteArray>> Changes; // bytes written at their offsets
     QByteArray Whole;                                      // instead, the whole file, when not empty
+    // Of a deep damage (DeepDamages): the kind of page damaged and the
+    // form of the damage, by which the tool counts; empty for the others.
+    QString Kind = {};
+    QString Form = {};
 
     QByteArray Of(const QByteArray &good) const
     {
@@ -217,6 +227,206 @@ inline std::vector<TDamagedDatabase> DamageSweep(const QByteArray &good, int ran
             copies.push_back({QStringLiteral("stránka %1 (typ %2) ukazuje na seba").arg(number).arg(type),
                               {{start + at, LittleEndianBytes(number, 4)}},
                               {}});
+    }
+    return copies;
+}
+
+// The deep damages change a page past the first four of a populated year,
+// as a failing disk or a broken copy does, where no check of the file's
+// first pages looks. What leads from a page elsewhere (on-disk structure
+// 12) is a page number (the next page of a chain, a sibling, the data
+// pages a pointer page lists, an index's root), an offset or a length
+// inside the page (a record's slot, an index's keys) or, on the generators'
+// page, the generators' values. A field of slots repeats at its stride, as
+// many times as the count at CountAt says (or in every slot that holds a
+// value, when there is no count).
+namespace DamagedDatabaseLayout {
+enum class TFieldMeaning { Page, Offset, Length, Value };
+struct TPageField {
+    const char *Name;
+    int At;
+    int Size;
+    TFieldMeaning Meaning = TFieldMeaning::Page;
+    int Stride = 0;  // of a slot; 0 for a single field
+    int CountAt = 0; // the slots' count (two bytes); 0 for every slot holding a value
+};
+struct TPageKind {
+    int Type;
+    const char *Name;
+    std::vector<TPageField> Fields;
+};
+inline const std::vector<TPageKind> &DeepPageKinds()
+{
+    using enum TFieldMeaning;
+    static const std::vector<TPageKind> kinds = {
+        {KTipType, "inventár transakcií", {{"ďalšia stránka inventára", KTipNextAt, 4}}},
+        {KPointerPageType,
+         "ukazovatele",
+         {{"ďalšia stránka ukazovateľov", KPointerNextAt, 4}, {"stránka údajov", 32, 4, Page, 4, 24}}},
+        {5, "údaje", {{"posun záznamu", 24, 2, Offset, 4, 22}, {"dĺžka záznamu", 26, 2, Length, 4, 22}}},
+        {6, "koreň indexov", {{"koreň indexu", 20, 4, Page, 12, 18}, {"popis kľúčov indexu", 28, 2, Offset, 12, 18}}},
+        {KIndexPageType,
+         "B-strom",
+         {{"pravý sused", KIndexSiblingAt, 4}, {"ľavý sused", 20, 4}, {"dĺžka uzlov", 30, 2, Length}}},
+        {8, "blob", {{"prvá stránka blobu", 16, 4}, {"dĺžka údajov", 24, 2, Length}}},
+        {9, "generátory", {{"hodnota generátora", 24, 8, Value, 8}}},
+    };
+    return kinds;
+}
+// The kind of the changes of the whole file past its first four pages.
+inline const char *const KWholeFileKind = "celý súbor";
+} // namespace DamagedDatabaseLayout
+
+// The value a field of a page is turned to, with its words.
+struct TDeepFieldChange {
+    const char *Form; // by which the tool counts
+    const char *Words;
+    uint64_t Value;
+};
+
+// The changes of a field: a page number turned on its own page or past the
+// file's end, an offset turned on the field itself or past the page's end,
+// a length past the page's end, a generator set back to 0 or to its largest.
+inline std::vector<TDeepFieldChange> DeepFieldChanges(const DamagedDatabaseLayout::TPageField &field, uint32_t number,
+                                                      int fieldAt, int page, uint32_t pages)
+{
+    using enum DamagedDatabaseLayout::TFieldMeaning;
+    switch (field.Meaning) {
+    case Page:
+        return {{"ukazovateľ na seba", "na seba", number}, {"ukazovateľ za koniec", "za koniec súboru", pages}};
+    case Offset:
+        return {{"ukazovateľ na seba", "na seba", uint64_t(fieldAt)},
+                {"ukazovateľ za koniec", "za koniec stránky", uint64_t(page)}};
+    case Length:
+        return {{"dĺžka za koniec", "za koniec stránky", uint64_t(page)}};
+    case Value:
+        break;
+    }
+    return {{"hodnota generátora", "na 0", 0}, {"hodnota generátora", "na najväčšiu", 0x7FFFFFFFFFFFFFFF}};
+}
+
+// The slots of a repeated field on the page that starts at start: those
+// its count says, or those holding a value.
+inline std::vector<int> DeepFieldSlots(const QByteArray &good, qsizetype start, int page,
+                                       const DamagedDatabaseLayout::TPageField &field)
+{
+    if (field.Stride == 0)
+        return {0};
+    const int capacity = (page - field.At) / field.Stride;
+    std::vector<int> inUse;
+    if (field.CountAt > 0) {
+        const int count = std::min<int>(capacity, static_cast<int>(LittleEndianAt(good, start + field.CountAt, 2)));
+        for (int slot = 0; slot < count; ++slot)
+            inUse.push_back(slot);
+    } else {
+        for (int slot = 0; slot < capacity; ++slot)
+            if (LittleEndianAt(good, start + field.At + slot * field.Stride, 4) != 0 ||
+                LittleEndianAt(good, start + field.At + slot * field.Stride + 4, 4) != 0)
+                inUse.push_back(slot);
+    }
+    return inUse.empty() ? std::vector<int>{0} : inUse;
+}
+
+// A byte of the file at an offset changed to another random value, in
+// words "offset from base = value".
+inline QString ChangeRandomByte(const QByteArray &good, qsizetype at, qsizetype base, std::mt19937 &random,
+                                std::vector<std::pair<qsizetype, QByteArray>> *changes)
+{
+    auto value = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+    if (value == static_cast<uint8_t>(good[at]))
+        value ^= 0xFF;
+    changes->push_back({at, QByteArray(1, static_cast<char>(value))});
+    return QStringLiteral("%1 = %2").arg(at - base).arg(value);
+}
+
+// count copies of each kind of page past the first four (DeepPageKinds),
+// each on a page of the kind picked at random: by turns a few random bytes
+// of the page changed, its type byte changed, the page zeroed, and each of
+// its fields turned as DeepFieldChanges says (fewer where the kind has too
+// few pages for count different copies); and count copies with one or a
+// few random bytes changed anywhere past the first four pages. The same
+// seed gives the same copies of the same file.
+inline std::vector<TDamagedDatabase> DeepDamages(const QByteArray &good, int count, uint32_t seed)
+{
+    using namespace DamagedDatabaseLayout;
+    const int page = PageSizeOf(good);
+    const auto pages = static_cast<uint32_t>(good.size() / page);
+    std::mt19937 random(seed);
+    const auto below = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    std::vector<TDamagedDatabase> copies;
+    std::set<QString> made;
+    for (const TPageKind &kind : DeepPageKinds()) {
+        std::vector<uint32_t> ofKind;
+        for (uint32_t number = 4; number < pages; ++number)
+            if (static_cast<uint8_t>(good[qsizetype(number) * page]) == kind.Type)
+                ofKind.push_back(number);
+        if (ofKind.empty())
+            continue;
+        // The forms by turns: the page's own three, then each field's
+        // changes (a field and the index of its change).
+        std::vector<std::pair<int, int>> forms = {{-3, 0}, {-2, 0}, {-1, 0}};
+        for (size_t f = 0; f < kind.Fields.size(); ++f)
+            for (size_t c = 0; c < DeepFieldChanges(kind.Fields[f], 0, 0, page, pages).size(); ++c)
+                forms.push_back({static_cast<int>(f), static_cast<int>(c)});
+        for (int i = 0; i < count; ++i) {
+            const auto [field, change] = forms[static_cast<size_t>(i) % forms.size()];
+            const uint32_t number = ofKind[below(ofKind.size())];
+            const qsizetype start = qsizetype(number) * page;
+            TDamagedDatabase copy;
+            copy.Kind = QString::fromUtf8(kind.Name);
+            QString words;
+            if (field == -3) {
+                copy.Form = QStringLiteral("náhodné bajty");
+                QStringList bytes;
+                for (size_t b = 0, n = 1 + below(4); b < n; ++b)
+                    bytes << ChangeRandomByte(good, start + qsizetype(below(size_t(page))), start, random,
+                                              &copy.Changes);
+                words = QStringLiteral("bajty stránky %1").arg(bytes.join(QStringLiteral(", ")));
+            } else if (field == -2) {
+                copy.Form = QStringLiteral("typ stránky");
+                auto type = static_cast<uint8_t>(below(12));
+                if (type == kind.Type)
+                    type = 0xFF;
+                copy.Changes.push_back({start, QByteArray(1, static_cast<char>(type))});
+                words = QStringLiteral("typ %1 → %2").arg(kind.Type).arg(type);
+            } else if (field == -1) {
+                copy.Form = QStringLiteral("vynulovaná");
+                copy.Changes.push_back({start, QByteArray(page, '\0')});
+                words = QStringLiteral("vynulovaná");
+            } else {
+                const TPageField &changed = kind.Fields[static_cast<size_t>(field)];
+                const std::vector<int> inUse = DeepFieldSlots(good, start, page, changed);
+                const int slot = inUse[below(inUse.size())];
+                const int at = changed.At + slot * changed.Stride;
+                const TDeepFieldChange turned = DeepFieldChanges(changed, number, at, page, pages)[size_t(change)];
+                copy.Form = QString::fromUtf8(turned.Form);
+                copy.Changes.push_back({start + at, LittleEndianBytes(turned.Value, changed.Size)});
+                words = QStringLiteral("%1%2 %3 (%4 → %5)")
+                            .arg(QString::fromUtf8(changed.Name),
+                                 changed.Stride > 0 ? QStringLiteral(" %1").arg(slot) : QString(),
+                                 QString::fromUtf8(turned.Words))
+                            .arg(changed.Size == 8 ? qint64(LittleEndianAt(good, start + at, 4)) |
+                                                         qint64(LittleEndianAt(good, start + at + 4, 4)) << 32
+                                                   : qint64(LittleEndianAt(good, start + at, changed.Size)))
+                            .arg(turned.Value);
+            }
+            copy.What = QStringLiteral("stránka %1 (%2): %3").arg(number).arg(copy.Kind, words);
+            // A kind of few pages turns up the same damage again: made once.
+            if (made.insert(copy.What).second)
+                copies.push_back(std::move(copy));
+        }
+    }
+    const qsizetype past = qsizetype(4) * page;
+    for (int i = 0; i < count && good.size() > past; ++i) {
+        TDamagedDatabase copy;
+        copy.Kind = QString::fromUtf8(KWholeFileKind);
+        copy.Form = i % 2 == 0 ? QStringLiteral("jeden bajt") : QStringLiteral("niekoľko bajtov");
+        QStringList bytes;
+        for (size_t b = 0, n = i % 2 == 0 ? 1 : 2 + below(7); b < n; ++b)
+            bytes << ChangeRandomByte(good, past + qsizetype(below(size_t(good.size() - past))), 0, random,
+                                      &copy.Changes);
+        copy.What = QStringLiteral("%1: bajty %2").arg(copy.Kind, bytes.join(QStringLiteral(", ")));
+        copies.push_back(std::move(copy));
     }
     return copies;
 }
