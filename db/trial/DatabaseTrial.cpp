@@ -129,7 +129,7 @@ public:
               const TFileState &before)
         : FFile(file), FLimits(limits), FBefore(before), FWatch(limits, before.Size)
     {
-        const rlim_t memory = static_cast<rlim_t>(limits.MemoryBytes);
+        const rlim_t memory = static_cast<rlim_t>(TrialMemoryBytes(limits, before.Size));
         FProcess.setProgram(program);
         // A lock folder of the trial's own: an engine that hangs on the file
         // while holding its locks keeps no other program's engine waiting.
@@ -214,7 +214,7 @@ public:
             trial = Found(TFileVerdict::Damaged,
                           DatabaseDamageText(FFile, QStringLiteral("pri skúšobnom otvorení súboru databázový stroj "
                                                                    "zlyhal alebo mu nestačila pamäť (%1 MB).")
-                                                        .arg(FLimits.MemoryBytes >> 20)),
+                                                        .arg(TrialMemoryBytes(FLimits, FBefore.Size) >> 20)),
                           TDbFileCause::Damaged);
             trial.Changed = !SetTimeBackUnlessWritten(start);
         }
@@ -245,7 +245,7 @@ private:
         TPagesFingerprint before;
         if (!DecodeTrialStart(start, &pageSize, &before))
             return true;
-        if (!(FingerprintPages(FFile, pageSize) == before))
+        if (!SamePagesAs(FFile, pageSize, before))
             return false;
         const timespec times[2] = {{0, UTIME_OMIT}, FBefore.Modified};
         ::utimensat(AT_FDCWD, QFile::encodeName(FFile).constData(), times, 0);
@@ -349,7 +349,7 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             TDatabaseTrial trial = run->Result(&kept);
             trial.Runs = trials[i].Runs + 1;
             TFileState after;
-            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Before().SameWrittenState(after)) {
+            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Before().SameFileAndTime(after)) {
                 RememberDatabaseVerdict(run->File(), after, trial.Found, kept);
                 trials[i] = std::move(trial);
                 ++done;

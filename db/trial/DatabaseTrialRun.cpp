@@ -10,15 +10,19 @@
 #include "db/trial/PagesFingerprint.h"
 #include "db/trial/ProcessProgress.h"
 #include "db/trial/RawAttachment.h"
+#include "db/trial/TrialWatch.h"
 #include "db/trial/TriedFiles.h"
 #include "db/trial/ValidationFindings.h"
 #include "db/trial/WholeDatabaseRead.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <ibase.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +55,17 @@ private:
     timespec FModified{};
 };
 
+// How long the engine's shutdown may take at the trial's end.
+constexpr unsigned KEngineShutdownMs = 5000;
+
+int ReadingPageBuffers(const QString &file)
+{
+    const int pageSize = DatabasePageSize(file);
+    if (pageSize <= 0)
+        return 0;
+    return static_cast<int>(std::min(QFileInfo(file).size(), KTrialCachedFileBytes) / pageSize) + 1;
+}
+
 qint64 OwnBytesRead()
 {
     return ReadProcessProgress(QCoreApplication::applicationPid()).BytesRead;
@@ -79,8 +94,9 @@ void Try(const QString &file, const TConnectionLogin &login, TDatabaseTrial *tri
         trial->Found.FileCause = TDbFileCause::Damaged;
         return;
     }
-    // Read as the program will, by an attachment that tidies nothing up.
-    TRawAttachment reading(file, login, TRawAttachment::Reading);
+    // Read as the program will, by an attachment that tidies nothing up,
+    // its cache holding the whole file (within the trial's memory).
+    TRawAttachment reading(file, login, TRawAttachment::Reading, ReadingPageBuffers(file));
     if (!reading.Attached())
         return Refused(trial, reading.EngineText());
     const TSelectRows select = [&reading](const QString &sql) { return reading.Select(sql); };
@@ -113,8 +129,11 @@ int RunDatabaseTrial(const QString &file)
     const qint64 readBefore = OwnBytesRead();
     TDatabaseTrial trial;
     Try(file, login, &trial);
+    // The engine writes what it holds of a file it could not attach whole
+    // when it shuts down: it does so now, before the pages are compared.
+    fb_shutdown(KEngineShutdownMs, fb_shutrsn_app_stopped);
     trial.BytesRead = OwnBytesRead() - readBefore;
-    if (FingerprintPages(file, pageSize) == before)
+    if (SamePagesAs(file, pageSize, before))
         found.SetBack();
     else
         trial.Changed = true;

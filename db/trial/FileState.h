@@ -25,10 +25,12 @@ struct TFileState {
     // Whether other is the same file with the same contents by what its
     // writers leave: identity, size and modification time (the change time
     // moves also when a reader sets the modification time back).
-    bool SameWrittenState(const TFileState &other) const
+    bool SameWrittenState(const TFileState &other) const { return Size == other.Size && SameFileAndTime(other); }
+    // The same, whatever the size: where the pages were compared otherwise.
+    bool SameFileAndTime(const TFileState &other) const
     {
-        return Device == other.Device && Inode == other.Inode && Size == other.Size &&
-               Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec;
+        return Device == other.Device && Inode == other.Inode && Modified.tv_sec == other.Modified.tv_sec &&
+               Modified.tv_nsec == other.Modified.tv_nsec;
     }
 };
 

@@ -30,7 +30,11 @@ uint64_t Mixed(uint64_t hash, const char *bytes, qint64 size)
 }
 } // namespace
 
-TPagesFingerprint FingerprintPages(const QString &file, int pageSize)
+namespace {
+
+// The fingerprint of the file's first upTo bytes (all when negative); with
+// zerosAfter, false unless every byte after them is zero.
+TPagesFingerprint Fingerprint(const QString &file, int pageSize, qint64 upTo, bool *zerosAfter)
 {
     TPagesFingerprint fingerprint;
     if (pageSize <= 0)
@@ -41,6 +45,7 @@ TPagesFingerprint FingerprintPages(const QString &file, int pageSize)
     QByteArray piece(pageSize * KPagesAtOnce, Qt::Uninitialized);
     qint64 at = 0;
     uint64_t hash = 0xcbf29ce484222325ULL;
+    bool zeros = true;
     for (;;) {
         ssize_t got = 0;
         do
@@ -50,6 +55,12 @@ TPagesFingerprint FingerprintPages(const QString &file, int pageSize)
             fingerprint.Read = got == 0;
             break;
         }
+        if (upTo >= 0 && at + got > upTo) {
+            const qint64 within = std::max<qint64>(upTo - at, 0);
+            for (qint64 after = within; after < got && zeros; ++after)
+                zeros = piece[after] == '\0';
+            got = within;
+        }
         for (qint64 offset = 0; offset < got; offset += pageSize) {
             const qint64 length = std::min<qint64>(pageSize, got - offset);
             const bool written = at + offset == 0 || piece[offset] == KTransactionInventoryType;
@@ -57,9 +68,41 @@ TPagesFingerprint FingerprintPages(const QString &file, int pageSize)
                 hash = Mixed(hash, piece.constData() + offset, length);
         }
         at += got;
+        if (upTo >= 0 && at >= upTo) {
+            at = upTo;
+            // The rest only checked for zeros.
+            for (qint64 rest = upTo;; rest += piece.size()) {
+                ssize_t more = 0;
+                do
+                    more = ::pread(fd, piece.data(), static_cast<size_t>(piece.size()), rest);
+                while (more < 0 && errno == EINTR);
+                if (more <= 0 || !zeros)
+                    break;
+                for (ssize_t i = 0; i < more && zeros; ++i)
+                    zeros = piece[static_cast<qsizetype>(i)] == '\0';
+            }
+            fingerprint.Read = true;
+            break;
+        }
     }
     ::close(fd);
     fingerprint.Size = at;
     fingerprint.Hash = hash;
+    if (zerosAfter)
+        *zerosAfter = zeros;
     return fingerprint;
+}
+
+} // namespace
+
+TPagesFingerprint FingerprintPages(const QString &file, int pageSize)
+{
+    return Fingerprint(file, pageSize, -1, nullptr);
+}
+
+bool SamePagesAs(const QString &file, int pageSize, const TPagesFingerprint &before)
+{
+    bool zerosAfter = true;
+    const TPagesFingerprint now = Fingerprint(file, pageSize, before.Size, &zerosAfter);
+    return now == before && zerosAfter;
 }

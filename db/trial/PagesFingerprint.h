@@ -19,3 +19,9 @@ struct TPagesFingerprint {
 
 // Reads the file as it is now, pages of pageSize bytes.
 TPagesFingerprint FingerprintPages(const QString &file, int pageSize);
+
+// Whether the file's pages are as before found them, but for pages of
+// zeros after them: the engine grows a file by such pages itself (it may
+// while it reads a damaged one), while a program that writes it changes
+// its pages or writes pages of its own after them.
+bool SamePagesAs(const QString &file, int pageSize, const TPagesFingerprint &before);

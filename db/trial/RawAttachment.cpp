@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &login, TPurpose purpose)
+TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &login, TPurpose purpose, int pageBuffers)
 {
     TRawParameterBlock parameters;
     parameters.Add(isc_dpb_user_name, login.UserName.toUtf8());
@@ -122,6 +122,12 @@ TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &logi
     // The engine removes no old versions of records while it reads: the
     // trial changes no page of the records.
     parameters.Add(isc_dpb_no_garbage_collect, QByteArray(1, '\0'));
+    if (pageBuffers > 0) {
+        QByteArray buffers(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            buffers[i] = static_cast<char>(pageBuffers >> (8 * i) & 0xff);
+        parameters.Add(isc_dpb_num_buffers, buffers);
+    }
     if (purpose == Validating)
         // Every page, every record and every index; nothing mended, no
         // orphan page freed.

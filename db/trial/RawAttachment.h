@@ -23,7 +23,10 @@ public:
         Reading,   // read in one read-only unit of work, nothing tidied up
         Validating // the engine's validation of every page, record and index, nothing mended
     };
-    TRawAttachment(const QString &file, const TConnectionLogin &login, TPurpose purpose);
+    // pageBuffers, when given, is the size of the engine's cache of the
+    // file's pages, so that a reading that goes to and fro (an index in its
+    // order) reads each page from the file once.
+    TRawAttachment(const QString &file, const TConnectionLogin &login, TPurpose purpose, int pageBuffers = 0);
     ~TRawAttachment();
     TRawAttachment(const TRawAttachment &) = delete;
     TRawAttachment &operator=(const TRawAttachment &) = delete;

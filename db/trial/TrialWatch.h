@@ -13,6 +13,7 @@
 #include "db/trial/ProcessProgress.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 struct TTrialLimits {
     // Killed when it neither used the processor, nor waited for one, nor
@@ -32,6 +33,17 @@ struct TTrialLimits {
     qint64 ReadBytes = qint64(256) << 20;
     qint64 MemoryBytes = qint64(512) << 20;
 };
+
+// The most of a file the trial's engine keeps in its cache, so that a
+// reading that goes to and fro reads each page from the disk once; the
+// trial may take as much memory more than its limit.
+inline constexpr qint64 KTrialCachedFileBytes = qint64(256) << 20;
+
+// The memory a trial of a file of fileBytes may take.
+inline qint64 TrialMemoryBytes(const TTrialLimits &limits, qint64 fileBytes)
+{
+    return limits.MemoryBytes + std::min(fileBytes, KTrialCachedFileBytes) * 5 / 4;
+}
 
 enum class TTrialState {
     Going,

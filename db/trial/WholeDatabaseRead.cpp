@@ -87,16 +87,17 @@ TWholeDatabaseRead ReadWholeDatabase(const TSelectRows &select)
         read.Blobs += static_cast<int>(blobs.size());
         ++read.Tables;
     }
-    // Every index in its order: the engine walks its pages from the first
-    // leaf to the last and reaches each record through it.
+    // Every index from end to end: its keys of NULL and every other key
+    // from the least on, so that the engine walks its leaves from the first
+    // to the last and reaches each record through it (in the order of the
+    // records, each page of the table read once).
     for (const TIndexWalk &index : ActiveIndices(select)) {
-        QStringList order;
-        for (const QString &segment : index.Segments)
-            order << Quoted(segment) + (index.Descending ? QStringLiteral(" desc") : QString());
-        const qint64 indexed =
-            Count(select, QStringLiteral("select count(*) from (select first 2147483647 1 as x from %1"
-                                         " plan (%1 order %2) order by %3)")
-                              .arg(Quoted(index.Table), Quoted(index.Index), order.join(QStringLiteral(", "))));
+        const QString first = Quoted(index.Segments.front());
+        const QString bound = index.Descending ? QStringLiteral("<= (select max(%1) from %2)")
+                                               : QStringLiteral(">= (select min(%1) from %2)");
+        const qint64 indexed = Count(
+            select, QStringLiteral("select count(*) from %1 r where r.%2 is null or r.%2 %3 plan (r index (%4, %4))")
+                        .arg(Quoted(index.Table), first, bound.arg(first, Quoted(index.Table)), Quoted(index.Index)));
         // Every record of a table is in each of its indices (those of NULL
         // keys too): one that reaches fewer or more is broken.
         if (indexed != counted[index.Table])

@@ -248,7 +248,8 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
         {"no memory",
          {.MemoryBytes = qint64(16) << 20},
          -1,
-         QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (16 MB).")},
+         QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
+             .arg(TrialMemoryBytes({.MemoryBytes = qint64(16) << 20}, good.size()) >> 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

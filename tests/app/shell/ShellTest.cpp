@@ -5,6 +5,7 @@
 
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/FileState.h"
+#include "db/trial/TrialWatch.h"
 #include "db/trial/TriedFiles.h"
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
@@ -181,6 +182,30 @@ protected:
             prepare(*Window);
         Window->Create(0);
         Window->show();
+    }
+    // What the chooser showed when the start asked: how often, its rows
+    // ("Dom.d26", "Dom.d26 damaged") and the year it offered.
+    struct TChooserSeen {
+        int Asked = 0;
+        QStringList Listed;
+        TDatabaseInfo Offered;
+    };
+    // Starts as the program does; the chooser, when asked, is shown and its
+    // offer taken.
+    void StartTakingTheOffer(TChooserSeen &seen)
+    {
+        Start([&](TfrmMain &window) {
+            window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
+                ++seen.Asked;
+                TdlgOpen chooser(Installation.DataDir(), nullptr);
+                chooser.show();
+                for (const TDatabaseInfo &info : chooser.Databases)
+                    seen.Listed << DatabaseFileNameOf(info) + (info.Damaged ? QStringLiteral(" damaged") : QString());
+                seen.Offered = chooser.SelectedDatabase;
+                *chosen = seen.Offered;
+                return true;
+            };
+        });
     }
     // Waits until the opening ended: a module is shown or the window closed.
     void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
@@ -593,7 +618,8 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
          DatabaseDamageText(file, QStringLiteral("skúšobné otvorenie súboru")), nullptr},
         {"page of the pages' relation beyond every page", changed(20, QByteArray(4, '\xff')), THold::Nothing,
          damaged(QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť "
-                                "(512 MB).")),
+                                "(%1 MB).")
+                     .arg(TrialMemoryBytes({}, good.size()) >> 20)),
          nullptr},
     };
     for (const auto &c : cases) {
@@ -786,25 +812,12 @@ TEST_F(ShellFixture, ADeepDamagedLastYearIsNotOpenedAgainAndTheChooserOffersTheG
     ASSERT_FALSE(damagedBytes.isEmpty());
     ASSERT_TRUE(WriteFileBytes(damaged, damagedBytes));
     WriteIni("[Settings]\nRecentFile=Dom.d26\n");
-    int asked = 0;
-    QStringList listed;
-    TDatabaseInfo offered;
-    Start([&](TfrmMain &window) {
-        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
-            ++asked;
-            TdlgOpen chooser(Installation.DataDir(), nullptr);
-            chooser.show();
-            for (const TDatabaseInfo &info : chooser.Databases)
-                listed << DatabaseFileNameOf(info) + (info.Damaged ? QStringLiteral(" damaged") : QString());
-            offered = chooser.SelectedDatabase;
-            *chosen = offered;
-            return true;
-        };
-    });
+    TChooserSeen seen;
+    StartTakingTheOffer(seen);
     WaitForOpening();
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(listed, QStringList({"Blok.d26", "Dom.d26 damaged"}));
-    EXPECT_EQ(DatabaseFileNameOf(offered), QStringLiteral("Blok.d26"));
+    EXPECT_EQ(seen.Asked, 1);
+    EXPECT_EQ(seen.Listed, QStringList({"Blok.d26", "Dom.d26 damaged"}));
+    EXPECT_EQ(DatabaseFileNameOf(seen.Offered), QStringLiteral("Blok.d26"));
     EXPECT_TRUE(Window->isVisible());
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
     EXPECT_EQ(dmDBGlobal->DatabaseName(), good);
@@ -831,22 +844,11 @@ TEST_F(ShellFixture, AStartAfterARunThatDidNotEndCleanlyShowsTheChooserAndTriesT
     RememberDatabaseVerdict(damaged, state, taken);
     ASSERT_TRUE(IsTriedDatabaseFile(damaged));
     WriteIni("[Settings]\nRecentFile=Dom.d26\nOpenFile=Dom.d26\n");
-    int asked = 0;
-    QStringList listed;
-    Start([&](TfrmMain &window) {
-        window.ChooseDatabase = [&](TDatabaseInfo *chosen) {
-            ++asked;
-            TdlgOpen chooser(Installation.DataDir(), nullptr);
-            chooser.show();
-            for (const TDatabaseInfo &info : chooser.Databases)
-                listed << DatabaseFileNameOf(info) + (info.Damaged ? QStringLiteral(" damaged") : QString());
-            *chosen = chooser.SelectedDatabase;
-            return true;
-        };
-    });
+    TChooserSeen seen;
+    StartTakingTheOffer(seen);
     WaitForOpening();
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(listed, QStringList({"Dom.d26 damaged", "Dom.d25"}));
+    EXPECT_EQ(seen.Asked, 1);
+    EXPECT_EQ(seen.Listed, QStringList({"Dom.d26 damaged", "Dom.d25"}));
     EXPECT_FALSE(IsTriedDatabaseFile(damaged));
     EXPECT_EQ(dmDBGlobal->DatabaseName(), good);
     // The year open now is the one the next start would know was open.

@@ -36,20 +36,23 @@ static void Wait(void)
     }
 }
 
+/* The C library's own call of that name, after the wait. */
+static ssize_t ReadAfterWait(const char *name, TRead *real, int fd, void *buf, size_t count, off_t offset)
+{
+    if (!*real)
+        *real = (TRead)dlsym(RTLD_NEXT, name);
+    Wait();
+    return (*real)(fd, buf, count, offset);
+}
+
 ssize_t pread64(int fd, void *buf, size_t count, off_t offset)
 {
     static TRead real;
-    if (!real)
-        real = (TRead)dlsym(RTLD_NEXT, "pread64");
-    Wait();
-    return real(fd, buf, count, offset);
+    return ReadAfterWait("pread64", &real, fd, buf, count, offset);
 }
 
 ssize_t pread(int fd, void *buf, size_t count, off_t offset)
 {
     static TRead real;
-    if (!real)
-        real = (TRead)dlsym(RTLD_NEXT, "pread");
-    Wait();
-    return real(fd, buf, count, offset);
+    return ReadAfterWait("pread", &real, fd, buf, count, offset);
 }
