@@ -4,10 +4,9 @@
 //   bench_backup [database file]   (without one, a database is made and filled)
 
 #include "bench/support/BenchLimit.h"
+#include "bench/support/RowsDatabase.h"
 #include "core/rules/backup/Backup.h"
 #include "core/state/Installation.h"
-#include "db/CreateDatabase.h"
-#include "db/DBGlobal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,33 +19,6 @@
 #include <functional>
 
 namespace {
-
-// A database of the given size: one table of owners' rows with texts,
-// numbers and dates, as the agendas fill them.
-void MakeDatabase(const QString &path, qint64 size)
-{
-    CreateDatabaseFile(path);
-    TdmDBGlobal dm;
-    dm.SetDatabaseName(path);
-    if (!dm.Connect()) {
-        std::fprintf(stderr, "cannot connect: %s\n", qPrintable(dm.LastConnectError()));
-        std::exit(1);
-    }
-    dm.ExecSQL(QStringLiteral("create table Rows_ (RowId integer not null primary key, OwnerId integer, "
-                              "Amount numeric(10,2), Name varchar(30) character set WIN1250, "
-                              "Note varchar(60) character set WIN1250, FromDate date)"));
-    int first = 0;
-    while (QFileInfo(path).size() < size) {
-        dm.ExecSQL(QStringLiteral("execute block as declare i integer = %1; begin while (i < %2) do begin "
-                                  "insert into Rows_ values (:i, mod(:i, 300), :i * 1.25, 'Vlastník č. ' || :i, "
-                                  "iif(mod(:i, 3) = 0, null, 'Poznámka k riadku ' || (:i * 7919)), "
-                                  "dateadd(mod(:i, 365) day to date '2012-01-01')); i = i + 1; end end")
-                       .arg(first)
-                       .arg(first + 100000));
-        first += 100000;
-    }
-    dm.Disconnect();
-}
 
 double BestOf(int runs, const std::function<void()> &work)
 {
@@ -72,7 +44,7 @@ int main(int argc, char **argv)
         database = QString::fromLocal8Bit(argv[1]);
     } else {
         std::printf("making a database of 100 MB...\n");
-        MakeDatabase(database, 100LL * 1024 * 1024);
+        MakeRowsDatabase(database, 100LL * 1024 * 1024);
     }
     const qint64 size = QFileInfo(database).size();
 
