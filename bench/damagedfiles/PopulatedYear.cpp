@@ -68,10 +68,10 @@ void AddHouse()
 }
 
 // A JPEG picture of noise, which compresses little: its bytes fill pages.
-QByteArray NoisePicture(int width, int height, uint32_t seed)
+QByteArray NoisePicture(int width, int height, uint32_t series)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    std::mt19937 random(seed);
+    std::mt19937 random(series);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, random() & 0xffffff);

@@ -20,7 +20,7 @@
 //   bench_damagedfiles [random changes = 300] [series = 1] [deep copies of each kind = 20] [-v]
 //                      [--deep-only | --first-pages-only]
 //
-// The series seeds the random changes of both; -v prints every copy's line.
+// The series picks the random changes of both; -v prints every copy's line.
 
 #include "bench/damagedfiles/CaseOutcome.h"
 #include "bench/damagedfiles/CaseRoles.h"

@@ -13,7 +13,7 @@
 //
 //   const QByteArray good = ...; // a database of the engine's, pages of 8192
 //   for (const TDamagedDatabase &damage : StoppingDamages(good)) ... damage.What, damage.Of(good)
-//   for (const TDamagedDatabase &damage : DeepDamages(populated, 20, seed)) ... damage.Kind, damage.Form
+//   for (const TDamagedDatabase &damage : DeepDamages(populated, 20, series)) ... damage.Kind, damage.Form
 
 #include <QByteArray>
 #include <QFile>
@@ -345,13 +345,13 @@ inline QString ChangeRandomByte(const QByteArray &good, qsizetype at, qsizetype 
 // its fields turned as DeepFieldChanges says (fewer where the kind has too
 // few pages for count different copies); and count copies with one or a
 // few random bytes changed anywhere past the first four pages. The same
-// seed gives the same copies of the same file.
-inline std::vector<TDamagedDatabase> DeepDamages(const QByteArray &good, int count, uint32_t seed)
+// series gives the same copies of the same file.
+inline std::vector<TDamagedDatabase> DeepDamages(const QByteArray &good, int count, uint32_t series)
 {
     using namespace DamagedDatabaseLayout;
     const int page = PageSizeOf(good);
     const auto pages = static_cast<uint32_t>(good.size() / page);
-    std::mt19937 random(seed);
+    std::mt19937 random(series);
     const auto below = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
     std::vector<TDamagedDatabase> copies;
     std::set<QString> made;
