@@ -1,6 +1,7 @@
 #include "db/CreateDatabase.h"
 
 #include "db/DbError.h"
+#include "db/EngineClient.h"
 #include "db/engine/EngineLockFolder.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFiles.h"
@@ -8,18 +9,6 @@
 #include <ibase.h>
 
 namespace {
-QString StatusText(const ISC_STATUS *status)
-{
-    QString text;
-    char buffer[512];
-    const ISC_STATUS *p = status;
-    while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += QString::fromLocal8Bit(buffer);
-    }
-    return text;
-}
 
 // The engine runs only with a lock folder of the user's own.
 void RefuseWithoutOwnLockFolder()
@@ -49,7 +38,7 @@ void CreateDatabaseFile(const QString &fileName, const QString &userName, const 
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
-        throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+        throw TDbEngineError(EngineStatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
     MarkDatabaseFileTried(fileName); // made by this process's engine
 }
@@ -58,17 +47,11 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
 {
     // The setting lives in the file's header; an attachment that carries it
     // in its parameter block changes it.
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    const auto add = [&dpb](char tag, const QByteArray &value) {
-        dpb.append(tag);
-        dpb.append(char(value.size()));
-        dpb.append(value);
-    };
-    add(char(isc_dpb_user_name), userName.toUtf8());
+    TParameterBlock dpb;
+    dpb.Add(char(isc_dpb_user_name), userName.toUtf8());
     if (!password.isEmpty())
-        add(char(isc_dpb_password), password.toUtf8());
-    add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+        dpb.Add(char(isc_dpb_password), password.toUtf8());
+    dpb.Add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
     if (!IsTriedDatabaseFile(fileName)) {
         const TDatabaseVerdict found = TryDatabaseFile(fileName, {userName, password}).Found;
         if (found.Verdict != TFileVerdict::Good)
@@ -78,9 +61,8 @@ void SetForcedWrites(const QString &fileName, bool on, const QString &userName, 
     RefuseWithoutOwnLockFolder();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
-    if (isc_attach_database(status, static_cast<short>(path.size()), path.constData(), &db,
-                            static_cast<short>(dpb.size()), dpb.constData()))
-        throw TDbEngineError(StatusText(status), static_cast<int>(isc_sqlcode(status)));
+    if (isc_attach_database(status, static_cast<short>(path.size()), path.constData(), &db, dpb.Size(), dpb.Data()))
+        throw TDbEngineError(EngineStatusText(status), static_cast<int>(isc_sqlcode(status)));
     isc_detach_database(status, &db);
     MarkDatabaseFileTried(fileName);
 }

@@ -81,6 +81,16 @@ QString BytesText(qint64 bytes)
     return number + QLatin1Char(' ') + unit;
 }
 
+// The page size the first bytes of a header page give, when it is one the
+// engine makes; 0 for bytes of no header page.
+uint32_t HeaderPageSize(const QByteArray &header)
+{
+    if (header.size() < 32 || header[0] != KHeaderPageType)
+        return 0;
+    const uint32_t pageSize = LittleEndian(header, 16, 2);
+    return std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end() ? pageSize : 0;
+}
+
 // Whether the page at pageSize is the page inventory, page 1.
 bool PageInventoryAt(const THeaderFile &in, uint32_t pageSize)
 {
@@ -101,14 +111,7 @@ QString DatabaseDamageText(const QString &file, const QString &how)
 int DatabasePageSize(const QString &file)
 {
     const THeaderFile in(file);
-    if (!in.Opened() || !in.Regular())
-        return 0;
-    const QByteArray header = in.Read(0, 32);
-    if (header.size() < 32 || header[0] != KHeaderPageType)
-        return 0;
-    const uint32_t pageSize = LittleEndian(header, 16, 2);
-    return std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end() ? static_cast<int>(pageSize)
-                                                                                         : 0;
+    return in.Opened() && in.Regular() ? static_cast<int>(HeaderPageSize(in.Read(0, 32))) : 0;
 }
 
 QString DatabaseHeaderDamage(const QString &file)
@@ -126,12 +129,11 @@ QString DatabaseHeaderDamage(const QString &file)
                                             .arg(BytesText(in.Size()))
                                             .arg(KSmallestHeader));
     const QByteArray header = in.Read(0, 32);
-    if (header.size() < 32 || header[0] != KHeaderPageType)
+    const uint32_t pageSize = HeaderPageSize(header);
+    if (pageSize == 0)
         return QString();
-    const uint32_t pageSize = LittleEndian(header, 16, 2);
     const uint32_t ods = LittleEndian(header, 18, 2);
-    const bool known = std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end();
-    if (!known || (ods & KOdsFlag) == 0 || (ods & ~KOdsFlag) != KOdsMajorOfPageNumbers)
+    if ((ods & KOdsFlag) == 0 || (ods & ~KOdsFlag) != KOdsMajorOfPageNumbers)
         return QString();
     if (in.Size() < 2 * static_cast<qint64>(pageSize))
         return DatabaseDamageText(file, QStringLiteral("súbor je kratší, než udáva jeho hlavička: má %1, ale už jeho "

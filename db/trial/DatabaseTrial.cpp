@@ -247,8 +247,7 @@ private:
             return true;
         if (!SamePagesAs(FFile, pageSize, before))
             return false;
-        const timespec times[2] = {{0, UTIME_OMIT}, FBefore.Modified};
-        ::utimensat(AT_FDCWD, QFile::encodeName(FFile).constData(), times, 0);
+        SetModificationTime(FFile, FBefore.Modified);
         return true;
     }
 

@@ -7,11 +7,11 @@
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/DatabaseTrialReport.h"
 #include "db/trial/EngineValidation.h"
+#include "db/trial/FileState.h"
 #include "db/trial/PagesFingerprint.h"
 #include "db/trial/ProcessProgress.h"
 #include "db/trial/RawAttachment.h"
 #include "db/trial/TrialWatch.h"
-#include "db/trial/TriedFiles.h"
 #include "db/trial/ValidationFindings.h"
 #include "db/trial/WholeDatabaseRead.h"
 
@@ -21,10 +21,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <ibase.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,24 +32,17 @@ namespace {
 // the file meanwhile: its time then tells the program that it changed.
 class TModificationTime {
 public:
-    explicit TModificationTime(const QString &file) : FPath(QFile::encodeName(file))
-    {
-        struct stat info = {};
-        FKnown = ::stat(FPath.constData(), &info) == 0;
-        FModified = info.st_mtim;
-    }
+    explicit TModificationTime(const QString &file) : FFile(file) { FKnown = ReadFileState(file, &FFound); }
     void SetBack() const
     {
-        if (!FKnown)
-            return;
-        const timespec times[2] = {{0, UTIME_OMIT}, FModified};
-        ::utimensat(AT_FDCWD, FPath.constData(), times, 0);
+        if (FKnown)
+            SetModificationTime(FFile, FFound.Modified);
     }
 
 private:
-    QByteArray FPath;
+    QString FFile;
     bool FKnown = false;
-    timespec FModified{};
+    TFileState FFound;
 };
 
 // How long the engine's shutdown may take at the trial's end.
@@ -113,7 +103,6 @@ void Try(const QString &file, const TConnectionLogin &login, TDatabaseTrial *tri
 
 int RunDatabaseTrial(const QString &file)
 {
-    TrustEveryDatabaseFile();
     QTextStream in(stdin);
     TConnectionLogin login;
     login.UserName = in.readLine();

@@ -22,11 +22,10 @@ struct TFileState {
     }
     bool operator<(const TFileState &other) const { return All() < other.All(); }
     bool operator==(const TFileState &other) const { return All() == other.All(); }
-    // Whether other is the same file with the same contents by what its
-    // writers leave: identity, size and modification time (the change time
-    // moves also when a reader sets the modification time back).
-    bool SameWrittenState(const TFileState &other) const { return Size == other.Size && SameFileAndTime(other); }
-    // The same, whatever the size: where the pages were compared otherwise.
+    // Whether other is the same file with the same modification time (the
+    // change time moves also when a reader sets the modification time
+    // back); its size is for the caller to compare, where the engine may
+    // have grown it.
     bool SameFileAndTime(const TFileState &other) const
     {
         return Device == other.Device && Inode == other.Inode && Modified.tv_sec == other.Modified.tv_sec &&
@@ -37,3 +36,7 @@ struct TFileState {
 // The state of a regular file (a link followed); false for no file or one
 // that is not regular.
 bool ReadFileState(const QString &file, TFileState *state);
+
+// Sets the file's modification time (its access time stays): back as it
+// was before a reader's attachment wrote it.
+void SetModificationTime(const QString &file, const timespec &modified);

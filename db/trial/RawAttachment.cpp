@@ -1,6 +1,7 @@
 #include "db/trial/RawAttachment.h"
 
 #include "db/DbError.h"
+#include "db/EngineClient.h"
 #include "db/engine/EngineStop.h"
 
 #include <QByteArray>
@@ -10,33 +11,6 @@
 #include <array>
 
 namespace {
-
-// The database parameter block: the login and what the attachment is for.
-class TRawParameterBlock {
-public:
-    TRawParameterBlock() { FBytes.push_back(static_cast<char>(isc_dpb_version1)); }
-    void Add(char tag, const QByteArray &value)
-    {
-        FBytes.push_back(tag);
-        FBytes.push_back(static_cast<char>(value.size()));
-        FBytes.insert(FBytes.end(), value.begin(), value.end());
-    }
-    const char *Data() const { return FBytes.data(); }
-    short Size() const { return static_cast<short>(FBytes.size()); }
-
-private:
-    std::vector<char> FBytes;
-};
-
-QString EngineStatusText(const ISC_STATUS *status)
-{
-    QStringList lines;
-    std::array<char, 1024> line{};
-    const ISC_STATUS *at = status;
-    while (fb_interpret(line.data(), static_cast<unsigned>(line.size()), &at) > 0)
-        lines << QString::fromUtf8(line.data());
-    return lines.join(QLatin1Char('\n'));
-}
 
 [[noreturn]] void ThrowEngineError(const ISC_STATUS *status)
 {
@@ -114,7 +88,7 @@ private:
 
 TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &login, TPurpose purpose, int pageBuffers)
 {
-    TRawParameterBlock parameters;
+    TParameterBlock parameters;
     parameters.Add(isc_dpb_user_name, login.UserName.toUtf8());
     if (!login.Password.isEmpty())
         parameters.Add(isc_dpb_password, login.Password.toUtf8());

@@ -80,5 +80,6 @@ private:
     uint64_t FInode = 0;
 };
 
-// Every file counts as tried: for the process that tries files itself.
+// Every file counts as tried: for a process that gives its engine untried
+// files on purpose (the tests of what a damaged file does to the engine).
 void TrustEveryDatabaseFile();

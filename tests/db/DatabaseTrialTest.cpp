@@ -139,7 +139,8 @@ TEST(DatabaseTrial, ASoundFileIsReadWholeAndKeepsItsTime)
     EXPECT_EQ(trial.Runs, 1);
     TFileState after;
     ASSERT_TRUE(ReadFileState(file, &after));
-    EXPECT_TRUE(before.SameWrittenState(after)) << "the trial left the file's modification time changed";
+    EXPECT_TRUE(before.SameFileAndTime(after)) << "the trial left the file's modification time changed";
+    EXPECT_EQ(before.Size, after.Size);
 }
 
 namespace {
