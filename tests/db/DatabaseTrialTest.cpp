@@ -25,6 +25,7 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/stat.h>
@@ -375,7 +376,8 @@ TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
         int Runs;
     } cases[] = {
         {"written once", 1, true, TFileVerdict::Good, 2},
-        {"written all the while", 100, true, TFileVerdict::Refused, 3},
+        // written until its trial ends, however slow the machine
+        {"written all the while", std::numeric_limits<int>::max(), true, TFileVerdict::Refused, 3},
         {"its time set", 1, false, TFileVerdict::Good, 1},
     };
     for (const auto &c : cases) {
