@@ -15,6 +15,7 @@
 #include "db/tables/Services.h"
 #include "db/tables/Statements.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearReconciliation.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -49,7 +50,7 @@ struct TNextYearOpened {
     TNextYearGroupCents Cents{};
 };
 
-TNextYearOpened OpenedToCancel(double opening)
+TNextYearOpened StoredToCancel(double opening)
 {
     const bool firstYear = dmDBGlobal->GetSysBoolean(QStringLiteral("IsFirstYear"), false);
     TNextYearOpened opened;
@@ -60,6 +61,23 @@ TNextYearOpened OpenedToCancel(double opening)
         else if (!stored && AmountToCents(opening) != 0 && opened.Told == TOpenedToCancel::Known)
             opened.Told = TOpenedToCancel::FirstYearBalance;
         opened.Cents[g] = stored.value_or(0);
+    }
+    return opened;
+}
+
+// What the connected year's file opened with to cancel, by group: where
+// the file does not tell it and 315300 closes the year at the open statement
+// receivables, what the year's vouchers of each group's item cancelled
+// (posted: their sums by item, as posted, a cancellation with a minus).
+TNextYearOpened OpenedToCancel(TBookkeeping mode, double opening, const std::map<int32_t, double> &posted)
+{
+    TNextYearOpened opened = StoredToCancel(opening);
+    if (opened.Told == TOpenedToCancel::Known || StatementReceivablesSurplusCents(mode) != 0)
+        return opened;
+    opened.Told = TOpenedToCancel::Reconciled;
+    for (int g = 0; g < KNextYearGroups; ++g) {
+        const auto item = posted.find(KNextYearCancelItems[g]);
+        opened.Cents[g] = item == posted.end() ? 0 : -AmountToCents(item->second);
     }
     return opened;
 }
@@ -178,9 +196,23 @@ QString UnknownCancellationsText(const TUnpaidPrescriptions &unpaid, int closedY
     return text + (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
            QStringLiteral(" zostatok účtu %1 so sumou neuhradených pohľadávok z vyúčtovania; mali by sa rovnať. Čo je "
                           "na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou "
-                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť, a pri jeho prechode do "
-                          "ďalšieho roku to bude znova neznáme.")
+                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť; pri jeho prechode do "
+                          "ďalšieho roku to bude známe, ak sa zostatok účtu %1 k 31.12.%2 bude rovnať sume "
+                          "neuhradených pohľadávok z vyúčtovania.")
                .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
+}
+
+// Where the file does not tell what the closed year opened with to cancel
+// but 315300 closed the year at the open statement receivables: why the
+// amounts are known all the same.
+QString ReconciledOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear)
+{
+    if (unpaid.OpenedWith != TOpenedToCancel::Reconciled)
+        return {};
+    return QStringLiteral(" Súbor roku %1 neuvádza, čo mal rok %1 zrušiť z neuhradených predpisov predchádzajúcich "
+                          "rokov, ale zostatok účtu %2 k 31.12.%1 sa rovná sume neuhradených pohľadávok z "
+                          "vyúčtovania, takže je to celé zrušené.")
+        .arg(QString::number(closedYear), QString::number(acStatementReceivables));
 }
 
 } // namespace
@@ -230,7 +262,7 @@ TUnpaidPrescriptions ReadUnpaidPrescriptions(TBookkeeping mode, int closedYear, 
     const std::map<int32_t, double> posted =
         SumPaymentsByPurpose(mode, first, last, {std::begin(KNextYearCancelItems), std::end(KNextYearCancelItems)});
     unpaid.OpeningBalance = StatementReceivablesOpening();
-    const TNextYearOpened opened = OpenedToCancel(unpaid.OpeningBalance);
+    const TNextYearOpened opened = OpenedToCancel(mode, unpaid.OpeningBalance, posted);
     unpaid.OpenedWith = opened.Told;
     unpaid.CancellationsUnknown = unpaid.OpenedUnknown() && !posted.empty();
     double cancelled[KNextYearGroups] = {};
@@ -301,7 +333,7 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
     if (unpaid.OpenedUnknown()) {
         text += UnknownCancellationsText(unpaid, closedYear, currency);
     } else if (unpaid.AnyToCancel()) {
-        text += UnpaidPrescriptionsMovedText(closedYear) +
+        text += UnpaidPrescriptionsMovedText(closedYear) + ReconciledOpeningText(unpaid, closedYear) +
                 QStringLiteral(" Zrušte ich %1, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
                     .arg(CancellationVoucherText(unpaid, closedYear)) +
                 CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n"));

@@ -28,7 +28,12 @@
 // 315300 with the open receivables after posting and to cancel what it
 // holds above them. The next year's file is then given no keys: what it
 // opens with to cancel is not known either, and is never stored as a
-// guess. The information after the run names the voucher, its date and
+// guess. Where 315300 closes the year at the statement receivables still
+// open then (NextYearReconciliation.h), the year's vouchers of the items 7
+// to 9 cancelled what the year opened with, whatever the file tells: each
+// group opened with what the vouchers of its item cancelled, the amounts are
+// those of a file that stores it, and the next year's file gets the keys
+// again. The information after the run names the voucher, its date and
 // period, the items and the amounts.
 
 #include "db/Bookkeeping.h"
@@ -57,11 +62,12 @@ struct TUnpaidPrescription {
     double Amount = 0;
 };
 
-// Whether the closed year's file tells what the year opened with to cancel.
+// Whether what the closed year opened with to cancel is known, and how.
 enum class TOpenedToCancel {
     Known,            // stored by the transition; a first year whose 315300 opened at 0 opened with nothing
     NotStored,        // a year that is not the first, without the keys
     FirstYearBalance, // a first year whose 315300 opened with a balance
+    Reconciled,       // not told, but 315300 closed the year at the open statement receivables
 };
 
 struct TUnpaidPrescriptions {
@@ -75,8 +81,8 @@ struct TUnpaidPrescriptions {
     // The date and period the information proposes for the cancellations:
     // the statement receivables' issue date and its month.
     QDate Date;
-    // Whether the closed year's file tells what it opened with to cancel,
-    // and 315300's opening balance, in the closed year's currency.
+    // Whether what the closed year opened with to cancel is known, and
+    // 315300's opening balance, in the closed year's currency.
     TOpenedToCancel OpenedWith = TOpenedToCancel::Known;
     double OpeningBalance = 0;
     // The closed year's file does not tell what it opened with to cancel
@@ -87,7 +93,10 @@ struct TUnpaidPrescriptions {
 
     // What the year opened with to cancel is not known: nor is what the
     // next year opens with.
-    bool OpenedUnknown() const { return OpenedWith != TOpenedToCancel::Known; }
+    bool OpenedUnknown() const
+    {
+        return OpenedWith == TOpenedToCancel::NotStored || OpenedWith == TOpenedToCancel::FirstYearBalance;
+    }
 
     // The groups' sum agrees with the balance of 315100.
     bool Agree() const;

@@ -42,6 +42,11 @@ QString NextYearQuestion(const QString &path, int year, const TStatementReceivab
            QStringLiteral("ako kópiu tejto databázy: dom, priestory, vlastníci, nájomníci, merače a odpočty, služby, "
                           "cenníky a predpisy záloh, partneri, bankové účty, účely, účtový rozvrh, úroky, "
                           "neuhradené pohľadávky a záväzky a doklady predchádzajúcich rokov. ") +
+           QStringLiteral("Aj doklady s dátumom po roku %1 (napríklad výpis z banky za január načítaný pred "
+                          "prechodom) prejdú do novej databázy, a to raz: v roku %2 ich už nezadávajte ani "
+                          "nenačítavajte znova, boli by tam dvakrát. ")
+               .arg(year)
+               .arg(year + 1) +
            QStringLiteral("Začiatočné zostatky roku %1 budú konečné zostatky roku %2. ").arg(year + 1).arg(year) +
            QStringLiteral("Rozúčtovanie nákladov, vyúčtovania a protokoly roku %1 nová databáza neprevezme.\n\n")
                .arg(year) +

@@ -7,7 +7,8 @@
 
 struct TStatementReceivables;
 
-// Names the file it makes, what it carries and what it does not, and the
+// Names the file it makes, what it carries (the vouchers dated after the
+// closed year once, not to be entered again) and what it does not, and the
 // statement receivables it will make; year is the closed year, currency
 // the symbol of the next year's amounts. The question itself follows the
 // receivables' dates.

@@ -14,6 +14,7 @@
 #include "core/base/Currency.h"
 #include "db/DBGlobal.h"
 #include "db/FixedRows.h"
+#include "db/tables/AdvancePlans.h"
 #include "db/tables/BookEntries.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearPrescriptions.h"
@@ -63,20 +64,25 @@ protected:
     }
     static QString Plain(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
 
-    // The transition, with the receivables issued on 10 January.
-    TNextYearResult RunTransition() const
+    // The transition of the opened year, with the receivables issued on 10
+    // January.
+    TNextYearResult RunTransition() const { return RunTransitionOf(Y); }
+    static TNextYearResult RunTransitionOf(int closedYear)
     {
         TNextYearOptions options;
-        options.Dates = {QDate(Y + 1, 1, 10), QDate(Y + 1, 2, 9)};
+        options.Dates = {QDate(closedYear + 1, 1, 10), QDate(closedYear + 1, 2, 9)};
         const TNextYearResult next = RunNextYear(TBookkeeping::DoubleEntry, options);
         EXPECT_TRUE(next.Done) << next.ErrorText.toStdString();
         return next;
     }
     // The transition run, and what its next year's file tells it opens
     // with to cancel: each key's cents, "-" for a key it lacks.
-    QStringList KeysOfTheNextFile()
+    QStringList KeysOfTheNextFile() { return KeysOfTheNextFileOf(Y, Db->Path()); }
+    // The same from the file the connection is on, of closedYear, which is
+    // connected again afterwards.
+    QStringList KeysOfTheNextFileOf(int closedYear, const QString &closedPath)
     {
-        const TNextYearResult next = RunTransition();
+        const TNextYearResult next = RunTransitionOf(closedYear);
         if (!next.Done)
             return {};
         Reconnect(next.Path);
@@ -86,7 +92,7 @@ protected:
                 Db->Dm().FindSysInteger(QStringLiteral("PrescriptionsToCancel%1").arg(group));
             keys << (cents ? QString::number(*cents) : QStringLiteral("-"));
         }
-        Reconnect(Db->Path());
+        Reconnect(closedPath);
         return keys;
     }
 };
@@ -217,7 +223,9 @@ void StoreOpenedWith(TTestDatabase &db, TOpenedWith opened, double opening315300
 // cannot be told apart, and each group gives what moved with all of them
 // beside it; without such vouchers, each group gives what moved. Where the
 // file tells it (stored, or a first year whose 315300 opened at 0), the
-// amounts are those of a file that stores it.
+// amounts are those of a file that stores it; so they are where 315300
+// closes the year at the open statement receivables (the year has none):
+// its vouchers cancelled all it opened with, each group what its item did.
 TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsCannotBeToldApart)
 {
     using enum TOpenedToCancel;
@@ -290,9 +298,30 @@ TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsC
          TOpenedWith::EarlierRun,
          0,
          {},
-         NotStored,
+         Reconciled,
          false,
          {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"an earlier run opened at 110,00, 110,00 cancelled",
+         TOpenedWith::EarlierRun,
+         110,
+         {{7, -110}},
+         Reconciled,
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"a first year opened at 40,00, 25,00 and 15,00 cancelled",
+         TOpenedWith::FirstYear,
+         40,
+         {{7, -25}, {9, -15, 1}},
+         Reconciled,
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"a first year opened at 40,00, 25,00 and 10,00 cancelled",
+         TOpenedWith::FirstYear,
+         40,
+         {{7, -25}, {9, -10, 1}},
+         FirstYearBalance,
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 25,00)"), QStringLiteral("9: 0,00 (0,00, 10,00)")}},
         {"an earlier run, cancelled outside the year",
          TOpenedWith::EarlierRun,
          40,
@@ -345,8 +374,9 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
                              "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
                              "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
-                             "neznáme."));
+                             "preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak sa "
+                             "zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
+                             "vyúčtovania."));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 
@@ -359,8 +389,9 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "alebo to nevedel ani rok 2010). Porovnajte zostatok účtu 315300 so sumou neuhradených "
                              "pohľadávok z vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené "
                              "predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku "
-                             "2012 preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
-                             "neznáme."));
+                             "2012 preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak "
+                             "sa zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
+                             "vyúčtovania."));
 }
 
 // Where what the year opened with to cancel is not known, the advice says
@@ -401,36 +432,39 @@ TEST_F(TNextYearPrescriptionsTest, AYearWithoutTheKeysAndNoCancellationsSaysWhat
                              "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
                              "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
                              "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť, a pri jeho prechode do ďalšieho roku to bude znova "
-                             "neznáme."));
+                             "preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak sa "
+                             "zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
+                             "vyúčtovania."));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 }
 
-// A first year whose 315300 opened at 40,00, 2010's unpaid prescriptions,
-// which its vouchers cancelled: 25,00 with item 7 and 15,00 with item 9.
+// A first year whose 315300 opened at 40,00, 2010's unpaid prescriptions
+// (as its user knows, 25,00 of services and 15,00 of administration), of
+// which its vouchers cancelled 25,00 with item 7 and only 10,00 with item 9:
+// 5,00 are left on 315300 above the open statement receivables (none).
 //
 // | group (item)               | 1 (7)          | 3 (9)         |
 // |----------------------------|----------------|---------------|
 // | moved from 315100          | 180,00         | 0,00          |
-// | 2011's vouchers            | -25,00         | -15,00        |
+// | 2011's vouchers            | -25,00         | -10,00        |
 // | before: opened with        | 0,00 (assumed) | 0,00          |
-// | before: advice             | -155,00        | +15,00        |
-// | before: 2012 file's keys   | 15500          | -1500         |
-// | right (known to the user)  | -180,00        | 0,00          |
-// | now: opened with           | unknown: 315300 opened at 40,00 |
-// | now: advice                | 180,00 moved, -25,00 beside it; 0,00 moved, -15,00 beside it; the comparison |
+// | before: advice             | -155,00        | +10,00        |
+// | before: 2012 file's keys   | 15500          | -1000         |
+// | right (known to the user)  | -180,00        | -5,00         |
+// | now: opened with           | unknown: 315300 opened at 40,00 and closes 5,00 above the receivables |
+// | now: advice                | 180,00 moved, -25,00 beside it; 0,00 moved, -10,00 beside it; the comparison |
 // | now: 2012 file's keys      | none           | none          |
 TEST_F(TNextYearPrescriptionsTest, AFirstYearWhose315300OpenedWithABalanceDoesNotKnowWhatItsVouchersCancelled)
 {
     StoreOpenedWith(*Db, TOpenedWith::FirstYear, 40);
     StoreCancellation({7, -25});
-    StoreCancellation({9, -15, 1});
+    StoreCancellation({9, -10, 1});
     const TUnpaidPrescriptions unpaid = Read();
     EXPECT_EQ(unpaid.OpenedWith, TOpenedToCancel::FirstYearBalance);
     EXPECT_TRUE(unpaid.CancellationsUnknown);
     EXPECT_EQ(Figures(unpaid),
-              (QStringList{QStringLiteral("7: 180,00 (180,00, 25,00)"), QStringLiteral("9: 0,00 (0,00, 15,00)")}));
+              (QStringList{QStringLiteral("7: 180,00 (180,00, 25,00)"), QStringLiteral("9: 0,00 (0,00, 10,00)")}));
     const QString text = Plain(UnpaidPrescriptionsText(unpaid, Y));
     EXPECT_TRUE(text.contains(QStringLiteral(
         "Čo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: rok 2011 je v programe prvý a účet "
@@ -438,7 +472,7 @@ TEST_F(TNextYearPrescriptionsTest, AFirstYearWhose315300OpenedWithABalanceDoesNo
         << text.toStdString();
     EXPECT_TRUE(
         text.contains(QStringLiteral("neuhradené 180,00 €, doklady roku 2011 s touto položkou spolu -25,00 €")));
-    EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 0,00 €, doklady roku 2011 s touto položkou spolu -15,00 €")));
+    EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 0,00 €, doklady roku 2011 s touto položkou spolu -10,00 €")));
     EXPECT_TRUE(text.contains(QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu 315300")));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
@@ -488,6 +522,109 @@ TEST_F(TNextYearPrescriptionsTest, AfterAYearThatCouldNotTellTheNextDoesNotKnowE
         EXPECT_TRUE(text.contains(QStringLiteral("Čo mal rok 2012 zrušiť z neuhradených predpisov roku 2011, je "
                                                  "neznáme: súbor roku 2012 to neuvádza")))
             << text.toStdString();
+    }
+    Reconnect(Db->Path());
+}
+
+namespace {
+
+// A first year that did not know what it opened with to cancel, and the year
+// after it. 2011, the first year: its 315300 opened at 40,00, 2010's unpaid
+// prescriptions, 25,00 of services and 15,00 of the repair fund; Varga paid
+// 720,00 of 780,00 for heating and 10,00 of 120,00 for the repair fund
+// (10,00 a month in both plans), so 60,00 and 110,00 moved from 315100.
+// 2012 prescribes lift 20,00 a month to each of the four owners, 960,00,
+// and Varga's 120,00 for the repair fund, none of it paid.
+class TNextYearAfterAnUnknownYearTest : public TNextYearPrescriptionsTest {
+protected:
+    void AddYearEntries() override
+    {
+        AnEntryOf(fpAdvancePayment, true, Heating, 120, D(Y, 1, 1), NullId, Varga.OwnerId);
+        AnEntryOf(fpAdvancePayment, true, Fund, 10, D(Y, 1, 1), NullId, Varga.OwnerId);
+        TAdvancePlanList plans;
+        GetAdvancePlans(&plans);
+        for (const TAdvancePlanRec &plan : plans)
+            if (plan.OwnerId == Varga.OwnerId) {
+                TServiceAdvanceRec line;
+                line.AdvancePlanId = plan.AdvancePlanId;
+                line.ServiceId = Fund.ServiceId;
+                line.Price = line.Payment = 10;
+                line.AdvanceMeasTypeId = 1;
+                InsertServiceAdvance(TCommitted(), line);
+            }
+        SumPlanPayments();
+    }
+    // 2012's prices: lift 20,00, heating and water nothing.
+    void ChangePricesOfTheNextYear()
+    {
+        Db->Exec(QStringLiteral("update ServiceAdvances set Price = 20, Payment = 20 where ServiceId = %1")
+                     .arg(Lift.ServiceId));
+        Db->Exec(QStringLiteral("update ServiceAdvances set Price = 0, Payment = 0 where ServiceId in (%1, %2)")
+                     .arg(Heating.ServiceId)
+                     .arg(Water.ServiceId));
+        SumPlanPayments();
+    }
+
+private:
+    void SumPlanPayments()
+    {
+        Db->Exec(QStringLiteral("update AdvancePlans p set Payment = (select sum(a.Payment) from ServiceAdvances a "
+                                "where a.AdvancePlanId = p.AdvancePlanId)"));
+    }
+};
+
+} // namespace
+
+// After a year whose cancellations were unknown, the user cancelled exactly
+// what its advice and the comparison found: 315300 closes 2012 at the open
+// statement receivables, so 2012 knows what it opened with again.
+//
+// | group (item)                  | 1 (7)           | 2 (8)            |
+// |-------------------------------|-----------------|------------------|
+// | 2011: moved, advice           | 60,00, -60,00   | 110,00, -110,00  |
+// | 2011: found by the comparison | 25,00           | 15,00            |
+// | 2012's vouchers               | -85,00          | -125,00          |
+// | 2012: moved from 315100       | 960,00          | 120,00           |
+// | before: 2012's advice         | "neznáme", 960,00 moved beside -85,00 "not cancelled yet": 875,00 read literally |
+// | now: 2012's advice            | -960,00         | -120,00          |
+// | now: 2013 file's keys         | 96000           | 12000            |
+TEST_F(TNextYearAfterAnUnknownYearTest, AYearThatCancelledWhatItOpenedWithKnowsItAgain)
+{
+    StoreOpenedWith(*Db, TOpenedWith::FirstYear, 40);
+    const TNextYearResult first = RunTransition();
+    ASSERT_TRUE(first.Done);
+    EXPECT_EQ(first.UnpaidPrescriptions.OpenedWith, TOpenedToCancel::FirstYearBalance);
+    EXPECT_EQ(Figures(first.UnpaidPrescriptions),
+              (QStringList{QStringLiteral("7: 60,00 (60,00, 0,00)"), QStringLiteral("8: 110,00 (110,00, 0,00)")}));
+
+    Reconnect(first.Path);
+    {
+        const TOpenedYear opened(Y + 1);
+        StoreCancellation({7, -85, 26}); // 10 January 2012
+        StoreCancellation({8, -125, 26});
+        ChangePricesOfTheNextYear();
+        QString missing;
+        const TNextYearBalances balances = ReadNextYearBalances(TBookkeeping::DoubleEntry, Y + 1, missing);
+        const TUnpaidPrescriptions after =
+            ReadUnpaidPrescriptions(TBookkeeping::DoubleEntry, Y + 1, balances, QDate(Y + 2, 1, 10));
+        EXPECT_EQ(after.OpenedWith, TOpenedToCancel::Reconciled);
+        EXPECT_FALSE(after.CancellationsUnknown);
+        EXPECT_EQ(Figures(after), (QStringList{QStringLiteral("7: 960,00 (960,00, 0,00)"),
+                                               QStringLiteral("8: 120,00 (120,00, 0,00)")}));
+        EXPECT_TRUE(after.Agree());
+        EXPECT_EQ(Plain(UnpaidPrescriptionsText(after, Y + 1)),
+                  QStringLiteral(
+                      "\r\n\nNeuhradené predpisy záloh roku 2012 prešli so zostatkom účtu 315100 na účet 315300 a "
+                      "pohľadávky z vyúčtovania roku 2012 ich obsahujú znova. Súbor roku 2012 neuvádza, čo mal rok "
+                      "2012 zrušiť z neuhradených predpisov predchádzajúcich rokov, ale zostatok účtu 315300 k "
+                      "31.12.2012 sa rovná sume neuhradených pohľadávok z vyúčtovania, takže je to celé zrušené. "
+                      "Zrušte ich v roku 2013 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, "
+                      "tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum "
+                      "10.01.2013, za obdobie 01 / 2013, účtovná položka a suma podľa zoznamu (aj so znamienkom "
+                      "mínus):\r\n"
+                      "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma -960,00 €\r\n"
+                      "   Fond opráv a údržby: položka 8 „Storno neuhrad. predpisov - FOÚ“, suma -120,00 €"));
+        EXPECT_EQ(KeysOfTheNextFileOf(Y + 1, first.Path), (QStringList{"96000", "12000", "0"}));
     }
     Reconnect(Db->Path());
 }

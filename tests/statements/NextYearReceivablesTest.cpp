@@ -350,6 +350,19 @@ TEST(NextYearQuestionText, NamesTheArrearsAndTheOverpaymentsAsPositiveSums)
         << text.toStdString();
 }
 
+// The vouchers dated after the closed year are in the file the transition
+// copies: the question says they go into the new year's file once and are
+// not to be entered again there.
+TEST(NextYearQuestionText, SaysTheVouchersDatedAfterTheYearGoOnceAndAreNotEnteredAgain)
+{
+    const QString text = NextYearQuestion(QStringLiteral("/data/DOM.d12"), 2011, {}, QStringLiteral("€"));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "a doklady predchádzajúcich rokov. Aj doklady s dátumom po roku 2011 (napríklad výpis z banky za január "
+        "načítaný pred prechodom) prejdú do novej databázy, a to raz: v roku 2012 ich už nezadávajte ani "
+        "nenačítavajte znova, boli by tam dvakrát. Začiatočné zostatky roku 2012")))
+        << text.toStdString();
+}
+
 namespace {
 
 // The next year's file as the run left it, altered by a statement after it.
