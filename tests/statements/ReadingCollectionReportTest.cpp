@@ -273,6 +273,8 @@ TEST(ReadingCollectionPages, ARoomsBandStaysOnOnePage)
         TReadingCollectionReport report(sheet, texts, c.Inmates);
         const TPreparedReport out = report.Prepare();
         const TRoomPages pages = RoomPagesOf(out, note);
+        if (&c == &cases[0])
+            SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("reading-collection-rooms-kept.png"));
         EXPECT_GT(out.PageCount(), 1);
         EXPECT_EQ(pages.Headings.size(), sheet.Rows.size());
         EXPECT_EQ(pages.Broken, QStringList()) << pages.Broken.join(QLatin1Char('\n')).toStdString();
