@@ -5,6 +5,7 @@
 #include "core/base/RoomKinds.h"
 #include "core/rules/HouseLookups.h"
 #include "statements/consumption/MeterLines.h"
+#include "statements/reports/MeterRowPeriod.h"
 
 #include <unordered_map>
 
@@ -90,8 +91,7 @@ TMassReadingReportResult BuildMassReadingReport(const TMassReadingReportSource &
         }
         row.ProductionNr = meter.ProductionNr;
         if (!(line.PrevReadingDate + 1 == from && line.ReadingDate == to))
-            row.Period = ReportMonthText(line.PrevReadingDate + 1, QStringLiteral("MM-")) +
-                         ReportMonthText(line.ReadingDate, QStringLiteral("MM/yyyy"));
+            row.Period = MeterRowPeriod(line.PrevReadingDate, line.ReadingDate);
         row.LastReadingDate = line.PrevReadingDate;
         row.ReadingDate = line.ReadingDate;
         row.LastReading = FormatAmountF(decimals, line.PrevReading);

@@ -1,7 +1,10 @@
 #include "statements/reports/ReadingCollectionReport.h"
 
 #include "core/report/PreparedReport.h"
+#include "core/report/ReportFonts.h"
 #include "core/report/ReportPageHeader.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,21 @@ constexpr double KSheetWidth = 190, KHalf = 95;
 QString MonthTitle(TDateTime date)
 {
     return QDateFromDate(date).toString(QStringLiteral("MM / yyyy"));
+}
+
+// The height a band of fixed texts prints at: a stretching text as tall as
+// its text needs.
+double PrintedHeight(const TReportBand &band)
+{
+    double height = band.height;
+    for (const auto &object : band.Objects())
+        if (object->visible && object->Kind() == TObjectKind::Text)
+            if (const auto &text = static_cast<const TReportText &>(*object); text.stretch) {
+                const double needed =
+                    ReportTextHeight(text.font, text.rect.width(), text.text, text.wordWrap, text.breakWords);
+                height = std::max(height, text.rect.top() + std::max(text.rect.height(), needed));
+            }
+    return height;
 }
 
 } // namespace
@@ -105,7 +123,10 @@ TReadingCollectionReport::TReadingCollectionReport(const TReadingCollection &she
         FDetails.push_back(std::make_unique<TUserDataset>(
             QStringLiteral("RC_") + QString::fromLatin1(name), [shown] { return shown() ? 1 : 0; },
             [](int, const QString &) { return QVariant(); }));
-        return Report.AddDetailData(md, QStringLiteral("md") + QString::fromLatin1(name), height, *FDetails.back());
+        TReportBand &part =
+            Report.AddDetailData(md, QStringLiteral("md") + QString::fromLatin1(name), height, *FDetails.back());
+        FFoot.push_back({&part, std::move(shown)});
+        return part;
     };
     auto &signature = addPart("Signature", 9, [] { return true; });
     signature.AddText(QStringLiteral("MemoSignature"), {KHalf + 10, 2, 20, 6}, QStringLiteral("Podpis:"));
@@ -149,6 +170,17 @@ TReadingCollectionReport::TReadingCollectionReport(const TReadingCollection &she
     // A sheet's page starts anew where the rows ask for it.
     TReportGroup &page = Report.AddGroup(md, QStringLiteral("grphdrPage"), 0.1, QStringLiteral("Page"));
     page.header->startNewPage = true;
+    // A room's band stays together: it starts a new page rather than leave
+    // its heading or its meters apart from its signature, when it fits on one.
+    TReportGroup &room = Report.AddGroup(md, QStringLiteral("grphdrRoom"), 0, QString());
+    room.condition = [this] { return QVariant(FRooms.Row()); };
+    room.wholeHeight = [this, &md, &meters] {
+        double height = md.height + meters.height * static_cast<double>((Room().Meters.size() + 1) / 2);
+        for (const TFootPart &part : FFoot)
+            if (part.Shown())
+                height += PrintedHeight(*part.Band);
+        return height;
+    };
 }
 
 TPreparedReport TReadingCollectionReport::Prepare()

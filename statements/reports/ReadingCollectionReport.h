@@ -4,11 +4,13 @@
 // in the list of the house), the introductory text of the sheets per
 // owner; per room a framed heading with the owner, its meters in two
 // columns with the previous readings and a box for the new one, the line
-// for the signature, the inmates by month, the note and the copy's title.
+// for the signature, the inmates by month, the note and the copy's title,
+// all on one page when they fit on one.
 
 #include "core/report/Report.h"
 #include "statements/reports/ReadingCollectionReportRows.h"
 
+#include <functional>
 #include <memory>
 
 struct TPreparedReport;
@@ -38,5 +40,11 @@ private:
     // The details of the room printed: its meters by pairs, and its foot's
     // parts (signature, inmates, note, copy title), each one row or none.
     std::vector<std::unique_ptr<TUserDataset>> FDetails;
+    // The foot's parts with whether the room printed shows each.
+    struct TFootPart {
+        const TReportBand *Band;
+        std::function<bool()> Shown;
+    };
+    std::vector<TFootPart> FFoot;
     const TReadingCollectionRow &Room() const;
 };

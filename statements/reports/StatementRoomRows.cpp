@@ -2,6 +2,7 @@
 #include "core/rules/HouseLookups.h"
 #include "core/rules/journal/GroupSums.h"
 #include "core/state/OpenedYear.h"
+#include "statements/reports/MeterRowPeriod.h"
 #include "statements/reports/StatementPrintSections.h"
 
 #include <QDate>
@@ -50,11 +51,6 @@ bool CoversDay(const TOwnerRec &owner, TDateTime day)
 TDateTime MonthDay15(int year, int month)
 {
     return EncodeDate(year, month, 15);
-}
-
-QString MonthYear(TDateTime date)
-{
-    return QDateFromDate(date).toString(QStringLiteral("MM'/'yyyy"));
 }
 
 } // namespace
@@ -168,8 +164,7 @@ void AddStatementMeters(TStatementPrint &print, const TOwnerRec &owner, const TS
         row.MeasureType = type->Name;
         row.MeasuringUnit = type->MeasuringUnit;
         row.ProductionNr = m->ProductionNr;
-        row.Period = QDateFromDate(IncMonth(row.LastReadingDate, 1)).toString(QStringLiteral("MM")) + QLatin1Char('-') +
-                     MonthYear(row.ReadingDate);
+        row.Period = MeterRowPeriod(row.LastReadingDate, row.ReadingDate);
         row.LastReadingText = PrintDecimals(decimals, row.LastReading);
         row.ReadingText = PrintDecimals(decimals, row.Reading);
         row.ConsumptionText = PrintDecimals(decimals, row.Consumption);

@@ -106,6 +106,28 @@ TEST_F(MassReadingReport, LinesOfTheYearWithOwnerChangeCoefficientsAndTotals)
     EXPECT_DOUBLE_EQ(built.Data.Rows[3].Consumption, 14);
 }
 
+// The garage sold on 15 March, read that day: the seller's line to March,
+// the buyer's from March, the month of the day after the reading.
+TEST_F(MassReadingReport, AMidMonthChangeoverPrintsTheMonthOfTheDayAfterTheStartReading)
+{
+    AReading(GarageMeter.MeasureId, EncodeDate(2011, 3, 15), 22, rtOwnerChange);
+    for (TOwnerRec &o : L.Owners) {
+        if (o.RoomId != House->Garage.RoomId)
+            continue;
+        if (o.OwnerId == Owners.Garage.OwnerId)
+            o.ToDate = EncodeDate(2011, 3, 15);
+        else
+            o.FromDate = EncodeDate(2011, 3, 16);
+    }
+    const TMassReadingReportResult built = Build(EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31));
+    ASSERT_FALSE(built.Refusal) << built.Refusal->toStdString();
+    ASSERT_GE(built.Data.Rows.size(), 2u);
+    EXPECT_EQ(built.Data.Rows[0].Period, QStringLiteral("01-03/2011"));
+    EXPECT_EQ(built.Data.Rows[0].Reading, QStringLiteral("22,00"));
+    EXPECT_EQ(built.Data.Rows[1].Period, QStringLiteral("03-12/2011"));
+    EXPECT_EQ(built.Data.Rows[1].LastReading, QStringLiteral("22,00"));
+}
+
 // A missing reading at either end of a line refuses the report, naming the
 // month, the room and the type.
 TEST_F(MassReadingReport, AMissingReadingRefusesTheReport)

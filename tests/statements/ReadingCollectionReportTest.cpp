@@ -195,6 +195,107 @@ TEST_F(ReadingCollection, PagesCopiesAndThePreviousReadingOfAMonth)
     EXPECT_EQ(sheet.Rows[2].Meters[0].PrevReading, QStringLiteral("..... m3"));
 }
 
+// Rooms of the same make, numbered from 001, each with its meters; sheets
+// per owner have each room on its page and its copy after it.
+TReadingCollection SheetOfRooms(int rooms, int meters, bool byOwner)
+{
+    TReadingCollection sheet;
+    sheet.ReadingDate = EncodeDate(2011, 3, 31);
+    sheet.InmateCountYear = 2011;
+    for (int r = 1; r <= rooms; ++r) {
+        TReadingCollectionRow row;
+        row.EntryName = QStringLiteral("Lipová 12");
+        row.EntryRoom = QStringLiteral("Lipová 12      P - Byt %1").arg(r, 3, 10, QLatin1Char('0'));
+        row.FullName = QStringLiteral("Vlastník %1").arg(r);
+        for (int m = 1; m <= meters; ++m)
+            row.Meters.push_back({QStringLiteral("Merač TÚV"), QStringLiteral("M-%1-%2").arg(r).arg(m),
+                                  QStringLiteral("02 / 2011"), QStringLiteral("12,50 m3")});
+        row.InmateCounts = QStringList(12, QStringLiteral("1"));
+        row.InmateCountSum = QStringLiteral("12");
+        if (byOwner) {
+            row.Page = r - 1;
+            row.CopyTitleAfter = true;
+            sheet.Rows.push_back(row);
+            row.CopyTitleAfter = false;
+            row.IsCopy = true;
+        }
+        sheet.Rows.push_back(row);
+    }
+    return sheet;
+}
+
+// The page of each room's heading in print order, and the rooms whose
+// meters, signature, inmates or note print on another page than it.
+struct TRoomPages {
+    std::vector<int> Headings;
+    QStringList Broken;
+};
+
+TRoomPages RoomPagesOf(const TPreparedReport &out, const QString &note)
+{
+    TRoomPages pages;
+    QString room;
+    for (int p = 0; p < out.PageCount(); ++p)
+        for (const TPreparedItem &item : out.pages[p].items) {
+            if (item.text.contains(QStringLiteral("P - Byt "))) {
+                room = item.text.simplified();
+                pages.Headings.push_back(p);
+                continue;
+            }
+            const bool ofRoom =
+                item.text.startsWith(QStringLiteral("Výr.č.: ")) || item.text == QStringLiteral("Podpis:") ||
+                item.text.startsWith(QStringLiteral("Počet osôb")) || (!note.isEmpty() && item.text == note);
+            if (ofRoom && p != pages.Headings.back() && !pages.Broken.contains(room))
+                pages.Broken << room;
+        }
+    return pages;
+}
+
+// A room's band (its heading, meters, boxes, "Podpis:", inmates and note)
+// never breaks across a page where it fits on one.
+TEST(ReadingCollectionPages, ARoomsBandStaysOnOnePage)
+{
+    const QString note = QStringLiteral("Odovzdajte do 5. apríla.\nStav zapíšte čitateľne.\nĎakujeme.\n\n\n");
+    const struct {
+        const char *Name;
+        int Rooms, Meters;
+        bool ByOwner, Inmates, Note;
+    } cases[] = {
+        {"house, three meters a room with inmates", 12, 3, false, true, false},
+        {"house, one meter a room", 20, 1, false, false, false},
+        {"house, four meters a room with a long note", 10, 4, false, true, true},
+        {"owners, a copy too tall for the rest of the page", 2, 12, true, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TReadingCollection sheet = SheetOfRooms(c.Rooms, c.Meters, c.ByOwner);
+        TReadingCollectionTexts texts{QStringLiteral("SVB Lipová"), c.ByOwner, false, QString(), c.Note, note};
+        TReadingCollectionReport report(sheet, texts, c.Inmates);
+        const TPreparedReport out = report.Prepare();
+        const TRoomPages pages = RoomPagesOf(out, note);
+        if (&c == &cases[0])
+            SaveScreenshot(ReportPagePicture(out.pages[0]), QStringLiteral("reading-collection-rooms-kept.png"));
+        EXPECT_GT(out.PageCount(), 1);
+        EXPECT_EQ(pages.Headings.size(), sheet.Rows.size());
+        EXPECT_EQ(pages.Broken, QStringList()) << pages.Broken.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A room taller than a page follows the room before at once and breaks
+// where it must.
+TEST(ReadingCollectionPages, ARoomTallerThanAPageFollowsAtOnce)
+{
+    TReadingCollection sheet = SheetOfRooms(2, 1, false);
+    sheet.Rows.push_back(SheetOfRooms(3, 32, false).Rows.back());
+    TReadingCollectionTexts texts;
+    texts.FocName = QStringLiteral("SVB Lipová");
+    TReadingCollectionReport report(sheet, texts, true);
+    const TPreparedReport out = report.Prepare();
+    const TRoomPages pages = RoomPagesOf(out, QString());
+    EXPECT_EQ(pages.Headings, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pages.Broken, QStringList{QStringLiteral("Lipová 12 P - Byt 003 Vlastník 3")});
+}
+
 TEST_F(ReadingCollection, PrintsAsItsReference)
 {
     TReadingCollectionOptions options = March();

@@ -223,6 +223,39 @@ TEST_F(StatementPrintRows, MeterReadingsOfTheOwnershipsPeriod)
     EXPECT_TRUE(Of(Build(source, hidden), Toth).Meters.empty());
 }
 
+// A seller to 15 March and a buyer from 16 March, the meter read on 15
+// March: each row prints the months its consumption counts, the buyer's
+// from March as the title's period does, not from April.
+TEST_F(StatementPrintRows, AMidMonthChangeoverPrintsTheMonthOfTheDayAfterTheStartReading)
+{
+    TStatementPrintSource source = Source();
+    for (TOwnerRec &o : source.Owners) {
+        if (o.OwnerId == Horvath.OwnerId)
+            o.ToDate = D(2011, 3, 15);
+        if (o.OwnerId == Kovac.OwnerId)
+            o.FromDate = D(2011, 3, 16);
+    }
+    for (TMeasurementRec &r : source.Readings)
+        if (r.MeasureId == Meter[2].MeasureId && r.ReadingDate == D(2011, 6, 30))
+            r.ReadingDate = D(2011, 3, 15);
+    const TStatementPrintSet set = Build(source);
+    const struct {
+        const TOwnerRec *Owner;
+        const char *Period, *Start, *End;
+    } cases[] = {
+        {&Horvath, "01-03/2011", "200,000", "215,000"},
+        {&Kovac, "03-12/2011", "215,000", "240,000"},
+    };
+    for (const auto &c : cases) {
+        const TStatementPrint &p = Of(set, *c.Owner);
+        SCOPED_TRACE(p.LastName.toStdString());
+        ASSERT_EQ(p.Meters.size(), 1u);
+        EXPECT_EQ(p.Meters[0].Period, QString::fromUtf8(c.Period));
+        EXPECT_EQ(p.Meters[0].LastReadingText, QString::fromUtf8(c.Start));
+        EXPECT_EQ(p.Meters[0].ReadingText, QString::fromUtf8(c.End));
+    }
+}
+
 // A meter counts when it was fitted before the ownership's last day B (the
 // year's end, or the day a seller leaves) and not removed by the day A before
 // its first (the year's eve, or the day before a buyer comes): one fitted on
