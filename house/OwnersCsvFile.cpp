@@ -2,6 +2,7 @@
 
 #include "core/base/StringTable.h"
 #include "db/SqlValues.h"
+#include "house/Postcode.h"
 
 const QString SOwnersCsvHeaderFormat =
     QStringLiteral("Prvý riadok súboru musí mať formát:   "
@@ -11,14 +12,18 @@ namespace {
 
 enum TOwnersCsvColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
 
-// The person's columns in the file's order with the width each keeps.
+// The person's columns in the file's order with the width each keeps and
+// how a value written otherwise than kept is mended before it is cut (the
+// postcode loses its blank: "010 01" is kept "01001").
 struct TPersonColumn {
     QString TPersonRec::*Member;
     int Width;
+    QString (*Mend)(const QString &) = nullptr;
 };
 const TPersonColumn KPersonColumns[] = {
-    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15}, {&TPersonRec::Title, 10}, {&TPersonRec::Proxy, 30},
-    {&TPersonRec::Street, 30},   {&TPersonRec::StreetNr, 8},   {&TPersonRec::City, 20},  {&TPersonRec::ZIP, 5},
+    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15},      {&TPersonRec::Title, 10},
+    {&TPersonRec::Proxy, 30},    {&TPersonRec::Street, 30},         {&TPersonRec::StreetNr, 8},
+    {&TPersonRec::City, 20},     {&TPersonRec::ZIP, 5, PostcodeOf},
 };
 static_assert(cPersonFirst + std::size(KPersonColumns) == KColumns);
 
@@ -95,8 +100,11 @@ bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QStr
     owner.VarSymbol = texts[cVarSymbol];
     owner.Person = TPersonRec{};
     owner.Person.PersonId = -1;
-    for (size_t i = 0; i < std::size(KPersonColumns); ++i)
-        owner.Person.*KPersonColumns[i].Member = TrimSql(texts[cPersonFirst + i]).left(KPersonColumns[i].Width);
+    for (size_t i = 0; i < std::size(KPersonColumns); ++i) {
+        const TPersonColumn &column = KPersonColumns[i];
+        const QString value = TrimSql(texts[cPersonFirst + i]);
+        owner.Person.*column.Member = (column.Mend != nullptr ? column.Mend(value) : value).left(column.Width);
+    }
     return true;
 }
 
