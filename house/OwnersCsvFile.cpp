@@ -47,6 +47,12 @@ QString ColumnReason(int lineNumber, int column, const QString &why)
     return CsvFieldReason(lineNumber, QString::fromLatin1(KColumnNames[column]), why);
 }
 
+// The columns of the header, as the refusals of the fields name them.
+TCsvColumnNamer OwnersCsvColumns()
+{
+    return CsvColumnsNamed(QString::fromLatin1(KOwnersCsvHeader).split(KCsvSeparator));
+}
+
 } // namespace
 
 bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QString &reason)
@@ -111,11 +117,11 @@ bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QStr
 bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice, OwnersCsvColumns()) && ParseOwnersCsv(lines, file, reason);
 }
 
 bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice, OwnersCsvColumns()) && ParseOwnersCsv(lines, file, reason);
 }

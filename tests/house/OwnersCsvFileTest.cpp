@@ -170,7 +170,7 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
-         QStringLiteral("Riadok 3, 6. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250.")},
+         QStringLiteral("Riadok 3, LastName: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250.")},
         {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Nov\xE1k\r\n"),
          QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
         {"a name in UTF-8 in a line of Windows-1250",
@@ -198,11 +198,11 @@ TEST(OwnersCsvFile, ANameWithALetterWindows1250LacksIsRefusedByName)
         const char16_t *Name;
         const char *Reason;
     } cases[] = {
-        {u"Lê;Thi Hoa", "Riadok 2, 6. pole: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."},
-        {u"Țiriac;Ion", "Riadok 2, 6. pole: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250."},
-        {u"TRƯƠNG;VAN", "Riadok 2, 6. pole: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+        {u"Lê;Thi Hoa", "Riadok 2, LastName: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."},
+        {u"Țiriac;Ion", "Riadok 2, LastName: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250."},
+        {u"TRƯƠNG;VAN", "Riadok 2, LastName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
         {u"Nguyen;PHƯƠNG",
-         "Riadok 2, 7. pole: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+         "Riadok 2, FirstName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Name).toStdString());
