@@ -42,6 +42,7 @@ TfrmFocData::TfrmFocData(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmFocData"));
     SetConsultsLock(false);
+    SetOffersNew(false);
     BuildFocData();
     BuildProxyData();
 

@@ -7,13 +7,6 @@ namespace {
 const QString KPostcodeReason = QStringLiteral("Zadajte PSČ v tvare 04001 alebo 040 01.");
 } // namespace
 
-QString PostcodeOf(const QString &typed)
-{
-    QString digits = typed;
-    digits.remove(QLatin1Char(' '));
-    return digits;
-}
-
 TCheckResult CheckFocData(const TFocRec &foc, const TProxyRec &proxy)
 {
     if (foc.Name.trimmed().isEmpty())

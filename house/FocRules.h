@@ -4,14 +4,11 @@
 
 #include "core/base/FieldRef.h"
 #include "db/tables/Foc.h"
+#include "house/Postcode.h"
 
 #include <vector>
 
 class TTransaction;
-
-// Postcodes are kept as their digits without the blank they are usually
-// written with ("040 01" is stored "04001"); at most five characters.
-QString PostcodeOf(const QString &typed);
 
 // Refuses an empty association name or authorised person's last name, and a
 // postcode of more than five characters.

@@ -2,6 +2,7 @@
 
 #include "core/base/StringTable.h"
 #include "db/SqlValues.h"
+#include "house/Postcode.h"
 
 const QString SOwnersCsvHeaderFormat =
     QStringLiteral("Prvý riadok súboru musí mať formát:   "
@@ -11,14 +12,18 @@ namespace {
 
 enum TOwnersCsvColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
 
-// The person's columns in the file's order with the width each keeps.
+// The person's columns in the file's order with the width each keeps and
+// how a value written otherwise than kept is mended before it is cut (the
+// postcode loses its blank: "010 01" is kept "01001").
 struct TPersonColumn {
     QString TPersonRec::*Member;
     int Width;
+    QString (*Mend)(const QString &) = nullptr;
 };
 const TPersonColumn KPersonColumns[] = {
-    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15}, {&TPersonRec::Title, 10}, {&TPersonRec::Proxy, 30},
-    {&TPersonRec::Street, 30},   {&TPersonRec::StreetNr, 8},   {&TPersonRec::City, 20},  {&TPersonRec::ZIP, 5},
+    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15},      {&TPersonRec::Title, 10},
+    {&TPersonRec::Proxy, 30},    {&TPersonRec::Street, 30},         {&TPersonRec::StreetNr, 8},
+    {&TPersonRec::City, 20},     {&TPersonRec::ZIP, 5, PostcodeOf},
 };
 static_assert(cPersonFirst + std::size(KPersonColumns) == KColumns);
 
@@ -40,6 +45,12 @@ bool CutFields(const TCsvLine &line, QString *texts, int count, QString &reason)
 QString ColumnReason(int lineNumber, int column, const QString &why)
 {
     return CsvFieldReason(lineNumber, QString::fromLatin1(KColumnNames[column]), why);
+}
+
+// The columns of the header, as the refusals of the fields name them.
+TCsvColumnNamer OwnersCsvColumns()
+{
+    return CsvColumnsNamed(QString::fromLatin1(KOwnersCsvHeader).split(KCsvSeparator));
 }
 
 } // namespace
@@ -95,19 +106,22 @@ bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QStr
     owner.VarSymbol = texts[cVarSymbol];
     owner.Person = TPersonRec{};
     owner.Person.PersonId = -1;
-    for (size_t i = 0; i < std::size(KPersonColumns); ++i)
-        owner.Person.*KPersonColumns[i].Member = TrimSql(texts[cPersonFirst + i]).left(KPersonColumns[i].Width);
+    for (size_t i = 0; i < std::size(KPersonColumns); ++i) {
+        const TPersonColumn &column = KPersonColumns[i];
+        const QString value = TrimSql(texts[cPersonFirst + i]);
+        owner.Person.*column.Member = (column.Mend != nullptr ? column.Mend(value) : value).left(column.Width);
+    }
     return true;
 }
 
 bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice, OwnersCsvColumns()) && ParseOwnersCsv(lines, file, reason);
 }
 
 bool ReadOwnersCsvFile(const QString &path, TOwnersCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason, choice) && ParseOwnersCsv(lines, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice, OwnersCsvColumns()) && ParseOwnersCsv(lines, file, reason);
 }

@@ -165,6 +165,22 @@ bool ParseRoom(const TCsvLine &line, const TRoomsCsvFile &file, TRoomsCsvRoom &r
     return true;
 }
 
+// The column of a field as the refusals name it: a fixed one by its name,
+// a parameter of a room line by its name once the header before it reads,
+// one of the header's own by its number (empty).
+QString RoomsCsvColumnOf(const std::vector<TCsvLine> &before, int lineNumber, int field)
+{
+    const size_t index = static_cast<size_t>(field - 1);
+    if (index < std::size(KRoomsCsvColumns))
+        return QString::fromLatin1(KRoomsCsvColumns[index]);
+    TRoomsCsvFile header;
+    QString reason;
+    if (lineNumber == 1 || !ParseHeader(before, header, reason))
+        return QString();
+    const size_t param = index - std::size(KRoomsCsvColumns);
+    return param < header.Params.size() ? header.Params[param].Name : QString();
+}
+
 } // namespace
 
 bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QString &reason)
@@ -188,11 +204,11 @@ bool ParseRoomsCsv(const std::vector<TCsvLine> &lines, TRoomsCsvFile &file, QStr
 bool ReadRoomsCsv(const QByteArray &bytes, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason, choice) && ParseRoomsCsv(lines, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice, RoomsCsvColumnOf) && ParseRoomsCsv(lines, file, reason);
 }
 
 bool ReadRoomsCsvFile(const QString &path, TRoomsCsvFile &file, QString &reason, TTextEncodingChoice *choice)
 {
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason, choice) && ParseRoomsCsv(lines, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice, RoomsCsvColumnOf) && ParseRoomsCsv(lines, file, reason);
 }

@@ -61,6 +61,7 @@ std::vector<TTreeColumn> CostColumns()
 TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmCostAllocations"));
+    SetOffersNew(false);
 
     btnSetup = new QPushButton(QStringLiteral("Nastavenia..."), pnlForm);
     btnSetup->setObjectName(QStringLiteral("btnSetup"));

@@ -45,6 +45,7 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmStatements"));
     SetConsultsLock(false);
+    SetOffersNew(false);
     actnExportSipoOverpayments = NewAction(pnlForm, "actnExportSipoOverpayments",
                                            QStringLiteral("Preplatky cez SIPO..."), QStringLiteral("document-export"));
     connect(actnExportSipoOverpayments, &QAction::triggered, this, [this] { ShowSipoOverpaymentsExport(this); });

@@ -67,6 +67,7 @@ std::vector<TTreeColumn> ClosingColumns()
 TfrmYearClosing::TfrmYearClosing(QWidget *parent) : TfrmTab(parent)
 {
     setObjectName(QStringLiteral("frmYearClosing"));
+    SetOffersNew(false);
     btnConvertYear = new QPushButton(QStringLiteral("Prechod do ďalšieho roku"), pnlForm);
     btnConvertYear->setObjectName(QStringLiteral("btnConvertYear"));
     connect(btnConvertYear, &QPushButton::clicked, this, &TfrmYearClosing::ConvertYear);

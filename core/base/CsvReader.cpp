@@ -33,18 +33,22 @@ int FieldNumberAt(const QString &line, qsizetype at)
 
 const QString KCsvReaderNotWin1250 = QStringLiteral("Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.");
 
-// "2. pole": the field of the line in which the character at the position
-// stands.
-QString CsvFieldAt(const QString &line, qsizetype at)
+// The field of the line in which the character at the position stands, as
+// the import names it, else by its number ("2. pole").
+QString CsvFieldAt(const std::vector<TCsvLine> &before, const TCsvLine &line, qsizetype at,
+                   const TCsvColumnNamer &columns)
 {
-    return QStringLiteral("%1. pole").arg(FieldNumberAt(line, at));
+    const int field = FieldNumberAt(line.Text, at);
+    const QString name = columns ? columns(before, line.Number, field) : QString();
+    return name.isEmpty() ? QStringLiteral("%1. pole").arg(field) : name;
 }
 
 // The refusal of a UTF-8 character that Windows-1250 (the database keeps
-// its texts in it) lacks, naming it and its field: "Riadok 23, 6. pole:
+// its texts in it) lacks, naming it and its field: "Riadok 23, FirstName:
 // Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."
 // A combining accent left alone is shown on a dotted circle.
-bool CsvLineFitsWin1250(const TCsvLine &line, QString &reason)
+bool CsvLineFitsWin1250(const std::vector<TCsvLine> &before, const TCsvLine &line, const TCsvColumnNamer &columns,
+                        QString &reason)
 {
     qsizetype length = 0;
     const qsizetype at = Win1250Misfit(line.Text, &length);
@@ -54,14 +58,15 @@ bool CsvLineFitsWin1250(const TCsvLine &line, QString &reason)
     const char32_t code = character.toUcs4().value(0);
     const QString shown = QChar::isMark(code) ? QChar(0x25CC) + character : character;
     reason = CsvFieldReason(
-        line.Number, CsvFieldAt(line.Text, at),
+        line.Number, CsvFieldAt(before, line, at, columns),
         QStringLiteral("Pole obsahuje znak „%1“ (U+%2), ktorý nie je v kódovaní Windows-1250.")
             .arg(shown, QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper()));
     return false;
 }
 
 // The lines of the bytes in the file's encoding, each passed by check (its
-// reason naming the line) before the next is decoded.
+// reason naming the line; the lines before it given) before the next is
+// decoded.
 template <class TCheck>
 bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
                       TTextEncodingChoice *choice, TCheck check)
@@ -81,7 +86,7 @@ bool CsvReaderLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QSt
             reason = CsvLineReason(number, KCsvReaderNotWin1250);
             return false;
         }
-        if (!check(line, encoding, reason)) {
+        if (!check(lines, line, encoding, reason)) {
             lines.clear();
             return false;
         }
@@ -128,19 +133,27 @@ TUnendedLine UnendedLineOf(const std::vector<TCsvLine> &lines)
 
 bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
 {
-    return CsvReaderLinesOf(bytes, lines, reason, choice,
-                            [](const TCsvLine &, TTextEncoding, QString &) { return true; });
+    return CsvReaderLinesOf(
+        bytes, lines, reason, choice,
+        [](const std::vector<TCsvLine> &, const TCsvLine &, TTextEncoding, QString &) { return true; });
 }
 
-bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
+TCsvColumnNamer CsvColumnsNamed(const QStringList &columns)
+{
+    return [columns](const std::vector<TCsvLine> &, int, int field) { return columns.value(field - 1); };
+}
+
+bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice,
+                const TCsvColumnNamer &columns)
 {
     return CsvReaderLinesOf(
-        bytes, lines, reason, choice, [](const TCsvLine &line, TTextEncoding encoding, QString &why) {
-            if (encoding == TTextEncoding::Utf8 && !CsvLineFitsWin1250(line, why))
+        bytes, lines, reason, choice,
+        [&columns](const std::vector<TCsvLine> &before, const TCsvLine &line, TTextEncoding encoding, QString &why) {
+            if (encoding == TTextEncoding::Utf8 && !CsvLineFitsWin1250(before, line, columns, why))
                 return false;
             if (const qsizetype at = ControlCharacterAt(line.Text); at >= 0) {
                 why = CsvFieldReason(
-                    line.Number, CsvFieldAt(line.Text, at),
+                    line.Number, CsvFieldAt(before, line, at, columns),
                     QStringLiteral("Pole obsahuje riadiaci znak s kódom %1.").arg(line.Text[at].unicode()));
                 return false;
             }
@@ -161,11 +174,12 @@ bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason)
     return false;
 }
 
-bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice)
+bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason, TTextEncodingChoice *choice,
+                    const TCsvColumnNamer &columns)
 {
     lines.clear();
     QByteArray bytes;
-    return ImportFileBytes(path, bytes, reason) && CsvLinesOf(bytes, lines, reason, choice);
+    return ImportFileBytes(path, bytes, reason) && CsvLinesOf(bytes, lines, reason, choice, columns);
 }
 
 bool TCsvFields::Next(QString &field)

@@ -24,7 +24,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 inline constexpr char16_t KCsvSeparator = u';';
@@ -50,6 +52,16 @@ std::vector<QByteArray> SplitLines(const QByteArray &bytes);
 // inside a line); -1 when there is none.
 qsizetype ControlCharacterAt(QStringView line);
 
+// How an import names a field of a line in the refusals of CsvLinesOf, as
+// its other refusals name it: the column of its header ("FirstName"), given
+// the lines read before (its header among them), the line's number and the
+// field's number from 1. An empty name, or no namer, names the field by its
+// number ("6. pole").
+using TCsvColumnNamer = std::function<QString(const std::vector<TCsvLine> &before, int lineNumber, int field)>;
+
+// A namer of the fixed columns of a file, in the order of its fields.
+TCsvColumnNamer CsvColumnsNamed(const QStringList &columns);
+
 // The lines of a file's bytes, its encoding decided once for the whole
 // file (DecideTextEncoding: UTF-8, its byte-order mark dropped, or
 // Windows-1250; the user's choice in *choice when the bytes cannot tell).
@@ -59,13 +71,13 @@ qsizetype ControlCharacterAt(QStringView line);
 // inside a UTF-8 character,
 // a line holding a byte that Windows-1250 does not assign, a character
 // that it (the database's code page) lacks, named with its code, its line
-// and field ("Riadok 23, 6. pole: Pole obsahuje znak „ê“ (U+00EA), ktorý nie
-// je v kódovaní Windows-1250."), and a line holding a control character
+// and field ("Riadok 23, FirstName: Pole obsahuje znak „ê“ (U+00EA), ktorý
+// nie je v kódovaní Windows-1250."), and a line holding a control character
 // (ControlCharacterAt), named by its line and field ("Riadok 3, 2. pole:
-// ..."). A final line break does not open another line; an empty
-// file has no line.
+// ..."); the field is named by columns. A final line break does not open
+// another line; an empty file has no line.
 bool CsvLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString &reason,
-                TTextEncodingChoice *choice = nullptr);
+                TTextEncodingChoice *choice = nullptr, const TCsvColumnNamer &columns = {});
 // The lines of a text file that is no CSV file (the meter-reading device's
 // export) in the file's encoding, decided the same way: false, with the
 // reason, for a file in UTF-16, a file that mixes both encodings and a line
@@ -75,7 +87,7 @@ bool TextLinesOf(const QByteArray &bytes, std::vector<TCsvLine> &lines, QString 
                  TTextEncodingChoice *choice = nullptr);
 // The same for a file; a file that cannot be read is refused.
 bool CsvLinesOfFile(const QString &path, std::vector<TCsvLine> &lines, QString &reason,
-                    TTextEncodingChoice *choice = nullptr);
+                    TTextEncodingChoice *choice = nullptr, const TCsvColumnNamer &columns = {});
 // The bytes of an import file; false with the reason when it cannot be read.
 bool ImportFileBytes(const QString &path, QByteArray &bytes, QString &reason);
 

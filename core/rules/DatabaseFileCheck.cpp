@@ -37,9 +37,11 @@ TNextYearFile FindNextYearFile(const QString &dataDir, const QString &fileName, 
     next.FileName = DatabaseFileNameOf(*found);
     const TDatabaseVerdict probed = ProbeDatabaseFile(QDir(dataDir).filePath(next.FileName), login);
     bool isNumber = false;
-    const int version = probed.DbVersion.trimmed().toInt(&isNumber);
-    // A file another program holds attached is a database the engine knows.
-    const bool database = (probed.Verdict == TFileVerdict::Good && isNumber && IsKnownSchemaVersion(version)) ||
+    probed.DbVersion.trimmed().toInt(&isNumber);
+    // A database of any version of the program, a newer one's too, is the
+    // next year (opening it tells what it needs); a file another program
+    // holds attached is a database the engine knows.
+    const bool database = (probed.Verdict == TFileVerdict::Good && isNumber) ||
                           (probed.Verdict == TFileVerdict::Refused && probed.FileCause == TDbFileCause::InUse);
     next.Kind = database ? TNextYearFile::Database : TNextYearFile::Other;
     if (!database)

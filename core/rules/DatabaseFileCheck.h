@@ -19,7 +19,7 @@ bool IsProgramDatabase(const QString &file, const TConnectionLogin &login = {});
 struct TNextYearFile {
     enum TKind {
         None,     // there is none
-        Database, // a database of this program: it locks the year before it
+        Database, // a database of this program of any version (a newer program's too): it locks the year before it
         Other     // a file of that name that is no such database (damaged, another kind): it locks nothing
     };
     TKind Kind = None;

@@ -362,7 +362,7 @@ void TfrmTab::UpdateStandardControls()
     }
     if (!FEditors.empty())
         pnlOkCancel->setVisible(edited);
-    actnNew->setEnabled(!locked && !Modified);
+    actnNew->setEnabled(FOffersNew && !locked && !Modified);
     actnEdit->setEnabled(!locked && !Modified && selectedEdited);
     actnDelete->setEnabled(!locked && !Modified && selectedEdited);
     if (TTreeList *tree = GetTree())

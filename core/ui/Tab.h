@@ -27,7 +27,8 @@
 //  - A tab whose records are edited in a modal dialog runs NewRecord, shows
 //    the dialog, then btnOKClick() (SaveRecord only reloads) or btnCancelClick().
 //  - Shortcuts: actnNew has Insert and actnDelete Delete; a tab that wants
-//    Enter for Edit sets it.
+//    Enter for Edit sets it. A tab without "Nový" says so (SetOffersNew):
+//    Insert then does nothing there.
 
 #include "core/base/FieldRef.h"
 #include "core/base/NodeData.h"
@@ -160,6 +161,10 @@ public:
     // default; off for the few screens that may be changed in a locked year).
     void SetConsultsLock(bool consults) { FConsultsLock = consults; }
     bool ConsultsLock() const { return FConsultsLock; }
+    // Whether the tab makes new records (on by default): one that offers no
+    // "Nový" keeps New off, so that Insert neither starts an edit nor greys
+    // its list.
+    void SetOffersNew(bool offers) { FOffersNew = offers; }
     // The delete question of a kind; columnB the tree's second column shown
     // after the first ("  -  "), -1 none.
     void DeleteQuestion(TNodeKind kind, const QString &question, int columnB = -1);
@@ -188,7 +193,7 @@ protected:
 
     // The standard controls: the editors of the current kind shown (the
     // others hidden) with OK and Cancel, taking input as SetEditing says;
-    // New when not locked and not modified; Edit and Delete also need a
+    // New when offered, not locked and not modified; Edit and Delete also need a
     // selected record of an edited kind; the tree greyed while modified; OK
     // and Cancel only while modified, btnClose only while not.
     void UpdateStandardControls();
@@ -239,4 +244,5 @@ private:
     std::vector<TConstraintField> FConstraintFields;
     TEditing FEditing = TEditing::WhileModified;
     bool FConsultsLock = true;
+    bool FOffersNew = true;
 };

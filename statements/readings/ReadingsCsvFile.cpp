@@ -9,6 +9,12 @@ const QString KSerialColumn = QStringLiteral("výrobné číslo");
 const QString KDateColumn = QStringLiteral("dátum");
 const QString KReadingColumn = QStringLiteral("stav");
 
+// The columns of a line, as the refusals of its fields name them.
+TCsvColumnNamer ReadingsCsvColumns()
+{
+    return CsvColumnsNamed({KSerialColumn, KDateColumn, KReadingColumn});
+}
+
 // The reading with every blank (a no-break space too) removed.
 bool ParseReading(QString text, double &value, QString &reason)
 {
@@ -98,7 +104,8 @@ bool ReadReadingsCsv(const QByteArray &bytes, const TSerialMatcher &meters, int 
 {
     file = TImportedReadings{};
     std::vector<TCsvLine> lines;
-    return CsvLinesOf(bytes, lines, reason, choice) && ReadLines(lines, meters, year, file, reason);
+    return CsvLinesOf(bytes, lines, reason, choice, ReadingsCsvColumns()) &&
+           ReadLines(lines, meters, year, file, reason);
 }
 
 bool ReadReadingsCsvFile(const QString &path, const TSerialMatcher &meters, int year, TImportedReadings &file,
@@ -106,5 +113,6 @@ bool ReadReadingsCsvFile(const QString &path, const TSerialMatcher &meters, int 
 {
     file = TImportedReadings{};
     std::vector<TCsvLine> lines;
-    return CsvLinesOfFile(path, lines, reason, choice) && ReadLines(lines, meters, year, file, reason);
+    return CsvLinesOfFile(path, lines, reason, choice, ReadingsCsvColumns()) &&
+           ReadLines(lines, meters, year, file, reason);
 }

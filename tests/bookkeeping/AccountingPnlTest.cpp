@@ -252,6 +252,43 @@ TEST_F(AccountingPanel, AnEmptyJournalOffersOnlyTheNewEntries)
                                   QStringLiteral("Zotriediť denník podľa dátumu")}));
 }
 
+// Entering the journal selects its last entry, whichever way it is entered
+// (the module opened, its page chosen again, the module shown again after
+// the year was opened anew): it can be edited, marked and deleted at once,
+// and Enter opens it.
+TEST_F(AccountingPanel, EnteringTheJournalSelectsItsLastEntry)
+{
+    const TDateTime d = EncodeDate(2011, 3, 1);
+    Add(0, true, d, 10, QStringLiteral("Nájom"));
+    const int32_t last = Add(0, false, d, 4, QStringLiteral("Čistenie"));
+    int32_t edited = 0;
+    JournalHooks().EditBookEntry = [&](const TBookEntryEditRequest &, TBookEntryRec &entry) {
+        edited = entry.BookEntryId;
+        return false;
+    };
+    const auto expectLastSelected = [&](const char *how) {
+        SCOPED_TRACE(how);
+        ASSERT_NE(Tree()->Selected(), NoNode);
+        EXPECT_EQ(Tree()->Data(Tree()->Selected()).Id, last);
+        EXPECT_EQ(Journal()->SelectedKey.Id, last);
+        for (QAction *a : {Journal()->actnEdit, Journal()->actnMark, Journal()->actnDelete})
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        edited = 0;
+        Key(Qt::Key_Return);
+        EXPECT_EQ(edited, last);
+    };
+    Open();
+    expectLastSelected("the module opened");
+    Panel->pgcPages->SetActivePageIndex(apLiabilities);
+    Panel->pgcPages->SetActivePageIndex(apBookEntries);
+    expectLastSelected("its page chosen again");
+    Panel->CloseModule();
+    Panel->Reset();
+    Panel->ShowModule();
+    expectLastSelected("the year opened anew");
+    JournalHooks().EditBookEntry = {};
+}
+
 TEST_F(AccountingPanel, MarkMoveAndDeleteByKeys)
 {
     const TDateTime d = EncodeDate(2011, 3, 1);

@@ -11,6 +11,7 @@
 #include "house/FocPnl.h"
 #include "house/Rooms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -156,6 +157,19 @@ TEST_F(FocDataTab, APostcodeWithItsBlankIsStoredWithoutIt)
     ASSERT_FALSE(Messages.empty());
     EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("PSČ")));
     EXPECT_TRUE(Tab->Modified);
+}
+
+// The tab makes no new record: Insert starts no edit and leaves nothing to
+// save.
+TEST_F(FocDataTab, InsertStartsNoEdit)
+{
+    Open();
+    QApplication::setActiveWindow(Tab.get());
+    Tab->edFocStreet->setFocus();
+    QTest::keyClick(Tab->edFocStreet, Qt::Key_Insert);
+    EXPECT_FALSE(Tab->actnNew->isEnabled());
+    EXPECT_FALSE(Tab->Modified);
+    EXPECT_FALSE(Tab->btnOK->isEnabled());
 }
 
 class FocPanel : public THouseTest {};

@@ -175,7 +175,7 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
          QStringLiteral("utf8.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral(
-             "Riadok 3, 6. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."))},
+             "Riadok 3, LastName: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."))},
         {"an owner cut short", FileOf({KHeader, line, QStringLiteral("Lipová 12;1;01.01.2011;;1;Kováč")}),
          QStringLiteral("cut.csv"), QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, FirstName: Pole chýba, riadok má menej polí ako hlavička súboru."))},
@@ -187,7 +187,7 @@ TEST_F(ImportOwnersCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
                                       "súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."))},
         {"a tab in a name", FileOf({KHeader, QStringLiteral("Lipová 99;007;01.03.2010;;7;Novák\tJán")}),
          QStringLiteral("tab.csv"), QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Riadok 2, 6. pole: Pole obsahuje riadiaci znak s kódom 9."))},
+         FormatMessage(QStringLiteral("Riadok 2, LastName: Pole obsahuje riadiaci znak s kódom 9."))},
         {"the last day before the first",
          FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;31.12.2009;7;Novák;;;;;;;")}),
          QStringLiteral("span.csv"), QStringLiteral("Import ukončený"),

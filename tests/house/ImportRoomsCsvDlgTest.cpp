@@ -177,7 +177,7 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         {"a decimal point", point, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 3, Plocha: Zadajte číslo s desatinnou čiarkou."))},
         {"UTF-8 with a letter the database lacks", utf8, QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Riadok %1, 1. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní "
+         FormatMessage(QStringLiteral("Riadok %1, EntryName: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní "
                                       "Windows-1250.")
                            .arg(SampleLines().size() + 1))},
         {"another header", header, QStringLiteral("Import ukončený"),
@@ -188,7 +188,7 @@ TEST_F(ImportRoomsCsvDialog, RefusedFilesShowTheirMessageAndChangeNothing)
         {"a meter type", meter, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Názov parametra priestoru \"Vodomer\" má už typ merača."))},
         {"a NUL byte", nul, QStringLiteral("Import ukončený"),
-         FormatMessage(QStringLiteral("Riadok 3, 3. pole: Pole obsahuje riadiaci znak s kódom 0."))},
+         FormatMessage(QStringLiteral("Riadok 3, Number: Pole obsahuje riadiaci znak s kódom 0."))},
         {"a floor the rooms tab has not", floor, QStringLiteral("Import ukončený"),
          FormatMessage(QStringLiteral("Riadok 2, Floor: Zadajte celé číslo od -5 do 25."))},
         {"a room cut short", cut, QStringLiteral("Import ukončený"),

@@ -121,6 +121,30 @@ TEST(OwnersCsvFile, TheNameAndAddressAreCutToTheirColumns)
         EXPECT_EQ(f.Value, QString(f.Width, QLatin1Char('x')));
 }
 
+// A postcode written as usual, with a blank after its third digit, keeps
+// its five digits: the blank goes before the postcode is cut to its column.
+TEST(OwnersCsvFile, APostcodeLosesItsBlankBeforeItIsCut)
+{
+    const struct {
+        const char *Written;
+        const char *Kept;
+    } cases[] = {
+        {"010 01", "01001"}, {" 040 01 ", "04001"}, {"04001", "04001"}, {"040 011", "04001"}, {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Written);
+        TOwnersCsvFile file;
+        QString reason;
+        ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;"
+                                                                  "Košice;") +
+                                                       QString::fromUtf8(c.Written)}),
+                                  file, reason))
+            << reason.toStdString();
+        ASSERT_EQ(file.Lines.size(), 1u);
+        EXPECT_EQ(OwnerOf(file.Lines[0]).Person.ZIP, QString::fromUtf8(c.Kept));
+    }
+}
+
 TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
 {
     const QString line = QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;");
@@ -146,7 +170,7 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
          QStringLiteral("Riadok 2: Za koncovými úvodzovkami poľa musí nasledovať \";\".")},
         {"UTF-8 with a letter the database lacks",
          (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\nLipová 12;008;01.03.2010;;8;Жук\r\n")).toUtf8(),
-         QStringLiteral("Riadok 3, 6. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250.")},
+         QStringLiteral("Riadok 3, LastName: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250.")},
         {"a byte of no character", FileOf({KHeader}) + QByteArray("Lipov\x98 12;007;01.03.2010;;7;Nov\xE1k\r\n"),
          QStringLiteral("Riadok 2: Riadok obsahuje znak, ktorý nie je v kódovaní Windows-1250.")},
         {"a name in UTF-8 in a line of Windows-1250",
@@ -174,10 +198,11 @@ TEST(OwnersCsvFile, ANameWithALetterWindows1250LacksIsRefusedByName)
         const char16_t *Name;
         const char *Reason;
     } cases[] = {
-        {u"Lê;Thi Hoa", "Riadok 2, 6. pole: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."},
-        {u"Țiriac;Ion", "Riadok 2, 6. pole: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250."},
-        {u"TRƯƠNG;VAN", "Riadok 2, 6. pole: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
-        {u"Nguyen;PHƯƠNG", "Riadok 2, 7. pole: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+        {u"Lê;Thi Hoa", "Riadok 2, LastName: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."},
+        {u"Țiriac;Ion", "Riadok 2, LastName: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250."},
+        {u"TRƯƠNG;VAN", "Riadok 2, LastName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+        {u"Nguyen;PHƯƠNG",
+         "Riadok 2, FirstName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Name).toStdString());

@@ -18,6 +18,13 @@ QByteArray RoomsFileOf(const QStringList &lines)
 
 const QString KRoomsHeader = QStringLiteral("EntryName;RoomType;Number;Floor;FromDate");
 
+// The refusal of a character Windows-1250 lacks, after its line and field.
+QString NotInWin1250(const char16_t *character, const char *code)
+{
+    return QStringLiteral("Pole obsahuje znak „%1“ (U+%2), ktorý nie je v kódovaní Windows-1250.")
+        .arg(QString::fromUtf16(character), QString::fromLatin1(code));
+}
+
 } // namespace
 
 TEST(RoomsCsvFile, TheSampleFileReadsAsTwoEntrancesOfTwoRooms)
@@ -246,6 +253,23 @@ TEST(RoomsCsvFile, MalformedFilesAreRefusedWithTheirReason)
         {"a line in UTF-8", ofHeader + QStringLiteral("Ďumbierska;0;2;0;01.01.2008;2\r\n").toUtf8(),
          QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Uložte celý "
                         "súbor v jednom kódovaní (UTF-8 alebo Windows-1250).")},
+        // A field the file cannot hold is named as the other refusals name
+        // it: a column by its name, a parameter of a room by its own, a
+        // field of the header past its columns by its number.
+        {"a letter the database lacks in a parameter of the header",
+         (KRoomsHeader + QStringLiteral(";Plocha [m2] 2;Ŵ [ks] 0\r\n")).toUtf8(),
+         QStringLiteral("Riadok 1, 7. pole: ") + NotInWin1250(u"Ŵ", "0174")},
+        {"a letter the database lacks in a room's number",
+         (header + QStringLiteral("\r\nVchod 1;0;Ж1;0;01.01.2008;\r\n")).toUtf8(),
+         QStringLiteral("Riadok 2, Number: ") + NotInWin1250(u"Ж", "0416")},
+        {"a letter the database lacks in a parameter's value",
+         (header + QStringLiteral("\r\nVchod 1;0;1;0;01.01.2008;6Ж\r\n")).toUtf8(),
+         QStringLiteral("Riadok 2, Plocha: ") + NotInWin1250(u"Ж", "0416")},
+        {"a letter the database lacks past the parameters",
+         (header + QStringLiteral("\r\nVchod 1;0;1;0;01.01.2008;6;Ж\r\n")).toUtf8(),
+         QStringLiteral("Riadok 2, 7. pole: ") + NotInWin1250(u"Ж", "0416")},
+        {"a tab in a parameter's value", RoomsFileOf({header, QStringLiteral("Vchod 1;0;1;0;01.01.2008;6\t")}),
+         QStringLiteral("Riadok 2, Plocha: Pole obsahuje riadiaci znak s kódom 9.")},
     };
     const auto expectRefused = [](const QByteArray &bytes, const QString &expected) {
         TRoomsCsvFile file;

@@ -138,7 +138,7 @@ TEST(ReadingsCsvFile, RefusesMalformedFilesWithTheirReasons)
          QStringLiteral("Riadok 1: Pole v úvodzovkách nemá koncové úvodzovky.")},
         {"a tab in a line",
          {QStringLiteral("11111111;31.01.2011;1\t")},
-         QStringLiteral("Riadok 1, 3. pole: Pole obsahuje riadiaci znak s kódom 9.")},
+         QStringLiteral("Riadok 1, stav: Pole obsahuje riadiaci znak s kódom 9.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -186,7 +186,7 @@ TEST(ReadingsCsvFile, RefusesWhatNeitherEncodingReadsAndAFileThatCannotBeRead)
         const char *Reason;
     } cases[] = {
         {"a character outside Windows-1250", QStringLiteral("Čí;31.01.2011;1\r\nЖ;31.01.2011;1\r\n").toUtf8(),
-         "Riadok 2, 1. pole: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."},
+         "Riadok 2, výrobné číslo: Pole obsahuje znak „Ж“ (U+0416), ktorý nie je v kódovaní Windows-1250."},
         {"marked UTF-8 but not", QByteArray("\xEF\xBB\xBF") + "A;31.01.2011;1\r\n\x8A;31.01.2011;1\r\n",
          "Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru. Uložte celý súbor v jednom kódovaní (UTF-8 "
          "alebo Windows-1250)."},

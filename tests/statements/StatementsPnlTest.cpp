@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 
@@ -270,6 +271,31 @@ TEST_F(TStatementsPnlTest, TheStatementsOfTheOwners)
 
 // Amounts of a thousand and more in the statement's lines, its total and
 // the owner's row: every amount with the thousands space.
+// Insert in a tab that offers no "Nový" starts no edit: its list stays
+// live and nothing is left to save.
+TEST_F(TStatementsPnlTest, InsertStartsNoEditInATabWithoutNew)
+{
+    DbSettings.CostDiffServiceId = Fund.ServiceId;
+    ASSERT_TRUE(Run().Committed);
+    Open();
+    const struct {
+        int Page;
+        TfrmTab *Tab;
+        TTreeList *Tree;
+    } pages[] = {{KCostAllocationsPage, Allocations(), Allocations()->vst},
+                 {KStatementsPage, Panel->frmStatements, Panel->frmStatements->vst}};
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.Page);
+        Panel->pgcPages->SetActivePageIndex(page.Page);
+        ASSERT_EQ(Panel->ActiveTab(), page.Tab);
+        page.Tree->setFocus();
+        QTest::keyClick(page.Tree, Qt::Key_Insert);
+        EXPECT_FALSE(page.Tab->Modified);
+        EXPECT_TRUE(page.Tree->isEnabled());
+        EXPECT_TRUE(page.Tab->FormCloseQuery());
+    }
+}
+
 TEST_F(TStatementsPnlTest, EveryAmountOfTheStatementTakesTheThousandsSpace)
 {
     const TTreeNode owner = ShowBielikStatement({{Water, 8640, 105.5, 7249.40}, {Heating, 12000, 0, 13234.56}});

@@ -370,13 +370,16 @@ TEST_F(ShellFixture, TheNextYearsDatabaseLocksTheYearOnce)
 }
 
 // The next year's file is found as the chooser lists it, whatever the case
-// of its letters; a file of that name that is no database of the program
-// (a text, a damaged file) is told and locks nothing.
+// of its letters, and a database of a newer program locks the year too; a
+// file of that name that is no database of the program (a text, a damaged
+// file) is told and locks nothing.
 TEST_F(ShellFixture, OnlyADatabaseOfTheNextYearLocksTheYear)
 {
     const QString made = File(QStringLiteral("Vzor.d27"));
     MakeNewDatabase(made, TBookkeeping::SingleEntry);
     const QByteArray database = ReadFileBytes(made);
+    SetKeys(made, {{QStringLiteral("DbVersion"), RequiredDbVersion + 1}});
+    const QByteArray newer = ReadFileBytes(made);
     QFile::remove(made);
     const struct {
         const char *What;
@@ -385,6 +388,7 @@ TEST_F(ShellFixture, OnlyADatabaseOfTheNextYearLocksTheYear)
         bool Locked;
     } cases[] = {
         {"a database, its extension in capitals", QStringLiteral("Dom.D27"), database, true},
+        {"a newer program's database", QStringLiteral("Dom.d27"), newer, true},
         {"a text", QStringLiteral("Dom.d27"), QByteArray("Poznámky\r\n"), false},
         {"a damaged database", QStringLiteral("Dom.d27"),
          WithBytesAt(database, DamagedDatabaseLayout::KPagesAt, LittleEndianBytes(0xFFFFFFFF, 4)), false},
