@@ -14,10 +14,16 @@
 #include "statements/closing/YearClosing.h"
 #include "statements/nextyear/NextYearBalances.h"
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace {
+
+// How many vouchers of an account the information names; the others it
+// counts.
+constexpr size_t KMoneyLedgerVouchersTold = 10;
 
 // The vouchers of one money account in the order first met, each with what
 // the ledger posts to the account and what its books hold.
@@ -141,9 +147,9 @@ QStringList NextYearMoneyLedgerLines(const TNextYearBalances &balances, int clos
         QStringList names;
         double held = 0;
         for (const int32_t id : difference.Books) {
-            for (const TBankAccountRec &book : books)
-                if (book.BankAccountId == id)
-                    names << MoneyAccountSubject(book);
+            TBankAccountRec book;
+            FindBankAccountById(id, books, book);
+            names << MoneyAccountSubject(book);
             held += balances.Money.at(id);
         }
         const double ledger = balances.Accounts.at(difference.AccountId);
@@ -154,13 +160,17 @@ QStringList NextYearMoneyLedgerLines(const TNextYearBalances &balances, int clos
             causes << QStringLiteral("začiatočné zostatky roku %1 sa líšili (účet %2, kniha %3)")
                           .arg(closedYear)
                           .arg(amount(difference.LedgerOpening, closed), amount(difference.BookOpening, closed));
-        for (const TMoneyLedgerVoucher &voucher : difference.Vouchers)
+        const size_t told = std::min(difference.Vouchers.size(), KMoneyLedgerVouchersTold);
+        for (const TMoneyLedgerVoucher &voucher :
+             std::span(difference.Vouchers.begin(), difference.Vouchers.begin() + static_cast<std::ptrdiff_t>(told)))
             causes << (voucher.Unposted
                            ? QStringLiteral("doklad %1 je v knihe (%2), ale jeho položka nemá predkontáciu, hlavná "
                                             "kniha ho neúčtuje")
                                  .arg(voucher.Voucher, amount(voucher.Book, closed))
-                           : QStringLiteral("doklad %1 účtuje predkontácia na účet %2, v knihe je %3")
+                           : QStringLiteral("predkontácia dokladu %1 účtuje na účet %2, v knihe je %3")
                                  .arg(voucher.Voucher, amount(voucher.Ledger, closed), amount(voucher.Book, closed)));
+        if (difference.Vouchers.size() > told)
+            causes << QStringLiteral("ďalšie doklady: %1").arg(difference.Vouchers.size() - told);
         if (causes.isEmpty())
             causes << QStringLiteral("hlavná kniha účtuje na účet inak, ako kniha vedie svoje doklady");
         lines << QStringLiteral("Účet %1 %2 sa otvára zostatkom hlavnej knihy %3, kniha %4 zostatkom %5 (rozdiel %6). "

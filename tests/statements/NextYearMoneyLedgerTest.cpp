@@ -2,11 +2,11 @@
 // ledger closes it, an account of money too where its books close
 // otherwise; the books keep their own final balances, and the information
 // after the transition names the account, both openings, the difference and
-// the vouchers that make it. Two ways a ledger parts from its books: a cash
-// expense of the user's own item whose posting rule debits money in transit
-// (261000), which the transit's book does not hold; a bank receipt whose item
-// has no posting rule, which the ledger does not post. The second also from
-// 2008 to 2009, in euro.
+// why. The ledger parts from its books by a cash expense of the user's own
+// item whose posting rule debits money in transit (261000), which the
+// transit's book does not hold; by a bank receipt whose item has no posting
+// rule, which the ledger does not post (also from 2008 to 2009, in euro);
+// and, a year on, by the openings such a transition left.
 
 #include "NextYearFixture.h"
 
@@ -20,31 +20,40 @@
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
+#include "tests/support/PurposeRows.h"
 
 #include <map>
 #include <set>
 
 namespace {
 
-// A way the ledger parts from the books, and what the next year opens with.
+// A way the ledger parts from the books: the user's cash expense whose
+// rule debits 261000; a bank receipt whose item has no posting rule; a year
+// whose bank book opened 10,00 above its account (as a file this
+// transition made from such a year does).
+enum class TParting { ToTransit, WithoutRule, OpeningsDiffer };
+
+// The parting, and what the next year opens with.
 struct TMoneyLedgerCase {
     const char *Name;
-    bool ToTransit;       // the user's cash expense to 261000; else a bank receipt without a posting rule
+    TParting Parting;
     int32_t Account;      // the account of money the ledger closes otherwise
-    int32_t Book;         // its book (the bank's is the fixture's bank account)
     double LedgerOpening; // the account's opening in the next year
-    double BookOpening;   // the book's
+    double BookOpening;   // its book's
     const char *Line;     // the information's line
 };
 
 const TMoneyLedgerCase KMoneyLedgerCases[] = {
-    {"UsersCashExpenseToTransit", true, 261000, baTransit, 100, 0,
+    {"UsersCashExpenseToTransit", TParting::ToTransit, 261000, 100, 0,
      "Účet 261000 Peniaze na ceste sa otvára zostatkom hlavnej knihy 100,00 €, kniha Priebežné položky zostatkom "
-     "0,00 € (rozdiel 100,00 €). Príčina: doklad V-001 účtuje predkontácia na účet 100,00 €, v knihe je 0,00 €."},
-    {"BankReceiptWithoutPostingRule", false, 221001, 0, 500, 525,
+     "0,00 € (rozdiel 100,00 €). Príčina: predkontácia dokladu V-001 účtuje na účet 100,00 €, v knihe je 0,00 €."},
+    {"BankReceiptWithoutPostingRule", TParting::WithoutRule, 221001, 500, 525,
      "Účet 221001 Bežný účet sa otvára zostatkom hlavnej knihy 500,00 €, kniha Bežný účet zostatkom 525,00 € "
      "(rozdiel -25,00 €). Príčina: doklad BU/00/001 je v knihe (25,00 €), ale jeho položka nemá predkontáciu, hlavná "
      "kniha ho neúčtuje."},
+    {"OpeningsOfTheYearDiffered", TParting::OpeningsDiffer, 221001, 500, 510,
+     "Účet 221001 Bežný účet sa otvára zostatkom hlavnej knihy 500,00 €, kniha Bežný účet zostatkom 510,00 € "
+     "(rozdiel -10,00 €). Príčina: začiatočné zostatky roku 2011 sa líšili (účet 500,00 €, kniha 510,00 €)."},
 };
 
 class TNextYearMoneyLedgerTest : public TNextYearTest {
@@ -54,16 +63,30 @@ protected:
 
     void AddYearEntries() override
     {
-        const TMoneyLedgerCase &c = Case();
-        TPurposeRec item;
-        item.PurposeId = NullId;
-        item.Name = c.ToTransit ? QStringLiteral("Odvod hotovosti do banky") : QStringLiteral("Iný príjem");
-        item.VoucherTypeId = c.ToTransit ? vtCashExpense : vtBankIncome;
-        item.Sequence = 1;
-        InsertDPurpose(TCommitted(), item);
-        TBookEntryRec e = EntryOf(item.PurposeId, !c.ToTransit, c.ToTransit ? 100 : 25, D(Y, 5, 1));
-        if (c.ToTransit) {
-            TAccountPlanRec rule; // "MD" 261000, "Dal" the cash desk of the voucher
+        switch (Case().Parting) {
+        case TParting::ToTransit:
+            return AddOwnItemEntry(vtCashExpense, QStringLiteral("Odvod hotovosti do banky"), 100);
+        case TParting::WithoutRule:
+            return AddOwnItemEntry(vtBankIncome, QStringLiteral("Iný príjem"), 25);
+        case TParting::OpeningsDiffer:
+            Db->Exec(QStringLiteral("update DBankAccounts set InitialBalance = 510 where BankAccountId = %1")
+                         .arg(Bank.BankAccountId));
+            Db->Exec(QStringLiteral("update ServiceGroups set InitialBalance = 510 where ServiceGroupId = 2"));
+            return;
+        }
+    }
+
+    // An item of the user's own of the voucher type, and a voucher of it on
+    // 1 May split to the repair fund: a cash expense whose rule debits
+    // 261000 ("MD" 261000, "Dal" the cash desk of the voucher), or a bank
+    // receipt without a rule.
+    void AddOwnItemEntry(int32_t voucherTypeId, const QString &name, double payment)
+    {
+        const bool toTransit = voucherTypeId == vtCashExpense;
+        const TPurposeRec item = ADPurpose(voucherTypeId, name);
+        TBookEntryRec e = EntryOf(item.PurposeId, !toTransit, payment, D(Y, 5, 1));
+        if (toTransit) {
+            TAccountPlanRec rule;
             rule.PurposeId = item.PurposeId;
             rule.Name = item.Name;
             rule.DebitAccId = 261000;
@@ -73,7 +96,7 @@ protected:
             return;
         }
         e.BankAccountId = Bank.BankAccountId;
-        e.VoucherTypeId = vtBankIncome;
+        e.VoucherTypeId = voucherTypeId;
         TTransaction tx;
         tx.StartTransaction();
         InsertDBookEntry(&tx, e);
@@ -81,7 +104,7 @@ protected:
         tx.Commit();
     }
 
-    int32_t BookId() const { return Case().ToTransit ? Case().Book : Bank.BankAccountId; }
+    int32_t BookId() const { return Case().Parting == TParting::ToTransit ? baTransit : Bank.BankAccountId; }
 
     // Every account's closing in the connected file's ledger of the year.
     static std::map<int32_t, double> LedgerClosings(std::vector<TAccountRec> &accounts)
@@ -98,12 +121,10 @@ protected:
     static double BookOpening(int32_t bankAccountId)
     {
         std::vector<TBankAccountRec> books;
+        TBankAccountRec book;
         GetDBankAccounts(&books);
-        for (const TBankAccountRec &b : books)
-            if (b.BankAccountId == bankAccountId)
-                return b.InitialBalance;
-        ADD_FAILURE() << "no book " << bankAccountId;
-        return NullAmount;
+        FindBankAccountById(bankAccountId, books, book);
+        return book.InitialBalance;
     }
 };
 
