@@ -5,9 +5,8 @@
 #include "core/rules/AgendaTexts.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/DocNumbering.h"
+#include "core/rules/ListTexts.h"
 #include "core/rules/MoneyLookups.h"
-#include "core/rules/journal/AccountTurnovers.h"
-#include "core/rules/journal/LedgerBalances.h"
 #include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
 #include "db/tables/BankAccounts.h"
@@ -67,8 +66,7 @@ private:
 };
 
 std::vector<TMoneyLedgerVoucher> DifferingVouchers(int32_t accountId, const std::vector<const TBankAccountRec *> &books,
-                                                   const TJournalList &lines, const TYearMoney &money,
-                                                   const std::vector<TAccountRec> &accounts)
+                                                   const TJournalList &lines, const TYearMoney &money)
 {
     TMoneyLedgerVouchers vouchers;
     const QString number = FormatAccountId(accountId);
@@ -80,9 +78,10 @@ std::vector<TMoneyLedgerVoucher> DifferingVouchers(int32_t accountId, const std:
             continue;
         }
         vouchers.Posted(line.VoucherTypeId, line.VoucherNr);
-        if (line.DebitCredit.contains(number))
-            vouchers.Of(line.VoucherTypeId, line.VoucherNr).Ledger +=
-                LedgerBalance(atActive, TAccountTurnovers({line}, accounts).OfPrefix(number));
+        double credit = 0, debit = 0;
+        AddAccountTurnover(number, line.DebitCredit, line.Payment, credit, debit);
+        if (AmountsDiffer(debit, credit))
+            vouchers.Of(line.VoucherTypeId, line.VoucherNr).Ledger += debit - credit;
     }
     for (const TBankAccountRec *book : books) {
         TBankAccountRec fromZero = *book;
@@ -125,7 +124,7 @@ std::vector<TMoneyLedgerDifference> ReadMoneyLedgerDifferences(const TNextYearBa
         TAccountRec account;
         FindAccountById(accountId, accounts, account);
         difference.LedgerOpening = account.InitialBalance;
-        difference.Vouchers = DifferingVouchers(accountId, books, lines, money, accounts);
+        difference.Vouchers = DifferingVouchers(accountId, books, lines, money);
         differences.push_back(std::move(difference));
     }
     return differences;
