@@ -18,6 +18,7 @@
 #include "statements/ProtocolStatus.h"
 #include "statements/RunTabLayout.h"
 #include "statements/closing/YearClosing.h"
+#include "statements/nextyear/NextYearMoneyLedger.h"
 #include "statements/nextyear/NextYearPrescriptions.h"
 #include "statements/nextyear/NextYearRounding.h"
 #include "statements/nextyear/NextYearRun.h"
@@ -159,7 +160,7 @@ void TfrmYearClosing::ConvertYear()
         return;
     }
     ShowInformation(NextYearDoneText(result.Path, year, result.StatementReceivables) +
-                        NextYearRoundingText(result.RoundingLines) +
+                        NextYearRoundingText(result.RoundingLines) + NextYearMoneyLedgerText(result.MoneyLedgerLines) +
                         UnpaidPrescriptionsText(result.UnpaidPrescriptions, year),
                     QString(), this);
     if (AskYesNo(NextYearOpenQuestion(year), QString(), this) && OpenAnotherDatabase) {

@@ -72,8 +72,20 @@ void DeleteDBankAccount(TTransaction *tx, const TBankAccountRec &account)
     DeleteRecord(tx, Def(TBookkeeping::DoubleEntry), account);
 }
 
+namespace {
+void WriteBankAccountBalance(TTransaction *tx, TBookkeeping mode, int32_t bankAccountId, double amount)
+{
+    ExecInTx(tx,
+             QStringLiteral("update %1 set InitialBalance = :Amount where BankAccountId = :Id").arg(Def(mode).Table),
+             {{QStringLiteral("Amount"), AmountParam(amount)}, {QStringLiteral("Id"), bankAccountId}});
+}
+} // namespace
+
 void UpdateBankAccountBalance(TTransaction *tx, int32_t bankAccountId, double amount)
 {
-    ExecInTx(tx, QStringLiteral("update BankAccounts set InitialBalance = :Amount where BankAccountId = :Id"),
-             {{QStringLiteral("Amount"), AmountParam(amount)}, {QStringLiteral("Id"), bankAccountId}});
+    WriteBankAccountBalance(tx, TBookkeeping::SingleEntry, bankAccountId, amount);
+}
+void UpdateDBankAccountBalance(TTransaction *tx, int32_t bankAccountId, double amount)
+{
+    WriteBankAccountBalance(tx, TBookkeeping::DoubleEntry, bankAccountId, amount);
 }

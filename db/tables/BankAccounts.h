@@ -40,3 +40,7 @@ void DeleteDBankAccount(TTransaction *tx, const TBankAccountRec &account);
 // Single entry: the opening balance of one bank account (double entry sets it
 // through UpdateAccountBalance of its analytic account).
 void UpdateBankAccountBalance(TTransaction *tx, int32_t bankAccountId, double amount);
+// Double entry: the opening balance of one money book alone, its analytic
+// account left as it is (the next year's file, whose account opens as the
+// ledger closes it and its book as the book closes).
+void UpdateDBankAccountBalance(TTransaction *tx, int32_t bankAccountId, double amount);

@@ -76,9 +76,10 @@ void ConvertSetToEuro(TNextYearBalances &b, TEuroRounding::TPart part, std::map<
 
 // Double entry: the closing balance of every asset and liability account as
 // the year's ledger closes it (its journal of every voucher of the file, a
-// December advance paid after the year included), the money accounts taken
-// from the money's own final balances, and the result (what the assets
-// exceed the liabilities by) added to the result's account.
+// December advance paid after the year included), the accounts of money too
+// (a money account whose books close otherwise noted with why), and the
+// result (what the assets exceed the liabilities by) added to the result's
+// account.
 void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, QString &missingAccount)
 {
     std::vector<TAccountRec> accounts;
@@ -102,12 +103,7 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
         balances.Accounts[account.AccountId] = closing.at(account.AccountId);
         balances.AccountTypes[account.AccountId] = account.AccountType;
     }
-    std::map<int32_t, double> moneyOnAccount;
-    for (const auto &[bankAccountId, accountId] : balances.AccountOfMoney)
-        moneyOnAccount[accountId] += balances.Money.at(bankAccountId);
-    for (const auto &[accountId, amount] : moneyOnAccount)
-        if (balances.AccountTypes.count(accountId) && balances.AccountTypes.at(accountId) == atActive)
-            balances.Accounts[accountId] = amount;
+    balances.MoneyLedger = ReadMoneyLedgerDifferences(balances, lines, money, accounts);
     std::vector<std::pair<int32_t, int32_t>> transfers;
     for (const TAccountRec &account : accounts)
         if (account.TransferAccId > 0 && account.TransferAccId != account.AccountId)
@@ -119,19 +115,29 @@ void ReadAccountBalances(const TYearMoney &money, TNextYearBalances &balances, Q
     balances.Accounts[resultAccount] += ofType(atActive) - ofType(atPassive);
 }
 
-void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double> &crownAccounts)
+// The accounts converted by sides, assets and liabilities. An account of
+// money that the ledger closes as its books takes their converted balance,
+// so that the two stay equal in euro; the other assets share what is left
+// of the converted assets.
+void ConvertAccountsToEuro(TNextYearBalances &b, const std::map<int32_t, double> &crownAccounts,
+                           const std::map<int32_t, double> &crownMoney)
 {
     const auto typeOf = [&](int32_t id) { return b.AccountTypes.at(id); };
-    std::map<int32_t, double> moneyOnAccount;
-    for (const auto &[bankAccountId, accountId] : b.AccountOfMoney)
+    std::map<int32_t, double> moneyOnAccount, crownMoneyOnAccount;
+    for (const auto &[bankAccountId, accountId] : b.AccountOfMoney) {
         moneyOnAccount[accountId] += b.Money.at(bankAccountId);
+        crownMoneyOnAccount[accountId] += crownMoney.at(bankAccountId);
+    }
+    std::set<int32_t> asBooks;
     double moneyEuro = 0;
     for (const auto &[accountId, amount] : moneyOnAccount)
-        if (b.AccountTypes.count(accountId) && typeOf(accountId) == atActive) {
+        if (b.AccountTypes.count(accountId) && typeOf(accountId) == atActive &&
+            !AmountsDiffer(crownAccounts.at(accountId), crownMoneyOnAccount.at(accountId))) {
             b.Accounts[accountId] = amount;
             moneyEuro += amount;
+            asBooks.insert(accountId);
         }
-    const auto isMoney = [&](int32_t id) { return moneyOnAccount.count(id) > 0; };
+    const auto isMoney = [&](int32_t id) { return asBooks.count(id) > 0; };
     const double assets = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == atActive; });
     const double liabilities = SumOf(crownAccounts, [&](int32_t id) { return typeOf(id) == atPassive; });
     const auto account = TEuroRounding::TPart::Account;
@@ -233,6 +239,7 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
     const std::map<int32_t, double> crownGroups = b.Groups;
     const std::map<int32_t, double> crownServices = b.Services;
     const std::map<int32_t, double> crownAccounts = b.Accounts;
+    const std::map<int32_t, double> crownMoney = b.Money;
     const double money = SumOf(b.Money, IsShownMoney);
     const double groups = SumOf(b.Groups, [](int32_t) { return true; });
 
@@ -264,7 +271,7 @@ void ConvertNextYearBalancesToEuro(TNextYearBalances &b)
         shares.Convert(agreed ? b.Groups.at(groupId) : separately, TPart::Service, b.Roundings);
     }
     if (!b.Accounts.empty())
-        ConvertAccountsToEuro(b, crownAccounts);
+        ConvertAccountsToEuro(b, crownAccounts, crownMoney);
 }
 
 void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances)
@@ -274,6 +281,10 @@ void WriteNextYearBalances(TTransaction &tx, const TNextYearBalances &balances)
             UpdateBankAccountBalance(&tx, bankAccountId, amount);
     for (const auto &[accountId, amount] : balances.Accounts)
         UpdateAccountBalance(&tx, accountId, amount);
+    // The books of money open with their own balance, whatever their
+    // accounts open with.
+    for (const auto &[bankAccountId, accountId] : balances.AccountOfMoney)
+        UpdateDBankAccountBalance(&tx, bankAccountId, balances.Money.at(bankAccountId));
     for (const auto &[groupId, amount] : balances.Groups)
         UpdateServiceGroupBalance(&tx, groupId, amount);
     for (const auto &[serviceId, amount] : balances.Services)
@@ -296,10 +307,8 @@ QString CheckNextYearBalances(const TNextYearBalances &balances)
     else
         GetDBankAccounts(&bankAccounts);
     for (const TBankAccountRec &account : bankAccounts) {
-        const auto wanted =
-            single ? balances.Money.find(account.BankAccountId) : balances.Accounts.find(account.AccountId);
-        const auto end = single ? balances.Money.end() : balances.Accounts.end();
-        if (wanted == end)
+        const auto wanted = balances.Money.find(account.BankAccountId);
+        if (wanted == balances.Money.end() || (!single && !balances.AccountOfMoney.count(account.BankAccountId)))
             continue;
         if (QString text = differs(MoneyAccountSubject(account), wanted->second, account.InitialBalance);
             !text.isEmpty())

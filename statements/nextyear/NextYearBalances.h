@@ -7,12 +7,15 @@
 // accounts with the closing balances of the year's ledger (LedgerBalances.h,
 // a voucher dated after the year that the ledger posts on its last day
 // included; an account that carries its balance over to another one opens
-// at 0, the other with both), the year's result on the result account.
+// at 0, the other with both), the year's result on the result account. An
+// account of money opens as the ledger closes it too, its books with their
+// own final balances; where the two differ, NextYearMoneyLedger.h tells why.
 // From 2008 to 2009 they are converted to euro. Written to the next year's
 // file in its unit of work, and checked there after the commit.
 
 #include "db/Bookkeeping.h"
 #include "db/Nulls.h"
+#include "statements/nextyear/NextYearMoneyLedger.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,7 +36,7 @@ struct TEuroRounding {
 
 struct TNextYearBalances {
     TBookkeeping Mode = TBookkeeping::SingleEntry;
-    std::map<int32_t, double> Money;    // BankAccountId -> final balance (single entry)
+    std::map<int32_t, double> Money;    // BankAccountId -> the book's final balance
     std::map<int32_t, double> Services; // ServiceId -> final balance, only services with one
     std::map<int32_t, double> Groups;   // ServiceGroupId -> balance
     std::map<int32_t, double> Accounts; // double entry: account number -> closing balance (assets, liabilities)
@@ -47,6 +50,10 @@ struct TNextYearBalances {
     std::map<int32_t, int32_t> GroupOfService;
     std::map<int32_t, int32_t> AccountTypes;
     std::map<int32_t, int32_t> AccountOfMoney;
+
+    // Double entry: the accounts of money that the ledger closes otherwise
+    // than their books, and why (in the closed year's currency).
+    std::vector<TMoneyLedgerDifference> MoneyLedger;
 
     // From 2008 to 2009: each remainder of a set's conversion that is not 0,
     // in the order of the sets converted.
@@ -65,8 +72,7 @@ TNextYearBalances ReadNextYearBalances(TBookkeeping mode, int year, QString &mis
 // own closing balance moves once (a balance carried to an account that
 // carries its own on stays there).
 // Accounts without a balance here (neither asset nor liability) and the
-// accounts of money, whose balance is their bank account's or cash desk's,
-// carry nothing over and take nothing.
+// accounts of money carry nothing over and take nothing.
 void CarryOverAccountBalances(const std::vector<std::pair<int32_t, int32_t>> &transfers, TNextYearBalances &balances);
 
 // The crown amounts converted to euro (two decimals, the program's rate

@@ -11,6 +11,7 @@
 #include "db/WorkingCopy.h"
 #include "platform/files/WholeFile.h"
 #include "statements/nextyear/NextYearBalances.h"
+#include "statements/nextyear/NextYearMoneyLedger.h"
 #include "statements/nextyear/NextYearReceivables.h"
 #include "statements/nextyear/NextYearResults.h"
 #include "statements/nextyear/NextYearRounding.h"
@@ -171,6 +172,7 @@ TNextYearResult RunNextYear(TBookkeeping mode, const TNextYearOptions &options)
             }
         }
         result.RoundingLines = NextYearRoundingLines(balances);
+        result.MoneyLedgerLines = NextYearMoneyLedgerLines(balances, YearOf(YearStart));
         result.UnpaidPrescriptions = ReadUnpaidPrescriptions(mode, YearOf(YearStart), balances, dates.Issue);
     } catch (const TDbError &error) {
         Report(result, Told(FailureOf(error)));

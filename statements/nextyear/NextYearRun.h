@@ -53,6 +53,10 @@ struct TNextYearResult {
     // From 2008 to 2009: where each rounding remainder of the conversion
     // to euro went (NextYearRounding.h), for the information after the run.
     QStringList RoundingLines;
+    // Double entry: each account of money that opens otherwise than its
+    // books, by how much and why (NextYearMoneyLedger.h), for the
+    // information after the run.
+    QStringList MoneyLedgerLines;
     // Double entry: the closed year's unpaid prescriptions carried to 315300
     // (NextYearPrescriptions.h), for the information after the run.
     TUnpaidPrescriptions UnpaidPrescriptions;
