@@ -290,29 +290,40 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
     }
 }
 
+namespace {
+
+QString LackedLetterRefusal(const QString &letter, const char *code, int line, int field)
+{
+    return QStringLiteral("Riadok %1, %2. pole: Pole obsahuje znak „%3“ (U+%4), ktorý nie je v kódovaní "
+                          "Windows-1250.")
+        .arg(line)
+        .arg(field)
+        .arg(letter, QLatin1String(code));
+}
+
+// A word of UTF-8 holding a letter Windows-1250 lacks whose bytes are also
+// a word of Windows-1250.
+struct TTwinWords {
+    const char16_t *Utf8, *Win1250, *Letter;
+    const char *Code;
+};
+
+} // namespace
+
 // A UTF-8 word whose letter Windows-1250 lacks has the bytes of a word of
-// Windows-1250 ("DŎKA" is "DĹŽKA", "Μm" is "Îśm"): alone among ASCII text the
-// file is the user's to tell, and each answer reads it as that encoding
-// does; never read as the other text unasked. A word that tells beside it
-// decides, and a decomposed letter ("W\u030A") is UTF-8 by its shape.
+// Windows-1250 ("KAƯTA" is "KAĆŻTA", "Μm" is "Îśm"): where a living
+// language's alphabet holds the letter, alone among ASCII text the file is
+// the user's to tell, and each answer reads it as that encoding does; never
+// read as the other text unasked. A word that tells beside it decides, and
+// a decomposed letter ("W\u030A") is UTF-8 by its shape.
 TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUsersToTell)
 {
-    const struct {
-        const char16_t *Utf8, *Win1250, *Letter;
-        const char *Code;
-    } cases[] = {
-        {u"DŎKA", u"DĹŽKA", u"Ŏ", "014E"},     {u"KAƯTA", u"KAĆŻTA", u"Ư", "01AF"},
-        {u"LȊ", u"LČŠ", u"Ȋ", "020A"},         {u"TRɎɎNG", u"TRÉŽÉŽNG", u"Ɏ", "024E"},
-        {u"Μm-rel", u"Îśm-rel", u"Μ", "039C"}, {u"kaꜿta", u"kaęśżta", u"ꜿ", "A73F"},
+    const TTwinWords cases[] = {
+        {u"KAƯTA", u"KAĆŻTA", u"Ư", "01AF"},
+        {u"CHWYƯE", u"CHWYĆŻE", u"Ư", "01AF"},
+        {u"Μm-rel", u"Îśm-rel", u"Μ", "039C"},
     };
-    const auto refusal = [](const QString &letter, const char *code, int line, int field) {
-        return QStringLiteral("Riadok %1, %2. pole: Pole obsahuje znak „%3“ (U+%4), ktorý nie je v kódovaní "
-                              "Windows-1250.")
-            .arg(line)
-            .arg(field)
-            .arg(letter, QLatin1String(code));
-    };
-    for (const auto &c : cases) {
+    for (const TTwinWords &c : cases) {
         const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
         SCOPED_TRACE(utf8.toStdString());
         const QByteArray bytes = QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(utf8).toUtf8();
@@ -325,7 +336,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_EQ(choice.Question.Win1250Text, win + QStringLiteral(";2"));
         choice.Chosen = TTextEncoding::Utf8;
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
-        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(bytes, reason, &choice),
                   (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
@@ -334,7 +345,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
                   (QStringList{QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")}))
             << reason.toStdString();
         EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
-        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
     }
     for (const QString &decomposed : {QStringLiteral("W\u030AATA"), QStringLiteral("KAY\u030ATA")}) {
         SCOPED_TRACE(decomposed.toStdString());
@@ -343,7 +354,47 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_TRUE(
             TextsRead(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(decomposed).toUtf8(), reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 0);
-        EXPECT_EQ(reason, refusal(QStringLiteral("\u25CC\u030A"), "030A", 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("\u25CC\u030A"), "030A", 2, 1));
+    }
+}
+
+// A letter that no living language's alphabet holds ("Ȏ", "Ŏ", "Ɏ", "ꜿ")
+// makes a UTF-8 reading no text: the bytes are the word of Windows-1250
+// they also are ("VEČŽILNI" of Slovene, "DĹŽKA"), alone among ASCII text
+// and beside Slovak text, without a question. In a file of UTF-8 the word
+// is UTF-8 all the same and its letter refused by name.
+TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
+{
+    const TTwinWords cases[] = {
+        {u"VEȎILNI KABEL", u"VEČŽILNI KABEL", u"Ȏ", "020E"},
+        {u"DŎKA", u"DĹŽKA", u"Ŏ", "014E"},
+        {u"LȊ", u"LČŠ", u"Ȋ", "020A"},
+        {u"TRɎɎNG", u"TRÉŽÉŽNG", u"Ɏ", "024E"},
+        {u"AKɎE", u"AKÉŽE", u"Ɏ", "024E"},
+        {u"BANGLADɊ", u"BANGLADÉŠ", u"Ɋ", "024A"},
+        {u"kaꜿta", u"kaęśżta", u"ꜿ", "A73F"},
+    };
+    for (const TTwinWords &c : cases) {
+        const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
+        SCOPED_TRACE(win.toStdString());
+        ASSERT_EQ(EncodeWin1250(win), utf8.toUtf8());
+        for (const bool beside : {false, true}) {
+            const TWordCase file{win, TWordEncoding::Win1250, beside};
+            const QStringList lines = {file.Other(QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Vchod 1;1")),
+                                       win + file.Other(QStringLiteral(";Košice"), QStringLiteral(";2"))};
+            TTextEncodingChoice choice;
+            QString reason;
+            EXPECT_EQ(TextsRead(file.File(lines), reason, &choice), lines) << reason.toStdString();
+            EXPECT_EQ(choice.Question.Line, 0);
+        }
+        for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
+            QString reason;
+            EXPECT_TRUE(
+                TextsRead(EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding),
+                          reason)
+                    .isEmpty());
+            EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        }
     }
 }
 
