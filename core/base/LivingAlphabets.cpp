@@ -1,43 +1,45 @@
 #include "core/base/LivingAlphabets.h"
 
-#include <QString>
+#include <QList>
 #include <algorithm>
+#include <bitset>
 #include <unicode/uloc.h>
 #include <unicode/ulocdata.h>
 #include <unicode/uset.h>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
-// The main letters above ASCII of each language, with their capitals, and
-// of all together; frozen, so that many threads may ask at once.
+// The languages whose locale data the program reads: more are not asked.
+constexpr size_t KLivingAlphabetsMost = 512;
+using TLanguages = std::bitset<KLivingAlphabetsMost>;
+
+// For each letter above ASCII of some language's main letters, with their
+// capitals, the languages that write it.
 class TLivingAlphabets {
 public:
-    TLivingAlphabets() : FAll(uset_openEmpty())
+    TLivingAlphabets()
     {
         const int locales = uloc_countAvailable();
-        for (int i = 0; i < locales; ++i)
+        for (int i = 0; i < locales && FLanguages < KLivingAlphabetsMost; ++i)
             AddLanguage(uloc_getAvailable(i));
-        uset_freeze(FAll);
     }
-    ~TLivingAlphabets()
-    {
-        uset_close(FAll);
-        for (USet *language : FLanguages)
-            uset_close(language);
-    }
-    TLivingAlphabets(const TLivingAlphabets &) = delete;
-    TLivingAlphabets &operator=(const TLivingAlphabets &) = delete;
 
-    bool Holds(char32_t letter) const { return letter < 0x80 || uset_contains(FAll, static_cast<UChar32>(letter)); }
+    bool Holds(char32_t letter) const { return letter < 0x80 || FWriters.count(letter) > 0; }
 
-    bool OneHolds(const std::vector<char32_t> &letters) const
+    bool OneHolds(QStringView letters) const
     {
-        return std::any_of(FLanguages.begin(), FLanguages.end(), [&letters](const USet *language) {
-            return std::all_of(letters.begin(), letters.end(), [language](char32_t c) {
-                return c < 0x80 || uset_contains(language, static_cast<UChar32>(c));
-            });
-        });
+        TLanguages all;
+        all.set();
+        for (const char32_t c : letters.toUcs4()) {
+            if (c < 0x80)
+                continue;
+            const auto writers = FWriters.find(c);
+            if (writers == FWriters.end())
+                return false;
+            all &= writers->second;
+        }
+        return all.any();
     }
 
 private:
@@ -55,18 +57,25 @@ private:
             return;
         USet *letters = ulocdata_getExemplarSet(data, nullptr, USET_ADD_CASE_MAPPINGS, ULOCDATA_ES_STANDARD, &error);
         ulocdata_close(data);
-        if (U_FAILURE(error) || !letters) {
-            if (letters)
-                uset_close(letters);
-            return;
+        if (U_SUCCESS(error) && letters) {
+            const size_t language = FLanguages++;
+            const int ranges = uset_getItemCount(letters);
+            for (int i = 0; i < ranges; ++i) {
+                UChar32 first = 0, last = 0;
+                UErrorCode itemError = U_ZERO_ERROR;
+                // A range of letters (a string, "ch", has a length and is no letter).
+                if (uset_getItem(letters, i, &first, &last, nullptr, 0, &itemError) != 0)
+                    continue;
+                for (UChar32 c = std::max<UChar32>(first, 0x80); c <= last; ++c)
+                    FWriters[static_cast<char32_t>(c)].set(language);
+            }
         }
-        uset_addAll(FAll, letters);
-        uset_freeze(letters);
-        FLanguages.push_back(letters);
+        if (letters)
+            uset_close(letters);
     }
 
-    USet *FAll;
-    std::vector<USet *> FLanguages;
+    std::unordered_map<char32_t, TLanguages> FWriters;
+    size_t FLanguages = 0;
 };
 
 const TLivingAlphabets &LivingAlphabets()
@@ -84,8 +93,5 @@ bool InLivingAlphabet(char32_t letter)
 
 bool InOneLivingAlphabet(QStringView letters)
 {
-    std::vector<char32_t> all;
-    for (const char32_t c : letters.toUcs4())
-        all.push_back(c);
-    return LivingAlphabets().OneHolds(all);
+    return LivingAlphabets().OneHolds(letters);
 }

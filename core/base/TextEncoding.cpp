@@ -183,9 +183,10 @@ struct TWordReadings {
     int Unalphabetic = 0;
     // The oddity of each reading's shape (OddityOf), by ShapeReadings.
     int Win1250Shape = 0, Utf8Shape = 0;
-    // The Windows-1250 reading is ordinary text bearing no mark of UTF-8 (a
-    // letter beside a sign).
-    bool Win1250Text() const { return Win1250Shape == 0 && Marks == 0; }
+    // The Windows-1250 reading is text that bears no mark of UTF-8 (a letter
+    // beside a sign) and whose shape is no odder than the UTF-8 reading's
+    // ("KAÇŤA" beside "KAǍA", not "CrĂŞpe" beside "Crêpe").
+    bool Win1250Text() const;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -298,6 +299,15 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return r;
 }
 
+// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
+// any shape of a word read in UTF-8 that holds no letter of another script;
+// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
+// UTF-8 reading. A letter that no alphabet holds weighs in the UTF-8
+// reading as the lesser mark does in the other.
+constexpr int KUtf8MarkOddity = 8;
+constexpr int KUtf8UnwrittenOddity = 2;
+constexpr int KUnalphabeticOddity = 8;
+
 // The oddity of a reading, or more than any when it is no text.
 int OddityOf(const QString &text, bool valid, bool followedByStop)
 {
@@ -307,21 +317,17 @@ int OddityOf(const QString &text, bool valid, bool followedByStop)
     return WrittenTextOddity(followedByStop ? text + QLatin1Char('.') : text);
 }
 
+bool TWordReadings::Win1250Text() const
+{
+    return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape;
+}
+
 // The shapes of a word's two readings.
 void ShapeReadings(TWordReadings &r, bool followedByStop)
 {
     r.Win1250Shape = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
     r.Utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
 }
-
-// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
-// any shape of a word read in UTF-8 that holds no letter of another script;
-// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
-// UTF-8 reading. A letter that no alphabet holds weighs in the UTF-8
-// reading as the lesser mark does in the other.
-constexpr int KUtf8MarkOddity = 8;
-constexpr int KUtf8UnwrittenOddity = 2;
-constexpr int KUnalphabeticOddity = 2;
 
 // A word tells the encoding whose reading is less odd: its shape as text
 // (WrittenTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
