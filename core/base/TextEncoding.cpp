@@ -150,7 +150,7 @@ struct TEncodingWord {
     // Its Windows-1250 reading is ordinary text bearing no mark of UTF-8:
     // in a file of Windows-1250, a word whose UTF-8 reading holds a
     // character Windows-1250 lacks is Windows-1250 there, whatever it
-    // tells ("KAĆŻTA" is no "KAƯTA" there; "CrĂŞpe" is no text).
+    // tells ("Čšata" is no "Țata" there; "CrĂŞpe" is no text).
     bool Win1250Text = false;
 };
 
@@ -185,7 +185,7 @@ struct TWordReadings {
     int Win1250Shape = 0, Utf8Shape = 0;
     // The Windows-1250 reading is text that bears no mark of UTF-8 (a letter
     // beside a sign) and whose shape is no odder than the UTF-8 reading's
-    // ("KAÇŤA" beside "KAǍA", not "CrĂŞpe" beside "Crêpe").
+    // ("Čšata" beside "Țata", not "CrĂŞpe" beside "Crêpe").
     bool Win1250Text() const;
 };
 

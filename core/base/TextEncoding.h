@@ -49,8 +49,8 @@
 // whose UTF-8 reading holds a character Windows-1250 lacks is UTF-8 there,
 // whatever it tells ("Lê" beside "Záloha"): its reader refuses or replaces
 // the character; in a file of Windows-1250 such a word whose Windows-1250
-// reading is ordinary text bearing no mark of UTF-8 is Windows-1250 there
-// ("KAĆŻTA" beside "Žilina"). In a file whose
+// reading bears no mark of UTF-8 and is no odder than its UTF-8 reading is
+// Windows-1250 there ("Čšata" beside "Žilina", alone "Țata"). In a file whose
 // byte-order mark decided, only a line that is no UTF-8 breaks it. A file in UTF-16 (a
 // spreadsheet program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.

@@ -11,6 +11,7 @@
 #include "core/base/WrittenTextShape.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -304,8 +305,25 @@ QString LackedLetterRefusal(const QString &letter, const char *code, int line, i
 // A word of UTF-8 holding a letter Windows-1250 lacks whose bytes are also
 // a word of Windows-1250.
 struct TTwinWords {
-    const char16_t *Utf8, *Win1250, *Letter;
+    QString Utf8, Win1250, Letter;
     const char *Code;
+};
+
+// Twins whose letter a living language's alphabet holds, and twins whose
+// letter no alphabet holds.
+const std::vector<TTwinWords> KAlphabetTwins = {
+    {QStringLiteral("KAƯTA"), QStringLiteral("KAĆŻTA"), QStringLiteral("Ư"), "01AF"},
+    {QStringLiteral("CHWYƯE"), QStringLiteral("CHWYĆŻE"), QStringLiteral("Ư"), "01AF"},
+    {QStringLiteral("Μm-rel"), QStringLiteral("Îśm-rel"), QStringLiteral("Μ"), "039C"},
+};
+const std::vector<TTwinWords> KNoAlphabetTwins = {
+    {QStringLiteral("VEȎILNI KABEL"), QStringLiteral("VEČŽILNI KABEL"), QStringLiteral("Ȏ"), "020E"},
+    {QStringLiteral("DŎKA"), QStringLiteral("DĹŽKA"), QStringLiteral("Ŏ"), "014E"},
+    {QStringLiteral("LȊ"), QStringLiteral("LČŠ"), QStringLiteral("Ȋ"), "020A"},
+    {QStringLiteral("TRɎɎNG"), QStringLiteral("TRÉŽÉŽNG"), QStringLiteral("Ɏ"), "024E"},
+    {QStringLiteral("AKɎE"), QStringLiteral("AKÉŽE"), QStringLiteral("Ɏ"), "024E"},
+    {QStringLiteral("BANGLADɊ"), QStringLiteral("BANGLADÉŠ"), QStringLiteral("Ɋ"), "024A"},
+    {QStringLiteral("kaꜿta"), QStringLiteral("kaęśżta"), QStringLiteral("ꜿ"), "A73F"},
 };
 
 } // namespace
@@ -318,13 +336,8 @@ struct TTwinWords {
 // a decomposed letter ("W\u030A") is UTF-8 by its shape.
 TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUsersToTell)
 {
-    const TTwinWords cases[] = {
-        {u"KAƯTA", u"KAĆŻTA", u"Ư", "01AF"},
-        {u"CHWYƯE", u"CHWYĆŻE", u"Ư", "01AF"},
-        {u"Μm-rel", u"Îśm-rel", u"Μ", "039C"},
-    };
-    for (const TTwinWords &c : cases) {
-        const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
+    for (const TTwinWords &c : KAlphabetTwins) {
+        const QString &utf8 = c.Utf8, &win = c.Win1250;
         SCOPED_TRACE(utf8.toStdString());
         const QByteArray bytes = QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(utf8).toUtf8();
         ASSERT_EQ(bytes, EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(win)));
@@ -336,7 +349,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_EQ(choice.Question.Win1250Text, win + QStringLiteral(";2"));
         choice.Chosen = TTextEncoding::Utf8;
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
-        EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(bytes, reason, &choice),
                   (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
@@ -345,7 +358,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
                   (QStringList{QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")}))
             << reason.toStdString();
         EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
-        EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
     }
     for (const QString &decomposed : {QStringLiteral("W\u030AATA"), QStringLiteral("KAY\u030ATA")}) {
         SCOPED_TRACE(decomposed.toStdString());
@@ -365,17 +378,8 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
 // is UTF-8 all the same and its letter refused by name.
 TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 {
-    const TTwinWords cases[] = {
-        {u"VEȎILNI KABEL", u"VEČŽILNI KABEL", u"Ȏ", "020E"},
-        {u"DŎKA", u"DĹŽKA", u"Ŏ", "014E"},
-        {u"LȊ", u"LČŠ", u"Ȋ", "020A"},
-        {u"TRɎɎNG", u"TRÉŽÉŽNG", u"Ɏ", "024E"},
-        {u"AKɎE", u"AKÉŽE", u"Ɏ", "024E"},
-        {u"BANGLADɊ", u"BANGLADÉŠ", u"Ɋ", "024A"},
-        {u"kaꜿta", u"kaęśżta", u"ꜿ", "A73F"},
-    };
-    for (const TTwinWords &c : cases) {
-        const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
+    for (const TTwinWords &c : KNoAlphabetTwins) {
+        const QString &utf8 = c.Utf8, &win = c.Win1250;
         SCOPED_TRACE(win.toStdString());
         ASSERT_EQ(EncodeWin1250(win), utf8.toUtf8());
         for (const bool beside : {false, true}) {
@@ -393,9 +397,28 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
                 TextsRead(EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding),
                           reason)
                     .isEmpty());
-            EXPECT_EQ(reason, LackedLetterRefusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+            EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
         }
     }
+}
+
+// A word whose bytes alone are UTF-8 of a letter of an alphabet, "Țata" as
+// "Țiriac" is, is Windows-1250 in a file of Windows-1250 where its reading
+// there bears no mark of UTF-8 and is no odder: "Čšata" beside Slovak text.
+// A word whose Windows-1250 reading is odder is refused there as UTF-8:
+// "Crêpe" is no "CrĂŞpe".
+TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideItsText)
+{
+    const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1;Košice\r\n");
+    QString reason;
+    EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata"))), reason),
+              (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
+        << reason.toStdString();
+    EXPECT_TRUE(TextsRead(EncodeWin1250(QStringLiteral("Vchod 1;1\r\nČšata;2\r\n")), reason).isEmpty());
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("Ț"), "021A", 2, 1));
+    EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                          KOneEncoding);
 }
 
 // Text written decomposed (a letter followed by its combining accent, as
