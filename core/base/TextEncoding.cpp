@@ -178,8 +178,10 @@ struct TWordReadings {
     // Characters of the UTF-8 reading, composed, that Windows-1250 lacks;
     // of them letters of Latin text (IsLetterOfLatinText).
     int Lacking = 0, LackingLatin = 0;
-    // Of them letters that no living language's alphabet holds
-    // (WrittenByText): the UTF-8 reading is no text ("Ȏ" of "KAȎTA").
+    // UTF-8 sequences of letters of Latin text that Windows-1250 lacks and
+    // no living language's alphabet holds (WrittenByText) whose bytes read
+    // in Windows-1250 as letters: the UTF-8 reading is no text, the bytes
+    // are a word of Windows-1250 ("Ȏ" of "KAȎTA" is "ČŽ"; not "ϒ", "Ď’").
     int Unalphabetic = 0;
     // The oddity of each reading's shape (OddityOf), by ShapeReadings.
     int Win1250Shape = 0, Utf8Shape = 0;
@@ -242,12 +244,13 @@ void CountMarks(TWordReadings &r, const std::vector<TWordSequence> &sequences)
     for (const TWordSequence &sequence : sequences) {
         r.Marks += sequence.SignInWin1250 && FitsOwnersText(sequence.Point, anotherScript);
         r.Unwritten += LesserMarkOfUtf8(sequence);
+        r.Unalphabetic += !sequence.SignInWin1250 && QChar::isLetter(sequence.Point) &&
+                          IsLetterOfLatinText(sequence.Point) && !Win1250Has(sequence.Point) &&
+                          !WrittenByText(sequence.Point);
     }
     for (const uint c : r.Utf8.toUcs4()) {
-        const bool latin = !Win1250Has(c) && IsLetterOfLatinText(c);
         r.Lacking += !Win1250Has(c);
-        r.LackingLatin += latin;
-        r.Unalphabetic += latin && !WrittenByText(c);
+        r.LackingLatin += !Win1250Has(c) && IsLetterOfLatinText(c);
     }
 }
 

@@ -272,6 +272,7 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
         {u"DƯƠNG", u"Ư", "01AF"},      {u"LƯƠNG", u"Ư", "01AF"},          {u"PHƯƠNG", u"Ư", "01AF"},
         {u"LÊ THI", u"Ê", "00CA"},     {u"Le\u0302", u"ê", "00EA"},       {u"Nguyê\u0303n", u"ễ", "1EC5"},
         {u"Lê Thi Hoa", u"ê", "00EA"}, {u"Jo\u0302\u0323", u"ộ", "1ED9"}, {u"Ǉubović", u"Ǉ", "01C7"},
+        {u"ϒ-ná", u"ϒ", "03D2"},
     };
     for (const auto &c : cases) {
         for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
