@@ -1,37 +1,59 @@
 // Reads word forms through the decision every import makes of a file's
-// encoding, and counts how each comes out:
+// encoding, by the text imports' reader (CSV) and by the bank statements'
+// (bank), and counts how each comes out:
 //
 // - every Latin letter Unicode has (QChar::Script_Latin, on every plane), in
 //   five shapes of word ("%1ata", "ka%1ta", "kat%1", "l%1" as "Lê",
 //   "tr%1%1ng" as "TRƯƠNG"), in small letters, with a capital and in
 //   capitals, alone on the line of a file and beside Slovak text;
+// - every pair of a Windows-1250 capital and a Windows-1250 letter whose
+//   two bytes are UTF-8 of a Latin letter Windows-1250 lacks ("ČŽ" is
+//   "Ȏ"), in three shapes ("%1ATA", "KA%1TA", "KAT%1", the rest of the
+//   word in the case of the pair's second letter) both ways: the pair in
+//   Windows-1250, and the letter its bytes are in UTF-8; alone and beside
+//   Slovak text;
+// - the words of the imports' tests (Slovak words, the neighbours' names,
+//   the names of foreign owners), alone and beside Slovak text;
 // - every word form of the spelling dictionaries that Debian packages
-//   (hunspell-sk, -cs, -hu, -pl, -de-de; the forms expanded by
-//   hunspell-tools' unmunch) in the same three cases (an abbreviation the
-//   dictionary writes in capitals only so), alone on the line of a file;
-//   a dictionary that expands to no form fails.
+//   (hunspell-sk, -cs, -hu, -pl, -de-de by default, any other by its name:
+//   ro_RO, sl_SI; the forms expanded by hunspell-tools' unmunch) and of any
+//   list of words (a file NAME.txt in UTF-8, one form a line), in the same
+//   three cases (an abbreviation the dictionary writes in capitals only so),
+//   alone on the line of a file; a dictionary that expands to no form fails.
 //
 // Each in a file in Windows-1250, in UTF-8 and in UTF-8 with its byte-order
 // mark. A form Windows-1250 has must read as written; a form holding a
 // character it lacks, which Windows-1250 cannot write, must be refused
-// naming that character. The user may be asked which encoding a file is in
+// naming that character by the CSV reader and be written with "?" in its
+// place by the bank's. The user may be asked which encoding a file is in
 // where its bytes are text of both; the bench answers the file's encoding,
-// and the answer must give what the form must. Prints, per language, kind
-// of form ("has", "lacks") and encoding, how many forms read as written,
-// were refused by name, were asked (and answered right), were refused for
+// and the answer must give what the form must. Where a UTF-8 form alone
+// holds a letter that no living language's alphabet holds
+// (core/base/LivingAlphabets.h) its bytes are the Windows-1250 word they
+// also are ("KAȎTA" is "KAČŽTA"): read so it counts as "as 1250". Prints,
+// per reader, kind of form ("has", "lacks") and encoding, how many forms
+// read as written, were refused by name (or written "?"), were asked (and
+// answered right), read as their Windows-1250 word, were refused for
 // another reason and were read as other text; it fails on any form that
 // came out otherwise than it must.
 //
-//   bench_encodingwords [--show N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ...]
+//   bench_encodingwords [--show N] [--jobs N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ... words.txt]
+//   bench_encodingwords --time
 //
-// --sweep reads the Latin letters only (seconds). Run by hand (apt-get
-// install hunspell-sk hunspell-cs hunspell-hu hunspell-pl hunspell-de-de
-// hunspell-tools); it takes a few minutes.
+// --time prints how long the decision takes over a large file in each
+// encoding, and nothing else.
+// --sweep reads the Latin letters, the pairs and the tests' words only
+// (seconds). Run by hand (apt-get install hunspell-sk hunspell-cs
+// hunspell-hu hunspell-pl hunspell-de-de hunspell-tools); it takes a few
+// minutes on three threads (--jobs, 3 unless told).
 
+#include "bookkeeping/bankfiles/BankStatementFile.h"
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
+#include "core/base/LivingAlphabets.h"
 #include "core/base/TextEncoding.h"
 #include "db/Win1250.h"
+#include "tests/support/SlovakWords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,11 +72,15 @@ namespace {
 
 constexpr int KUnmunchSeconds = 600;
 
-enum TOutcome { KRight, KRefusedByName, KAsked, KRefused, KMisread, KOutcomes };
-const char *const KOutcomeNames[] = {"read right", "refused by name", "asked", "refused", "misread"};
+enum TOutcome { KRight, KRefusedByName, KAsked, KAsWin1250, KAsUtf8, KRefused, KMisread, KOutcomes };
+const char *const KOutcomeNames[] = {"read right", "refused by name or ?", "asked", "as 1250", "as UTF-8", "refused",
+                                     "misread"};
 
 enum TFileEncoding { KWin1250, KUtf8, KUtf8Marked, KEncodings };
 const char *const KEncodingNames[] = {"Windows-1250", "UTF-8", "UTF-8 + mark"};
+
+enum TReader { KCsv, KBank, KReaders };
+const char *const KReaderNames[] = {"CSV", "bank"};
 
 // The encoding named by an affix file's SET line.
 QByteArray DictionaryEncoding(const QString &affPath)
@@ -70,9 +96,39 @@ QByteArray DictionaryEncoding(const QString &affPath)
     return "UTF-8";
 }
 
+// Each form of a text once, in its order: "form/FLAGS" or
+// "form<TAB>morphology" a line.
+void AddForms(const QString &text, QStringList &forms)
+{
+    QSet<QString> seen;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView first = line.trimmed().split(QLatin1Char('\t')).value(0).split(QLatin1Char(' ')).value(0);
+        const qsizetype flags = first.indexOf(QLatin1Char('/'));
+        const QString word = (flags > 0 ? first.left(flags) : first).toString();
+        if (!word.isEmpty() && !seen.contains(word)) {
+            seen.insert(word);
+            forms << word;
+        }
+    }
+}
+
+// The forms of a list of words: a file in UTF-8, one form a line.
+bool ListForms(const QString &path, QStringList &forms)
+{
+    QFile list(path);
+    if (!list.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot be read\n", qPrintable(path));
+        return false;
+    }
+    AddForms(QString::fromUtf8(list.readAll()), forms);
+    return true;
+}
+
 // Every word form of a dictionary, without its flags, each once.
 bool WordForms(const QString &dir, const QString &name, QStringList &forms)
 {
+    if (name.endsWith(QLatin1String(".txt")))
+        return ListForms(name, forms);
     const QString dic = dir + QLatin1Char('/') + name + QStringLiteral(".dic");
     const QString aff = dir + QLatin1Char('/') + name + QStringLiteral(".aff");
     if (!QFile::exists(dic) || !QFile::exists(aff)) {
@@ -106,18 +162,7 @@ bool WordForms(const QString &dir, const QString &name, QStringList &forms)
         std::fprintf(stderr, "%s: unknown encoding %s\n", qPrintable(name), encoding.constData());
         return false;
     }
-    const QString text = decoder.decode(output);
-    QSet<QString> seen;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        // "form/FLAGS" or "form<TAB>morphology".
-        const QStringView first = line.trimmed().split(QLatin1Char('\t')).value(0).split(QLatin1Char(' ')).value(0);
-        const qsizetype flags = first.indexOf(QLatin1Char('/'));
-        const QString word = (flags > 0 ? first.left(flags) : first).toString();
-        if (!word.isEmpty() && !seen.contains(word)) {
-            seen.insert(word);
-            forms << word;
-        }
-    }
+    AddForms(decoder.decode(output), forms);
     return true;
 }
 
@@ -172,66 +217,171 @@ char32_t FirstLacking(const QString &text)
     return 0;
 }
 
-// How a file reads. A form Windows-1250 has must read as written; one
-// holding a character it lacks must be refused naming that character
-// (lacking). A file whose bytes are text of both encodings may be the
-// user's to tell: asked, the user answers the encoding the file is in, and
-// the answer must read it so.
-TOutcome OutcomeOf(const QStringList &expected, const QByteArray &bytes, TTextEncoding encoding, char32_t lacking)
+// Whether a text holds a letter that no living language's alphabet holds.
+bool HoldsLetterOfNoAlphabet(const QString &text)
+{
+    const QList<uint> all = text.toUcs4();
+    return std::any_of(all.begin(), all.end(), [](uint c) { return QChar::isLetter(c) && !InLivingAlphabet(c); });
+}
+
+// The lines of a file read in Windows-1250, as its bank reader would.
+QStringList Win1250LinesOf(const QByteArray &bytes)
+{
+    QStringList lines = DecodeWin1250(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+// The texts of a file by a reader; false when it refuses the file (the
+// question in choice).
+bool CsvTexts(const QByteArray &bytes, TTextEncodingChoice &choice, QStringList &texts, QString &reason)
 {
     std::vector<TCsvLine> lines;
-    QString reason;
+    texts.clear();
+    if (!CsvLinesOf(bytes, lines, reason, &choice))
+        return false;
+    for (const TCsvLine &line : lines)
+        texts << line.Text;
+    return true;
+}
+
+bool BankTexts(const QByteArray &bytes, TTextEncodingChoice &choice, QStringList &texts, QString &reason)
+{
+    TBankFileRead read;
+    read.Encoding = choice;
+    texts.clear();
+    TBankStatementLines lines(bytes, &read);
+    choice = read.Encoding;
+    if (lines.EncodingRefused(&read)) {
+        reason = read.Reason;
+        return false;
+    }
+    QString line;
+    while (!lines.AtEnd()) {
+        if (!lines.NextText(line)) {
+            reason = QStringLiteral("no text");
+            return false;
+        }
+        texts << line;
+    }
+    return true;
+}
+
+// What a file must read as: its lines, the encoding it is in, the first
+// character of the form that Windows-1250 lacks, and where its bytes alone
+// are also the other encoding's text, that text.
+struct TExpected {
+    QStringList Lines;
+    TTextEncoding Encoding = TTextEncoding::Win1250;
+    char32_t Lacking = 0;
+    // A UTF-8 form alone of a letter that no alphabet holds: the
+    // Windows-1250 word of its bytes.
+    bool Win1250WordToo = false;
+    // A Windows-1250 form alone whose bytes are UTF-8 of a letter of an
+    // alphabet that Windows-1250 lacks: that UTF-8 text and the letter.
+    QStringList Utf8Twin;
+    char32_t Utf8TwinLacking = 0;
+};
+
+// Whether texts read are the lines, with a character Windows-1250 lacks
+// refused by name or written "?" (lacking).
+bool ReadAs(TReader reader, bool read, const QStringList &texts, const QString &reason, const QStringList &lines,
+            char32_t lacking)
+{
+    if (lacking == 0)
+        return read && texts == lines;
+    if (reader == KCsv)
+        return !read && reason.contains(CodeOf(lacking));
+    QStringList kept = lines;
+    for (QString &line : kept)
+        line = DecodeWin1250(EncodeWin1250(line));
+    return read && texts == kept;
+}
+
+// How a file reads by a reader. A form Windows-1250 has must read as
+// written; one holding a character it lacks must be refused naming that
+// character by the CSV reader and be written with "?" by the bank's (its
+// lines as Windows-1250 keeps them). A file whose bytes are text of both
+// encodings may be the user's to tell: asked, the user answers the encoding
+// the file is in, and the answer must read it so. A file alone whose bytes
+// are both a form of one encoding and a text of the other may read as
+// that other text: a UTF-8 form of a letter that no alphabet holds as its
+// Windows-1250 word, a Windows-1250 form as UTF-8 of a letter of an
+// alphabet.
+TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &bytes)
+{
+    const auto read = reader == KCsv ? CsvTexts : BankTexts;
     TTextEncodingChoice choice;
-    bool read = CsvLinesOf(bytes, lines, reason, &choice);
-    const bool asked = !read && choice.Question.Line > 0;
+    QStringList texts;
+    QString reason;
+    bool done = read(bytes, choice, texts, reason);
+    const bool asked = !done && choice.Question.Line > 0;
     if (asked) {
-        choice.Chosen = encoding;
-        read = CsvLinesOf(bytes, lines, reason, &choice);
+        choice.Chosen = expected.Encoding;
+        done = read(bytes, choice, texts, reason);
     }
     TOutcome outcome = KMisread;
-    if (!read) {
-        outcome = lacking != 0 && reason.contains(CodeOf(lacking)) ? KRefusedByName : KRefused;
-    } else {
-        QStringList texts;
-        for (const TCsvLine &line : lines)
-            texts << line.Text;
-        outcome = lacking == 0 && texts == expected ? KRight : KMisread;
-    }
-    return asked && outcome == (lacking != 0 ? KRefusedByName : KRight) ? KAsked : outcome;
+    if (ReadAs(reader, done, texts, reason, expected.Lines, expected.Lacking))
+        outcome = asked ? KAsked : expected.Lacking != 0 ? KRefusedByName : KRight;
+    else if (!asked && expected.Win1250WordToo && done && texts == Win1250LinesOf(bytes))
+        outcome = KAsWin1250;
+    else if (!asked && !expected.Utf8Twin.isEmpty() &&
+             ReadAs(reader, done, texts, reason, expected.Utf8Twin, expected.Utf8TwinLacking))
+        outcome = KAsUtf8;
+    else if (!done)
+        outcome = KRefused;
+    return outcome;
 }
 
 struct TTally {
-    // [form lacks a character][encoding][outcome]
-    std::array<std::array<std::array<long, KOutcomes>, KEncodings>, 2> Counts{};
-    std::array<std::array<std::array<QStringList, KOutcomes>, KEncodings>, 2> Examples;
+    // [reader][form lacks a character][encoding][outcome]
+    std::array<std::array<std::array<std::array<long, KOutcomes>, KEncodings>, 2>, KReaders> Counts{};
+    std::array<std::array<std::array<std::array<QStringList, KOutcomes>, KEncodings>, 2>, KReaders> Examples;
     long Forms = 0, Lacking = 0;
 
     void Add(const TTally &other, int show)
     {
         Forms += other.Forms;
         Lacking += other.Lacking;
-        for (int l = 0; l < 2; ++l)
-            for (int e = 0; e < KEncodings; ++e)
-                for (int o = 0; o < KOutcomes; ++o) {
-                    Counts[l][e][o] += other.Counts[l][e][o];
-                    for (const QString &example : other.Examples[l][e][o])
-                        if (Examples[l][e][o].size() < show)
-                            Examples[l][e][o] << example;
-                }
+        for (int r = 0; r < KReaders; ++r)
+            for (int l = 0; l < 2; ++l)
+                for (int e = 0; e < KEncodings; ++e)
+                    for (int o = 0; o < KOutcomes; ++o) {
+                        Counts[r][l][e][o] += other.Counts[r][l][e][o];
+                        for (const QString &example : other.Examples[r][l][e][o])
+                            if (Examples[r][l][e][o].size() < show)
+                                Examples[r][l][e][o] << example;
+                    }
     }
-    // Whether every form came out as it must (asked, the answer read it so).
+    // Whether every form came out as it must (asked, the answer read it so;
+    // "as 1250" and "as UTF-8" only where its bytes alone are that text).
     bool Good() const
     {
-        for (int e = 0; e < KEncodings; ++e) {
-            const auto &fits = Counts[0][e], &lacks = Counts[1][e];
-            if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + lacks[KRight] + lacks[KRefused] +
-                    lacks[KMisread] >
-                0)
-                return false;
-        }
+        for (int r = 0; r < KReaders; ++r)
+            for (int e = 0; e < KEncodings; ++e) {
+                const auto &fits = Counts[r][0][e], &lacks = Counts[r][1][e];
+                if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + fits[KAsWin1250] + lacks[KRight] +
+                        lacks[KAsUtf8] + lacks[KRefused] + lacks[KMisread] >
+                    0)
+                    return false;
+            }
         return true;
     }
 };
+
+// The UTF-8 text of a Windows-1250 file's bytes, where they are UTF-8 of a
+// letter of an alphabet that Windows-1250 lacks.
+void Utf8TwinOf(const QByteArray &bytes, TExpected &must)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
+    const char32_t lacking = FirstLacking(text);
+    if (decoder.hasError() || lacking == 0 || HoldsLetterOfNoAlphabet(text))
+        return;
+    must.Utf8Twin = text.split(QStringLiteral("\r\n"));
+    must.Utf8Twin.removeLast();
+    must.Utf8TwinLacking = lacking;
+}
 
 TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
 {
@@ -249,20 +399,29 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
                 continue; // Windows-1250 cannot write it
             // Windows-1250 writes the composed form; UTF-8 the form as it is.
             const QStringList written = e == KWin1250 ? expected : LinesOf(t, t.Form);
-            const TOutcome outcome = OutcomeOf(expected, FileOf(written, TFileEncoding(e)),
-                                               e == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8, lacking);
-            ++tally.Counts[lacking != 0][e][outcome];
-            auto &examples = tally.Examples[lacking != 0][e][outcome];
-            if (outcome != (lacking != 0 ? KRefusedByName : KRight) && examples.size() < show)
-                examples << t.Form;
+            const QByteArray bytes = FileOf(written, TFileEncoding(e));
+            TExpected must;
+            must.Lines = expected;
+            must.Encoding = e == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8;
+            must.Lacking = lacking;
+            must.Win1250WordToo = e == KUtf8 && !t.Beside && lacking != 0 && HoldsLetterOfNoAlphabet(form);
+            if (e == KWin1250 && !t.Beside)
+                Utf8TwinOf(bytes, must);
+            for (int r = 0; r < KReaders; ++r) {
+                const TOutcome outcome = OutcomeOf(TReader(r), must, bytes);
+                ++tally.Counts[r][lacking != 0][e][outcome];
+                auto &examples = tally.Examples[r][lacking != 0][e][outcome];
+                if (outcome != (lacking != 0 ? KRefusedByName : KRight) && examples.size() < show)
+                    examples << t.Form + (t.Beside ? QStringLiteral(" (beside)") : QString());
+            }
         }
     }
     return tally;
 }
 
-TTally TallyInParallel(const std::vector<TTry> &tries, int show)
+TTally TallyInParallel(const std::vector<TTry> &tries, int show, unsigned jobs)
 {
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::max(1u, jobs);
     std::vector<TTally> parts(threads);
     std::vector<std::thread> workers;
     const size_t chunk = (tries.size() + threads - 1) / threads;
@@ -279,29 +438,43 @@ TTally TallyInParallel(const std::vector<TTry> &tries, int show)
     return all;
 }
 
-// Prints a tally by encoding: the forms Windows-1250 has, then those
-// holding a character it lacks. True when every form came out as it must.
+// Prints a tally by reader and encoding: the forms Windows-1250 has, then
+// those holding a character it lacks. True when every form came out as it
+// must.
 bool PrintTally(const QString &name, const TTally &tally)
 {
     const char *const kinds[] = {"has", "lacks"};
-    for (int l = 0; l < 2; ++l)
-        for (int e = 0; e < KEncodings; ++e) {
-            const auto &c = tally.Counts[l][e];
-            long all = 0;
-            for (const long count : c)
-                all += count;
-            if (all == 0)
-                continue;
-            std::printf("%-7s %-5s %-13s %9ld %10ld %9ld %7ld %8ld %8ld\n", qPrintable(name), kinds[l],
-                        KEncodingNames[e], all, c[KRight], c[KRefusedByName], c[KAsked], c[KRefused], c[KMisread]);
-            for (int o = 0; o < KOutcomes; ++o)
-                if (!tally.Examples[l][e][o].isEmpty())
-                    std::printf("    %s: %s\n", KOutcomeNames[o], qPrintable(tally.Examples[l][e][o].join(u' ')));
-        }
+    for (int r = 0; r < KReaders; ++r)
+        for (int l = 0; l < 2; ++l)
+            for (int e = 0; e < KEncodings; ++e) {
+                const auto &c = tally.Counts[r][l][e];
+                long all = 0;
+                for (const long count : c)
+                    all += count;
+                if (all == 0)
+                    continue;
+                std::printf("%-7s %-4s %-5s %-13s %9ld %10ld %9ld %7ld %7ld %8ld %8ld %8ld\n", qPrintable(name),
+                            KReaderNames[r], kinds[l], KEncodingNames[e], all, c[KRight], c[KRefusedByName], c[KAsked],
+                            c[KAsWin1250], c[KAsUtf8], c[KRefused], c[KMisread]);
+                for (int o = 0; o < KOutcomes; ++o)
+                    if (!tally.Examples[r][l][e][o].isEmpty())
+                        std::printf("    %s: %s\n", KOutcomeNames[o],
+                                    qPrintable(tally.Examples[r][l][e][o].join(QStringLiteral(", "))));
+            }
     std::printf("%-7s %ld of %ld forms hold a character Windows-1250 lacks\n", qPrintable(name), tally.Lacking,
                 tally.Forms);
     std::fflush(stdout);
     return tally.Good();
+}
+
+// Each form alone and beside Slovak text.
+std::vector<TTry> AloneAndBeside(const QStringList &forms)
+{
+    std::vector<TTry> tries;
+    for (const bool beside : {false, true})
+        for (const QString &form : forms)
+            tries.push_back({form, beside});
+    return tries;
 }
 
 // The shapes of a word in which the sweep puts each letter: at the front,
@@ -313,7 +486,7 @@ const QStringList KSweepShapes = {QStringLiteral("%1ata"), QStringLiteral("ka%1t
 // alone and beside Slovak text.
 std::vector<TTry> LatinSweep(long &letters, long &lettersLacking)
 {
-    std::vector<TTry> tries;
+    QStringList forms;
     letters = lettersLacking = 0;
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
         if (!QChar::isLetter(c) || QChar::script(c) != QChar::Script_Latin)
@@ -321,17 +494,134 @@ std::vector<TTry> LatinSweep(long &letters, long &lettersLacking)
         const QString letter = QString::fromUcs4(&c, 1);
         ++letters;
         lettersLacking += FirstLacking(letter.normalized(QString::NormalizationForm_C)) != 0;
-        QStringList forms;
+        QStringList its;
         for (const QString &shape : KSweepShapes) {
             const QString word = shape.arg(letter), small = word.toLower();
-            forms << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
+            its << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
         }
-        forms.removeDuplicates();
-        for (const bool beside : {false, true})
-            for (const QString &form : forms)
-                tries.push_back({form, beside});
+        its.removeDuplicates();
+        forms << its;
     }
-    return tries;
+    return AloneAndBeside(forms);
+}
+
+// A Windows-1250 character's byte; -1 for one it lacks.
+int Win1250ByteOf(QChar c)
+{
+    bool valid = true;
+    const QByteArray byte = EncodeWin1250(QString(c));
+    const QString back = DecodeWin1250(byte, &valid);
+    return valid && byte.size() == 1 && back == QString(c) ? static_cast<unsigned char>(byte[0]) : -1;
+}
+
+// Every pair of a Windows-1250 capital and a Windows-1250 letter of the
+// Latin script (not the caron "ˇ" nor the micro sign) whose two bytes are
+// UTF-8 of a Latin letter Windows-1250 lacks, as Windows-1250 text ("ČŽ")
+// and the letter its bytes are in UTF-8 ("Ȏ").
+struct TLetterPair {
+    QString Win1250;
+    QString Utf8;
+};
+
+std::vector<TLetterPair> LetterPairs()
+{
+    std::vector<TLetterPair> pairs;
+    for (int first = 0x80; first <= 0xFF; ++first) {
+        const QString capital = DecodeWin1250(QByteArray(1, static_cast<char>(first)));
+        if (capital.size() != 1 || !capital[0].isLetter() || !capital[0].isUpper() || Win1250ByteOf(capital[0]) < 0)
+            continue;
+        for (int second = 0x80; second <= 0xBF; ++second) {
+            const QString letter = DecodeWin1250(QByteArray(1, static_cast<char>(second)));
+            if (letter.size() != 1 || !letter[0].isLetter() || letter[0].script() != QChar::Script_Latin ||
+                Win1250ByteOf(letter[0]) < 0)
+                continue;
+            const QByteArray bytes = QByteArray(1, static_cast<char>(first)) + QByteArray(1, static_cast<char>(second));
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString read = decoder.decode(bytes);
+            if (decoder.hasError() || read.toUcs4().size() != 1)
+                continue;
+            const char32_t c = read.toUcs4()[0];
+            if (QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin && !Win1250Has(c))
+                pairs.push_back({capital + letter, read});
+        }
+    }
+    return pairs;
+}
+
+// The shapes of the pairs' words: at the front, inside, at the end.
+const QStringList KPairShapes = {QStringLiteral("%1ATA"), QStringLiteral("KA%1TA"), QStringLiteral("KAT%1")};
+
+// A shape with the pair or the letter, the rest of the word in the case of
+// its last letter ("KAČŽTA", "Čšata").
+QString PairWord(const QString &shape, const QString &letters)
+{
+    return (letters.back().isLower() ? shape.toLower() : shape).arg(letters);
+}
+
+// The pairs in each shape both ways, alone and beside Slovak text.
+std::vector<TTry> PairSweep(size_t &pairCount, long &pairsOfAlphabets)
+{
+    const std::vector<TLetterPair> pairs = LetterPairs();
+    pairCount = pairs.size();
+    pairsOfAlphabets = std::count_if(pairs.begin(), pairs.end(),
+                                     [](const TLetterPair &pair) { return !HoldsLetterOfNoAlphabet(pair.Utf8); });
+    QStringList forms;
+    for (const TLetterPair &pair : pairs)
+        for (const QString &shape : KPairShapes)
+            forms << PairWord(shape, pair.Win1250) << PairWord(shape, pair.Utf8);
+    return AloneAndBeside(forms);
+}
+
+// The words of the imports' tests: Slovak words, the neighbours' names and
+// the texts of characters Windows-1250 lacks, with the names of foreign
+// owners.
+std::vector<TTry> TestWords()
+{
+    QStringList forms = WordsOfImports() + TextsWithoutWin1250();
+    forms << QStringLiteral("Lê") << QStringLiteral("Țiriac") << QStringLiteral("TRƯƠNG") << QStringLiteral("DƯƠNG")
+          << QStringLiteral("LƯƠNG") << QStringLiteral("PHƯƠNG") << QStringLiteral("LÊ THI")
+          << QStringLiteral("Ǉubović") << QStringLiteral("Lê Thi Hoa") << QStringLiteral("Nguyễn Văn")
+          << QStringLiteral("Øyvind") << QStringLiteral("João") << QStringLiteral("Ólafsdóttir")
+          << QStringLiteral("Þór") << QStringLiteral("Özdemir Ağaoğlu") << QStringLiteral("Bērziņš")
+          << QStringLiteral("Jūratė") << QStringLiteral("Ştefănescu") << QStringLiteral("Țărănescu")
+          << QStringLiteral("Đặng");
+    return AloneAndBeside(forms);
+}
+
+// The milliseconds, best of three, that the decision of a file's encoding
+// takes over 50,000 lines of an owners' file: Slovak text in Windows-1250,
+// in UTF-8, and in UTF-8 with the names of foreign owners (the first of
+// them makes the alphabets be read, in the first round only).
+void TimeDecision()
+{
+    const QString slovak =
+        QStringLiteral("Žilinská 12;007;01.03.2010;;7;Kováčová;Ľubica;Ing.;;Štúrova;5;Piešťany;92101");
+    const QString foreign = QStringLiteral("Lipová 3;008;01.03.2010;;8;Țiriac;Lê Thi;;;Hlavná;1;Košice;04001");
+    QStringList plain, mixed;
+    for (int i = 0; i < 50'000; ++i) {
+        plain << slovak;
+        mixed << (i % 10 == 0 ? foreign : slovak);
+    }
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } files[] = {{"Windows-1250", FileOf(plain, KWin1250)},
+                 {"UTF-8", FileOf(plain, KUtf8)},
+                 {"UTF-8, foreign names", FileOf(mixed, KUtf8)}};
+    for (const auto &file : files) {
+        qint64 best = -1;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            TTextEncoding encoding;
+            QString reason;
+            DecideTextEncoding(file.Bytes, encoding, reason);
+            best = best < 0 ? clock.elapsed() : std::min(best, clock.elapsed());
+        }
+        std::printf("decision of %-22s %6.1f MB in %5lld ms (best of 3)\n", file.Name, file.Bytes.size() / 1e6,
+                    static_cast<long long>(best));
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -341,29 +631,43 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int show = 0;
+    unsigned jobs = 3;
     bool sweepOnly = false;
     QString dir = QStringLiteral("/usr/share/hunspell");
     QStringList names;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--show") && i + 1 < args.size())
             show = args[++i].toInt();
+        else if (args[i] == QLatin1String("--jobs") && i + 1 < args.size())
+            jobs = args[++i].toUInt();
         else if (args[i] == QLatin1String("--dir") && i + 1 < args.size())
             dir = args[++i];
         else if (args[i] == QLatin1String("--sweep"))
             sweepOnly = true;
-        else
+        else if (args[i] == QLatin1String("--time")) {
+            TimeDecision();
+            return 0;
+        } else
             names << args[i];
     }
     if (names.isEmpty())
         names = {QStringLiteral("sk_SK"), QStringLiteral("cs_CZ"), QStringLiteral("hu_HU"), QStringLiteral("pl_PL"),
                  QStringLiteral("de_DE")};
-    std::printf("%-7s %-5s %-13s %9s %10s %9s %7s %8s %8s\n", "", "", "", "forms", "read right", "by name", "asked",
-                "refused", "misread");
+    std::printf("%-7s %-4s %-5s %-13s %9s %10s %9s %7s %7s %8s %8s %8s\n", "", "", "", "", "forms", "read right",
+                "by name/?", "asked", "as 1250", "as UTF-8", "refused", "misread");
     long letters = 0, lettersLacking = 0;
     const std::vector<TTry> sweep = LatinSweep(letters, lettersLacking);
-    bool allRead = PrintTally(QStringLiteral("Latin"), TallyInParallel(sweep, show));
+    bool allRead = PrintTally(QStringLiteral("Latin"), TallyInParallel(sweep, show, jobs));
     std::printf("Latin   %ld letters, %ld of them lacking in Windows-1250, in %lld shapes and three cases\n", letters,
                 lettersLacking, static_cast<long long>(KSweepShapes.size()));
+    size_t pairs = 0;
+    long pairsOfAlphabets = 0;
+    const std::vector<TTry> pairTries = PairSweep(pairs, pairsOfAlphabets);
+    allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(pairTries, show, jobs)) && allRead;
+    std::printf("pairs   %zu pairs of a Windows-1250 capital and letter that are UTF-8 of a Latin letter it lacks, "
+                "%ld of them of a letter of some alphabet, in %lld shapes both ways\n",
+                pairs, pairsOfAlphabets, static_cast<long long>(KPairShapes.size()));
+    allRead = PrintTally(QStringLiteral("tests"), TallyInParallel(TestWords(), show, jobs)) && allRead;
     if (sweepOnly)
         return allRead ? 0 : 1;
     for (const QString &name : names) {
@@ -378,7 +682,7 @@ int main(int argc, char **argv)
         for (const QString &word : words)
             for (const QString &form : CaseForms(word))
                 tries.push_back({form, false});
-        allRead = PrintTally(name, TallyInParallel(tries, show)) && allRead;
+        allRead = PrintTally(name.section(QLatin1Char('/'), -1), TallyInParallel(tries, show, jobs)) && allRead;
     }
     return allRead ? 0 : 1;
 }

@@ -2,13 +2,13 @@
 
 #include "core/base/CodePages.h"
 #include "core/base/CsvReader.h"
+#include "core/base/LivingAlphabets.h"
 #include "core/base/WrittenTextShape.h"
 #include "db/Win1250.h"
 
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -147,6 +147,11 @@ struct TEncodingWord {
     // Its UTF-8 reading holds a character Windows-1250 lacks: in a file of
     // UTF-8 it is UTF-8, whatever it tells ("Lê" is no "LĂŞ" there).
     bool Utf8Lacking = false;
+    // Its Windows-1250 reading is ordinary text bearing no mark of UTF-8:
+    // in a file of Windows-1250, a word whose UTF-8 reading holds a
+    // character Windows-1250 lacks is Windows-1250 there, whatever it
+    // tells ("Čšata" is no "Țata" there; "CrĂŞpe" is no text).
+    bool Win1250Text = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -166,13 +171,24 @@ struct TWordReadings {
     // "Ă±", "ą" as "Ä…", "Ů" as "Ĺ®", "–" as "â€“").
     int Marks = 0;
     // The lesser mark: UTF-8 sequences of letters of Latin text that
-    // Windows-1250 lacks (IsLetterOfLatinText) whose Windows-1250 reading is
+    // Windows-1250 lacks and some text writes whose Windows-1250 reading is
     // letters that no word writes side by side ("ê" read as "ĂŞ", "Ț" as
-    // "Čš").
+    // "Čš"; LesserMarkOfUtf8).
     int Unwritten = 0;
     // Characters of the UTF-8 reading, composed, that Windows-1250 lacks;
     // of them letters of Latin text (IsLetterOfLatinText).
     int Lacking = 0, LackingLatin = 0;
+    // UTF-8 sequences of letters of Latin text that Windows-1250 lacks and
+    // no living language's alphabet holds (WrittenByText) whose bytes read
+    // in Windows-1250 as letters: the UTF-8 reading is no text, the bytes
+    // are a word of Windows-1250 ("Ȏ" of "KAȎTA" is "ČŽ"; not "ϒ", "Ď’").
+    int Unalphabetic = 0;
+    // The oddity of each reading's shape (OddityOf), by ShapeReadings.
+    int Win1250Shape = 0, Utf8Shape = 0;
+    // The Windows-1250 reading is text that bears no mark of UTF-8 (a letter
+    // beside a sign) and whose shape is no odder than the UTF-8 reading's
+    // ("Čšata" beside "Țata", not "CrĂŞpe" beside "Crêpe").
+    bool Win1250Text() const;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -182,26 +198,40 @@ bool IsWin1250Sign(QChar c)
     return !c.isLetter() || c.script() != QChar::Script_Latin;
 }
 
-// A whole UTF-8 sequence of a word: its character and whether its bytes
-// read in Windows-1250 hold a sign.
+// A whole UTF-8 sequence of a word: its character, its bytes read in
+// Windows-1250 and whether they hold a sign.
 struct TWordSequence {
     char32_t Point = 0;
+    std::array<QChar, 4> Win1250{};
+    int Length = 0;
     bool SignInWin1250 = false;
 };
 
-// The Latin letters that Windows-1250 lacks whose UTF-8 reads in it as
-// letters that words of its languages write side by side: "ĹŽ" (Ŏ) of
-// "DĹŽKA", "ČŠ" (Ȋ) of "VÄČŠINE", "ČŤ" (ȍ) of "BŘEČŤAN", "ČĽ" and "Čľ" (ȼ,
-// Ⱦ) of "ČĽAPKAŤ", "ÉŠ" (Ɋ) of "BANGLADÉŠ", "ÉŤ" (ɍ) of "KRÉŤAN", "ÉŽ" (Ɏ)
-// of "BÉŽOVÝ", "ĘŁ" (ʣ) of "ZACZĘŁA", "ĘŚ" (ʌ) of "CZĘŚCI", "ĘŹ" (ʏ) of
-// "FRĘŹLICA", "ĘŻ" (ʯ) of "MĘŻCZYZNA", "ĆŻ" (Ư) of "BŁOĆŻE", "ęśż" (ꜿ) of
-// "otrzęśże" and "ęźż" (ꟿ) of "powięźże". Any other is the lesser mark of
-// UTF-8 read as Windows-1250.
-bool Win1250WordsWrite(char32_t c)
+// Whether a letter of Latin text that Windows-1250 lacks is written by
+// some text: a letter of a living language's alphabet ("ê", "ț", "Ư", "Μ"),
+// or a combining accent of text written decomposed. A UTF-8 reading holding
+// a letter that no alphabet holds ("Ȏ", "Ŏ", "Ɏ", "ꜿ") is no text: "KAȎTA"
+// is "KAČŽTA".
+bool WrittenByText(char32_t c)
 {
-    static constexpr std::u32string_view written = U"\u014E\u020A\u020D\u023C\u023E\u024A\u024D\u024E"
-                                                   U"\u02A3\u028C\u028F\u02AF\u01AF\uA73F\uA7FF";
-    return written.find(c) != std::u32string_view::npos;
+    return QChar::isMark(c) || InLivingAlphabet(c);
+}
+
+// The lesser mark of UTF-8 read as Windows-1250: the sequence of a letter
+// of Latin text that Windows-1250 lacks and that some text writes,
+// read as letters that no word writes side by side, that is other than
+// letters of one case that one alphabet holds together ("ĂŞ" of "Lê": no
+// alphabet has "ă" and "ş"; "Čš" of "Țiriac": a capital before a small
+// letter), and a combining accent read as letters ("ĚŠ" of "Y\u030A"). The
+// UTF-8 of "Ư" read as "ĆŻ" bears none: Polish writes "CHWYĆŻE".
+bool LesserMarkOfUtf8(const TWordSequence &sequence)
+{
+    const char32_t c = sequence.Point;
+    if (sequence.SignInWin1250 || !IsLetterOfLatinText(c) || Win1250Has(c) || !WrittenByText(c))
+        return false;
+    const QString letters(sequence.Win1250.data(), sequence.Length);
+    const bool oneCase = letters == letters.toUpper() || letters == letters.toLower();
+    return QChar::isMark(c) || !oneCase || !InOneLivingAlphabet(letters);
 }
 
 // The marks of UTF-8 in the Windows-1250 reading, and the UTF-8 reading
@@ -213,13 +243,14 @@ void CountMarks(TWordReadings &r, const std::vector<TWordSequence> &sequences)
     const bool anotherScript = WordOfAnotherScript(r.Utf8);
     for (const TWordSequence &sequence : sequences) {
         r.Marks += sequence.SignInWin1250 && FitsOwnersText(sequence.Point, anotherScript);
-        r.Unwritten += !sequence.SignInWin1250 && IsLetterOfLatinText(sequence.Point) && !Win1250Has(sequence.Point) &&
-                       !Win1250WordsWrite(sequence.Point);
+        r.Unwritten += LesserMarkOfUtf8(sequence);
+        r.Unalphabetic += !sequence.SignInWin1250 && QChar::isLetter(sequence.Point) &&
+                          IsLetterOfLatinText(sequence.Point) && !Win1250Has(sequence.Point) &&
+                          !WrittenByText(sequence.Point);
     }
     for (const uint c : r.Utf8.toUcs4()) {
-        const bool lacking = !Win1250Has(c);
-        r.Lacking += lacking;
-        r.LackingLatin += lacking && IsLetterOfLatinText(c);
+        r.Lacking += !Win1250Has(c);
+        r.LackingLatin += !Win1250Has(c) && IsLetterOfLatinText(c);
     }
 }
 
@@ -247,8 +278,11 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
             AppendCodePoint(r.Utf8, point);
             AppendCodePoint(r.Mixed, point);
             TWordSequence sequence{point};
-            for (int i = 0; i < length; ++i)
-                sequence.SignInWin1250 = sequence.SignInWin1250 || IsWin1250Sign(win[ByteAt(bytes, at + i)].Character);
+            sequence.Length = length;
+            for (int i = 0; i < length; ++i) {
+                sequence.Win1250[i] = win[ByteAt(bytes, at + i)].Character;
+                sequence.SignInWin1250 = sequence.SignInWin1250 || IsWin1250Sign(sequence.Win1250[i]);
+            }
             sequences.push_back(sequence);
             at += length;
             continue;
@@ -268,6 +302,15 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return r;
 }
 
+// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
+// any shape of a word read in UTF-8 that holds no letter of another script;
+// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
+// UTF-8 reading. A letter that no alphabet holds weighs in the UTF-8
+// reading as the lesser mark does in the other.
+constexpr int KUtf8MarkOddity = 8;
+constexpr int KUtf8UnwrittenOddity = 2;
+constexpr int KUnalphabeticOddity = 8;
+
 // The oddity of a reading, or more than any when it is no text.
 int OddityOf(const QString &text, bool valid, bool followedByStop)
 {
@@ -277,31 +320,37 @@ int OddityOf(const QString &text, bool valid, bool followedByStop)
     return WrittenTextOddity(followedByStop ? text + QLatin1Char('.') : text);
 }
 
-// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
-// any shape of a word read in UTF-8 that holds no letter of another script;
-// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
-// UTF-8 reading.
-constexpr int KUtf8MarkOddity = 8;
-constexpr int KUtf8UnwrittenOddity = 2;
+bool TWordReadings::Win1250Text() const
+{
+    return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape;
+}
+
+// The shapes of a word's two readings.
+void ShapeReadings(TWordReadings &r, bool followedByStop)
+{
+    r.Win1250Shape = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
+    r.Utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
+}
 
 // A word tells the encoding whose reading is less odd: its shape as text
 // (WrittenTextOddity), in Windows-1250 the marks of UTF-8, in UTF-8 each
 // character that Windows-1250 lacks (so that "V\u074AKA" is "VÝŠKA", while
-// "NuĂ±ez" is "Nuñez"). A letter of Latin text that Windows-1250 lacks (a
+// "NuĂ±ez" is "Nuñez") and more each letter that no alphabet holds (so that
+// "KAȎTA" is "KAČŽTA"). A letter of an alphabet that Windows-1250 lacks (a
 // Greek unit too) is a letter of somebody's name or text all the same: a
 // word whose Windows-1250 reading is less odd only by such letters tells
-// nothing ("DĹŽKA" is the bytes of "DŎKA", "ĆŻATA" of "ƯATA", "Îśm" of
-// "Μm"), and the rest of the file or the user decides.
+// nothing ("ĆŻ" of "KAĆŻTA" is "Ư", "Îśm" is "Μm"), and the rest of the
+// file or the user decides.
 TWordTells WordTells(const TWordReadings &r, bool followedByStop)
 {
-    const int win = OddityOf(r.Win1250, r.Win1250Valid, followedByStop) + KUtf8MarkOddity * r.Marks +
-                    KUtf8UnwrittenOddity * r.Unwritten;
-    const int utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
-    const int utf8 = utf8Shape + r.Lacking;
+    const int win = r.Win1250Shape + KUtf8MarkOddity * r.Marks + KUtf8UnwrittenOddity * r.Unwritten;
+    const int utf8Shape = r.Utf8Shape;
+    const int utf8 = utf8Shape + r.Lacking + KUnalphabeticOddity * r.Unalphabetic;
     if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
     if (r.Win1250Valid && r.Utf8Valid) {
-        const bool byLatinLettersOnly = r.Lacking > 0 && r.LackingLatin == r.Lacking && win >= utf8Shape;
+        const bool byLatinLettersOnly =
+            r.Lacking > 0 && r.LackingLatin == r.Lacking && r.Unalphabetic == 0 && win >= utf8Shape;
         if (win < utf8)
             return byLatinLettersOnly ? TWordTells::Nothing : TWordTells::Win1250;
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Nothing;
@@ -332,9 +381,11 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
         while (end < bytes.size() && IsWordByte(ByteAt(bytes, end)))
             above = ByteAt(bytes, end++) >= 0x80 || above;
         if (above) {
-            const TWordReadings readings = ReadWord(bytes, at, end);
-            words.push_back({line, WordTells(readings, ByteAt(bytes, end) == '.'), readings.Cut, readings.Utf8Valid,
-                             readings.Lacking > 0});
+            const bool followedByStop = ByteAt(bytes, end) == '.';
+            TWordReadings readings = ReadWord(bytes, at, end);
+            ShapeReadings(readings, followedByStop);
+            words.push_back({line, WordTells(readings, followedByStop), readings.Cut, readings.Utf8Valid,
+                             readings.Lacking > 0, readings.Win1250Text()});
         }
         at = end;
     }
@@ -393,12 +444,13 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
 {
     for (auto word = words.begin(); word != words.end();) {
         const int number = word->Line;
-        bool win = false, utf8 = false, both = false, neither = false, cut = false, notUtf8 = false;
+        bool win = false, both = false, neither = false, cut = false, notUtf8 = false;
         bool winNotUtf8 = false; // a word of Windows-1250 whose UTF-8 reading holds only its characters
+        bool utf8NotWin = false; // a word of UTF-8 whose reading holds only characters of Windows-1250
         for (; word != words.end() && word->Line == number; ++word) {
             win = win || word->Tells == TWordTells::Win1250;
             winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
-            utf8 = utf8 || word->Tells == TWordTells::Utf8;
+            utf8NotWin = utf8NotWin || (word->Tells == TWordTells::Utf8 && !(word->Win1250Text && word->Utf8Lacking));
             both = both || word->Tells == TWordTells::Both;
             neither = neither || word->Tells == TWordTells::Neither;
             cut = cut || word->Cut;
@@ -413,11 +465,11 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
                 return RefuseTextEncoding(reason, line, number,
                                           QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
                                               KTextEncodingOneEncoding);
-        } else if (both || (utf8 && win)) {
+        } else if (both || (utf8NotWin && win)) {
             return RefuseTextEncoding(reason, line, number,
                                       QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.") +
                                           KTextEncodingOneEncoding);
-        } else if (utf8) {
+        } else if (utf8NotWin) {
             return RefuseTextEncoding(
                 reason, line, number,
                 QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +

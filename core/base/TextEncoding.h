@@ -20,13 +20,16 @@
 // sequence of a character of owners' texts (of every Latin alphabet too:
 // "Ơ" as "Ć" and a no-break space) whose bytes read as a letter beside a
 // sign ("ñ" as "Ă±", "ą" as "Ä…", "ő" as "Ĺ‘"), and less so the sequence of a
-// Latin letter Windows-1250 lacks that reads as letters no word writes side
-// by side ("ê" as "ĂŞ", "Ț" as "Čš"); odd in the UTF-8 reading is, beside
-// its shape, each character that Windows-1250 lacks ("V\u074AKA" is no
-// word). Where the Windows-1250 reading is less odd only by letters of Latin
-// text that Windows-1250 lacks, the word tells nothing: "DĹŽKA" is the
-// bytes of "DŎKA" ("ĹŽ" is written, as a few other pairs of Slovak, Czech
-// and Polish words), "KAĆŻTA" of "KAƯTA".
+// Latin letter Windows-1250 lacks that some alphabet holds read as letters
+// no word writes side by side, other than letters of one case that one
+// alphabet holds together ("ê" as "ĂŞ", "Ț" as "Čš"; not "Ư" as "ĆŻ" of
+// Polish "CHWYĆŻE"); odd in the UTF-8 reading is, beside its shape, each
+// character that Windows-1250 lacks ("V\u074AKA" is no word), and more each
+// letter that no living language's alphabet holds (core/base/LivingAlphabets.h:
+// "VEČŽILNI" of Slovene is no "VEȎILNI", "DĹŽKA" no "DŎKA"). Where the
+// Windows-1250 reading is less odd only by letters of alphabets that
+// Windows-1250 lacks, the word tells nothing: "CHWYĆŻE" is the bytes of
+// "CHWYƯE", "Îśm" of "Μm".
 // A word of both encodings ("Žilinsk" in Windows-1250 and "á" in UTF-8,
 // bearing the mark) tells that its line mixes them. The file takes:
 //
@@ -34,7 +37,7 @@
 // - else the encoding that more words tell (on a tie, the encoding of the
 //   first of them);
 // - when no word tells one but some read differently in the two (both
-//   readings words: "Vč." and "VÄŤ.", "DŎKA" and "DĹŽKA"), the user's
+//   readings words: "Vč." and "VÄŤ.", "CHWYƯE" and "CHWYĆŻE"), the user's
 //   choice: the reader stops with the question (TTextEncodingChoice)
 //   showing the first line that reads differently, and reads the file
 //   again in the encoding chosen;
@@ -45,7 +48,9 @@
 // file that ends inside a UTF-8 character (cut off). A word of a UTF-8 file
 // whose UTF-8 reading holds a character Windows-1250 lacks is UTF-8 there,
 // whatever it tells ("Lê" beside "Záloha"): its reader refuses or replaces
-// the character. In a file whose
+// the character; in a file of Windows-1250 such a word whose Windows-1250
+// reading bears no mark of UTF-8 and is no odder than its UTF-8 reading is
+// Windows-1250 there ("Čšata" beside "Žilina", alone "Țata"). In a file whose
 // byte-order mark decided, only a line that is no UTF-8 breaks it. A file in UTF-16 (a
 // spreadsheet program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.

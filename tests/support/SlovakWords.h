@@ -198,6 +198,7 @@ inline QStringList NeighbourWords()
         QStringLiteral("Łódź"),
         QStringLiteral("gęś"),
         QStringLiteral("śp. Józef"),
+        QStringLiteral("chwyćże"), // "ĆŻ" in capitals is also UTF-8 of "Ư"
         // German.
         QStringLiteral("Über"),
         QStringLiteral("Ä"),
@@ -207,6 +208,9 @@ inline QStringList NeighbourWords()
         QStringLiteral("Jürgen"),
         QStringLiteral("Möller"),
         QStringLiteral("Böhm"),
+        // Slovene: "ČŽ" in capitals is also UTF-8 of "Ȏ", a letter of no
+        // alphabet.
+        QStringLiteral("Večžilni kabel"),
         // Romanian, Croatian.
         QStringLiteral("Ştefan"),
         QStringLiteral("Brăila"),

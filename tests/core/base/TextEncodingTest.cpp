@@ -11,6 +11,7 @@
 #include "core/base/WrittenTextShape.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -271,6 +272,7 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
         {u"DƯƠNG", u"Ư", "01AF"},      {u"LƯƠNG", u"Ư", "01AF"},          {u"PHƯƠNG", u"Ư", "01AF"},
         {u"LÊ THI", u"Ê", "00CA"},     {u"Le\u0302", u"ê", "00EA"},       {u"Nguyê\u0303n", u"ễ", "1EC5"},
         {u"Lê Thi Hoa", u"ê", "00EA"}, {u"Jo\u0302\u0323", u"ộ", "1ED9"}, {u"Ǉubović", u"Ǉ", "01C7"},
+        {u"ϒ-ná", u"ϒ", "03D2"},
     };
     for (const auto &c : cases) {
         for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
@@ -290,30 +292,53 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
     }
 }
 
+namespace {
+
+QString LackedLetterRefusal(const QString &letter, const char *code, int line, int field)
+{
+    return QStringLiteral("Riadok %1, %2. pole: Pole obsahuje znak „%3“ (U+%4), ktorý nie je v kódovaní "
+                          "Windows-1250.")
+        .arg(line)
+        .arg(field)
+        .arg(letter, QLatin1String(code));
+}
+
+// A word of UTF-8 holding a letter Windows-1250 lacks whose bytes are also
+// a word of Windows-1250.
+struct TTwinWords {
+    QString Utf8, Win1250, Letter;
+    const char *Code;
+};
+
+// Twins whose letter a living language's alphabet holds, and twins whose
+// letter no alphabet holds.
+const std::vector<TTwinWords> KAlphabetTwins = {
+    {QStringLiteral("KAƯTA"), QStringLiteral("KAĆŻTA"), QStringLiteral("Ư"), "01AF"},
+    {QStringLiteral("CHWYƯE"), QStringLiteral("CHWYĆŻE"), QStringLiteral("Ư"), "01AF"},
+    {QStringLiteral("Μm-rel"), QStringLiteral("Îśm-rel"), QStringLiteral("Μ"), "039C"},
+};
+const std::vector<TTwinWords> KNoAlphabetTwins = {
+    {QStringLiteral("VEȎILNI KABEL"), QStringLiteral("VEČŽILNI KABEL"), QStringLiteral("Ȏ"), "020E"},
+    {QStringLiteral("DŎKA"), QStringLiteral("DĹŽKA"), QStringLiteral("Ŏ"), "014E"},
+    {QStringLiteral("LȊ"), QStringLiteral("LČŠ"), QStringLiteral("Ȋ"), "020A"},
+    {QStringLiteral("TRɎɎNG"), QStringLiteral("TRÉŽÉŽNG"), QStringLiteral("Ɏ"), "024E"},
+    {QStringLiteral("AKɎE"), QStringLiteral("AKÉŽE"), QStringLiteral("Ɏ"), "024E"},
+    {QStringLiteral("BANGLADɊ"), QStringLiteral("BANGLADÉŠ"), QStringLiteral("Ɋ"), "024A"},
+    {QStringLiteral("kaꜿta"), QStringLiteral("kaęśżta"), QStringLiteral("ꜿ"), "A73F"},
+};
+
+} // namespace
+
 // A UTF-8 word whose letter Windows-1250 lacks has the bytes of a word of
-// Windows-1250 ("DŎKA" is "DĹŽKA", "Μm" is "Îśm"): alone among ASCII text the
-// file is the user's to tell, and each answer reads it as that encoding
-// does; never read as the other text unasked. A word that tells beside it
-// decides, and a decomposed letter ("W\u030A") is UTF-8 by its shape.
+// Windows-1250 ("KAƯTA" is "KAĆŻTA", "Μm" is "Îśm"): where a living
+// language's alphabet holds the letter, alone among ASCII text the file is
+// the user's to tell, and each answer reads it as that encoding does; never
+// read as the other text unasked. A word that tells beside it decides, and
+// a decomposed letter ("W\u030A") is UTF-8 by its shape.
 TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUsersToTell)
 {
-    const struct {
-        const char16_t *Utf8, *Win1250, *Letter;
-        const char *Code;
-    } cases[] = {
-        {u"DŎKA", u"DĹŽKA", u"Ŏ", "014E"},     {u"KAƯTA", u"KAĆŻTA", u"Ư", "01AF"},
-        {u"LȊ", u"LČŠ", u"Ȋ", "020A"},         {u"TRɎɎNG", u"TRÉŽÉŽNG", u"Ɏ", "024E"},
-        {u"Μm-rel", u"Îśm-rel", u"Μ", "039C"}, {u"kaꜿta", u"kaęśżta", u"ꜿ", "A73F"},
-    };
-    const auto refusal = [](const QString &letter, const char *code, int line, int field) {
-        return QStringLiteral("Riadok %1, %2. pole: Pole obsahuje znak „%3“ (U+%4), ktorý nie je v kódovaní "
-                              "Windows-1250.")
-            .arg(line)
-            .arg(field)
-            .arg(letter, QLatin1String(code));
-    };
-    for (const auto &c : cases) {
-        const QString utf8 = QString::fromUtf16(c.Utf8), win = QString::fromUtf16(c.Win1250);
+    for (const TTwinWords &c : KAlphabetTwins) {
+        const QString &utf8 = c.Utf8, &win = c.Win1250;
         SCOPED_TRACE(utf8.toStdString());
         const QByteArray bytes = QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(utf8).toUtf8();
         ASSERT_EQ(bytes, EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(win)));
@@ -325,7 +350,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_EQ(choice.Question.Win1250Text, win + QStringLiteral(";2"));
         choice.Chosen = TTextEncoding::Utf8;
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
-        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(bytes, reason, &choice),
                   (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
@@ -334,7 +359,7 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
                   (QStringList{QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")}))
             << reason.toStdString();
         EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
-        EXPECT_EQ(reason, refusal(QString::fromUtf16(c.Letter), c.Code, 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
     }
     for (const QString &decomposed : {QStringLiteral("W\u030AATA"), QStringLiteral("KAY\u030ATA")}) {
         SCOPED_TRACE(decomposed.toStdString());
@@ -343,8 +368,58 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_TRUE(
             TextsRead(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(decomposed).toUtf8(), reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 0);
-        EXPECT_EQ(reason, refusal(QStringLiteral("\u25CC\u030A"), "030A", 2, 1));
+        EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("\u25CC\u030A"), "030A", 2, 1));
     }
+}
+
+// A letter that no living language's alphabet holds ("Ȏ", "Ŏ", "Ɏ", "ꜿ")
+// makes a UTF-8 reading no text: the bytes are the word of Windows-1250
+// they also are ("VEČŽILNI" of Slovene, "DĹŽKA"), alone among ASCII text
+// and beside Slovak text, without a question. In a file of UTF-8 the word
+// is UTF-8 all the same and its letter refused by name.
+TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
+{
+    for (const TTwinWords &c : KNoAlphabetTwins) {
+        const QString &utf8 = c.Utf8, &win = c.Win1250;
+        SCOPED_TRACE(win.toStdString());
+        ASSERT_EQ(EncodeWin1250(win), utf8.toUtf8());
+        for (const bool beside : {false, true}) {
+            const TWordCase file{win, TWordEncoding::Win1250, beside};
+            const QStringList lines = {file.Other(QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Vchod 1;1")),
+                                       win + file.Other(QStringLiteral(";Košice"), QStringLiteral(";2"))};
+            TTextEncodingChoice choice;
+            QString reason;
+            EXPECT_EQ(TextsRead(file.File(lines), reason, &choice), lines) << reason.toStdString();
+            EXPECT_EQ(choice.Question.Line, 0);
+        }
+        for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
+            QString reason;
+            EXPECT_TRUE(
+                TextsRead(EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding),
+                          reason)
+                    .isEmpty());
+            EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
+        }
+    }
+}
+
+// A word whose bytes alone are UTF-8 of a letter of an alphabet, "Țata" as
+// "Țiriac" is, is Windows-1250 in a file of Windows-1250 where its reading
+// there bears no mark of UTF-8 and is no odder: "Čšata" beside Slovak text.
+// A word whose Windows-1250 reading is odder is refused there as UTF-8:
+// "Crêpe" is no "CrĂŞpe".
+TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideItsText)
+{
+    const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1;Košice\r\n");
+    QString reason;
+    EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata"))), reason),
+              (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
+        << reason.toStdString();
+    EXPECT_TRUE(TextsRead(EncodeWin1250(QStringLiteral("Vchod 1;1\r\nČšata;2\r\n")), reason).isEmpty());
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("Ț"), "021A", 2, 1));
+    EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                          KOneEncoding);
 }
 
 // Text written decomposed (a letter followed by its combining accent, as
