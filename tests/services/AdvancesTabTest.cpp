@@ -1035,7 +1035,7 @@ TEST_F(AdvancesTab, APlanOfTheWidestAmountShowsWholeAndAWidenedColumnStays)
         EXPECT_EQ(CutCells(*Plans()->vst).join(u'\n'), QString());
         EXPECT_EQ(CutCells(*lines).join(u'\n'), QString());
 
-        for (int column : {0, 3}) {
+        for (int column : {1, 3}) {
             const int widened = lines->columnWidth(column) + 40;
             lines->header()->resizeSection(column, widened);
             Panel->pgcPages->SetActivePageIndex(0);
