@@ -57,6 +57,7 @@ TdlgMeasurements::TdlgMeasurements(const TMeasureTypeRec &type, const TMeasureRe
     vst->SetColumns({TTreeColumn{QStringLiteral("Odpočet vykonaný"), 170},
                      TTreeColumn{QStringLiteral("Stav"), 130, Qt::AlignRight | Qt::AlignVCenter}});
     vst->SetHeaderShown(false);
+    vst->SetFitColumns({1}); // the readings as wide as they are
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(Readings[data.Index], column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         if (column == 1 && Readings[data.Index].IsEstimated)

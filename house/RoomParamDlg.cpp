@@ -31,6 +31,7 @@ TdlgRoomParam::TdlgRoomParam(const TMeasureTypeRec &type, const TMeasureRec &car
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 110}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetFitColumns({1}); // the values with their unit as wide as they are
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         const TMeasurementRec &value = Values[data.Index];
         if (column == 0)

@@ -110,7 +110,8 @@ void TfrmAdvancePlans::BuildTreeSide()
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 300}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
-    vst->SetFillColumn(0); // the owners' names whole
+    vst->SetFillColumn(0);   // the owners' names whole
+    vst->SetFitColumns({1}); // the plans' totals whole with their currency, whole crowns too
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });
@@ -188,8 +189,13 @@ void TfrmAdvancePlans::BuildLinesTree()
     vstServiceAdvances->setObjectName(QStringLiteral("vstServiceAdvances"));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     vstServiceAdvances->SetColumns(
-        {TTreeColumn{QStringLiteral("Služba"), 200}, TTreeColumn{QStringLiteral("Cena"), 80, right},
-         TTreeColumn{QStringLiteral("Množstvo"), 95, right}, TTreeColumn{QStringLiteral("Záloha"), 95, right}});
+        {TTreeColumn{QStringLiteral("Služba"), 150}, TTreeColumn{QStringLiteral("Cena"), 55, right},
+         TTreeColumn{QStringLiteral("Množstvo"), 60, right}, TTreeColumn{QStringLiteral("Záloha"), 70, right}});
+    // The services' names take the width left free; the prices and
+    // quantities are as wide as they are, the advances and their total whole
+    // with their currency.
+    vstServiceAdvances->SetFillColumn(0);
+    vstServiceAdvances->SetFitColumns({1, 2, 3});
     vstServiceAdvances->SetKeepExpandedKinds({nkServiceGroup});
     vstServiceAdvances->SetOnGetText([this](const TNodeData &data, int column) { return LineText(data, column); });
     vstServiceAdvances->SetOnGetLook(

@@ -89,6 +89,7 @@ void TfrmServicePricelists::BuildPriceTree()
     vstServicePrices->SetColumns({TTreeColumn{QStringLiteral("Služba"), 240},
                                   TTreeColumn{QStringLiteral("Cena"), 90, Qt::AlignRight | Qt::AlignVCenter},
                                   TTreeColumn{QString(), 80}});
+    vstServicePrices->SetFitColumns({1}); // the prices as wide as they are
     vstServicePrices->SetKeepExpandedKinds({nkServiceGroup});
     vstServicePrices->SetOnGetText([this](const TNodeData &data, int column) { return PriceCellText(data, column); });
     vstServicePrices->SetOnGetLook(

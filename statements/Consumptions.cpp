@@ -80,7 +80,8 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     vstConsumptions->setObjectName(QStringLiteral("vstConsumptions"));
     vstConsumptions->SetColumns(LineColumns());
     vstConsumptions->SetHeaderShown(true);
-    vstConsumptions->SetFillColumn(1); // the owners' names whole
+    vstConsumptions->SetFillColumn(1);            // the owners' names whole
+    vstConsumptions->SetFitColumns({2, 3, 4, 5}); // the consumptions as wide as they are
     vstConsumptions->SetKeepExpandedKinds({nkEntry});
     vstConsumptions->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)

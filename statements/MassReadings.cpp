@@ -150,6 +150,7 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
          TTreeColumn{QStringLiteral("Pred.stav"), 90, right}, TTreeColumn{QStringLiteral("Stav"), 90, right},
          TTreeColumn{QStringLiteral("Spotreba"), 90, right}});
     vstMeasurements->SetHeaderShown(true);
+    vstMeasurements->SetFitColumns({3, 4, 5}); // the readings and consumptions as wide as they are
     vstMeasurements->SetKeepExpandedKinds({nkEntry});
     vstMeasurements->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)

@@ -1,10 +1,12 @@
 // Opens the penalization dialog over a house of 1,000 ownerships in 10
-// entrances, each with a plan of 100,00 a month from January 2011 paid by
-// 12 payments of the year (every third one late, every seventh short) and
-// a receivable, at the calculation date of 31 December 2011; then steps the
-// date a day forward and back, each step a new run and a new tree. Run
-// with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each opening
-// and step and the best.
+// entrances, each with 12 plans of the three monthly advances (one from each
+// month of 2011, 60,00 a month in three lines) paid by 12 payments of the
+// year (every third one late, every seventh short) and a receivable, paid
+// by every second owner: some 12,500 entries, at the calculation date
+// ("Ku dňu") of 31 December 2011; then steps the date a day forward and
+// back, each step a new run and a new tree. Run with
+// QT_QPA_PLATFORM=offscreen; prints the milliseconds of each opening and
+// step and the best.
 
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
@@ -26,14 +28,11 @@
 
 namespace {
 
-void AddPayments(TTransaction &tx, const TOwnerRec &owner, int n, int &sequence)
+void AddPayments(TTransaction &tx, const TOwnerRec &owner, int n, int &sequence, const TBenchAdvanceServices &services)
 {
-    TAdvancePlanRec plan;
-    plan.AdvancePlanId = -1;
-    plan.OwnerId = owner.OwnerId;
-    plan.FromDate = EncodeDate(2011, 1, 1);
-    plan.Payment = 100;
-    InsertAdvancePlan(&tx, plan);
+    for (int m = 1; m <= 12; ++m)
+        AddBenchAdvancePlan(tx, owner.OwnerId, EncodeDate(2011, m, 1), services);
+    const double monthly = services.Amounts[0] + services.Amounts[1] + services.Amounts[2];
     const auto entry = [&](TDateTime date, double amount, int32_t purpose, int32_t receivable) {
         TBookEntryRec e;
         e.BookEntryId = -1;
@@ -53,7 +52,8 @@ void AddPayments(TTransaction &tx, const TOwnerRec &owner, int n, int &sequence)
         InsertBookEntry(&tx, e);
     };
     for (int m = 1; m <= 12; ++m)
-        entry(EncodeDate(2011, m, (m + n) % 3 == 0 ? 28 : 10), (m + n) % 7 == 0 ? 50 : 100, 2, -1);
+        entry(EncodeDate(2011, m, (m + n) % 3 == 0 ? 28 : 10), (m + n) % 7 == 0 ? monthly / 2 : monthly,
+              fpAdvancePayment, -1);
     TReceivableRec r;
     r.ReceivableId = -1;
     r.PartnerId = -1;
@@ -93,10 +93,11 @@ int main(int argc, char **argv)
         rule.MaturityDay = 15;
         rule.InMonth = true;
         InsertAdvPlanMaturity(&tx, rule);
+        const TBenchAdvanceServices services = AddBenchAdvanceServices(tx);
         int owners = 0, sequence = 0;
         AddBenchRooms(tx, 10, 100, [&](int, int, const TRoomRec &room) {
             TOwnerRec owner = AddBenchOwner(tx, room, QStringLiteral("Vlastník%1").arg(++owners));
-            AddPayments(tx, owner, owners, sequence);
+            AddPayments(tx, owner, owners, sequence, services);
         });
         tx.Commit();
     }
@@ -108,7 +109,9 @@ int main(int argc, char **argv)
         [&] {
             dialog = std::make_unique<TdlgPenalization>();
             dialog->show();
-            return QStringLiteral("%1 rows").arg(dialog->vst->NodeCount());
+            return QStringLiteral("%1 rows at %2")
+                .arg(dialog->vst->NodeCount())
+                .arg(QDateFromDate(dialog->CalcToDate()).toString(QStringLiteral("dd.MM.yyyy")));
         });
     int step = 0;
     BestOfRounds(

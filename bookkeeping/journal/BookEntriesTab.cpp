@@ -52,6 +52,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -450,10 +451,15 @@ void TfrmBookEntries::RebuildColumns()
 {
     std::vector<TTreeColumn> columns;
     columns.reserve(FColumns.size());
-    for (const TJournalColumn &c : FColumns)
+    std::set<int> numbers; // the entries' numbers, not amounts: as wide as they are
+    for (const TJournalColumn &c : FColumns) {
+        if (c.Kind == TJournalColumnKind::Sequence)
+            numbers.insert(static_cast<int>(columns.size()));
         columns.push_back(
             {c.Caption, c.Width, (c.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.Tag()});
+    }
     vst->SetColumns(std::move(columns));
+    vst->SetFitColumns(std::move(numbers));
     std::vector<TColumnGroup> groups;
     for (const TJournalColumnGroup &g : JournalGroupsOf(FMode, static_cast<int>(Services.size())))
         groups.push_back({g.Caption, g.First, g.Last, g.MaxWidth});

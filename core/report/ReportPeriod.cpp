@@ -4,9 +4,12 @@
 #include "core/state/OpenedYear.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/FormGrid.h"
+#include "core/ui/WindowWidth.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QLayout>
+#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -17,6 +20,20 @@ TDateTime Day28After(TDateTime date, int months)
 {
     const QDate day = QDateFromDate(date);
     return EncodeDate(day.year(), std::min(12, day.month() + months), 28);
+}
+
+// The window of the shown last month grown to show it and every other
+// picker whole, within its screen.
+void GrowToShowLastMonth(QWidget *month)
+{
+    QWidget *window = month->window();
+    if (!window->isVisible())
+        return;
+    for (QWidget *w = month->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (QLayout *layout = w->layout())
+            layout->activate();
+    const QScreen *screen = window->screen();
+    GrowWithin(*window, window->sizeHint(), screen ? screen->availableGeometry() : QRect(QPoint(), window->sizeHint()));
 }
 
 } // namespace
@@ -114,6 +131,7 @@ void TReportPeriod::chkbxToPeriodClick()
     dtToPeriod->setVisible(ticked);
     if (!ticked)
         return;
+    GrowToShowLastMonth(dtToPeriod);
     {
         const QSignalBlocker blocker(dtToPeriod);
         dtToPeriod->SetDate(TickedToMonth(dtFromPeriod->Date()));

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -89,13 +90,19 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel
 
 void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
 {
+    // The same columns set again (as a tab does on each activation, their
+    // captions changed or not) keep the widths they have, the user's too.
+    const bool sameWidths = header()->count() == static_cast<int>(columns.size()) &&
+                            std::equal(columns.begin(), columns.end(), FModel->Columns().begin(),
+                                       [](const TTreeColumn &a, const TTreeColumn &b) { return a.Width == b.Width; });
     FModel->SetColumns(std::move(columns));
     const int count = static_cast<int>(FModel->Columns().size());
     // One column fills the view's width; several keep their own widths.
     header()->setStretchLastSection(count == 1);
     FTextWidths.clear(); // the widths the old columns needed
-    for (int i = 0; i < count; ++i)
-        header()->resizeSection(i, FModel->Columns()[i].Width);
+    if (!sameWidths)
+        for (int i = 0; i < count; ++i)
+            header()->resizeSection(i, FModel->Columns()[i].Width);
     MeasureColumns();
 }
 
@@ -279,7 +286,11 @@ void TTreeList::FullExpand()
 void TTreeList::EndUpdate()
 {
     FModel->EndUpdate();
-    if (!FModel->Updating())
+    if (FModel->Updating())
+        return;
+    if (std::exchange(FRefillInNewOrder, false))
+        SizeColumns();
+    else
         MeasureColumns();
 }
 

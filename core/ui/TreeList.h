@@ -27,9 +27,12 @@ public:
 
     // Columns; a single caption-less column by default. A list of one column
     // stretches it to the view's width; with several, each keeps its Width.
-    // A column aligned right holds figures: unless fitted to its amounts, it
-    // is never narrower than the widest amount, ±99 999 999,99 in bold, nor
-    // than its caption.
+    // A column aligned right holds figures. A column of amounts is never
+    // narrower than the widest amount, ±99 999 999,99 in bold, nor than its
+    // caption, unless it is fitted to its amounts. A column of other figures
+    // (prices, quantities, numbers) is fitted to its cells and caption
+    // (SetFitColumns), as narrow as they are. Columns of the same widths set
+    // again keep the widths they have, one the user widened too.
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
@@ -53,6 +56,10 @@ public:
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }
     void EndUpdate();
+    // The next filling (BeginUpdate ... EndUpdate) holds the rows shown now
+    // in another order, as a re-sort does: the columns keep the widths
+    // measured, and the rows are not measured again.
+    void RefillInNewOrder() { FRefillInNewOrder = true; }
     void Clear() { FModel->Clear(); }
     TTreeNode AddChild(TTreeNode parent, const TNodeData &data, TCheckType checkType = TCheckType::None,
                        Qt::CheckState state = Qt::Unchecked)
@@ -131,6 +138,7 @@ private:
     std::set<int> FFitColumns;
     std::map<int, int> FTextWidths; // the least of the fill, fitted and figure columns
     bool FMeasureDue = false;
+    bool FRefillInNewOrder = false;
     std::set<TNodeKind> FKeepExpanded;
     bool FShowSelection = true;
 };

@@ -228,7 +228,7 @@ void TDocumentsTab::ShowRows(int SelectId)
                 vst->AddChild(NoNode, {Kind.NodeKind, RowId(row), static_cast<int32_t>(row)});
         },
         ReloadLastRow);
-    RefreshTotals();
+    ShowDocumentTotals(lbTotal, lbPaid, lbUnpaid, Totals, *this); // the rows are asked anew
 }
 
 void TDocumentsTab::RefreshTotals()
@@ -291,6 +291,7 @@ void TDocumentsTab::SortBy(int column)
 {
     FSortColumn = column;
     Header->SetSortColumn(column);
+    vst->RefillInNewOrder();
     ShowRows(ReloadKeepSelection); // the rows as read, in the new order
 }
 

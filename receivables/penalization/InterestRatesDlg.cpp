@@ -34,6 +34,7 @@ TdlgInterestRates::TdlgInterestRates(QWidget *parent) : TfrmTab(parent)
                      TTreeColumn{QStringLiteral("Sadzba ECB"), 100, Qt::AlignRight | Qt::AlignVCenter},
                      TTreeColumn{QStringLiteral("Úrok z omeškania"), 120, Qt::AlignRight | Qt::AlignVCenter}});
     vst->SetHeaderShown(true);
+    vst->SetFitColumns({1, 2}); // rates, not amounts
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         const TInterestRateRec &rate = Rates[data.Index];
         switch (column) {

@@ -32,6 +32,7 @@
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
 #include "tests/app/AppInstallation.h"
+#include "tests/support/AdvancePlanRows.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -56,6 +57,8 @@
 namespace {
 
 const QSize KLaptopWindow(1366, 768 - 40 - 30);
+// The same on the smallest screen the program is used on, 1024 x 768.
+const QSize KSmallestWindow(1024, 768 - 40 - 30);
 
 // The main window of the size above over an association's new database
 // (single entry, opened as the recent file), every message box answered OK
@@ -142,8 +145,9 @@ protected:
         return owner;
     }
 
-    // The program opened; sipo: the association uses SIPO.
-    void OpenProgram(bool sipo)
+    // The program opened in a window of that size; sipo: the association
+    // uses SIPO.
+    void OpenProgram(bool sipo, QSize size = KLaptopWindow)
     {
         App = std::make_unique<TAppInstallation>(QStringLiteral("Dom.d26"), [sipo](TdmDBGlobal &dm) {
             dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo);
@@ -151,10 +155,10 @@ protected:
         Window = std::make_unique<TfrmMain>(App->Installation, ProgramModules());
         TfrmMain &window = *Window;
         WireOpeningRoad(window);
-        EXPECT_LE(window.minimumSizeHint().width(), KLaptopWindow.width());
-        EXPECT_LE(window.minimumSizeHint().height(), KLaptopWindow.height());
+        EXPECT_LE(window.minimumSizeHint().width(), size.width());
+        EXPECT_LE(window.minimumSizeHint().height(), size.height());
         window.Create(0);
-        window.resize(KLaptopWindow);
+        window.resize(size);
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), 20000);
         ASSERT_TRUE(window.isVisible());
@@ -310,6 +314,44 @@ TEST_F(SmallScreen, TheStatementsShowEveryAmountBesideTheLongestNames)
     EXPECT_EQ(tab->vst->Text(tab->vst->Selected(), 1).trimmed().remove(QChar(0xA0)).remove(u' '),
               QStringLiteral("-12345,67"));
     SaveScreenshot(window, QStringLiteral("statements-amounts-on-laptop.png"));
+    EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+}
+
+// On the smallest screen an owner's plan of ordinary amounts shows its
+// prices, quantities, advances and "Spolu:" with the total whole and in
+// view, without a scroll bar across its lines.
+TEST_F(SmallScreen, APlanShowsItsAdvancesAndTotalWithoutScrollingOnTheSmallestScreen)
+{
+    OpenProgram(false, KSmallestWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmMain &window = *Window;
+    const TDateTime january = EncodeDate(2026, 1, 1);
+    const TRoomRec flat = ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, january);
+    const TOwnerRec owner =
+        AnOwner(APerson(QStringLiteral("Kováčová"), QStringLiteral("Mária")).PersonId, flat.RoomId, january);
+    const TServiceRec heating = AService(1, QStringLiteral("Teplo a teplá voda"), 1);
+    const TServiceRec fund = AService(2, QStringLiteral("Fond opráv"), 2);
+    const TServiceRec management = AService(3, QStringLiteral("Správa domu"), 3);
+    StoreAdvancePlan(owner.OwnerId, january,
+                     {{heating.ServiceId, 1234.56}, {fund.ServiceId, 85.2}, {management.ServiceId, 12}});
+
+    auto *advances = ShowPage<TfrmAdvancesPnl>(miAdvances, 1);
+    ASSERT_NE(advances, nullptr);
+    ASSERT_EQ(window.size(), KSmallestWindow);
+    TfrmAdvancePlans *plans = advances->frmAdvancePlans;
+    const TTreeNode planRow = plans->vst->FindNode(nkOwner, owner.OwnerId);
+    ASSERT_NE(planRow, NoNode);
+    ASSERT_EQ(plans->vst->Children(planRow).size(), 1u);
+    plans->vst->Select(plans->vst->Children(planRow).front());
+    QCoreApplication::processEvents();
+    TTreeList *lines = plans->vstServiceAdvances;
+    ASSERT_TRUE(lines->isVisible());
+    EXPECT_EQ(lines->Text(lines->FindNode(nkTotal, 0), 2).trimmed(), QStringLiteral("Spolu:"));
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CellsOutOfView(*lines).join(u'\n'), QString());
+    EXPECT_EQ(CutCells(*lines).join(u'\n'), QString());
+    EXPECT_EQ(CutCells(*plans->vst).join(u'\n'), QString());
+    SaveScreenshot(window, QStringLiteral("plan-on-smallest-screen.png"));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
 }
 

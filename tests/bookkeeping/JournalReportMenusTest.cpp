@@ -10,6 +10,7 @@
 #include "bookkeeping/reports/CashVoucherDlg.h"
 #include "bookkeeping/reports/MoneyBookDlg.h"
 #include "bookkeeping/reports/MoneyJournalDlg.h"
+#include "core/base/AmountFormat.h"
 #include "core/report/ReportDump.h"
 #include "core/rules/DocNumbers.h"
 #include "core/state/OpenedYear.h"
@@ -32,7 +33,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -500,6 +503,29 @@ TEST_P(JournalReportMenus, TheListShowsFiguresOfTensOfMillionsWholeAtEveryWidth)
         EXPECT_EQ(cut.join(u'\n'), QString()) << size.width();
         EXPECT_TRUE(Tab->vst->FindNode(nkBookEntry, CashEntry) != NoNode);
     }
+}
+
+// The entries' numbers take the width of their caption and of the numbers
+// shown, not that of the widest amount, which the amount columns keep.
+TEST_P(JournalReportMenus, TheNumbersColumnIsAsWideAsItsNumbersAndCaption)
+{
+    AddEntry(0, true, EncodeDate(2011, 4, 1), 120, QStringLiteral("Vklad"));
+    Tab->resize(1024, 600);
+    Tab->Activate();
+    QApplication::processEvents();
+    TTreeList &list = *Tab->vst;
+    int numbers = -1;
+    for (int column = 0; column < static_cast<int>(list.Columns().size()); ++column)
+        if (list.Columns()[static_cast<size_t>(column)].Caption == QStringLiteral("Por. číslo"))
+            numbers = column;
+    ASSERT_GE(numbers, 0);
+    const int needed = std::max({list.Columns()[static_cast<size_t>(numbers)].Width,
+                                 list.header()->sectionSizeHint(numbers), list.ColumnTextWidth(numbers)});
+    EXPECT_EQ(list.columnWidth(numbers), needed);
+    QFont bold = list.font();
+    bold.setBold(true);
+    EXPECT_LT(list.columnWidth(numbers), QFontMetrics(bold).horizontalAdvance(FormatAmountN(2, -KWidestAmount)));
+    EXPECT_EQ(CutCells(list).filter(QStringLiteral(" @ %1").arg(numbers)).join(u'\n'), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, JournalReportMenus,

@@ -24,6 +24,7 @@
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReportDlg.h"
+#include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -996,6 +998,54 @@ TEST_F(AdvancesTab, APlanShowsItsTotalInBothCurrenciesOnlyInTheChangeoverYears)
             EXPECT_EQ(dual, NoNode);
         if (c.Year == 2008 && c.Price < 1)
             SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plan-changeover.png"));
+        Panel.reset();
+        DeletePlan(plan);
+    }
+}
+
+// A plan of the widest amount shows whole in the plans' tree and in its
+// lines, whole crowns with " Sk" as well as euros; a column the user widens
+// keeps its width after the other tab was shown.
+TEST_F(AdvancesTab, APlanOfTheWidestAmountShowsWholeAndAWidenedColumnStays)
+{
+    const struct {
+        int Year;
+        TDateTime Month;
+        const char *Total;
+    } cases[] = {
+        {2008, EncodeDate(2008, 12, 1), "100\u00a0000\u00a0000 Sk "},
+        {2011, EncodeDate(2011, 1, 1), "99\u00a0999\u00a0999,99 € "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Year);
+        ResetOpenedDatabaseValues(c.Year);
+        TServiceAdvanceRec line;
+        line.ServiceId = Lift.ServiceId;
+        line.Price = 99999999.99;
+        line.EstimatedAmount = 1;
+        line.Payment = 99999999.99;
+        line.AdvanceMeasTypeId = 1;
+        const TAdvancePlanRec plan = StorePlan(c.Month, {line});
+        Open();
+        ShowPlans();
+        Plans()->vst->Select(Plans()->vst->FindNode(nkAdvancePlan, plan.AdvancePlanId));
+        QCoreApplication::processEvents();
+        TTreeList *lines = Plans()->vstServiceAdvances;
+        EXPECT_EQ(lines->Text(lines->FindNode(nkTotal, 0), 3), QString::fromUtf8(c.Total));
+        EXPECT_EQ(CutCells(*Plans()->vst).join(u'\n'), QString());
+        EXPECT_EQ(CutCells(*lines).join(u'\n'), QString());
+
+        for (int column : {1, 3}) {
+            const int widened = lines->columnWidth(column) + 40;
+            lines->header()->resizeSection(column, widened);
+            Panel->pgcPages->SetActivePageIndex(0);
+            QCoreApplication::processEvents();
+            ShowPlans();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(lines->columnWidth(column), widened) << column;
+        }
+        if (c.Year == 2008)
+            SaveScreenshot(*Plans()->pnlForm, QStringLiteral("advances-plan-widest.png"));
         Panel.reset();
         DeletePlan(plan);
     }

@@ -8,8 +8,10 @@
 //   EXPECT_EQ(CutCells(*tab->vst).join(u'\n'), QString());
 //   EXPECT_EQ(CellsOutOfView(*tab->vst).join(u'\n'), QString());
 //   EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
+//   EXPECT_EQ(NarrowSpinBoxes(dialog).join(u'\n'), QString());
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
@@ -90,4 +92,16 @@ inline bool EditCutsText(const QLineEdit &edit)
     const QRect area =
         edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
     return edit.fontMetrics().horizontalAdvance(edit.text()) > area.width() - 2 * 2;
+}
+
+// The shown spin boxes (date pickers among them) of the window that are
+// narrower than their widest text needs ("až 12 / 20", "17.12.202"), named.
+inline QStringList NarrowSpinBoxes(const QWidget &window)
+{
+    QStringList narrow;
+    for (const QAbstractSpinBox *box : window.findChildren<QAbstractSpinBox *>())
+        if (box->isVisible() && box->width() < box->sizeHint().width())
+            narrow
+                << QStringLiteral("%1: %2 < %3").arg(box->objectName()).arg(box->width()).arg(box->sizeHint().width());
+    return narrow;
 }

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -69,6 +70,11 @@ void TPenalization::AddAdvanceDebts(int32_t ownerId, TDateTime fromDate, TDateTi
 {
     const TDateTime monthsEnd = FSettings.AdvDontPenalizeNextYear ? FYear.YearEnd : PaymentsEndPeriod();
     const TDateTime penalizeFrom = ValuesOf(ownerId).PenalizeFrom;
+    // The ownership's own plans, in their order: each month is looked up
+    // among them, not among every owner's.
+    TAdvancePlanList plans;
+    std::copy_if(FIn.AdvancePlans.begin(), FIn.AdvancePlans.end(), std::back_inserter(plans),
+                 [&](const TAdvancePlanRec &p) { return p.OwnerId == ownerId; });
     for (int k = 0;; ++k) {
         const TDateTime month = AddMonthsCut(FYear.YearStart, k, 1);
         if (month >= monthsEnd)
@@ -77,7 +83,7 @@ void TPenalization::AddAdvanceDebts(int32_t ownerId, TDateTime fromDate, TDateTi
             continue;
         TDateTime nominal = NullDate;
         const TDateTime dueDate = RaisedToPenalizeFrom(AdvanceDueDate(month, &nominal), penalizeFrom);
-        const double plan = GetAdvancePaymentAtDate(ownerId, FIn.AdvancePlans, month, fromDate, toDate);
+        const double plan = GetAdvancePaymentAtDate(ownerId, plans, month, fromDate, toDate);
         const int32_t debtId = NextAdvanceDebtId--;
         if (nominal > CalcToDate)
             continue;

@@ -10,6 +10,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -265,6 +266,28 @@ TEST_F(TreeColumns, OneColumnFillsTheViewSeveralKeepTheirWidths)
     EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width());
 }
 
+// Columns of the same widths set again, as a tab does on each activation,
+// keep the width the user gave one, whatever their captions; columns of
+// other widths take theirs.
+TEST(TreeColumnWidths, TheSameColumnsSetAgainKeepAWidthTheUserGave)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    TTreeList tree;
+    tree.resize(600, 160);
+    tree.SetHeaderShown(true);
+    tree.SetColumns({{QStringLiteral("Vlastník"), 150}, {QStringLiteral("2010"), 90, right}});
+    tree.SetFitColumns({1});
+    tree.show();
+    QCoreApplication::processEvents();
+    tree.header()->resizeSection(0, 230);
+    tree.header()->resizeSection(1, 140);
+    tree.SetColumns({{QStringLiteral("Vlastník"), 150}, {QStringLiteral("2011"), 90, right}});
+    EXPECT_EQ(tree.columnWidth(0), 230);
+    EXPECT_EQ(tree.columnWidth(1), 140);
+    tree.SetColumns({{QStringLiteral("Vlastník"), 160}, {QStringLiteral("2011"), 90, right}});
+    EXPECT_EQ(tree.columnWidth(0), 160);
+}
+
 // The names' column takes the width the other columns leave free, follows
 // the view and a widened column, and grows past the view for a longer name
 // (the view scrolls); an amount column grows to its widest amount.
@@ -379,6 +402,38 @@ TEST_F(TreeMeasuring, ARepaintOrAnExpansionLaysOutAFewCellsNotEveryRow)
     ExpandAllOneByOne();
     EXPECT_LE(Delegate->Measured, 20);
     EXPECT_EQ(CutCells(Tree).join(u'\n'), QString());
+}
+
+// A re-sort fills the same rows in another order: no row is asked for its
+// text to measure the columns again, and every column keeps its width; a
+// filling of other rows measures them.
+TEST_F(TreeMeasuring, ARefillInANewOrderAsksNoRowAndKeepsTheWidths)
+{
+    ExpandAllOneByOne();
+    const std::vector<int> widths = {Tree.columnWidth(0), Tree.columnWidth(1)};
+    int asked = 0;
+    const TGetTextFn text = Tree.Model()->OnGetText;
+    Tree.SetOnGetText([&](const TNodeData &data, int column) {
+        ++asked;
+        return text(data, column);
+    });
+    const auto refill = [&](bool reversed) {
+        asked = 0;
+        Tree.BeginUpdate();
+        Tree.Clear();
+        for (int i = 0; i < 100; ++i) {
+            const int e = reversed ? 99 - i : i;
+            const TTreeNode entrance = Tree.AddChild(NoNode, {nkEntry, e, e});
+            for (int o = 0; o < 30; ++o)
+                Tree.AddChild(entrance, {nkOwner, e * 30 + o, o});
+        }
+        Tree.EndUpdate();
+        return asked;
+    };
+    Tree.RefillInNewOrder();
+    EXPECT_EQ(refill(true), 0);
+    EXPECT_EQ((std::vector<int>{Tree.columnWidth(0), Tree.columnWidth(1)}), widths);
+    EXPECT_GE(refill(false), 100); // every entrance, expanded or not
 }
 
 // The column fits its longest text wherever it lies among the rows shown:
