@@ -101,6 +101,22 @@ TEST(ReportFigures, OtherTextsKeepTheirFont)
     EXPECT_TRUE(ReportTextClipped(item.font, item.rect.size(), item.text, item.wordWrap));
 }
 
+// A name too wide for its box, marked to shrink to it, prints whole on one
+// line in a smaller font, as a figure does.
+TEST(ReportFigures, AMarkedTextPrintsWholeOnOneLine)
+{
+    TReport report(QStringLiteral("Meno"));
+    auto &band = report.AddBand(TBandKind::Summary, QStringLiteral("Summary"), 6);
+    band.AddText(QStringLiteral("MemoName"), {0, 0, 40, 5}, QStringLiteral("Ing. arch. Mária Magdaléna Horváthová"))
+        .ShrinkToFit()
+        .wordWrap = true;
+    const TPreparedReport out = report.Prepare();
+    const TPreparedItem &item = OnlyFigureText(out);
+    EXPECT_LT(item.font.pointSizeF(), 9);
+    EXPECT_FALSE(item.wordWrap);
+    EXPECT_TRUE(FitsOnOneLine(item.font, item.rect.size(), item.text));
+}
+
 // What a figure is: the blanks, the minus, the whole part in groups of
 // thousands or without them, the decimals after a comma, and at most one
 // word after a blank, its unit.
