@@ -404,7 +404,10 @@ void TReportEngine::Layout(TReportBand &band, std::vector<TPreparedItem> *items,
                     it->second = item.text;
                 }
             }
-            FitFigure(item);
+            if (text.shrinkToFit)
+                FitOnOneLine(item);
+            else
+                FitFigure(item);
             if (text.stretch) {
                 const double needed =
                     ReportTextHeight(item.font, item.rect.width(), item.text, item.wordWrap, item.breakWords);

@@ -5,7 +5,8 @@
 // prints each figure on one line, never wrapped and never cut: where its
 // box is narrower or lower than that line, the figure's font is made
 // smaller just as far as the box holds it, whatever the amount (billions
-// too), so that no minus or first digit is ever lost.
+// too), so that no minus or first digit is ever lost. A text that is no
+// figure but is marked so prints whole the same way (an owner's name).
 
 #include "core/report/PreparedReport.h"
 
@@ -21,6 +22,12 @@ bool FitsOnOneLine(const QFont &pointFont, const QSizeF &boxMm, const QString &t
 // Makes a figure that its box does not hold on one line print on one line
 // in a font as much smaller as its box needs; any other text is left as it is.
 void FitFigure(TPreparedItem &item);
+// Makes any text that its box does not hold on one line print on one line
+// in a font as much smaller as its box needs (a figure, or a text marked
+// to shrink to its box, TReportText::shrinkToFit). A text is laid out only
+// where the widths of its font's characters (ReportFontWidths.h) leave it
+// unsure that its box holds it: once, and once more at the smaller font.
+void FitOnOneLine(TPreparedItem &item);
 // The figure text of the same shape showing value instead: its decimals,
 // its blanks between thousands and its unit kept ("370,86 Sk" at
 // -99 999 999,99 is "-99 999 999,99 Sk"); a text that is no figure stays.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextOption>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -18,9 +19,12 @@ QTextOption BrokenWordsOption(Qt::Alignment alignment)
     return option;
 }
 
+std::atomic<long long> ReportTextLayoutsDone{0};
+
 // The box the text takes laid out into width (report units).
 QRectF ReportTextBounds(const QFont &pointFont, double width, const QString &text, bool wordWrap, bool breakWords)
 {
+    ReportTextLayoutsDone.fetch_add(1, std::memory_order_relaxed);
     const QFont font = ReportUnitFont(pointFont);
     const QRectF box(0, 0, width, 1e7);
     if (wordWrap && breakWords) {
@@ -84,13 +88,18 @@ double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &t
 
 double ReportTextLineWidth(const QFont &pointFont, const QString &text)
 {
+    return ReportTextLineSize(pointFont, text).width();
+}
+
+QSizeF ReportTextLineSize(const QFont &pointFont, const QString &text)
+{
     if (text.isEmpty())
-        return 2 * TextPaddingMm;
+        return {2 * TextPaddingMm, ReportTextHeight(pointFont, 1e6, text, false)};
     // A line exactly as wide as the text may still wrap by the layout's
     // rounding; a hundredth of a millimetre more never does.
     constexpr double KRounding = 0.01;
-    return ReportTextBounds(pointFont, 1e7, text, false, false).width() / ReportUnitsPerMm + 2 * TextPaddingMm +
-           KRounding;
+    const QRectF bounds = ReportTextBounds(pointFont, 1e7, text, false, false);
+    return {bounds.width() / ReportUnitsPerMm + 2 * TextPaddingMm + KRounding, bounds.height() / ReportUnitsPerMm};
 }
 
 bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QString &text, bool wordWrap, bool breakWords)
@@ -103,6 +112,11 @@ bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QStrin
     const double width = ReportTextWidth(boxMm.width());
     const QRectF bounds = ReportTextBounds(pointFont, width, text, wordWrap, breakWords);
     return bounds.width() > width + tolerance || bounds.height() > boxMm.height() * ReportUnitsPerMm + tolerance;
+}
+
+long long ReportTextLayouts()
+{
+    return ReportTextLayoutsDone.load(std::memory_order_relaxed);
 }
 
 void DrawReportText(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text, bool wordWrap,

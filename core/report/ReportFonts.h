@@ -34,6 +34,9 @@ double ReportTextHeight(const QFont &pointFont, double widthMm, const QString &t
 // holds line breaks), its padding included: the narrowest box that prints
 // it whole without wrapping.
 double ReportTextLineWidth(const QFont &pointFont, const QString &text);
+// The same width, and the height that ReportTextHeight gives the text
+// unwrapped, from one layout.
+QSizeF ReportTextLineSize(const QFont &pointFont, const QString &text);
 // Whether text in a box of the given size (mm) is cut off when drawn: a
 // line wider than the box (less its padding) or, wrapped, more lines than
 // its height holds.
@@ -43,3 +46,7 @@ bool ReportTextClipped(const QFont &pointFont, const QSizeF &boxMm, const QStrin
 // padding included), in the painter's font.
 void DrawReportText(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text, bool wordWrap,
                     bool breakWords);
+// How many times a text has been laid out to be measured since the
+// program started, by any of the measures above: what a print costs,
+// counted by the tests.
+long long ReportTextLayouts();

@@ -51,6 +51,12 @@ TReportText &TReportText::Stretch(bool on)
     return *this;
 }
 
+TReportText &TReportText::ShrinkToFit(bool on)
+{
+    shrinkToFit = on;
+    return *this;
+}
+
 TReportText &TReportText::BreakWords(bool on)
 {
     breakWords = on;

@@ -58,6 +58,9 @@ public:
     bool wordWrap = true;
     bool breakWords = false; // wrapped, a word wider than the line breaks anywhere
     bool stretch = false;    // grows (with its band) to hold all of its text
+    // Prints whole on one line, in a font as much smaller as its box needs,
+    // as a figure does (ReportFigures.h).
+    bool shrinkToFit = false;
     bool hideZeros = false;
     bool suppressRepeated = false; // a value equal to the one above it on the page is left out
     bool expressions = true;       // false: the text prints exactly as it is
@@ -71,6 +74,7 @@ public:
     TReportText &FontSize(double points);
     TReportText &Framed(double width = 0.2);
     TReportText &Stretch(bool on = true);
+    TReportText &ShrinkToFit(bool on = true);
     TReportText &BreakWords(bool on = true);
     TReportText &Fill(const QColor &c);
 };

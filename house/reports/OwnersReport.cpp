@@ -90,9 +90,12 @@ TOwnersReport::TOwnersReport(const std::vector<TOwnersReportRow> &rows, const TO
                QStringLiteral("[O_Owners.PeriodCalc]"))
         .Align(Qt::AlignCenter)
         .wordWrap = false;
+    // The widest name (a title, two first names and a double surname) prints
+    // whole, in a smaller font where the signature leaves it too little room.
     const TOwnersColumn name = signature ? KSignedName : KName;
     md.AddText(QStringLiteral("MemoFullName"), {name.Left, 0, name.Width, textHeight},
                QStringLiteral("[O_Owners.FullNameCalc]"))
+        .ShrinkToFit()
         .wordWrap = false;
     if (signature) {
         auto &line =

@@ -1,13 +1,15 @@
 // The owners reports: the part of the year of an ownership, the rows of a
 // period, the settings of the four kinds, each kind of the fixture house
-// against its reference file, the pages of a long list, its PDF, the
-// dialog with its setup, and the owners tab's Preview and Print.
+// against its reference file, the widest name whole, the pages of a long
+// list, its PDF, the dialog with its setup, and the owners tab's Preview
+// and Print.
 
 #include "house/reports/OwnersReport.h"
 #include "OwnersReportFixture.h"
 #include "core/base/Calendar.h"
 #include "core/report/PreparedReport.h"
 #include "core/report/ReportDump.h"
+#include "core/report/ReportFonts.h"
 #include "core/report/ReportSheet.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
@@ -191,6 +193,38 @@ TEST_F(OwnersReport, EachKindPrintsAsItsReference)
     EXPECT_TRUE(text.contains(QStringLiteral("03-12/2011 Ing. Ján Novák")));
     EXPECT_TRUE(text.contains(QStringLiteral("Podpis")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dňa 31.12.2011")));
+}
+
+// The widest name a person's fields hold (a title of 10 characters, two
+// first names of 15 and a double surname of 30) prints whole on its line:
+// beside the signature in a smaller font, in the list in its own; every
+// other name keeps its font.
+TEST_F(OwnersReport, TheWidestNamePrintsWhole)
+{
+    const TEntryRec entry = AnEntry(QStringLiteral("Hlavná 1"));
+    AnOwnerNamed(ARoom(entry.EntryId, QStringLiteral("1"), 0), QStringLiteral("Horváthová-Kuzmíková-Ďurčanská"),
+                 QStringLiteral("Mária Magdaléna"), QStringLiteral("Ing. arch."), EncodeDate(2011, 1, 1));
+    const QString widest = QStringLiteral("Ing. arch. Mária Magdaléna Horváthová-Kuzmíková-Ďurčanská");
+    const std::vector<TOwnersReportRow> rows = OwnersReportRows(EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31));
+    for (int kind = 1; kind <= KOwnersReportKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        const bool signature = OwnersReportKind(kind).SignatureVisible;
+        const TPreparedReport out = Prepared(rows, kind);
+        const TPreparedItem *name = nullptr, *other = nullptr;
+        for (const TPreparedItem &item : out.pages.at(0).items)
+            if (item.text == widest)
+                name = &item;
+            else if (item.text == QStringLiteral("Ing. Ján Novák"))
+                other = &item;
+        ASSERT_TRUE(name && other);
+        EXPECT_FALSE(ReportTextClipped(name->font, name->rect.size(), name->text, name->wordWrap));
+        EXPECT_EQ(other->font.pointSizeF(), 9);
+        if (signature)
+            EXPECT_LT(name->font.pointSizeF(), 9);
+        else
+            EXPECT_EQ(name->font.pointSizeF(), 9);
+    }
+    EXPECT_TRUE(PdfTextOf(Prepared(rows, 2)).contains(widest));
 }
 
 // A long list: the signature layout keeps each entrance on one page and

@@ -101,6 +101,88 @@ TEST(ReportFigures, OtherTextsKeepTheirFont)
     EXPECT_TRUE(ReportTextClipped(item.font, item.rect.size(), item.text, item.wordWrap));
 }
 
+// A name too wide for its box, marked to shrink to it, prints whole on one
+// line in a smaller font, as a figure does.
+TEST(ReportFigures, AMarkedTextPrintsWholeOnOneLine)
+{
+    TReport report(QStringLiteral("Meno"));
+    auto &band = report.AddBand(TBandKind::Summary, QStringLiteral("Summary"), 6);
+    band.AddText(QStringLiteral("MemoName"), {0, 0, 40, 5}, QStringLiteral("Ing. arch. Mária Magdaléna Horváthová"))
+        .ShrinkToFit()
+        .wordWrap = true;
+    const TPreparedReport out = report.Prepare();
+    const TPreparedItem &item = OnlyFigureText(out);
+    EXPECT_LT(item.font.pointSizeF(), 9);
+    EXPECT_FALSE(item.wordWrap);
+    EXPECT_TRUE(FitsOnOneLine(item.font, item.rect.size(), item.text));
+}
+
+// What a figure is: the blanks, the minus, the whole part in groups of
+// thousands or without them, the decimals after a comma, and at most one
+// word after a blank, its unit.
+TEST(ReportFigures, WhatTextIsAFigure)
+{
+    const struct {
+        const char *Text;
+        bool Figure;
+    } cases[] = {
+        {"370,86", true},
+        {"-1 234 567,89 €", true},
+        {"1\u00a0290,5 €", true},
+        {"15 432,10 Sk/GJ", true},
+        {"  -12\t", true},
+        {"123456789012 ", true},
+        {"1234 567", true}, // 1234 of the unit "567"
+        {"1 23", true},     // 1 of the unit "23"
+        {"1 234 56,7", true},
+        {"", false},
+        {"Byt 1", false},
+        {"01.05.2011", false},
+        {"1,", false},
+        {",5", false},
+        {"- 5", false},
+        {"--5", false},
+        {"1 234,56 Sk za m2", false},
+        {"1  Sk", false},
+        {"1\u00a0Sk", false},
+        {"12,5,3", false},
+        {"\u0661\u0662", false}, // digits of another script
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsFigureText(QString::fromUtf8(c.Text)), c.Figure) << c.Text;
+}
+
+// A print lays out a figure only where its box may be too small for it,
+// and one that its box cannot hold once more at its smaller font.
+TEST(ReportFigures, AFigureIsLaidOutOnlyWhereItsBoxMayBeTooSmall)
+{
+    const struct {
+        const char *Label;
+        double Value, Width;
+        long long Layouts; // at most, for each row
+    } cases[] = {
+        {"amounts their box holds", 370.86, 22, 0},
+        {"widest amounts in a box that holds them", -99999999.99, 30, 0},
+        {"amounts made smaller", -99999999.99, 14, 2},
+    };
+    constexpr int rows = 40; // on one page: none laid out again on the next
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Label);
+        TReport report(QStringLiteral("Čísla"));
+        TUserDataset data(
+            QStringLiteral("R"), [] { return rows; }, [&c](int, const QString &) { return QVariant(c.Value); });
+        auto &band = report.AddMasterData(QStringLiteral("md"), 5, data);
+        band.AddText(QStringLiteral("MemoFigure"), {0, 0, c.Width, 5}, QStringLiteral("[R.Value]"))
+            .Format(QStringLiteral("%2.2n"))
+            .Align(Qt::AlignRight | Qt::AlignVCenter);
+        const TCutTextsAllowed unchecked; // the check lays every text out
+        const long long before = ReportTextLayouts();
+        const TPreparedReport out = report.Prepare();
+        EXPECT_LE(ReportTextLayouts() - before, c.Layouts * rows);
+        EXPECT_EQ(AmountsNotOnOneLine(out).join(u'\n'), QString());
+    }
+}
+
 // A figure of the same shape at another value: its decimals, its blanks
 // between thousands and its unit kept; a text that is no figure stays.
 TEST(ReportFigures, AFigureTextOfTheSameShape)
