@@ -300,6 +300,12 @@ bool TDatabaseOpener::RepairByYear()
             return false;
         FRepairs.AddJournalAccounts(FDm);
     }
+    // 11. The purposes that count the owners' advances and statement payments.
+    if (FRepairs.LacksMarkedPurposes && FRepairs.AddMarkedPurposes && FRepairs.LacksMarkedPurposes(FDm)) {
+        if (!EnsureBackup())
+            return false;
+        FRepairs.AddMarkedPurposes(FDm);
+    }
     return true;
 }
 

@@ -53,6 +53,11 @@ struct TOpeningRepairs {
     // on its own, and adding those it lacks (at every opening).
     std::function<bool(TdmDBGlobal &)> LacksJournalAccounts;
     std::function<void(TdmDBGlobal &)> AddJournalAccounts;
+    // Both modes: whether the file lacks a purpose marked as the owners'
+    // advances or statement payments of a service group, and adding those
+    // it lacks (at every opening).
+    std::function<bool(TdmDBGlobal &)> LacksMarkedPurposes;
+    std::function<void(TdmDBGlobal &)> AddMarkedPurposes;
     // Deletes the year's closings and closing protocol.
     std::function<void(TdmDBGlobal &, int year)> ReopenYear;
     // The closing accounts of the double-entry journal.

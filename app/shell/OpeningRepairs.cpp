@@ -2,6 +2,7 @@
 
 #include "core/state/ClosingAccounts.h"
 #include "db/DbError.h"
+#include "db/fixes/MarkedPurposes.h"
 #include "db/fixes/OpeningFixes.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/upgrade/OpeningRepairs.h"
@@ -43,6 +44,8 @@ TOpeningRepairs DefaultOpeningRepairs()
     };
     repairs.LacksJournalAccounts = [](TdmDBGlobal &) { return LacksJournalAccounts(); };
     repairs.AddJournalAccounts = [](TdmDBGlobal &) { AddJournalAccounts(); };
+    repairs.LacksMarkedPurposes = [](TdmDBGlobal &) { return LacksMarkedPurposes(); };
+    repairs.AddMarkedPurposes = [](TdmDBGlobal &) { AddMarkedPurposes(); };
     repairs.ReopenYear = [](TdmDBGlobal &, int year) { ReopenYear(year); };
     repairs.SetClosingAccounts = SetClosingAccounts;
     return repairs;

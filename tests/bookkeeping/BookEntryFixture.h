@@ -71,7 +71,7 @@ protected:
         Lift = AService(1, QStringLiteral("Výťah"), 2);
         Fund = AService(2, QStringLiteral("Fond opráv"), 1);
         HeatingIncome = APurpose(6, QStringLiteral("Platby za teplo"), {{Heating.ServiceId, NullId}});
-        RepairsExpense = APurpose(10, QStringLiteral("Opravy"), {{Lift.ServiceId, 0}, {Fund.ServiceId, 0}});
+        RepairsExpense = APurpose(12, QStringLiteral("Opravy"), {{Lift.ServiceId, 0}, {Fund.ServiceId, 0}});
         Bank.BankAccountId = -1;
         Bank.AccountName = QStringLiteral("Bežný účet");
         Bank.AccountTag = QStringLiteral("BU");

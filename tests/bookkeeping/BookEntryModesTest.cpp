@@ -83,7 +83,7 @@ protected:
             return ADPurpose(income ? 3 : 4, name, {serviceId}).PurposeId;
         TPurposeRec p;
         p.PurposeId = -1;
-        p.AccountGroupId = income ? 6 : 10; // an income or an expense group
+        p.AccountGroupId = income ? 6 : 12; // an income or an expense group
         p.Name = name;
         p.ServiceGroupId = -1;
         p.Sequence = 1;

@@ -3,7 +3,10 @@
 
 #include "bookkeeping/bookentry/BookEntryPeriods.h"
 #include "core/rules/BookNames.h"
+#include "db/TableAccess.h"
 #include "tests/bookkeeping/BookEntryFixture.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -147,8 +150,9 @@ class BookEntryLists : public TBookEntryTest {};
 
 TEST_F(BookEntryLists, PurposesByDirectionAndService)
 {
-    // Purposes 2 and 3 of the new database carry the flags of the owners'
-    // payments; a purpose of a service group's advances never shows here.
+    // The fixed purposes 2 to 5 show by their groups and the new file's own
+    // "Úroky" and "Bankové poplatky" by theirs; a purpose marked as a service
+    // group's advances or statement payments never shows here.
     APurpose(6, QStringLiteral("Zálohy - bývanie"), {});
     Db->Exec(QStringLiteral("update Purposes set IsAdvancePayment = 1 where Name = 'Zálohy - bývanie'"));
     Reload();
@@ -158,9 +162,23 @@ TEST_F(BookEntryLists, PurposesByDirectionAndService)
             out.push_back(c.Id);
         return out;
     };
-    EXPECT_EQ(ids(SingleEntryPurposes(Lists, true)),
-              (std::vector<int32_t>{fpAdvancePayment, fpStatementPayment, fpTransferIn, HeatingIncome.PurposeId}));
-    EXPECT_EQ(ids(SingleEntryPurposes(Lists, false)), (std::vector<int32_t>{fpTransferOut, RepairsExpense.PurposeId}));
+    const auto sortedIds = [&](const TChoices &choices) {
+        std::vector<int32_t> out = ids(choices);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto idOf = [](const char *name) {
+        return ReadValue(
+                   QStringLiteral("select PurposeId from Purposes where Name = '%1'").arg(QString::fromUtf8(name)))
+            .toInt();
+    };
+    std::vector<int32_t> income = {fpAdvancePayment, fpStatementPayment, fpTransferIn, HeatingIncome.PurposeId,
+                                   idOf("Úroky")};
+    std::vector<int32_t> expense = {fpTransferOut, RepairsExpense.PurposeId, idOf("Bankové poplatky")};
+    std::sort(income.begin(), income.end());
+    std::sort(expense.begin(), expense.end());
+    EXPECT_EQ(sortedIds(SingleEntryPurposes(Lists, true)), income);
+    EXPECT_EQ(sortedIds(SingleEntryPurposes(Lists, false)), expense);
     EXPECT_EQ(ids(SingleEntryPurposesOfService(Lists, false, Fund.ServiceId)),
               std::vector<int32_t>{RepairsExpense.PurposeId});
     EXPECT_TRUE(SingleEntryPurposesOfService(Lists, true, Fund.ServiceId).empty());

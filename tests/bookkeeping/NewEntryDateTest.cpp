@@ -48,7 +48,7 @@ protected:
         {
             TCommitted tx;
             if (SingleEntry()) {
-                Repairs.AccountGroupId = 10;
+                Repairs.AccountGroupId = 12; // "Výdavky"
                 InsertPurpose(tx, Repairs);
             } else {
                 Repairs.VoucherTypeId = 4;

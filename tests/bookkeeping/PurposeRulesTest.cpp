@@ -203,29 +203,30 @@ TEST(PurposeRules, GroupsTextsAndCommonPurposes)
 
 TEST(PurposeRules, WritesPlaceNewAndMovedPurposesLastAndReplaceTheLinks)
 {
+    // Groups 8 and 11 (taxed), which a new file leaves empty.
     TTestDatabase db(TTestDatabase::Schema::SingleEntry);
     const TServiceRec water = AService(1, QStringLiteral("Voda"), 1);
     auto write = [](TPurposeRec &purpose, int32_t storedGroup, const std::vector<TPurposeServiceRec> &links) {
         WritePurpose(TCommitted(), purpose, storedGroup, TBookkeeping::SingleEntry,
                      ReadPurposes(TBookkeeping::SingleEntry), links);
     };
-    TPurposeRec income = NewPurpose(6, TBookkeeping::SingleEntry);
+    TPurposeRec income = NewPurpose(8, TBookkeeping::SingleEntry);
     income.Name = QStringLiteral("Nájom");
-    write(income, 6, {{-1, -1, water.ServiceId, -1}});
-    TPurposeRec other = NewPurpose(6, TBookkeeping::SingleEntry);
-    other.Name = QStringLiteral("Úroky");
-    write(other, 6, {});
-    TPurposeRec taxed = NewPurpose(7, TBookkeeping::SingleEntry);
+    write(income, 8, {{-1, -1, water.ServiceId, -1}});
+    TPurposeRec other = NewPurpose(8, TBookkeeping::SingleEntry);
+    other.Name = QStringLiteral("Úroky z vkladov");
+    write(other, 8, {});
+    TPurposeRec taxed = NewPurpose(11, TBookkeeping::SingleEntry);
     taxed.Name = QStringLiteral("Reklama");
-    write(taxed, 7, {});
+    write(taxed, 11, {});
     EXPECT_EQ(income.Sequence, 1);
     EXPECT_EQ(other.Sequence, 2);
     EXPECT_EQ(taxed.Sequence, 1);
 
-    // Moved to group 7: last there; its links replaced.
+    // Moved to group 11: last there; its links replaced.
     TPurposeRec moved = income;
-    moved.AccountGroupId = 7;
-    write(moved, 6, {{-1, -1, water.ServiceId, 0}});
+    moved.AccountGroupId = 11;
+    write(moved, 8, {{-1, -1, water.ServiceId, 0}});
     EXPECT_EQ(moved.Sequence, 2);
     std::vector<TPurposeServiceRec> links;
     GetPurposeServices(&links);
@@ -234,10 +235,10 @@ TEST(PurposeRules, WritesPlaceNewAndMovedPurposesLastAndReplaceTheLinks)
     EXPECT_EQ(links[0].ServicePartId, 0);
 
     // A repeated name is refused by the unique rule the dialog maps to the name.
-    TPurposeRec twin = NewPurpose(6, TBookkeeping::SingleEntry);
-    twin.Name = QStringLiteral("Úroky");
+    TPurposeRec twin = NewPurpose(8, TBookkeeping::SingleEntry);
+    twin.Name = QStringLiteral("Úroky z vkladov");
     try {
-        write(twin, 6, {});
+        write(twin, 8, {});
         ADD_FAILURE() << "written";
     } catch (const TDbError &error) {
         EXPECT_TRUE(error.Mentions(QLatin1String(PurposeConstraintFields()[0].Name))) << error.Text().toStdString();

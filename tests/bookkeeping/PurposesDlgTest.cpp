@@ -38,7 +38,8 @@ protected:
         Fund = AService(2, QStringLiteral("Fond opráv"), 1);
         Cold = AServicePart(Water.ServiceId, QStringLiteral("Studená voda"), 1);
         Hot = AServicePart(Water.ServiceId, QStringLiteral("Teplá voda"), 2);
-        Advances = TPurposeRec{-1, 6, 0, QStringLiteral("Zálohy"), true, false, 1, 1};
+        // In an income group that a new file leaves empty.
+        Advances = TPurposeRec{-1, 8, 0, QStringLiteral("Zálohy"), true, false, 1, 1};
         InsertPurpose(TCommitted(), Advances);
     }
     void TearDown() override
@@ -67,7 +68,8 @@ protected:
     {
         std::vector<TPurposeRec> purposes;
         GetPurposes(&purposes);
-        std::erase_if(purposes, [](const TPurposeRec &p) { return p.AccountGroupId <= 5; });
+        // Those of the two income groups the test writes, which a new file leaves empty.
+        std::erase_if(purposes, [](const TPurposeRec &p) { return p.AccountGroupId != 8 && p.AccountGroupId != 10; });
         return purposes;
     }
     static std::vector<std::pair<int32_t, int32_t>> StoredLinks(int32_t purposeId)
@@ -86,7 +88,7 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
 {
     Open();
     // Groups 1 to 5 hidden; the fixed purpose grey with its suffix; income green.
-    const TTreeNode income = Dlg->vst->FindNode(nkAccountGroup, 6);
+    const TTreeNode income = Dlg->vst->FindNode(nkAccountGroup, 8);
     ASSERT_NE(income, NoNode);
     EXPECT_EQ(Dlg->vst->FindNode(nkAccountGroup, 2), NoNode);
     const TTreeNode fixed = Dlg->vst->FindNode(nkFixedPurpose, Advances.PurposeId);
@@ -95,7 +97,7 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
     EXPECT_EQ(Dlg->vst->Model()->LookOf(fixed, 0).TextColor, QColor(96, 96, 96));
     EXPECT_EQ(Dlg->vst->Model()->LookOf(income, 0).Background, QColor(228, 255, 229));
     EXPECT_TRUE(Dlg->vst->Model()->LookOf(income, 0).Bold);
-    EXPECT_EQ(Dlg->vst->Model()->LookOf(Dlg->vst->FindNode(nkAccountGroup, 10), 0).Background, QColor(255, 232, 226));
+    EXPECT_EQ(Dlg->vst->Model()->LookOf(Dlg->vst->FindNode(nkAccountGroup, 12), 0).Background, QColor(255, 232, 226));
 
     // The fixed purpose shows its computed services and cannot be edited.
     Dlg->vst->Select(fixed);
@@ -108,7 +110,7 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
     // A new purpose of the income group with one part ticked.
     Dlg->vst->Select(income);
     Dlg->actnNew->trigger();
-    EXPECT_EQ(Dlg->cboxGroup->currentText(), QStringLiteral("Príjmy"));
+    EXPECT_EQ(Dlg->cboxGroup->currentText(), QStringLiteral("PD - oslobodené do 300000"));
     Dlg->edName->setText(QStringLiteral("Nájom"));
     Click(ServiceRow(nkServicePart, Cold.ServicePartId), Qt::Checked);
     EXPECT_EQ(Dlg->vstServices->CheckState(ServiceRow(nkService, Water.ServiceId)), Qt::PartiallyChecked);
@@ -120,7 +122,7 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
     ASSERT_EQ(stored.size(), 2u);
     const TPurposeRec rent = stored[1];
     EXPECT_EQ(rent.Name, QStringLiteral("Nájom"));
-    EXPECT_EQ(rent.AccountGroupId, 6);
+    EXPECT_EQ(rent.AccountGroupId, 8);
     EXPECT_EQ(rent.Sequence, 2);
     EXPECT_EQ(StoredLinks(rent.PurposeId),
               (std::vector<std::pair<int32_t, int32_t>>{{Water.ServiceId, Cold.ServicePartId}}));
@@ -133,13 +135,13 @@ TEST_F(PurposesDialog, PurposeIsCreatedEditedRefusedAndDeleted)
     // Edited: renamed, moved to another income group (last there), the whole water ticked.
     Dlg->actnEdit->trigger();
     Dlg->edName->setText(QStringLiteral("Nájom bytov"));
-    Dlg->cboxGroup->setCurrentText(QStringLiteral("PD - zdaňované"));
+    Dlg->cboxGroup->setCurrentText(QStringLiteral("PD - oslobodené"));
     Click(ServiceRow(nkService, Water.ServiceId), Qt::Checked);
     Dlg->btnOK->click();
     EXPECT_TRUE(Messages.empty());
     stored = StoredPurposes();
     EXPECT_EQ(stored[1].Name, QStringLiteral("Nájom bytov"));
-    EXPECT_EQ(stored[1].AccountGroupId, 7);
+    EXPECT_EQ(stored[1].AccountGroupId, 10);
     EXPECT_EQ(stored[1].Sequence, 1);
     EXPECT_EQ(StoredLinks(rent.PurposeId), (std::vector<std::pair<int32_t, int32_t>>{{Water.ServiceId, -1}}));
 

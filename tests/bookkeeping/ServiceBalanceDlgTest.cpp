@@ -11,6 +11,7 @@
 #include "core/report/ReportPreview.h"
 #include "core/ui/DatePicker.h"
 #include "db/DBGlobal.h"
+#include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
 #include "tests/support/AgendaFixture.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/PurposeRows.h"
+#include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 #include "tests/support/ShownReports.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace SbFixture;
@@ -172,6 +175,46 @@ TEST(PurposeBalanceDlg, PreviewsThePurposesOfTheDatabase)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Priebežné položky\"")));
     EXPECT_TRUE(dump.contains(QStringLiteral("\"Účt. obdobie:  01.01. - 31.12.2008\""))) << dump.toStdString();
     EXPECT_TRUE(messages.Messages.empty());
+}
+
+// In a new file the purposes count the owners' advances: a cash book of an
+// advance of 100,00 for the heating, interest of 5,00 and repairs of 40,00.
+TEST(PurposeBalanceDlg, ANewFileCountsTheOwnersAdvances)
+{
+    TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+    constexpr int32_t interest = 40;
+    db.Exec({QStringLiteral("insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, "
+                            "IsStatementPayment, Sequence) select %1, min(AccountGroupId), 'Úroky z vkladov', 0, 0, 9 "
+                            "from AccountGroups where AccountGroupId > 5 and IsIncome = 1")
+                 .arg(interest),
+             QStringLiteral("insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, "
+                            "IsStatementPayment, Sequence) select %1, min(AccountGroupId), 'Opravy', 0, 0, 9 "
+                            "from AccountGroups where AccountGroupId > 5 and IsIncome = 0")
+                 .arg(KRepairs)});
+    TCaughtMessages messages;
+    TShownReports shown;
+    const TOpenedYear opened(2008);
+    TJournal j;
+    j.Add(0, true, fpAdvancePayment, Day(2008, 3, 5), Day(2008, 3, 1), {{KHeat, 100}});
+    j.Add(0, true, interest, Day(2008, 3, 31), NullDate, {}).Payment = 5;
+    j.Add(0, false, KRepairs, Day(2008, 4, 2), NullDate, {}).Payment = 40;
+    TfrxPurposeBalance dialog(TReportMode::Preview, j.Sources());
+    dialog.btnPreview->click();
+    ASSERT_EQ(shown.Previewed.size(), 1u);
+    const std::vector<TPreparedItem> &items = shown.Previewed[0].pages.at(0).items;
+    const auto after = [&](const char *text, int n) {
+        const auto at = std::find_if(items.begin(), items.end(),
+                                     [&](const TPreparedItem &i) { return i.text == QString::fromUtf8(text); });
+        return items.end() - at > n ? (at + n)->text : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(after("Služby - (Zálohy od vlastníkov)", 1), QStringLiteral("100,00"));
+    EXPECT_EQ(after("Úroky z vkladov", 1), QStringLiteral("5,00"));
+    EXPECT_EQ(after("Opravy", 1), QStringLiteral("40,00"));
+    EXPECT_EQ(after("CELKOM", 1), QStringLiteral("105,00"));
+    EXPECT_EQ(after("CELKOM", 2), QStringLiteral("40,00"));
+    EXPECT_EQ(after("CELKOM", 3), QStringLiteral("65,00"));
+    EXPECT_TRUE(messages.Messages.empty());
+    SaveScreenshot(ReportPagePicture(shown.Previewed[0].pages.at(0)), "purpose-balance-new-file.png");
 }
 
 TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)

@@ -8,6 +8,7 @@
 #include "db/tables/BankAccounts.h"
 #include "db/tables/Purposes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +49,7 @@ TEST(Purposes, SingleEntryItemsReadWithTheirNullConventions)
     loose.Sequence = 1;
     InsertPurpose(TCommitted(), loose);
     TPurposeRec expense = loose;
-    expense.AccountGroupId = 10;
+    expense.AccountGroupId = 12;
     expense.Name = QStringLiteral("Poštovné");
     expense.ServiceGroupId = 3;
     InsertPurpose(TCommitted(), expense);
@@ -65,14 +66,26 @@ TEST(Purposes, SingleEntryItemsReadWithTheirNullConventions)
     }
     EXPECT_EQ(readLoose.AccountGroupId, 0); // NULL reads as 0
     EXPECT_EQ(readLoose.ServiceGroupId, NullId);
-    EXPECT_EQ(readExpense.AccountGroupId, 10);
+    EXPECT_EQ(readExpense.AccountGroupId, 12);
     EXPECT_EQ(readExpense.ServiceGroupId, 3);
     EXPECT_EQ(readExpense.VoucherTypeId, 0);
-    // The fixed purposes: 2 the owner's advance payment, 3 the statement payment.
-    EXPECT_TRUE(std::any_of(list.begin(), list.end(),
-                            [](const TPurposeRec &p) { return p.PurposeId == 2 && p.IsAdvancePayment; }));
-    EXPECT_TRUE(std::any_of(list.begin(), list.end(),
-                            [](const TPurposeRec &p) { return p.PurposeId == 3 && p.IsStatementPayment; }));
+    // The fixed purposes 2, the owners' advance payment, and 3, the statement
+    // payment, carry no mark; each service group has a marked purpose of
+    // each kind, which counts them.
+    for (const int32_t id : {2, 3})
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const TPurposeRec &p) {
+            return p.PurposeId == id && p.AccountGroupId == id && !p.IsAdvancePayment && !p.IsStatementPayment;
+        })) << id;
+    for (const int32_t serviceGroup : {1, 2, 3}) {
+        const auto marked = [&](bool advance) {
+            return std::count_if(list.begin(), list.end(), [&](const TPurposeRec &p) {
+                return p.ServiceGroupId == serviceGroup && p.IsAdvancePayment == advance &&
+                       p.IsStatementPayment == !advance;
+            });
+        };
+        EXPECT_EQ(marked(true), 1) << serviceGroup;
+        EXPECT_EQ(marked(false), 1) << serviceGroup;
+    }
 
     TPurposeRec dup = expense;
     EXPECT_THROW(InsertPurpose(TCommitted(), dup), TDbError);

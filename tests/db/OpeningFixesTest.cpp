@@ -85,8 +85,19 @@ TEST(OpeningFixes, ADatabaseErrorFailsEveryFixAndSetsNoKey)
 TEST(OpeningFixes, RenamesOfAccountGroupsAndOfTheCentItem)
 {
     {
+        // A new file holds the names the chain leaves, of before 2007.
+        TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+        EXPECT_EQ(RunAccountGroupsUpdate2007({2008, TBookkeeping::SingleEntry, false}).Status, TFixStatus::Done);
+        EXPECT_EQ(ReadValue(QStringLiteral("select list(Name, '|') from (select Name from AccountGroups "
+                                           "where AccountGroupId in (8, 10, 11) order by AccountGroupId)"))
+                      .toString(),
+                  QStringLiteral("PD - zdaňované|PD - oslobodené od dane|PD - zdaňované zrážkou"));
+        EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
+    }
+    {
         // Without any of the old names the fix is recorded as done all the same.
         TTestDatabase db(TTestDatabase::Schema::SingleEntry);
+        db.Exec(QStringLiteral("update AccountGroups set Name = 'Iné' where AccountGroupId in (8, 10, 11)"));
         EXPECT_EQ(RunAccountGroupsUpdate2007({2008, TBookkeeping::SingleEntry, false}).Status, TFixStatus::Done);
         EXPECT_TRUE(db.Dm().GetSysBoolean(KAccGroupsUpdatedTo2007Key, false));
     }

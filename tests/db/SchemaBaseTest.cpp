@@ -26,7 +26,8 @@ TEST(SchemaBase, NewDatabaseCarriesVersionAndModeSettings)
         EXPECT_EQ(dm.GetSysInteger(QStringLiteral("MinProgVersion"), 0), 50703);
         EXPECT_EQ(dm.GetSysBoolean(QStringLiteral("IsSingleEntry"), !c.singleEntry), c.singleEntry);
         EXPECT_TRUE(dm.GetSysBoolean(QStringLiteral("IsFirstYear"), false));
-        EXPECT_FALSE(dm.GetSysBoolean(QStringLiteral("IsClosedYear"), true));
+        // Not closed: no key, as the chain leaves an old file.
+        EXPECT_FALSE(dm.SysDataExists(QStringLiteral("IsClosedYear")));
         // The next-year lock must still apply at the first opening.
         EXPECT_FALSE(dm.SysDataExists(QStringLiteral("IsLockedYear")));
         EXPECT_EQ(dm.GetSysBoolean(QStringLiteral("AccountsUpdatedTo2008"), false), c.chartOf2008);

@@ -60,9 +60,12 @@ TEST_F(UpgradeChain, RepairsOfVersionThreeWidenTheDescriptionAndKeepFourDecimals
 
 TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
 {
-    // A payment booked to the old owner-payment purpose, split into services.
-    v3.Exec({QStringLiteral("insert into BookEntries (BookEntryId, BankAccountId, IsIncome, SequenceNr, EntryDate, "
-                            "PurposeId, Payment) values (900, 1, 1, 90000, '2.1.2008', 1, 250.00)"),
+    // A payment booked to a flagged owner-payment purpose, split into services.
+    v3.Exec({QStringLiteral("insert into Purposes (PurposeId, AccountGroupId, Name, IsOwnerPayment, Sequence) "
+                            "values (11, 1, 'Úhrady vlastníkov', 1, 1)"),
+             QStringLiteral("set generator PURPOSEID_GEN to 11"),
+             QStringLiteral("insert into BookEntries (BookEntryId, BankAccountId, IsIncome, SequenceNr, EntryDate, "
+                            "PurposeId, Payment) values (900, 1, 1, 90000, '2.1.2008', 11, 250.00)"),
              QStringLiteral("insert into ServicePayments (BookEntryId, ServiceId, Payment) values (900, 4, 250.00)"),
              // A purpose linked to its service only by a booked payment.
              QStringLiteral("insert into BookEntries (BookEntryId, BankAccountId, IsIncome, SequenceNr, EntryDate, "
@@ -71,8 +74,11 @@ TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
     const double money = v3.Amount(QStringLiteral("select sum(Payment) from BookEntries"));
     v3.StepTo(7);
 
-    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where PurposeId = 1")), 0);
+    EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where PurposeId = 11")), 0);
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from Purposes where IsOwnerPayment = 1")), 3);
+    // The unflagged purpose of the owners' payments stays.
+    EXPECT_EQ(v3.Str(QStringLiteral("select Name from Purposes where PurposeId = 1")),
+              QStringLiteral("Zálohy od vlastníkov"));
     const int services = v3.Int(QStringLiteral("select PurposeId from Purposes where Name = 'Služby'"));
     EXPECT_EQ(v3.Int(QStringLiteral("select PurposeId from BookEntries where BookEntryId = 900")), services);
     EXPECT_DOUBLE_EQ(v3.Amount(QStringLiteral("select sum(Payment) from BookEntries")), money);
@@ -81,14 +87,9 @@ TEST_F(UpgradeChain, StepSevenRebuildsPurposesWithoutLosingBookEntries)
     const struct {
         const char *Name;
         int Sequence;
-    } sequences[] = {{"Správa", 1},
-                     {"Služby", 1},
-                     {"FOÚ", 2},
-                     {"Zálohy od vlastníkov", 3},
-                     {"Nájom nebyt. priestorov", 1},
-                     {"Úroky", 1},
-                     {"Bankové poplatky", 1},
-                     {"Teplo", 2}};
+    } sequences[] = {
+        {"Správa", 1}, {"Služby", 1},           {"FOÚ", 2},  {"Platby vlastníkov", 3}, {"Nájom nebyt. priestorov", 1},
+        {"Úroky", 1},  {"Bankové poplatky", 1}, {"Teplo", 2}};
     for (const auto &s : sequences)
         EXPECT_EQ(
             v3.Int(QStringLiteral("select Sequence from Purposes where Name = '%1'").arg(QString::fromUtf8(s.Name))),
@@ -122,8 +123,8 @@ TEST_F(UpgradeChain, StepSevenWithoutOwnerPaymentPurposesStillAddsThem)
                     {"Odmena správcu", 5, 2},
                     {"Služby", 7, 1},
                     {"FOÚ", 7, 2},
-                    {"Zálohy od vlastníkov", 7, 3},
-                    {"Platby vlastníkov", 1, 0},
+                    {"Platby vlastníkov", 7, 3},
+                    {"Zálohy od vlastníkov", 1, 0},
                     {"Bankové poplatky", 10, 1}};
     for (const auto &e : expected) {
         const QString where = QStringLiteral(" from Purposes where Name = '%1'").arg(QString::fromUtf8(e.Name));
@@ -148,7 +149,7 @@ TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
     const int advances = v3.Int(QStringLiteral("select count(*) from BookEntries where PurposeId = 10"));
     v3.StepTo(8);
     EXPECT_EQ(v3.Int(QStringLiteral("select count(*) from BookEntries B join Purposes P on P.PurposeId = B.PurposeId "
-                                    "where P.Name = 'Zálohy od vlastníkov'")),
+                                    "where P.Name = 'Platby vlastníkov'")),
               advances);
     EXPECT_EQ(v3.Int(QStringLiteral("select OwnerId from BookEntries where BookEntryId = 2")), 3);
     EXPECT_EQ(v3.Int(QStringLiteral("select OwnerId from BookEntries where BookEntryId = 3")), 1);
@@ -165,15 +166,18 @@ TEST_F(UpgradeChain, StepEightRenumbersGroupsAndPurposesAndSplitsReceivables)
         {"select PurposeId from Purposes where Name = 'Vyúčtovanie' and AccountGroupId = 3", 3},
         {"select PurposeId from Purposes where Name = 'Prevod z iného účtu'", 4},
         {"select PurposeId from Purposes where Name = 'Prevod na iný účet'", 5},
-        {"select count(*) from Purposes where PurposeId = 2", 0},
+        // The purpose of the owners' payments is the fixed item 2, unflagged.
+        {"select count(*) from Purposes where PurposeId = 2 and Name = 'Zálohy od vlastníkov' and "
+         "AccountGroupId = 2 and IsAdvancePayment = 0 and IsStatementPayment = 0",
+         1},
         {"select count(*) from Purposes where Name = 'Úroky' and PurposeId > 10", 1},
         {"select count(*) from Purposes where Name = 'Bankové poplatky' and PurposeId > 10", 1},
         // Statement purposes with their sequences after the advance ones.
         {"select count(*) from Purposes where IsStatementPayment = 1", 3},
         {"select Sequence from Purposes where Name = 'Správa' and IsStatementPayment = 1", 2},
         {"select Sequence from Purposes where Name = 'FOÚ' and IsStatementPayment = 1", 4},
-        {"select Sequence from Purposes where Name = 'Zálohy od vlastníkov'", 5},
-        {"select AccountGroupId from Purposes where Name = 'Zálohy od vlastníkov'", 9},
+        {"select Sequence from Purposes where Name = 'Platby vlastníkov'", 5},
+        {"select AccountGroupId from Purposes where Name = 'Platby vlastníkov'", 9},
         // The receivable's service became its first payment row.
         {"select count(*) from ReceivablePayments where ReceivableId = 1 and ServiceId = 6", 1},
         {"select count(*) from ReceivablePayments where ReceivableId = 2 and ServiceId = 4", 1},

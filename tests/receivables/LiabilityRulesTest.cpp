@@ -352,7 +352,7 @@ template <class TFixture> struct TPropagationCase {
         heatPurpose.Name = QStringLiteral("Platba za teplo");
         heatPurpose.Sequence = 1;
         if (DbSettings.IsSingleEntry) {
-            heatPurpose.AccountGroupId = 10;
+            heatPurpose.AccountGroupId = 12; // "Výdavky"
             heatPurpose.ServiceGroupId = NullId;
             InsertPurpose(TCommitted(), heatPurpose);
         } else {

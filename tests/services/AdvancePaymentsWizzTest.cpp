@@ -644,8 +644,8 @@ TEST_F(AdvancePaymentsWizzDialog, TheOwnersAreTickedByKeyboard)
     EXPECT_TRUE(Entries().empty());
 }
 
-// A file of version 3 upgraded to the current version lacks the fixed item
-// 2 of the owners' advances that a new file has.
+// A file of version 3 upgraded to the current version whose fixed item 2 of
+// the owners' advances was deleted (a file of an old program could lack it).
 class AdvancePaymentsWizzUpgraded : public TAgendaRulesTest {
 protected:
     TTestDatabase Db{QStringLiteral("Dom.d11")};
@@ -658,6 +658,7 @@ protected:
         ASSERT_TRUE(Db.Dm().Connect()) << Db.Dm().LastConnectError().toStdString();
         const TUpgradeOutcome upgraded = UpgradeDatabaseFile(Db.Dm(), RequiredDbVersion);
         ASSERT_TRUE(upgraded.Ok()) << upgraded.ErrorText.toStdString();
+        Db.Exec(QStringLiteral("delete from Purposes where PurposeId = %1").arg(fpAdvancePayment));
         TAgendaRulesTest::SetUp();
         LoadDbSettings(Db.Dm(), DbSettings, IsEuroYear());
     }

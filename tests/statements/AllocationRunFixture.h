@@ -299,7 +299,7 @@ private:
             Db->Exec(QStringLiteral("insert into Accounts (AccountId, Name, AccountType, IsTaxable, InitialBalance) "
                                     "values (%1, 'Ostatné služby', 3, 0, 0)")
                          .arg(KServiceCostsAccount));
-        InvoicePurpose = APurpose(QStringLiteral("Úhrada faktúry"), 10, false);
+        InvoicePurpose = APurpose(QStringLiteral("Úhrada faktúry"), 12, false);
         IncomePurpose = APurpose(QStringLiteral("Dobropis"), 6, true);
         const auto paidInvoice = [&](const TServiceRec &s, int nr, TDateTime period, double payment, double amount) {
             AnEntryOf(InvoicePurpose, false, s, payment, period, AnInvoice(s, nr, period, payment, amount));

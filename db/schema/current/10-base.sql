@@ -30,12 +30,13 @@
  *    by version 9, is not part of the current base.
  *  - SysData: KeyName Varchar(60) not null (primary key pk_SysData), Data
  *    Varchar(1000) (long enough for every report text the agendas store).
- *  - SysData rows of a new database: DbVersion 21; MinProgVersion 50703 (the
- *    program version 5.7.3 that makes the file, so its first opening needs no
- *    backup); IsSingleEntry 1 (double/10-base.sql sets 0); IsFirstYear 1;
- *    IsClosedYear 0. IsLockedYear is left out on purpose, so that the
- *    next-year lock applies at the first opening. The one-off flags are left
- *    to the opening, except those of double/10-base.sql.
+ *  - SysData rows of a new database: those the upgrade chain leaves in the
+ *    version-3 base (DbVersion 21, IsSingleEntry 1, which double/10-base.sql
+ *    sets 0, and IsFirstYear 1), and MinProgVersion 50703 (the program
+ *    version 5.7.3 that makes the file, so its first opening needs no
+ *    backup). IsClosedYear and IsLockedYear are left out (not closed; the
+ *    next-year lock applies at the first opening). The one-off flags are
+ *    left to the opening, except those of double/10-base.sql.
  */
 
 create domain D_ID as Integer;
@@ -71,4 +72,3 @@ insert into SysData (KeyName, Data) values ('DbVersion', '21');
 insert into SysData (KeyName, Data) values ('MinProgVersion', '50703');
 insert into SysData (KeyName, Data) values ('IsSingleEntry', '1');
 insert into SysData (KeyName, Data) values ('IsFirstYear', '1');
-insert into SysData (KeyName, Data) values ('IsClosedYear', '0');

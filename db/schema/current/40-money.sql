@@ -9,10 +9,15 @@
  *    keeps eight characters);
  *  - the system books are rows of BankAccounts: 0 the cash desk "CASH",
  *    -1 money in transit "TRAN", -2 internal vouchers "INT", sequence 0;
- *  - account groups 1 to 5 belong to the fixed purposes 1 to 5 (unassigned,
- *    owner's advance payment, statement payment, transfer received, transfer
- *    sent); groups 6 to 10 are the ordinary income and expense categories a
- *    new database starts with;
+ *  - the account groups and the purposes are those that the upgrade chain
+ *    leaves in the version-3 base: groups 1 to 5 belong to the fixed
+ *    purposes 1 to 5 (unassigned, owners' advance payment, statement
+ *    payment, transfer received, transfer sent), groups 6 to 12 are the
+ *    income and expense categories under the names of before 2007 (opening
+ *    a file of 2007 or later renames three of them once); the owners'
+ *    advances and statement payments are counted by the purposes marked as
+ *    such, one of each kind per service group ("Správa", "Služby", "FOÚ"),
+ *    while the fixed purposes 2 and 3 carry no mark;
  *  - a book entry's splits go with the entry (cascading delete); an entry
  *    that has no service part points to part 0 "(Nečlenené)";
  *  - foreign keys into the invoice tables (a later script) live in
@@ -92,11 +97,13 @@ insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) 
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (3, 'StatementPayment', 0, 1, 0)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (4, 'TransitIncome', 0, 1, 0)^
 insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (5, 'TransitExpense', 0, 0, 0)^
-insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (6, 'Príjmy', 0, 1, 1)^
-insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (7, 'PD - zdaňované', 1, 1, 2)^
-insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (8, 'PD - oslobodené od dane', 0, 1, 3)^
-insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (9, 'PD - zdaňované zrážkou', 1, 1, 4)^
-insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (10, 'Výdavky', 0, 0, 5)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (6, 'Ostatné príjmy', 0, 1, 1)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (7, 'Správa domu', 0, 1, 2)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (8, 'PD - oslobodené do 300000', 0, 1, 3)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (9, 'Služby a FOÚ', 0, 1, 4)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (10, 'PD - oslobodené', 0, 1, 5)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (11, 'PD - zdanené zrážkou', 1, 1, 6)^
+insert into AccountGroups (AccountGroupId, Name, IsTaxable, IsIncome, Sequence) values (12, 'Výdavky', 0, 0, 7)^
 commit^
 
 /* ---- Purposes (accounting items of the money journal) ----
@@ -123,14 +130,30 @@ end^
 insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
   values (1, 1, 'Nezaúčtované', 0, 0, null, 0)^
 insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
-  values (2, 2, 'Zálohy od vlastníkov', 1, 0, null, 0)^
+  values (2, 2, 'Zálohy od vlastníkov', 0, 0, null, 0)^
 insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
-  values (3, 3, 'Vyúčtovanie', 0, 1, null, 0)^
+  values (3, 3, 'Vyúčtovanie', 0, 0, null, 0)^
 insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
   values (4, 4, 'Prevod z iného účtu', 0, 0, null, 0)^
 insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
   values (5, 5, 'Prevod na iný účet', 0, 0, null, 0)^
-set generator PURPOSEID_GEN to 5^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (6, 7, 'Správa', 1, 0, 3, 1)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (7, 9, 'Služby', 1, 0, 1, 1)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (8, 9, 'FOÚ', 1, 0, 2, 2)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (9, 6, 'Úroky', 0, 0, null, 1)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (10, 7, 'Správa', 0, 1, 3, 2)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (11, 9, 'Služby', 0, 1, 1, 3)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (12, 9, 'FOÚ', 0, 1, 2, 4)^
+insert into Purposes (PurposeId, AccountGroupId, Name, IsAdvancePayment, IsStatementPayment, ServiceGroupId, Sequence)
+  values (13, 12, 'Bankové poplatky', 0, 0, null, 1)^
+set generator PURPOSEID_GEN to 13^
 commit^
 
 /* ---- Services into which the payments of a purpose are split ---- */

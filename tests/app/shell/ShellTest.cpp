@@ -1406,6 +1406,32 @@ TEST_F(ShellFixture, ADoubleEntryFileGetsTheAccountsTheJournalPostsToOnItsOwn)
     EXPECT_EQ(Backups(), 2);
 }
 
+// Files of earlier builds were made without the purposes that count the
+// owners' advances and statement payments of each service group.
+TEST_F(ShellFixture, AFileWithoutTheMarkedPurposesGetsThem)
+{
+    const QString file = File(QStringLiteral("Dom.d26"));
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
+    Start();
+    WaitForOpening();
+    ASSERT_EQ(Window->CurrentModule, miAccounting);
+    ASSERT_EQ(Backups(), 1);
+    const QString marked = QStringLiteral("select count(*) from Purposes where ServiceGroupId is not null and "
+                                          "(IsAdvancePayment = 1 or IsStatementPayment = 1)");
+    dmDBGlobal->ExecSQL(QStringLiteral("delete from Purposes where IsAdvancePayment = 1 or IsStatementPayment = 1"));
+
+    Boxes.clear();
+    const TFixedNow aMinuteLater(NowDateTime().addSecs(60)); // the backup's own name
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_EQ(Backups(), 2); // the file as it was, before the write
+    EXPECT_EQ(ReadValue(marked).toInt(), 6);
+
+    // A file that has them opens without a write.
+    ASSERT_TRUE(Window->OpenDatabase(miAccounting));
+    EXPECT_EQ(Backups(), 2);
+}
+
 TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
 {
     MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
