@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,6 +31,7 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -342,6 +344,35 @@ TEST(DatabaseTrial, ATrialThatWaitsOnlyForAProcessorIsNotToldDamaged)
     EXPECT_TRUE(IsTriedDatabaseFile(file));
 }
 
+namespace {
+
+// Whether a child of this process, the trial program, has the file open:
+// it read the file's time before it opened the file, so what is written
+// from then on is a change during its trial, however late it started.
+bool ChildHasOpen(const QString &file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    const QString self = QString::number(getpid());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (name) state ppid …: the name may hold blanks and brackets.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1] != self.toLatin1())
+            continue;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(process));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+            if (fd.symLinkTarget() == target)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // A file written while it is tried (a copy or a sync under way) is not
 // remembered as tried in its new state: it is tried again, and one that
 // keeps changing is told so and tried at its next listing. Only its pages
@@ -390,6 +421,10 @@ TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
                 trial = TryDatabaseFile(file, {});
                 done = true;
             });
+            // From the trial program's opening of the file, a while for it
+            // to take the pages' fingerprint (a few reads), then the writes.
+            while (!done && !ChildHasOpen(file))
+                QThread::msleep(5);
             for (int change = 0; change < c.Changes && !done; ++change) {
                 QThread::msleep(150);
                 write(change, c.Pages);
