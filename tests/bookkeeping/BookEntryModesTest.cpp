@@ -32,6 +32,7 @@
 #include "tests/support/UserInput.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
