@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -387,6 +388,21 @@ void TTreeList::mousePressEvent(QMouseEvent *event)
 {
     emit MousePressed();
     QTreeView::mousePressEvent(event);
+    ForgetCurrentBesideRows(event->position().toPoint());
+}
+
+void TTreeList::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    ForgetCurrentBesideRows(event->position().toPoint());
+}
+
+// A click beside the rows clears the selection but leaves the row that was
+// current, which the style still tints as if it were chosen: none is.
+void TTreeList::ForgetCurrentBesideRows(const QPoint &at)
+{
+    if (!indexAt(at).isValid() && !selectionModel()->hasSelection() && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void TTreeList::resizeEvent(QResizeEvent *event)

@@ -116,10 +116,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // After a click at: where it fell beside the rows and left no row
+    // selected, no row stays current either.
+    void ForgetCurrentBesideRows(const QPoint &at);
     // The widths the fitted columns' texts need, then the columns sized.
     void MeasureColumns();
     // The same once the pending events are handled: rows expanded one by

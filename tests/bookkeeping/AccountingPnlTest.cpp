@@ -351,6 +351,7 @@ TEST_F(AccountingPanel, AClickBelowTheEntriesLeavesNothingToEditMarkOrDelete)
     ASSERT_TRUE(Journal()->actnDelete->isEnabled());
     ClickBesideTheRows(Tree());
     EXPECT_EQ(Tree()->Selected(), NoNode);
+    EXPECT_FALSE(Tree()->currentIndex().isValid()); // no entry is drawn as chosen
     for (QAction *a : {Journal()->actnEdit, Journal()->actnMark, Journal()->actnDelete})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_TRUE(Journal()->actnNew->isEnabled());

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -274,7 +275,13 @@ TEST_F(TabProtocol, AClickBesideTheRowsLeavesNothingToEditOrDelete)
     tab.vst->Select(tab.vst->FindNode(nkPartner, 2));
     ASSERT_TRUE(tab.actnDelete->isEnabled());
     tab.TakeLog();
+    const QRect chosen = tab.vst->visualRect(tab.vst->currentIndex());
     ClickBesideTheRows(tab.vst);
+    // No row is drawn as chosen: the row chosen before shows the list's own
+    // background, not the style's tint of a current row.
+    const QImage drawn = tab.vst->viewport()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(chosen.right() - 2, chosen.center().y()), tab.vst->palette().color(QPalette::Base));
+    EXPECT_FALSE(tab.vst->currentIndex().isValid());
     EXPECT_EQ(tab.SelectedId(), 0);
     EXPECT_EQ(tab.TakeLog(), (std::vector<std::string>{"LoadRecord", "ShowRecord L1", "UpdateControls M0"}));
     EXPECT_EQ(tab.SelectedKey, (TNodeData{nkNone, 0, 0}));
