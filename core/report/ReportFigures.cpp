@@ -121,10 +121,19 @@ bool IsFigure(const TPreparedItem &item)
     return item.kind == TObjectKind::Text && !item.text.isEmpty() && (item.value.isValid() || IsFigureText(item.text));
 }
 
+namespace {
+
+// Whether a line of this size fits the box, within the rounding tolerance.
+bool LineFits(const QSizeF &line, const QSizeF &boxMm)
+{
+    return line.width() <= boxMm.width() + KFiguresTolerance && line.height() <= boxMm.height() + KFiguresTolerance;
+}
+
+} // namespace
+
 bool FitsOnOneLine(const QFont &pointFont, const QSizeF &boxMm, const QString &text)
 {
-    const QSizeF line = ReportTextLineSize(pointFont, text);
-    return line.width() <= boxMm.width() + KFiguresTolerance && line.height() <= boxMm.height() + KFiguresTolerance;
+    return LineFits(ReportTextLineSize(pointFont, text), boxMm);
 }
 
 void FitFigure(TPreparedItem &item)
@@ -140,8 +149,7 @@ void FitOnOneLine(TPreparedItem &item)
         return;
     // Laid out once: a text its box holds after all stays as it is.
     const QSizeF line = ReportTextLineSize(item.font, item.text);
-    if (line.width() <= item.rect.width() + KFiguresTolerance &&
-        line.height() <= item.rect.height() + KFiguresTolerance)
+    if (LineFits(line, item.rect.size()))
         return;
     item.wordWrap = false;
     // A first guess in proportion, then down a step at a time.
