@@ -152,6 +152,12 @@ struct TEncodingWord {
     // character Windows-1250 lacks is Windows-1250 there, whatever it
     // tells ("Čšata" is no "Țata" there; "CrĂŞpe" is no text).
     bool Win1250Text = false;
+    // Its UTF-8 reading, of a letter Windows-1250 lacks, is the likelier,
+    // but its Windows-1250 reading is text too (Win1250TextToo): it tells
+    // nothing, and in a file of Windows-1250 where that reading is odder
+    // (not Win1250Text) its line is the user's to tell ("ĂŠATA" beside
+    // "ÊATA").
+    bool Utf8Likelier = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -325,6 +331,27 @@ bool TWordReadings::Win1250Text() const
     return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape;
 }
 
+// Whether the Windows-1250 reading of a word whose UTF-8 reading holds
+// letters Windows-1250 lacks (of alphabets, so that it could not be
+// imported as it is) is text too: it bears no mark of UTF-8 and has the
+// shape of a word (its cases, its syllables) as the UTF-8 reading has,
+// whatever the alphabets of its letters ("ĂŠATA" of Romanian and Slovak
+// letters beside "ÊATA"; not "CrĂŞpe" beside "Crêpe").
+bool Win1250TextToo(const TWordReadings &r, bool followedByStop)
+{
+    if (!r.Win1250Valid || !r.Utf8Valid || r.Marks > 0 || r.Lacking == 0 || r.LackingLatin != r.Lacking ||
+        r.Unalphabetic > 0)
+        return false;
+    // A combining accent is written by a program of UTF-8 ("W\u030A"), never
+    // read so from Windows-1250.
+    if (std::any_of(r.Utf8.begin(), r.Utf8.end(), [](QChar c) { return c.isMark(); }))
+        return false;
+    const auto shape = [followedByStop](const QString &text) {
+        return WrittenTextOddity(followedByStop ? text + QLatin1Char('.') : text, TWrittenOddities::OfShape);
+    };
+    return shape(r.Win1250) <= shape(r.Utf8);
+}
+
 // The shapes of a word's two readings.
 void ShapeReadings(TWordReadings &r, bool followedByStop)
 {
@@ -340,9 +367,12 @@ void ShapeReadings(TWordReadings &r, bool followedByStop)
 // Greek unit too) is a letter of somebody's name or text all the same: a
 // word whose Windows-1250 reading is less odd only by such letters tells
 // nothing ("ĆŻ" of "KAĆŻTA" is "Ư", "Îśm" is "Μm"), and the rest of the
-// file or the user decides.
-TWordTells WordTells(const TWordReadings &r, bool followedByStop)
+// file or the user decides. Nor does a word whose UTF-8 reading is the
+// likelier where its Windows-1250 reading is text too (Win1250TextToo):
+// "ĂŠATA" may be "ÊATA", "Čšata" "Țata" (utf8Likelier then set).
+TWordTells WordTells(const TWordReadings &r, bool followedByStop, bool &utf8Likelier)
 {
+    utf8Likelier = false;
     const int win = r.Win1250Shape + KUtf8MarkOddity * r.Marks + KUtf8UnwrittenOddity * r.Unwritten;
     const int utf8Shape = r.Utf8Shape;
     const int utf8 = utf8Shape + r.Lacking + KUnalphabeticOddity * r.Unalphabetic;
@@ -353,7 +383,10 @@ TWordTells WordTells(const TWordReadings &r, bool followedByStop)
             r.Lacking > 0 && r.LackingLatin == r.Lacking && r.Unalphabetic == 0 && win >= utf8Shape;
         if (win < utf8)
             return byLatinLettersOnly ? TWordTells::Nothing : TWordTells::Win1250;
-        return utf8 < win ? TWordTells::Utf8 : TWordTells::Nothing;
+        if (utf8 >= win)
+            return TWordTells::Nothing;
+        utf8Likelier = Win1250TextToo(r, followedByStop);
+        return utf8Likelier ? TWordTells::Nothing : TWordTells::Utf8;
     }
     if (r.Utf8Valid)
         return TWordTells::Utf8;
@@ -384,8 +417,10 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             const bool followedByStop = ByteAt(bytes, end) == '.';
             TWordReadings readings = ReadWord(bytes, at, end);
             ShapeReadings(readings, followedByStop);
-            words.push_back({line, WordTells(readings, followedByStop), readings.Cut, readings.Utf8Valid,
-                             readings.Lacking > 0, readings.Win1250Text()});
+            bool utf8Likelier = false;
+            const TWordTells tells = WordTells(readings, followedByStop, utf8Likelier);
+            words.push_back({line, tells, readings.Cut, readings.Utf8Valid, readings.Lacking > 0,
+                             readings.Win1250Text(), utf8Likelier});
         }
         at = end;
     }
@@ -493,19 +528,32 @@ QByteArray LineBytes(const QByteArray &bytes, int number)
     return bytes.mid(start, end - start);
 }
 
+// The question of a line in both readings.
+TTextEncodingQuestion QuestionOfLine(const QByteArray &bytes, int number, bool restInWin1250)
+{
+    const QByteArray line = LineBytes(bytes, number);
+    return {number, DecodeWin1250(line), QString::fromUtf8(line).normalized(QString::NormalizationForm_C),
+            restInWin1250};
+}
+
+// The question of a file no word tells: its first line of a word that
+// tells nothing.
 TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEncodingWord> &words)
 {
-    TTextEncodingQuestion question;
-    for (const TEncodingWord &word : words) {
-        if (word.Tells != TWordTells::Nothing)
-            continue;
-        question.Line = word.Line;
-        const QByteArray line = LineBytes(bytes, word.Line);
-        question.Win1250Text = DecodeWin1250(line);
-        question.Utf8Text = QString::fromUtf8(line).normalized(QString::NormalizationForm_C);
-        break;
-    }
-    return question;
+    const auto word =
+        std::find_if(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Nothing; });
+    return word == words.end() ? TTextEncodingQuestion{} : QuestionOfLine(bytes, word->Line, false);
+}
+
+// In a file of Windows-1250, the first line of a word that may be UTF-8
+// pasted into it ("LÊ" read as "LĂŞ") as well as Windows-1250 as the rest
+// ("ĂŠATA"): a word whose UTF-8 reading is the likelier, whose Windows-1250
+// reading is text too but odder; 0 when none.
+int LineOfEitherEncoding(const std::vector<TEncodingWord> &words)
+{
+    const auto word = std::find_if(words.begin(), words.end(),
+                                   [](const TEncodingWord &w) { return w.Utf8Likelier && !w.Win1250Text; });
+    return word == words.end() ? 0 : word->Line;
 }
 
 // A line's text for a message: a long one cut.
@@ -539,6 +587,21 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
         encoding = TTextEncoding::Utf8;
     } else if (const std::optional<TTextEncoding> told = EncodingTold(words)) {
         encoding = *told;
+        const int either = encoding == TTextEncoding::Win1250 ? LineOfEitherEncoding(words) : 0;
+        if (either > 0 && choice && choice->Chosen == TTextEncoding::Utf8)
+            return RefuseTextEncoding(
+                reason, line, either,
+                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                    KTextEncodingOneEncoding);
+        if (either > 0 && !(choice && choice->Chosen)) {
+            const TTextEncodingQuestion question = QuestionOfLine(content, either, true);
+            if (choice)
+                choice->Question = question;
+            return RefuseTextEncoding(reason, line, either,
+                                      QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok "
+                                                     "súboru („%1“) aj v kódovaní UTF-8 („%2“).")
+                                          .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
+        }
     } else if (mixedWord) {
         // Text of both encodings: its line is refused below.
     } else if (choice && choice->Chosen) {
@@ -556,6 +619,13 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
 {
+    if (question.RestInWin1250)
+        return QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok %1 sa dá prečítať aj v kódovaní UTF-8 "
+                              "a jeho text sa v nich líši.\n\n"
+                              "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
+                              "V ktorom kódovaní je tento riadok uložený?")
+            .arg(question.Line)
+            .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text));
     return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši.\n\n"
                           "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
                           "V ktorom kódovaní je súbor uložený?")

@@ -43,6 +43,12 @@
 //   again in the encoding chosen;
 // - Windows-1250 when nothing is above ASCII.
 //
+// A word whose UTF-8 reading holds a letter Windows-1250 lacks and is the
+// likelier tells nothing where its Windows-1250 reading is text too: no
+// mark of UTF-8, the shape of a word, whatever alphabets its letters are of
+// ("ĂŠATA" and "ÊATA", "Čšata" and "Țata"; not "CrĂŞpe"). Alone it is the
+// user's to tell.
+//
 // Then the first line that breaks it is refused, naming it: a line in the
 // other encoding, a line of both, in UTF-8 a byte that is not UTF-8, and a
 // file that ends inside a UTF-8 character (cut off). A word of a UTF-8 file
@@ -50,8 +56,12 @@
 // whatever it tells ("Lê" beside "Záloha"): its reader refuses or replaces
 // the character; in a file of Windows-1250 such a word whose Windows-1250
 // reading bears no mark of UTF-8 and is no odder than its UTF-8 reading is
-// Windows-1250 there ("Čšata" beside "Žilina", alone "Țata"). In a file whose
-// byte-order mark decided, only a line that is no UTF-8 breaks it. A file in UTF-16 (a
+// Windows-1250 there ("Čšata" beside "Žilina"). One whose Windows-1250
+// reading is text too but odder ("ĂŠATA" beside "Žilina") may be UTF-8
+// pasted into the file as well: its line is the user's to tell
+// (TTextEncodingQuestion::RestInWin1250); answered UTF-8, it is refused as
+// a line of the other encoding. In a file whose byte-order mark decided,
+// only a line that is no UTF-8 breaks it. A file in UTF-16 (a
 // spreadsheet program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.
 //
@@ -75,6 +85,9 @@ struct TTextEncodingQuestion {
     int Line = 0; // 0: no question
     QString Win1250Text;
     QString Utf8Text;
+    // The rest of the file is Windows-1250 and the question is the line's:
+    // UTF-8 pasted into it, or Windows-1250 as the rest.
+    bool RestInWin1250 = false;
 };
 
 // How an import reads its file: in the encoding its bytes decide, or in the

@@ -150,7 +150,7 @@ bool OfOneAlphabet(std::u32string_view word)
 
 // The oddities of one word (letters and marks) that holds a letter above
 // ASCII; followedByStop: a full stop right after it.
-int WordOddity(std::u32string_view word, bool followedByStop)
+int WordOddity(std::u32string_view word, bool followedByStop, TWrittenOddities counted)
 {
     int oddity = 0;
     // Cases: "slovo", "Slovo", "SLOVO"; a small letter that has no capital
@@ -185,6 +185,8 @@ int WordOddity(std::u32string_view word, bool followedByStop)
         oddity += 1;
     if (word.size() == 1 && !followedByStop)
         oddity += 1;
+    if (counted == TWrittenOddities::OfShape)
+        return oddity;
     if (!OfOneAlphabet(word))
         oddity += 2;
     for (size_t i = 0; i < word.size(); ++i) {
@@ -208,7 +210,7 @@ int WordOddity(std::u32string_view word, bool followedByStop)
 
 } // namespace
 
-int WrittenTextOddity(QStringView text)
+int WrittenTextOddity(QStringView text, TWrittenOddities counted)
 {
     std::u32string chars;
     for (const uint c : text.toUcs4())
@@ -229,7 +231,7 @@ int WrittenTextOddity(QStringView text)
         for (; end < all.size() && IsWordLetter(all[end]); ++end)
             aboveAscii = aboveAscii || all[end] >= 0x80;
         if (aboveAscii)
-            oddity += WordOddity(all.substr(i, end - i), end < all.size() && all[end] == U'.');
+            oddity += WordOddity(all.substr(i, end - i), end < all.size() && all[end] == U'.', counted);
         i = end;
     }
     return oddity;

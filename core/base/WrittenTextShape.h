@@ -26,7 +26,9 @@
 //   capital, "ß", stands among capitals too) 2; small Latin letters
 //   without a vowel or syllabic "r", "l" ("Pč"), unless a full stop follows
 //   (an abbreviation: "vč.") 1; a single letter not followed by a full stop
-//   1; accented letters of no one alphabet ("ZSĂŤR": "ă" and "ť") 2; "ä" not
+//   1; then, unless only the shape is counted (TWrittenOddities::OfShape),
+//   the letters as the alphabets write them: accented letters of no one
+//   alphabet ("ZSĂŤR": "ă" and "ť") 2; "ä" not
 //   after "b", "m", "p", "v", "f" or "z" ("päť", "zäť"; not "Äľad") 2 each,
 //   and before an accented letter other than "ť", "č", "ď", "ß" 2 each;
 //   "ĺ" at the word's front or after a vowel 2 each, and before an accented
@@ -39,4 +41,9 @@
 
 #include <QStringView>
 
-int WrittenTextOddity(QStringView text);
+// Which oddities are counted: all, or those of the text's shape only (its
+// characters, cases and syllables), where the text may be of any alphabet
+// Windows-1250 writes, not of the languages the letters' rules know.
+enum class TWrittenOddities { All, OfShape };
+
+int WrittenTextOddity(QStringView text, TWrittenOddities counted = TWrittenOddities::All);

@@ -534,24 +534,27 @@ TEST_F(BankStatementReaders, TextFormatsReadTheirFileInOneEncoding)
 // A letter that Windows-1250 lacks in a text format's UTF-8 file is written
 // "?", as in the UniCredit format: in a name alone among ASCII text, in a
 // statement of capitals, beside Slovak text and decomposed; the file is
-// never read in Windows-1250 ("LĂŞ") nor refused as no UTF-8.
+// never read in Windows-1250 unasked ("LĂŞ") nor refused as no UTF-8. Where
+// the bytes alone are also text of Windows-1250 ("LĂŞ Thi Hoa", "Čširiac")
+// the user is asked first, and the answer UTF-8 writes "?".
 TEST_F(BankStatementReaders, ALetterWindows1250LacksIsAQuestionMarkInEveryPlace)
 {
     const struct {
         const char16_t *Note;
         const char16_t *Written;
+        bool Asked;
     } cases[] = {
-        {u"Zaloha byt 7 Lê Thi Hoa", u"Zaloha byt 7 L? Thi Hoa"},
-        {u"Záloha byt 7 Lê Thi Hoa", u"Záloha byt 7 L? Thi Hoa"},
-        {u"Țiriac", u"?iriac"},
-        {u"Platba Țiriac Ľubomír", u"Platba ?iriac Ľubomír"},
-        {u"ZALOHA LÊ THI HOA", u"ZALOHA L? THI HOA"},
-        {u"TRƯƠNG", u"TR??NG"},
-        {u"DƯƠNG VAN", u"D??NG VAN"},
-        {u"LƯƠNG", u"L??NG"},
-        {u"PHƯƠNG", u"PH??NG"},
-        {u"ZÁLOHA TRƯƠNG", u"ZÁLOHA TR??NG"},
-        {u"Platba L\u030Cubica", u"Platba Ľubica"},
+        {u"Zaloha byt 7 Lê Thi Hoa", u"Zaloha byt 7 L? Thi Hoa", true},
+        {u"Záloha byt 7 Lê Thi Hoa", u"Záloha byt 7 L? Thi Hoa", false},
+        {u"Țiriac", u"?iriac", true},
+        {u"Platba Țiriac Ľubomír", u"Platba ?iriac Ľubomír", false},
+        {u"ZALOHA LÊ THI HOA", u"ZALOHA L? THI HOA", true},
+        {u"TRƯƠNG", u"TR??NG", false},
+        {u"DƯƠNG VAN", u"D??NG VAN", false},
+        {u"LƯƠNG", u"L??NG", false},
+        {u"PHƯƠNG", u"PH??NG", false},
+        {u"ZÁLOHA TRƯƠNG", u"ZÁLOHA TR??NG", false},
+        {u"Platba L\u030Cubica", u"Platba Ľubica", false},
     };
     for (const auto &c : cases) {
         const QString note = QString::fromUtf16(c.Note);
@@ -559,7 +562,11 @@ TEST_F(BankStatementReaders, ALetterWindows1250LacksIsAQuestionMarkInEveryPlace)
         const QString line = QStringLiteral("05.03.2013,0123456789,\"%1\",,,\"125,50\",,,,").arg(note);
         const QStringList expected = {QStringLiteral("05.03.2013 | 123456789/0200 | / | 12550 | VS  | KS  | SS  | ") +
                                       QString::fromUtf16(c.Written)};
-        EXPECT_EQ(ReadLines(sfVub, Utf8FileOf({line})), expected);
+        TBankFileRead read;
+        QStringList described;
+        EXPECT_EQ(Folder.Read(sfVub, Utf8FileOf({line}), described, &read), !c.Asked);
+        EXPECT_EQ(read.Encoding.Question.Line, c.Asked ? 1 : 0);
+        EXPECT_EQ(ReadLines(sfVub, Utf8FileOf({line}), {TTextEncoding::Utf8, {}}), expected);
         EXPECT_EQ(ReadLines(sfVub, WithByteOrderMark(Utf8FileOf({line}))), expected);
     }
 }

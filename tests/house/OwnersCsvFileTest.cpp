@@ -191,26 +191,36 @@ TEST(OwnersCsvFile, MalformedFilesAreRefusedWithTheirReason)
 
 // An otherwise plain owners file in UTF-8 whose only letter above ASCII is
 // one Windows-1250 lacks: the name is refused naming the letter, never
-// stored as other letters ("LĂŞ", "TRĆŻĆ NG").
+// stored as other letters ("LĂŞ", "TRĆŻĆ NG"). Where its bytes are also a
+// name of Windows-1250 ("LĂŞ", "Čširiac") the user is asked first, and the
+// answer UTF-8 refuses it so.
 TEST(OwnersCsvFile, ANameWithALetterWindows1250LacksIsRefusedByName)
 {
     const struct {
         const char16_t *Name;
         const char *Reason;
+        bool Asked;
     } cases[] = {
-        {u"Lê;Thi Hoa", "Riadok 2, LastName: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250."},
-        {u"Țiriac;Ion", "Riadok 2, LastName: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250."},
-        {u"TRƯƠNG;VAN", "Riadok 2, LastName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+        {u"Lê;Thi Hoa", "Riadok 2, LastName: Pole obsahuje znak „ê“ (U+00EA), ktorý nie je v kódovaní Windows-1250.",
+         true},
+        {u"Țiriac;Ion", "Riadok 2, LastName: Pole obsahuje znak „Ț“ (U+021A), ktorý nie je v kódovaní Windows-1250.",
+         true},
+        {u"TRƯƠNG;VAN", "Riadok 2, LastName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250.",
+         false},
         {u"Nguyen;PHƯƠNG",
-         "Riadok 2, FirstName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250."},
+         "Riadok 2, FirstName: Pole obsahuje znak „Ư“ (U+01AF), ktorý nie je v kódovaní Windows-1250.", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Name).toStdString());
         const QString line = QStringLiteral("Lipova 12;007;01.03.2010;;7;%1;;;;;;").arg(QString::fromUtf16(c.Name));
+        const QByteArray bytes = (KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8();
         TOwnersCsvFile file;
         QString reason;
-        EXPECT_FALSE(
-            ReadOwnersCsv((KHeader + QStringLiteral("\r\n") + line + QStringLiteral("\r\n")).toUtf8(), file, reason));
+        TTextEncodingChoice choice;
+        EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
+        EXPECT_EQ(choice.Question.Line, c.Asked ? 2 : 0);
+        choice.Chosen = TTextEncoding::Utf8;
+        EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
         EXPECT_EQ(reason, QString::fromUtf8(c.Reason));
         EXPECT_TRUE(file.Lines.empty());
     }

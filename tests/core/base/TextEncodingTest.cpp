@@ -259,20 +259,31 @@ TEST(TextEncoding, AUtf8FileCutInsideALetterIsToldAsCut)
 // A name holding a letter that Windows-1250 lacks, in a file of UTF-8: alone
 // among ASCII text, beside Slovak text, in capitals or decomposed, it is
 // refused naming the letter, its field and its line; never read in
-// Windows-1250 ("Lê" is no "LĂŞ", "Țiriac" no "Čširiac") nor the file
-// refused as no UTF-8.
+// Windows-1250 unasked ("Lê" is no "LĂŞ", "Țiriac" no "Čširiac") nor the
+// file refused as no UTF-8. Where its bytes are also text of Windows-1250
+// ("LĂŞ", "Čširiac") and nothing beside it tells, the user is asked first,
+// and the answer UTF-8 refuses it by name.
 TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
 {
     const struct {
         const char16_t *Name;
         const char16_t *Letter;
         const char *Code;
+        bool Win1250TextToo;
     } cases[] = {
-        {u"Lê", u"ê", "00EA"},         {u"Țiriac", u"Ț", "021A"},         {u"TRƯƠNG", u"Ư", "01AF"},
-        {u"DƯƠNG", u"Ư", "01AF"},      {u"LƯƠNG", u"Ư", "01AF"},          {u"PHƯƠNG", u"Ư", "01AF"},
-        {u"LÊ THI", u"Ê", "00CA"},     {u"Le\u0302", u"ê", "00EA"},       {u"Nguyê\u0303n", u"ễ", "1EC5"},
-        {u"Lê Thi Hoa", u"ê", "00EA"}, {u"Jo\u0302\u0323", u"ộ", "1ED9"}, {u"Ǉubović", u"Ǉ", "01C7"},
-        {u"ϒ-ná", u"ϒ", "03D2"},
+        {u"Lê", u"ê", "00EA", true},
+        {u"Țiriac", u"Ț", "021A", true},
+        {u"TRƯƠNG", u"Ư", "01AF", false},
+        {u"DƯƠNG", u"Ư", "01AF", false},
+        {u"LƯƠNG", u"Ư", "01AF", false},
+        {u"PHƯƠNG", u"Ư", "01AF", false},
+        {u"LÊ THI", u"Ê", "00CA", true},
+        {u"Le\u0302", u"ê", "00EA", false},
+        {u"Nguyê\u0303n", u"ễ", "1EC5", false},
+        {u"Lê Thi Hoa", u"ê", "00EA", true},
+        {u"Jo\u0302\u0323", u"ộ", "1ED9", false},
+        {u"Ǉubović", u"Ǉ", "01C7", false},
+        {u"ϒ-ná", u"ϒ", "03D2", false},
     };
     for (const auto &c : cases) {
         for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
@@ -283,7 +294,14 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
                                            file.Other(QStringLiteral("Ružová 2;"), QStringLiteral("Vchod 1;")) +
                                                file.Word + file.Other(QStringLiteral(";Košice"), QStringLiteral(";2"))};
                 QString reason;
-                EXPECT_TRUE(TextsRead(file.File(lines), reason).isEmpty());
+                TTextEncodingChoice choice;
+                EXPECT_TRUE(TextsRead(file.File(lines), reason, &choice).isEmpty());
+                const bool asked = c.Win1250TextToo && !beside && encoding == TWordEncoding::Utf8;
+                EXPECT_EQ(choice.Question.Line, asked ? 2 : 0);
+                if (asked) {
+                    choice.Chosen = TTextEncoding::Utf8;
+                    EXPECT_TRUE(TextsRead(file.File(lines), reason, &choice).isEmpty());
+                }
                 EXPECT_EQ(reason, QStringLiteral("Riadok 2, 2. pole: Pole obsahuje znak „%1“ (U+%2), ktorý nie je v "
                                                  "kódovaní Windows-1250.")
                                       .arg(QString::fromUtf16(c.Letter), QLatin1String(c.Code)));
@@ -316,6 +334,7 @@ const std::vector<TTwinWords> KAlphabetTwins = {
     {QStringLiteral("KAƯTA"), QStringLiteral("KAĆŻTA"), QStringLiteral("Ư"), "01AF"},
     {QStringLiteral("CHWYƯE"), QStringLiteral("CHWYĆŻE"), QStringLiteral("Ư"), "01AF"},
     {QStringLiteral("Μm-rel"), QStringLiteral("Îśm-rel"), QStringLiteral("Μ"), "039C"},
+    {QStringLiteral("Țata"), QStringLiteral("Čšata"), QStringLiteral("Ț"), "021A"},
 };
 const std::vector<TTwinWords> KNoAlphabetTwins = {
     {QStringLiteral("VEȎILNI KABEL"), QStringLiteral("VEČŽILNI KABEL"), QStringLiteral("Ȏ"), "020E"},
@@ -406,8 +425,8 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 // A word whose bytes alone are UTF-8 of a letter of an alphabet, "Țata" as
 // "Țiriac" is, is Windows-1250 in a file of Windows-1250 where its reading
 // there bears no mark of UTF-8 and is no odder: "Čšata" beside Slovak text.
-// A word whose Windows-1250 reading is odder is refused there as UTF-8:
-// "Crêpe" is no "CrĂŞpe".
+// A word whose Windows-1250 reading is odder by its shape is refused there
+// as UTF-8: "Crêpe" is no "CrĂŞpe".
 TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideItsText)
 {
     const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1;Košice\r\n");
@@ -415,11 +434,65 @@ TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideIt
     EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata"))), reason),
               (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
         << reason.toStdString();
-    EXPECT_TRUE(TextsRead(EncodeWin1250(QStringLiteral("Vchod 1;1\r\nČšata;2\r\n")), reason).isEmpty());
-    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("Ț"), "021A", 2, 1));
     EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
     EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
                           KOneEncoding);
+}
+
+// A word of Windows-1250 whose bytes are also UTF-8 of a letter of an
+// alphabet ("ĂŠATA" of "ÊATA"), whose Windows-1250 reading has the shape of
+// a word but letters no one language writes together: beside Slovak text
+// of Windows-1250 it may be Windows-1250 as the rest or UTF-8 pasted into
+// the file, and its line is the user's to tell, never refused unasked. The
+// answer Windows-1250 reads it as written; UTF-8 refuses the line as one
+// of the other encoding. Alone among ASCII text, the file is the user's to
+// tell as a whole.
+TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
+{
+    const struct {
+        QString Win1250, Utf8;
+    } cases[] = {
+        {QStringLiteral("ĂŠATA"), QStringLiteral("ÊATA")},
+        {QStringLiteral("KAÄŠTA"), QStringLiteral("KAĊTA")},
+        {QStringLiteral("KATĹŠ"), QStringLiteral("KATŊ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Win1250.toStdString());
+        ASSERT_EQ(EncodeWin1250(c.Win1250), c.Utf8.toUtf8());
+        const QStringList lines = {QStringLiteral("Žilinská 1;Číslo"), c.Win1250 + QStringLiteral(";2")};
+        const QByteArray beside = EncodeWin1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        TTextEncodingChoice choice;
+        QString reason;
+        EXPECT_TRUE(TextsRead(beside, reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 2);
+        EXPECT_TRUE(choice.Question.RestInWin1250);
+        EXPECT_EQ(choice.Question.Win1250Text, lines[1]);
+        EXPECT_EQ(choice.Question.Utf8Text, c.Utf8 + QStringLiteral(";2"));
+        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru "
+                                         "(„%1;2“) aj v kódovaní UTF-8 („%2;2“).")
+                              .arg(c.Win1250, c.Utf8));
+        EXPECT_EQ(TextEncodingQuestionText(choice.Question),
+                  QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok 2 sa dá prečítať aj v kódovaní UTF-8 a "
+                                 "jeho text sa v nich líši.\n\nRiadok 2 v kódovaní Windows-1250:\n    %1;2\nRiadok 2 "
+                                 "v kódovaní UTF-8:\n    %2;2\n\nV ktorom kódovaní je tento riadok uložený?")
+                      .arg(c.Win1250, c.Utf8));
+        choice.Chosen = TTextEncoding::Win1250;
+        EXPECT_EQ(TextsRead(beside, reason, &choice), lines) << reason.toStdString();
+        choice.Chosen = TTextEncoding::Utf8;
+        EXPECT_TRUE(TextsRead(beside, reason, &choice).isEmpty());
+        EXPECT_EQ(reason,
+                  QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                      KOneEncoding);
+
+        const QByteArray alone = EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(c.Win1250));
+        choice = {};
+        EXPECT_TRUE(TextsRead(alone, reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 2);
+        EXPECT_FALSE(choice.Question.RestInWin1250);
+        choice.Chosen = TTextEncoding::Win1250;
+        EXPECT_EQ(TextsRead(alone, reason, &choice), (QStringList{QStringLiteral("Vchod 1;1"), lines[1]}))
+            << reason.toStdString();
+    }
 }
 
 // Text written decomposed (a letter followed by its combining accent, as
