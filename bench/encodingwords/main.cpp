@@ -7,8 +7,8 @@
 //   "tr%1%1ng" as "TRƯƠNG"), in small letters, with a capital and in
 //   capitals, alone on the line of a file and beside Slovak text;
 // - every pair of a Windows-1250 capital and a Windows-1250 letter whose
-//   two bytes are UTF-8 of a Latin letter Windows-1250 lacks ("ČŽ" is
-//   "Ȏ"), in three shapes ("%1ATA", "KA%1TA", "KAT%1", the rest of the
+//   two bytes are UTF-8 of a letter Windows-1250 lacks ("ČŽ" is "Ȏ", "ĐŠ"
+//   is "Њ"), in three shapes ("%1ATA", "KA%1TA", "KAT%1", the rest of the
 //   word in the case of the pair's second letter) both ways: the pair in
 //   Windows-1250, and the letter its bytes are in UTF-8; alone and beside
 //   Slovak text;
@@ -27,15 +27,20 @@
 // naming that character by the CSV reader and be written with "?" in its
 // place by the bank's. The user may be asked which encoding a file is in
 // where its bytes are text of both; the bench answers the file's encoding,
-// and the answer must give what the form must. Where a UTF-8 form alone
-// holds a letter that no living language's alphabet holds
-// (core/base/LivingAlphabets.h) its bytes are the Windows-1250 word they
-// also are ("KAȎTA" is "KAČŽTA"): read so it counts as "as 1250". Prints,
-// per reader, kind of form ("has", "lacks") and encoding, how many forms
-// read as written, were refused by name (or written "?"), were asked (and
-// answered right), read as their Windows-1250 word, were refused for
-// another reason and were read as other text; it fails on any form that
-// came out otherwise than it must.
+// and the answer must give what the form must. A form that is no text
+// anyone writes may read as the other encoding's text of its bytes: a
+// UTF-8 form alone holding a letter that no living language's alphabet
+// holds (core/base/LivingAlphabets.h) or letters of two scripts in one word
+// as the Windows-1250 word its bytes also are ("KAȎTA" is "KAČŽTA", "KAΪTA"
+// "KAÎŞTA"): "as 1250"; a Windows-1250 form with no shape of a word (a
+// capital among small letters) whose bytes are UTF-8 of a letter of an
+// alphabet ("kaĂąta" is "kaùta"), alone as that UTF-8 text: "as UTF-8",
+// beside Slovak text refused as UTF-8 pasted into the file: "pasted".
+// Prints, per reader, kind of form ("has", "lacks") and encoding, how many
+// forms read as written, were refused by name (or written "?"), were asked
+// (and answered right), came out so as no text, were refused for another
+// reason and were read as other text; it fails on any form that came out
+// otherwise than it must.
 //
 //   bench_encodingwords [--show N] [--jobs N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ... words.txt]
 //   bench_encodingwords --time
@@ -52,6 +57,7 @@
 #include "core/base/CsvReader.h"
 #include "core/base/LivingAlphabets.h"
 #include "core/base/TextEncoding.h"
+#include "core/base/WrittenTextShape.h"
 #include "db/Win1250.h"
 #include "tests/support/SlovakWords.h"
 
@@ -72,9 +78,9 @@ namespace {
 
 constexpr int KUnmunchSeconds = 600;
 
-enum TOutcome { KRight, KRefusedByName, KAsked, KAsWin1250, KAsUtf8, KRefused, KMisread, KOutcomes };
-const char *const KOutcomeNames[] = {"read right", "refused by name or ?", "asked", "as 1250", "as UTF-8", "refused",
-                                     "misread"};
+enum TOutcome { KRight, KRefusedByName, KAsked, KAsWin1250, KAsUtf8, KPasted, KRefused, KMisread, KOutcomes };
+const char *const KOutcomeNames[] = {"read right", "refused by name or ?", "asked",   "as 1250",
+                                     "as UTF-8",   "refused as pasted",    "refused", "misread"};
 
 enum TFileEncoding { KWin1250, KUtf8, KUtf8Marked, KEncodings };
 const char *const KEncodingNames[] = {"Windows-1250", "UTF-8", "UTF-8 + mark"};
@@ -224,6 +230,36 @@ bool HoldsLetterOfNoAlphabet(const QString &text)
     return std::any_of(all.begin(), all.end(), [](uint c) { return QChar::isLetter(c) && !InLivingAlphabet(c); });
 }
 
+// Whether a word mixes the letters of two scripts ("KAΪTA", "ЊATA"): no
+// language writes it so.
+bool MixesScripts(const QString &word)
+{
+    QChar::Script first = QChar::Script_Unknown;
+    for (const uint c : word.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (!QChar::isLetter(c) || script == QChar::Script_Common || script == QChar::Script_Inherited)
+            continue;
+        if (first != QChar::Script_Unknown && script != first)
+            return true;
+        first = script;
+    }
+    return false;
+}
+
+// Whether a UTF-8 form is no text anyone writes: a letter of no alphabet
+// ("KAȎTA") or letters of two scripts in one word ("KAΪTA").
+bool NoUtf8Text(const QString &form)
+{
+    return HoldsLetterOfNoAlphabet(form) || MixesScripts(form);
+}
+
+// Whether a Windows-1250 form has no shape of a word: a capital among
+// small letters ("kaĂąta", the bytes of "kaùta").
+bool NoWin1250Word(const QString &form)
+{
+    return WrittenTextOddity(form, TWrittenOddities::OfShape) > 0;
+}
+
 // The lines of a file read in Windows-1250, as its bank reader would.
 QStringList Win1250LinesOf(const QByteArray &bytes)
 {
@@ -274,13 +310,16 @@ struct TExpected {
     QStringList Lines;
     TTextEncoding Encoding = TTextEncoding::Win1250;
     char32_t Lacking = 0;
-    // A UTF-8 form alone of a letter that no alphabet holds: the
-    // Windows-1250 word of its bytes.
+    // A UTF-8 form alone that is no text (NoUtf8Text): the Windows-1250
+    // word of its bytes.
     bool Win1250WordToo = false;
-    // A Windows-1250 form alone whose bytes are UTF-8 of a letter of an
-    // alphabet that Windows-1250 lacks: that UTF-8 text and the letter.
+    // A Windows-1250 form that has no shape of a word (NoWin1250Word) whose
+    // bytes are UTF-8 of a letter of an alphabet that Windows-1250 lacks:
+    // alone, that UTF-8 text and the letter; beside Slovak text of
+    // Windows-1250, its line may be refused as UTF-8 pasted in.
     QStringList Utf8Twin;
     char32_t Utf8TwinLacking = 0;
+    bool PastedUtf8 = false;
 };
 
 // Whether texts read are the lines, with a character Windows-1250 lacks
@@ -305,9 +344,11 @@ bool ReadAs(TReader reader, bool read, const QStringList &texts, const QString &
 // encodings may be the user's to tell: asked, the user answers the encoding
 // the file is in, and the answer must read it so. A file alone whose bytes
 // are both a form of one encoding and a text of the other may read as
-// that other text: a UTF-8 form of a letter that no alphabet holds as its
-// Windows-1250 word, a Windows-1250 form as UTF-8 of a letter of an
-// alphabet.
+// that other text where it is no text itself: a UTF-8 form of a letter
+// that no alphabet holds or of two scripts as its Windows-1250 word, a
+// Windows-1250 form that has no shape of a word as UTF-8 of a letter of an
+// alphabet; beside Slovak text of Windows-1250, such a form's line may be
+// refused as UTF-8 pasted into the file.
 TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &bytes)
 {
     const auto read = reader == KCsv ? CsvTexts : BankTexts;
@@ -328,6 +369,8 @@ TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &
     else if (!asked && !expected.Utf8Twin.isEmpty() &&
              ReadAs(reader, done, texts, reason, expected.Utf8Twin, expected.Utf8TwinLacking))
         outcome = KAsUtf8;
+    else if (!asked && expected.PastedUtf8 && !done && reason.contains(QLatin1String("UTF-8")))
+        outcome = KPasted;
     else if (!done)
         outcome = KRefused;
     return outcome;
@@ -354,14 +397,15 @@ struct TTally {
                     }
     }
     // Whether every form came out as it must (asked, the answer read it so;
-    // "as 1250" and "as UTF-8" only where its bytes alone are that text).
+    // "as 1250", "as UTF-8" and "refused as pasted" only where the form is
+    // no text and its bytes are the other encoding's).
     bool Good() const
     {
         for (int r = 0; r < KReaders; ++r)
             for (int e = 0; e < KEncodings; ++e) {
                 const auto &fits = Counts[r][0][e], &lacks = Counts[r][1][e];
                 if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + fits[KAsWin1250] + lacks[KRight] +
-                        lacks[KAsUtf8] + lacks[KRefused] + lacks[KMisread] >
+                        lacks[KAsUtf8] + lacks[KPasted] + lacks[KRefused] + lacks[KMisread] >
                     0)
                     return false;
             }
@@ -369,15 +413,21 @@ struct TTally {
     }
 };
 
-// The UTF-8 text of a Windows-1250 file's bytes, where they are UTF-8 of a
-// letter of an alphabet that Windows-1250 lacks.
-void Utf8TwinOf(const QByteArray &bytes, TExpected &must)
+// Where a Windows-1250 form has no shape of a word and its bytes are UTF-8
+// of a letter of an alphabet that Windows-1250 lacks: alone, the UTF-8 text
+// of the file; beside Slovak text, that its line may be refused as pasted.
+void Utf8TwinOf(const QString &form, const QByteArray &bytes, bool beside, TExpected &must)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray formBytes = EncodeWin1250(form);
+    const QString formText = QString(decoder.decode(formBytes)).normalized(QString::NormalizationForm_C);
+    if (decoder.hasError() || FirstLacking(formText) == 0 || NoUtf8Text(formText) || !NoWin1250Word(form))
+        return;
+    must.PastedUtf8 = beside;
+    if (beside)
+        return;
     const QString text = QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
     const char32_t lacking = FirstLacking(text);
-    if (decoder.hasError() || lacking == 0 || HoldsLetterOfNoAlphabet(text))
-        return;
     must.Utf8Twin = text.split(QStringLiteral("\r\n"));
     must.Utf8Twin.removeLast();
     must.Utf8TwinLacking = lacking;
@@ -404,9 +454,9 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
             must.Lines = expected;
             must.Encoding = e == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8;
             must.Lacking = lacking;
-            must.Win1250WordToo = e == KUtf8 && !t.Beside && lacking != 0 && HoldsLetterOfNoAlphabet(form);
-            if (e == KWin1250 && !t.Beside)
-                Utf8TwinOf(bytes, must);
+            must.Win1250WordToo = e == KUtf8 && !t.Beside && lacking != 0 && NoUtf8Text(form);
+            if (e == KWin1250)
+                Utf8TwinOf(form, bytes, t.Beside, must);
             for (int r = 0; r < KReaders; ++r) {
                 const TOutcome outcome = OutcomeOf(TReader(r), must, bytes);
                 ++tally.Counts[r][lacking != 0][e][outcome];
@@ -453,9 +503,9 @@ bool PrintTally(const QString &name, const TTally &tally)
                     all += count;
                 if (all == 0)
                     continue;
-                std::printf("%-7s %-4s %-5s %-13s %9ld %10ld %9ld %7ld %7ld %8ld %8ld %8ld\n", qPrintable(name),
+                std::printf("%-7s %-4s %-5s %-13s %9ld %10ld %9ld %7ld %7ld %8ld %7ld %8ld %8ld\n", qPrintable(name),
                             KReaderNames[r], kinds[l], KEncodingNames[e], all, c[KRight], c[KRefusedByName], c[KAsked],
-                            c[KAsWin1250], c[KAsUtf8], c[KRefused], c[KMisread]);
+                            c[KAsWin1250], c[KAsUtf8], c[KPasted], c[KRefused], c[KMisread]);
                 for (int o = 0; o < KOutcomes; ++o)
                     if (!tally.Examples[r][l][e][o].isEmpty())
                         std::printf("    %s: %s\n", KOutcomeNames[o],
@@ -516,8 +566,8 @@ int Win1250ByteOf(QChar c)
 
 // Every pair of a Windows-1250 capital and a Windows-1250 letter of the
 // Latin script (not the caron "ˇ" nor the micro sign) whose two bytes are
-// UTF-8 of a Latin letter Windows-1250 lacks, as Windows-1250 text ("ČŽ")
-// and the letter its bytes are in UTF-8 ("Ȏ").
+// UTF-8 of a letter of any script that Windows-1250 lacks, as Windows-1250
+// text ("ČŽ", "ĐŠ") and the letter its bytes are in UTF-8 ("Ȏ", "Њ").
 struct TLetterPair {
     QString Win1250;
     QString Utf8;
@@ -541,7 +591,7 @@ std::vector<TLetterPair> LetterPairs()
             if (decoder.hasError() || read.toUcs4().size() != 1)
                 continue;
             const char32_t c = read.toUcs4()[0];
-            if (QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin && !Win1250Has(c))
+            if (QChar::isLetter(c) && !Win1250Has(c))
                 pairs.push_back({capital + letter, read});
         }
     }
@@ -558,13 +608,25 @@ QString PairWord(const QString &shape, const QString &letters)
     return (letters.back().isLower() ? shape.toLower() : shape).arg(letters);
 }
 
-// The pairs in each shape both ways, alone and beside Slovak text.
-std::vector<TTry> PairSweep(size_t &pairCount, long &pairsOfAlphabets)
+// The pairs in each shape both ways, alone and beside Slovak text; prints
+// how many pairs there are, by the script of their UTF-8 letter.
+std::vector<TTry> PairSweep()
 {
     const std::vector<TLetterPair> pairs = LetterPairs();
-    pairCount = pairs.size();
-    pairsOfAlphabets = std::count_if(pairs.begin(), pairs.end(),
-                                     [](const TLetterPair &pair) { return !HoldsLetterOfNoAlphabet(pair.Utf8); });
+    long latin = 0, greek = 0, cyrillic = 0, ofAlphabets = 0;
+    for (const TLetterPair &pair : pairs) {
+        const QChar::Script script = QChar::script(pair.Utf8.toUcs4()[0]);
+        latin += script == QChar::Script_Latin;
+        greek += script == QChar::Script_Greek;
+        cyrillic += script == QChar::Script_Cyrillic;
+        ofAlphabets += !HoldsLetterOfNoAlphabet(pair.Utf8);
+    }
+    std::printf(
+        "pairs   %zu pairs of a Windows-1250 capital and letter that are UTF-8 of a letter it lacks (Latin %ld, "
+        "Greek %ld, Cyrillic %ld, other %ld), %ld of them of a letter of some alphabet, in %lld shapes both "
+        "ways\n",
+        pairs.size(), latin, greek, cyrillic, static_cast<long>(pairs.size()) - latin - greek - cyrillic, ofAlphabets,
+        static_cast<long long>(KPairShapes.size()));
     QStringList forms;
     for (const TLetterPair &pair : pairs)
         for (const QString &shape : KPairShapes)
@@ -653,20 +715,14 @@ int main(int argc, char **argv)
     if (names.isEmpty())
         names = {QStringLiteral("sk_SK"), QStringLiteral("cs_CZ"), QStringLiteral("hu_HU"), QStringLiteral("pl_PL"),
                  QStringLiteral("de_DE")};
-    std::printf("%-7s %-4s %-5s %-13s %9s %10s %9s %7s %7s %8s %8s %8s\n", "", "", "", "", "forms", "read right",
-                "by name/?", "asked", "as 1250", "as UTF-8", "refused", "misread");
+    std::printf("%-7s %-4s %-5s %-13s %9s %10s %9s %7s %7s %8s %7s %8s %8s\n", "", "", "", "", "forms", "read right",
+                "by name/?", "asked", "as 1250", "as UTF-8", "pasted", "refused", "misread");
     long letters = 0, lettersLacking = 0;
     const std::vector<TTry> sweep = LatinSweep(letters, lettersLacking);
     bool allRead = PrintTally(QStringLiteral("Latin"), TallyInParallel(sweep, show, jobs));
     std::printf("Latin   %ld letters, %ld of them lacking in Windows-1250, in %lld shapes and three cases\n", letters,
                 lettersLacking, static_cast<long long>(KSweepShapes.size()));
-    size_t pairs = 0;
-    long pairsOfAlphabets = 0;
-    const std::vector<TTry> pairTries = PairSweep(pairs, pairsOfAlphabets);
-    allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(pairTries, show, jobs)) && allRead;
-    std::printf("pairs   %zu pairs of a Windows-1250 capital and letter that are UTF-8 of a Latin letter it lacks, "
-                "%ld of them of a letter of some alphabet, in %lld shapes both ways\n",
-                pairs, pairsOfAlphabets, static_cast<long long>(KPairShapes.size()));
+    allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(PairSweep(), show, jobs)) && allRead;
     allRead = PrintTally(QStringLiteral("tests"), TallyInParallel(TestWords(), show, jobs)) && allRead;
     if (sweepOnly)
         return allRead ? 0 : 1;
