@@ -352,3 +352,50 @@ TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUse
         Open();
     }
 }
+
+// A file of Windows-1250 with a line that may also be UTF-8 pasted into it
+// ("ĂŠATA" of "ÊATA"): the import asks about that line, showing it in both;
+// "Windows-1250" imports the file as written, "UTF-8" refuses the line as
+// one of the other encoding and imports nothing.
+TEST_F(ImportRoomsCsvDialog, ALineThatMayBeUtf8PastedIntoTheFileIsTheUsersToTell)
+{
+    Open();
+    const QString path = WriteFile(EncodeWin1250(QStringLiteral("EntryName;RoomType;Number;Floor;FromDate\r\n"
+                                                                "Žilinská;0;1;0;01.01.2011\r\n"
+                                                                "ĂŠATA;0;2;0;01.01.2011\r\n")));
+    const TTextEncodingQuestion question{3, QStringLiteral("ĂŠATA;0;2;0;01.01.2011"),
+                                         QStringLiteral("ÊATA;0;2;0;01.01.2011"), true};
+    const struct {
+        TMsgResult Choice;
+        QStringList Entrances; // empty: nothing imported
+        QString Refusal;
+    } cases[] = {
+        {TMsgResult::Cancel, {}, {}},
+        {TMsgResult::No,
+         {},
+         QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.")},
+        {TMsgResult::Yes, {QStringLiteral("Žilinská"), QStringLiteral("ĂŠATA")}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Choice));
+        std::vector<TMessageRequest> shown;
+        const TEncodingAnswer answer(c.Choice, &shown);
+        Dialog->edFileName->setText(path);
+        Dialog->btnImport->click();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].Text, TextEncodingQuestionText(question));
+        std::vector<TEntryRec> entries;
+        GetEntries(&entries);
+        QStringList names;
+        for (const TEntryRec &entry : entries)
+            names << entry.Name;
+        names.sort();
+        QStringList expected = c.Entrances;
+        expected.sort();
+        EXPECT_EQ(names, expected);
+        if (!c.Refusal.isEmpty()) {
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_TRUE(shown[1].Text.contains(c.Refusal)) << shown[1].Text.toStdString();
+        }
+    }
+}
