@@ -121,12 +121,20 @@ TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
     EXPECT_EQ(ok.Caption, SCaptionWriteRefused);
 }
 
-// The question of a file's encoding in the modal box: the encodings as its
-// buttons beside "Zrušiť", the default; each button answers its encoding.
+// The question of a file's encoding in the modal box, of the whole file and
+// of a line of a file of Windows-1250: the encodings as its buttons beside
+// "Zrušiť", the default; each button answers its encoding.
 TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
 {
-    const TTextEncodingQuestion question{3, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"),
-                                         QStringLiteral("Vč. DPH;0;1;0;01.01.2011")};
+    const struct {
+        TTextEncodingQuestion Question;
+        const char *Picture;
+    } questions[] = {
+        {{3, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"), QStringLiteral("Vč. DPH;0;1;0;01.01.2011")},
+         "import-encoding-question.png"},
+        {{3, QStringLiteral("ĂŠATA;0;2;0;01.01.2011"), QStringLiteral("ÊATA;0;2;0;01.01.2011"), true},
+         "import-encoding-line-question.png"},
+    };
     const struct {
         QString Button;
         std::optional<TTextEncoding> Answer;
@@ -136,18 +144,20 @@ TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
         {SButtonCancel, std::nullopt},
         {QString(), std::nullopt}, // Escape
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Button.toStdString());
-        TSeenBox seen;
-        if (c.Button == SButtonCancel)
-            QTimer::singleShot(0, [] {
-                if (QWidget *box = QApplication::activeModalWidget())
-                    SaveScreenshot(*box, QStringLiteral("import-encoding-question.png"));
-            });
-        AnswerNextBox(&seen, c.Button);
-        EXPECT_EQ(AskTextEncoding(question, nullptr), c.Answer);
-        EXPECT_EQ(seen.Caption, SCaptionConfirm);
-        EXPECT_EQ(seen.Buttons, Sorted({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), SButtonCancel}));
-        EXPECT_EQ(seen.Default, SButtonCancel);
+    for (const auto &q : questions) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.Button.toStdString());
+            TSeenBox seen;
+            if (c.Button == SButtonCancel)
+                QTimer::singleShot(0, [&q] {
+                    if (QWidget *box = QApplication::activeModalWidget())
+                        SaveScreenshot(*box, QString::fromLatin1(q.Picture));
+                });
+            AnswerNextBox(&seen, c.Button);
+            EXPECT_EQ(AskTextEncoding(q.Question, nullptr), c.Answer);
+            EXPECT_EQ(seen.Caption, SCaptionConfirm);
+            EXPECT_EQ(seen.Buttons, Sorted({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), SButtonCancel}));
+            EXPECT_EQ(seen.Default, SButtonCancel);
+        }
     }
 }
