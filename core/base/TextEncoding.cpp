@@ -563,6 +563,28 @@ QString ShownLine(const QString &text)
     return text.size() <= KShownLineLength ? text : text.left(KShownLineLength) + QChar(0x2026);
 }
 
+// In a file the words tell Windows-1250 whose lines keep it, a line of a
+// word that may be UTF-8 pasted in (LineOfEitherEncoding): the user's to
+// tell, and refused as of the other encoding when told UTF-8.
+bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodingWord> &words, QString &reason,
+                              int *line, TTextEncodingChoice *choice)
+{
+    const int either = LineOfEitherEncoding(words);
+    if (either == 0 || (choice && choice->Chosen == TTextEncoding::Win1250))
+        return true;
+    if (choice && choice->Chosen == TTextEncoding::Utf8)
+        return RefuseTextEncoding(reason, line, either,
+                                  QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                                      KTextEncodingOneEncoding);
+    const TTextEncodingQuestion question = QuestionOfLine(bytes, either, true);
+    if (choice)
+        choice->Question = question;
+    return RefuseTextEncoding(reason, line, either,
+                              QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) "
+                                             "aj v kódovaní UTF-8 („%2“).")
+                                  .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
+}
+
 } // namespace
 
 bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line,
@@ -583,25 +605,12 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
         choice->Question = {};
     const bool mixedWord =
         std::any_of(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Both; });
+    bool told1250 = false;
     if (marked) {
         encoding = TTextEncoding::Utf8;
     } else if (const std::optional<TTextEncoding> told = EncodingTold(words)) {
         encoding = *told;
-        const int either = encoding == TTextEncoding::Win1250 ? LineOfEitherEncoding(words) : 0;
-        if (either > 0 && choice && choice->Chosen == TTextEncoding::Utf8)
-            return RefuseTextEncoding(
-                reason, line, either,
-                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                    KTextEncodingOneEncoding);
-        if (either > 0 && !(choice && choice->Chosen)) {
-            const TTextEncodingQuestion question = QuestionOfLine(content, either, true);
-            if (choice)
-                choice->Question = question;
-            return RefuseTextEncoding(reason, line, either,
-                                      QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok "
-                                                     "súboru („%1“) aj v kódovaní UTF-8 („%2“).")
-                                          .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
-        }
+        told1250 = encoding == TTextEncoding::Win1250;
     } else if (mixedWord) {
         // Text of both encodings: its line is refused below.
     } else if (choice && choice->Chosen) {
@@ -614,7 +623,9 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                                  "(„%2“) a súbor neukazuje, v ktorom je uložený.")
                                       .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
     }
-    return CheckLines(words, encoding, marked, reason, line);
+    if (!CheckLines(words, encoding, marked, reason, line))
+        return false;
+    return !told1250 || TakeLineOfEitherEncoding(content, words, reason, line, choice);
 }
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)

@@ -445,8 +445,8 @@ TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideIt
 // of Windows-1250 it may be Windows-1250 as the rest or UTF-8 pasted into
 // the file, and its line is the user's to tell, never refused unasked. The
 // answer Windows-1250 reads it as written; UTF-8 refuses the line as one
-// of the other encoding. Alone among ASCII text, the file is the user's to
-// tell as a whole.
+// of the other encoding; a file refused for another line is not asked
+// about. Alone among ASCII text, the file is the user's to tell as a whole.
 TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
 {
     const struct {
@@ -482,6 +482,14 @@ TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
         EXPECT_TRUE(TextsRead(beside, reason, &choice).isEmpty());
         EXPECT_EQ(reason,
                   QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
+                      KOneEncoding);
+
+        // A file refused for another line is not asked about.
+        choice = {};
+        EXPECT_TRUE(TextsRead(beside + QStringLiteral("Crêpe;3\r\n").toUtf8(), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason,
+                  QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
                       KOneEncoding);
 
         const QByteArray alone = EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(c.Win1250));
