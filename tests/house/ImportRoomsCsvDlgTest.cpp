@@ -326,10 +326,7 @@ TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUse
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));
-        std::vector<TMessageRequest> shown;
-        const TEncodingAnswer answer(c.Choice, &shown);
-        Dialog->edFileName->setText(path);
-        Dialog->btnImport->click();
+        const std::vector<TMessageRequest> shown = ImportAnsweringEncoding(path, c.Choice);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown[0].Caption, QStringLiteral("Potvrdenie"));
         EXPECT_EQ(shown[0].Icon, TMsgIcon::Question);
@@ -378,10 +375,7 @@ TEST_F(ImportRoomsCsvDialog, ALineThatMayBeUtf8PastedIntoTheFileIsTheUsersToTell
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Choice));
-        std::vector<TMessageRequest> shown;
-        const TEncodingAnswer answer(c.Choice, &shown);
-        Dialog->edFileName->setText(path);
-        Dialog->btnImport->click();
+        const std::vector<TMessageRequest> shown = ImportAnsweringEncoding(path, c.Choice);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown[0].Text, TextEncodingQuestionText(question));
         std::vector<TEntryRec> entries;

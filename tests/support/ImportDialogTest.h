@@ -59,6 +59,16 @@ protected:
         Dialog->btnImport->click();
         return this->Messages;
     }
+    // Names the file and presses "Importovať", answering the question of
+    // its encoding with encoding (TEncodingAnswer); the messages shown.
+    std::vector<TMessageRequest> ImportAnsweringEncoding(const QString &path, TMsgResult encoding)
+    {
+        std::vector<TMessageRequest> shown;
+        const TEncodingAnswer answer(encoding, &shown);
+        Dialog->edFileName->setText(path);
+        Dialog->btnImport->click();
+        return shown;
+    }
     static QString FormatMessage(const QString &reason)
     {
         return QStringLiteral("Súbor nezodpovedá zadanému formátu.   \r\n\n") + reason + QStringLiteral("   ");
