@@ -602,10 +602,13 @@ std::vector<TLetterPair> LetterPairs()
 const QStringList KPairShapes = {QStringLiteral("%1ATA"), QStringLiteral("KA%1TA"), QStringLiteral("KAT%1")};
 
 // A shape with the pair or the letter, the rest of the word in the case of
-// its last letter ("KAČŽTA", "Čšata").
-QString PairWord(const QString &shape, const QString &letters)
+// its last letter ("KAČŽTA", "Čšata"), and in capitals as the shape stands
+// ("KAĂąTA" of "KAùTA").
+QStringList PairWords(const QString &shape, const QString &letters)
 {
-    return (letters.back().isLower() ? shape.toLower() : shape).arg(letters);
+    QStringList words = {(letters.back().isLower() ? shape.toLower() : shape).arg(letters), shape.arg(letters)};
+    words.removeDuplicates();
+    return words;
 }
 
 // The pairs in each shape both ways, alone and beside Slovak text; prints
@@ -630,7 +633,7 @@ std::vector<TTry> PairSweep()
     QStringList forms;
     for (const TLetterPair &pair : pairs)
         for (const QString &shape : KPairShapes)
-            forms << PairWord(shape, pair.Win1250) << PairWord(shape, pair.Utf8);
+            forms << PairWords(shape, pair.Win1250) << PairWords(shape, pair.Utf8);
     return AloneAndBeside(forms);
 }
 
