@@ -546,7 +546,7 @@ TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEnc
 }
 
 // In a file of Windows-1250, the first line of a word that may be UTF-8
-// pasted into it ("LÊ" read as "LĂŞ") as well as Windows-1250 as the rest
+// pasted into it ("LÊ" read as "LĂŠ") as well as Windows-1250 as the rest
 // ("ĂŠATA"): a word whose UTF-8 reading is the likelier, whose Windows-1250
 // reading is text too but odder; 0 when none.
 int LineOfEitherEncoding(const std::vector<TEncodingWord> &words)
