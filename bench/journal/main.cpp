@@ -5,21 +5,11 @@
 // Run with QT_QPA_PLATFORM=offscreen; prints the milliseconds of each round
 // and the best (limit 300 ms).
 
-#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/JournalBenchYear.h"
-#include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/state/OpenedYear.h"
-#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
-
-namespace {
-
-constexpr int KEntries = 20000;
-constexpr int KServices = 20;
-
-} // namespace
 
 // The journal keeps to its own limit, stricter than a screen's second.
 constexpr double KJournalLimitMs = 300;
@@ -28,9 +18,8 @@ int main(int argc, char **argv)
 {
     UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
-    AddBenchJournalYear(KEntries, KServices);
-    TfrmBookEntries tab;
+    TJournalBenchYear year;
+    TfrmBookEntries &tab = year.Tab;
     tab.pnlForm->resize(1200, 700);
     tab.pnlForm->show();
     QApplication::processEvents();

@@ -7,19 +7,14 @@
 // pages. Prints the milliseconds of each round and the best of each print
 // against a report's limit.
 
-#include "bench/support/BenchDatabase.h"
 #include "bench/support/BestOfRounds.h"
 #include "bench/support/JournalBenchYear.h"
-#include "bookkeeping/journal/BookEntriesTab.h"
 #include "bookkeeping/reports/MoneyJournalReport.h"
 #include "core/report/PreparedReport.h"
 
 #include <QApplication>
 
 namespace {
-
-constexpr int KEntries = 20000;
-constexpr int KServices = 20;
 
 struct TBenchPrint {
     const char *Name;
@@ -37,10 +32,9 @@ int main(int argc, char **argv)
 {
     UseOffscreenPlatform();
     QApplication app(argc, argv);
-    TBenchDatabase db(TTestDatabase::Schema::SingleEntry, 2011, BenchAssociationName());
-    AddBenchJournalYear(KEntries, KServices);
-    TfrmBookEntries tab;
-    tab.Activate();
+    TJournalBenchYear year;
+    year.Tab.Activate();
+    const TfrmBookEntries &tab = year.Tab;
     TMoneyJournalSelection selection;
     selection.Mode = TBookkeeping::SingleEntry;
     selection.Period = {EncodeDate(2011, 1, 1), EncodeDate(2011, 12, 31)};

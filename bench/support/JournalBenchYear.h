@@ -6,7 +6,9 @@
 // year's two digits first). Stored in one unit of work in the opened test
 // database of 2011.
 
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchHouse.h"
+#include "bookkeeping/journal/BookEntriesTab.h"
 #include "core/state/OpenedDatabase.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
@@ -16,7 +18,8 @@
 
 #include <vector>
 
-inline void AddBenchJournalYear(int entries, int serviceCount)
+// Gives the number of entries stored.
+inline int AddBenchJournalYear(int entries, int serviceCount)
 {
     TTransaction tx;
     tx.StartTransaction();
@@ -48,4 +51,19 @@ inline void AddBenchJournalYear(int entries, int serviceCount)
             InsertServicePayment(&tx, {e.BookEntryId, services[(i + k * 7) % serviceCount], e.Payment / 2});
     }
     tx.Commit();
+    return entries;
 }
+
+// The single-entry database of 2011 of the association "SVB Lipová" with
+// the year's journal, and the journal tab made over it (not yet opened).
+class TJournalBenchYear : public TBenchDatabase {
+public:
+    explicit TJournalBenchYear(int entries = 20000, int serviceCount = 20)
+        : TBenchDatabase(Schema::SingleEntry, 2011, BenchAssociationName()),
+          Entries(AddBenchJournalYear(entries, serviceCount))
+    {
+    }
+
+    const int Entries; // stored before the tab is made
+    TfrmBookEntries Tab;
+};
