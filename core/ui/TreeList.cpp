@@ -192,23 +192,18 @@ int TTreeList::ShownCellsWidth(int column) const
     using TKind = std::tuple<int, bool, bool, bool, bool>; // depth, check box, icon, bold, italic
     const bool treeColumn = header()->visualIndex(column) == 0;
     std::map<TKind, TWidest> widest;
-    std::array<std::optional<QFontMetrics>, 4> metrics;
-    const auto metricsOf = [&](bool bold, bool italic) -> const QFontMetrics & {
-        std::optional<QFontMetrics> &m = metrics[(bold ? 2 : 0) + (italic ? 1 : 0)];
-        if (!m) {
-            QFont font = FModel->BaseFont;
-            font.setBold(bold);
-            font.setItalic(italic);
-            m.emplace(font);
-        }
-        return *m;
-    };
+    for (size_t look = 0; look < FAdvances.size(); ++look) {
+        QFont font = FModel->BaseFont;
+        font.setBold(look >= 2);
+        font.setItalic(look % 2 == 1);
+        FAdvances[look].SetFont(font);
+    }
     const std::function<void(TTreeNode, int)> walk = [&](TTreeNode parent, int depth) {
         for (const TTreeNode node : FModel->Children(parent)) {
             const TCellLook look = FModel->LookOf(node, column);
             const QString text = FModel->OnGetText ? FModel->OnGetText(FModel->Data(node), column) : QString();
             const bool box = column == 0 && FModel->CheckTypeOf(node) != TCheckType::None;
-            const int width = metricsOf(look.Bold, look.Italic).horizontalAdvance(text);
+            const int width = FAdvances[(look.Bold ? 2 : 0) + (look.Italic ? 1 : 0)].Advance(text);
             TWidest &kind = widest[TKind{treeColumn ? depth : 0, box, !look.Icon.isNull(), look.Bold, look.Italic}];
             if (width > kind.Text)
                 kind = {node, depth, width};

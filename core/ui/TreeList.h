@@ -3,9 +3,11 @@
 // carry TNodeData. The owning form answers OnGetText and OnGetLook for the
 // cells it shows; nothing else is stored per row, so large lists stay fast.
 
+#include "core/ui/TextAdvances.h"
 #include "core/ui/TreeModel.h"
 
 #include <QTreeView>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -141,6 +143,9 @@ private:
     bool FFillCuts = false; // the fill column cuts its longer texts
     std::set<int> FFitColumns;
     std::map<int, int> FTextWidths; // the least of the fill, fitted and figure columns
+    // The cells' texts measured, in the list's font plain, italic, bold and
+    // bold italic.
+    mutable std::array<TTextAdvances, 4> FAdvances;
     bool FMeasureDue = false;
     bool FRefillInNewOrder = false;
     std::set<TNodeKind> FKeepExpanded;

@@ -288,6 +288,24 @@ TEST(TreeColumnWidths, TheSameColumnsSetAgainKeepAWidthTheUserGave)
     EXPECT_EQ(tree.columnWidth(0), 160);
 }
 
+// A fitted column measures its texts in the list's font, each text once
+// while the font stays: a text changed in place is measured anew, and a
+// larger font widens the column.
+TEST_F(TreeColumns, AFittedColumnMeasuresItsTextsInTheListsFont)
+{
+    Show(600, {{QString(), 120}, {QString(), 20, Qt::AlignRight | Qt::AlignVCenter}, {QString(), 50}},
+         &TTreeList::SetFillColumn);
+    const int plain = Tree.columnWidth(1);
+    Amounts[1] = QStringLiteral("-99 999 999 999,99");
+    Tree.Repaint();
+    const int longer = Tree.columnWidth(1);
+    EXPECT_GT(longer, plain);
+    QFont larger = Tree.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    Tree.setFont(larger);
+    EXPECT_GT(Tree.columnWidth(1), longer);
+}
+
 // The names' column takes the width the other columns leave free, follows
 // the view and a widened column, and grows past the view for a longer name
 // (the view scrolls); an amount column grows to its widest amount.
