@@ -134,6 +134,22 @@ bool WordOfAnotherScript(const QString &text)
     return letters > 0;
 }
 
+// Whether a text's letters are of two scripts or more ("KAΪTA"): no word
+// is written so. A letter of no script ("ʼ") is of none other.
+bool WordOfTwoScripts(const QString &text)
+{
+    QChar::Script first = QChar::Script_Unknown;
+    for (const uint c : text.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (!QChar::isLetter(c) || script == QChar::Script_Common || script == QChar::Script_Inherited)
+            continue;
+        if (first != QChar::Script_Unknown && script != first)
+            return true;
+        first = script;
+    }
+    return false;
+}
+
 // What a word tells of the file's encoding.
 enum class TWordTells { Nothing, Win1250, Utf8, Both, Neither };
 
@@ -152,12 +168,12 @@ struct TEncodingWord {
     // character Windows-1250 lacks is Windows-1250 there, whatever it
     // tells ("Čšata" is no "Țata" there; "CrĂŞpe" is no text).
     bool Win1250Text = false;
-    // Its UTF-8 reading, of a letter Windows-1250 lacks, is the likelier,
-    // but its Windows-1250 reading is text too (Win1250TextToo): it tells
-    // nothing, and in a file of Windows-1250 where that reading is odder
-    // (not Win1250Text) its line is the user's to tell ("ĂŠATA" beside
-    // "ÊATA").
-    bool Utf8Likelier = false;
+    // Both readings are text that people write (TWordReadings::EitherText):
+    // its UTF-8 reading holds a letter Windows-1250 lacks of a living
+    // language's alphabet, its Windows-1250 reading is a word ("LĂŞ" of
+    // "Lê", "Čširiac" of "Țiriac", "ĂŠATA" of "ÊATA"). In a file of
+    // Windows-1250 its line is the user's to tell.
+    bool EitherText = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -191,10 +207,22 @@ struct TWordReadings {
     int Unalphabetic = 0;
     // The oddity of each reading's shape (OddityOf), by ShapeReadings.
     int Win1250Shape = 0, Utf8Shape = 0;
+    // A reading's letters in other cases than "slovo", "Slovo", "SLOVO"
+    // ("ChĹŹng" of "Chŏng", "LÇš" of "Lǚ"): no word people write.
+    bool Win1250CaseBroken = false, Utf8CaseBroken = false;
     // The Windows-1250 reading is text that bears no mark of UTF-8 (a letter
     // beside a sign) and whose shape is no odder than the UTF-8 reading's
     // ("Čšata" beside "Țata", not "CrĂŞpe" beside "Crêpe").
     bool Win1250Text() const;
+    // The UTF-8 reading holds a letter Windows-1250 lacks and is text that
+    // people write: whole, every such letter of Latin text and of a living
+    // language's alphabet, no combining accent left alone, one script, its
+    // cases those of a word ("Lê", "Țiriac", "ÊATA"; not "Chŏng", whose
+    // "ŏ" no alphabet holds).
+    bool Utf8LivingText() const;
+    // So is the Windows-1250 reading as well: whole, no mark of UTF-8, its
+    // cases those of a word ("LĂŞ", "Čširiac"; not "ChĹŹng").
+    bool EitherText() const;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -328,7 +356,19 @@ int OddityOf(const QString &text, bool valid, bool followedByStop)
 
 bool TWordReadings::Win1250Text() const
 {
-    return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape;
+    return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape && !(Win1250CaseBroken && !Utf8CaseBroken);
+}
+
+bool TWordReadings::Utf8LivingText() const
+{
+    const bool combining = std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
+    return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 && !combining &&
+           !Utf8CaseBroken && !WordOfTwoScripts(Utf8);
+}
+
+bool TWordReadings::EitherText() const
+{
+    return Utf8LivingText() && Win1250Valid && Marks == 0 && !Win1250CaseBroken;
 }
 
 // Whether the Windows-1250 reading of a word whose UTF-8 reading holds
@@ -357,6 +397,8 @@ void ShapeReadings(TWordReadings &r, bool followedByStop)
 {
     r.Win1250Shape = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
     r.Utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
+    r.Win1250CaseBroken = WrittenCaseBroken(r.Win1250);
+    r.Utf8CaseBroken = WrittenCaseBroken(r.Utf8);
 }
 
 // A word tells the encoding whose reading is less odd: its shape as text
@@ -369,24 +411,27 @@ void ShapeReadings(TWordReadings &r, bool followedByStop)
 // nothing ("ĆŻ" of "KAĆŻTA" is "Ư", "Îśm" is "Μm"), and the rest of the
 // file or the user decides. Nor does a word whose UTF-8 reading is the
 // likelier where its Windows-1250 reading is text too (Win1250TextToo):
-// "ĂŠATA" may be "ÊATA", "Čšata" "Țata" (utf8Likelier then set).
-TWordTells WordTells(const TWordReadings &r, bool followedByStop, bool &utf8Likelier)
+// "ĂŠATA" may be "ÊATA", "Čšata" "Țata". A Windows-1250 reading in the
+// cases of no word is no text: the word tells UTF-8 ("ChĹŹng" is "Chŏng").
+TWordTells WordTells(const TWordReadings &r, bool followedByStop)
 {
-    utf8Likelier = false;
     const int win = r.Win1250Shape + KUtf8MarkOddity * r.Marks + KUtf8UnwrittenOddity * r.Unwritten;
     const int utf8Shape = r.Utf8Shape;
     const int utf8 = utf8Shape + r.Lacking + KUnalphabeticOddity * r.Unalphabetic;
     if (r.Cut) // a character cut off at the file's end: what the rest of the word reads as
         return utf8 < win ? TWordTells::Utf8 : TWordTells::Win1250;
     if (r.Win1250Valid && r.Utf8Valid) {
+        // A reading in the cases of no word is no text, whatever its
+        // letters: "ChĹŹng" is "Chŏng", "kaĂąta" "kaùta".
+        if (r.Win1250CaseBroken && !r.Utf8CaseBroken)
+            return TWordTells::Utf8;
         const bool byLatinLettersOnly =
             r.Lacking > 0 && r.LackingLatin == r.Lacking && r.Unalphabetic == 0 && win >= utf8Shape;
         if (win < utf8)
             return byLatinLettersOnly ? TWordTells::Nothing : TWordTells::Win1250;
         if (utf8 >= win)
             return TWordTells::Nothing;
-        utf8Likelier = Win1250TextToo(r, followedByStop);
-        return utf8Likelier ? TWordTells::Nothing : TWordTells::Utf8;
+        return Win1250TextToo(r, followedByStop) ? TWordTells::Nothing : TWordTells::Utf8;
     }
     if (r.Utf8Valid)
         return TWordTells::Utf8;
@@ -417,10 +462,9 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             const bool followedByStop = ByteAt(bytes, end) == '.';
             TWordReadings readings = ReadWord(bytes, at, end);
             ShapeReadings(readings, followedByStop);
-            bool utf8Likelier = false;
-            const TWordTells tells = WordTells(readings, followedByStop, utf8Likelier);
+            const TWordTells tells = WordTells(readings, followedByStop);
             words.push_back({line, tells, readings.Cut, readings.Utf8Valid, readings.Lacking > 0,
-                             readings.Win1250Text(), utf8Likelier});
+                             readings.Win1250Text(), readings.EitherText()});
         }
         at = end;
     }
@@ -481,11 +525,16 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
         const int number = word->Line;
         bool win = false, both = false, neither = false, cut = false, notUtf8 = false;
         bool winNotUtf8 = false; // a word of Windows-1250 whose UTF-8 reading holds only its characters
-        bool utf8NotWin = false; // a word of UTF-8 whose reading holds only characters of Windows-1250
+        // A word of UTF-8 whose reading holds only characters of Windows-1250,
+        // or whose Windows-1250 reading is no text; a word whose other
+        // reading is text too (EitherText) is the user's to tell
+        // (TakeLineOfEitherEncoding).
+        bool utf8NotWin = false;
         for (; word != words.end() && word->Line == number; ++word) {
             win = win || word->Tells == TWordTells::Win1250;
             winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
-            utf8NotWin = utf8NotWin || (word->Tells == TWordTells::Utf8 && !(word->Win1250Text && word->Utf8Lacking));
+            utf8NotWin = utf8NotWin || (word->Tells == TWordTells::Utf8 &&
+                                        !(word->Utf8Lacking && (word->Win1250Text || word->EitherText)));
             both = both || word->Tells == TWordTells::Both;
             neither = neither || word->Tells == TWordTells::Neither;
             cut = cut || word->Cut;
@@ -546,21 +595,50 @@ TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEnc
 }
 
 // In a file of Windows-1250, the first line of a word that may be UTF-8
-// pasted into it ("LÊ" read as "LĂŠ") as well as Windows-1250 as the rest
-// ("ĂŠATA"): a word whose UTF-8 reading is the likelier, whose Windows-1250
-// reading is text too but odder; 0 when none.
+// pasted into it ("Lê" read as "LĂŞ", "Țiriac" as "Čširiac") as well as
+// Windows-1250 as the rest ("ĂŠATA"): both its readings are text that
+// people write (EitherText); 0 when none.
 int LineOfEitherEncoding(const std::vector<TEncodingWord> &words)
 {
-    const auto word = std::find_if(words.begin(), words.end(),
-                                   [](const TEncodingWord &w) { return w.Utf8Likelier && !w.Win1250Text; });
+    const auto word = std::find_if(words.begin(), words.end(), [](const TEncodingWord &w) { return w.EitherText; });
     return word == words.end() ? 0 : word->Line;
 }
 
 // A line's text for a message: a long one cut.
-QString ShownLine(const QString &text)
+// A line's two readings for a message: where a long line's readings
+// differ only past the part shown, the part from the word in which they
+// first differ (a bank line's name far to the right: "…LĂŠ THI HOA…" and
+// "…LÊ THI HOA…"), a few words before it kept.
+struct TShownReadings {
+    QString Win1250, Utf8;
+};
+
+TShownReadings ShownReadings(const TTextEncodingQuestion &question)
 {
-    constexpr qsizetype KShownLineLength = 80;
-    return text.size() <= KShownLineLength ? text : text.left(KShownLineLength) + QChar(0x2026);
+    constexpr qsizetype KShownLength = 80, KShownBefore = 20;
+    const QString &win = question.Win1250Text, &utf8 = question.Utf8Text;
+    qsizetype differ = 0;
+    while (differ < win.size() && differ < utf8.size() && win[differ] == utf8[differ])
+        ++differ;
+    // The readings agree up to there: a start there is one in both.
+    const auto wordStart = [&win](qsizetype at) {
+        const auto between = [](QChar c) { return c.isSpace() || (c.unicode() < 0x80 && !c.isLetterOrNumber()); };
+        while (at > 0 && !between(win[at - 1]))
+            --at;
+        return at;
+    };
+    // From the line's front where the part shown holds the word that differs
+    // with some of what follows it.
+    constexpr qsizetype KShownAfter = 12;
+    qsizetype from = wordStart(differ);
+    from = from + KShownAfter <= KShownLength ? 0 : wordStart(from - KShownBefore);
+    const QChar ellipsis(0x2026);
+    const auto shown = [&](const QString &text) {
+        const QString part = text.mid(from, KShownLength);
+        return (from > 0 ? QString(ellipsis) : QString()) + part +
+               (from + KShownLength < text.size() ? QString(ellipsis) : QString());
+    };
+    return {shown(win), shown(utf8)};
 }
 
 // In a file the words tell Windows-1250 whose lines keep it, a line of a
@@ -579,10 +657,47 @@ bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodi
     const TTextEncodingQuestion question = QuestionOfLine(bytes, either, true);
     if (choice)
         choice->Question = question;
+    const TShownReadings shown = ShownReadings(question);
     return RefuseTextEncoding(reason, line, either,
                               QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) "
                                              "aj v kódovaní UTF-8 („%2“).")
-                                  .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
+                                  .arg(shown.Win1250, shown.Utf8));
+}
+
+// Whether a character is one that composing never joins across: an ASCII
+// sign or space (a field's separator, a quote), or one whose canonical form
+// is one ("U+037E", the Greek question mark, is ";"), which is kept as it
+// stands.
+bool SplitsComposing(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return !c.isLetterOrNumber();
+    if (c.decompositionTag() != QChar::Canonical)
+        return false;
+    const QString canonical = c.decomposition();
+    return canonical.size() == 1 && canonical[0].unicode() < 0x80;
+}
+
+// The text composed (a letter and its combining accent as one letter)
+// between its signs, which stay as they are: composing makes no sign of a
+// letter and joins no sign to a letter, so that a line splits into the
+// same fields composed as written (a Greek question mark is no ";").
+QString ComposedBetweenSigns(const QString &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    QString composed;
+    composed.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !SplitsComposing(text[i]))
+            continue;
+        composed += text.mid(from, i - from).normalized(QString::NormalizationForm_C);
+        if (i < text.size())
+            composed += text[i];
+        from = i + 1;
+    }
+    return composed;
 }
 
 } // namespace
@@ -618,10 +733,11 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
     } else if (const TTextEncodingQuestion question = QuestionOf(content, words); question.Line > 0) {
         if (choice)
             choice->Question = question;
+        const TShownReadings shown = ShownReadings(question);
         return RefuseTextEncoding(reason, line, question.Line,
                                   QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 („%1“) aj UTF-8 "
                                                  "(„%2“) a súbor neukazuje, v ktorom je uložený.")
-                                      .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text)));
+                                      .arg(shown.Win1250, shown.Utf8));
     }
     if (!CheckLines(words, encoding, marked, reason, line))
         return false;
@@ -630,18 +746,19 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
 {
+    const TShownReadings shown = ShownReadings(question);
     if (question.RestInWin1250)
         return QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok %1 sa dá prečítať aj v kódovaní UTF-8 "
                               "a jeho text sa v nich líši.\n\n"
                               "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
                               "V ktorom kódovaní je tento riadok uložený?")
             .arg(question.Line)
-            .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text));
+            .arg(shown.Win1250, shown.Utf8);
     return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši.\n\n"
                           "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
                           "V ktorom kódovaní je súbor uložený?")
         .arg(question.Line)
-        .arg(ShownLine(question.Win1250Text), ShownLine(question.Utf8Text));
+        .arg(shown.Win1250, shown.Utf8);
 }
 
 bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text)
@@ -654,6 +771,6 @@ bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &te
     // The decoder drops a byte-order mark at the front; a letter followed by
     // its combining accent, as some programs write it, is one letter.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    text = QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
+    text = ComposedBetweenSigns(decoder.decode(bytes));
     return !decoder.hasError();
 }

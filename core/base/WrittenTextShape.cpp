@@ -148,26 +148,70 @@ bool OfOneAlphabet(std::u32string_view word)
     return std::find(possible.begin(), possible.end(), true) != possible.end();
 }
 
+// Whether a word's letters are in other cases than "slovo", "Slovo" or
+// "SLOVO": a capital after a small letter, a small letter after two
+// capitals. A small letter that has no capital ("ß", "ĸ", "ɼ") stands in
+// words of capitals as well.
+bool CaseBroken(std::u32string_view word)
+{
+    bool smallSeen = false;
+    size_t leadingCapitals = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (QChar::isLower(word[i]) && QChar::toUpper(word[i]) != word[i]) {
+            if (leadingCapitals >= 2)
+                return true;
+            smallSeen = true;
+        } else if (QChar::isUpper(word[i])) {
+            if (smallSeen)
+                return true;
+            if (leadingCapitals == i)
+                ++leadingCapitals;
+        }
+    }
+    return false;
+}
+
+// Whether a word holds a small Latin letter ("slovo", "Slovo").
+bool HoldsSmallLetter(std::u32string_view word)
+{
+    return std::any_of(word.begin(), word.end(),
+                       [](char32_t c) { return QChar::isLower(c) && QChar::toUpper(c) != c; });
+}
+
+// The words of a text (runs of letters and marks) that hold a letter above
+// ASCII, each with whether a full stop follows it.
+template <class TEach> void EachWordAboveAscii(std::u32string_view all, TEach each)
+{
+    for (size_t i = 0; i < all.size();) {
+        if (!IsWordLetter(all[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        bool aboveAscii = false;
+        for (; end < all.size() && IsWordLetter(all[end]); ++end)
+            aboveAscii = aboveAscii || all[end] >= 0x80;
+        if (aboveAscii)
+            each(all.substr(i, end - i), end < all.size() && all[end] == U'.');
+        i = end;
+    }
+}
+
+std::u32string CharactersOf(QStringView text)
+{
+    std::u32string chars;
+    for (const uint c : text.toUcs4())
+        chars.push_back(static_cast<char32_t>(c));
+    return chars;
+}
+
 // The oddities of one word (letters and marks) that holds a letter above
 // ASCII; followedByStop: a full stop right after it.
 int WordOddity(std::u32string_view word, bool followedByStop, TWrittenOddities counted)
 {
     int oddity = 0;
-    // Cases: "slovo", "Slovo", "SLOVO"; a small letter that has no capital
-    // ("ß", "ĸ", "ɼ") stands in words of capitals as well.
-    bool smallSeen = false, caseBroken = false;
-    size_t leadingCapitals = 0;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (QChar::isLower(word[i]) && QChar::toUpper(word[i]) != word[i]) {
-            smallSeen = true;
-            caseBroken = caseBroken || leadingCapitals >= 2;
-        } else if (QChar::isUpper(word[i])) {
-            caseBroken = caseBroken || smallSeen;
-            if (!smallSeen && leadingCapitals == i)
-                ++leadingCapitals;
-        }
-    }
-    if (caseBroken)
+    const bool smallSeen = HoldsSmallLetter(word);
+    if (CaseBroken(word))
         oddity += 2;
     // Letters of another script: 1 each in a word of theirs, 4 beside Latin
     // ones.
@@ -212,27 +256,23 @@ int WordOddity(std::u32string_view word, bool followedByStop, TWrittenOddities c
 
 int WrittenTextOddity(QStringView text, TWrittenOddities counted)
 {
-    std::u32string chars;
-    for (const uint c : text.toUcs4())
-        chars.push_back(static_cast<char32_t>(c));
+    const std::u32string chars = CharactersOf(text);
     const std::u32string_view all(chars);
     int oddity = 0;
     const auto letterAt = [&](size_t i) { return i < all.size() && IsWordLetter(all[i]); };
     for (size_t i = 0; i < all.size(); ++i)
         if (i == 0 || !MakesALetterWith(all[i - 1], all[i]))
             oddity += CharacterOddity(all[i], i > 0 && letterAt(i - 1), letterAt(i + 1));
-    for (size_t i = 0; i < all.size();) {
-        if (!IsWordLetter(all[i])) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        bool aboveAscii = false;
-        for (; end < all.size() && IsWordLetter(all[end]); ++end)
-            aboveAscii = aboveAscii || all[end] >= 0x80;
-        if (aboveAscii)
-            oddity += WordOddity(all.substr(i, end - i), end < all.size() && all[end] == U'.', counted);
-        i = end;
-    }
+    EachWordAboveAscii(all, [&](std::u32string_view word, bool followedByStop) {
+        oddity += WordOddity(word, followedByStop, counted);
+    });
     return oddity;
+}
+
+bool WrittenCaseBroken(QStringView text)
+{
+    const std::u32string chars = CharactersOf(text);
+    bool broken = false;
+    EachWordAboveAscii(chars, [&](std::u32string_view word, bool) { broken = broken || CaseBroken(word); });
+    return broken;
 }

@@ -47,3 +47,9 @@
 enum class TWrittenOddities { All, OfShape };
 
 int WrittenTextOddity(QStringView text, TWrittenOddities counted = TWrittenOddities::All);
+
+// Whether a word of the text holding a letter above ASCII has its letters
+// in other cases than "slovo", "Slovo" or "SLOVO" (a capital after a small
+// letter: "ChĹŹng"; a small letter after two capitals: "LÇš"). No word of
+// names and addresses is written so.
+bool WrittenCaseBroken(QStringView text);

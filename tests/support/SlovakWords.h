@@ -302,13 +302,14 @@ struct TWordCase {
     QByteArray File(const QStringList &lines) const { return EncodedFileOf(lines, Encoding); }
     // Text beside the word: accented when Beside, else ASCII.
     QString Other(const QString &accented, const QString &ascii) const { return Beside ? accented : ascii; }
-    // What the user answers where the file is theirs to tell (a word of
-    // Windows-1250 alone whose bytes are also UTF-8 of a letter it lacks):
-    // its encoding; elsewhere nothing, so that a question fails the read.
+    // What the user answers where the file or the word's line is theirs to
+    // tell (a word of Windows-1250 whose bytes are also UTF-8 of a letter it
+    // lacks, alone or beside text of Windows-1250): its encoding; elsewhere
+    // nothing, so that a question fails the read.
     TTextEncodingChoice Answer() const
     {
         TTextEncodingChoice choice;
-        if (Encoding == TWordEncoding::Win1250 && !Beside && Win1250BytesReadAlsoAsALetterItLacks(Word))
+        if (Encoding == TWordEncoding::Win1250 && Win1250BytesReadAlsoAsALetterItLacks(Word))
             choice.Chosen = TTextEncoding::Win1250;
         return choice;
     }

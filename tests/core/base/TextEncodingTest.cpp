@@ -326,6 +326,9 @@ QString LackedLetterRefusal(const QString &letter, const char *code, int line, i
 struct TTwinWords {
     QString Utf8, Win1250, Letter;
     const char *Code;
+    // The UTF-8 word holds letters of two scripts ("Μm"): no text people
+    // write, so beside text of Windows-1250 it is read so unasked.
+    bool TwoScripts = false;
 };
 
 // Twins whose letter a living language's alphabet holds, and twins whose
@@ -333,7 +336,7 @@ struct TTwinWords {
 const std::vector<TTwinWords> KAlphabetTwins = {
     {QStringLiteral("KAƯTA"), QStringLiteral("KAĆŻTA"), QStringLiteral("Ư"), "01AF"},
     {QStringLiteral("CHWYƯE"), QStringLiteral("CHWYĆŻE"), QStringLiteral("Ư"), "01AF"},
-    {QStringLiteral("Μm-rel"), QStringLiteral("Îśm-rel"), QStringLiteral("Μ"), "039C"},
+    {QStringLiteral("Μm-rel"), QStringLiteral("Îśm-rel"), QStringLiteral("Μ"), "039C", true},
     {QStringLiteral("Țata"), QStringLiteral("Čšata"), QStringLiteral("Ț"), "021A"},
 };
 const std::vector<TTwinWords> KNoAlphabetTwins = {
@@ -352,8 +355,10 @@ const std::vector<TTwinWords> KNoAlphabetTwins = {
 // Windows-1250 ("KAƯTA" is "KAĆŻTA", "Μm" is "Îśm"): where a living
 // language's alphabet holds the letter, alone among ASCII text the file is
 // the user's to tell, and each answer reads it as that encoding does; never
-// read as the other text unasked. A word that tells beside it decides, and
-// a decomposed letter ("W\u030A") is UTF-8 by its shape.
+// read as the other text unasked. Beside text of Windows-1250 its line is
+// the user's to tell (UTF-8 pasted in, or Windows-1250 as the rest), unless
+// its UTF-8 reading mixes two scripts; beside text of UTF-8 it is UTF-8.
+// A decomposed letter ("W\u030A") is UTF-8 by its shape.
 TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUsersToTell)
 {
     for (const TTwinWords &c : KAlphabetTwins) {
@@ -373,10 +378,20 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(bytes, reason, &choice),
                   (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
-        // Beside a word that tells, in either encoding, no question.
-        EXPECT_EQ(TextsRead(EncodeWin1250(QStringLiteral("Žilinská;1\r\n%1;2\r\n").arg(win)), reason),
-                  (QStringList{QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")}))
-            << reason.toStdString();
+        // Beside a word of Windows-1250, the line's question; the answer
+        // Windows-1250 reads it as written.
+        const QByteArray besideWin1250 = EncodeWin1250(QStringLiteral("Žilinská;1\r\n%1;2\r\n").arg(win));
+        const QStringList asWin1250 = {QStringLiteral("Žilinská;1"), win + QStringLiteral(";2")};
+        choice = {};
+        if (c.TwoScripts) {
+            EXPECT_EQ(TextsRead(besideWin1250, reason, &choice), asWin1250) << reason.toStdString();
+        } else {
+            EXPECT_TRUE(TextsRead(besideWin1250, reason, &choice).isEmpty());
+            EXPECT_EQ(choice.Question.Line, 2);
+            EXPECT_TRUE(choice.Question.RestInWin1250);
+            choice.Chosen = TTextEncoding::Win1250;
+            EXPECT_EQ(TextsRead(besideWin1250, reason, &choice), asWin1250) << reason.toStdString();
+        }
         EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
         EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
     }
@@ -423,15 +438,21 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 }
 
 // A word whose bytes alone are UTF-8 of a letter of an alphabet, "Țata" as
-// "Țiriac" is, is Windows-1250 in a file of Windows-1250 where its reading
-// there bears no mark of UTF-8 and is no odder: "Čšata" beside Slovak text.
-// A word whose Windows-1250 reading is odder by its shape is refused there
-// as UTF-8: "Crêpe" is no "CrĂŞpe".
-TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsWindows1250BesideItsText)
+// "Țiriac" is, may be UTF-8 pasted into a file of Windows-1250 as well as
+// Windows-1250 as the rest: "Čšata" beside Slovak text is the user's to
+// tell, and the answer Windows-1250 reads it as written. A word whose
+// Windows-1250 reading is odder by its shape is refused there as UTF-8:
+// "Crêpe" is no "CrĂŞpe".
+TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsTheUsersToTellBesideItsText)
 {
     const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1;Košice\r\n");
+    const QByteArray bytes = EncodeWin1250(file.arg(QStringLiteral("Čšata")));
+    TTextEncodingChoice choice;
     QString reason;
-    EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata"))), reason),
+    EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 2);
+    choice.Chosen = TTextEncoding::Win1250;
+    EXPECT_EQ(TextsRead(bytes, reason, &choice),
               (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
         << reason.toStdString();
     EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
@@ -523,4 +544,127 @@ TEST(TextEncoding, DecomposedTextIsReadComposed)
         EXPECT_EQ(reason, QStringLiteral("Riadok 3, 1. pole: Pole obsahuje znak „\u25CC\u0301“ (U+0301), ktorý nie "
                                          "je v kódovaní Windows-1250."));
     }
+}
+
+// A line of UTF-8 pasted into a file of Windows-1250 is never read as
+// Windows-1250 unasked where its UTF-8 reading is text people write: a
+// name of a living language's letters ("Țiriac", "Lê") whose Windows-1250
+// reading is a word too ("Čširiac", "LĂŞ") is the user's to tell, and one
+// whose Windows-1250 reading is in the cases of no word ("ChĹŹng" of
+// "Chŏng", "LÇš" of pinyin "Lǚ") is refused as UTF-8 pasted in. A UTF-8
+// reading of a letter no alphabet holds stays the Windows-1250 word it
+// also is ("VEČŽILNI").
+TEST(TextEncoding, ALineOfUtf8PastedIntoWindows1250IsNeverReadAsWindows1250Unasked)
+{
+    enum TOutcome { Asked, RefusedAsPasted, ReadAsWin1250 };
+    const struct {
+        QString Line;
+        TOutcome Outcome;
+    } cases[] = {
+        {QStringLiteral("Țiriac;Ion"), Asked},
+        {QStringLiteral("Lê;Thi Hoa"), Asked},
+        {QStringLiteral("Nguyen;Lê Thi Hoa"), Asked},
+        {QStringLiteral("ZALOHA BYT 2 LÊ THI HOA;7"), Asked},
+        {QStringLiteral("Țata;2"), Asked},
+        {QStringLiteral("Chŏng;Min"), RefusedAsPasted},
+        {QStringLiteral("Lǚ;Wei"), RefusedAsPasted},
+        {QStringLiteral("Ngǎn;Thi"), RefusedAsPasted},
+        {QStringLiteral("kaùta;2"), RefusedAsPasted},
+    };
+    const QString pasted =
+        QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + KOneEncoding;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        const QByteArray bytes = Win1250FileWith(c.Line.toUtf8());
+        TTextEncodingChoice choice;
+        QString reason;
+        const QStringList read = TextsRead(bytes, reason, &choice);
+        EXPECT_TRUE(read.isEmpty()) << read.join(QLatin1Char('|')).toStdString();
+        if (c.Outcome == RefusedAsPasted) {
+            EXPECT_EQ(choice.Question.Line, 0);
+            EXPECT_EQ(reason, pasted);
+            continue;
+        }
+        EXPECT_EQ(choice.Question.Line, 2);
+        EXPECT_TRUE(choice.Question.RestInWin1250);
+        EXPECT_EQ(choice.Question.Utf8Text, c.Line);
+        choice.Chosen = TTextEncoding::Utf8;
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        EXPECT_EQ(reason, pasted);
+        choice.Chosen = TTextEncoding::Win1250;
+        EXPECT_EQ(TextsRead(bytes, reason, &choice).value(1), DecodeWin1250(c.Line.toUtf8())) << reason.toStdString();
+    }
+    // Slovene "VEČŽILNI" and Slovak "DĹŽKA" are no "VEȎILNI", "DŎKA".
+    for (const QString &word : {QStringLiteral("VEČŽILNI KABEL;1"), QStringLiteral("PREDĹŽENIE DĹŽKY;2")}) {
+        TTextEncodingChoice choice;
+        QString reason;
+        EXPECT_EQ(TextsRead(Win1250FileWith(EncodeWin1250(word)), reason, &choice).value(1), word)
+            << reason.toStdString();
+        EXPECT_EQ(choice.Question.Line, 0);
+    }
+}
+
+// A file of UTF-8 whose only word above ASCII is a name whose Windows-1250
+// reading is in the cases of no word is UTF-8: its letter refused by name,
+// never stored as "ChĹŹng" or "LÇš".
+TEST(TextEncoding, AWin1250ReadingInTheCasesOfNoWordIsNoText)
+{
+    const struct {
+        QString Word, Letter;
+        const char *Code;
+    } cases[] = {
+        {QStringLiteral("Chŏng"), QStringLiteral("ŏ"), "014F"},
+        {QStringLiteral("Lǚ"), QStringLiteral("ǚ"), "01DA"},
+        {QStringLiteral("Ngǎn"), QStringLiteral("ǎ"), "01CE"},
+        {QStringLiteral("kaùta"), QStringLiteral("ù"), "00F9"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Word.toStdString());
+        TTextEncodingChoice choice;
+        QString reason;
+        EXPECT_TRUE(TextsRead(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(c.Word).toUtf8(), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
+    }
+}
+
+// The question of a long line shows where its readings differ: the part
+// from a little before the first word that differs, not the line's front
+// that reads alike in both.
+TEST(TextEncoding, TheQuestionShowsWhereTheReadingsDiffer)
+{
+    const QString front = QStringLiteral("05.03.2013;0123456789;SK3102000000000123456789;PLATBA ZA ZALOHY A FOND "
+                                         "OPRAV ZA MESIAC MAREC;");
+    const QString line = front + QStringLiteral("LÊ THI HOA;125,50");
+    TTextEncodingChoice choice;
+    QString reason;
+    EXPECT_TRUE(TextsRead(Win1250FileWith(line.toUtf8()), reason, &choice).isEmpty());
+    ASSERT_EQ(choice.Question.Line, 2);
+    const QString text = TextEncodingQuestionText(choice.Question);
+    EXPECT_TRUE(text.contains(QStringLiteral("Windows-1250:\n    …OPRAV ZA MESIAC MAREC;LĂŠ THI HOA;125,50\n")))
+        << text.toStdString() << "\n"
+        << reason.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("UTF-8:\n    …OPRAV ZA MESIAC MAREC;LÊ THI HOA;125,50\n")))
+        << text.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("(„…OPRAV ZA MESIAC MAREC;LÊ THI HOA;125,50“)")))
+        << reason.toStdString();
+    // A short line is shown whole.
+    EXPECT_EQ(choice.Question.Utf8Text, line);
+    choice = {};
+    EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Lê;Thi Hoa").toUtf8()), reason, &choice).isEmpty());
+    EXPECT_TRUE(TextEncodingQuestionText(choice.Question).contains(QStringLiteral("UTF-8:\n    Lê;Thi Hoa\n")));
+}
+
+// Composing a line never makes a field's separator: a Greek question mark
+// (U+037E, whose canonical form is ";") stays in its field, where it is
+// refused by name, and splits no field in silence.
+TEST(TextEncoding, ComposingMakesNoSeparator)
+{
+    QString reason;
+    const QByteArray bytes = QStringLiteral("Žilinská 1;Číslo\r\nNovák\u037EJán;2\r\n").toUtf8();
+    EXPECT_TRUE(TextsRead(bytes, reason).isEmpty());
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("\u037E"), "037E", 2, 1));
+    QString text;
+    ASSERT_TRUE(DecodeTextLine(QStringLiteral("a\u037Eb;Kova\u0301c\u030C").toUtf8(), TTextEncoding::Utf8, text));
+    EXPECT_EQ(text, QStringLiteral("a\u037Eb;Kováč"));
 }
