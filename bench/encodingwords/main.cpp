@@ -27,20 +27,30 @@
 // naming that character by the CSV reader and be written with "?" in its
 // place by the bank's. The user may be asked which encoding a file is in
 // where its bytes are text of both; the bench answers the file's encoding,
-// and the answer must give what the form must. A form that is no text
-// anyone writes may read as the other encoding's text of its bytes: a
-// UTF-8 form alone holding a letter that no living language's alphabet
-// holds (core/base/LivingAlphabets.h) or letters of two scripts in one word
-// as the Windows-1250 word its bytes also are ("KAȎTA" is "KAČŽTA", "KAΪTA"
-// "KAÎŞTA"): "as 1250"; a Windows-1250 form with no shape of a word (a
-// capital among small letters) whose bytes are UTF-8 of a letter of an
-// alphabet ("kaĂąta" is "kaùta"), alone as that UTF-8 text: "as UTF-8",
-// beside Slovak text refused as UTF-8 pasted into the file: "pasted".
-// Prints, per reader, kind of form ("has", "lacks") and encoding, how many
-// forms read as written, were refused by name (or written "?"), were asked
-// (and answered right), came out so as no text, were refused for another
-// reason and were read as other text; it fails on any form that came out
-// otherwise than it must.
+// and the answer must give what the form must. Every form that comes out
+// otherwise is misread, but for a form that is no text, which may read as
+// the other encoding's text of its bytes, each counted in its own column:
+// - "residue": a UTF-8 form alone of a letter that no living language's
+//   alphabet holds (core/base/LivingAlphabets.h), or of two scripts in one
+//   word, whose bytes are a word of Windows-1250 ("CHŎNG" is "CHĹŽNG",
+//   "ĳsselmeer" "Äłsselmeer"), read as that word: the price of reading
+//   "DĹŽKA" and "VEČŽILNI" without a question;
+// - "no text: as 1250": a UTF-8 form in the cases of no word ("kaĿta"),
+//   read as its Windows-1250 bytes;
+// - "no text: as UTF-8": a Windows-1250 form in the cases of no word
+//   ("kaĂąta", the bytes of "kaùta"), alone as the UTF-8 text of its bytes;
+//   beside Slovak text of Windows-1250 refused as UTF-8 pasted in.
+// And each form's line pasted into a file of the other encoding ("pasted":
+// written in UTF-8 beside Slovak text of Windows-1250, and where
+// Windows-1250 has it, written in Windows-1250 beside Slovak text of
+// UTF-8): it must be refused, or asked (answered the encoding the line is
+// in, and then refused), but for the forms of no text above.
+// Prints, per reader, kind of form ("has", "lacks") and encoding (of the
+// form's line, for the pasted ones), how many forms read as written, were
+// refused by name (or written "?"), were asked (and answered right), came
+// out so as no text, were refused as pasted, were refused for another
+// reason and were misread; it fails on any form that came out otherwise
+// than it must.
 //
 //   bench_encodingwords [--show N] [--jobs N] [--dir /usr/share/hunspell] [--sweep] [sk_SK cs_CZ ... words.txt]
 //   bench_encodingwords --time
@@ -78,9 +88,16 @@ namespace {
 
 constexpr int KUnmunchSeconds = 600;
 
-enum TOutcome { KRight, KRefusedByName, KAsked, KAsWin1250, KAsUtf8, KPasted, KRefused, KMisread, KOutcomes };
-const char *const KOutcomeNames[] = {"read right", "refused by name or ?", "asked",   "as 1250",
-                                     "as UTF-8",   "refused as pasted",    "refused", "misread"};
+enum TOutcome { KRight, KRefusedByName, KAsked, KAsWin1250, KNoText, KAsUtf8, KPasted, KRefused, KMisread, KOutcomes };
+const char *const KOutcomeNames[] = {"read right",
+                                     "refused by name or ?",
+                                     "asked",
+                                     "as 1250 (residue)",
+                                     "no text: as 1250",
+                                     "no text: as UTF-8",
+                                     "refused as pasted",
+                                     "refused",
+                                     "misread"};
 
 enum TFileEncoding { KWin1250, KUtf8, KUtf8Marked, KEncodings };
 const char *const KEncodingNames[] = {"Windows-1250", "UTF-8", "UTF-8 + mark"};
@@ -189,6 +206,10 @@ QStringList CaseForms(const QString &word)
 struct TTry {
     QString Form;
     bool Beside = false;
+    // Its line pasted into a file of the other encoding: beside Slovak text
+    // of Windows-1250 where the form is written in UTF-8, of UTF-8 where it
+    // is written in Windows-1250.
+    bool Pasted = false;
 };
 
 const QStringList KBesideBefore = {QStringLiteral("Žilinská 1;Číslo")};
@@ -206,6 +227,22 @@ QByteArray FileOf(const QStringList &lines, TFileEncoding encoding)
     if (encoding == KWin1250)
         return EncodeWin1250(text);
     return (encoding == KUtf8Marked ? KUtf8ByteOrderMark : QByteArray()) + text.toUtf8();
+}
+
+QByteArray BytesIn(const QString &text, TFileEncoding encoding)
+{
+    return encoding == KWin1250 ? EncodeWin1250(text) : text.toUtf8();
+}
+
+// A file of Slovak text in one encoding whose middle line, the form's, is
+// written in the other (form: the form's line as it stands, written in
+// formEncoding).
+QByteArray PastedFileOf(const QString &formLine, TFileEncoding formEncoding)
+{
+    const TFileEncoding rest = formEncoding == KWin1250 ? KUtf8 : KWin1250;
+    const QString end = QStringLiteral("\r\n");
+    return BytesIn(KBesideBefore.join(end) + end, rest) + BytesIn(formLine, formEncoding) +
+           BytesIn(end + KBesideBelow.join(end) + end, rest);
 }
 
 // "U+00EA": how a refusal names a character.
@@ -253,11 +290,12 @@ bool NoUtf8Text(const QString &form)
     return HoldsLetterOfNoAlphabet(form) || MixesScripts(form);
 }
 
-// Whether a Windows-1250 form has no shape of a word: a capital among
-// small letters ("kaĂąta", the bytes of "kaùta").
+// Whether a Windows-1250 form has no shape of a word: its letters in the
+// cases of no word, a capital among small letters ("kaĂąta", the bytes of
+// "kaùta"; "ChĹŹng", of "Chŏng").
 bool NoWin1250Word(const QString &form)
 {
-    return WrittenTextOddity(form, TWrittenOddities::OfShape) > 0;
+    return WrittenCaseBroken(form);
 }
 
 // The lines of a file read in Windows-1250, as its bank reader would.
@@ -310,9 +348,11 @@ struct TExpected {
     QStringList Lines;
     TTextEncoding Encoding = TTextEncoding::Win1250;
     char32_t Lacking = 0;
-    // A UTF-8 form alone that is no text (NoUtf8Text): the Windows-1250
-    // word of its bytes.
+    // A UTF-8 form alone of a letter of no alphabet whose bytes are a word
+    // of Windows-1250 (Win1250WordResidue), or that is in the cases of no
+    // word itself: the Windows-1250 reading of its bytes.
     bool Win1250WordToo = false;
+    bool Utf8NoWord = false; // of the two, in the cases of no word
     // A Windows-1250 form that has no shape of a word (NoWin1250Word) whose
     // bytes are UTF-8 of a letter of an alphabet that Windows-1250 lacks:
     // alone, that UTF-8 text and the letter; beside Slovak text of
@@ -365,7 +405,7 @@ TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &
     if (ReadAs(reader, done, texts, reason, expected.Lines, expected.Lacking))
         outcome = asked ? KAsked : expected.Lacking != 0 ? KRefusedByName : KRight;
     else if (!asked && expected.Win1250WordToo && done && texts == Win1250LinesOf(bytes))
-        outcome = KAsWin1250;
+        outcome = expected.Utf8NoWord ? KNoText : KAsWin1250;
     else if (!asked && !expected.Utf8Twin.isEmpty() &&
              ReadAs(reader, done, texts, reason, expected.Utf8Twin, expected.Utf8TwinLacking))
         outcome = KAsUtf8;
@@ -381,6 +421,9 @@ struct TTally {
     std::array<std::array<std::array<std::array<long, KOutcomes>, KEncodings>, 2>, KReaders> Counts{};
     std::array<std::array<std::array<std::array<QStringList, KOutcomes>, KEncodings>, 2>, KReaders> Examples;
     long Forms = 0, Lacking = 0;
+    // Lines pasted into a file of the other encoding: refused as pasted is
+    // what they must be.
+    bool Pasted = false;
 
     void Add(const TTally &other, int show)
     {
@@ -404,8 +447,13 @@ struct TTally {
         for (int r = 0; r < KReaders; ++r)
             for (int e = 0; e < KEncodings; ++e) {
                 const auto &fits = Counts[r][0][e], &lacks = Counts[r][1][e];
-                if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + fits[KAsWin1250] + lacks[KRight] +
-                        lacks[KAsUtf8] + lacks[KPasted] + lacks[KRefused] + lacks[KMisread] >
+                if (Pasted) {
+                    if (fits[KMisread] + lacks[KMisread] + fits[KRefused] + lacks[KRefused] > 0)
+                        return false;
+                    continue;
+                }
+                if (fits[KRefused] + fits[KMisread] + fits[KRefusedByName] + fits[KAsWin1250] + fits[KNoText] +
+                        lacks[KRight] + lacks[KAsUtf8] + lacks[KPasted] + lacks[KRefused] + lacks[KMisread] >
                     0)
                     return false;
             }
@@ -421,7 +469,7 @@ void Utf8TwinOf(const QString &form, const QByteArray &bytes, bool beside, TExpe
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QByteArray formBytes = EncodeWin1250(form);
     const QString formText = QString(decoder.decode(formBytes)).normalized(QString::NormalizationForm_C);
-    if (decoder.hasError() || FirstLacking(formText) == 0 || NoUtf8Text(formText) || !NoWin1250Word(form))
+    if (decoder.hasError() || !NoWin1250Word(form) || formText == form)
         return;
     must.PastedUtf8 = beside;
     if (beside)
@@ -431,6 +479,74 @@ void Utf8TwinOf(const QString &form, const QByteArray &bytes, bool beside, TExpe
     must.Utf8Twin = text.split(QStringLiteral("\r\n"));
     must.Utf8Twin.removeLast();
     must.Utf8TwinLacking = lacking;
+}
+
+// Whether a UTF-8 form is the residue that may read as its Windows-1250
+// word: no text (a letter of no alphabet, two scripts in one word) whose
+// bytes read in Windows-1250 have the shape of a word ("CHŎNG" as
+// "CHĹŽNG", "ĳsselmeer" as "Äłsselmeer").
+bool Win1250WordResidue(const QString &form)
+{
+    return FirstLacking(form) != 0 && NoUtf8Text(form) && !NoWin1250Word(DecodeWin1250(form.toUtf8()));
+}
+
+// How a form's line pasted into a file of the other encoding reads by a
+// reader. It must be refused (naming its line, its letter, or after the
+// user's word), or asked; the residue (Win1250WordResidue) may read as its
+// Windows-1250 word; a Windows-1250 form of no word's shape may read as
+// the UTF-8 text of its bytes. Anything else read is misread.
+TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding formEncoding)
+{
+    const QString line = form + QStringLiteral(";2");
+    const QByteArray bytes = PastedFileOf(line, formEncoding);
+    const auto read = reader == KCsv ? CsvTexts : BankTexts;
+    TTextEncodingChoice choice;
+    QStringList texts;
+    QString reason;
+    bool done = read(bytes, choice, texts, reason);
+    const bool asked = !done && choice.Question.Line > 0;
+    if (asked) {
+        choice.Chosen = formEncoding == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8;
+        done = read(bytes, choice, texts, reason);
+    }
+    const QStringList written = KBesideBefore + QStringList{line} + KBesideBelow;
+    if (!done)
+        return asked ? KAsked : KPasted;
+    if (texts == written) // the form is ASCII: the same in both
+        return asked ? KAsked : KRight;
+    if (asked || texts.size() != written.size())
+        return KMisread;
+    if (formEncoding != KWin1250 && texts[1] == DecodeWin1250(line.toUtf8())) {
+        if (Win1250WordResidue(form))
+            return KAsWin1250;
+        if (WrittenCaseBroken(form))
+            return KNoText;
+    }
+    if (formEncoding == KWin1250 && NoWin1250Word(form)) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString utf8 = QString(decoder.decode(EncodeWin1250(line))).normalized(QString::NormalizationForm_C);
+        if (!decoder.hasError() && texts[1] == (reader == KCsv ? utf8 : DecodeWin1250(EncodeWin1250(utf8))))
+            return KAsUtf8;
+    }
+    return KMisread;
+}
+
+// A form's line pasted into a file of the other encoding: written in UTF-8
+// into one of Windows-1250, and where Windows-1250 has it, written in
+// Windows-1250 into one of UTF-8.
+void TallyPasted(const QString &written, const QString &form, char32_t lacking, int show, TTally &tally)
+{
+    for (const TFileEncoding e : {KWin1250, KUtf8}) {
+        if (e == KWin1250 && lacking != 0)
+            continue;
+        for (int r = 0; r < KReaders; ++r) {
+            const TOutcome outcome = PastedOutcomeOf(TReader(r), e == KWin1250 ? form : written, e);
+            ++tally.Counts[r][lacking != 0][e][outcome];
+            auto &examples = tally.Examples[r][lacking != 0][e][outcome];
+            if (outcome != KPasted && outcome != KRight && examples.size() < show)
+                examples << written;
+        }
+    }
 }
 
 TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
@@ -443,6 +559,10 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
         const QString form = t.Form.normalized(QString::NormalizationForm_C);
         const char32_t lacking = FirstLacking(form);
         tally.Lacking += lacking != 0;
+        if (t.Pasted) {
+            TallyPasted(t.Form, form, lacking, show, tally);
+            continue;
+        }
         const QStringList expected = LinesOf(t, form);
         for (int e = 0; e < KEncodings; ++e) {
             if (e == KWin1250 && lacking != 0)
@@ -454,7 +574,8 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
             must.Lines = expected;
             must.Encoding = e == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8;
             must.Lacking = lacking;
-            must.Win1250WordToo = e == KUtf8 && !t.Beside && lacking != 0 && NoUtf8Text(form);
+            must.Utf8NoWord = lacking != 0 && WrittenCaseBroken(form);
+            must.Win1250WordToo = e == KUtf8 && !t.Beside && (Win1250WordResidue(form) || must.Utf8NoWord);
             if (e == KWin1250)
                 Utf8TwinOf(form, bytes, t.Beside, must);
             for (int r = 0; r < KReaders; ++r) {
@@ -485,6 +606,7 @@ TTally TallyInParallel(const std::vector<TTry> &tries, int show, unsigned jobs)
     TTally all;
     for (const TTally &part : parts)
         all.Add(part, show);
+    all.Pasted = !tries.empty() && tries.front().Pasted;
     return all;
 }
 
@@ -503,9 +625,10 @@ bool PrintTally(const QString &name, const TTally &tally)
                     all += count;
                 if (all == 0)
                     continue;
-                std::printf("%-7s %-4s %-5s %-13s %9ld %10ld %9ld %7ld %7ld %8ld %7ld %8ld %8ld\n", qPrintable(name),
-                            KReaderNames[r], kinds[l], KEncodingNames[e], all, c[KRight], c[KRefusedByName], c[KAsked],
-                            c[KAsWin1250], c[KAsUtf8], c[KPasted], c[KRefused], c[KMisread]);
+                std::printf("%-7s %-4s %-5s %-13s %9ld %10ld %9ld %7ld %7ld %7ld %8ld %7ld %8ld %8ld\n",
+                            qPrintable(name), KReaderNames[r], kinds[l], KEncodingNames[e], all, c[KRight],
+                            c[KRefusedByName], c[KAsked], c[KAsWin1250], c[KNoText], c[KAsUtf8], c[KPasted],
+                            c[KRefused], c[KMisread]);
                 for (int o = 0; o < KOutcomes; ++o)
                     if (!tally.Examples[r][l][e][o].isEmpty())
                         std::printf("    %s: %s\n", KOutcomeNames[o],
@@ -637,6 +760,24 @@ std::vector<TTry> PairSweep()
     return AloneAndBeside(forms);
 }
 
+// Names of foreign owners and payments' texts that a pasted line holds:
+// letters of living alphabets ("Lê", "Țiriac") and of none that people
+// write all the same (Romanized Korean "Chŏng", pinyin "Lǚ", Dutch "ĳ").
+const QStringList KPastedNames = {
+    QStringLiteral("Lê;Thi Hoa"),
+    QStringLiteral("Chŏng"),
+    QStringLiteral("CHŎNG"),
+    QStringLiteral("Lǚ"),
+    QStringLiteral("ĳsselmeer"),
+    QStringLiteral("ZALOHA BYT 2 Lê Thi Hoa"),
+    QStringLiteral("Țiriac za vedenie"),
+    QStringLiteral("LÊ THI HOA"),
+    QStringLiteral("LƯU"),
+    QStringLiteral("HƯNG"),
+    QStringLiteral("Nguyễn Thị Ánh"),
+    QStringLiteral("Ngô"),
+};
+
 // The words of the imports' tests: Slovak words, the neighbours' names and
 // the texts of characters Windows-1250 lacks, with the names of foreign
 // owners.
@@ -649,8 +790,40 @@ std::vector<TTry> TestWords()
           << QStringLiteral("Øyvind") << QStringLiteral("João") << QStringLiteral("Ólafsdóttir")
           << QStringLiteral("Þór") << QStringLiteral("Özdemir Ağaoğlu") << QStringLiteral("Bērziņš")
           << QStringLiteral("Jūratė") << QStringLiteral("Ştefănescu") << QStringLiteral("Țărănescu")
-          << QStringLiteral("Đặng");
+          << QStringLiteral("Đặng") << KPastedNames;
     return AloneAndBeside(forms);
+}
+
+// The shapes of the pasted lines' made-up words: a short name, a name with
+// the letter inside, a word with it at the front.
+const QStringList KPastedShapes = {QStringLiteral("l%1"), QStringLiteral("ng%1n"), QStringLiteral("%1ata")};
+
+// Lines pasted into a file of the other encoding: every Latin letter in
+// the pasted shapes and three cases, the pairs both ways and the tests'
+// words with the names of foreign owners.
+std::vector<TTry> PastedSweep(const std::vector<TTry> &pairs, const std::vector<TTry> &words)
+{
+    QStringList forms;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (!QChar::isLetter(c) || QChar::script(c) != QChar::Script_Latin)
+            continue;
+        const QString letter = QString::fromUcs4(&c, 1);
+        QStringList its;
+        for (const QString &shape : KPastedShapes) {
+            const QString word = shape.arg(letter), small = word.toLower();
+            its << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
+        }
+        its.removeDuplicates();
+        forms << its;
+    }
+    for (const std::vector<TTry> *some : {&pairs, &words})
+        for (const TTry &t : *some)
+            if (!t.Beside)
+                forms << t.Form;
+    std::vector<TTry> tries;
+    for (const QString &form : forms)
+        tries.push_back({form, false, true});
+    return tries;
 }
 
 // The milliseconds, best of three, that the decision of a file's encoding
@@ -718,15 +891,18 @@ int main(int argc, char **argv)
     if (names.isEmpty())
         names = {QStringLiteral("sk_SK"), QStringLiteral("cs_CZ"), QStringLiteral("hu_HU"), QStringLiteral("pl_PL"),
                  QStringLiteral("de_DE")};
-    std::printf("%-7s %-4s %-5s %-13s %9s %10s %9s %7s %7s %8s %7s %8s %8s\n", "", "", "", "", "forms", "read right",
-                "by name/?", "asked", "as 1250", "as UTF-8", "pasted", "refused", "misread");
+    std::printf("%-7s %-4s %-5s %-13s %9s %10s %9s %7s %7s %7s %8s %7s %8s %8s\n", "", "", "", "", "forms",
+                "read right", "by name/?", "asked", "residue", "no text", "as UTF-8", "pasted", "refused", "misread");
     long letters = 0, lettersLacking = 0;
     const std::vector<TTry> sweep = LatinSweep(letters, lettersLacking);
     bool allRead = PrintTally(QStringLiteral("Latin"), TallyInParallel(sweep, show, jobs));
     std::printf("Latin   %ld letters, %ld of them lacking in Windows-1250, in %lld shapes and three cases\n", letters,
                 lettersLacking, static_cast<long long>(KSweepShapes.size()));
-    allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(PairSweep(), show, jobs)) && allRead;
-    allRead = PrintTally(QStringLiteral("tests"), TallyInParallel(TestWords(), show, jobs)) && allRead;
+    const std::vector<TTry> pairs = PairSweep();
+    allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(pairs, show, jobs)) && allRead;
+    const std::vector<TTry> words = TestWords();
+    allRead = PrintTally(QStringLiteral("tests"), TallyInParallel(words, show, jobs)) && allRead;
+    allRead = PrintTally(QStringLiteral("pasted"), TallyInParallel(PastedSweep(pairs, words), show, jobs)) && allRead;
     if (sweepOnly)
         return allRead ? 0 : 1;
     for (const QString &name : names) {

@@ -172,8 +172,18 @@ struct TEncodingWord {
     // its UTF-8 reading holds a letter Windows-1250 lacks of a living
     // language's alphabet, its Windows-1250 reading is a word ("LĂŞ" of
     // "Lê", "Čširiac" of "Țiriac", "ĂŠATA" of "ÊATA"). In a file of
-    // Windows-1250 its line is the user's to tell.
+    // Windows-1250 its line is the user's to tell where nothing else in the
+    // line tells Windows-1250 (LineOfEitherEncoding).
     bool EitherText = false;
+    // Its Windows-1250 reading is a word (TWordReadings::Win1250Word): in a
+    // file of UTF-8, where its UTF-8 reading holds a letter Windows-1250
+    // lacks, its line is the user's to tell where nothing else in the line
+    // tells UTF-8 ("CHWYĆŻE" pasted in is "CHWYƯE").
+    bool Win1250Word = false;
+    // Its UTF-8 reading is no text: a letter that no alphabet holds, letters
+    // of two scripts, the cases of no word ("VEȎILNI" of "VEČŽILNI"). In a
+    // file of Windows-1250 the word is Windows-1250 whatever it tells.
+    bool Utf8NoText = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -220,9 +230,15 @@ struct TWordReadings {
     // cases those of a word ("Lê", "Țiriac", "ÊATA"; not "Chŏng", whose
     // "ŏ" no alphabet holds).
     bool Utf8LivingText() const;
-    // So is the Windows-1250 reading as well: whole, no mark of UTF-8, its
-    // cases those of a word ("LĂŞ", "Čširiac"; not "ChĹŹng").
+    // The Windows-1250 reading is a word: whole, no mark of UTF-8, its cases
+    // those of a word ("LĂŞ", "Čširiac", "CHĹŽNG"; not "ChĹŹng").
+    bool Win1250Word() const;
+    // Both readings are text that people write: Utf8LivingText and
+    // Win1250Word.
     bool EitherText() const;
+    // The UTF-8 reading is no text: a letter no alphabet holds, two scripts
+    // in one word, the cases of no word.
+    bool Utf8NoText() const;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -366,9 +382,19 @@ bool TWordReadings::Utf8LivingText() const
            !Utf8CaseBroken && !WordOfTwoScripts(Utf8);
 }
 
+bool TWordReadings::Utf8NoText() const
+{
+    return Unalphabetic > 0 || Utf8CaseBroken || WordOfTwoScripts(Utf8);
+}
+
+bool TWordReadings::Win1250Word() const
+{
+    return Win1250Valid && Marks == 0 && !Win1250CaseBroken;
+}
+
 bool TWordReadings::EitherText() const
 {
-    return Utf8LivingText() && Win1250Valid && Marks == 0 && !Win1250CaseBroken;
+    return Utf8LivingText() && Win1250Word();
 }
 
 // Whether the Windows-1250 reading of a word whose UTF-8 reading holds
@@ -464,7 +490,8 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             ShapeReadings(readings, followedByStop);
             const TWordTells tells = WordTells(readings, followedByStop);
             words.push_back({line, tells, readings.Cut, readings.Utf8Valid, readings.Lacking > 0,
-                             readings.Win1250Text(), readings.EitherText()});
+                             readings.Win1250Text(), readings.EitherText(), readings.Win1250Word(),
+                             readings.Utf8NoText()});
         }
         at = end;
     }
@@ -489,6 +516,10 @@ bool LooksLikeUtf16(const QByteArray &bytes)
 
 const QString KTextEncodingOneEncoding =
     QStringLiteral(" Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
+const QString KTextEncodingUtf8InWin1250 =
+    QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + KTextEncodingOneEncoding;
+const QString KTextEncodingWin1250InUtf8 =
+    QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KTextEncodingOneEncoding;
 
 bool RefuseTextEncoding(QString &reason, int *line, int number, const QString &why)
 {
@@ -533,8 +564,9 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
         for (; word != words.end() && word->Line == number; ++word) {
             win = win || word->Tells == TWordTells::Win1250;
             winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
-            utf8NotWin = utf8NotWin || (word->Tells == TWordTells::Utf8 &&
-                                        !(word->Utf8Lacking && (word->Win1250Text || word->EitherText)));
+            utf8NotWin =
+                utf8NotWin || (word->Tells == TWordTells::Utf8 &&
+                               !(word->Utf8Lacking && (word->EitherText || (word->Win1250Text && word->Utf8NoText))));
             both = both || word->Tells == TWordTells::Both;
             neither = neither || word->Tells == TWordTells::Neither;
             cut = cut || word->Cut;
@@ -546,18 +578,13 @@ bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding,
                                           QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
                                                          "Uložte alebo skopírujte ho znova celý."));
             if (marked ? notUtf8 : winNotUtf8 || both || neither)
-                return RefuseTextEncoding(reason, line, number,
-                                          QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") +
-                                              KTextEncodingOneEncoding);
+                return RefuseTextEncoding(reason, line, number, KTextEncodingWin1250InUtf8);
         } else if (both || (utf8NotWin && win)) {
             return RefuseTextEncoding(reason, line, number,
                                       QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.") +
                                           KTextEncodingOneEncoding);
         } else if (utf8NotWin) {
-            return RefuseTextEncoding(
-                reason, line, number,
-                QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                    KTextEncodingOneEncoding);
+            return RefuseTextEncoding(reason, line, number, KTextEncodingUtf8InWin1250);
         }
     }
     return true;
@@ -577,12 +604,12 @@ QByteArray LineBytes(const QByteArray &bytes, int number)
     return bytes.mid(start, end - start);
 }
 
-// The question of a line in both readings.
-TTextEncodingQuestion QuestionOfLine(const QByteArray &bytes, int number, bool restInWin1250)
+// The question of a line in both readings; rest: the encoding of the rest
+// of the file where the question is the line's.
+TTextEncodingQuestion QuestionOfLine(const QByteArray &bytes, int number, std::optional<TTextEncoding> rest)
 {
     const QByteArray line = LineBytes(bytes, number);
-    return {number, DecodeWin1250(line), QString::fromUtf8(line).normalized(QString::NormalizationForm_C),
-            restInWin1250};
+    return {number, DecodeWin1250(line), QString::fromUtf8(line).normalized(QString::NormalizationForm_C), rest};
 }
 
 // The question of a file no word tells: its first line of a word that
@@ -591,17 +618,48 @@ TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEnc
 {
     const auto word =
         std::find_if(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Nothing; });
-    return word == words.end() ? TTextEncodingQuestion{} : QuestionOfLine(bytes, word->Line, false);
+    return word == words.end() ? TTextEncodingQuestion{} : QuestionOfLine(bytes, word->Line, std::nullopt);
 }
 
-// In a file of Windows-1250, the first line of a word that may be UTF-8
-// pasted into it ("Lê" read as "LĂŞ", "Țiriac" as "Čširiac") as well as
-// Windows-1250 as the rest ("ĂŠATA"): both its readings are text that
-// people write (EitherText); 0 when none.
-int LineOfEitherEncoding(const std::vector<TEncodingWord> &words)
+// Whether a word may be of the other encoding pasted into a file as well
+// as of the file's own. In a file of Windows-1250, a word whose readings
+// are both text that people write (EitherText: "Lê" read as "LĂŞ",
+// "Țiriac" as "Čširiac", "ĂŠATA"); not one whose UTF-8 reading is no text
+// ("VEČŽILNI" is no "VEȎILNI"). In a file of UTF-8, a word whose UTF-8
+// reading holds a letter Windows-1250 lacks, is text people write or no
+// text at all, and whose Windows-1250 reading is a word ("CHWYĆŻE" is the
+// bytes of "CHWYƯE", "DĹŽKA" of "DŎKA"; not "W\u030AATA", a letter written
+// with its accent as programs of UTF-8 write it).
+bool OfEitherEncoding(const TEncodingWord &word, TTextEncoding file)
 {
-    const auto word = std::find_if(words.begin(), words.end(), [](const TEncodingWord &w) { return w.EitherText; });
-    return word == words.end() ? 0 : word->Line;
+    if (file == TTextEncoding::Win1250)
+        return word.EitherText;
+    return word.Utf8Lacking && word.Win1250Word && (word.EitherText || word.Utf8NoText);
+}
+
+// The first line that may be of the other encoding pasted into the file as
+// well as of the file's own: a line of a word of either (OfEitherEncoding)
+// in which no other word tells the file's encoding, where words of other
+// lines tell it (a line pasted in is the other encoding's in every word:
+// "Platba Țiriac Ľubomír" is Windows-1250 where "Ľubomír" is); 0 when none.
+int LineOfEitherEncoding(const std::vector<TEncodingWord> &words, TTextEncoding file)
+{
+    const TWordTells own = file == TTextEncoding::Win1250 ? TWordTells::Win1250 : TWordTells::Utf8;
+    struct TLine {
+        int Number = 0;
+        bool Either = false, Told = false;
+    };
+    std::vector<TLine> lines;
+    for (const TEncodingWord &word : words) {
+        if (lines.empty() || lines.back().Number != word.Line)
+            lines.push_back({word.Line});
+        const bool ofEither = OfEitherEncoding(word, file);
+        lines.back().Either = lines.back().Either || ofEither;
+        lines.back().Told = lines.back().Told || (!ofEither && word.Tells == own);
+    }
+    const auto told = std::count_if(lines.begin(), lines.end(), [](const TLine &l) { return l.Told; });
+    const auto either = std::find_if(lines.begin(), lines.end(), [](const TLine &l) { return l.Either && !l.Told; });
+    return either != lines.end() && told > 0 ? either->Number : 0;
 }
 
 // A line's text for a message: a long one cut.
@@ -641,27 +699,30 @@ TShownReadings ShownReadings(const TTextEncodingQuestion &question)
     return {shown(win), shown(utf8)};
 }
 
-// In a file the words tell Windows-1250 whose lines keep it, a line of a
-// word that may be UTF-8 pasted in (LineOfEitherEncoding): the user's to
-// tell, and refused as of the other encoding when told UTF-8.
-bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodingWord> &words, QString &reason,
-                              int *line, TTextEncodingChoice *choice)
+// In a file the words tell one encoding whose lines keep it, a line of a
+// word that may be of the other encoding pasted in (LineOfEitherEncoding):
+// the user's to tell, and refused as of the other encoding when told so.
+bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodingWord> &words, TTextEncoding file,
+                              QString &reason, int *line, TTextEncodingChoice *choice)
 {
-    const int either = LineOfEitherEncoding(words);
-    if (either == 0 || (choice && choice->Chosen == TTextEncoding::Win1250))
+    const int either = LineOfEitherEncoding(words, file);
+    if (either == 0 || (choice && choice->Chosen == file))
         return true;
-    if (choice && choice->Chosen == TTextEncoding::Utf8)
+    const bool restInWin1250 = file == TTextEncoding::Win1250;
+    if (choice && choice->Chosen)
         return RefuseTextEncoding(reason, line, either,
-                                  QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                                      KTextEncodingOneEncoding);
-    const TTextEncodingQuestion question = QuestionOfLine(bytes, either, true);
+                                  restInWin1250 ? KTextEncodingUtf8InWin1250 : KTextEncodingWin1250InUtf8);
+    const TTextEncodingQuestion question = QuestionOfLine(bytes, either, file);
     if (choice)
         choice->Question = question;
     const TShownReadings shown = ShownReadings(question);
-    return RefuseTextEncoding(reason, line, either,
-                              QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) "
-                                             "aj v kódovaní UTF-8 („%2“).")
-                                  .arg(shown.Win1250, shown.Utf8));
+    return RefuseTextEncoding(
+        reason, line, either,
+        (restInWin1250 ? QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) aj v "
+                                        "kódovaní UTF-8 („%2“).")
+                       : QStringLiteral("Riadok sa dá prečítať v kódovaní UTF-8 ako zvyšok súboru („%2“) aj v "
+                                        "kódovaní Windows-1250 („%1“)."))
+            .arg(shown.Win1250, shown.Utf8));
 }
 
 // Whether a character is one that composing never joins across: an ASCII
@@ -670,12 +731,13 @@ bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodi
 // stands.
 bool SplitsComposing(QChar c)
 {
+    const auto sign = [](QChar ascii) { return ascii.unicode() < 0x80 && !ascii.isLetterOrNumber(); };
     if (c.unicode() < 0x80)
-        return !c.isLetterOrNumber();
+        return sign(c);
     if (c.decompositionTag() != QChar::Canonical)
         return false;
     const QString canonical = c.decomposition();
-    return canonical.size() == 1 && canonical[0].unicode() < 0x80;
+    return canonical.size() == 1 && sign(canonical[0]);
 }
 
 // The text composed (a letter and its combining accent as one letter)
@@ -720,12 +782,12 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
         choice->Question = {};
     const bool mixedWord =
         std::any_of(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Both; });
-    bool told1250 = false;
+    bool told = false;
     if (marked) {
         encoding = TTextEncoding::Utf8;
-    } else if (const std::optional<TTextEncoding> told = EncodingTold(words)) {
-        encoding = *told;
-        told1250 = encoding == TTextEncoding::Win1250;
+    } else if (const std::optional<TTextEncoding> byWords = EncodingTold(words)) {
+        encoding = *byWords;
+        told = true;
     } else if (mixedWord) {
         // Text of both encodings: its line is refused below.
     } else if (choice && choice->Chosen) {
@@ -741,17 +803,20 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
     }
     if (!CheckLines(words, encoding, marked, reason, line))
         return false;
-    return !told1250 || TakeLineOfEitherEncoding(content, words, reason, line, choice);
+    return !told || TakeLineOfEitherEncoding(content, words, encoding, reason, line, choice);
 }
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
 {
     const TShownReadings shown = ShownReadings(question);
-    if (question.RestInWin1250)
-        return QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok %1 sa dá prečítať aj v kódovaní UTF-8 "
-                              "a jeho text sa v nich líši.\n\n"
-                              "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
-                              "V ktorom kódovaní je tento riadok uložený?")
+    if (question.RestIn)
+        return ((question.RestIn == TTextEncoding::Win1250
+                     ? QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok %1 sa dá prečítať aj v kódovaní "
+                                      "UTF-8 a jeho text sa v nich líši.\n\n")
+                     : QStringLiteral("Súbor je v kódovaní UTF-8, ale riadok %1 sa dá prečítať aj v kódovaní "
+                                      "Windows-1250 a jeho text sa v nich líši.\n\n")) +
+                QStringLiteral("Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
+                               "V ktorom kódovaní je tento riadok uložený?"))
             .arg(question.Line)
             .arg(shown.Win1250, shown.Utf8);
     return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši.\n\n"

@@ -47,22 +47,34 @@
 // likelier tells nothing where its Windows-1250 reading is text too: no
 // mark of UTF-8, the shape of a word, whatever alphabets its letters are of
 // ("ĂŠATA" and "ÊATA", "Čšata" and "Țata"; not "CrĂŞpe"). Alone it is the
-// user's to tell.
+// user's to tell. A Windows-1250 reading in the cases of no word (a capital
+// after a small letter, a small letter after two capitals: "ChĹŹng" of
+// "Chŏng", "LÇš" of "Lǚ") is no text, whatever its letters: such a word
+// tells UTF-8.
 //
 // Then the first line that breaks it is refused, naming it: a line in the
 // other encoding, a line of both, in UTF-8 a byte that is not UTF-8, and a
-// file that ends inside a UTF-8 character (cut off). A word of a UTF-8 file
-// whose UTF-8 reading holds a character Windows-1250 lacks is UTF-8 there,
-// whatever it tells ("Lê" beside "Záloha"): its reader refuses or replaces
-// the character; in a file of Windows-1250 such a word whose Windows-1250
-// reading bears no mark of UTF-8 and is no odder than its UTF-8 reading is
-// Windows-1250 there ("Čšata" beside "Žilina"). One whose Windows-1250
-// reading is text too but odder ("ĂŠATA" beside "Žilina") may be UTF-8
-// pasted into the file as well: its line is the user's to tell
-// (TTextEncodingQuestion::RestInWin1250); answered UTF-8, it is refused as
-// a line of the other encoding. In a file whose byte-order mark decided,
-// only a line that is no UTF-8 breaks it. A file in UTF-16 (a
-// spreadsheet program's "Unicode text") is refused: with its byte-order
+// file that ends inside a UTF-8 character (cut off). Text is never read as
+// one encoding's where the other reading is text people write, unasked: a
+// line that may be of the other encoding pasted in as well as of the
+// file's own, where nothing else in the line tells the file's encoding and
+// other lines do, is the user's to tell (TTextEncodingQuestion::RestIn);
+// answered the other encoding, it is refused as a line of it. In a file of
+// Windows-1250 that is a line of a word whose UTF-8 reading holds a letter
+// it lacks of a living language's alphabet and whose Windows-1250 reading
+// is a word too ("Țiriac" pasted in reads "Čširiac", "Lê" "LĂŞ"); in a file
+// of UTF-8 a line of a word whose UTF-8 reading holds such a letter, or is
+// no text, and whose Windows-1250 reading is a word ("CHWYĆŻE" is the
+// bytes of "CHWYƯE", "DĹŽKA" of "DŎKA"). A word of Windows-1250 whose UTF-8
+// reading holds a letter that no alphabet holds stays Windows-1250 there
+// unasked ("VEČŽILNI", "DĹŽKA" are no "VEȎILNI", "DŎKA"); so, alone, does a
+// word of UTF-8 of such a letter whose bytes are a word of Windows-1250
+// ("CHŎNG" reads "CHĹŽNG"): the price of reading "DĹŽKA" unasked. A word
+// of a UTF-8 file whose UTF-8 reading holds a character Windows-1250 lacks
+// is UTF-8 there otherwise ("Lê" beside "Záloha"): its reader refuses or
+// replaces the character. In a file whose byte-order mark decided, only a
+// line that is no UTF-8 breaks it. A file in UTF-16 (a spreadsheet
+// program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.
 //
 //   TTextEncoding encoding;
@@ -85,9 +97,10 @@ struct TTextEncodingQuestion {
     int Line = 0; // 0: no question
     QString Win1250Text;
     QString Utf8Text;
-    // The rest of the file is Windows-1250 and the question is the line's:
-    // UTF-8 pasted into it, or Windows-1250 as the rest.
-    bool RestInWin1250 = false;
+    // Where the question is the line's, the encoding of the rest of the
+    // file: the line may be of the other encoding pasted into it, or of the
+    // file's own as the rest.
+    std::optional<TTextEncoding> RestIn = std::nullopt;
 };
 
 // How an import reads its file: in the encoding its bytes decide, or in the
@@ -112,6 +125,8 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
 
 // The text of a line's bytes in the encoding (a UTF-8 byte-order mark at
-// its front dropped, UTF-8 composed); false when they are no text of it (a byte that
-// Windows-1250 does not assign, bytes that are not UTF-8).
+// its front dropped, UTF-8 composed between the signs, which stay as
+// written: composing makes no field's separator, a Greek question mark is
+// no ";"); false when they are no text of it (a byte that Windows-1250 does
+// not assign, bytes that are not UTF-8).
 bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text);

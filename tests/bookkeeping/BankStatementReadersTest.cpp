@@ -651,3 +651,43 @@ TEST_F(BankStatementReaders, TextFormatsReadEveryWordAsWrittenInEachEncoding)
         }
     }
 }
+
+// A line of UTF-8 pasted into a statement of Windows-1250 is never stored
+// as its Windows-1250 reading unasked: a name of living alphabets ("Lê",
+// "Țiriac") is the user's to tell, answered UTF-8 refused naming its line;
+// one whose Windows-1250 reading is in the cases of no word ("Chŏng") is
+// refused so at once. A line of Windows-1250 beside it keeps its reading.
+TEST_F(BankStatementReaders, ALineOfUtf8PastedIntoAWindows1250StatementIsNeverStoredGarbled)
+{
+    const QString vub = QStringLiteral("05.03.2013,0123456789,\"%1\",,,\"125,50\",,,,");
+    const QString slsp = QStringLiteral("05.03.2013;;1;;;;%1;19.99");
+    const struct {
+        int Format;
+        QString Line, Note;
+        bool Asked;
+    } cases[] = {
+        {sfVub, vub, QStringLiteral("ZALOHA BYT 2 Lê Thi Hoa"), true},
+        {sfVub, vub, QStringLiteral("Țiriac za vedenie"), true},
+        {sfSlsp, slsp, QStringLiteral("ZALOHA BYT 2 Lê Thi Hoa"), true},
+        {sfSlsp, slsp, QStringLiteral("Țiriac za vedenie"), true},
+        {sfSlsp, slsp, QStringLiteral("Platba Chŏng Min"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Note.toStdString());
+        const QByteArray bytes = EncodeWin1250(c.Line.arg(QStringLiteral("Záloha byt 1")) + QStringLiteral("\r\n")) +
+                                 c.Line.arg(c.Note).toUtf8() + QByteArray("\r\n");
+        TBankFileRead read;
+        QStringList described;
+        EXPECT_FALSE(Folder.Read(c.Format, bytes, described, &read));
+        EXPECT_EQ(read.StopLine, 2);
+        EXPECT_EQ(read.Encoding.Question.Line, c.Asked ? 2 : 0);
+        if (c.Asked) {
+            EXPECT_EQ(read.Encoding.Question.RestIn, TTextEncoding::Win1250);
+            EXPECT_EQ(ReadLines(c.Format, bytes, {TTextEncoding::Utf8, {}}),
+                      QStringList{QStringLiteral("refused at 2")});
+            const QStringList asWritten = ReadLines(c.Format, bytes, {TTextEncoding::Win1250, {}});
+            ASSERT_EQ(asWritten.size(), 2);
+            EXPECT_TRUE(asWritten[1].endsWith(DecodeWin1250(c.Note.toUtf8())));
+        }
+    }
+}

@@ -361,7 +361,7 @@ TEST_F(ImportRoomsCsvDialog, ALineThatMayBeUtf8PastedIntoTheFileIsTheUsersToTell
                                                                 "Žilinská;0;1;0;01.01.2011\r\n"
                                                                 "ĂŠATA;0;2;0;01.01.2011\r\n")));
     const TTextEncodingQuestion question{3, QStringLiteral("ĂŠATA;0;2;0;01.01.2011"),
-                                         QStringLiteral("ÊATA;0;2;0;01.01.2011"), true};
+                                         QStringLiteral("ÊATA;0;2;0;01.01.2011"), TTextEncoding::Win1250};
     const struct {
         TMsgResult Choice;
         QStringList Entrances; // empty: nothing imported

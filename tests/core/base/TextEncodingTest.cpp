@@ -388,11 +388,15 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         } else {
             EXPECT_TRUE(TextsRead(besideWin1250, reason, &choice).isEmpty());
             EXPECT_EQ(choice.Question.Line, 2);
-            EXPECT_TRUE(choice.Question.RestInWin1250);
+            EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Win1250);
             choice.Chosen = TTextEncoding::Win1250;
             EXPECT_EQ(TextsRead(besideWin1250, reason, &choice), asWin1250) << reason.toStdString();
         }
-        EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason).isEmpty());
+        // Beside a word of UTF-8 in its line, UTF-8: its letter refused by
+        // name.
+        choice = {};
+        EXPECT_TRUE(TextsRead(QStringLiteral("Žilinská;1\r\n%1;ré\r\n").arg(utf8).toUtf8(), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
         EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
     }
     for (const QString &decomposed : {QStringLiteral("W\u030AATA"), QStringLiteral("KAY\u030ATA")}) {
@@ -410,7 +414,8 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
 // makes a UTF-8 reading no text: the bytes are the word of Windows-1250
 // they also are ("VEČŽILNI" of Slovene, "DĹŽKA"), alone among ASCII text
 // and beside Slovak text, without a question. In a file of UTF-8 the word
-// is UTF-8 all the same and its letter refused by name.
+// is UTF-8 all the same and its letter refused by name, once the user has
+// told its line UTF-8 where no byte-order mark did.
 TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 {
     for (const TTwinWords &c : KNoAlphabetTwins) {
@@ -428,10 +433,18 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
         }
         for (const TWordEncoding encoding : {TWordEncoding::Utf8, TWordEncoding::Utf8Marked}) {
             QString reason;
-            EXPECT_TRUE(
-                TextsRead(EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding),
-                          reason)
-                    .isEmpty());
+            TTextEncodingChoice choice;
+            const QByteArray bytes =
+                EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding);
+            EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+            // Without the mark, its line may be the Windows-1250 word pasted
+            // in: the user's to tell.
+            if (encoding == TWordEncoding::Utf8) {
+                EXPECT_EQ(choice.Question.Line, 2);
+                EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Utf8);
+                choice.Chosen = TTextEncoding::Utf8;
+                EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+            }
             EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
         }
     }
@@ -439,22 +452,28 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 
 // A word whose bytes alone are UTF-8 of a letter of an alphabet, "Țata" as
 // "Țiriac" is, may be UTF-8 pasted into a file of Windows-1250 as well as
-// Windows-1250 as the rest: "Čšata" beside Slovak text is the user's to
-// tell, and the answer Windows-1250 reads it as written. A word whose
-// Windows-1250 reading is odder by its shape is refused there as UTF-8:
-// "Crêpe" is no "CrĂŞpe".
+// Windows-1250 as the rest: "Čšata" on a line of its own beside Slovak text
+// is the user's to tell, and the answer Windows-1250 reads it as written;
+// beside a word of Windows-1250 in its line ("Košice") it is Windows-1250
+// as its line. A word whose Windows-1250 reading is odder by its shape is
+// refused there as UTF-8: "Crêpe" is no "CrĂŞpe".
 TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsTheUsersToTellBesideItsText)
 {
-    const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1;Košice\r\n");
-    const QByteArray bytes = EncodeWin1250(file.arg(QStringLiteral("Čšata")));
+    const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1\r\n");
+    const QByteArray bytes = EncodeWin1250(file.arg(QStringLiteral("Čšata;2")));
     TTextEncodingChoice choice;
     QString reason;
     EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
     EXPECT_EQ(choice.Question.Line, 2);
     choice.Chosen = TTextEncoding::Win1250;
     EXPECT_EQ(TextsRead(bytes, reason, &choice),
+              (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;2")}))
+        << reason.toStdString();
+    choice = {};
+    EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata;Košice"))), reason, &choice),
               (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
         << reason.toStdString();
+    EXPECT_EQ(choice.Question.Line, 0);
     EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
     EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
                           KOneEncoding);
@@ -486,7 +505,7 @@ TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
         QString reason;
         EXPECT_TRUE(TextsRead(beside, reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 2);
-        EXPECT_TRUE(choice.Question.RestInWin1250);
+        EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Win1250);
         EXPECT_EQ(choice.Question.Win1250Text, lines[1]);
         EXPECT_EQ(choice.Question.Utf8Text, c.Utf8 + QStringLiteral(";2"));
         EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru "
@@ -517,7 +536,7 @@ TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
         choice = {};
         EXPECT_TRUE(TextsRead(alone, reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 2);
-        EXPECT_FALSE(choice.Question.RestInWin1250);
+        EXPECT_FALSE(choice.Question.RestIn);
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(alone, reason, &choice), (QStringList{QStringLiteral("Vchod 1;1"), lines[1]}))
             << reason.toStdString();
@@ -586,7 +605,7 @@ TEST(TextEncoding, ALineOfUtf8PastedIntoWindows1250IsNeverReadAsWindows1250Unask
             continue;
         }
         EXPECT_EQ(choice.Question.Line, 2);
-        EXPECT_TRUE(choice.Question.RestInWin1250);
+        EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Win1250);
         EXPECT_EQ(choice.Question.Utf8Text, c.Line);
         choice.Chosen = TTextEncoding::Utf8;
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
@@ -594,8 +613,10 @@ TEST(TextEncoding, ALineOfUtf8PastedIntoWindows1250IsNeverReadAsWindows1250Unask
         choice.Chosen = TTextEncoding::Win1250;
         EXPECT_EQ(TextsRead(bytes, reason, &choice).value(1), DecodeWin1250(c.Line.toUtf8())) << reason.toStdString();
     }
-    // Slovene "VEČŽILNI" and Slovak "DĹŽKA" are no "VEȎILNI", "DŎKA".
-    for (const QString &word : {QStringLiteral("VEČŽILNI KABEL;1"), QStringLiteral("PREDĹŽENIE DĹŽKY;2")}) {
+    // Slovene "VEČŽILNI" and Slovak "DĹŽKA" are no "VEȎILNI", "DŎKA"; a
+    // line whose other word tells Windows-1250 is of Windows-1250 whole.
+    for (const QString &word : {QStringLiteral("VEČŽILNI KABEL;1"), QStringLiteral("PREDĹŽENIE DĹŽKY;2"),
+                                QStringLiteral("Platba Čširiac Ľubomír;3")}) {
         TTextEncodingChoice choice;
         QString reason;
         EXPECT_EQ(TextsRead(Win1250FileWith(EncodeWin1250(word)), reason, &choice).value(1), word)
@@ -667,4 +688,50 @@ TEST(TextEncoding, ComposingMakesNoSeparator)
     QString text;
     ASSERT_TRUE(DecodeTextLine(QStringLiteral("a\u037Eb;Kova\u0301c\u030C").toUtf8(), TTextEncoding::Utf8, text));
     EXPECT_EQ(text, QStringLiteral("a\u037Eb;Kováč"));
+}
+
+// A line of Windows-1250 pasted into a file of UTF-8 whose bytes are also
+// UTF-8 of a letter Windows-1250 lacks is the user's to tell where its
+// Windows-1250 reading is a word (Polish "CHWYĆŻE" is the bytes of
+// "CHWYƯE", "LĂŞ" of "Lê"), unless another word of its line tells UTF-8
+// ("Záloha Lê"). A decomposed letter pasted into a file of Windows-1250 is
+// refused as UTF-8.
+TEST(TextEncoding, ALineOfWindows1250PastedIntoUtf8IsNeverReadAsUtf8Unasked)
+{
+    const QByteArray pasted = Utf8FileWith(EncodeWin1250(QStringLiteral("CHWYĆŻE;2")));
+    TTextEncodingChoice choice;
+    QString reason;
+    EXPECT_TRUE(TextsRead(pasted, reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 2);
+    EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Utf8);
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok sa dá prečítať v kódovaní UTF-8 ako zvyšok súboru "
+                                     "(„CHWYƯE;2“) aj v kódovaní Windows-1250 („CHWYĆŻE;2“)."));
+    EXPECT_TRUE(TextEncodingQuestionText(choice.Question)
+                    .startsWith(QStringLiteral("Súbor je v kódovaní UTF-8, ale riadok 2 sa dá prečítať aj v kódovaní "
+                                               "Windows-1250 a jeho text sa v nich líši.")));
+    choice.Chosen = TTextEncoding::Win1250;
+    EXPECT_TRUE(TextsRead(pasted, reason, &choice).isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding);
+
+    choice = {};
+    const QByteArray lê = Utf8FileWith(QStringLiteral("Lê;Thi Hoa").toUtf8());
+    EXPECT_TRUE(TextsRead(lê, reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 2);
+    choice.Chosen = TTextEncoding::Utf8;
+    EXPECT_TRUE(TextsRead(lê, reason, &choice).isEmpty());
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("ê"), "00EA", 2, 1));
+    choice = {};
+    EXPECT_TRUE(TextsRead(Utf8FileWith(QStringLiteral("Záloha;Lê Thi Hoa").toUtf8()), reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 0);
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("ê"), "00EA", 2, 2));
+
+    for (const QString &decomposed : {QStringLiteral("W\u030AATA;2"), QStringLiteral("LY\u030A;2")}) {
+        SCOPED_TRACE(decomposed.toStdString());
+        choice = {};
+        EXPECT_TRUE(TextsRead(Win1250FileWith(decomposed.toUtf8()), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní "
+                                         "Windows-1250.") +
+                              KOneEncoding);
+    }
 }

@@ -122,7 +122,7 @@ TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
 }
 
 // The question of a file's encoding in the modal box, of the whole file and
-// of a line of a file of Windows-1250: the encodings as its buttons beside
+// of a line of a file of Windows-1250 or of UTF-8: the encodings as its buttons beside
 // "Zrušiť", the default; each button answers its encoding.
 TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
 {
@@ -130,10 +130,13 @@ TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
         TTextEncodingQuestion Question;
         const char *Picture;
     } questions[] = {
-        {{3, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"), QStringLiteral("Vč. DPH;0;1;0;01.01.2011")},
+        {{3, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"), QStringLiteral("Vč. DPH;0;1;0;01.01.2011"), std::nullopt},
          "import-encoding-question.png"},
-        {{3, QStringLiteral("ĂŠATA;0;2;0;01.01.2011"), QStringLiteral("ÊATA;0;2;0;01.01.2011"), true},
+        {{3, QStringLiteral("ĂŠATA;0;2;0;01.01.2011"), QStringLiteral("ÊATA;0;2;0;01.01.2011"), TTextEncoding::Win1250},
          "import-encoding-line-question.png"},
+        {{2, QStringLiteral("CHWYĆŻE;0;2;0;01.01.2011"), QStringLiteral("CHWYƯE;0;2;0;01.01.2011"),
+          TTextEncoding::Utf8},
+         "import-encoding-utf8-line-question.png"},
     };
     const struct {
         QString Button;
