@@ -184,6 +184,9 @@ struct TEncodingWord {
     // of two scripts, the cases of no word ("VEȎILNI" of "VEČŽILNI"). In a
     // file of Windows-1250 the word is Windows-1250 whatever it tells.
     bool Utf8NoText = false;
+    // Its UTF-8 reading holds a combining accent left as written, as only
+    // programs of UTF-8 write text ("W\u030A", the capital of "ẘ").
+    bool Utf8Decomposed = false;
 };
 
 bool IsWordByte(unsigned byte)
@@ -239,6 +242,9 @@ struct TWordReadings {
     // The UTF-8 reading is no text: a letter no alphabet holds, two scripts
     // in one word, the cases of no word.
     bool Utf8NoText() const;
+    // The UTF-8 reading holds a combining accent written apart from its
+    // letter (TEncodingWord::Utf8Decomposed).
+    bool Utf8Decomposed() const;
 };
 
 // A character of Windows-1250 that is no letter of a word: a sign, and the
@@ -375,6 +381,12 @@ bool TWordReadings::Win1250Text() const
     return Win1250Valid && Marks == 0 && Win1250Shape <= Utf8Shape && !(Win1250CaseBroken && !Utf8CaseBroken);
 }
 
+bool TWordReadings::Utf8Decomposed() const
+{
+    return std::any_of(Utf8.begin(), Utf8.end(),
+                       [](QChar c) { return c.isMark() && c.script() == QChar::Script_Inherited; });
+}
+
 bool TWordReadings::Utf8LivingText() const
 {
     const bool combining = std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
@@ -491,7 +503,7 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             const TWordTells tells = WordTells(readings, followedByStop);
             words.push_back({line, tells, readings.Cut, readings.Utf8Valid, readings.Lacking > 0,
                              readings.Win1250Text(), readings.EitherText(), readings.Win1250Word(),
-                             readings.Utf8NoText()});
+                             readings.Utf8NoText(), readings.Utf8Decomposed()});
         }
         at = end;
     }
@@ -626,15 +638,15 @@ TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEnc
 // are both text that people write (EitherText: "Lê" read as "LĂŞ",
 // "Țiriac" as "Čširiac", "ĂŠATA"); not one whose UTF-8 reading is no text
 // ("VEČŽILNI" is no "VEȎILNI"). In a file of UTF-8, a word whose UTF-8
-// reading holds a letter Windows-1250 lacks, is text people write or no
-// text at all, and whose Windows-1250 reading is a word ("CHWYĆŻE" is the
-// bytes of "CHWYƯE", "DĹŽKA" of "DŎKA"; not "W\u030AATA", a letter written
-// with its accent as programs of UTF-8 write it).
+// reading holds a character Windows-1250 lacks and whose Windows-1250
+// reading is a word ("CHWYĆŻE" is the bytes of "CHWYƯE", "DĹŽKA" of "DŎKA",
+// "VÝŠKA" of "V\u074AKA"); not one written decomposed ("W\u030AATA", a
+// letter and its accent as programs of UTF-8 write it).
 bool OfEitherEncoding(const TEncodingWord &word, TTextEncoding file)
 {
     if (file == TTextEncoding::Win1250)
         return word.EitherText;
-    return word.Utf8Lacking && word.Win1250Word && (word.EitherText || word.Utf8NoText);
+    return word.Utf8Valid && !word.Cut && word.Utf8Lacking && word.Win1250Word && !word.Utf8Decomposed;
 }
 
 // The first line that may be of the other encoding pasted into the file as

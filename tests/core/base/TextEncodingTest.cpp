@@ -713,6 +713,11 @@ TEST(TextEncoding, ALineOfWindows1250PastedIntoUtf8IsNeverReadAsUtf8Unasked)
     EXPECT_TRUE(TextsRead(pasted, reason, &choice).isEmpty());
     EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding);
 
+    // "VÝŠKA" is the bytes of "V\u074AKA", a Syriac accent on a Latin letter.
+    choice = {};
+    EXPECT_TRUE(TextsRead(Utf8FileWith(EncodeWin1250(QStringLiteral("VÝŠKA;2"))), reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 2);
+
     choice = {};
     const QByteArray lê = Utf8FileWith(QStringLiteral("Lê;Thi Hoa").toUtf8());
     EXPECT_TRUE(TextsRead(lê, reason, &choice).isEmpty());
