@@ -73,13 +73,17 @@ std::pair<uint64_t, uint64_t> IdentityOf(const TFileState &state)
 
 void KeepTriedFilesIn(const QString &memoryFile)
 {
-    const std::vector<TRememberedFile> files =
-        memoryFile.isEmpty() ? std::vector<TRememberedFile>() : ReadRememberedFiles(memoryFile);
+    std::vector<TRememberedFile> files;
+    const bool trusted = memoryFile.isEmpty() || ReadRememberedFiles(memoryFile, &files);
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.MemoryFile = memoryFile;
     for (const TRememberedFile &file : files)
         registry.Known[file.State] = {file.Path, file.Verdict, TVerdictKept::AcrossRuns, ++registry.Learnt};
+    // A memory that others may write or lead elsewhere is replaced by the
+    // user's own at once.
+    if (!trusted)
+        registry.Save();
 }
 
 bool IsTriedDatabaseFile(const QString &file)

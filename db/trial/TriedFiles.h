@@ -23,9 +23,11 @@
 #include <optional>
 
 // Where the verdicts are kept across runs: a file of the user's own,
-// written whole, readable by the user alone (its folder is made private
-// when missing). Empty, as it is until the program names one: in this
-// process only. The file is read at once.
+// written whole as a new file readable by the user alone in place of its
+// name, never through a link (its folder is made private when missing).
+// Empty, as it is until the program names one: in this process only. The
+// file is read at once; one that is not the user's own or that others may
+// write is replaced at once by one of the user's own.
 void KeepTriedFilesIn(const QString &memoryFile);
 
 // Whether file may be attached in this process without a trial.

@@ -10,6 +10,7 @@
 #include "DamagedDatabases.h"
 #include "OtherUser.h"
 #include "SlowReads.h"
+#include "SoundDatabase.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseProbe.h"
@@ -36,19 +37,9 @@
 
 namespace {
 
-// A database with its association's name, closed: its bytes.
-QByteArray GoodDatabaseBytes(TTestDatabase &db)
-{
-    db.Exec({"create table SysData (KeyName varchar(40), Data varchar(40))",
-             "insert into SysData (KeyName, Data) values ('DbVersion', '21')",
-             "create table Foc (FocId integer not null primary key, Name varchar(40))",
-             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
-    db.Dm().Disconnect();
-    return ReadFileBytes(db.Path());
-}
-
-// The same with a table of some 20 000 rows, their texts, blobs and two
-// indices, and a generator: pages of every kind deep in the file.
+// A sound database (SoundDatabase.h) with a table of some 20 000 rows,
+// their texts, blobs and two indices, and a generator: pages of every kind
+// deep in the file.
 constexpr int KRows = 20000;
 QByteArray PopulatedDatabaseBytes(TTestDatabase &db)
 {
@@ -66,13 +57,6 @@ QByteArray PopulatedDatabaseBytes(TTestDatabase &db)
                  .arg(KRows)});
     db.Dm().Disconnect();
     return ReadFileBytes(db.Path());
-}
-
-QString CopyOf(TTestDatabase &db, const QByteArray &bytes, const QString &name)
-{
-    const QString file = QDir(db.Folder()).filePath(name);
-    EXPECT_TRUE(WriteFileBytes(file, bytes));
-    return file;
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "db/trial/TriedFiles.h"
 #include "ChildRole.h"
 #include "DamagedDatabases.h"
+#include "PlantedLink.h"
+#include "SoundDatabase.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFilesMemory.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +48,11 @@ QStringList KnownInAnotherRun(const QString &memory, const QStringList &files)
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// Who else than its owner may read or write a file.
+constexpr QFileDevice::Permissions KAnyoneButTheOwner = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                        QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                        QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // Forgets the memory when the test ends: the next test of this process
 // keeps its verdicts in this process only.
@@ -132,4 +140,51 @@ TEST(TriedFiles, AMemoryIsReadWholeOrNotAtAll)
     }
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace("\nG ", "\nX "), &read));
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace(" 2049 ", " 20x9 "), &read));
+}
+
+// The memory is written as a new file of the user's alone in place of its
+// name: a link put there is replaced, the file it pointed to stays as it
+// was, and nothing is written through a link planted beside it.
+TEST(TriedFiles, TheMemoryReplacesALinkAtItsNameNeverWritesThroughIt)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QString file = CopyOf(db, GoodDatabaseBytes(db), QStringLiteral("Dom.d11"));
+    const QTemporaryDir home, elsewhere;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    const TPlantedLink planted(memory);
+    const QString pointed = elsewhere.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(WriteFileBytes(pointed, "another file"));
+    ASSERT_TRUE(QFile::link(pointed, memory));
+    const TMemoryKept kept(memory);
+    ASSERT_EQ(TryDatabaseFile(file, {}).Found.Verdict, TFileVerdict::Good);
+
+    EXPECT_EQ(ReadFileBytes(pointed).toStdString(), "another file");
+    EXPECT_FALSE(QFileInfo(memory).isSymLink());
+    EXPECT_EQ(QFileInfo(memory).permissions() & KAnyoneButTheOwner, QFileDevice::Permissions());
+    planted.ExpectUntouched();
+    EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+}
+
+// A memory that others may write is not trusted, and is replaced at the
+// start by one of the user's alone: the verdicts learnt since hold at the
+// next start.
+TEST(TriedFiles, AMemoryOthersMayWriteIsReplacedByAPrivateOne)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QString file = CopyOf(db, GoodDatabaseBytes(db), QStringLiteral("Dom.d11"));
+    const QTemporaryDir home;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    ASSERT_EQ(TryDatabaseFile(file, {}).Found.Verdict, TFileVerdict::Good);
+    using P = QFileDevice;
+    for (const P::Permissions open :
+         {P::WriteOther | P::ReadOther | P::WriteGroup | P::ReadGroup, P::Permissions(P::WriteGroup)}) {
+        SCOPED_TRACE(static_cast<int>(open));
+        ASSERT_TRUE(WriteFileBytes(memory, EncodeRememberedFiles({})));
+        ASSERT_TRUE(QFile::setPermissions(memory, P::ReadOwner | P::WriteOwner | open));
+        {
+            const TMemoryKept kept(memory);
+            EXPECT_EQ(QFileInfo(memory).permissions() & KAnyoneButTheOwner, P::Permissions());
+        }
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+    }
 }
