@@ -1,5 +1,6 @@
 #include "db/trial/TriedFiles.h"
 
+#include "db/trial/TrialProgram.h"
 #include "db/trial/TriedFilesMemory.h"
 
 #include <QFileInfo>
@@ -75,6 +76,11 @@ void KeepTriedFilesIn(const QString &memoryFile)
 {
     std::vector<TRememberedFile> files;
     const bool trusted = memoryFile.isEmpty() || ReadRememberedFiles(memoryFile, &files);
+    // A damage is kept only with the trial program that found it.
+    const QString program = TrialProgramIdentity(DatabaseTrialProgram());
+    std::erase_if(files, [&program](const TRememberedFile &file) {
+        return file.Verdict.Verdict == TFileVerdict::Damaged && file.Verdict.TrialProgram != program;
+    });
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.MemoryFile = memoryFile;

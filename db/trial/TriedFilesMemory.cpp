@@ -13,8 +13,8 @@
 
 namespace {
 
-const QByteArray KMemoryHead = QByteArrayLiteral("habitra-tried-files 1");
-constexpr int KEntryFields = 13;
+const QByteArray KMemoryHead = QByteArrayLiteral("habitra-tried-files 2");
+constexpr int KEntryFields = 14;
 // More than the years of many installations; the oldest go first.
 constexpr size_t KMostFiles = 1000;
 
@@ -60,6 +60,7 @@ QByteArray EncodeRememberedFiles(const std::vector<TRememberedFile> &files)
             Encoded(file.Verdict.AssociationName),
             Encoded(file.Verdict.Cause),
             Encoded(file.Verdict.Detail),
+            Encoded(file.Verdict.TrialProgram),
         };
         bytes += fields.join(' ') + '\n';
     }
@@ -93,6 +94,7 @@ bool DecodeRememberedFiles(const QByteArray &bytes, std::vector<TRememberedFile>
         file.Verdict.AssociationName = Decoded(fields[10]);
         file.Verdict.Cause = Decoded(fields[11]);
         file.Verdict.Detail = Decoded(fields[12]);
+        file.Verdict.TrialProgram = Decoded(fields[13]);
         files->push_back(std::move(file));
     }
     return true;

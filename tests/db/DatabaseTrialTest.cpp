@@ -211,6 +211,11 @@ TEST(DatabaseTrial, DamageDeepInTheFileIsToldDamaged)
 // again once it changed.
 TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
 {
+    // Memory enough for the trial program to start and reach the file (its
+    // libraries take some 75 MB of address space), too little for its
+    // engine: with less it could not run at all, which is no verdict on the
+    // file.
+    constexpr qint64 KTooLittleForTheEngine = qint64(108) << 20;
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
     const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
@@ -234,10 +239,10 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
          5,
          QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo.")},
         {"no memory",
-         {.MemoryBytes = qint64(16) << 20},
+         {.MemoryBytes = KTooLittleForTheEngine},
          -1,
          QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
-             .arg(TrialMemoryBytes({.MemoryBytes = qint64(16) << 20}, good.size()) >> 20)},
+             .arg(TrialMemoryBytes({.MemoryBytes = KTooLittleForTheEngine}, good.size()) >> 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

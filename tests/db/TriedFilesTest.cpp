@@ -10,6 +10,7 @@
 #include "PlantedLink.h"
 #include "SoundDatabase.h"
 #include "TestDatabase.h"
+#include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFilesMemory.h"
 
@@ -24,12 +25,14 @@
 namespace {
 
 // Another run of the program: what it knows of each file from the memory
-// alone, a line a file ("tried", "damaged" or "unknown").
+// alone, a line a file ("tried", "damaged" or "unknown"); the trial program
+// it has, when named, another than the one built.
 int KnownInAnotherRun(const QStringList &arguments)
 {
     const TRoleApplication application;
-    KeepTriedFilesIn(arguments.front());
-    for (const QString &file : arguments.mid(1)) {
+    UseDatabaseTrialProgram(arguments[1]);
+    KeepTriedFilesIn(arguments[0]);
+    for (const QString &file : arguments.mid(2)) {
         const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(file);
         const char *word = IsTriedDatabaseFile(file)                          ? "tried"
                            : known && known->Verdict == TFileVerdict::Damaged ? "damaged"
@@ -40,10 +43,11 @@ int KnownInAnotherRun(const QStringList &arguments)
 }
 const bool KKnownRegistered = RegisterChildRole(QStringLiteral("known-in-another-run"), KnownInAnotherRun);
 
-QStringList KnownInAnotherRun(const QString &memory, const QStringList &files)
+QStringList KnownInAnotherRun(const QString &memory, const QStringList &files, const QString &trialProgram = {})
 {
     QProcess child;
-    if (!KKnownRegistered || !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory} + files) ||
+    if (!KKnownRegistered ||
+        !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory, trialProgram} + files) ||
         !child.waitForFinished(30000))
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -140,6 +144,95 @@ TEST(TriedFiles, AMemoryIsReadWholeOrNotAtAll)
     }
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace("\nG ", "\nX "), &read));
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace(" 2049 ", " 20x9 "), &read));
+}
+
+namespace {
+
+// A trial program in place of the one built: a script in folder, the real
+// trial program's path given to it as $REAL.
+QString FakeTrialProgram(const QString &folder, const QString &name, const QByteArray &script)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nREAL='" + QFile::encodeName(DatabaseTrialProgram()) + "'\n" + script);
+    file.close();
+    EXPECT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    return path;
+}
+
+// While it lives, the trials run the trial program given.
+struct TTrialProgramInPlace {
+    explicit TTrialProgramInPlace(const QString &program) { UseDatabaseTrialProgram(program); }
+    ~TTrialProgramInPlace() { UseDatabaseTrialProgram(QString()); }
+};
+
+} // namespace
+
+// A trial program that cannot run or answers in a form this program does
+// not read tells nothing of the file: it is told as what it is, for this
+// run only, and the right trial program back lists the file sound. A crash
+// once the trial reached the file is a damage kept across runs, but only
+// with the trial program that found it.
+TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    const QTemporaryDir home;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    const TMemoryKept kept(memory);
+    const QString notRun = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor "
+                                          "pred otvorením skúša, %3. Program preinštalujte.");
+    const QString unread = QStringLiteral("odpovedal v tvare, ktorému tento program nerozumie (napríklad po "
+                                          "neúplnej aktualizácii)");
+    const struct {
+        const char *What;
+        QByteArray Script;
+        TFileVerdict Verdict;
+        QString How; // of a trial program that could not run or was not read
+    } cases[] = {
+        {"a library missing",
+         "echo \"error while loading shared libraries: libicui18n.so.72: cannot open shared object file\" >&2\n"
+         "exit 127\n",
+         TFileVerdict::Untried, QStringLiteral("skončil s chybou 127 skôr, než súbor otvoril")},
+        {"crashed before it reached the file", "kill -SEGV $$\n", TFileVerdict::Untried,
+         QStringLiteral("spadol skôr, než súbor otvoril")},
+        {"a report of another version", "\"$REAL\" \"$@\" | sed 's/^habitra-trial 2$/habitra-trial 3/'\n",
+         TFileVerdict::Untried, unread},
+        {"another version's report without the start", "cat >/dev/null\nprintf 'habitra-trial 3\\n0\\n'\n",
+         TFileVerdict::Untried, unread},
+        {"its engine crashed on the file", "\"$REAL\" \"$@\" | head -n 1\nkill -SEGV $$\n", TFileVerdict::Damaged,
+         QString()},
+    };
+    const QTemporaryDir programs;
+    int at = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString program = FakeTrialProgram(programs.path(), QStringLiteral("trydb-%1").arg(++at), c.Script);
+        {
+            const TTrialProgramInPlace fake(program);
+            const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
+            EXPECT_EQ(listed.Verdict, c.Verdict) << listed.Text().toStdString();
+            if (c.Verdict == TFileVerdict::Untried) {
+                EXPECT_EQ(listed.Cause.toStdString(), notRun.arg(file, program, c.How).toStdString());
+                EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
+                EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"unknown"});
+            } else {
+                EXPECT_TRUE(listed.Cause.contains(QStringLiteral("databázový stroj zlyhal alebo mu nestačila pamäť")))
+                    << listed.Cause.toStdString();
+                EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"damaged"});
+            }
+        }
+        // The trial program built: another run tries the file anew.
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"unknown"});
+        ForgetDatabaseFile(file);
+        const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
+        EXPECT_EQ(listed.Verdict, TFileVerdict::Good) << listed.Text().toStdString();
+        EXPECT_EQ(listed.AssociationName, QStringLiteral("Spoločenstvo Dom"));
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+        ASSERT_TRUE(WriteFileBytes(file, good)); // untried again
+    }
 }
 
 // The memory is written as a new file of the user's alone in place of its
