@@ -159,6 +159,21 @@ public:
     const QString &File() const { return FFile; }
     const TFileState &Before() const { return FBefore; }
 
+    // Whether the file, now in state after, is as the trial found it, once
+    // the trial ended: the same file, its pages those the trial program
+    // found at its start (the trial's own attachment writes only its header
+    // and transaction inventory). Its time tells at once where it was set
+    // back; the time of another user's file, which this user may write but
+    // not set, has moved with the trial's attachment, and its pages tell.
+    bool Unchanged(const TFileState &after) const
+    {
+        if (!FBefore.SameFile(after))
+            return false;
+        if (FBefore.SameFileAndTime(after))
+            return true;
+        return FReachedFile && SamePagesAs(FFile, FPageSize, FStartPages);
+    }
+
     // Waits up to milliseconds for the end; true once the trial ended, by
     // itself or killed past its limits.
     bool WaitForEnd(int milliseconds)
@@ -384,7 +399,7 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             TDatabaseTrial trial = run->Result(&kept);
             trial.Runs = trials[i].Runs + 1;
             TFileState after;
-            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Before().SameFileAndTime(after)) {
+            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Unchanged(after)) {
                 RememberDatabaseVerdict(run->File(), after, trial.Found, kept);
                 trials[i] = std::move(trial);
                 ++done;
