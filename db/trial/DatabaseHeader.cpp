@@ -129,12 +129,25 @@ QString DatabaseHeaderDamage(const QString &file)
                                             .arg(BytesText(in.Size()))
                                             .arg(KSmallestHeader));
     const QByteArray header = in.Read(0, 32);
-    const uint32_t pageSize = HeaderPageSize(header);
-    if (pageSize == 0)
+    if (header.size() < 32 || header[0] != KHeaderPageType)
         return QString();
     const uint32_t ods = LittleEndian(header, 18, 2);
     if ((ods & KOdsFlag) == 0 || (ods & ~KOdsFlag) != KOdsMajorOfPageNumbers)
         return QString();
+    // The page size the header gives, whatever it is: the file's own pages
+    // tell first whether it is theirs, so that a damaged size is told as
+    // such and not as a file cut short.
+    const uint32_t pageSize = LittleEndian(header, 16, 2);
+    const bool enginesSize = std::find(KPageSizes.begin(), KPageSizes.end(), pageSize) != KPageSizes.end();
+    const bool pagesOfTheHeader = enginesSize && PageInventoryAt(in, pageSize);
+    for (const uint32_t other : KPageSizes)
+        if (!pagesOfTheHeader && other != pageSize && PageInventoryAt(in, other))
+            return DatabaseDamageText(
+                file, QStringLiteral("hlavička udáva stránky s veľkosťou %1 bajtov, ale stránky súboru majú %2 bajtov.")
+                          .arg(pageSize)
+                          .arg(other));
+    if (!enginesSize)
+        return QString(); // pages of no size the engine makes: it tells
     if (in.Size() < 2 * static_cast<qint64>(pageSize))
         return DatabaseDamageText(file, QStringLiteral("súbor je kratší, než udáva jeho hlavička: má %1, ale už jeho "
                                                        "prvé dve stránky majú %2 bajtov (koniec súboru chýba).")
@@ -145,13 +158,7 @@ QString DatabaseHeaderDamage(const QString &file)
                                                        "bajtoch (koniec súboru chýba).")
                                             .arg(BytesText(in.Size()))
                                             .arg(pageSize));
-    if (PageInventoryAt(in, pageSize))
+    if (pagesOfTheHeader)
         return QString();
-    for (const uint32_t other : KPageSizes)
-        if (other != pageSize && PageInventoryAt(in, other))
-            return DatabaseDamageText(
-                file, QStringLiteral("hlavička udáva stránky s veľkosťou %1 bajtov, ale stránky súboru majú %2 bajtov.")
-                          .arg(pageSize)
-                          .arg(other));
     return DatabaseDamageText(file, QStringLiteral("stránka 1 (zoznam obsadených stránok) je poškodená."));
 }

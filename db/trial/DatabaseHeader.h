@@ -7,9 +7,12 @@
 //
 // A file too short for a database (empty, shorter than a header, shorter
 // than its first two pages by its header, or not ending in a whole page)
-// is told as such. What the engine itself refuses at once (no header page,
-// a page size it never makes, another on-disk structure) is left to it, so
-// that its own words stay the detail of the message.
+// is told as such, once the header's page size is found to be the file's:
+// a damaged size (one the engine makes or not, 0 too) over pages of a size
+// of the engine's is told as the header's, never as a file cut short. What
+// the engine itself refuses at once (no header page, another on-disk
+// structure, a page size it never makes over no pages it knows) is left to
+// it, so that its own words stay the detail of the message.
 //
 //   const QString damage = DatabaseHeaderDamage(path);
 //   if (!damage.isEmpty()) ... // the file is damaged; damage says how, in Slovak

@@ -6,6 +6,7 @@
 #include "db/trial/FileState.h"
 #include "db/trial/PagesFingerprint.h"
 #include "db/trial/ProcessProgress.h"
+#include "db/trial/TrialProgram.h"
 #include "db/trial/TriedFiles.h"
 
 #include <QCoreApplication>
@@ -29,13 +30,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef HABITRA_TRIAL_PROGRAM
-#define HABITRA_TRIAL_PROGRAM ""
-#endif
-
 namespace {
 
-constexpr char KTrialProgramName[] = "habitra-trydb";
 // How long a killed trial may take to be reaped.
 constexpr int KTrialReapMilliseconds = 2000;
 // How often the trials are looked at for their end, and each one's
@@ -45,22 +41,6 @@ constexpr int KTrialProgressPollMilliseconds = 100;
 // A file that changed during so many trials in a row is not tried further
 // now: it is being written.
 constexpr int KMostRuns = 3;
-
-} // namespace
-
-QString DatabaseTrialProgram()
-{
-    if (QCoreApplication::instance()) {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(KTrialProgramName);
-        if (QFileInfo(beside).isExecutable())
-            return beside;
-    }
-    const QString built = QString::fromUtf8(HABITRA_TRIAL_PROGRAM);
-    return !built.isEmpty() && QFileInfo(built).isExecutable() ? built : QString();
-}
-
-namespace {
 
 // The file as the trial program reaches it: a path through this process's
 // own open folders ("/proc/self/fd/N/name", a file written whole) goes
@@ -122,12 +102,21 @@ std::optional<TDatabaseTrial> FoundWithoutTrial(const QString &file)
     return std::nullopt;
 }
 
+// The engine refused the file in words that name no damage of it.
+QString EngineRefusalText(const QString &file)
+{
+    return QStringLiteral("Databázový stroj pri skúšobnom otvorení súbor databázy „%1“ odmietol, jeho slová však "
+                          "neudávajú poškodenie súboru. Skúste ho otvoriť neskôr.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
 // A running trial of one file, watched.
 class TTrialRun {
 public:
     TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program,
               const TFileState &before)
-        : FFile(file), FLimits(limits), FBefore(before), FWatch(limits, before.Size)
+        : FFile(file), FProgramIdentity(TrialProgramIdentity(program)), FLimits(limits), FBefore(before),
+          FWatch(limits, before.Size)
     {
         const rlim_t memory = static_cast<rlim_t>(TrialMemoryBytes(limits, before.Size));
         FProcess.setProgram(program);
@@ -170,6 +159,21 @@ public:
     const QString &File() const { return FFile; }
     const TFileState &Before() const { return FBefore; }
 
+    // Whether the file, now in state after, is as the trial found it, once
+    // the trial ended: the same file, its pages those the trial program
+    // found at its start (the trial's own attachment writes only its header
+    // and transaction inventory). Its time tells at once where it was set
+    // back; the time of another user's file, which this user may write but
+    // not set, has moved with the trial's attachment, and its pages tell.
+    bool Unchanged(const TFileState &after) const
+    {
+        if (!FBefore.SameFile(after))
+            return false;
+        if (FBefore.SameFileAndTime(after))
+            return true;
+        return FReachedFile && SamePagesAs(FFile, FPageSize, FStartPages);
+    }
+
     // Waits up to milliseconds for the end; true once the trial ended, by
     // itself or killed past its limits.
     bool WaitForEnd(int milliseconds)
@@ -191,43 +195,56 @@ public:
     }
 
     // The trial's findings, once it ended; *kept tells how long they hold.
+    // Only what the file showed is kept across runs, with the trial program
+    // that found it: a trial program that could not run or answered in a
+    // form not read here, or an engine's refusal that names no damage, is
+    // told for this run.
     TDatabaseTrial Result(TVerdictKept *kept)
     {
         *kept = TVerdictKept::AcrossRuns;
-        if (FProcess.error() == QProcess::FailedToStart)
-            return Found(TFileVerdict::Untried,
-                         QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, sa nepodarilo "
-                                        "spustiť.")
-                             .arg(FProcess.program()),
-                         TDbFileCause::None);
+        if (FProcess.error() == QProcess::FailedToStart) {
+            *kept = TVerdictKept::ThisRun;
+            return Found(TFileVerdict::Untried, NotRunText(), TDbFileCause::None);
+        }
         QByteArray output = FProcess.readAllStandardOutput();
+        const bool answered = !output.isEmpty();
         const qsizetype startEnd = output.indexOf('\n');
         const QByteArray start = output.left(startEnd);
         output.remove(0, startEnd + 1);
+        FReachedFile = DecodeTrialStart(start, &FPageSize, &FStartPages);
+        const bool ended = FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
         TDatabaseTrial trial;
         if (FState != TTrialState::Going) {
             *kept = TVerdictKept::ThisRun;
             trial = Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged);
-            trial.Changed = !SetTimeBackUnlessWritten(start);
-        } else if (FProcess.exitStatus() == QProcess::CrashExit || FProcess.exitCode() != 0 ||
-                   !DecodeTrialReport(output, &trial)) {
-            trial = Found(TFileVerdict::Damaged,
-                          DatabaseDamageText(FFile, QStringLiteral("pri skúšobnom otvorení súboru databázový stroj "
-                                                                   "zlyhal alebo mu nestačila pamäť (%1 MB).")
-                                                        .arg(TrialMemoryBytes(FLimits, FBefore.Size) >> 20)),
-                          TDbFileCause::Damaged);
-            trial.Changed = !SetTimeBackUnlessWritten(start);
+            trial.Changed = !SetTimeBackUnlessWritten();
+        } else if (FReachedFile && !ended) {
+            // Its engine crashed on the file, or ran out of memory.
+            trial = Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, EngineFailedText()), TDbFileCause::Damaged);
+            trial.Changed = !SetTimeBackUnlessWritten();
+        } else if (!ended || !DecodeTrialReport(output, &trial)) {
+            *kept = TVerdictKept::ThisRun;
+            trial =
+                Found(TFileVerdict::Untried, ended || answered ? UnreadAnswerText() : NotRunText(), TDbFileCause::None);
+            trial.Changed = !SetTimeBackUnlessWritten();
+            return trial;
         }
         const TDbFileCause cause = trial.Found.FileCause;
         if (trial.Found.Verdict == TFileVerdict::Refused && cause != TDbFileCause::InUse &&
             cause != TDbFileCause::ReadOnly && cause != TDbFileCause::Unreadable) {
             // The engine's words of the file itself (the trial program's own
-            // damages come as Damaged).
-            trial.Found.Verdict = TFileVerdict::Damaged;
-            trial.Found.Cause = DatabaseDamageText(FFile, EngineDamageHow(trial.Found.Detail));
-            trial.Found.FileCause = TDbFileCause::Damaged;
+            // damages come as Damaged): a damage where they name one.
+            const QString how =
+                EngineOutOfMemory(trial.Found.Detail) ? EngineFailedText() : EngineDamageHow(trial.Found.Detail);
+            trial.Found.Cause = how.isEmpty() ? EngineRefusalText(FFile) : DatabaseDamageText(FFile, how);
+            if (!how.isEmpty()) {
+                trial.Found.Verdict = TFileVerdict::Damaged;
+                trial.Found.FileCause = TDbFileCause::Damaged;
+            }
         }
-        if (trial.Found.Verdict != TFileVerdict::Good && trial.Found.Verdict != TFileVerdict::Damaged)
+        if (trial.Found.Verdict == TFileVerdict::Damaged)
+            trial.Found.TrialProgram = FProgramIdentity;
+        else if (trial.Found.Verdict != TFileVerdict::Good)
             *kept = TVerdictKept::ThisRun;
         return trial;
     }
@@ -236,16 +253,14 @@ private:
     // A trial that ended without its report may have written the file as
     // every attachment does: the file's time is set back as it was before
     // the trial, unless its pages differ from those the trial program found
-    // at its start (start, its first line: another program wrote them).
-    // False when the pages differ; true when they are the same or the
-    // trial never got to the engine (no start line).
-    bool SetTimeBackUnlessWritten(const QByteArray &start) const
+    // at its start (another program wrote them). False when the pages
+    // differ; true when they are the same or the trial never got to the
+    // engine (no start line).
+    bool SetTimeBackUnlessWritten() const
     {
-        int pageSize = 0;
-        TPagesFingerprint before;
-        if (!DecodeTrialStart(start, &pageSize, &before))
+        if (!FReachedFile)
             return true;
-        if (!SamePagesAs(FFile, pageSize, before))
+        if (!SamePagesAs(FFile, FPageSize, FStartPages))
             return false;
         SetModificationTime(FFile, FBefore.Modified);
         return true;
@@ -270,7 +285,43 @@ private:
         return QString();
     }
 
+    QString EngineFailedText() const
+    {
+        return QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
+            .arg(TrialMemoryBytes(FLimits, FBefore.Size) >> 20);
+    }
+
+    // The trial program could not run: not started, or ended with an error
+    // before it reached the file (a library missing).
+    QString NotRunText() const
+    {
+        const QString how =
+            FProcess.error() == QProcess::FailedToStart ? QStringLiteral("sa nepodarilo spustiť")
+            : FProcess.exitStatus() == QProcess::CrashExit
+                ? QStringLiteral("spadol skôr, než súbor otvoril")
+                : QStringLiteral("skončil s chybou %1 skôr, než súbor otvoril").arg(FProcess.exitCode());
+        return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor pred "
+                              "otvorením skúša, %3. Program preinštalujte.")
+            .arg(QDir::toNativeSeparators(FFile), QDir::toNativeSeparators(FProcess.program()), how);
+    }
+
+    // The trial program answered in a form this program does not read (one
+    // of another version, left by an update that did not end).
+    QString UnreadAnswerText() const
+    {
+        return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor pred "
+                              "otvorením skúša, odpovedal v tvare, ktorému tento program nerozumie (napríklad po "
+                              "neúplnej aktualizácii). Program preinštalujte.")
+            .arg(QDir::toNativeSeparators(FFile), QDir::toNativeSeparators(FProcess.program()));
+    }
+
     QString FFile;
+    QString FProgramIdentity;
+    // The trial program's start line: whether it reached the file, and its
+    // pages as it found them then.
+    bool FReachedFile = false;
+    int FPageSize = 0;
+    TPagesFingerprint FStartPages;
     TTrialLimits FLimits;
     TFileState FBefore;
     TTrialWatch FWatch;
@@ -307,8 +358,8 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             ++done;
         } else if (program.isEmpty()) {
             trials[i] = Found(TFileVerdict::Untried,
-                              QStringLiteral("Chýba program %1, ktorým sa súbor databázy pred otvorením skúša.")
-                                  .arg(QLatin1String(KTrialProgramName)),
+                              QStringLiteral("Chýba program habitra-trydb, ktorým sa súbor databázy pred otvorením "
+                                             "skúša. Program preinštalujte."),
                               TDbFileCause::None);
             ++done;
         } else {
@@ -348,7 +399,7 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             TDatabaseTrial trial = run->Result(&kept);
             trial.Runs = trials[i].Runs + 1;
             TFileState after;
-            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Before().SameFileAndTime(after)) {
+            if (!trial.Changed && ReadFileState(run->File(), &after) && run->Unchanged(after)) {
                 RememberDatabaseVerdict(run->File(), after, trial.Found, kept);
                 trials[i] = std::move(trial);
                 ++done;

@@ -24,6 +24,7 @@
 
 #include "db/ConnectionLogin.h"
 #include "db/trial/FileVerdict.h"
+#include "db/trial/TrialProgram.h"
 #include "db/trial/TrialWatch.h"
 #include "db/trial/WholeDatabaseRead.h"
 
@@ -62,10 +63,6 @@ TDatabaseTrial TryDatabaseFile(const QString &file, const TConnectionLogin &logi
 // progress, when given, is told at the start and about ten times a second.
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                              const TTrialLimits &limits = {}, const TTrialsProgressFn &progress = {});
-
-// The trial program beside this program's, else the one built with it;
-// empty when there is none.
-QString DatabaseTrialProgram();
 
 // The trial program's side: tries file in this process, the login read
 // from standard input (user name and password, a line each), and writes its

@@ -30,6 +30,10 @@ namespace {
 // the trial found it, so that a trial is no change for the backups, nor a
 // change that calls for another trial. Only when no other program wrote
 // the file meanwhile: its time then tells the program that it changed.
+// Only the file's owner (or the root user) may set it: another user's file
+// that this user may write keeps the time the attachment gave it, and the
+// program that started the trial tells by its pages that nobody else wrote
+// it.
 class TModificationTime {
 public:
     explicit TModificationTime(const QString &file) : FFile(file) { FKnown = ReadFileState(file, &FFound); }

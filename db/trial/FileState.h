@@ -22,13 +22,16 @@ struct TFileState {
     }
     bool operator<(const TFileState &other) const { return All() < other.All(); }
     bool operator==(const TFileState &other) const { return All() == other.All(); }
+    // Whether other is the same file (device and inode), whatever its
+    // content and times.
+    bool SameFile(const TFileState &other) const { return Device == other.Device && Inode == other.Inode; }
     // Whether other is the same file with the same modification time (the
     // change time moves also when a reader sets the modification time
     // back); its size is for the caller to compare, where the engine may
     // have grown it.
     bool SameFileAndTime(const TFileState &other) const
     {
-        return Device == other.Device && Inode == other.Inode && Modified.tv_sec == other.Modified.tv_sec &&
+        return SameFile(other) && Modified.tv_sec == other.Modified.tv_sec &&
                Modified.tv_nsec == other.Modified.tv_nsec;
     }
 };
@@ -38,5 +41,7 @@ struct TFileState {
 bool ReadFileState(const QString &file, TFileState *state);
 
 // Sets the file's modification time (its access time stays): back as it
-// was before a reader's attachment wrote it.
+// was before a reader's attachment wrote it. Only the file's owner (or the
+// root user) may: another user's file keeps the time the attachment gave
+// it.
 void SetModificationTime(const QString &file, const timespec &modified);

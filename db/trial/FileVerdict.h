@@ -9,9 +9,11 @@
 
 enum class TFileVerdict {
     Good,    // tried well, or known good as it is now: it may be attached
-    Refused, // not to be attached now for a cause outside its pages: in use, read-only, not readable, changing
+    Refused, // not to be attached now for a cause outside its pages: in use, read-only, not readable, changing,
+             // refused by the engine in words that name no damage
     Damaged, // its header or pages are broken, or the engine hung, crashed or ran out of memory on it
-    Untried  // it could not be tried (the trial program is missing or does not start): not attached
+    Untried  // it could not be tried (the trial program is missing, does not run or answers in a form not read
+             // here): not attached
 };
 
 struct TDatabaseVerdict {
@@ -31,6 +33,9 @@ struct TDatabaseVerdict {
     // What it tells of the file where the user can act on it: Damaged for
     // every damaged verdict, else what the cause or the engine's words say.
     TDbFileCause FileCause = TDbFileCause::None;
+    // Of a damage a trial found: the trial program that found it
+    // (TrialProgramIdentity); the verdict is kept across runs only with it.
+    QString TrialProgram;
 
     // Cause and Detail, each on a line of its own.
     QString Text() const

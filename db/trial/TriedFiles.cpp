@@ -1,5 +1,6 @@
 #include "db/trial/TriedFiles.h"
 
+#include "db/trial/TrialProgram.h"
 #include "db/trial/TriedFilesMemory.h"
 
 #include <QFileInfo>
@@ -73,13 +74,22 @@ std::pair<uint64_t, uint64_t> IdentityOf(const TFileState &state)
 
 void KeepTriedFilesIn(const QString &memoryFile)
 {
-    const std::vector<TRememberedFile> files =
-        memoryFile.isEmpty() ? std::vector<TRememberedFile>() : ReadRememberedFiles(memoryFile);
+    std::vector<TRememberedFile> files;
+    const bool trusted = memoryFile.isEmpty() || ReadRememberedFiles(memoryFile, &files);
+    // A damage is kept only with the trial program that found it.
+    const QString program = TrialProgramIdentity(DatabaseTrialProgram());
+    std::erase_if(files, [&program](const TRememberedFile &file) {
+        return file.Verdict.Verdict == TFileVerdict::Damaged && file.Verdict.TrialProgram != program;
+    });
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.MemoryFile = memoryFile;
     for (const TRememberedFile &file : files)
         registry.Known[file.State] = {file.Path, file.Verdict, TVerdictKept::AcrossRuns, ++registry.Learnt};
+    // A memory that others may write or lead elsewhere is replaced by the
+    // user's own at once.
+    if (!trusted)
+        registry.Save();
 }
 
 bool IsTriedDatabaseFile(const QString &file)

@@ -10,10 +10,14 @@
 // The verdicts are kept across runs in a file of the user's own
 // (KeepTriedFilesIn), so that a start tries only what changed: a good
 // verdict with the two values the chooser lists, and a damage the file
-// itself shows (its header, the engine's validation or words, a crash of
-// the engine). A trial killed at its limits is remembered for this run
-// only: a machine that kept the trial from going on tells nothing lasting
-// of the file.
+// itself shows (its header, the engine's validation or words that name a
+// damage, a page it could not read, a crash of the engine once the trial
+// reached the file), with the trial program that found it: a damage found
+// by another trial program is tried anew. A trial killed at its limits is
+// remembered for this run only: a machine that kept the trial from going on
+// tells nothing lasting of the file; a trial program that could not run or
+// answered in a form not read here, and an engine's refusal that names no
+// damage, are not remembered at all.
 
 #include "db/trial/FileState.h"
 #include "db/trial/FileVerdict.h"
@@ -23,9 +27,11 @@
 #include <optional>
 
 // Where the verdicts are kept across runs: a file of the user's own,
-// written whole, readable by the user alone (its folder is made private
-// when missing). Empty, as it is until the program names one: in this
-// process only. The file is read at once.
+// written whole as a new file readable by the user alone in place of its
+// name, never through a link (its folder is made private when missing).
+// Empty, as it is until the program names one: in this process only. The
+// file is read at once; one that is not the user's own or that others may
+// write is replaced at once by one of the user's own.
 void KeepTriedFilesIn(const QString &memoryFile);
 
 // Whether file may be attached in this process without a trial.

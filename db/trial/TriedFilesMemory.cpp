@@ -6,14 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray KMemoryHead = QByteArrayLiteral("habitra-tried-files 1");
-constexpr int KEntryFields = 13;
+const QByteArray KMemoryHead = QByteArrayLiteral("habitra-tried-files 2");
+constexpr int KEntryFields = 14;
 // More than the years of many installations; the oldest go first.
 constexpr size_t KMostFiles = 1000;
 
@@ -59,6 +60,7 @@ QByteArray EncodeRememberedFiles(const std::vector<TRememberedFile> &files)
             Encoded(file.Verdict.AssociationName),
             Encoded(file.Verdict.Cause),
             Encoded(file.Verdict.Detail),
+            Encoded(file.Verdict.TrialProgram),
         };
         bytes += fields.join(' ') + '\n';
     }
@@ -92,30 +94,32 @@ bool DecodeRememberedFiles(const QByteArray &bytes, std::vector<TRememberedFile>
         file.Verdict.AssociationName = Decoded(fields[10]);
         file.Verdict.Cause = Decoded(fields[11]);
         file.Verdict.Detail = Decoded(fields[12]);
+        file.Verdict.TrialProgram = Decoded(fields[13]);
         files->push_back(std::move(file));
     }
     return true;
 }
 
-std::vector<TRememberedFile> ReadRememberedFiles(const QString &memoryFile)
+bool ReadRememberedFiles(const QString &memoryFile, std::vector<TRememberedFile> *files)
 {
-    std::vector<TRememberedFile> files;
+    files->clear();
     // Opened without following a link, then checked on the open file: the
     // user's own regular file that nobody else may write.
     const int fd = ::open(QFile::encodeName(memoryFile).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return files;
+        return errno == ENOENT;
     QFile in;
     struct stat info = {};
     const bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
                      (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    if (own && in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (!DecodeRememberedFiles(in.readAll(), &files))
-            files.clear();
-    } else {
+    if (!own || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        return false;
     }
-    return files;
+    if (DecodeRememberedFiles(in.readAll(), files))
+        return true;
+    files->clear();
+    return false;
 }
 
 QString WriteRememberedFiles(const QString &memoryFile, const std::vector<TRememberedFile> &files)
@@ -126,9 +130,6 @@ QString WriteRememberedFiles(const QString &memoryFile, const std::vector<TRemem
             return QStringLiteral("Priečinok %1 sa nepodarilo vytvoriť.").arg(QDir::toNativeSeparators(folder));
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
-    const bool made = !QFileInfo::exists(memoryFile);
-    const QString error = WriteBytesWhole(memoryFile, EncodeRememberedFiles(files));
-    if (error.isEmpty() && made)
-        QFile::setPermissions(memoryFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return error;
+    return ReplaceBytesWhole(memoryFile, EncodeRememberedFiles(files),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

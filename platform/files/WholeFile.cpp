@@ -569,21 +569,23 @@ QString WriteFailureText(int error)
 
 } // namespace
 
-QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault,
-                       const std::optional<QFileDevice::Permissions> &newFileMode, TTemporaryFile use)
+namespace {
+
+// A device writer of the bytes.
+TDeviceWriter BytesWriter(const QByteArray &bytes)
 {
-    int linkError = 0;
-    const QString file = WrittenFileOf(target, &linkError);
-    if (file.isEmpty())
-        return linkError == EACCES ? QStringLiteral("Pod týmto názvom je odkaz iného používateľa, ktorý program "
-                                                    "nenasleduje.")
-                                   : FileWriteErrorText(linkError);
-    const QFileInfo replaced(file);
+    return [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); };
+}
+
+// Writes file whole (the name itself, no link followed) with mode, as
+// WriteFileWhole tells.
+QString WriteFileWholeAt(const QString &file, const TPathWriter &write, const TWriteFault &fault,
+                         const std::optional<QFileDevice::Permissions> &mode, TTemporaryFile use)
+{
     // A folder of the name is no file to replace: nothing is made beside it.
-    if (replaced.isDir())
+    if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink())
         return FileWriteErrorText(EISDIR);
-    const bool replacing = replaced.exists();
-    const std::optional<QFileDevice::Permissions> mode = replaced.isFile() ? FileModeOf(file) : newFileMode;
+    const bool replacing = QFileInfo(file).exists() || QFileInfo(file).isSymLink();
     TPrivateFolder folder;
     int error = folder.Make(file, mode);
     if (error == 0)
@@ -615,6 +617,28 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
            (replacing ? QStringLiteral(" Pôvodný súbor zostal nezmenený.") : QString());
 }
 
+} // namespace
+
+QString WriteFileWhole(const QString &target, const TPathWriter &write, const TWriteFault &fault,
+                       const std::optional<QFileDevice::Permissions> &newFileMode, TTemporaryFile use)
+{
+    int linkError = 0;
+    const QString file = WrittenFileOf(target, &linkError);
+    if (file.isEmpty())
+        return linkError == EACCES ? QStringLiteral("Pod týmto názvom je odkaz iného používateľa, ktorý program "
+                                                    "nenasleduje.")
+                                   : FileWriteErrorText(linkError);
+    const QFileInfo replaced(file);
+    return WriteFileWholeAt(file, write, fault, replaced.isFile() ? FileModeOf(file) : newFileMode, use);
+}
+
+QString ReplaceBytesWhole(const QString &target, const QByteArray &bytes, QFileDevice::Permissions mode)
+{
+    return WriteFileWholeAt(
+        target, [&bytes](const QString &temporary) { return WriteDeviceInto(temporary, BytesWriter(bytes)); }, {}, mode,
+        TTemporaryFile::WrittenInPlace);
+}
+
 int WriteDeviceInto(const QString &temporary, const TDeviceWriter &write)
 {
     QFile file;
@@ -639,8 +663,7 @@ QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, cons
 
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault)
 {
-    return WriteDeviceWhole(
-        target, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, fault);
+    return WriteDeviceWhole(target, BytesWriter(bytes), fault);
 }
 
 int CopyFileFlushed(const QString &source, const QString &target, const TCopyProgress &progress,

@@ -86,6 +86,12 @@ QString WriteFileWhole(const QString &target, const TPathWriter &write, const TW
                        TTemporaryFile use = TTemporaryFile::WrittenInPlace);
 QString WriteDeviceWhole(const QString &target, const TDeviceWriter &write, const TWriteFault &fault = {});
 QString WriteBytesWhole(const QString &target, const QByteArray &bytes, const TWriteFault &fault = {});
+// Writes target whole as a file of its own with the mode given, in place of
+// whatever stands under its name: a symbolic link there is itself replaced,
+// never followed, and a replaced file's mode is not kept. For a file that
+// only its writer may lead elsewhere or open to others (a private memory of
+// the program's).
+QString ReplaceBytesWhole(const QString &target, const QByteArray &bytes, QFileDevice::Permissions mode);
 
 // A path writer's part that fills the temporary file from a device writer
 // (as WriteDeviceWhole does), for a writer that checks the file before it

@@ -42,8 +42,12 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
         {"page size 32768", changed(16, QByteArray("\x00\x80", 2)), sizes.arg(32768)},
         {"page inventory broken", changed(8192, QByteArray(16, '\x5a')),
          QStringLiteral("stránka 1 (zoznam obsadených stránok) je poškodená.")},
+        // A page size of no engine over the file's pages of 8192 is the
+        // header's damage too.
+        {"page size of no engine", changed(16, QByteArray(2, '\x5a')), sizes.arg(0x5a5a)},
         // Refused by the engine at once, in its own words.
-        {"page size of no engine", changed(16, QByteArray(2, '\x5a')), QString()},
+        {"page size of no engine over no pages",
+         WithBytesAt(changed(16, QByteArray(2, '\x5a')), 8192, QByteArray(16, '\x5a')), QString()},
         {"header zeroed", changed(0, QByteArray(4096, '\0')), QString()},
         {"structure of another version", changed(18, QByteArray("\x0b\x80", 2)), QString()},
         // Too short for what it is: each told in words of its own, never the
@@ -83,6 +87,46 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
     probe.SetDatabaseName(db.Path());
     EXPECT_TRUE(probe.Connect()) << probe.LastError().toStdString();
     probe.Disconnect();
+}
+
+// A damaged page size is told as the header's, whatever the file's length
+// in pages of the damaged size: never as a file whose end is missing. A file
+// that is cut short is still told as cut.
+TEST(DatabaseHeader, ADamagedPageSizeIsToldAsTheHeadersNotAsACut)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table T (Id integer)"});
+    db.Dm().Disconnect();
+    QByteArray good = ReadFileBytes(db.Path());
+    ASSERT_EQ(good.size() % 8192, 0);
+    // An odd number of pages of 8192: no whole number of pages of 16384.
+    if (good.size() / 8192 % 2 == 0)
+        good += QByteArray(8192, '\0');
+    const auto withPageSize = [&good](uint32_t pageSize) {
+        return WithBytesAt(good, 16, LittleEndianBytes(pageSize, 2));
+    };
+    const QString sizes =
+        QStringLiteral("hlavička udáva stránky s veľkosťou %1 bajtov, ale stránky súboru majú 8192 bajtov.");
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString Damage;
+    } cases[] = {
+        {"16384", withPageSize(16384), sizes.arg(16384)},
+        {"4096", withPageSize(4096), sizes.arg(4096)},
+        {"32768", withPageSize(32768), sizes.arg(32768)},
+        {"no power of two", withPageSize(5000), sizes.arg(5000)},
+        {"0", withPageSize(0), sizes.arg(0)},
+        {"16384, the file cut inside a page", withPageSize(16384).left(7 * 8192 + 100), sizes.arg(16384)},
+        {"the file cut inside a page", good.left(7 * 8192 + 100),
+         QStringLiteral("súbor nekončí celou stránkou: má 57\u00A0444 bajtov pri stránkach po 8192 bajtoch (koniec "
+                        "súboru chýba).")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteFileBytes(db.Path(), c.Bytes));
+        EXPECT_EQ(DatabaseHeaderDamage(db.Path()).toStdString(), DatabaseDamageText(db.Path(), c.Damage).toStdString());
+    }
 }
 
 // A pipe, a folder or a device under a database's name, also behind a

@@ -10,6 +10,7 @@
 #include "DamagedDatabases.h"
 #include "OtherUser.h"
 #include "SlowReads.h"
+#include "SoundDatabase.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseProbe.h"
@@ -36,19 +37,9 @@
 
 namespace {
 
-// A database with its association's name, closed: its bytes.
-QByteArray GoodDatabaseBytes(TTestDatabase &db)
-{
-    db.Exec({"create table SysData (KeyName varchar(40), Data varchar(40))",
-             "insert into SysData (KeyName, Data) values ('DbVersion', '21')",
-             "create table Foc (FocId integer not null primary key, Name varchar(40))",
-             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
-    db.Dm().Disconnect();
-    return ReadFileBytes(db.Path());
-}
-
-// The same with a table of some 20 000 rows, their texts, blobs and two
-// indices, and a generator: pages of every kind deep in the file.
+// A sound database (SoundDatabase.h) with a table of some 20 000 rows,
+// their texts, blobs and two indices, and a generator: pages of every kind
+// deep in the file.
 constexpr int KRows = 20000;
 QByteArray PopulatedDatabaseBytes(TTestDatabase &db)
 {
@@ -66,13 +57,6 @@ QByteArray PopulatedDatabaseBytes(TTestDatabase &db)
                  .arg(KRows)});
     db.Dm().Disconnect();
     return ReadFileBytes(db.Path());
-}
-
-QString CopyOf(TTestDatabase &db, const QByteArray &bytes, const QString &name)
-{
-    const QString file = QDir(db.Folder()).filePath(name);
-    EXPECT_TRUE(WriteFileBytes(file, bytes));
-    return file;
 }
 
 } // namespace
@@ -227,6 +211,11 @@ TEST(DatabaseTrial, DamageDeepInTheFileIsToldDamaged)
 // again once it changed.
 TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
 {
+    // Memory enough for the trial program to start and reach the file (its
+    // libraries take some 75 MB of address space), too little for its
+    // engine: with less it could not run at all, which is no verdict on the
+    // file.
+    constexpr qint64 KTooLittleForTheEngine = qint64(108) << 20;
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
     const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
@@ -250,10 +239,10 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
          5,
          QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo.")},
         {"no memory",
-         {.MemoryBytes = qint64(16) << 20},
+         {.MemoryBytes = KTooLittleForTheEngine},
          -1,
          QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 MB).")
-             .arg(TrialMemoryBytes({.MemoryBytes = qint64(16) << 20}, good.size()) >> 20)},
+             .arg(TrialMemoryBytes({.MemoryBytes = KTooLittleForTheEngine}, good.size()) >> 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);

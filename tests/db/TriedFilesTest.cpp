@@ -7,12 +7,16 @@
 #include "db/trial/TriedFiles.h"
 #include "ChildRole.h"
 #include "DamagedDatabases.h"
+#include "PlantedLink.h"
+#include "SoundDatabase.h"
 #include "TestDatabase.h"
+#include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFilesMemory.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,12 +25,14 @@
 namespace {
 
 // Another run of the program: what it knows of each file from the memory
-// alone, a line a file ("tried", "damaged" or "unknown").
+// alone, a line a file ("tried", "damaged" or "unknown"); the trial program
+// it has, when named, another than the one built.
 int KnownInAnotherRun(const QStringList &arguments)
 {
     const TRoleApplication application;
-    KeepTriedFilesIn(arguments.front());
-    for (const QString &file : arguments.mid(1)) {
+    UseDatabaseTrialProgram(arguments[1]);
+    KeepTriedFilesIn(arguments[0]);
+    for (const QString &file : arguments.mid(2)) {
         const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(file);
         const char *word = IsTriedDatabaseFile(file)                          ? "tried"
                            : known && known->Verdict == TFileVerdict::Damaged ? "damaged"
@@ -37,14 +43,20 @@ int KnownInAnotherRun(const QStringList &arguments)
 }
 const bool KKnownRegistered = RegisterChildRole(QStringLiteral("known-in-another-run"), KnownInAnotherRun);
 
-QStringList KnownInAnotherRun(const QString &memory, const QStringList &files)
+QStringList KnownInAnotherRun(const QString &memory, const QStringList &files, const QString &trialProgram = {})
 {
     QProcess child;
-    if (!KKnownRegistered || !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory} + files) ||
+    if (!KKnownRegistered ||
+        !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory, trialProgram} + files) ||
         !child.waitForFinished(30000))
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// Who else than its owner may read or write a file.
+constexpr QFileDevice::Permissions KAnyoneButTheOwner = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                        QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                        QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // Forgets the memory when the test ends: the next test of this process
 // keeps its verdicts in this process only.
@@ -132,4 +144,140 @@ TEST(TriedFiles, AMemoryIsReadWholeOrNotAtAll)
     }
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace("\nG ", "\nX "), &read));
     EXPECT_FALSE(DecodeRememberedFiles(QByteArray(bytes).replace(" 2049 ", " 20x9 "), &read));
+}
+
+namespace {
+
+// A trial program in place of the one built: a script in folder, the real
+// trial program's path given to it as $REAL.
+QString FakeTrialProgram(const QString &folder, const QString &name, const QByteArray &script)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nREAL='" + QFile::encodeName(DatabaseTrialProgram()) + "'\n" + script);
+    file.close();
+    EXPECT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+    return path;
+}
+
+// While it lives, the trials run the trial program given.
+struct TTrialProgramInPlace {
+    explicit TTrialProgramInPlace(const QString &program) { UseDatabaseTrialProgram(program); }
+    ~TTrialProgramInPlace() { UseDatabaseTrialProgram(QString()); }
+};
+
+} // namespace
+
+// A trial program that cannot run or answers in a form this program does
+// not read tells nothing of the file: it is told as what it is, for this
+// run only, and the right trial program back lists the file sound. A crash
+// once the trial reached the file is a damage kept across runs, but only
+// with the trial program that found it.
+TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    const QTemporaryDir home;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    const TMemoryKept kept(memory);
+    const QString notRun = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor "
+                                          "pred otvorením skúša, %3. Program preinštalujte.");
+    const QString unread = QStringLiteral("odpovedal v tvare, ktorému tento program nerozumie (napríklad po "
+                                          "neúplnej aktualizácii)");
+    const struct {
+        const char *What;
+        QByteArray Script;
+        TFileVerdict Verdict;
+        QString How; // of a trial program that could not run or was not read
+    } cases[] = {
+        {"a library missing",
+         "echo \"error while loading shared libraries: libicui18n.so.72: cannot open shared object file\" >&2\n"
+         "exit 127\n",
+         TFileVerdict::Untried, QStringLiteral("skončil s chybou 127 skôr, než súbor otvoril")},
+        {"crashed before it reached the file", "kill -SEGV $$\n", TFileVerdict::Untried,
+         QStringLiteral("spadol skôr, než súbor otvoril")},
+        {"a report of another version", "\"$REAL\" \"$@\" | sed 's/^habitra-trial 2$/habitra-trial 3/'\n",
+         TFileVerdict::Untried, unread},
+        {"another version's report without the start", "cat >/dev/null\nprintf 'habitra-trial 3\\n0\\n'\n",
+         TFileVerdict::Untried, unread},
+        {"its engine crashed on the file", "\"$REAL\" \"$@\" | head -n 1\nkill -SEGV $$\n", TFileVerdict::Damaged,
+         QString()},
+    };
+    const QTemporaryDir programs;
+    int at = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString program = FakeTrialProgram(programs.path(), QStringLiteral("trydb-%1").arg(++at), c.Script);
+        {
+            const TTrialProgramInPlace fake(program);
+            const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
+            EXPECT_EQ(listed.Verdict, c.Verdict) << listed.Text().toStdString();
+            if (c.Verdict == TFileVerdict::Untried) {
+                EXPECT_EQ(listed.Cause.toStdString(), notRun.arg(file, program, c.How).toStdString());
+                EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
+                EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"unknown"});
+            } else {
+                EXPECT_TRUE(listed.Cause.contains(QStringLiteral("databázový stroj zlyhal alebo mu nestačila pamäť")))
+                    << listed.Cause.toStdString();
+                EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"damaged"});
+            }
+        }
+        // The trial program built: another run tries the file anew.
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"unknown"});
+        ForgetDatabaseFile(file);
+        const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
+        EXPECT_EQ(listed.Verdict, TFileVerdict::Good) << listed.Text().toStdString();
+        EXPECT_EQ(listed.AssociationName, QStringLiteral("Spoločenstvo Dom"));
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+        ASSERT_TRUE(WriteFileBytes(file, good)); // untried again
+    }
+}
+
+// The memory is written as a new file of the user's alone in place of its
+// name: a link put there is replaced, the file it pointed to stays as it
+// was, and nothing is written through a link planted beside it.
+TEST(TriedFiles, TheMemoryReplacesALinkAtItsNameNeverWritesThroughIt)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QString file = CopyOf(db, GoodDatabaseBytes(db), QStringLiteral("Dom.d11"));
+    const QTemporaryDir home, elsewhere;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    const TPlantedLink planted(memory);
+    const QString pointed = elsewhere.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(WriteFileBytes(pointed, "another file"));
+    ASSERT_TRUE(QFile::link(pointed, memory));
+    const TMemoryKept kept(memory);
+    ASSERT_EQ(TryDatabaseFile(file, {}).Found.Verdict, TFileVerdict::Good);
+
+    EXPECT_EQ(ReadFileBytes(pointed).toStdString(), "another file");
+    EXPECT_FALSE(QFileInfo(memory).isSymLink());
+    EXPECT_EQ(QFileInfo(memory).permissions() & KAnyoneButTheOwner, QFileDevice::Permissions());
+    planted.ExpectUntouched();
+    EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+}
+
+// A memory that others may write is not trusted, and is replaced at the
+// start by one of the user's alone: the verdicts learnt since hold at the
+// next start.
+TEST(TriedFiles, AMemoryOthersMayWriteIsReplacedByAPrivateOne)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QString file = CopyOf(db, GoodDatabaseBytes(db), QStringLiteral("Dom.d11"));
+    const QTemporaryDir home;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    ASSERT_EQ(TryDatabaseFile(file, {}).Found.Verdict, TFileVerdict::Good);
+    using P = QFileDevice;
+    for (const P::Permissions open :
+         {P::WriteOther | P::ReadOther | P::WriteGroup | P::ReadGroup, P::Permissions(P::WriteGroup)}) {
+        SCOPED_TRACE(static_cast<int>(open));
+        ASSERT_TRUE(WriteFileBytes(memory, EncodeRememberedFiles({})));
+        ASSERT_TRUE(QFile::setPermissions(memory, P::ReadOwner | P::WriteOwner | open));
+        {
+            const TMemoryKept kept(memory);
+            EXPECT_EQ(QFileInfo(memory).permissions() & KAnyoneButTheOwner, P::Permissions());
+        }
+        EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
+    }
 }

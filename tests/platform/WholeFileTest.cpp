@@ -348,6 +348,52 @@ TEST_F(WholeFile, LinkStaysALinkAndItsFileIsReplaced)
     }
 }
 
+// A file replaced as one of its own takes the place of whatever stands under
+// its name, with the mode given: a link there (to a file, to none, to a
+// folder) is replaced itself and what it pointed to stays as it was; a file
+// open to others is made private.
+TEST_F(WholeFile, AReplacedFileTakesThePlaceOfALinkAndGetsTheModeGiven)
+{
+    const QString elsewhere = Dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString pointed = elsewhere + QStringLiteral("/tried-files");
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char *What;
+        std::function<void()> Plant;
+    } cases[] = {
+        {"a link to a file",
+         [&] {
+             Put(pointed, "another's");
+             QFile::link(pointed, Target());
+         }},
+        {"a link to no file", [&] { QFile::link(pointed, Target()); }},
+        {"a link to a folder", [&] { QFile::link(elsewhere, Target()); }},
+        {"a file open to everyone",
+         [&] {
+             Put(Target(), "old");
+             QFile::setPermissions(Target(), own | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther);
+         }},
+        {"no file", [] {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Plant();
+        const QStringList before = EntriesOf(elsewhere);
+        const QByteArray pointedBefore = Read(pointed);
+        EXPECT_EQ(ReplaceBytesWhole(Target(), QByteArray("new"), own), QString());
+        EXPECT_FALSE(QFileInfo(Target()).isSymLink());
+        EXPECT_EQ(Read(Target()), QByteArray("new"));
+        EXPECT_EQ(FileModeOf(Target()), own);
+        EXPECT_EQ(EntriesOf(elsewhere), before);
+        EXPECT_EQ(Read(pointed), pointedBefore);
+        EXPECT_EQ(Files(Dir.path()), QStringList{QFileInfo(Target()).fileName()});
+        QFile::remove(Target());
+        QFile::remove(pointed);
+    }
+}
+
 // A link that points to no file yet: the file is made where it points and
 // the link stays; where that folder is missing, or the links go round in a
 // circle, nothing is written and the links stay as they were.

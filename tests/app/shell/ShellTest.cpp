@@ -598,8 +598,10 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
          "not a valid database"},
         {"page type broken", changed(0, QByteArray(1, '\x5a')), THold::Nothing, damaged(notADatabase),
          "not a valid database"},
-        {"page size broken", changed(16, QByteArray(2, '\x5a')), THold::Nothing, damaged(notADatabase),
-         "not a valid database"},
+        {"page size broken", changed(16, QByteArray(2, '\x5a')), THold::Nothing,
+         damaged(QStringLiteral("hlavička udáva stránky s veľkosťou 23130 bajtov, ale stránky súboru majú 8192 "
+                                "bajtov.")),
+         nullptr},
         {"version of the structure broken", changed(18, QByteArray(2, '\x5a')), THold::Nothing,
          damaged(QStringLiteral("hlavička udáva štruktúru súboru, ktorú databázový stroj nepozná.")),
          "unsupported on-disk structure"},
