@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFilesMemory.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ QStringList KnownInAnotherRun(const QString &memory, const QStringList &files)
 {
     QProcess child;
     if (!KKnownRegistered || !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory} + files) ||
-        !child.waitForFinished(30000))
+        !child.waitForFinished(KBusyMachineWaitMs))
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
