@@ -59,6 +59,7 @@
 #include "tests/app/MainWindowSteps.h"
 #include "tests/app/OpenedYearFiles.h"
 #include "tests/bookkeeping/BookEntrySaving.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -620,7 +621,7 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
         question->btnYes->click();
     });
     QTest::mouseClick(closing->btnConvertYear, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- %1)").arg(Y + 1)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- %1)").arg(Y + 1)), KBusyMachineWaitMs);
     ASSERT_FALSE(DbSettings.IsFirstYear);
 
     // The new year's receivables tab lists one receivable of each of them.

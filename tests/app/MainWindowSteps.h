@@ -7,6 +7,7 @@
 #include "app/shell/frmMain.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +18,7 @@ inline bool StartMainWindow(TfrmMain &window)
     WireOpeningRoad(window);
     window.Create(0);
     window.show();
-    return QTest::qWaitFor([&] { return window.CurrentModule != miNone || !window.isVisible(); }, 20000) &&
+    return QTest::qWaitFor([&] { return window.CurrentModule != miNone || !window.isVisible(); }, KBusyMachineWaitMs) &&
            window.isVisible();
 }
 
@@ -31,5 +32,5 @@ inline TfrmYearClosing *ShowYearClosing(TfrmMain &window)
         return nullptr;
     TfrmYearClosing *tab = panel->frmYearClosing;
     tab->Activate();
-    return QTest::qWaitFor([&] { return tab->btnConvertYear->isEnabled(); }, 10000) ? tab : nullptr;
+    return QTest::qWaitFor([&] { return tab->btnConvertYear->isEnabled(); }, KBusyMachineWaitMs) ? tab : nullptr;
 }

@@ -20,6 +20,7 @@
 #include "tests/app/AppInstallation.h"
 #include "tests/app/MainWindowSteps.h"
 #include "tests/support/AllRows.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
         question->btnYes->click();
     });
     QTest::mouseClick(tab->btnConvertYear, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- 2012)")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- 2012)")), KBusyMachineWaitMs);
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("Dom.d12"))) << boxes[0].Text.toStdString();
     EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("UZAMKNUTÁ")));
@@ -120,7 +121,8 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
     EXPECT_DOUBLE_EQ(balances.Difference(), 0);
 
     window.OpenChosenDatabase({QStringLiteral("Dom"), QStringLiteral("Dom"), 2011, QString()});
-    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("2011) - DATABÁZA JE UZAMKNUTÁ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("2011) - DATABÁZA JE UZAMKNUTÁ")),
+                             KBusyMachineWaitMs);
     EXPECT_TRUE(DbSettings.IsLockedYear);
     window.close();
 

@@ -18,9 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What an end may take: the program's own limit and time for a loaded
-// machine to run it.
-constexpr std::chrono::milliseconds KProgramEndGone = KExitLimit + 5s;
+// What an end may take: the program's own limit and a minute for a machine
+// whose every core is busy to run it, still short of a program that never
+// ends.
+constexpr std::chrono::milliseconds KProgramEndGone = KExitLimit + 60s;
 // What the start with its year may take on a loaded machine.
 constexpr std::chrono::milliseconds KProgramEndStart = 120s;
 

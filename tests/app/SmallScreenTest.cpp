@@ -33,6 +33,7 @@
 #include "statements/StatementsPnl.h"
 #include "tests/app/AppInstallation.h"
 #include "tests/support/AdvancePlanRows.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -160,7 +161,7 @@ protected:
         window.Create(0);
         window.resize(size);
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), KBusyMachineWaitMs);
         ASSERT_TRUE(window.isVisible());
     }
 };

@@ -5,6 +5,7 @@
 // the keys pressed to it, its end. Windows and keys go through xdotool.
 
 #include "OtherUser.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -47,13 +48,13 @@ public:
         FProcess.setProgram(folder + QStringLiteral("/habitra"));
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
         FProcess.start();
-        FProcess.waitForStarted(30000);
+        FProcess.waitForStarted(KBusyMachineWaitMs);
     }
     ~TStartedProgram()
     {
         if (FProcess.state() != QProcess::NotRunning) {
             FProcess.kill();
-            FProcess.waitForFinished(30000);
+            FProcess.waitForFinished(KBusyMachineWaitMs);
         }
     }
     TStartedProgram(const TStartedProgram &) = delete;
@@ -169,7 +170,8 @@ private:
         environment.insert(QStringLiteral("DISPLAY"), FDisplay);
         tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        if (!tool.waitForFinished(KBusyMachineWaitMs) || tool.exitStatus() != QProcess::NormalExit ||
+            tool.exitCode() != 0)
             return std::nullopt;
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }

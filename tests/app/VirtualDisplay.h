@@ -3,6 +3,8 @@
 // does, open to every user of the machine; ending it is a display lost (the
 // X server ends, a remote session drops).
 
+#include "tests/support/BusyMachineWait.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -16,9 +18,9 @@ public:
                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp"), QStringLiteral("-ac")});
         FServer.start();
-        if (!FServer.waitForStarted(30000))
+        if (!FServer.waitForStarted(KBusyMachineWaitMs))
             return;
-        while (!FServer.canReadLine() && FServer.waitForReadyRead(30000)) {
+        while (!FServer.canReadLine() && FServer.waitForReadyRead(KBusyMachineWaitMs)) {
         }
         const QByteArray number = FServer.readLine().trimmed();
         if (!number.isEmpty())
@@ -37,7 +39,7 @@ public:
         if (FServer.state() == QProcess::NotRunning)
             return;
         FServer.kill();
-        FServer.waitForFinished(30000);
+        FServer.waitForFinished(KBusyMachineWaitMs);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "db/tables/Accounts.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
@@ -536,7 +537,7 @@ TEST_F(DoubleEntryBalancesDialogs, AccountsAreKeptUntilOkAndCloseWaitsForThem)
     TypeAccount(211000, QStringLiteral("1000"));
     TypeAccount(324000, QStringLiteral("1000"));
     DDlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(DDlg.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(DDlg.get(), KBusyMachineWaitMs));
     QTest::keyClick(tree, Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter presses OK
     EXPECT_FALSE(DDlg->Balances.Modified);
     EXPECT_TRUE(DDlg->btnClose->isEnabled());

@@ -20,6 +20,7 @@
 #include "db/Transaction.h"
 #include "tests/support/AdvancePlanRows.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
@@ -292,7 +293,7 @@ TEST_F(OwnerBalanceTest, TheKeyboardReachesEveryEnabledControl)
     dialog.cboxBalanceType->setCurrentIndex(obtOverpaid);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs));
     for (const bool statements : {false, true}) {
         dialog.dtFromPeriod->setFocus();
         const std::vector<QWidget *> reached = TabWalk();
@@ -368,7 +369,7 @@ TEST_F(OwnerBalanceTest, AClickInTheSummaryShowsTheOwnersStatement)
     QObject::connect(&preview, &TfrmReportPreview::ObjectClicked, &dialog,
                      [&dialog](const QString &tag) { dialog.PreviewClicked(tag); });
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, KBusyMachineWaitMs));
     TReportPageView *view = preview.PageView();
     for (size_t i = 0; i < tagged.size(); ++i) {
         const TPreparedItem &name = *tagged[i & ~size_t(1)], &balance = *tagged[i | 1];
@@ -472,7 +473,7 @@ TEST_F(OwnerBalanceTest, TheSetupKeepsLineBreaksAndTabLeavesTheTexts)
     setup.chkbxInitComment->setChecked(true);
     setup.show();
     setup.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup, KBusyMachineWaitMs));
     setup.memoInitComment->setFocus();
     QTest::keyClicks(setup.memoInitComment, QStringLiteral("Úvod"));
     QTest::keyClick(setup.memoInitComment, Qt::Key_Tab);

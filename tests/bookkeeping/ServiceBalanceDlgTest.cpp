@@ -15,6 +15,7 @@
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
@@ -107,7 +108,7 @@ TEST(ServiceBalanceDlg, TheKeyboardReachesEveryEnabledControl)
     TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs));
     for (const bool detail : {false, true}) {
         dialog.dtFromPeriod->setFocus();
         const std::vector<QWidget *> reached = TabWalk();

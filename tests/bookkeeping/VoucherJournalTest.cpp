@@ -19,6 +19,7 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Purposes.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/PurposeRows.h"
@@ -520,7 +521,7 @@ TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
             EXPECT_EQ(dlg->edVoucherNr->text(), c.Number);
             TypeText(dlg->edPayment, c.Payment);
             dlg->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg, KBusyMachineWaitMs));
             QTest::keyClick(dlg->edPayment, Qt::Key_Return, Qt::ControlModifier);
         });
         QTest::mouseClick(c.Button, Qt::LeftButton);

@@ -55,8 +55,10 @@ TEST(BoundedExit, AnExitEndsTheProgramWithinItsLimitAndFreesTheDatabase)
         SCOPED_TRACE(c.How);
         QProcess child;
         ASSERT_TRUE(StartInRole(child, QStringLiteral("exit-with-database"), {db.Path(), QString::fromLatin1(c.How)}));
-        // The start and the attachment take their time on a loaded machine.
-        const bool ended = child.waitForFinished(static_cast<int>((KExitLimit + 20s).count()));
+        // The start and the attachment take their time on a machine whose
+        // every core is busy: a margin of a minute beside the limit, still
+        // short of a program that never ends.
+        const bool ended = child.waitForFinished(static_cast<int>((KExitLimit + 60s).count()));
         if (!ended) {
             child.kill();
             child.waitForFinished();

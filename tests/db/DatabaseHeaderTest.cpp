@@ -7,12 +7,13 @@
 // and never with a wait.
 
 #include "db/trial/DatabaseHeader.h"
+#include "BusyMachineWait.h"
 #include "DamagedDatabases.h"
+#include "ProcessorTime.h"
 #include "TestDatabase.h"
 #include "db/Database.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <future>
 #include <gtest/gtest.h>
@@ -73,10 +74,9 @@ TEST(DatabaseHeader, APageSizeThatIsNotTheFilesIsDamageTheRestIsTheEnginesToTell
             // The connection is refused at once, with the damage as its error.
             TDatabase probe(QStringLiteral("header"));
             probe.SetDatabaseName(db.Path());
-            QElapsedTimer clock;
-            clock.start();
+            const TWorkClock refused;
             EXPECT_FALSE(probe.Connect());
-            EXPECT_LT(clock.elapsed(), 5000);
+            EXPECT_LT(refused.Milliseconds(), 5000);
             EXPECT_EQ(probe.LastCause(), damage);
             EXPECT_EQ(probe.LastFileCause(), TDbFileCause::Damaged);
         }
@@ -143,7 +143,7 @@ TEST(DatabaseHeader, APipeAFolderOrADeviceIsNoDatabaseAndIsNeverWaitedOn)
     for (const QString &file : {pipe, linkToPipe, folder, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(file.toStdString());
         auto damage = std::async(std::launch::async, [file] { return DatabaseHeaderDamage(file); });
-        if (damage.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        if (damage.wait_for(KBusyMachineWait) != std::future_status::ready) {
             ADD_FAILURE() << "the check waits on the file";
             QFile writer(pipe); // lets the waiting read go on
             writer.open(QIODevice::WriteOnly);

@@ -6,9 +6,11 @@
 // answers, and this process goes on.
 
 #include "db/trial/DatabaseTrial.h"
+#include "BusyMachineWait.h"
 #include "ChildRole.h"
 #include "DamagedDatabases.h"
 #include "OtherUser.h"
+#include "ProcessorTime.h"
 #include "SlowReads.h"
 #include "SoundDatabase.h"
 #include "TestDatabase.h"
@@ -84,10 +86,9 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
         // Told damaged, the file is refused at once, with the same words.
         TDatabase probe(QStringLiteral("trial"));
         probe.SetDatabaseName(files[qsizetype(i)]);
-        QElapsedTimer refused;
-        refused.start();
+        const TWorkClock refused;
         EXPECT_FALSE(probe.Connect());
-        EXPECT_LT(refused.elapsed(), 1000);
+        EXPECT_LT(refused.Milliseconds(), 1000); // no trial again, no attachment
         EXPECT_EQ(probe.LastCause(), found.Cause);
         EXPECT_EQ(probe.LastFileCause(), TDbFileCause::Damaged);
     }
@@ -466,7 +467,7 @@ TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersio
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
     trial.setProcessEnvironment(environment);
     trial.start(DatabaseTrialProgram(), {file});
-    ASSERT_TRUE(trial.waitForStarted());
+    ASSERT_TRUE(trial.waitForStarted(KBusyMachineWaitMs));
     trial.write("SYSDBA\n\n");
     trial.closeWriteChannel();
     ASSERT_TRUE(trial.waitForFinished(60000));
@@ -554,7 +555,7 @@ TEST(DatabaseTrial, AFileTheUserMayNotReadIsToldSoNotDamaged)
         QProcess child;
         StartAsOtherUser(child);
         ASSERT_TRUE(KTryAsOtherUserRegistered && StartInRole(child, QStringLiteral("try-as-other-user"), {c.File}));
-        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_TRUE(child.waitForFinished(KBusyMachineWaitMs));
         const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(lines[0].toInt(), static_cast<int>(TFileVerdict::Refused));

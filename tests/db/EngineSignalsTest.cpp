@@ -6,6 +6,7 @@
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/engine/EngineSignals.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ bool WaitUntilAsked(const std::atomic<int> &asked)
 {
     QElapsedTimer waited;
     waited.start();
-    while (asked == 0 && waited.elapsed() < 30000)
+    while (asked == 0 && waited.elapsed() < KBusyMachineWaitMs)
         QThread::msleep(10);
     return asked != 0;
 }

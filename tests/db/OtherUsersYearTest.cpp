@@ -13,6 +13,7 @@
 #include "db/trial/DatabaseProbe.h"
 #include "db/trial/FileState.h"
 #include "db/trial/TriedFiles.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ QStringList StartedAsOtherUser(const QStringList &arguments)
     QProcess child;
     StartAsOtherUser(child);
     if (!KStartRegistered || !StartInRole(child, QStringLiteral("start-as-other-user"), arguments) ||
-        !child.waitForFinished(60000))
+        !child.waitForFinished(KBusyMachineWaitMs))
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
 }

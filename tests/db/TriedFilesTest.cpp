@@ -13,6 +13,7 @@
 #include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/TriedFilesMemory.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ QStringList KnownInAnotherRun(const QString &memory, const QStringList &files, c
     QProcess child;
     if (!KKnownRegistered ||
         !StartInRole(child, QStringLiteral("known-in-another-run"), QStringList{memory, trialProgram} + files) ||
-        !child.waitForFinished(30000))
+        !child.waitForFinished(KBusyMachineWaitMs))
         return {};
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

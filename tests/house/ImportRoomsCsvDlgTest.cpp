@@ -7,15 +7,15 @@
 #include "RoomsImportFixture.h"
 #include "core/base/CodePages.h"
 #include "house/RoomsCsvFile.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ImportDialogTest.h"
+#include "tests/support/ModalDialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -114,14 +114,12 @@ TEST_F(ImportRoomsCsvDialog, TheSampleIsImportedAfterYesAndOnlyThen)
 TEST_F(ImportRoomsCsvDialog, AltDownInTheFileNameOpensTheFileChooser)
 {
     Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get(), KBusyMachineWaitMs));
     EXPECT_TRUE(Dialog->edFileName->hasFocus());
     QString filter;
-    QTimer::singleShot(0, [&filter] {
-        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            filter = chooser->nameFilters().join(QLatin1Char('|'));
-            chooser->reject();
-        }
+    OnNextModal([&filter](QFileDialog *chooser) {
+        filter = chooser->nameFilters().join(QLatin1Char('|'));
+        chooser->reject();
     });
     QTest::keyClick(Dialog->edFileName, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(filter, QStringLiteral("Súbory CSV (*.csv)|Všetky súbory (*.*)"));

@@ -14,12 +14,10 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ShownReports.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -127,11 +125,9 @@ TEST_F(InmateReportDialogs, PreviewClosesTheDialogAndShowsTheReport)
     list.show();
     list.dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto *preview = qobject_cast<TfrmReportPreview *>(QApplication::activeModalWidget())) {
-            shown = preview->Report().name + QStringLiteral(" ") + QString::number(preview->Report().PageCount());
-            preview->reject();
-        }
+    OnNextModal([&](TfrmReportPreview *preview) {
+        shown = preview->Report().name + QStringLiteral(" ") + QString::number(preview->Report().PageCount());
+        preview->reject();
     });
     list.btnPreview->click();
     EXPECT_EQ(shown, QStringLiteral("Zoznam užívateľov 1"));

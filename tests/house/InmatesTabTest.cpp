@@ -7,6 +7,7 @@
 #include "house/Inmates.h"
 #include "house/OwnerRules.h"
 #include "house/Owners.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,7 +33,7 @@ protected:
         Tab->resize(1000, 640);
         Tab->show();
         Tab->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get(), KBusyMachineWaitMs));
         Tab->Activate();
     }
     QStringList TreeTexts() const

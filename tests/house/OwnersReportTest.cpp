@@ -16,6 +16,7 @@
 #include "house/Owners.h"
 #include "house/reports/OwnersReportDlg.h"
 #include "house/reports/OwnersSetupDlg.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
@@ -287,7 +288,7 @@ TEST_F(OwnersReport, TheDialogsKindPeriodAndRememberedChoice)
     {
         TfrxOwners dialog(TReportMode::Preview);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, KBusyMachineWaitMs));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Náhľad"));
         EXPECT_TRUE(dialog.btnPreview->isDefault());
         EXPECT_EQ(dialog.grpbxReport->title(), QStringLiteral("Zoznam vlastníkov"));
@@ -364,7 +365,7 @@ TEST_F(OwnersReport, TheSetupChangesTheSelectedKind)
     OnNextModal([&](QDialog *opened) {
         auto *setup = qobject_cast<TdlgOwnersSetup *>(opened);
         ASSERT_NE(setup, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup, KBusyMachineWaitMs));
         EXPECT_EQ(setup->windowTitle(), QStringLiteral("Nastavenie vzhľadu Zoznamu vlastníkov"));
         EXPECT_EQ(setup->grpbxShow->title(), QStringLiteral("Zobraziť"));
         EXPECT_EQ(setup->edTitle->text(), QStringLiteral("Prevzatie predpisu mesačných záloh"));

@@ -5,6 +5,7 @@
 #include "core/ui/TreeSearch.h"
 #include "db/tables/BookEntries.h"
 #include "house/Owners.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ protected:
         Tab->resize(1000, 700);
         Tab->show();
         Tab->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get(), KBusyMachineWaitMs));
         Tab->Activate();
     }
 

@@ -10,6 +10,8 @@
 #include "db/tables/Persons.h"
 #include "house/ImportRoomsCsvDlg.h"
 #include "house/Rooms.h"
+#include "tests/support/BusyMachineWait.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -65,9 +66,7 @@ protected:
     // dialog is up, drive works on it.
     template <class TDialog> void WhenShown(const std::function<void(TDialog &)> &drive)
     {
-        QTimer::singleShot(0, [drive] {
-            auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        OnNextModal([drive](TDialog *dialog) {
             drive(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
@@ -183,7 +182,7 @@ TEST_F(RoomsWizzDialog, RefusalsFocusTheirFieldAndWriteNothing)
 TEST_F(RoomsWizzDialog, CtrlEnterPressesOK)
 {
     Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get(), KBusyMachineWaitMs));
     Dialog->udFloorTo->setFocus();
     QTest::keyClick(Dialog->udFloorTo, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(Messages.size(), 1u);

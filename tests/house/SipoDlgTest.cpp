@@ -7,6 +7,7 @@
 #include "core/ui/TabDialog.h"
 #include "db/tables/AdvancePlans.h"
 #include "house/OwnerRules.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +42,7 @@ protected:
         Dialog->resize(500, 460);
         Dialog->show();
         Dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get(), KBusyMachineWaitMs));
     }
     QStringList Rows() const
     {

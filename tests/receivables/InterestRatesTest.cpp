@@ -11,6 +11,7 @@
 #include "receivables/penalization/InterestRateRules.h"
 #include "receivables/penalization/InterestRatesDlg.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 
@@ -119,7 +120,7 @@ TEST_F(InterestRatesDialog, RatesAddedRefusedEditedAndDeleted)
     TTabDialog dialog(tab, QStringLiteral("Úrokové sadzby"));
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus checks below need it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs)); // the focus checks below need it
     EXPECT_EQ(tab->dtFromDate->MaxDate(), EncodeDate(2012, 12, 1));
 
     // The rates every database starts with: newest first, neither edited

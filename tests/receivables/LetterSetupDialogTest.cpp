@@ -15,6 +15,7 @@
 #include "receivables/penalization/letters/ReminderSetupDlg.h"
 #include "tests/receivables/PenalIssuingFixture.h"
 #include "tests/receivables/PenalizationSetupFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/PdfText.h"
@@ -53,7 +54,7 @@ TEST_F(LetterSetupDialog, ReminderSetupShowsThePagesChecksThemInOrderAndStoresEv
     ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     TdlgReminderSetup dialog;
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, KBusyMachineWaitMs));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavenie Upomienok"));
     EXPECT_EQ(dialog.pgctrlReminders->ActivePageIndex(), 0);
     EXPECT_EQ(dialog.edReminderCount->text(), QStringLiteral("3"));
@@ -221,7 +222,7 @@ TEST_F(LetterSetupDialog, PenaltySetupResetsRefusesABlankTitleAndStoresTheFiveKe
 {
     TdlgPenaltySetup dialog;
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, KBusyMachineWaitMs));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nastavenie Penalizačného dokladu"));
     EXPECT_EQ(dialog.edTitle->text(), QStringLiteral("Penále"));
     EXPECT_FALSE(dialog.btnReset->isEnabled());
@@ -380,7 +381,7 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
         TfrxLetter dialog(TLetterKind::Reminder, c.Mode, c.Selected);
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs));
         EXPECT_EQ(QApplication::focusWidget(), c.FocusOnSelected ? dialog.rbtnSelected : dialog.rbtnAll);
         EXPECT_EQ(dialog.btnPreview->isDefault(), c.Mode == TReportMode::Preview);
         EXPECT_EQ(dialog.btnPrint->isDefault(), c.Mode == TReportMode::Print);

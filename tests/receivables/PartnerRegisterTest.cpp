@@ -9,6 +9,7 @@
 #include "receivables/partners/ImportPartnersDlg.h"
 #include "receivables/partners/PartnersDlg.h"
 #include "tests/receivables/PartnerFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
@@ -335,7 +336,8 @@ TEST_F(PartnerRegister, ANewPartnerOfAnEmptyRegisterShowsWholeOnALaptop)
                 QRect(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size()));
         };
         // The dialog grows once the editor's layout has settled.
-        QTRY_VERIFY_WITH_TIMEOUT(editor->widget()->sizeHint().height() <= editor->viewport()->height(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->widget()->sizeHint().height() <= editor->viewport()->height(),
+                                 KBusyMachineWaitMs);
         ExpectShowsWhole(*dialog);
         EXPECT_TRUE(inView(tab->btnOK));
         EXPECT_TRUE(inView(tab->btnCancel));

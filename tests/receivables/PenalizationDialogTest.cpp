@@ -19,6 +19,7 @@
 #include "receivables/penalization/RemindersTab.h"
 #include "tests/receivables/PenalFixture.h"
 #include "tests/receivables/PenalIssuingFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ProgramLook.h"
@@ -368,7 +369,7 @@ TEST_F(PenalizationDialog, AFilterSelectsTheFirstNoticeLeftAndLeavesTheFocus)
     s.ComputeAll();
     const int32_t later = s.IssuePenalty(s.NewPenalty(Owner.OwnerId, true, D(2011, 5, 2)));
     Dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get(), KBusyMachineWaitMs));
     Dlg->pgcPages->SetActivePageIndex(2);
     TfrmPenalties *penalties = Dlg->frmPenalties;
     ASSERT_EQ(penalties->vst->NodeCount(), 3);

@@ -9,6 +9,7 @@
 #include "receivables/penalization/InterestRatesDlg.h"
 #include "receivables/penalization/PenalizationSetupDlg.h"
 #include "tests/receivables/PenalizationSetupFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
@@ -78,7 +79,7 @@ TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
         TdlgPenalizationSetup dialog;
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus check below needs it
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs)); // the focus check below needs it
         EXPECT_EQ(dialog.Adv.Method->currentText(), QStringLiteral("Žiadna"));
         EXPECT_FALSE(dialog.Adv.Rate->isVisible());
         EXPECT_FALSE(dialog.Adv.Rates->isVisible());
@@ -264,7 +265,7 @@ TEST_F(PenalizationSetupDialog, LockedYearOnlyShows)
     TdlgPenalizationSetup dialog;
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs));
     EXPECT_FALSE(dialog.btnOK->isEnabled());
     EXPECT_TRUE(dialog.btnCancel->hasFocus());
     dialog.btnOK->click();

@@ -19,6 +19,7 @@
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
@@ -329,7 +330,7 @@ TEST_P(ReceivablesTab, EveryActionIsReachedByKeyboardAndMouse)
     r = StoreReceivable(r, {{0, Admin.ServiceId, 40}});
     Tab->Reload(r.ReceivableId);
     Tab->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get(), KBusyMachineWaitMs));
     TTreeList *tree = Tab->vst;
     SelectRow(r.ReceivableId);
     tree->setFocus();
@@ -413,7 +414,7 @@ TEST_P(ReceivablesTab, AClickBelowTheRowsLeavesNothingToEditCopyOrDelete)
     const TReceivableRec r = AdminReceivable(110001, D(2011, 4, 30), 40);
     Tab->Reload(r.ReceivableId);
     Tab->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get(), KBusyMachineWaitMs));
     ASSERT_TRUE(Tab->actnDelete->isEnabled());
     ClickBesideTheRows(Tab->vst);
     EXPECT_EQ(Tab->vst->Selected(), NoNode);
@@ -438,7 +439,7 @@ TEST_P(ReceivablesTab, AFilterSelectsTheFirstRowLeftAndLeavesTheFocus)
     PayingEntry(paid.ReceivableId, 0, D(2011, 3, 10), 30);
     Tab->Reload(newer.ReceivableId);
     Tab->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tab.get(), KBusyMachineWaitMs));
     Tab->cboxEntryType->setFocus();
     ChooseFilter(Tab->cboxEntryType, dfUnpaid);
     ASSERT_EQ(Tab->vst->NodeCount(), 2);

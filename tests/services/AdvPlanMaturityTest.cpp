@@ -10,6 +10,7 @@
 #include "services/AdvPlanMaturityDlg.h"
 #include "services/AdvPlanMaturityRules.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/OpenedYearScope.h"
 #include "tests/support/Screenshot.h"
 
@@ -70,7 +71,7 @@ TEST_F(AdvPlanMaturityDialog, RulesAddedRefusedEditedAndDeleted)
     TTabDialog dialog(tab, QStringLiteral("Splatnosť predpisov záloh"));
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the focus checks below need it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs)); // the focus checks below need it
     EXPECT_EQ(tab->vst->NodeCount(), 0);
     // Without a rule the advance of March is due on 25 March.
     EXPECT_EQ(QDateFromDate(AdvanceDueDate(Stored(), EncodeDate(2011, 3, 1))), QDate(2011, 3, 25));

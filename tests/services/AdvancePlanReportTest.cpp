@@ -16,6 +16,7 @@
 #include "services/reports/AdvancePlanReport.h"
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlanSetupDlg.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/ModalDialog.h"
@@ -453,7 +454,7 @@ TEST_F(AdvancePlanReport, TabLeavesTheCommentForTheNextControl)
     setup.memoComment->setPlainText(QStringLiteral("Fond <FOND>"));
     setup.show();
     setup.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup, KBusyMachineWaitMs));
     setup.memoComment->setFocus();
     ASSERT_TRUE(setup.memoComment->hasFocus());
     QTest::keyClick(setup.memoComment, Qt::Key_Tab);

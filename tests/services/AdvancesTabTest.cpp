@@ -24,6 +24,7 @@
 #include "services/reports/AdvancePlanReportDlg.h"
 #include "services/reports/AdvancePlansReportDlg.h"
 #include "services/reports/AdvancesReportDlg.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 
@@ -670,14 +671,14 @@ TEST_F(AdvancesTab, ThePlansTabIsWorkedByKeyboard)
     EXPECT_EQ(QApplication::focusWidget(), Plans()->vstServiceAdvances);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
     // A mnemonic clicks its button after a short flash, late on a busy machine.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, KBusyMachineWaitMs));
 
     tree->Select(tree->FindNode(nkAdvancePlan, plan.AdvancePlanId));
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_TRUE(Plans()->Modified);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Plans()->Modified; }, KBusyMachineWaitMs));
 
     tree->setFocus();
     Answer = TMsgResult::No;
@@ -892,7 +893,7 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
     EXPECT_EQ(prices->Text(PriceRow(Lift), 1), QStringLiteral("99,000"));
     QTest::keyClick(Lists()->dtFromDate, Qt::Key_Z, Qt::AltModifier);
     // A mnemonic clicks its button after a short flash, late on a busy machine.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Lists()->Modified; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Lists()->Modified; }, KBusyMachineWaitMs));
 
     Answer = TMsgResult::No;
     lists->setFocus();

@@ -6,13 +6,13 @@
 #include "core/ui/SlovakLook.h"
 #include "services/DualPaymentDlg.h"
 #include "tests/support/AgendaFixture.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -98,9 +98,7 @@ TEST_F(DualPaymentDialog, CallersEditTakesTheResult)
     auto *edPrice = new QLineEdit(QStringLiteral("0,830"), &form);
     form.show();
     const auto answer = [](bool ok, const QString &typed) {
-        QTimer::singleShot(0, [ok, typed] {
-            auto *dialog = qobject_cast<TdlgDualPayment *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        OnNextModal([ok, typed](TdlgDualPayment *dialog) {
             EXPECT_EQ(dialog->lbCurrency->text(), QStringLiteral("Sk"));
             if (!typed.isEmpty())
                 dialog->edPayment->setText(typed);

@@ -13,6 +13,7 @@
 #include "core/ui/TreeList.h"
 #include "services/dlgAdvancePayment.h"
 #include "services/dlgStatementPayment.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ TEST_F(PaymentDialogs, AdvancePaymentShowsTheStoredSplitAndSplitsAnewOnAChangeOf
     EXPECT_FALSE(dlg.dtToPeriod->isVisible());
 
     dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, KBusyMachineWaitMs));
     QTest::keyClick(dlg.vst, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(Messages.empty());

@@ -9,6 +9,7 @@
 #include "db/tables/Receivables.h"
 #include "statements/NextYearDlg.h"
 #include "statements/YearClosing.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -182,14 +183,14 @@ TEST(NextYearQuestionKeys, EnterSaysNoAndTheDatesAndYesAreReachedByTab)
         TdlgNextYear question(QStringLiteral("/data/DOM.d27"), 2026, receivables, dates);
         question.show();
         QApplication::setActiveWindow(&question);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&question, KBusyMachineWaitMs));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(question.result(), QDialog::Rejected);
     }
     TdlgNextYear question(QStringLiteral("/data/DOM.d27"), 2026, receivables, dates);
     question.show();
     QApplication::setActiveWindow(&question);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question, KBusyMachineWaitMs));
     ASSERT_EQ(QApplication::focusWidget(), question.btnNo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(question.dtIssueDate->isAncestorOf(QApplication::focusWidget()) ||
@@ -234,7 +235,7 @@ TEST(NextYearQuestionDates, TheDueDateFollowsTheIssueDateUntilTypedAndIsRefusedB
                           DefaultNextYearDates(QDate(2026, 12, 16), 2025));
     question.show();
     QApplication::setActiveWindow(&question);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question, KBusyMachineWaitMs));
     ASSERT_EQ(question.Dates().Maturity, QDate(2027, 1, 15));
 
     TypeDateSection(question.dtIssueDate, QDateTimeEdit::MonthSection, QStringLiteral("01"));

@@ -16,6 +16,7 @@
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
 #include "statements/YearClosing.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -108,7 +109,7 @@ protected:
 
     static void WaitFor(const std::function<bool()> &done)
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(KBusyMachineWait);
         while (!done() && !deadline.hasExpired()) {
             QApplication::processEvents();
             QThread::msleep(10);

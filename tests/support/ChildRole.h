@@ -5,6 +5,8 @@
 // instead of the tests, before any application object exists, and ends
 // with its result.
 
+#include "BusyMachineWait.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -23,7 +25,8 @@ std::optional<int> RunChildRole(int argc, char **argv);
 
 // Starts this program in the role with the arguments (the caller sets the
 // process's environment before); false when it could not start.
-bool StartInRole(QProcess &process, const QString &name, const QStringList &arguments, int timeoutMs = 30000);
+bool StartInRole(QProcess &process, const QString &name, const QStringList &arguments,
+                 int timeoutMs = KBusyMachineWaitMs);
 
 // The core application of a role that needs one (a database connection
 // loads the engine's driver as a plugin): `const TRoleApplication app;`.

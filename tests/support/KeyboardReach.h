@@ -3,6 +3,8 @@
 // focus one after the other while the user presses Tab, and the controls
 // that Tab never visits although a user could use them.
 
+#include "BusyMachineWait.h"
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QStringList>
@@ -65,5 +67,5 @@ inline bool ShowActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, KBusyMachineWaitMs);
 }

@@ -8,6 +8,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/TreeList.h"
 #include "db/schema/NewDatabase.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/DamagedDatabases.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SlowReads.h"
@@ -163,7 +164,7 @@ TEST_F(ChooserFixture, AYearDamagedDeepInsideIsListedDamagedWhileAWindowTellsThe
     const auto hintAt = [&](TTreeNode node) {
         QToolTip::hideText();
         QTest::qWait(0);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, KBusyMachineWaitMs));
         const QRect row = dialog->vst->visualRect(dialog->vst->Model()->IndexOf(node, 0));
         QHelpEvent help(QEvent::ToolTip, row.center(), dialog->vst->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(dialog->vst->viewport(), &help);
@@ -216,7 +217,7 @@ TEST_F(ChooserFixture, DoubleClickingTheExpandButtonOnlyExpandsOrCollapses)
     Files({"Dom.d12", "Dom.d11", "Blok.d12", "Blok.d11"});
     TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, KBusyMachineWaitMs));
     const TTreeNode root = dialog.vst->First();
     const QModelIndex rootIndex = dialog.vst->Model()->IndexOf(root);
     const int y = dialog.vst->visualRect(rootIndex).center().y();
@@ -248,7 +249,7 @@ TEST_F(ChooserFixture, EveryColumnHasItsTitleTheFileNameFillsTheWidthAndAWholeRo
     Files({"Dom.d12", "Dom.d11", "Blok.d12", "Blok.d11"});
     TdlgOpen dialog(DataDir, nullptr, TDatabaseNames::Skip);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, KBusyMachineWaitMs));
     dialog.activateWindow();
     const QHeaderView *header = dialog.vst->header();
     QStringList titles;
@@ -261,7 +262,7 @@ TEST_F(ChooserFixture, EveryColumnHasItsTitleTheFileNameFillsTheWidthAndAWholeRo
                                    QStringLiteral("Názov súboru")}));
     EXPECT_EQ(width, dialog.vst->viewport()->width());
     dialog.resize(dialog.width() + 200, dialog.height());
-    QTRY_COMPARE(header->length(), dialog.vst->viewport()->width());
+    QTRY_COMPARE_WITH_TIMEOUT(header->length(), dialog.vst->viewport()->width(), KBusyMachineWaitMs);
 
     // An older year's row: every column, the expand buttons' one too, in the
     // selection's colour.
@@ -302,7 +303,7 @@ TEST_F(ChooserFixture, TheSplashCannotBeClosedButTheAboutBoxCan)
     EXPECT_FALSE(splash.ShowTimeElapsed);
     splash.tmrShowTime->setInterval(20);
     splash.tmrShowTime->start();
-    QTRY_VERIFY(splash.ShowTimeElapsed);
+    QTRY_VERIFY_WITH_TIMEOUT(splash.ShowTimeElapsed, KBusyMachineWaitMs);
     EXPECT_TRUE(splash.isVisible());
 
     TdlgAbout about(DataDir, QString());

@@ -9,11 +9,13 @@
 #include "db/trial/TriedFiles.h"
 #include "tests/core/rules/BackupFixture.h"
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ChildRole.h"
 #include "tests/support/DamagedDatabases.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SlowReads.h"
 
 #include "app/shell/DatabaseOpener.h"
 #include "app/shell/OpeningRepairs.h"
@@ -208,7 +210,10 @@ protected:
         });
     }
     // Waits until the opening ended: a module is shown or the window closed.
-    void WaitForOpening() { QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), 20000); }
+    void WaitForOpening()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(Window->CurrentModule != miNone || !Window->isVisible(), KBusyMachineWaitMs);
+    }
     // The backup files in the standard archive.
     int Backups() const
     {
@@ -638,7 +643,7 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
             ASSERT_TRUE(readOnly->Made());
         } else if (c.Hold == THold::SecondProgram) {
             ASSERT_TRUE(StartInRole(holder, QStringLiteral("hold-database-file"), {file}));
-            ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+            ASSERT_TRUE(holder.waitForReadyRead(KBusyMachineWaitMs)) << holder.readAllStandardError().toStdString();
             ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
         }
         Boxes.clear();
@@ -662,7 +667,7 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         dmDBGlobal->Disconnect();
         if (c.Hold == THold::SecondProgram) {
             holder.closeWriteChannel();
-            ASSERT_TRUE(holder.waitForFinished(30000));
+            ASSERT_TRUE(holder.waitForFinished(KBusyMachineWaitMs));
             EXPECT_EQ(holder.exitCode(), 0);
         }
         readOnly.reset();
@@ -1017,10 +1022,10 @@ TEST_F(ShellFixture, TheWindowRestoredFromItsMaximisedStartLiesWholeOnTheScreen)
     Window->ShowAtStart();
     WaitForOpening();
     ASSERT_EQ(Window->CurrentModule, miAccounting);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, KBusyMachineWaitMs));
     const QRect area = Window->screen()->availableGeometry();
     Window->showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isMaximized(); }, KBusyMachineWaitMs));
     QTest::qWait(100); // the window settles at its normal place
     const QRect frame = Window->frameGeometry();
     EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
@@ -1033,13 +1038,13 @@ TEST_F(ShellFixture, TheWindowRestoredFromItsMaximisedStartLiesWholeOnTheScreen)
     // Moved by the window manager with its title bar above the screen and
     // maximised again, "Obnoviť" brings it back whole.
     Window->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, KBusyMachineWaitMs));
     Window->showNormal();
     Window->move(area.left() + 5, area.top() - 25);
     Window->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->isMaximized(); }, KBusyMachineWaitMs));
     Window->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(Window->frameGeometry()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(Window->frameGeometry()); }, KBusyMachineWaitMs));
 }
 
 // At its minimum size the window gives the module's panel the narrowest
@@ -1119,9 +1124,7 @@ TEST_F(ShellFixture, TheChooserOpensInTheMiddleOfTheScreen)
     const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
     std::vector<QRect> placed;
     Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
-        OnNextModal([&](QDialog *dialog) {
-            auto *chooser = qobject_cast<TdlgOpen *>(dialog);
-            ASSERT_NE(chooser, nullptr);
+        OnNextModal([&](TdlgOpen *chooser) {
             placed.push_back(chooser->frameGeometry());
             (placed.size() == 1 ? chooser->btnOpen : chooser->btnClose)->click();
         });
@@ -1141,6 +1144,43 @@ TEST_F(ShellFixture, TheChooserOpensInTheMiddleOfTheScreen)
             << chooser.x() << "," << chooser.y() << " " << chooser.width() << "x" << chooser.height();
     }
     EXPECT_TRUE(dmDBGlobal->IsConnected());
+}
+
+// On a slow disk or a busy machine the window of the trials shows while the
+// chooser lists the databases at the first start, before the chooser: the
+// steps for the chooser leave that window alone and answer the chooser.
+TEST_F(ShellFixture, TheChooserIsAnsweredAfterTheWindowOfTheTrials)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d25")), TBookkeeping::SingleEntry);
+    MakeWindow();
+    bool trialsShown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            trialsShown = trialsShown || (widget->objectName() == QStringLiteral("dlgTrials") && widget->isVisible());
+    });
+    look.start(20);
+    const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
+    int answered = 0;
+    Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
+        OnNextModal([&](TdlgOpen *chooser) {
+            ++answered;
+            EXPECT_EQ(chooser->SelectedDatabase.Year, 2026);
+            chooser->btnOpen->click();
+        });
+        // A year copied in meanwhile: the chooser's listing tries it, slowly.
+        EXPECT_TRUE(QFile::copy(File(QStringLiteral("Dom.d25")), File(QStringLiteral("Dom.d26"))));
+        const TSlowReads slow(2000);
+        return programsChooser(chosen);
+    };
+    Window->Create(0);
+    Window->show();
+    WaitForOpening();
+    look.stop();
+    EXPECT_TRUE(trialsShown);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Window->CurrentModule, miAccounting);
+    EXPECT_EQ(dmDBGlobal->DatabaseName(), File(QStringLiteral("Dom.d26")));
 }
 
 // One click of the mouse on "Otvoriť" of the chooser just shown at the
@@ -1171,9 +1211,7 @@ TEST_F(ShellFixture, OneClickOnOtvoritOpensTheDatabaseAndTheChooserLeavesAtOnce)
     watch.Window = Window.get();
     const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
     Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
-        OnNextModal([](QDialog *dialog) {
-            auto *chooser = qobject_cast<TdlgOpen *>(dialog);
-            ASSERT_NE(chooser, nullptr);
+        OnNextModal([](TdlgOpen *chooser) {
             ASSERT_TRUE(chooser->btnOpen->isEnabled());
             QTest::mouseClick(chooser->btnOpen, Qt::LeftButton);
         });
@@ -1451,7 +1489,7 @@ TEST_F(ShellFixture, PressingTheKeyOfTheShownModuleDoesNothing)
 
     // Keys reach the active tab of the shown module: Ctrl+Enter stores the edit.
     Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get(), KBusyMachineWaitMs));
     AccountingTab->edName->setFocus();
     QTest::keyClick(AccountingTab->edName, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(AccountingTab->Modified);
@@ -1533,14 +1571,16 @@ TEST_F(ShellFixture, BackupAndRestoreFromTheMenuReopenTheDatabaseInItsModule)
     WaitForOpening();
     Window->ModuleActions[miFoc - 1]->trigger();
     ASSERT_EQ(Window->CurrentModule, miFoc);
-    // Presses a button of the modal dialog once it is shown.
+    // Presses a button of the modal dialog that has it once it is shown.
     const auto press = [](const char *button) {
-        QTimer::singleShot(0, [button] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_FALSE(dmDBGlobal->IsConnected());
-            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
-        });
+        OnNextModal(
+            [button](QDialog *dialog) {
+                EXPECT_FALSE(dmDBGlobal->IsConnected());
+                dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            },
+            [button](const QDialog &dialog) {
+                return dialog.findChild<QPushButton *>(QLatin1String(button)) != nullptr;
+            });
     };
 
     const int before = Backups();

@@ -2,6 +2,7 @@
 // a start: a second start is refused and leaves the first instance's files
 // in progress alone.
 
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ChildRole.h"
 
 #include "app/shell/Leftovers.h"
@@ -75,7 +76,7 @@ protected:
         environment.insert(QStringLiteral("TMPDIR"), OtherRuntime.path());
         First.setProcessEnvironment(environment);
         ASSERT_TRUE(StartInRole(First, QStringLiteral("hold-installation"), {installationPath, InProgress}));
-        ASSERT_TRUE(First.waitForReadyRead(30000)) << First.readAllStandardError().toStdString();
+        ASSERT_TRUE(First.waitForReadyRead(KBusyMachineWaitMs)) << First.readAllStandardError().toStdString();
         ASSERT_EQ(First.readLine().trimmed(), "held");
     }
 };
@@ -106,7 +107,7 @@ TEST_F(SingleInstanceFixture, ASecondStartIsRefusedAndLeavesTheFirstInstancesFil
     // When the first instance has ended, the next start runs and deletes
     // what it left.
     First.closeWriteChannel();
-    ASSERT_TRUE(First.waitForFinished(30000));
+    ASSERT_TRUE(First.waitForFinished(KBusyMachineWaitMs));
     EXPECT_EQ(First.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(First.exitCode(), 0);
     EXPECT_TRUE(CheckSingleInstance(second));
@@ -119,7 +120,7 @@ TEST_F(SingleInstanceFixture, TheLockOfAnInstanceThatDiedIsTakenOver)
 {
     StartFirst(Dir.path());
     First.kill();
-    ASSERT_TRUE(First.waitForFinished(30000));
+    ASSERT_TRUE(First.waitForFinished(KBusyMachineWaitMs));
     TSingleInstance next(Installation.LockPath());
     EXPECT_TRUE(CheckSingleInstance(next));
     EXPECT_TRUE(Boxes.empty());

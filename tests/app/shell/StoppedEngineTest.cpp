@@ -4,6 +4,7 @@
 
 #include "app/shell/StoppedEngine.h"
 #include "core/ui/MessageBox.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/ChildRole.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ TEST(StoppedEngine, TheProgramSaysSoAndEnds)
         SCOPED_TRACE(from);
         QProcess child;
         ASSERT_TRUE(KTellRegistered && StartInRole(child, QStringLiteral("tell-stopped-engine"), {from}));
-        ASSERT_TRUE(child.waitForFinished(30000));
+        ASSERT_TRUE(child.waitForFinished(KBusyMachineWaitMs));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), KExitEngineStopped);
         const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 #include "core/report/ReportPageView.h"
 #include "core/report/ReportPreview.h"
 #include "core/ui/SlovakLook.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Screenshot.h"
@@ -46,7 +47,7 @@ TEST_F(ReportPreview, OpensPagesZoomsFindsAndExports)
 {
     TfrmReportPreview preview(sample.report.Prepare());
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, KBusyMachineWaitMs));
     EXPECT_EQ(preview.findChild<QLabel *>("lbPageCount")->text(), " / 6");
     EXPECT_EQ(preview.PageIndex(), 0);
     EXPECT_FALSE(preview.findChild<QAction *>("actnPriorPage")->isEnabled());
@@ -181,7 +182,7 @@ TEST_F(ReportPreview, FitsASmallScreen)
 
     preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, KBusyMachineWaitMs));
     // Every tool of the bar shows, none behind its extension button.
     EXPECT_LE(preview.findChild<QToolBar *>("tlbrPreview")->sizeHint().width(), preview.width());
     SaveScreenshot(preview, QStringLiteral("report-preview.png"));
@@ -207,7 +208,7 @@ TEST_F(ReportPreview, ToolsShowAsPicturesWithoutAnIconTheme)
     TfrmReportPreview preview(sample.report.Prepare());
     preview.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, KBusyMachineWaitMs));
     for (const char *name : {"actnZoomIn", "actnZoomOut", "actnZoomWhole", "actnFirstPage", "actnPriorPage",
                              "actnNextPage", "actnLastPage", "actnFind"})
         EXPECT_FALSE(preview.findChild<QAction *>(name)->icon().pixmap(QSize(16, 16)).isNull()) << name;
@@ -224,7 +225,7 @@ TEST_F(ReportPreview, APageWiderThanTheViewOpensFittedToItsWidth)
     TfrmReportPreview narrow(prepared);
     narrow.resize(TfrmReportPreview::InitialSize(QSize(1366, 728)));
     narrow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&narrow, KBusyMachineWaitMs));
     QCoreApplication::processEvents();
     const auto *pages = narrow.findChild<QScrollArea *>("sbxPages");
     EXPECT_LT(narrow.Zoom(), 1.0);
@@ -236,7 +237,7 @@ TEST_F(ReportPreview, APageWiderThanTheViewOpensFittedToItsWidth)
     TfrmReportPreview wide(sample.report.Prepare());
     wide.resize(1300, 700);
     wide.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide, KBusyMachineWaitMs));
     EXPECT_EQ(wide.Zoom(), 1.0);
 }
 
@@ -245,7 +246,7 @@ TEST_F(ReportPreview, ClickOnATaggedObjectOpensAnotherPreview)
     sample.group->header->Find("MemoGroup")->tag = "[Lines.Group]";
     TfrmReportPreview preview(sample.report.Prepare());
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, KBusyMachineWaitMs));
 
     std::unique_ptr<TfrmReportPreview> opened;
     std::vector<TSampleLineRec> detail;

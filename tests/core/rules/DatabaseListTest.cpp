@@ -1,13 +1,14 @@
 #include "core/rules/DatabaseList.h"
 
 #include "DamagedDatabases.h"
+#include "ProcessorTime.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrial.h"
+#include "db/trial/TrialWatch.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -99,15 +100,16 @@ TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
         ASSERT_TRUE(
             WriteFileBytes(QDir(db.Folder()).filePath(QStringLiteral("Blok%1.d11").arg(i)), damages[i].Of(good)));
 
-    QElapsedTimer clock;
-    clock.start();
+    const TWorkClock trials;
     std::vector<TDatabaseInfo> list;
     ListDatabases(db.Folder(), &list);
-    // Two rounds of four trials, each stopped within its limits of work or
-    // standing still (here well within them: these damages stop the engine
-    // at once or make it loop in its cache).
-    const TTrialLimits limits;
-    EXPECT_LT(clock.elapsed(), 2 * (limits.WorkMilliseconds + limits.StallMilliseconds + 3000));
+    // Each trial stopped within its limit of work (here well within it:
+    // these damages stop the engine at once or make it loop in its cache
+    // till the watch stops it), counted as the watch counts it, in processor
+    // time: a busy machine makes the listing take longer, not the trials
+    // work more. A trial stopped for standing still used none.
+    const TTrialWatch watch(TTrialLimits(), good.size());
+    EXPECT_LT(trials.ChildrenMilliseconds(), qint64(damages.size()) * (watch.WorkLimitMilliseconds() + 1000));
     ASSERT_EQ(list.size(), damages.size() + 1);
     for (size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(damages[i].What.toStdString());

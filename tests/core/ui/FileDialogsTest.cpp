@@ -3,6 +3,7 @@
 // as in Slovakia, whole in their columns on a laptop's screen.
 #include "core/ui/FileDialogs.h"
 #include "core/ui/SlovakLook.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
@@ -59,8 +60,9 @@ TEST(FileDialogs, TheSaveDialogListsNamesTypesSizesAndDatesInSlovak)
         dialog->resize(KLaptopArea);
         auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
-        QTRY_VERIFY(FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf")).isValid());
-        QTRY_VERIFY(FileDialogRow(*list, QStringLiteral("Zostavy")).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf")).isValid(),
+                                 KBusyMachineWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Zostavy")).isValid(), KBusyMachineWaitMs);
         const QAbstractItemModel &model = *list->model();
         QStringList captions;
         for (int column = 0; column < 4; ++column)
@@ -71,7 +73,7 @@ TEST(FileDialogs, TheSaveDialogListsNamesTypesSizesAndDatesInSlovak)
         EXPECT_EQ(pdf.siblingAtColumn(1).data().toString(), QStringLiteral("1,50 KiB"));
         const QModelIndex subfolder = FileDialogRow(*list, QStringLiteral("Zostavy"));
         EXPECT_EQ(subfolder.siblingAtColumn(2).data().toString(), QStringLiteral("Priečinok"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return CutCells(*list).isEmpty(); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CutCells(*list).isEmpty(); }, KBusyMachineWaitMs))
             << CutCells(*list).join(u'\n').toStdString();
         SaveScreenshot(*dialog, QStringLiteral("save-dialog.png"));
         dialog->reject();

@@ -13,6 +13,7 @@
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -128,7 +129,7 @@ TEST(ToolBars, ButtonsAreReachedWithTabAndPressedWithSpace)
     QObject::connect(&preview, &QAction::triggered, [&] { ++previews; });
     QObject::connect(&print, &QAction::triggered, [&] { ++prints; });
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, KBusyMachineWaitMs));
     edit->setFocus();
 
     QTest::keyClick(edit, Qt::Key_Tab);

@@ -3,6 +3,7 @@
 
 #include "core/ui/ListHeader.h"
 #include "core/ui/TreeList.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ TEST(ListHeader, ClickAsksForSortingAndColoursTheSortCaption)
     tree.SetColumns({{QStringLiteral("Číslo"), 80}, {QStringLiteral("Partner"), 120}});
     tree.resize(300, 150);
     tree.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree, KBusyMachineWaitMs));
     EXPECT_EQ(tree.header(), header);
     EXPECT_GE(header->height(), 2 * header->fontMetrics().height());
 

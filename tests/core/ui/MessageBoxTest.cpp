@@ -1,12 +1,11 @@
 #include "core/ui/MessageBox.h"
 #include "core/base/StringTable.h"
 #include "core/ui/TextEncodingQuestion.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,25 +16,28 @@ struct TSeenBox {
     QString Caption;
 };
 
-// Waits for the modal box, notes what it shows and answers with the button of
+// Waits for the modal box whose text holds text, notes what it shows (its
+// picture saved under picture, when named) and answers with the button of
 // the given text (or Escape when the text is empty).
-void AnswerNextBox(TSeenBox *seen, const QString &answer)
+void AnswerNextBox(TSeenBox *seen, const QString &text, const QString &answer, const char *picture = nullptr)
 {
-    QTimer::singleShot(0, [seen, answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen->Caption = box->windowTitle();
-        for (QAbstractButton *button : box->buttons())
-            seen->Buttons << button->text();
-        seen->Buttons.sort();
-        seen->Default = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (QAbstractButton *button : box->buttons())
-            if (button->text() == answer) {
-                button->click();
-                return;
-            }
-        box->reject();
-    });
+    OnNextModal(
+        [seen, answer, picture](QMessageBox *box) {
+            if (picture)
+                SaveScreenshot(*box, QString::fromLatin1(picture));
+            seen->Caption = box->windowTitle();
+            for (QAbstractButton *button : box->buttons())
+                seen->Buttons << button->text();
+            seen->Buttons.sort();
+            seen->Default = box->defaultButton() ? box->defaultButton()->text() : QString();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == answer) {
+                    button->click();
+                    return;
+                }
+            box->reject();
+        },
+        [text](const QMessageBox &box) { return box.text().contains(text); });
 }
 
 QStringList Sorted(QStringList list)
@@ -102,21 +104,21 @@ TEST(MessageBox, ScopedHookPutsThePreviousBack)
 TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
 {
     TSeenBox seen;
-    AnswerNextBox(&seen, SButtonYes);
+    AnswerNextBox(&seen, QStringLiteral("Naozaj?"), SButtonYes);
     EXPECT_TRUE(AskYesNo("Naozaj?"));
     EXPECT_EQ(seen.Caption, SCaptionConfirm);
     EXPECT_EQ(seen.Buttons, Sorted({SButtonYes, SButtonNo}));
     EXPECT_EQ(seen.Default, SButtonNo);
 
     TSeenBox three;
-    AnswerNextBox(&three, QString()); // Escape
+    AnswerNextBox(&three, QStringLiteral("Uložiť zmeny?"), QString()); // Escape
     EXPECT_EQ(AskYesNoCancel("Uložiť zmeny?"), TMsgResult::Cancel);
     EXPECT_EQ(three.Buttons, Sorted({SButtonYes, SButtonNo, SButtonCancel}));
     EXPECT_EQ(three.Default, SButtonNo);
 
     TSeenBox ok;
-    AnswerNextBox(&ok, SButtonOK);
-    ShowWriteRefused("x");
+    AnswerNextBox(&ok, QStringLiteral("Zápis x"), SButtonOK);
+    ShowWriteRefused("Zápis x");
     EXPECT_EQ(ok.Buttons, QStringList({SButtonOK}));
     EXPECT_EQ(ok.Caption, SCaptionWriteRefused);
 }
@@ -151,12 +153,8 @@ TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.Button.toStdString());
             TSeenBox seen;
-            if (c.Button == SButtonCancel)
-                QTimer::singleShot(0, [&q] {
-                    if (QWidget *box = QApplication::activeModalWidget())
-                        SaveScreenshot(*box, QString::fromLatin1(q.Picture));
-                });
-            AnswerNextBox(&seen, c.Button);
+            AnswerNextBox(&seen, TextEncodingQuestionText(q.Question), c.Button,
+                          c.Button == SButtonCancel ? q.Picture : nullptr);
             EXPECT_EQ(AskTextEncoding(q.Question, nullptr), c.Answer);
             EXPECT_EQ(seen.Caption, SCaptionConfirm);
             EXPECT_EQ(seen.Buttons, Sorted({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), SButtonCancel}));

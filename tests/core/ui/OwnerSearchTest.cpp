@@ -11,6 +11,7 @@
 #include "core/ui/TreeSearch.h"
 #include "core/ui/house/HouseTree.h"
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/UserInput.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ TEST(ListSearch, AKeyOfAnActionNeverStartsASearch)
     tab.resize(400, 500);
     tab.show();
     tab.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab, KBusyMachineWaitMs));
     tab.Activate();
     ClickBesideTheRows(tab.vst);
     ASSERT_EQ(tab.SelectedId(), 0);

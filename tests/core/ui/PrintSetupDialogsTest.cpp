@@ -8,6 +8,7 @@
 #include "core/ui/PaintBox.h"
 #include "core/ui/printsetup/dlgChangeTitle.h"
 #include "core/ui/printsetup/dlgColorSetup.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/Screenshot.h"
 
 #include <QLabel>
@@ -85,7 +86,7 @@ TEST(ColorSetupDialog, KeysTurnTheRingOnceItHasTheFocus)
     TdlgColorSetup dialog(THueTarget::AdvancePlan);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, KBusyMachineWaitMs));
     auto *ring = Child<THRingPicker>(dialog, "HRingPicker");
     EXPECT_TRUE(ring->focusPolicy() & Qt::TabFocus);
     ring->setFocus();

@@ -2,6 +2,7 @@
 // makes, with the Modified flag, the kind in the editor and the selected row.
 
 #include "tests/core/ui/TestTab.h"
+#include "tests/support/BusyMachineWait.h"
 #include "tests/support/UserInput.h"
 
 #include "core/state/OpenedYear.h"
@@ -270,7 +271,7 @@ TEST_F(TabProtocol, AClickBesideTheRowsLeavesNothingToEditOrDelete)
     tab.resize(400, 500);
     tab.show();
     tab.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab, KBusyMachineWaitMs));
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkPartner, 2));
     ASSERT_TRUE(tab.actnDelete->isEnabled());
@@ -321,7 +322,7 @@ TEST_F(TabProtocol, CtrlEnterInADatePickerSaves)
     TTestTab tab(ThreeRecords());
     tab.show();
     tab.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab, KBusyMachineWaitMs));
     tab.Activate();
     tab.actnEdit->trigger();
     tab.dtDate->setFocus();

@@ -2,6 +2,7 @@
 // tmrToolTip, and, created with subclass, following the mouse over its window.
 
 #include "core/ui/TrackingToolTip.h"
+#include "tests/support/BusyMachineWait.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -37,7 +38,7 @@ TEST(TrackingToolTip, ShowsWhereToldAndTheTimerTakesItDown)
 
     ShowTrackingToolTip(tip, 20, QStringLiteral("Nový text"), QPoint(70, 80), true);
     EXPECT_TRUE(tip->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), KBusyMachineWaitMs);
     EXPECT_FALSE(tip->IsActive());
     EXPECT_FALSE(ToolTipTimer()->isActive()); // it fires once
     EXPECT_EQ(ToolTipTimer()->interval(), 5000);
