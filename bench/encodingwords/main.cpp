@@ -267,27 +267,11 @@ bool HoldsLetterOfNoAlphabet(const QString &text)
     return std::any_of(all.begin(), all.end(), [](uint c) { return QChar::isLetter(c) && !InLivingAlphabet(c); });
 }
 
-// Whether a word mixes the letters of two scripts ("KAΪTA", "ЊATA"): no
-// language writes it so.
-bool MixesScripts(const QString &word)
-{
-    QChar::Script first = QChar::Script_Unknown;
-    for (const uint c : word.toUcs4()) {
-        const QChar::Script script = QChar::script(c);
-        if (!QChar::isLetter(c) || script == QChar::Script_Common || script == QChar::Script_Inherited)
-            continue;
-        if (first != QChar::Script_Unknown && script != first)
-            return true;
-        first = script;
-    }
-    return false;
-}
-
 // Whether a UTF-8 form is no text anyone writes: a letter of no alphabet
 // ("KAȎTA") or letters of two scripts in one word ("KAΪTA").
 bool NoUtf8Text(const QString &form)
 {
-    return HoldsLetterOfNoAlphabet(form) || MixesScripts(form);
+    return HoldsLetterOfNoAlphabet(form) || WrittenInTwoScripts(form);
 }
 
 // Whether a Windows-1250 form has no shape of a word: its letters in the
@@ -389,18 +373,27 @@ bool ReadAs(TReader reader, bool read, const QStringList &texts, const QString &
 // Windows-1250 form that has no shape of a word as UTF-8 of a letter of an
 // alphabet; beside Slovak text of Windows-1250, such a form's line may be
 // refused as UTF-8 pasted into the file.
-TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &bytes)
+// Reads a file by a reader, answering its question, where it asks, with
+// the encoding given; false when it refuses the file.
+bool ReadAnswering(TReader reader, const QByteArray &bytes, TTextEncoding answer, QStringList &texts, QString &reason,
+                   bool &asked)
 {
     const auto read = reader == KCsv ? CsvTexts : BankTexts;
     TTextEncodingChoice choice;
+    const bool done = read(bytes, choice, texts, reason);
+    asked = !done && choice.Question.Line > 0;
+    if (!asked)
+        return done;
+    choice.Chosen = answer;
+    return read(bytes, choice, texts, reason);
+}
+
+TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &bytes)
+{
     QStringList texts;
     QString reason;
-    bool done = read(bytes, choice, texts, reason);
-    const bool asked = !done && choice.Question.Line > 0;
-    if (asked) {
-        choice.Chosen = expected.Encoding;
-        done = read(bytes, choice, texts, reason);
-    }
+    bool asked = false;
+    const bool done = ReadAnswering(reader, bytes, expected.Encoding, texts, reason, asked);
     TOutcome outcome = KMisread;
     if (ReadAs(reader, done, texts, reason, expected.Lines, expected.Lacking))
         outcome = asked ? KAsked : expected.Lacking != 0 ? KRefusedByName : KRight;
@@ -499,16 +492,11 @@ TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding form
 {
     const QString line = form + QStringLiteral(";2");
     const QByteArray bytes = PastedFileOf(line, formEncoding);
-    const auto read = reader == KCsv ? CsvTexts : BankTexts;
-    TTextEncodingChoice choice;
     QStringList texts;
     QString reason;
-    bool done = read(bytes, choice, texts, reason);
-    const bool asked = !done && choice.Question.Line > 0;
-    if (asked) {
-        choice.Chosen = formEncoding == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8;
-        done = read(bytes, choice, texts, reason);
-    }
+    bool asked = false;
+    const bool done = ReadAnswering(
+        reader, bytes, formEncoding == KWin1250 ? TTextEncoding::Win1250 : TTextEncoding::Utf8, texts, reason, asked);
     const QStringList written = KBesideBefore + QStringList{line} + KBesideBelow;
     if (!done)
         return asked ? KAsked : KPasted;
@@ -655,27 +643,38 @@ std::vector<TTry> AloneAndBeside(const QStringList &forms)
 const QStringList KSweepShapes = {QStringLiteral("%1ata"), QStringLiteral("ka%1ta"), QStringLiteral("kat%1"),
                                   QStringLiteral("l%1"), QStringLiteral("tr%1%1ng")};
 
-// Every letter of the Latin script that Unicode has, in each shape and case,
-// alone and beside Slovak text.
-std::vector<TTry> LatinSweep(long &letters, long &lettersLacking)
+// Every letter of the Latin script that Unicode has above ASCII, in each
+// shape, in small letters, with a capital, in capitals and as the shape
+// stands; letters and lettersLacking (when given) count the letters and
+// those that Windows-1250 lacks.
+QStringList LatinLetterForms(const QStringList &shapes, long *letters = nullptr, long *lettersLacking = nullptr)
 {
     QStringList forms;
-    letters = lettersLacking = 0;
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
         if (!QChar::isLetter(c) || QChar::script(c) != QChar::Script_Latin)
             continue;
         const QString letter = QString::fromUcs4(&c, 1);
-        ++letters;
-        lettersLacking += FirstLacking(letter.normalized(QString::NormalizationForm_C)) != 0;
+        if (letters)
+            ++*letters;
+        if (lettersLacking)
+            *lettersLacking += FirstLacking(letter.normalized(QString::NormalizationForm_C)) != 0;
         QStringList its;
-        for (const QString &shape : KSweepShapes) {
+        for (const QString &shape : shapes) {
             const QString word = shape.arg(letter), small = word.toLower();
             its << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
         }
         its.removeDuplicates();
         forms << its;
     }
-    return AloneAndBeside(forms);
+    return forms;
+}
+
+// Every letter of the Latin script that Unicode has, in each shape and case,
+// alone and beside Slovak text.
+std::vector<TTry> LatinSweep(long &letters, long &lettersLacking)
+{
+    letters = lettersLacking = 0;
+    return AloneAndBeside(LatinLetterForms(KSweepShapes, &letters, &lettersLacking));
 }
 
 // A Windows-1250 character's byte; -1 for one it lacks.
@@ -803,19 +802,7 @@ const QStringList KPastedShapes = {QStringLiteral("l%1"), QStringLiteral("ng%1n"
 // words with the names of foreign owners.
 std::vector<TTry> PastedSweep(const std::vector<TTry> &pairs, const std::vector<TTry> &words)
 {
-    QStringList forms;
-    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
-        if (!QChar::isLetter(c) || QChar::script(c) != QChar::Script_Latin)
-            continue;
-        const QString letter = QString::fromUcs4(&c, 1);
-        QStringList its;
-        for (const QString &shape : KPastedShapes) {
-            const QString word = shape.arg(letter), small = word.toLower();
-            its << small << small.left(1).toUpper() + small.mid(1) << word.toUpper() << word;
-        }
-        its.removeDuplicates();
-        forms << its;
-    }
+    QStringList forms = LatinLetterForms(KPastedShapes);
     for (const std::vector<TTry> *some : {&pairs, &words})
         for (const TTry &t : *some)
             if (!t.Beside)

@@ -134,22 +134,6 @@ bool WordOfAnotherScript(const QString &text)
     return letters > 0;
 }
 
-// Whether a text's letters are of two scripts or more ("KAΪTA"): no word
-// is written so. A letter of no script ("ʼ") is of none other.
-bool WordOfTwoScripts(const QString &text)
-{
-    QChar::Script first = QChar::Script_Unknown;
-    for (const uint c : text.toUcs4()) {
-        const QChar::Script script = QChar::script(c);
-        if (!QChar::isLetter(c) || script == QChar::Script_Common || script == QChar::Script_Inherited)
-            continue;
-        if (first != QChar::Script_Unknown && script != first)
-            return true;
-        first = script;
-    }
-    return false;
-}
-
 // What a word tells of the file's encoding.
 enum class TWordTells { Nothing, Win1250, Utf8, Both, Neither };
 
@@ -391,12 +375,12 @@ bool TWordReadings::Utf8LivingText() const
 {
     const bool combining = std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
     return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 && !combining &&
-           !Utf8CaseBroken && !WordOfTwoScripts(Utf8);
+           !Utf8CaseBroken && !WrittenInTwoScripts(Utf8);
 }
 
 bool TWordReadings::Utf8NoText() const
 {
-    return Unalphabetic > 0 || Utf8CaseBroken || WordOfTwoScripts(Utf8);
+    return Unalphabetic > 0 || Utf8CaseBroken || WrittenInTwoScripts(Utf8);
 }
 
 bool TWordReadings::Win1250Word() const

@@ -276,3 +276,17 @@ bool WrittenCaseBroken(QStringView text)
     EachWordAboveAscii(chars, [&](std::u32string_view word, bool) { broken = broken || CaseBroken(word); });
     return broken;
 }
+
+bool WrittenInTwoScripts(QStringView text)
+{
+    QChar::Script first = QChar::Script_Unknown;
+    for (const uint c : text.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (!QChar::isLetter(c) || script == QChar::Script_Common || script == QChar::Script_Inherited)
+            continue;
+        if (first != QChar::Script_Unknown && script != first)
+            return true;
+        first = script;
+    }
+    return false;
+}

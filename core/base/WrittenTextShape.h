@@ -53,3 +53,7 @@ int WrittenTextOddity(QStringView text, TWrittenOddities counted = TWrittenOddit
 // letter: "ChĹŹng"; a small letter after two capitals: "LÇš"). No word of
 // names and addresses is written so.
 bool WrittenCaseBroken(QStringView text);
+
+// Whether a text's letters are of two scripts or more ("KAΪTA", "ЊATA"): no
+// word is written so. A letter of no script ("ʼ") is of none other.
+bool WrittenInTwoScripts(QStringView text);
