@@ -147,10 +147,11 @@ struct TEncodingWord {
     // Its UTF-8 reading holds a character Windows-1250 lacks: in a file of
     // UTF-8 it is UTF-8, whatever it tells ("Lê" is no "LĂŞ" there).
     bool Utf8Lacking = false;
-    // Its Windows-1250 reading is ordinary text bearing no mark of UTF-8:
-    // in a file of Windows-1250, a word whose UTF-8 reading holds a
-    // character Windows-1250 lacks is Windows-1250 there, whatever it
-    // tells ("Čšata" is no "Țata" there; "CrĂŞpe" is no text).
+    // Its Windows-1250 reading is ordinary text bearing no mark of UTF-8,
+    // in the cases of a word and no odder than its UTF-8 reading: in a file
+    // of Windows-1250, a word whose UTF-8 reading holds a character
+    // Windows-1250 lacks and is no text is Windows-1250 there, whatever it
+    // tells ("VEČŽILNI" is no "VEȎILNI" there; "CrĂŞpe" is no text).
     bool Win1250Text = false;
     // Both readings are text that people write (TWordReadings::EitherText):
     // its UTF-8 reading holds a letter Windows-1250 lacks of a living
