@@ -368,20 +368,20 @@ bool TWordReadings::Win1250Text() const
 
 bool TWordReadings::Utf8Decomposed() const
 {
-    return std::any_of(Utf8.begin(), Utf8.end(),
-                       [](QChar c) { return c.isMark() && c.script() == QChar::Script_Inherited; });
+    return Lacking > 0 && std::any_of(Utf8.begin(), Utf8.end(),
+                                      [](QChar c) { return c.isMark() && c.script() == QChar::Script_Inherited; });
 }
 
 bool TWordReadings::Utf8LivingText() const
 {
-    const bool combining = std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
-    return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 && !combining &&
-           !Utf8CaseBroken && !WrittenInTwoScripts(Utf8);
+    const auto combining = [this] { return std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); }); };
+    return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 && !Utf8CaseBroken &&
+           !combining() && !WrittenInTwoScripts(Utf8);
 }
 
 bool TWordReadings::Utf8NoText() const
 {
-    return Unalphabetic > 0 || Utf8CaseBroken || WrittenInTwoScripts(Utf8);
+    return Lacking > 0 && (Unalphabetic > 0 || Utf8CaseBroken || WrittenInTwoScripts(Utf8));
 }
 
 bool TWordReadings::Win1250Word() const
@@ -420,8 +420,11 @@ void ShapeReadings(TWordReadings &r, bool followedByStop)
 {
     r.Win1250Shape = OddityOf(r.Win1250, r.Win1250Valid, followedByStop);
     r.Utf8Shape = OddityOf(r.Utf8, r.Utf8Valid, followedByStop);
-    r.Win1250CaseBroken = WrittenCaseBroken(r.Win1250);
-    r.Utf8CaseBroken = WrittenCaseBroken(r.Utf8);
+    // Asked only where both readings are whole: one alone is the word's.
+    if (r.Win1250Valid && r.Utf8Valid) {
+        r.Win1250CaseBroken = WrittenCaseBroken(r.Win1250);
+        r.Utf8CaseBroken = WrittenCaseBroken(r.Utf8);
+    }
 }
 
 // A word tells the encoding whose reading is less odd: its shape as text

@@ -271,10 +271,37 @@ int WrittenTextOddity(QStringView text, TWrittenOddities counted)
 
 bool WrittenCaseBroken(QStringView text)
 {
-    const std::u32string chars = CharactersOf(text);
-    bool broken = false;
-    EachWordAboveAscii(chars, [&](std::u32string_view word, bool) { broken = broken || CaseBroken(word); });
-    return broken;
+    // One pass over the characters, as CaseBroken reads each word: the
+    // encoding's decision asks it of both readings of every word.
+    bool aboveAscii = false, broken = false, smallSeen = false;
+    size_t leadingCapitals = 0, inWord = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        char32_t c = 0;
+        if (i < text.size()) {
+            c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+        }
+        if (i < text.size() && IsWordLetter(c)) {
+            aboveAscii = aboveAscii || c >= 0x80;
+            if (QChar::isLower(c) && QChar::toUpper(c) != c) {
+                broken = broken || leadingCapitals >= 2;
+                smallSeen = true;
+            } else if (QChar::isUpper(c)) {
+                broken = broken || smallSeen;
+                leadingCapitals += leadingCapitals == inWord;
+            }
+            ++inWord;
+            continue;
+        }
+        if (aboveAscii && broken)
+            return true;
+        aboveAscii = broken = smallSeen = false;
+        leadingCapitals = inWord = 0;
+    }
+    return false;
 }
 
 bool WrittenInTwoScripts(QStringView text)
