@@ -212,6 +212,10 @@ struct TWordReadings {
     // beside a sign) and whose shape is no odder than the UTF-8 reading's
     // ("Čšata" beside "Țata", not "CrĂŞpe" beside "Crêpe").
     bool Win1250Text() const;
+    // The UTF-8 reading is whole and holds letters Windows-1250 lacks, each
+    // a letter of Latin text and of a living language's alphabet, and no
+    // combining accent left alone ("ê", "Ț"; not "Ŏ", "W\u030A").
+    bool Utf8OfAlphabets() const;
     // The UTF-8 reading holds a letter Windows-1250 lacks and is text that
     // people write: whole, every such letter of Latin text and of a living
     // language's alphabet, no combining accent left alone, one script, its
@@ -372,11 +376,17 @@ bool TWordReadings::Utf8Decomposed() const
                                       [](QChar c) { return c.isMark() && c.script() == QChar::Script_Inherited; });
 }
 
+bool TWordReadings::Utf8OfAlphabets() const
+{
+    // A combining accent is written by a program of UTF-8 ("W\u030A"),
+    // never read so from Windows-1250.
+    return Utf8Valid && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 &&
+           std::none_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
+}
+
 bool TWordReadings::Utf8LivingText() const
 {
-    const auto combining = [this] { return std::any_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); }); };
-    return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && Unalphabetic == 0 && !Utf8CaseBroken &&
-           !combining() && !WrittenInTwoScripts(Utf8);
+    return !Cut && !Utf8CaseBroken && Utf8OfAlphabets() && !WrittenInTwoScripts(Utf8);
 }
 
 bool TWordReadings::Utf8NoText() const
@@ -402,12 +412,7 @@ bool TWordReadings::EitherText() const
 // letters beside "ÊATA"; not "CrĂŞpe" beside "Crêpe").
 bool Win1250TextToo(const TWordReadings &r, bool followedByStop)
 {
-    if (!r.Win1250Valid || !r.Utf8Valid || r.Marks > 0 || r.Lacking == 0 || r.LackingLatin != r.Lacking ||
-        r.Unalphabetic > 0)
-        return false;
-    // A combining accent is written by a program of UTF-8 ("W\u030A"), never
-    // read so from Windows-1250.
-    if (std::any_of(r.Utf8.begin(), r.Utf8.end(), [](QChar c) { return c.isMark(); }))
+    if (!r.Win1250Valid || r.Marks > 0 || !r.Utf8OfAlphabets())
         return false;
     const auto shape = [followedByStop](const QString &text) {
         return WrittenTextOddity(followedByStop ? text + QLatin1Char('.') : text, TWrittenOddities::OfShape);

@@ -583,9 +583,10 @@ QString WriteFileWholeAt(const QString &file, const TPathWriter &write, const TW
                          const std::optional<QFileDevice::Permissions> &mode, TTemporaryFile use)
 {
     // A folder of the name is no file to replace: nothing is made beside it.
-    if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink())
+    const QFileInfo named(file);
+    if (named.isDir() && !named.isSymLink())
         return FileWriteErrorText(EISDIR);
-    const bool replacing = QFileInfo(file).exists() || QFileInfo(file).isSymLink();
+    const bool replacing = named.exists() || named.isSymLink();
     TPrivateFolder folder;
     int error = folder.Make(file, mode);
     if (error == 0)
