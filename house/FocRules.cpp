@@ -3,20 +3,16 @@
 #include "core/base/StringTable.h"
 #include "db/DBGlobal.h"
 
-namespace {
-const QString KPostcodeReason = QStringLiteral("Zadajte PSČ v tvare 04001 alebo 040 01.");
-} // namespace
-
 TCheckResult CheckFocData(const TFocRec &foc, const TProxyRec &proxy)
 {
     if (foc.Name.trimmed().isEmpty())
         return TRefusal{&TFocRec::Name, SEnterSomeValue};
     if (proxy.LastName.trimmed().isEmpty())
         return TRefusal{&TProxyRec::LastName, SEnterSomeValue};
-    if (foc.ZIP.size() > 5)
-        return TRefusal{&TFocRec::ZIP, KPostcodeReason};
-    if (proxy.ZIP.size() > 5)
-        return TRefusal{&TProxyRec::ZIP, KPostcodeReason};
+    if (!PostcodeFits(foc.ZIP))
+        return TRefusal{&TFocRec::ZIP, SPostcodeReason};
+    if (!PostcodeFits(proxy.ZIP))
+        return TRefusal{&TProxyRec::ZIP, SPostcodeReason};
     return std::nullopt;
 }
 

@@ -12,18 +12,22 @@ namespace {
 
 enum TOwnersCsvColumn { cEntryName, cRoom, cFromDate, cToDate, cVarSymbol, cPersonFirst, KColumns = 13 };
 
-// The person's columns in the file's order with the width each keeps and
-// how a value written otherwise than kept is mended before it is cut (the
-// postcode loses its blank: "010 01" is kept "01001").
+// The person's columns in the file's order with the width each keeps, how
+// a value written otherwise than kept is mended before it is cut (the
+// postcode loses its blank: "010 01" is kept "01001") and, for a column
+// whose cut value would be wrong rather than short, the refusal of a value
+// still too long then ("SK-010 01" is no postcode of five characters).
 struct TPersonColumn {
     QString TPersonRec::*Member;
     int Width;
     QString (*Mend)(const QString &) = nullptr;
+    const QString *TooLong = nullptr;
 };
 const TPersonColumn KPersonColumns[] = {
-    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15},      {&TPersonRec::Title, 10},
-    {&TPersonRec::Proxy, 30},    {&TPersonRec::Street, 30},         {&TPersonRec::StreetNr, 8},
-    {&TPersonRec::City, 20},     {&TPersonRec::ZIP, 5, PostcodeOf},
+    {&TPersonRec::LastName, 30}, {&TPersonRec::FirstName, 15},
+    {&TPersonRec::Title, 10},    {&TPersonRec::Proxy, 30},
+    {&TPersonRec::Street, 30},   {&TPersonRec::StreetNr, 8},
+    {&TPersonRec::City, 20},     {&TPersonRec::ZIP, 5, PostcodeOf, &SPostcodeReason},
 };
 static_assert(cPersonFirst + std::size(KPersonColumns) == KColumns);
 
@@ -108,8 +112,14 @@ bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QStr
     owner.Person.PersonId = -1;
     for (size_t i = 0; i < std::size(KPersonColumns); ++i) {
         const TPersonColumn &column = KPersonColumns[i];
-        const QString value = TrimSql(texts[cPersonFirst + i]);
-        owner.Person.*column.Member = (column.Mend != nullptr ? column.Mend(value) : value).left(column.Width);
+        QString value = TrimSql(texts[cPersonFirst + i]);
+        if (column.Mend != nullptr)
+            value = column.Mend(value);
+        if (column.TooLong != nullptr && value.size() > column.Width) {
+            reason = ColumnReason(line.LineNumber, static_cast<int>(cPersonFirst + i), *column.TooLong);
+            return false;
+        }
+        owner.Person.*column.Member = value.left(column.Width);
     }
     return true;
 }

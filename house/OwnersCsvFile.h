@@ -55,8 +55,9 @@ extern const QString SOwnersCsvHeaderFormat;
 bool ParseOwnersCsv(const std::vector<TCsvLine> &lines, TOwnersCsvFile &file, QString &reason);
 // The fields of a line after its room; false with the reason (naming the
 // line and the column where there is one) for a line with fewer fields than
-// the header's thirteen, a field that cannot be cut off the line and a
-// malformed date.
+// the header's thirteen, a field that cannot be cut off the line, a
+// malformed date and a postcode longer than five characters without its
+// blanks.
 bool ReadOwnersCsvOwner(const TOwnersCsvLine &line, TOwnersCsvOwner &owner, QString &reason);
 // The file's encoding as CsvLinesOf decides it (*choice: the user's).
 bool ReadOwnersCsv(const QByteArray &bytes, TOwnersCsvFile &file, QString &reason,

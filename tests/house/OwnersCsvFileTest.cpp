@@ -109,27 +109,28 @@ TEST(OwnersCsvFile, TheNameAndAddressAreCutToTheirColumns)
     TOwnersCsvFile file;
     QString reason;
     ASSERT_TRUE(ReadOwnersCsv(FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;") +
-                                                   QStringList(8, QStringLiteral("  ") + x50).join(QLatin1Char(';'))}),
+                                                   QStringList(7, QStringLiteral("  ") + x50).join(QLatin1Char(';')) +
+                                                   QStringLiteral(";04001")}),
                               file, reason));
     const TPersonRec p = OwnerOf(file.Lines[0]).Person;
     const struct {
         QString Value;
         int Width;
     } fields[] = {{p.LastName, 30}, {p.FirstName, 15}, {p.Title, 10}, {p.Proxy, 30},
-                  {p.Street, 30},   {p.StreetNr, 8},   {p.City, 20},  {p.ZIP, 5}};
+                  {p.Street, 30},   {p.StreetNr, 8},   {p.City, 20}};
     for (const auto &f : fields)
         EXPECT_EQ(f.Value, QString(f.Width, QLatin1Char('x')));
 }
 
 // A postcode written as usual, with a blank after its third digit, keeps
-// its five digits: the blank goes before the postcode is cut to its column.
-TEST(OwnersCsvFile, APostcodeLosesItsBlankBeforeItIsCut)
+// its five digits without the blank.
+TEST(OwnersCsvFile, APostcodeLosesItsBlank)
 {
     const struct {
         const char *Written;
         const char *Kept;
     } cases[] = {
-        {"010 01", "01001"}, {" 040 01 ", "04001"}, {"04001", "04001"}, {"040 011", "04001"}, {"", ""},
+        {"010 01", "01001"}, {" 040 01 ", "04001"}, {"04001", "04001"}, {"0 4 0 0 1", "04001"}, {"", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Written);
@@ -229,6 +230,7 @@ TEST(OwnersCsvFile, ANameWithALetterWindows1250LacksIsRefusedByName)
 TEST(OwnersCsvFile, MalformedFieldsAfterTheRoomAreRefusedWithTheirReason)
 {
     const QString missing = QStringLiteral("Pole chýba, riadok má menej polí ako hlavička súboru.");
+    const QString postcode = QStringLiteral("Zadajte PSČ v tvare 04001 alebo 040 01.");
     const struct {
         const char *What;
         QString Line;
@@ -249,6 +251,14 @@ TEST(OwnersCsvFile, MalformedFieldsAfterTheRoomAreRefusedWithTheirReason)
         {"a line without its ZIP", QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice"),
          QStringLiteral("Riadok 2, ZIP: ") + missing},
         {"the room alone", QStringLiteral("Lipová 12;007"), QStringLiteral("Riadok 2, FromDate: ") + missing},
+        // A postcode is refused, never cut to another one.
+        {"a postcode with the country",
+         QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice;SK-010 01"),
+         QStringLiteral("Riadok 2, ZIP: ") + postcode},
+        {"a postcode of six digits", QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice;040 011"),
+         QStringLiteral("Riadok 2, ZIP: ") + postcode},
+        {"a postcode with a dash", QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;Hlavná;1;Košice;040-01"),
+         QStringLiteral("Riadok 2, ZIP: ") + postcode},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
