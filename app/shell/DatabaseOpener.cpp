@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 const QString KDbVersion = QStringLiteral("DbVersion");
@@ -93,12 +92,11 @@ bool TDatabaseOpener::FailDamaged(const QString &engineText)
 
 QString TDatabaseOpener::DamagedText(const QString &how) const
 {
-    std::vector<TBackupData> backups;
-    ScanBackupFiles(FShell.ArchiveDir, true, &backups);
-    const QString databaseFile = QFileInfo(FDm.DatabaseName()).fileName();
-    const bool copies = std::any_of(backups.begin(), backups.end(),
-                                    [&](const TBackupData &backup) { return IsBackupOf(backup, databaseFile); });
-    return DamagedDatabaseText(FShell.ArchiveDir, copies, FBackedUp, how);
+    // The backup this opening made is of the damaged file: the newest one
+    // before it is named.
+    const QString newest =
+        FBackedUp ? FNewestBackupBefore : NewestBackupOf(FShell.ArchiveDir, QFileInfo(FFile).fileName());
+    return DamagedDatabaseText(FShell.ArchiveDir, FFile, newest, FBackedUp, how);
 }
 
 bool TDatabaseOpener::Flag(const QString &key) const
@@ -181,6 +179,7 @@ bool TDatabaseOpener::EnsureBackup(bool reconnect)
     if (FShell.ShowStatus)
         FShell.ShowStatus(FProgVersion > FMinProgVersion ? KUpgradeStatus : KAutoBackupStatus);
     FDm.Disconnect();
+    FNewestBackupBefore = NewestBackupOf(FShell.ArchiveDir, QFileInfo(FFile).fileName());
     if (FShell.AutoBackup)
         FShell.AutoBackup(FFile, UpgradeBackupDescription(FMinProgVersion, FProgVersion));
     FBackedUp = true;

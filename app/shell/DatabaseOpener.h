@@ -94,8 +94,9 @@ private:
     bool FailDbError(const QString &text, const QString &engineText, TDbFileCause cause);
     // The file is damaged: told so, and disconnected.
     bool FailDamaged(const QString &engineText);
-    // The cause of a damaged file, naming the copies the archive holds of it;
-    // how, when given, is the program's own sentence of the damage.
+    // The cause of a damaged file with the newest backup of it in the archive
+    // to put in its place; how, when given, is the program's own sentence of
+    // the damage.
     QString DamagedText(const QString &how = QString()) const;
     void ReadFlags();
     // Backs up before the first write; the database stays disconnected
@@ -120,4 +121,7 @@ private:
     int FMinProgVersion = 0;
     bool FFailed = false;
     bool FBackedUp = false;
+    // The newest backup of the file in the archive before this opening made
+    // one (empty: none).
+    QString FNewestBackupBefore;
 };

@@ -2,8 +2,10 @@
 
 #include "core/base/FileHelpers.h"
 #include "core/base/Formatting.h"
+#include "core/rules/backup/BackupFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString Fatal(const QString &text)
@@ -18,17 +20,33 @@ QString ConnectFailedText(const QString &cause)
                  (cause.isEmpty() ? QString() : cause + QStringLiteral("   \r\n\n")));
 }
 
-QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow, const QString &how)
+QString DamagedDatabaseText(const QString &archiveDir, const QString &databaseFile, const QString &newestBackup,
+                            bool backedUpNow, const QString &how)
 {
-    QString text = (how.isEmpty() ? QStringLiteral("Súbor databázy je poškodený.") : how) + QStringLiteral("   \r\n\n");
-    if (!copiesInArchive && !backedUpNow)
-        return text + QStringLiteral("V archíve „Archiv“ nie je žiadna kópia tejto databázy.");
-    text += QStringLiteral("Kópie databázy urobené predtým sú v archíve „Archiv“");
-    text += archiveDir.isEmpty()
-                ? QStringLiteral(".")
-                : QStringLiteral(":   \r\n\n    ") + QDir::toNativeSeparators(ExcludeTrailingBackslash(archiveDir));
+    const QString paragraph = QStringLiteral("   \r\n\n");
+    // A path on a line of its own, indented.
+    const auto line = [&paragraph](const QString &path) {
+        return paragraph + QStringLiteral("    ") + QDir::toNativeSeparators(ExcludeTrailingBackslash(path));
+    };
+    const QString archive = archiveDir.isEmpty() ? QString() : QDir(archiveDir).absolutePath();
+    QString text = (how.isEmpty() ? QStringLiteral("Súbor databázy je poškodený.") : how) + paragraph;
+    if (newestBackup.isEmpty()) {
+        text += backedUpNow ? QStringLiteral("V archíve „Archiv“ nie je žiadna záloha tejto databázy urobená pred "
+                                             "týmto otvorením; záloha urobená pri ňom je poškodená rovnako")
+                            : QStringLiteral("V archíve „Archiv“ nie je žiadna záloha tejto databázy");
+        return text + (archive.isEmpty() ? QStringLiteral(".") : QStringLiteral(":") + line(archive));
+    }
+    const QFileInfo file(databaseFile);
+    text += QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") +
+            line(archive.isEmpty() ? newestBackup : QDir(archive).filePath(newestBackup)) + paragraph;
+    text += IsPlainCopy(newestBackup)
+                ? QStringLiteral("Je to kópia súboru databázy: skopírujte ju do adresára") + line(file.absolutePath()) +
+                      paragraph + QStringLiteral("pod menom „%1“ namiesto poškodeného súboru.").arg(file.fileName())
+                : QStringLiteral("Je to archív ZIP: rozbaľte z neho súbor „%1“ do adresára").arg(file.fileName()) +
+                      line(file.absolutePath()) + paragraph + QStringLiteral("namiesto poškodeného súboru.");
+    text += QStringLiteral(" Ak je poškodená aj táto záloha, použite staršiu.");
     if (backedUpNow)
-        text += QStringLiteral("   \r\n\nPosledná z nich, urobená pri tomto otvorení, je poškodená rovnako.");
+        text += paragraph + QStringLiteral("Záloha urobená pri tomto otvorení je poškodená rovnako.");
     return text;
 }
 

@@ -10,15 +10,15 @@ inline const QString KProgramWillEnd = QStringLiteral("Program bude ukončený."
 // Slovak sentence (DbFileCauseText, DamagedDatabaseText), put after the
 // message's own.
 QString ConnectFailedText(const QString &cause = QString());
-// The file is damaged (its header or its pages): where the copies that
-// the program made of it before are, the standard archive archiveDir (named
-// in the text when given), when it holds any (copiesInArchive), else that
-// it holds none; backedUpNow when this opening made one more of the
-// damaged file. how, when given, is the sentence that tells the damage
-// (DatabaseHeader.h's "Poškodený súbor databázy „…“: …") in place of the
-// plain one.
-QString DamagedDatabaseText(const QString &archiveDir, bool copiesInArchive, bool backedUpNow,
-                            const QString &how = QString());
+// The file databaseFile is damaged (its header or its pages), and what the
+// user can do: put the newest backup of the archive archiveDir (the file
+// name newestBackup; empty when it holds none) in place of the file, or
+// that the archive holds none; backedUpNow when this opening made one more
+// of the damaged file, which newestBackup is not. how, when given, is the
+// sentence that tells the damage (DatabaseHeader.h's "Poškodený súbor
+// databázy „…“: …") in place of the plain one.
+QString DamagedDatabaseText(const QString &archiveDir, const QString &databaseFile, const QString &newestBackup,
+                            bool backedUpNow, const QString &how = QString());
 // No database to open in the Data folder dataDir (named in the text).
 QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());

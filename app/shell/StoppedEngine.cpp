@@ -14,8 +14,9 @@ QString StoppedEngineText()
                           "poškodenej časti súboru databázy. S databázami už pracovať nemôže.   \r\n\n"
                           "Zmeny uložené pred touto chybou v databáze zostávajú.   \r\n\n"
                           "Pri ďalšom spustení program ponúkne zoznam databáz a rok, ktorý bol otvorený, znova "
-                          "vyskúša. Ak ho označí ako poškodený, obnovte ho zo zálohy (Súbor › Obnoviť zo "
-                          "zálohy...) alebo otvorte iný rok.   \r\n\n") +
+                          "vyskúša. Ak ho označí ako poškodený, nahraďte ho jeho najnovšou zálohou z archívu "
+                          "„Archiv“ (program ju pri pokuse o otvorenie roka pomenuje) alebo otvorte iný rok.   "
+                          "\r\n\n") +
            KProgramWillEnd;
 }
 

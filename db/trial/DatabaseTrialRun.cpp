@@ -84,7 +84,8 @@ void Try(const QString &file, const TConnectionLogin &login, TDatabaseTrial *tri
         return Refused(trial, validation.EngineText);
     trial->Validated = true;
     if (validation.Errors() > 0) {
-        trial->Found.Cause = DatabaseDamageText(file, ValidationFindingsText(validation));
+        trial->Found.Cause = DatabaseDamageText(file, SValidationFoundErrors);
+        trial->Found.Detail = ValidationFindingsText(validation);
         trial->Found.FileCause = TDbFileCause::Damaged;
         return;
     }

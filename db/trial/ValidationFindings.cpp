@@ -23,12 +23,14 @@ const std::array<TFindingName, 8> KFindingNames = {{
 
 } // namespace
 
+const QString SValidationFoundErrors = QStringLiteral("databázový stroj pri kontrole súboru našiel chyby.");
+
 QString ValidationFindingsText(const TEngineValidation &found)
 {
     QStringList where;
     for (const TFindingName &finding : KFindingNames)
         if (found.*finding.Count > 0)
             where << QStringLiteral("%1: %2").arg(QString::fromUtf8(finding.Name)).arg(found.*finding.Count);
-    return QStringLiteral("databázový stroj pri kontrole súboru našiel chyby (%1).")
+    return QStringLiteral("Kontrola súboru databázovým strojom \u2013 chyby: %1.")
         .arg(where.join(QStringLiteral(", ")));
 }

@@ -571,10 +571,12 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     const QByteArray good = ReadFileBytes(file);
     ASSERT_GT(good.size(), 4 * 4096);
     // A damaged file is told by the program's own words of its damage; the
-    // archive holds no copy of the file: it says so.
-    const auto damaged = [&file](const QString &how) {
+    // archive holds no backup of the file: it says so, naming the archive.
+    const QString archive = QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv"));
+    const auto damaged = [&file, &archive](const QString &how) {
         return DatabaseDamageText(file, how) +
-               QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto databázy.");
+               QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna záloha tejto databázy:   \r\n\n    ") +
+               archive;
     };
     const auto changed = [&good](qsizetype at, const QByteArray &bytes) {
         return QByteArray(good).replace(at, bytes.size(), bytes);
@@ -676,22 +678,30 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         }
         EXPECT_EQ(Backups(), 0);
     }
-    // A copy made before in the archive: the message names where it is.
+    // Backups made before in the archive: the message names the newest and
+    // how to put it in place of the damaged file.
     ASSERT_TRUE(WriteFileBytes(file, good));
     ASSERT_TRUE(TBackup(Installation).BackupCurrent(file, true, true));
+    const QStringList made = QDir(Installation.ArchiveDir()).entryList(QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    const QString newest = made[0];
+    ASSERT_TRUE(QFile::copy(Installation.ArchiveDir() + newest,
+                            Installation.ArchiveDir() + QStringLiteral("Dom  (01.02.2026_08.00.00)-a+.z26")));
     ASSERT_TRUE(WriteFileBytes(file, changed(16, QByteArray("\x00\x40", 2))));
     Boxes.clear();
     Start();
     WaitForOpening();
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
-                                 DatabaseDamageText(file, QStringLiteral("hlavička udáva stránky s veľkosťou 16384 "
-                                                                         "bajtov, ale stránky súboru majú 8192 "
-                                                                         "bajtov.")) +
-                                 QStringLiteral("   \r\n\nKópie databázy urobené predtým sú v archíve „Archiv“:   "
-                                                "\r\n\n    ") +
-                                 QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Archiv")) +
-                                 QStringLiteral("   \r\n\nProgram bude ukončený."));
+    EXPECT_EQ(Boxes[0].Text,
+              QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+                  DatabaseDamageText(file, QStringLiteral("hlavička udáva stránky s veľkosťou 16384 bajtov, ale "
+                                                          "stránky súboru majú 8192 bajtov.")) +
+                  QStringLiteral("   \r\n\nNahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:   \r\n\n    ") +
+                  archive + QLatin1Char('/') + newest +
+                  QStringLiteral("   \r\n\nJe to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára   \r\n\n    ") +
+                  QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Data")) +
+                  QStringLiteral("   \r\n\nnamiesto poškodeného súboru. Ak je poškodená aj táto záloha, použite "
+                                 "staršiu.   \r\n\nProgram bude ukončený."));
     Window.reset();
     dmDBGlobal->Disconnect();
     // The good file opens once nothing holds it.
@@ -701,6 +711,50 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     WaitForOpening();
     EXPECT_TRUE(Window->isVisible());
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+}
+
+// What the user can do with a damaged file: a plain copy is copied in its
+// place under its name; a backup this opening made of the damaged file is
+// told to be damaged too, and the one named is the newest before it.
+TEST(DamagedDatabaseText, TellsWhichBackupToPutInPlaceOfTheFile)
+{
+    const QString archive = QDir::toNativeSeparators(QStringLiteral("/inst/Archiv"));
+    const QString data = QDir::toNativeSeparators(QStringLiteral("/inst/Data"));
+    const QString paragraph = QStringLiteral("   \r\n\n");
+    const struct {
+        const char *What;
+        const char *Newest;
+        bool BackedUpNow;
+        QString Text;
+    } cases[] = {
+        {"a plain copy", "Dom  (05.02.2012_17.32.08).b26", false,
+         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
+             QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") + paragraph +
+             QStringLiteral("    ") + archive + QStringLiteral("/Dom  (05.02.2012_17.32.08).b26") + paragraph +
+             QStringLiteral("Je to kópia súboru databázy: skopírujte ju do adresára") + paragraph +
+             QStringLiteral("    ") + data + paragraph +
+             QStringLiteral("pod menom „Dom.d26“ namiesto poškodeného súboru. Ak je poškodená aj táto záloha, "
+                            "použite staršiu.")},
+        {"an archive before the one made now", "Dom  (05.02.2012_17.32.08)-a.z26", true,
+         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
+             QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") + paragraph +
+             QStringLiteral("    ") + archive + QStringLiteral("/Dom  (05.02.2012_17.32.08)-a.z26") + paragraph +
+             QStringLiteral("Je to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára") + paragraph +
+             QStringLiteral("    ") + data + paragraph +
+             QStringLiteral("namiesto poškodeného súboru. Ak je poškodená aj táto záloha, použite staršiu.") +
+             paragraph + QStringLiteral("Záloha urobená pri tomto otvorení je poškodená rovnako.")},
+        {"only the one made now", "", true,
+         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
+             QStringLiteral("V archíve „Archiv“ nie je žiadna záloha tejto databázy urobená pred týmto otvorením; "
+                            "záloha urobená pri ňom je poškodená rovnako:") +
+             paragraph + QStringLiteral("    ") + archive},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(DamagedDatabaseText(QStringLiteral("/inst/Archiv/"), QStringLiteral("/inst/Data/Dom.d26"),
+                                      QString::fromUtf8(c.Newest), c.BackedUpNow),
+                  c.Text);
+    }
 }
 
 // Damaged data pages of a table the opening reads (the account groups of
@@ -745,11 +799,16 @@ TEST_F(ShellFixture, AFileWithDamagedPagesIsToldDamagedNotAFailedUpgrade)
         // file.
         EXPECT_TRUE(Boxes[0].Text.startsWith(
             QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
-            DatabaseDamageText(file, QStringLiteral("databázový stroj pri kontrole súboru našiel chyby ("))))
+            DatabaseDamageText(file, QStringLiteral("databázový stroj pri kontrole súboru našiel chyby."))))
             << Boxes[0].Text.toStdString();
-        EXPECT_TRUE(Boxes[0].Text.endsWith(QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna kópia tejto "
-                                                          "databázy.   \r\n\nProgram bude ukončený.")))
+        EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("   \r\n\nV archíve „Archiv“ nie je žiadna záloha tejto "
+                                                          "databázy:   \r\n\n    ")))
             << Boxes[0].Text.toStdString();
+        // The engine's terms of what its check found only in the details.
+        EXPECT_FALSE(Boxes[0].Text.contains(QStringLiteral("stránky:"))) << Boxes[0].Text.toStdString();
+        EXPECT_TRUE(Boxes[0].Detail.startsWith(QStringLiteral("Kontrola súboru databázovým strojom – chyby: ")))
+            << Boxes[0].Detail.toStdString();
+        EXPECT_TRUE(Boxes[0].Detail.contains(QStringLiteral("dátové stránky: "))) << Boxes[0].Detail.toStdString();
         EXPECT_EQ(Backups(), 0);
         Window.reset();
         dmDBGlobal->Disconnect();

@@ -73,6 +73,23 @@ TEST(BackupFiles, ScanSortsByDatabaseThenOldestFirst)
     EXPECT_TRUE(list.empty());
 }
 
+// The newest backup of a database whatever its kind, described or not,
+// never one of another database (another name, "dom.d12" too); none of a
+// database the folder holds no backup of.
+TEST(BackupFiles, TheNewestBackupOfADatabase)
+{
+    TBackupFolders folders;
+    const QString dir = folders.OtherDir() + "/";
+    for (const char *name : {"Dom  (03.02.2012_17.32.08)-a.z12", "Dom  (05.02.2012_17.32.08)-u+.z12",
+                             "Dom  (04.02.2012_17.32.08).b12", "Dom  (06.02.2012_17.32.08)-u.z13",
+                             "Abc  (07.02.2012_00.00.00)-a.z12", "dom  (08.02.2012_00.00.00)-a.z12"})
+        TBackupFolders::WriteBackup(dir + name);
+    EXPECT_EQ(NewestBackupOf(dir, "Dom.d12"), QStringLiteral("Dom  (05.02.2012_17.32.08)-u+.z12"));
+    EXPECT_EQ(NewestBackupOf(dir, "Dom.d13"), QStringLiteral("Dom  (06.02.2012_17.32.08)-u.z13"));
+    EXPECT_EQ(NewestBackupOf(dir, "Dom.d14"), QString());
+    EXPECT_EQ(NewestBackupOf(QString(), "Dom.d12"), QString());
+}
+
 // What a crash left of a backup or a database file goes at the next start
 // when it is the running user's, a temporary file or a private folder with
 // its file; another user's stays, as do other files.
