@@ -50,6 +50,24 @@ QString DamagedDatabaseText(const QString &archiveDir, const QString &databaseFi
     return text;
 }
 
+QString UncleanRunChoiceText(const QString &file)
+{
+    return QStringLiteral("Program sa minule neskončil riadne (bol násilne ukončený alebo zlyhal), keď bola otvorená "
+                          "databáza „%1“. Preto ju teraz neotvoril sám: znova ju vyskúšal a môžete si vybrať, "
+                          "ktorú databázu otvoríte.")
+        .arg(file);
+}
+
+QString RecentYearRefusedText(const QString &file, const QString &cause)
+{
+    return QStringLiteral("Naposledy otvorenú databázu „%1“ teraz nie je možné otvoriť. ").arg(file) + cause;
+}
+
+QString RecentYearMissingText(const QString &file)
+{
+    return QStringLiteral("Naposledy otvorená databáza „%1“ sa v adresári s databázami už nenachádza.").arg(file);
+}
+
 QString NoDatabaseText(const QString &dataDir)
 {
     return Fatal(QStringLiteral("V adresári s databázami sa nenachádza žiadna databáza:   \r\n\n    ") +

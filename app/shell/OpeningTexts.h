@@ -19,6 +19,13 @@ QString ConnectFailedText(const QString &cause = QString());
 // databázy „…“: …") in place of the plain one.
 QString DamagedDatabaseText(const QString &archiveDir, const QString &databaseFile, const QString &newestBackup,
                             bool backedUpNow, const QString &how = QString());
+// Why the start shows the chooser rather than opening the last year: the
+// last run did not end cleanly while the file (its name) was open; the
+// last year (its file's name) may not be opened now, for cause (Slovak);
+// the last year's file is no more.
+QString UncleanRunChoiceText(const QString &file);
+QString RecentYearRefusedText(const QString &file, const QString &cause);
+QString RecentYearMissingText(const QString &file);
 // No database to open in the Data folder dataDir (named in the text).
 QString NoDatabaseText(const QString &dataDir);
 QString RepairFailedText(const QString &tag = QString());

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -130,7 +131,12 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
     auto *inner = new QVBoxLayout(group);
     inner->addWidget(vst);
     inner->addLayout(buttons);
+    lbWhy = new QLabel(this);
+    lbWhy->setObjectName(QStringLiteral("lbWhy"));
+    lbWhy->setWordWrap(true);
+    lbWhy->hide();
     auto *outer = new QVBoxLayout(this);
+    outer->addWidget(lbWhy);
     outer->addWidget(group);
     resize(640, 360);
 }
@@ -138,6 +144,12 @@ TdlgOpen::TdlgOpen(const QString &dataDir, QWidget *parent, TDatabaseNames names
 bool TdlgOpen::SelectByName(const QString &name)
 {
     return ::SelectByName(Databases, name, &SelectedDatabase);
+}
+
+void TdlgOpen::TellWhy(const QString &text)
+{
+    lbWhy->setText(text);
+    lbWhy->setVisible(!text.isEmpty());
 }
 
 void TdlgOpen::setVisible(bool visible)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class TTreeList;
 
@@ -27,6 +28,10 @@ public:
     // copied into SelectedDatabase.
     bool SelectByName(const QString &name);
 
+    // Tells above the list why the user is asked (empty: nothing is told).
+    void TellWhy(const QString &text);
+
+    QLabel *lbWhy;
     TTreeList *vst;
     QPushButton *btnOpen;
     QPushButton *btnClose;

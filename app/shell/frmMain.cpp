@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 namespace {
 const QString KAppTitle = QStringLiteral("Habitra");
@@ -104,6 +105,7 @@ TfrmMain::TfrmMain(const TInstallation &installation, const TModuleList &modules
 
     ChooseDatabase = [this](TDatabaseInfo *chosen) {
         TdlgOpen chooser(FInstallation.DataDir(), this);
+        chooser.TellWhy(std::exchange(FChooserWhy, QString()));
         if (chooser.exec() != QDialog::Accepted)
             return false;
         *chosen = chooser.SelectedDatabase;
@@ -304,7 +306,8 @@ void TfrmMain::FormShow()
     // The last run ended with a year open, killed, crashed or stopped by its
     // watchdog: that year may be what stopped it. The user chooses, and the
     // year is tried anew before it is listed.
-    const bool endedCleanly = IniSettings.OpenFile.isEmpty();
+    const QString leftOpen = IniSettings.OpenFile;
+    const bool endedCleanly = leftOpen.isEmpty();
     if (!endedCleanly) {
         ForgetDatabaseFile(QDir(FInstallation.DataDir()).filePath(IniSettings.OpenFile));
         IniSettings.OpenFile.clear();
@@ -315,10 +318,16 @@ void TfrmMain::FormShow()
         TdlgOpen chooser(FInstallation.DataDir(), nullptr);
         // A recent year that may not be opened now (damaged, in use) lets the
         // user choose rather than end the start on its message.
-        found =
-            endedCleanly && chooser.SelectByName(IniSettings.RecentFile) && chooser.SelectedDatabase.Cause.isEmpty();
+        const bool listed = chooser.SelectByName(IniSettings.RecentFile);
+        found = endedCleanly && listed && chooser.SelectedDatabase.Cause.isEmpty();
         if (found)
             CurrentDatabase = chooser.SelectedDatabase;
+        else if (!endedCleanly)
+            FChooserWhy = UncleanRunChoiceText(leftOpen);
+        else if (listed)
+            FChooserWhy = RecentYearRefusedText(IniSettings.RecentFile, chooser.SelectedDatabase.Cause);
+        else if (!IniSettings.RecentFile.isEmpty())
+            FChooserWhy = RecentYearMissingText(IniSettings.RecentFile);
     }
     if (found) {
         dmDBGlobal->SetDatabaseName(DatabaseFile());

@@ -133,4 +133,7 @@ private:
     QSize FWantedMinimum; // the module bar beside the narrowest panel
     bool FShown = false;
     bool FClosing = false;
+    // Why the start lets the user choose rather than opening the last year:
+    // told by the chooser the start shows, and by no other.
+    QString FChooserWhy;
 };

@@ -692,16 +692,17 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
     Start();
     WaitForOpening();
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text,
-              QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
-                  DatabaseDamageText(file, QStringLiteral("hlavička udáva stránky s veľkosťou 16384 bajtov, ale "
-                                                          "stránky súboru majú 8192 bajtov.")) +
-                  QStringLiteral("   \r\n\nNahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:   \r\n\n    ") +
-                  archive + QLatin1Char('/') + newest +
-                  QStringLiteral("   \r\n\nJe to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára   \r\n\n    ") +
-                  QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Data")) +
-                  QStringLiteral("   \r\n\nnamiesto poškodeného súboru. Ak je poškodená aj táto záloha, použite "
-                                 "staršiu.   \r\n\nProgram bude ukončený."));
+    EXPECT_EQ(
+        Boxes[0].Text,
+        QStringLiteral("Nepodarilo sa vytvoriť spojenie s databázou.   \r\n\n") +
+            DatabaseDamageText(file, QStringLiteral("hlavička udáva stránky s veľkosťou 16384 bajtov, ale "
+                                                    "stránky súboru majú 8192 bajtov.")) +
+            QStringLiteral("   \r\n\nNahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:   \r\n\n    ") +
+            archive + QLatin1Char('/') + newest +
+            QStringLiteral("   \r\n\nJe to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára   \r\n\n    ") +
+            QDir::toNativeSeparators(Installation.AppDir() + QStringLiteral("Data")) +
+            QStringLiteral("   \r\n\nnamiesto poškodeného súboru. Ak je poškodená aj táto záloha, použite "
+                           "staršiu.   \r\n\nProgram bude ukončený."));
     Window.reset();
     dmDBGlobal->Disconnect();
     // The good file opens once nothing holds it.
@@ -923,6 +924,58 @@ TEST_F(ShellFixture, AStartAfterARunThatDidNotEndCleanlyShowsTheChooserAndTriesT
     EXPECT_EQ(dmDBGlobal->DatabaseName(), good);
     // The year open now is the one the next start would know was open.
     EXPECT_EQ(ReadIniSettings(Installation.IniPath()).OpenFile, QStringLiteral("Dom.d25"));
+}
+
+// The chooser a start shows in place of opening the last year says why:
+// the last run did not end cleanly with a year open, the last year may not
+// be opened now, or its file is no more. The chooser of "Súbor → Otvoriť"
+// after it says nothing; nor does that of a first start.
+TEST_F(ShellFixture, TheChooserOfAStartSaysWhyTheLastYearWasNotOpened)
+{
+    MakeNewDatabase(File(QStringLiteral("Dom.d25")), TBookkeeping::SingleEntry);
+    MakeNewDatabase(File(QStringLiteral("Dom.d26")), TBookkeeping::SingleEntry);
+    ASSERT_TRUE(WriteFileBytes(File(QStringLiteral("Dom.d26")),
+                               DamagedDeepInside(ReadFileBytes(File(QStringLiteral("Dom.d26"))))));
+    const QString unclean = QStringLiteral("Program sa minule neskončil riadne (bol násilne ukončený alebo zlyhal), "
+                                           "keď bola otvorená databáza „Dom.d25“. Preto ju teraz neotvoril sám: "
+                                           "znova ju vyskúšal a môžete si vybrať, ktorú databázu otvoríte.");
+    const struct {
+        const char *What;
+        const char *Ini;
+        QString Why; // empty: nothing told
+    } cases[] = {
+        {"a run that did not end cleanly", "[Settings]\nRecentFile=Dom.d25\nOpenFile=Dom.d25\n", unclean},
+        {"the last year damaged", "[Settings]\nRecentFile=Dom.d26\n",
+         QStringLiteral("Naposledy otvorenú databázu „Dom.d26“ teraz nie je možné otvoriť. ") +
+             DatabaseDamageText(File(QStringLiteral("Dom.d26")),
+                                QStringLiteral("databázový stroj pri kontrole súboru našiel chyby."))},
+        {"the last year's file gone", "[Settings]\nRecentFile=Dom.d24\n",
+         QStringLiteral("Naposledy otvorená databáza „Dom.d24“ sa v adresári s databázami už nenachádza.")},
+        {"a first start", "[Settings]\n", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteIni(c.Ini);
+        MakeWindow();
+        const std::function<bool(TDatabaseInfo *)> programsChooser = Window->ChooseDatabase;
+        QStringList told;
+        Window->ChooseDatabase = [&](TDatabaseInfo *chosen) {
+            OnNextModal([&](TdlgOpen *chooser) {
+                told << (chooser->lbWhy->isVisible() ? chooser->lbWhy->text() : QString());
+                chooser->btnOpen->click();
+            });
+            return programsChooser(chosen);
+        };
+        Window->Create(0);
+        Window->show();
+        WaitForOpening();
+        ASSERT_EQ(Window->CurrentModule, miAccounting);
+        Window->actnOpen->trigger();
+        WaitForOpening();
+        EXPECT_EQ(told, QStringList({c.Why, QString()}));
+        Window.reset();
+        dmDBGlobal->Disconnect();
+    }
 }
 
 // The year is remembered for the next start only once its first screen is
