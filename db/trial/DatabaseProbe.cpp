@@ -1,21 +1,12 @@
 #include "db/trial/DatabaseProbe.h"
 
 #include "db/Database.h"
-#include "db/DbError.h"
 #include "db/Transaction.h"
+#include "db/trial/DatabaseIdentity.h"
+#include "db/trial/SelectRows.h"
 #include "db/trial/TriedFiles.h"
 
 namespace {
-
-QString FirstValue(const TSelectRows &select, const QString &sql)
-{
-    try {
-        const std::vector<QVariantList> rows = select(sql);
-        return rows.empty() || rows.front().isEmpty() ? QString() : rows.front().front().toString();
-    } catch (const TDbError &) {
-        return QString();
-    }
-}
 
 // A file known good, read in this process; its values are kept with its
 // verdict.
@@ -44,13 +35,6 @@ TDatabaseVerdict ReadGoodFile(const QString &file, const TConnectionLogin &login
 }
 
 } // namespace
-
-void ReadDatabaseIdentity(const TSelectRows &select, TDatabaseVerdict *read)
-{
-    read->DbVersion = FirstValue(select, QStringLiteral("select Data from SysData where KeyName = 'DbVersion'"));
-    read->AssociationName = FirstValue(select, QStringLiteral("select first 1 Name from Foc order by FocId")).trimmed();
-    read->Identified = true;
-}
 
 std::vector<TDatabaseVerdict> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                                  const TTrialsProgressFn &progress)

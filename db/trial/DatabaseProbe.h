@@ -10,7 +10,6 @@
 #include "db/ConnectionLogin.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/FileVerdict.h"
-#include "db/trial/SelectRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +20,6 @@
 std::vector<TDatabaseVerdict> ProbeDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                                  const TTrialsProgressFn &progress = {});
 TDatabaseVerdict ProbeDatabaseFile(const QString &file, const TConnectionLogin &login);
-
-// Reads the schema version and the association's name of a database into
-// read (each empty where the database lacks it or cannot give it).
-void ReadDatabaseIdentity(const TSelectRows &select, TDatabaseVerdict *read);
 
 // The schema version its settings table stores, as stored; empty when the
 // file does not attach or the read fails.

@@ -26,7 +26,7 @@
 #include "db/trial/FileVerdict.h"
 #include "db/trial/TrialProgram.h"
 #include "db/trial/TrialWatch.h"
-#include "db/trial/WholeDatabaseRead.h"
+#include "db/trial/WholeDatabaseReadCounts.h"
 
 #include <QString>
 #include <QStringList>

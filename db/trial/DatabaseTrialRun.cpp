@@ -3,7 +3,7 @@
 // the program that started it watches it and reads its report.
 #include "db/DbError.h"
 #include "db/trial/DatabaseHeader.h"
-#include "db/trial/DatabaseProbe.h"
+#include "db/trial/DatabaseIdentity.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/DatabaseTrialReport.h"
 #include "db/trial/EngineValidation.h"

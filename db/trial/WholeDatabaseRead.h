@@ -7,22 +7,15 @@
 //
 // The statements run through what the caller gives: a connected database
 // of the program, or an attachment of the trial program that tidies nothing
-// up (RawAttachment.h).
+// up (RawAttachment.h). Of the program's libraries only db/trial/'s
+// sources include this header: it runs any statement given as text.
 //
 //   const TWholeDatabaseRead read = ReadWholeDatabase(db); // throws TDbError
 
 #include "db/trial/SelectRows.h"
+#include "db/trial/WholeDatabaseReadCounts.h"
 
 class TDatabase;
-
-struct TWholeDatabaseRead {
-    int Tables = 0;
-    qint64 Records = 0;
-    int Blobs = 0; // blob columns read, each of every record
-    int Indices = 0;
-    qint64 IndexedRecords = 0; // records reached through an index
-    int Generators = 0;
-};
 
 // Every select of one reading runs in one unit of work. An index that
 // reaches other than all records of its table throws TDbError too.

@@ -114,12 +114,28 @@ protected:
     void SetUp() override
     {
         LayerCheck::SetUp();
-        for (const char *file :
-             {"low/SqlQuery.h", "low/SqlScript.h", "low/TableAccess.h", "low/upgrade/UpgradeProtocol.h", "ui/w.h",
-              "qt/QtWidgets/QLabel", "qt/QtWidgets/qlabel.h", "qt/QtWidgets/QtWidgets",
-              "qt/QtPrintSupport/QPrintDialog", "qt/QtPrintSupport/qprintdialog.h", "qt/QtPrintSupport/QtPrintSupport",
-              "qt/QtPrintSupport/QPrinter", "qt/QtCharts/QChartView", "qt/QtCharts/qchartview.h",
-              "qt/QtCharts/QtCharts", "high/engine/e.h", "high/calc/c.h", "high/tab/t.h", "top/engine/e.h"})
+        for (const char *file : {"low/SqlQuery.h",
+                                 "low/SqlScript.h",
+                                 "low/TableAccess.h",
+                                 "low/upgrade/UpgradeProtocol.h",
+                                 "low/trial/SelectRows.h",
+                                 "low/trial/RawAttachment.h",
+                                 "low/EngineClient.h",
+                                 "ui/w.h",
+                                 "qt/QtWidgets/QLabel",
+                                 "qt/QtWidgets/qlabel.h",
+                                 "qt/QtWidgets/QtWidgets",
+                                 "qt/QtPrintSupport/QPrintDialog",
+                                 "qt/QtPrintSupport/qprintdialog.h",
+                                 "qt/QtPrintSupport/QtPrintSupport",
+                                 "qt/QtPrintSupport/QPrinter",
+                                 "qt/QtCharts/QChartView",
+                                 "qt/QtCharts/qchartview.h",
+                                 "qt/QtCharts/QtCharts",
+                                 "high/engine/e.h",
+                                 "high/calc/c.h",
+                                 "high/tab/t.h",
+                                 "top/engine/e.h"})
             Write(file, "#pragma once\n");
         // Headers of the SQL folder that others include: some bring its
         // statements or Qt's SQL with them, directly or through another.
@@ -127,6 +143,12 @@ protected:
         Write("low/Hall.h", "#pragma once\n#include <QString>\n#include \"low/Door.h\"\n");
         Write("low/QtDoor.h", "#pragma once\n#include <QSqlDatabase>\n");
         Write("low/upgrade/Steps.h", "#pragma once\n#include \"UpgradeProtocol.h\"\n");
+        // The list of files, whose trial's counts came with the selects of
+        // the reading that counted them.
+        Write("low/trial/Reading.h", "#pragma once\n#include \"low/trial/SelectRows.h\"\n");
+        Write("low/trial/Trial.h", "#pragma once\n#include \"low/trial/Reading.h\"\n");
+        Write("low/List.h", "#pragma once\n#include \"low/trial/Trial.h\"\n");
+        Write("low/Attach.h", "#pragma once\n#include <ibase.h>\n");
         Write("low/Plain.h", "#pragma once\n#include \"low/x.h\"\n#include <QString>\nclass QSqlQuery;\n");
         Write("low/Ring1.h", "#pragma once\n#include \"low/Ring2.h\"\n");
         Write("low/Ring2.h", "#pragma once\n#include \"low/Ring1.h\"\n#include \"low/Plain.h\"\n");
@@ -162,7 +184,10 @@ TEST_F(LayerPromises, SqlInItsFolderAndWidgetsOutsideTheEnginesAreAllowed)
                        "#include <QSqlDatabase>\n#include <QtSql/QSqlError>\nTSqlQuery q(tx);\n"
                        "QSqlDatabase db = QSqlDatabase::database();\ndm.ExecSQL(sql);\nRunSqlScript(db, text);\n"
                        "#include <low/TableAccess.h>\n#include <qsqlquery.h>\nExecInTx(tx, sql);\n"
-                       "return ReadValue(sql);\nReadRecords(&list, sql, columns);\n");
+                       "return ReadValue(sql);\nReadRecords(&list, sql, columns);\n"
+                       "#include \"low/trial/SelectRows.h\"\nconst TSelectRows select = SelectRowsIn(tr);\n"
+                       "#include <ibase.h>\nisc_detach_database(status, &handle);\nfb_shutdown(0, 1);\n"
+                       "TRawAttachment reading(file, login, TRawAttachment::Reading, 8);\n");
     Write("high/a.cpp", "// Reads what TSqlQuery gave, not by ExecSQL.\n#include \"low/x.h\"\n#include <QLabel>\n"
                         "#include <low/x.h>\n#include <ui/w.h>\n");
     // Field bindings read values of their own: members, not the SQL folder's helper.
@@ -197,6 +222,9 @@ TEST_F(LayerPromises, AHeaderThatBringsSqlIsADoorToIt)
         {"\"low/Hall.h\"", "low/SqlQuery.h"},
         {"\"low/QtDoor.h\"", "QSqlDatabase"},
         {"\"low/upgrade/Steps.h\"", "low/upgrade/UpgradeProtocol.h"},
+        {"\"low/List.h\"", "low/trial/SelectRows.h"},
+        {"<low/trial/Reading.h>", "low/trial/SelectRows.h"},
+        {"\"low/Attach.h\"", "ibase.h"},
     };
     std::vector<TPlanted> planted;
     for (const auto &c : cases) {
@@ -272,6 +300,27 @@ TEST_F(LayerPromises, EachPlantedBreakIsReportedWithItsPlace)
          "high/q.cpp:1: \"ReadRecords\" runs SQL, which only low/ may"},
         {"high/q.cpp", "    ReadRecordsTx(&tx, &rows, sql, columns);\n",
          "high/q.cpp:1: \"ReadRecordsTx\" runs SQL, which only low/ may"},
+        // The selects of the trials' readers, the trial program's attachment
+        // and the engine's client run any statement given as text too.
+        {"high/q.cpp", "#include \"low/trial/SelectRows.h\"\n",
+         "high/q.cpp:1: \"low/trial/SelectRows.h\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "#include <low/trial/RawAttachment.h>\n",
+         "top/q.cpp:1: \"low/trial/RawAttachment.h\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "#include \"low/EngineClient.h\"\n",
+         "side/q.cpp:1: \"low/EngineClient.h\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "    const TSelectRows select = [](const QString &) { return rows; };\n",
+         "side/q.cpp:1: \"TSelectRows\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "    const auto rows = SelectRowsIn(tr)(QStringLiteral(\"select * from Rooms\"));\n",
+         "high/q.cpp:1: \"SelectRowsIn\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "    TRawAttachment reading(file, login, TRawAttachment::Reading, 8);\n",
+         "top/q.cpp:1: \"TRawAttachment\" runs SQL, which only low/ may"},
+        {"high/q.cpp", "#include <ibase.h>\n", "high/q.cpp:1: \"ibase.h\" runs SQL, which only low/ may"},
+        {"top/q.h", "#include <firebird/Interface.h>\n",
+         "top/q.h:1: \"firebird/Interface.h\" runs SQL, which only low/ may"},
+        {"side/q.cpp", "    isc_dsql_execute_immediate(status, &db, &tr, 0, sql, 3, nullptr);\n",
+         "side/q.cpp:1: \"isc_dsql_execute_immediate\" runs SQL, which only low/ may"},
+        {"top/q.cpp", "    fb_shutdown(0, fb_shutrsn_app_stopped);\n",
+         "top/q.cpp:1: \"fb_shutdown\" runs SQL, which only low/ may"},
         {"side/u.cpp", "#include <ui/w.h>\n", "side/u.cpp:1: \"ui/w.h\" belongs to ui, which side does not use"},
         {"high/engine/w.cpp", "#include \"ui/w.h\"\n",
          "high/engine/w.cpp:1: \"ui/w.h\" is a widget's, which the engine high/engine/ may not use"},

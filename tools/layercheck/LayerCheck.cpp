@@ -133,6 +133,21 @@ bool IsQtSqlHeader(const std::string &header)
     return lower.rfind("qtsql", 0) == 0 || name.rfind("qsql", 0) == 0 || name.rfind("qtsql", 0) == 0;
 }
 
+// Whether an include names a header of the database engine's client
+// library, whose calls run any statement: <ibase.h>, <firebird/...>.
+bool IsEngineClientHeader(const std::string &header)
+{
+    const std::string lower = Lowered(header);
+    return lower == "ibase.h" || lower.rfind("firebird/", 0) == 0;
+}
+
+// Whether an include names a header that runs SQL outside the program's
+// statements: Qt's or the engine client's.
+bool IsSqlHeader(const std::string &header)
+{
+    return IsQtSqlHeader(header) || IsEngineClientHeader(header);
+}
+
 // Whether the name at position of code is called as a free function: not a
 // member called through "." or "->" or defined as "Class::" (one of
 // namespaces may qualify it: "std::time"), nor declared after its type.
@@ -380,9 +395,11 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
     if (rules.SqlFolder.empty())
         return violations;
     const fs::path root = fs::weakly_canonical(sourceRoot);
-    static const std::regex names(R"(\b(QSql\w+|TSqlQuery|ExecSQL|ExecSQLWith|RunSqlScript)\b)");
-    static const std::set<std::string> statementHeaders{"SqlQuery.h", "SqlScript.h", "TableAccess.h",
-                                                        "UpgradeProtocol.h"};
+    static const std::regex names(R"(\b(QSql\w+|TSqlQuery|ExecSQL|ExecSQLWith|RunSqlScript|TSelectRows|)"
+                                  R"(SelectRowsIn|TRawAttachment|isc_\w+|fb_\w+)\b)");
+    static const std::set<std::string> statementHeaders{"SqlQuery.h",        "SqlScript.h",  "TableAccess.h",
+                                                        "UpgradeProtocol.h", "SelectRows.h", "RawAttachment.h",
+                                                        "EngineClient.h"};
     const std::string promise = "runs SQL, which only " + rules.SqlFolder + "/ may";
     // The door to SQL that a file of the SQL folder opens to whoever includes
     // it: the file itself when it is a statement header, else the first
@@ -393,7 +410,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
         [](const std::string &target) {
             return statementHeaders.count(fs::path(target).filename().string()) ? target : std::string();
         },
-        [](const std::string &header) { return IsQtSqlHeader(header) ? header : std::string(); });
+        [](const std::string &header) { return IsSqlHeader(header) ? header : std::string(); });
     const std::vector<std::string> sqlFolders = WithHeldPrograms({rules.SqlFolder}, rules);
     for (const TLayer &layer : rules.Layers) {
         if (IsUnderAny(layer.Folder + "/", sqlFolders))
@@ -408,7 +425,7 @@ std::vector<TLayerViolation> CheckSql(const fs::path &sourceRoot, const TLayerRu
                 if (const std::optional<TIncluded> included = IncludeOf(text, file, root)) {
                     const std::string &target = included->Target;
                     const std::string door = doors.Of(target);
-                    if (target.empty() ? IsQtSqlHeader(included->Written) : !door.empty())
+                    if (target.empty() ? IsSqlHeader(included->Written) : !door.empty())
                         named = included->Written;
                     if (!door.empty() && door != target)
                         broken = "runs SQL through " + door + ", which only " + rules.SqlFolder + "/ may";

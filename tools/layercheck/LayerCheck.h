@@ -97,14 +97,18 @@ std::vector<TLayerViolation> CheckLayers(const std::filesystem::path &sourceRoot
 // Every place of a library outside the SQL folder (and the folders of the
 // programs held to its library) that opens a door to SQL: an include of
 // Qt's SQL headers in any spelling (<QSqlQuery>, <qsqlquery.h>,
-// <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case), of the SQL folder's
+// <QtSql/...>, <QtSql>, <qtsqlglobal.h>, in any case) or of the database
+// engine's client library (<ibase.h>, <firebird/...>), of the SQL folder's
 // statements and their helpers (SqlQuery.h, SqlScript.h, TableAccess.h, the
-// upgrade steps' UpgradeProtocol.h) or of a file of the SQL folder that
+// upgrade steps' UpgradeProtocol.h, the selects of the trials' readers
+// SelectRows.h, the trial program's attachment RawAttachment.h, the
+// engine's client EngineClient.h) or of a file of the SQL folder that
 // includes one of these, directly or through other files of the folder; or
-// a name of their classes (QSql..., TSqlQuery) or of the calls that run a
-// statement given as text (ExecSQL, ExecSQLWith, RunSqlScript, and the table
-// access's ExecInTx, ReadValue, ReadRecords, ReadRecordsTx called as free
-// functions: a member of the same name, such as a field binding's
+// a name of their classes (QSql..., TSqlQuery, TSelectRows, TRawAttachment)
+// or of the calls that run a statement given as text (ExecSQL, ExecSQLWith,
+// RunSqlScript, SelectRowsIn, the engine client's isc_... and fb_..., and
+// the table access's ExecInTx, ReadValue, ReadRecords, ReadRecordsTx called
+// as free functions: a member of the same name, such as a field binding's
 // ReadValue, is not one of them).
 std::vector<TLayerViolation> CheckSql(const std::filesystem::path &sourceRoot, const TLayerRules &rules);
 
