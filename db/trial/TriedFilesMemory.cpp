@@ -89,6 +89,8 @@ bool DecodeRememberedFiles(const QByteArray &bytes, std::vector<TRememberedFile>
         file.State.Changed = {static_cast<time_t>(numbers[5]), static_cast<long>(numbers[6])};
         file.Path = Decoded(fields[8]);
         file.Verdict.Verdict = fields[0] == "D" ? TFileVerdict::Damaged : TFileVerdict::Good;
+        // What a damage tells the user to do (restore a backup) goes with it.
+        file.Verdict.FileCause = fields[0] == "D" ? TDbFileCause::Damaged : TDbFileCause::None;
         file.Verdict.Identified = fields[0] == "G";
         file.Verdict.DbVersion = Decoded(fields[9]);
         file.Verdict.AssociationName = Decoded(fields[10]);

@@ -26,8 +26,9 @@
 namespace {
 
 // Another run of the program: what it knows of each file from the memory
-// alone, a line a file ("tried", "damaged" or "unknown"); the trial program
-// it has, when named, another than the one built.
+// alone, a line a file ("tried", "damaged" or "unknown"; a damage kept
+// without what it tells the user is "damaged without its cause"); the trial
+// program it has, when named, another than the one built.
 int KnownInAnotherRun(const QStringList &arguments)
 {
     const TRoleApplication application;
@@ -35,9 +36,11 @@ int KnownInAnotherRun(const QStringList &arguments)
     KeepTriedFilesIn(arguments[0]);
     for (const QString &file : arguments.mid(2)) {
         const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(file);
-        const char *word = IsTriedDatabaseFile(file)                          ? "tried"
-                           : known && known->Verdict == TFileVerdict::Damaged ? "damaged"
-                                                                              : "unknown";
+        const bool damaged = known && known->Verdict == TFileVerdict::Damaged;
+        const char *word = IsTriedDatabaseFile(file) ? "tried"
+                           : damaged
+                               ? (known->FileCause == TDbFileCause::Damaged ? "damaged" : "damaged without its cause")
+                               : "unknown";
         std::printf("%s\n", word);
     }
     return 0;
@@ -133,6 +136,8 @@ TEST(TriedFiles, AMemoryIsReadWholeOrNotAtAll)
     EXPECT_EQ(read[0].Verdict.AssociationName, file.Verdict.AssociationName);
     EXPECT_TRUE(read[0].Verdict.Identified);
     EXPECT_EQ(read[1].Verdict.Verdict, TFileVerdict::Damaged);
+    EXPECT_EQ(read[1].Verdict.FileCause, TDbFileCause::Damaged);
+    EXPECT_EQ(read[0].Verdict.FileCause, TDbFileCause::None);
     EXPECT_EQ(read[1].Verdict.Cause, broken.Verdict.Cause);
     const qsizetype firstLineEnd = bytes.indexOf('\n', bytes.indexOf('\n') + 1) + 1;
     for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
