@@ -65,20 +65,23 @@ TNextYearOpened StoredToCancel(double opening)
     return opened;
 }
 
-// What the connected year's file opened with to cancel, by group: where
-// the file does not tell it and 315300 closes the year at the open statement
-// receivables, what the year's vouchers of each group's item cancelled
-// (posted: their sums by item, as posted, a cancellation with a minus).
+// What the connected year's file opened with to cancel, by group. Where the
+// file does not tell it, 315300 closing the year at the open statement
+// receivables tells only what all of it was together: what the year's
+// vouchers of the items 7 to 9 cancelled together (posted: their sums by
+// item, as posted, a cancellation with a minus). Which group it was of is
+// not known, as a voucher of an item may have cancelled the year's own
+// prescriptions as well; so it is known only where those vouchers cancelled
+// nothing, and the year opened with nothing to cancel in any group.
 TNextYearOpened OpenedToCancel(TBookkeeping mode, double opening, const std::map<int32_t, double> &posted)
 {
     TNextYearOpened opened = StoredToCancel(opening);
-    if (opened.Told == TOpenedToCancel::Known || StatementReceivablesSurplusCents(mode) != 0)
+    const bool cancelled =
+        std::any_of(posted.begin(), posted.end(), [](const auto &item) { return AmountToCents(item.second) != 0; });
+    if (opened.Told == TOpenedToCancel::Known || cancelled || StatementReceivablesSurplusCents(mode) != 0)
         return opened;
     opened.Told = TOpenedToCancel::Reconciled;
-    for (int g = 0; g < KNextYearGroups; ++g) {
-        const auto item = posted.find(KNextYearCancelItems[g]);
-        opened.Cents[g] = item == posted.end() ? 0 : -AmountToCents(item->second);
-    }
+    opened.Cents = {};
     return opened;
 }
 
@@ -196,22 +199,22 @@ QString UnknownCancellationsText(const TUnpaidPrescriptions &unpaid, int closedY
     return text + (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
            QStringLiteral(" zostatok účtu %1 so sumou neuhradených pohľadávok z vyúčtovania; mali by sa rovnať. Čo je "
                           "na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou "
-                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť; pri jeho prechode do "
-                          "ďalšieho roku to bude známe, ak sa zostatok účtu %1 k 31.12.%2 bude rovnať sume "
-                          "neuhradených pohľadávok z vyúčtovania.")
+                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť.")
                .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
 }
 
 // Where the file does not tell what the closed year opened with to cancel
-// but 315300 closed the year at the open statement receivables: why the
-// amounts are known all the same.
+// but 315300 closed the year at the open statement receivables and the
+// year's vouchers of the items 7 to 9 cancelled nothing: why the amounts are
+// known all the same.
 QString ReconciledOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear)
 {
     if (unpaid.OpenedWith != TOpenedToCancel::Reconciled)
         return {};
     return QStringLiteral(" Súbor roku %1 neuvádza, čo mal rok %1 zrušiť z neuhradených predpisov predchádzajúcich "
                           "rokov, ale zostatok účtu %2 k 31.12.%1 sa rovná sume neuhradených pohľadávok z "
-                          "vyúčtovania, takže je to celé zrušené.")
+                          "vyúčtovania a doklady roku %1 s položkami „Storno neuhrad. predpisov“ nič nezrušili, "
+                          "takže rok %1 nemal čo zrušiť.")
         .arg(QString::number(closedYear), QString::number(acStatementReceivables));
 }
 

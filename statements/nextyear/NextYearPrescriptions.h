@@ -30,10 +30,14 @@
 // opens with to cancel is not known either, and is never stored as a
 // guess. Where 315300 closes the year at the statement receivables still
 // open then (NextYearReconciliation.h), the year's vouchers of the items 7
-// to 9 cancelled what the year opened with, whatever the file tells: each
-// group opened with what the vouchers of its item cancelled, the amounts are
-// those of a file that stores it, and the next year's file gets the keys
-// again. The information after the run names the voucher, its date and
+// to 9 cancelled all that the year opened with together; but not which
+// group it was of, as a voucher of an item may have cancelled some of the
+// year's own prescriptions while another group's older ones stayed, and the
+// groups' sums cannot tell the two apart. So that tells it only where those
+// vouchers cancelled nothing: the year opened with nothing to cancel in any
+// group, the amounts are those of a file that stores it, and the next
+// year's file gets the keys again. Where they cancelled something, it stays
+// unknown. The information after the run names the voucher, its date and
 // period, the items and the amounts.
 
 #include "db/Bookkeeping.h"
@@ -67,7 +71,8 @@ enum class TOpenedToCancel {
     Known,            // stored by the transition; a first year whose 315300 opened at 0 opened with nothing
     NotStored,        // a year that is not the first, without the keys
     FirstYearBalance, // a first year whose 315300 opened with a balance
-    Reconciled,       // not told, but 315300 closed the year at the open statement receivables
+    Reconciled,       // not told, but 315300 closed the year at the open statement receivables and the
+                      // year's vouchers of the items 7 to 9 cancelled nothing: it opened with nothing
 };
 
 struct TUnpaidPrescriptions {

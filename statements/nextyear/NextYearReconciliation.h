@@ -7,7 +7,8 @@
 // them as the year opened is what the year opened with to cancel of the
 // unpaid prescriptions of the years before; when nothing is left above them
 // at the year's end, the year's vouchers of the items 7 to 9 cancelled
-// exactly that, whether or not the file tells what it was.
+// exactly that together, whether or not the file tells what it was (though
+// not which service group it was of: NextYearPrescriptions.h).
 
 #include "db/Bookkeeping.h"
 

@@ -18,8 +18,10 @@
 #include "db/tables/BookEntries.h"
 #include "statements/nextyear/NextYearBalances.h"
 #include "statements/nextyear/NextYearPrescriptions.h"
+#include "statements/nextyear/NextYearReconciliation.h"
 #include "tests/support/OpenedYearScope.h"
 
+#include <QFile>
 #include <initializer_list>
 #include <optional>
 
@@ -224,8 +226,10 @@ void StoreOpenedWith(TTestDatabase &db, TOpenedWith opened, double opening315300
 // beside it; without such vouchers, each group gives what moved. Where the
 // file tells it (stored, or a first year whose 315300 opened at 0), the
 // amounts are those of a file that stores it; so they are where 315300
-// closes the year at the open statement receivables (the year has none):
-// its vouchers cancelled all it opened with, each group what its item did.
+// closes the year at the open statement receivables (the year has none) and
+// the year's vouchers cancelled nothing: it opened with nothing to cancel.
+// Where they cancelled something, 315300 tells only what all of it was
+// together, not which group it was of: they cannot be told apart.
 TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsCannotBeToldApart)
 {
     using enum TOpenedToCancel;
@@ -301,20 +305,27 @@ TEST_F(TNextYearPrescriptionsTest, WithoutWhatTheYearOpenedWithItsCancellationsC
          Reconciled,
          false,
          {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+        {"an earlier run opened at 0, a cancellation reversed",
+         TOpenedWith::EarlierRun,
+         0,
+         {{8, -30}, {8, 30, 1}},
+         Reconciled,
+         false,
+         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
         {"an earlier run opened at 110,00, 110,00 cancelled",
          TOpenedWith::EarlierRun,
          110,
          {{7, -110}},
-         Reconciled,
-         false,
-         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+         NotStored,
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 110,00)")}},
         {"a first year opened at 40,00, 25,00 and 15,00 cancelled",
          TOpenedWith::FirstYear,
          40,
          {{7, -25}, {9, -15, 1}},
-         Reconciled,
-         false,
-         {QStringLiteral("7: 180,00 (180,00, 0,00)")}},
+         FirstYearBalance,
+         true,
+         {QStringLiteral("7: 180,00 (180,00, 25,00)"), QStringLiteral("9: 0,00 (0,00, 15,00)")}},
         {"a first year opened at 40,00, 25,00 and 10,00 cancelled",
          TOpenedWith::FirstYear,
          40,
@@ -374,9 +385,7 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
                              "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
                              "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak sa "
-                             "zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
-                             "vyúčtovania."));
+                             "preto neuvedie, čo má zrušiť."));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 
@@ -389,9 +398,7 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "alebo to nevedel ani rok 2010). Porovnajte zostatok účtu 315300 so sumou neuhradených "
                              "pohľadávok z vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené "
                              "predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku "
-                             "2012 preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak "
-                             "sa zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
-                             "vyúčtovania."));
+                             "2012 preto neuvedie, čo má zrušiť."));
 }
 
 // Where what the year opened with to cancel is not known, the advice says
@@ -432,11 +439,119 @@ TEST_F(TNextYearPrescriptionsTest, AYearWithoutTheKeysAndNoCancellationsSaysWhat
                              "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
                              "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
                              "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť; pri jeho prechode do ďalšieho roku to bude známe, ak sa "
-                             "zostatok účtu 315300 k 31.12.2012 bude rovnať sume neuhradených pohľadávok z "
-                             "vyúčtovania."));
+                             "preto neuvedie, čo má zrušiť."));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
+}
+
+// 2011, not the first year: 315300 opened at 40,00, 2010's unpaid
+// prescriptions, 25,00 of services and 15,00 of the repair fund. 2011's
+// item 7 cancelled 35,00 (the 25,00 and 10,00 of 2011's own heating) and its
+// item 8 5,00 (of the 15,00): 315300 closes 2011 at the open statement
+// receivables (none), whichever group each voucher cancelled.
+//
+// | group (item)                 | 1 (7)                 | 2 (8)                 |
+// |------------------------------|-----------------------|-----------------------|
+// | moved from 315100            | 180,00                | 0,00                  |
+// | 2011's vouchers              | -35,00                | -5,00                 |
+// | opened with (25,00 / 15,00)  | stored: advice -170,00, keys 17000 | stored: advice -10,00 (left of 2010), keys 1000
+// | | not stored, before           | taken as 35,00: -180,00, keys 18000 | taken as 5,00: nothing, keys 0 | | not
+// stored, now              | "neznáme", 180,00 moved, -35,00 beside it | 0,00 moved, -5,00 beside it; the comparison,
+// no keys |
+TEST_F(TNextYearPrescriptionsTest, AYearWhoseCancellationsReconcileKnowsEachGroupsShareOnlyWhereItsFileTellsIt)
+{
+    const QString moved = QStringLiteral(
+        "\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 a pohľadávky z "
+        "vyúčtovania roku 2011 ich obsahujú znova.");
+    const QString voucher = QStringLiteral(
+        "v roku 2012 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo „Príjem“ v skupine "
+        "„Interný doklad“), jedným za každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012");
+    const struct {
+        const char *Name;
+        std::vector<std::pair<int, int>> Opened; // group, cents stored; none: the file does not tell it
+        TOpenedToCancel Wanted;
+        QStringList Figures;
+        QString Text;
+        QStringList Keys;
+    } cases[] = {
+        {"stored",
+         {{1, 2500}, {2, 1500}, {3, 0}},
+         TOpenedToCancel::Known,
+         {QStringLiteral("7: 170,00 (180,00, 10,00)"), QStringLiteral("8: 10,00 (0,00, -10,00)")},
+         moved + QStringLiteral(" Zrušte ich ") + voucher +
+             QStringLiteral(
+                 ", účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n"
+                 "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma -170,00 €   "
+                 "(neuhradené 180,00 €, doklady roku 2011 už zrušili 10,00 €)\r\n"
+                 "   Fond opráv a údržby: položka 8 „Storno neuhrad. predpisov - FOÚ“, suma -10,00 €   (neuhradené "
+                 "0,00 € a 10,00 € z predchádzajúcich rokov, ktoré ešte neboli zrušené)"),
+         {"17000", "1000", "0"}},
+        {"not stored",
+         {},
+         TOpenedToCancel::NotStored,
+         {QStringLiteral("7: 180,00 (180,00, 35,00)"), QStringLiteral("8: 0,00 (0,00, 5,00)")},
+         moved +
+             QStringLiteral(
+                 " Čo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: súbor roku 2011 to neuvádza "
+                 "(vytvoril ho prechod do ďalšieho roku staršej verzie programu, alebo to nevedel ani rok 2010). "
+                 "Preto nemožno rozlíšiť, čo z nich a čo z predpisov roku 2011 zrušili doklady roku 2011 s položkami "
+                 "„Storno neuhrad. predpisov“. Zrušte tú časť neuhradených predpisov roku 2011, ktorú tieto doklady "
+                 "ešte nezrušili, ") +
+             voucher +
+             QStringLiteral(
+                 ", účtovná položka podľa zoznamu, suma so znamienkom mínus:\r\n"
+                 "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené 180,00 €, "
+                 "doklady roku 2011 s touto položkou spolu -35,00 €\r\n"
+                 "   Fond opráv a údržby: položka 8 „Storno neuhrad. predpisov - FOÚ“, neuhradené 0,00 €, doklady "
+                 "roku 2011 s touto položkou spolu -5,00 €\r\n"
+                 "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z vyúčtovania; mali "
+                 "by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj "
+                 "to, položkou ich skupiny služieb. Súbor roku 2012 preto neuvedie, čo má zrušiť."),
+         {"-", "-", "-"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(NextPathAlways());
+        StoreOpenedWith(*Db, c.Opened.empty() ? TOpenedWith::EarlierRun : TOpenedWith::Stored, 40);
+        for (const auto &[group, cents] : c.Opened)
+            Db->Dm().SetSysInteger(QStringLiteral("PrescriptionsToCancel%1").arg(group), cents);
+        Db->Exec(QStringLiteral("delete from DBookEntries where PurposeId between 7 and 9"));
+        StoreCancellation({7, -35});
+        StoreCancellation({8, -5, 1});
+        ASSERT_EQ(StatementReceivablesSurplusCents(TBookkeeping::DoubleEntry), 0);
+
+        const TUnpaidPrescriptions unpaid = Read();
+        EXPECT_EQ(unpaid.OpenedWith, c.Wanted);
+        EXPECT_EQ(Figures(unpaid), c.Figures);
+        EXPECT_TRUE(unpaid.Agree());
+        EXPECT_EQ(Plain(UnpaidPrescriptionsText(unpaid, Y)).toStdString(), c.Text.toStdString());
+        EXPECT_EQ(KeysOfTheNextFile(), c.Keys);
+    }
+}
+
+// A file of a year that is not the first, without the keys, whose 315300
+// opened at 0 and closes the year at the open statement receivables (none),
+// without vouchers of the items 7 to 9: it opened with nothing to cancel,
+// the advice is what moved and the 2012 file knows it again.
+TEST_F(TNextYearPrescriptionsTest, AYearThatCancelledNothingAndWhose315300ClosesAtTheReceivablesOpenedWithNothing)
+{
+    StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 0);
+    const TUnpaidPrescriptions unpaid = Read();
+    EXPECT_EQ(unpaid.OpenedWith, TOpenedToCancel::Reconciled);
+    EXPECT_EQ(
+        Plain(UnpaidPrescriptionsText(unpaid, Y)),
+        QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
+                       "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Súbor roku 2011 neuvádza, čo mal "
+                       "rok 2011 zrušiť z neuhradených predpisov predchádzajúcich rokov, ale zostatok účtu 315300 "
+                       "k 31.12.2011 sa rovná sume neuhradených pohľadávok z vyúčtovania a doklady roku 2011 s "
+                       "položkami „Storno neuhrad. predpisov“ nič nezrušili, takže rok 2011 nemal čo zrušiť. "
+                       "Zrušte ich v roku 2012 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, "
+                       "tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum "
+                       "10.01.2012, za obdobie 01 / 2012, účtovná položka a suma podľa zoznamu (aj so znamienkom "
+                       "mínus):\r\n"
+                       "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
+                       "-180,00 €"));
+    EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"18000", "0", "0"}));
 }
 
 // A first year whose 315300 opened at 40,00, 2010's unpaid prescriptions
@@ -577,18 +692,24 @@ private:
 
 // After a year whose cancellations were unknown, the user cancelled exactly
 // what its advice and the comparison found: 315300 closes 2012 at the open
-// statement receivables, so 2012 knows what it opened with again.
+// statement receivables. That tells what 2012 opened with together, 210,00,
+// not which group it was of: 2011 may as well have left 35,00 of services
+// and 5,00 of the repair fund, item 7 cancelling 85,00 of the services'
+// 95,00 and item 8 the fund's 115,00 and 10,00 of 2012's own; so 2012 does
+// not know it either.
 //
 // | group (item)                  | 1 (7)           | 2 (8)            |
 // |-------------------------------|-----------------|------------------|
 // | 2011: moved, advice           | 60,00, -60,00   | 110,00, -110,00  |
-// | 2011: found by the comparison | 25,00           | 15,00            |
+// | 2011: found by the comparison | 25,00 (or 35,00) | 15,00 (or 5,00) |
 // | 2012's vouchers               | -85,00          | -125,00          |
 // | 2012: moved from 315100       | 960,00          | 120,00           |
-// | before: 2012's advice         | "neznáme", 960,00 moved beside -85,00 "not cancelled yet": 875,00 read literally |
-// | now: 2012's advice            | -960,00         | -120,00          |
-// | now: 2013 file's keys         | 96000           | 12000            |
-TEST_F(TNextYearAfterAnUnknownYearTest, AYearThatCancelledWhatItOpenedWithKnowsItAgain)
+// | right                         | -960,00 (or -970,00) | -120,00 (or -110,00) |
+// | before: 2012's advice         | -960,00, "celé zrušené" | -120,00     |
+// | before: 2013 file's keys      | 96000           | 12000            |
+// | now: 2012's advice            | "neznáme", 960,00 moved beside -85,00 | 120,00 moved beside -125,00; the comparison
+// | | now: 2013 file's keys         | none            | none             |
+TEST_F(TNextYearAfterAnUnknownYearTest, AYearThatCancelledWhatItOpenedWithStillDoesNotKnowOfWhichGroupsItWas)
 {
     StoreOpenedWith(*Db, TOpenedWith::FirstYear, 40);
     const TNextYearResult first = RunTransition();
@@ -603,28 +724,26 @@ TEST_F(TNextYearAfterAnUnknownYearTest, AYearThatCancelledWhatItOpenedWithKnowsI
         StoreCancellation({7, -85, 26}); // 10 January 2012
         StoreCancellation({8, -125, 26});
         ChangePricesOfTheNextYear();
+        ASSERT_EQ(StatementReceivablesSurplusCents(TBookkeeping::DoubleEntry), 0);
         QString missing;
         const TNextYearBalances balances = ReadNextYearBalances(TBookkeeping::DoubleEntry, Y + 1, missing);
         const TUnpaidPrescriptions after =
             ReadUnpaidPrescriptions(TBookkeeping::DoubleEntry, Y + 1, balances, QDate(Y + 2, 1, 10));
-        EXPECT_EQ(after.OpenedWith, TOpenedToCancel::Reconciled);
-        EXPECT_FALSE(after.CancellationsUnknown);
-        EXPECT_EQ(Figures(after), (QStringList{QStringLiteral("7: 960,00 (960,00, 0,00)"),
-                                               QStringLiteral("8: 120,00 (120,00, 0,00)")}));
+        EXPECT_EQ(after.OpenedWith, TOpenedToCancel::NotStored);
+        EXPECT_TRUE(after.CancellationsUnknown);
+        EXPECT_EQ(Figures(after), (QStringList{QStringLiteral("7: 960,00 (960,00, 85,00)"),
+                                               QStringLiteral("8: 120,00 (120,00, 125,00)")}));
         EXPECT_TRUE(after.Agree());
-        EXPECT_EQ(Plain(UnpaidPrescriptionsText(after, Y + 1)),
-                  QStringLiteral(
-                      "\r\n\nNeuhradené predpisy záloh roku 2012 prešli so zostatkom účtu 315100 na účet 315300 a "
-                      "pohľadávky z vyúčtovania roku 2012 ich obsahujú znova. Súbor roku 2012 neuvádza, čo mal rok "
-                      "2012 zrušiť z neuhradených predpisov predchádzajúcich rokov, ale zostatok účtu 315300 k "
-                      "31.12.2012 sa rovná sume neuhradených pohľadávok z vyúčtovania, takže je to celé zrušené. "
-                      "Zrušte ich v roku 2013 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, "
-                      "tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum "
-                      "10.01.2013, za obdobie 01 / 2013, účtovná položka a suma podľa zoznamu (aj so znamienkom "
-                      "mínus):\r\n"
-                      "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma -960,00 €\r\n"
-                      "   Fond opráv a údržby: položka 8 „Storno neuhrad. predpisov - FOÚ“, suma -120,00 €"));
-        EXPECT_EQ(KeysOfTheNextFileOf(Y + 1, first.Path), (QStringList{"96000", "12000", "0"}));
+        const QString text = Plain(UnpaidPrescriptionsText(after, Y + 1));
+        EXPECT_TRUE(text.contains(QStringLiteral("Čo mal rok 2012 zrušiť z neuhradených predpisov roku 2011, je "
+                                                 "neznáme: súbor roku 2012 to neuvádza")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 960,00 €, doklady roku 2012 s touto položkou spolu "
+                                                 "-85,00 €")));
+        EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 120,00 €, doklady roku 2012 s touto položkou spolu "
+                                                 "-125,00 €")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu 315300")));
+        EXPECT_EQ(KeysOfTheNextFileOf(Y + 1, first.Path), (QStringList{"-", "-", "-"}));
     }
     Reconnect(Db->Path());
 }
