@@ -720,8 +720,15 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
 TEST(DamagedDatabaseText, TellsWhichBackupToPutInPlaceOfTheFile)
 {
     const QString archive = QDir::toNativeSeparators(QStringLiteral("/inst/Archiv"));
-    const QString data = QDir::toNativeSeparators(QStringLiteral("/inst/Data"));
     const QString paragraph = QStringLiteral("   \r\n\n");
+    const QString damaged = QStringLiteral("Súbor databázy je poškodený.") + paragraph;
+    // The newest backup named, how to put it in place, on lines of their own.
+    const auto replace = [&](const char *backup, const QString &how, const QString &after) {
+        return damaged + QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") + paragraph +
+               QStringLiteral("    ") + archive + QLatin1Char('/') + QString::fromUtf8(backup) + paragraph + how +
+               paragraph + QStringLiteral("    ") + QDir::toNativeSeparators(QStringLiteral("/inst/Data")) + paragraph +
+               after + QStringLiteral(" Ak je poškodená aj táto záloha, použite staršiu.");
+    };
     const struct {
         const char *What;
         const char *Newest;
@@ -729,23 +736,16 @@ TEST(DamagedDatabaseText, TellsWhichBackupToPutInPlaceOfTheFile)
         QString Text;
     } cases[] = {
         {"a plain copy", "Dom  (05.02.2012_17.32.08).b26", false,
-         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
-             QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") + paragraph +
-             QStringLiteral("    ") + archive + QStringLiteral("/Dom  (05.02.2012_17.32.08).b26") + paragraph +
-             QStringLiteral("Je to kópia súboru databázy: skopírujte ju do adresára") + paragraph +
-             QStringLiteral("    ") + data + paragraph +
-             QStringLiteral("pod menom „Dom.d26“ namiesto poškodeného súboru. Ak je poškodená aj táto záloha, "
-                            "použite staršiu.")},
+         replace("Dom  (05.02.2012_17.32.08).b26",
+                 QStringLiteral("Je to kópia súboru databázy: skopírujte ju do adresára"),
+                 QStringLiteral("pod menom „Dom.d26“ namiesto poškodeného súboru."))},
         {"an archive before the one made now", "Dom  (05.02.2012_17.32.08)-a.z26", true,
-         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
-             QStringLiteral("Nahraďte poškodený súbor najnovšou zálohou z archívu „Archiv“:") + paragraph +
-             QStringLiteral("    ") + archive + QStringLiteral("/Dom  (05.02.2012_17.32.08)-a.z26") + paragraph +
-             QStringLiteral("Je to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára") + paragraph +
-             QStringLiteral("    ") + data + paragraph +
-             QStringLiteral("namiesto poškodeného súboru. Ak je poškodená aj táto záloha, použite staršiu.") +
+         replace("Dom  (05.02.2012_17.32.08)-a.z26",
+                 QStringLiteral("Je to archív ZIP: rozbaľte z neho súbor „Dom.d26“ do adresára"),
+                 QStringLiteral("namiesto poškodeného súboru.")) +
              paragraph + QStringLiteral("Záloha urobená pri tomto otvorení je poškodená rovnako.")},
         {"only the one made now", "", true,
-         QStringLiteral("Súbor databázy je poškodený.") + paragraph +
+         damaged +
              QStringLiteral("V archíve „Archiv“ nie je žiadna záloha tejto databázy urobená pred týmto otvorením; "
                             "záloha urobená pri ňom je poškodená rovnako:") +
              paragraph + QStringLiteral("    ") + archive},
