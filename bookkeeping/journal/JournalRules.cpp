@@ -2,11 +2,11 @@
 
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
+#include "core/base/SlovakCollation.h"
 #include "core/rules/DocNumbering.h"
 #include "core/state/OpenedYear.h"
 #include "db/FixedRows.h"
 
-#include <QCollator>
 #include <QDate>
 #include <algorithm>
 
@@ -156,12 +156,11 @@ std::vector<int> JournalSortOrder(const std::vector<TBookEntryRec> &entries, con
         order[i] = static_cast<int>(i);
     const auto bySequence = [&](int a, int b) { return entries[a].SequenceNr < entries[b].SequenceNr; };
     if (column.Kind == K::Voucher || column.Kind == K::Description) {
-        QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
         std::vector<QString> texts(entries.size());
         for (size_t i = 0; i < texts.size(); ++i)
             texts[i] = text(static_cast<int>(i));
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int c = collator.compare(texts[a], texts[b]);
+            const int c = CompareSlovak(texts[a], texts[b]);
             return c != 0 ? c < 0 : bySequence(a, b);
         });
         return order;

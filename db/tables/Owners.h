@@ -48,5 +48,5 @@ struct TOwnerOfPeriodRec {
 
 // The ownerships that began before toPeriod and had not ended by fromPeriod
 // (FromDate < toPeriod, ToDate open or > fromPeriod), by entrance name,
-// floor, room number and kind, ToDate (open ones last) and FromDate.
+// floor, room number and kind, ToDate (open ones first) and FromDate.
 void GetOwnersOfPeriod(TDateTime fromPeriod, TDateTime toPeriod, std::vector<TOwnerOfPeriodRec> *list);

@@ -158,6 +158,9 @@ TDocumentBookReport::TDocumentBookReport(const std::vector<TDocumentBookLine> &l
             md.AddText(QStringLiteral("Memo") + QString::fromLatin1(c.Field), {c.Left, 0.3, c.Width, 4.5},
                        QStringLiteral("[%1.%2]").arg(form.Dataset, QString::fromLatin1(c.Field)));
         text.FontSize(8).Align(c.Align | Qt::AlignTop); // the lines of a grown row side by side
+        // A document's number stands on its first line (and at the top of a
+        // page its payments run onto), not on each of its payments' lines.
+        text.suppressRepeated = qstrcmp(c.Field, "VoucherNr") == 0;
         // Every stored character prints: a long text grows its row.
         if (!c.Format)
             text.Stretch().BreakWords();

@@ -2,8 +2,9 @@
 // The printed books of liabilities and receivables (A4 landscape): a page
 // header with the association, its address, the period and the filter, the
 // column titles of the mode on every page, one line per document and
-// payment (a row as tall as its longest text), the "CELKOM" summary and a
-// rule closing the columns. One template; a book gives its title, its
+// payment (a row as tall as its longest text; a document number equal to
+// the one above it on the page left out), the "CELKOM" summary and a rule
+// closing the columns. One template; a book gives its title, its
 // dataset and where the title sits without a filter line.
 
 #include "core/report/Report.h"

@@ -231,7 +231,21 @@ void TdlgReceivable::showEvent(QShowEvent *event)
 
 void TdlgReceivable::FormShow()
 {
-    const TFlagScope loading(FLoading);
+    {
+        const TFlagScope loading(FLoading);
+        FillForm();
+    }
+    PeriodCheck();
+    CounterpartyRefresh();
+    ServiceRefresh();
+    if (Receivable.PartnerId == -1 && Receivable.OwnerId == -1)
+        (rbOwner->isChecked() ? cboxOwner : cboxPartner)->setFocus();
+    else
+        dtIssueDate->setFocus();
+}
+
+void TdlgReceivable::FillForm()
+{
     const bool doubleEntry = FKind.InDoubleEntry();
     dtIssueDate->SetMaxDate(IncMonth(UpperDateBound(), 12));
     dtMaturityDate->SetMaxDate(IncMonth(UpperDateBound(), 24));
@@ -293,13 +307,6 @@ void TdlgReceivable::FormShow()
     form = ReadForm();
     FDescriptionTyped =
         !Receivable.Description.isEmpty() && Receivable.Description != ProposedReceivableDescription(form, Lists);
-    PeriodCheck();
-    CounterpartyRefresh();
-    ServiceRefresh();
-    if (Receivable.PartnerId == -1 && Receivable.OwnerId == -1)
-        (rbOwner->isChecked() ? cboxOwner : cboxPartner)->setFocus();
-    else
-        dtIssueDate->setFocus();
 }
 
 TReceivableForm TdlgReceivable::ReadForm() const
@@ -341,6 +348,7 @@ void TdlgReceivable::ShowPeriod(const TReceivableForm &form)
     dtTo->setVisible(form.HasToMonth);
     dtTo->SetFormat(ToMonthFormat(form.FromMonth));
     dtTo->SetDate(form.HasToMonth ? form.ToMonth : NullDate);
+    SetCheckBoxEnabled(chbxTo, ReceivablePeriodCanEnd(form));
 }
 
 void TdlgReceivable::FillServiceCombo(const TReceivableForm &form)
@@ -422,9 +430,8 @@ void TdlgReceivable::PeriodCheck()
     if (FLoading)
         return;
     TReceivableForm form = ReadForm();
-    const bool canTick = CheckReceivablePeriod(form);
+    CheckReceivablePeriod(form);
     ShowPeriod(form);
-    SetCheckBoxEnabled(chbxTo, canTick);
 }
 
 void TdlgReceivable::OnToTicked(bool ticked)

@@ -57,12 +57,14 @@ protected:
 
 private:
     TReceivableForm ReadForm() const;
+    // The period, and whether its end can be ticked.
     void ShowPeriod(const TReceivableForm &form);
     void FillServiceCombo(const TReceivableForm &form);
     void FillPurposeCombo(const TReceivableForm &form);
     void ShowNumber(const TReceivableForm &form);
 
     void FormShow();
+    void FillForm(); // the record shown, under the loading flag
     void ServiceRefresh();
     void CounterpartyRefresh();
     void PeriodCheck();

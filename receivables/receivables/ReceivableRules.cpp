@@ -222,9 +222,14 @@ void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bo
         form.Description = ProposedReceivableDescription(form, lists);
 }
 
+bool ReceivablePeriodCanEnd(const TReceivableForm &form)
+{
+    return MonthOf(form.FromMonth) != 12;
+}
+
 bool CheckReceivablePeriod(TReceivableForm &form)
 {
-    const bool canTick = MonthOf(form.FromMonth) != 12;
+    const bool canTick = ReceivablePeriodCanEnd(form);
     if (form.HasToMonth) {
         const int fromYear = YearOf(form.FromMonth);
         const TDateTime to = StartOfMonth(form.ToMonth);

@@ -122,9 +122,10 @@ void ApplyServiceChoice(TReceivableForm &form, const TReceivableLists &lists, bo
 // the period's year.
 QString ProposedReceivableDescription(const TReceivableForm &form, const TReceivableLists &lists);
 
+// Whether the period's end can be ticked: the from month is not December.
+bool ReceivablePeriodCanEnd(const TReceivableForm &form);
 // The to month inside the from month's year and after the from month; the
-// box cleared when nothing is left. Gives whether the box can be ticked (the
-// from month is not December).
+// box cleared when nothing is left. Gives ReceivablePeriodCanEnd.
 bool CheckReceivablePeriod(TReceivableForm &form);
 // The box ticked: December for a January from month, else the next month.
 void TickReceivableToMonth(TReceivableForm &form);

@@ -1,9 +1,30 @@
 #include "services/reports/AdvancesReportRows.h"
 
 #include "core/base/Currency.h"
+#include "core/base/SlovakCollation.h"
 
 #include <QDate>
 #include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The ownerships of each room, next to each other in the reading's order,
+// by their last names; the rooms keep their order.
+void SortOwnersOfEachRoomByLastName(std::vector<TOwnerOfPeriodRec> &owners)
+{
+    const auto room = [](const TOwnerOfPeriodRec &o) { return std::tie(o.EntryName, o.Floor, o.Number, o.RoomType); };
+    for (auto first = owners.begin(); first != owners.end();) {
+        const auto end =
+            std::find_if(first, owners.end(), [&](const TOwnerOfPeriodRec &o) { return room(o) != room(*first); });
+        std::stable_sort(first, end, [](const TOwnerOfPeriodRec &a, const TOwnerOfPeriodRec &b) {
+            return CompareSlovak(a.LastName, b.LastName) < 0;
+        });
+        first = end;
+    }
+}
+
+} // namespace
 
 const TAdvancePlanRec *PlanAtDate(const TAdvancePlanList &plans, int32_t ownerId, TDateTime day)
 {
@@ -68,6 +89,7 @@ std::vector<TAdvancesCell> LoadAdvancesCells(TDateTime from, TDateTime to)
 {
     std::vector<TOwnerOfPeriodRec> owners;
     GetOwnersOfPeriod(from, to, &owners);
+    SortOwnersOfEachRoomByLastName(owners);
     TServiceList services;
     GetServices(&services);
     TServiceGroupList groups;

@@ -41,6 +41,8 @@ double SumPrescribed(const TOwnerOfPeriodRec &owner, int32_t serviceId, const TA
 std::vector<TAdvancesCell> BuildAdvancesCells(const std::vector<TOwnerOfPeriodRec> &owners,
                                               const TServiceList &services, const TServiceGroupList &groups,
                                               const TAdvancesPlans &plans, TDateTime from, TDateTime to);
+// The cells of the ownerships valid in the period by entrance name, room
+// (floor and number) and, within a room, last name in Slovak order.
 std::vector<TAdvancesCell> LoadAdvancesCells(TDateTime from, TDateTime to);
 
 // The cross table by owners (rows the ownerships by entrance, columns the

@@ -141,3 +141,42 @@ TEST(DocumentBookReport, TheLongestValuesOfTheFieldsPrintWhole)
             }
         }
 }
+
+// The document number that a document's further lines carry prints on its
+// first line and again only at the top of a page its payments run onto;
+// the next document's number prints on its first line.
+TEST(DocumentBookReport, ADocumentsNumberIsNotRepeatedOnItsFollowingLines)
+{
+    std::vector<TDocumentBookLine> lines;
+    const auto document = [&](const QString &number, int payments) {
+        for (int i = 0; i < payments; ++i) {
+            TDocumentBookLine line;
+            line.First = i == 0;
+            line.NewVoucher = i == 0;
+            line.VoucherNr = number;
+            line.InvoiceNr = QStringLiteral("F-2011-02");
+            line.Partner = QStringLiteral("Teplárne, a.s.");
+            line.EntryDate = EncodeDate(2011, 2, 1) + i;
+            line.EntryPayment = 10;
+            line.EntryVoucherNr = QStringLiteral("P-%1").arg(i + 1);
+            lines.push_back(line);
+        }
+    };
+    document(QStringLiteral("VF11-01"), 40); // more lines than a page holds
+    document(QStringLiteral("VF11-02"), 2);
+    const TDocumentBookHeader header{QStringLiteral("SVB Lipová"), QStringLiteral("Lipová 12"),
+                                     QStringLiteral("Účt. obdobie:  01.01. - 31.12.2011"), QString(),
+                                     TBookkeeping::SingleEntry};
+    TDocumentBookReport book(lines, header, {QStringLiteral("Kniha pohľadávok"), QStringLiteral("R_ReportLines"), 12});
+    const TPreparedReport report = book.Prepare();
+    ASSERT_EQ(report.PageCount(), 2);
+    const auto printed = [&](int page, const QString &text) {
+        const auto &items = report.pages.at(page).items;
+        return std::count_if(items.begin(), items.end(), [&](const TPreparedItem &i) { return i.text == text; });
+    };
+    EXPECT_EQ(printed(0, QStringLiteral("VF11-01")), 1);
+    EXPECT_EQ(printed(1, QStringLiteral("VF11-01")), 1) << "at the top of the page the payments run onto";
+    EXPECT_EQ(printed(1, QStringLiteral("VF11-02")), 1);
+    EXPECT_EQ(printed(0, QStringLiteral("Teplárne, a.s.")) + printed(1, QStringLiteral("Teplárne, a.s.")), 42)
+        << "the partner stays on every line";
+}

@@ -431,6 +431,38 @@ TEST_P(ReceivableDialog, ANewInvoiceIsForTheMonthBeforeItsIssueMonth)
     }
 }
 
+// The period's end "až" is offered only while the period starts before
+// December: a stored receivable of December shows it disabled, and a new
+// one moved to December and then, by a new issue date, back to February
+// offers it again.
+TEST_P(ReceivableDialog, ThePeriodsEndIsOfferedOnlyForAMonthBeforeDecember)
+{
+    TReceivableRec december = OwnerReceivable(110001, D(2011, 12, 5), 40, false);
+    december.PurposeId = Double() ? ItemId : 0;
+    december = StoreReceivable(december, {{0, Admin.ServiceId, 40}});
+    {
+        const std::unique_ptr<TdlgReceivable> d = Open(december);
+        EXPECT_EQ(d->dtFrom->text(), QStringLiteral("12 / 2011"));
+        EXPECT_FALSE(d->chbxTo->isEnabled()) << "a stored receivable of December";
+    }
+
+    const std::unique_ptr<TdlgReceivable> d = Open(NewRecord());
+    QApplication::setActiveWindow(d.get());
+    EXPECT_EQ(d->dtFrom->text(), QStringLiteral("02 / 2011"));
+    EXPECT_TRUE(d->chbxTo->isEnabled());
+    ClickAtCharacter(d->dtFrom, 0);
+    QTest::keyClicks(d->dtFrom, QStringLiteral("12"));
+    EXPECT_EQ(d->dtFrom->text(), QStringLiteral("12 / 2011"));
+    EXPECT_FALSE(d->chbxTo->isEnabled()) << "December typed";
+    ClickAtCharacter(d->dtIssueDate, 0);
+    QTest::keyClicks(d->dtIssueDate, QStringLiteral("15.03.2011"));
+    EXPECT_EQ(d->dtFrom->text(), QStringLiteral("02 / 2011"));
+    ASSERT_TRUE(d->chbxTo->isEnabled()) << "February proposed by the new issue date";
+    d->chbxTo->click();
+    EXPECT_TRUE(d->dtTo->isVisible());
+    EXPECT_EQ(d->dtTo->text(), QStringLiteral("až 03 / 2011"));
+}
+
 // Double entry: an issued invoice, whose type has no item of the user's
 // yet, says under its empty item list where items are made; the other
 // receivable, whose type has one, says nothing, and neither does an owner's

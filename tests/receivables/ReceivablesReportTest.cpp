@@ -107,7 +107,18 @@ TEST_P(ReceivablesReport, TheTabsPreviewAndPrintShowTheBookOfItsReference)
     ExpectMatchesGolden(DumpReportSheet(ReportSheetOf(report)),
                         QStringLiteral("receivables/golden/%1-cells.txt").arg(golden));
     EXPECT_EQ(DumpPreparedReport(shown.Printed[0]), DumpPreparedReport(report));
+    // The invoice's number stands on its first line only, not on the line
+    // of its second payment, on the page and in the spreadsheet alike.
+    const QString invoiceNumber = QStringLiteral("VF11-01");
+    const auto &items = report.pages.at(0).items;
+    EXPECT_EQ(
+        std::count_if(items.begin(), items.end(), [&](const TPreparedItem &i) { return i.text == invoiceNumber; }), 1);
+    const TReportSheet sheet = ReportSheetOf(report);
+    EXPECT_EQ(std::count_if(sheet.cells.begin(), sheet.cells.end(),
+                            [&](const TSheetCell &c) { return c.text == invoiceNumber; }),
+              1);
     const QString pdf = PdfTextOf(report);
+    EXPECT_EQ(pdf.count(invoiceNumber), 1);
     for (const char *text : {"Kniha pohľadávok", "CELKOM", "F-2011-02", "V-77", "Teplárne, a.s."})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
     const QString cells = XlsxStrings(report);

@@ -147,6 +147,51 @@ TEST_F(AdvanceSummaries, PrescribedSumsCountTheMonthsOfEachPlan)
     EXPECT_DOUBLE_EQ(SumPrescribed(owner, Management, plans, EncodeDate(2008, 1, 1), EncodeDate(2008, 3, 14)), 50);
 }
 
+// The detailed summary lists the owners of a room by their last names in
+// Slovak order, whoever owns the room now; the rooms keep their order by
+// floor and number (the basement's G1 first).
+TEST_F(AdvanceSummaries, DetailedSummaryListsARoomsOwnersByLastName)
+{
+    std::vector<TRoomRec> rooms;
+    GetRooms(&rooms);
+    ASSERT_FALSE(rooms.empty());
+    {
+        TTransaction tx;
+        tx.StartTransaction();
+        TRoomRec basement{-1, rooms[0].EntryId, 0, QStringLiteral("G1"), -1, EncodeDate(2007, 1, 1)};
+        InsertRoom(&tx, basement);
+        AddOwner(tx, basement.RoomId, QStringLiteral("Zeman"));
+        const auto owners = [&](const QString &number, const std::vector<std::pair<const char *, TDateTime>> &names) {
+            TRoomRec room{-1, basement.EntryId, 0, number, 0, EncodeDate(2007, 1, 1)};
+            InsertRoom(&tx, room);
+            TDateTime from = EncodeDate(2007, 1, 1);
+            for (const auto &[name, to] : names) { // the one owning the room now last
+                TOwnerRec owner = AddOwner(tx, room.RoomId, QString::fromUtf8(name));
+                owner.FromDate = from;
+                owner.ToDate = to;
+                UpdateOwner(&tx, owner);
+                from = to + 1;
+            }
+        };
+        owners(QStringLiteral("3"), {{"Kučera", EncodeDate(2008, 3, 15)}, {"Varga", NullDate}});
+        owners(QStringLiteral("4"), {{"Varga", EncodeDate(2008, 3, 15)}, {"Adamec", NullDate}});
+        owners(QStringLiteral("5"),
+               {{"Dudek", EncodeDate(2008, 1, 31)}, {"Čierny", EncodeDate(2008, 2, 29)}, {"Cibula", NullDate}});
+        tx.Commit();
+    }
+    const std::string expected =
+        "G1 Zeman, 1 Kováč, 2 Bývalý, 2 Horváth, 3 Kučera, 3 Varga, 4 Adamec, 4 Varga, 5 Cibula, 5 Čierny, 5 Dudek";
+    const auto cells = LoadAdvancesCells(EncodeDate(2008, 1, 1), EncodeDate(2008, 3, 31));
+    const auto titles = [](const std::vector<TCrossKey> &keys) {
+        QStringList inner;
+        for (const TCrossKey &key : keys)
+            inner << key.inner;
+        return inner.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(titles(AdvancesCrossData(cells, true).Rows()), expected) << "the rows by owners";
+    EXPECT_EQ(titles(AdvancesCrossData(cells, false).Columns()), expected) << "the columns by services";
+}
+
 TEST_F(AdvanceSummaries, DetailedSummaryPrintsTheCrossTableOfTheChosenView)
 {
     const auto cells = LoadAdvancesCells(EncodeDate(2008, 1, 1), EncodeDate(2008, 3, 31));
