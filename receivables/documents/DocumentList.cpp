@@ -1,6 +1,7 @@
 #include "receivables/documents/DocumentList.h"
 
 #include "core/base/MessageTexts.h"
+#include "core/base/SlovakCollation.h"
 #include "core/state/OpenedYear.h"
 #include "db/DbError.h"
 #include "db/FixedRows.h"
@@ -65,7 +66,7 @@ void SortByKeys(std::vector<int> &rows, const std::vector<double> &keys, const s
 void SortByTexts(std::vector<int> &rows, const std::vector<QString> &keys, const std::vector<int32_t> &numbers)
 {
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const int order = QString::localeAwareCompare(keys[a], keys[b]);
+        const int order = CompareSlovak(keys[a], keys[b]);
         return order != 0 ? order < 0 : numbers[a] < numbers[b];
     });
 }

@@ -7,6 +7,7 @@
 #include "core/base/NumberValidators.h"
 #include "core/base/Periods.h"
 #include "core/base/Rounding.h"
+#include "core/base/SlovakCollation.h"
 #include "core/rules/DocNumbering.h"
 #include "core/rules/DocumentLookups.h"
 #include "core/rules/MoneyLookups.h"
@@ -40,7 +41,7 @@ const TServiceRec *ServiceOfId(int32_t id, const TServiceList &services)
 void SortItemsByName(TReceivableItems &items)
 {
     std::stable_sort(items.begin(), items.end(),
-                     [](const auto &a, const auto &b) { return QString::localeAwareCompare(a.Name, b.Name) < 0; });
+                     [](const auto &a, const auto &b) { return CompareSlovak(a.Name, b.Name) < 0; });
 }
 
 TRefusal ReceivableRefusal(TFieldRef field, const QString &reason)

@@ -4,6 +4,7 @@
 
 #include "ReceivableFixture.h"
 
+#include "core/base/SlovakCollation.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedDatabase.h"
@@ -168,6 +169,18 @@ TEST_P(ReceivableListing, CrownAndEuroReceivablesAreTotalledInTheCurrencyOfTheYe
     EXPECT_NEAR(in2009.Paid, 50, 1e-9);
 }
 
+// A text column sorts in the order of the Slovak alphabet, whatever the
+// process locale: "Č" after "C", "Ch" after "H"; equal texts by number.
+TEST(DocumentListSorting, TextsSortInSlovakOrder)
+{
+    const std::vector<QString> keys{QStringLiteral("Dudek"),  QStringLiteral("Čierny"), QStringLiteral("Chalupa"),
+                                    QStringLiteral("Cibula"), QStringLiteral("Hruška"), QStringLiteral("Čierny")};
+    const std::vector<int32_t> numbers{1, 7, 2, 3, 4, 5};
+    std::vector<int> rows{0, 1, 2, 3, 4, 5};
+    SortByTexts(rows, keys, numbers);
+    EXPECT_EQ(rows, (std::vector<int>{3, 5, 1, 0, 4, 2}));
+}
+
 TEST_P(StoredReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
 {
     TReceivableRec none = Claim(50, NullAmount), small = Claim(50, 5), paid = Claim(50, 50), zero = Claim(50, 0);
@@ -194,7 +207,7 @@ TEST_P(StoredReceivableListing, ColumnsSortWithPaymentsFirstAndTiesByNumber)
                                                   ReceivablePartnerText(lists));
     QStringList expected = texts;
     std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+                     [](const QString &a, const QString &b) { return CompareSlovak(a, b) < 0; });
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(texts.count(Partner.Name), 2);
     EXPECT_EQ(rows[texts.indexOf(Partner.Name)], 1); // of the two, the lower number first

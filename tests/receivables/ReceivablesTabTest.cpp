@@ -6,6 +6,7 @@
 #include "ReceivableFixture.h"
 
 #include "core/base/Calendar.h"
+#include "core/base/SlovakCollation.h"
 #include "core/report/ReportDump.h"
 #include "core/ui/Colors.h"
 #include "core/ui/ComboHelpers.h"
@@ -287,7 +288,7 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
         texts << Tab->vst->Text(n, partner);
     QStringList ordered = texts;
     std::sort(ordered.begin(), ordered.end(),
-              [](const QString &x, const QString &y) { return QString::localeAwareCompare(x, y) < 0; });
+              [](const QString &x, const QString &y) { return CompareSlovak(x, y) < 0; });
     EXPECT_EQ(texts, ordered);
 
     // The preview of the unpaid ones, then the owner's receivable deleted and the rest sorted by date.
