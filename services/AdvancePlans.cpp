@@ -96,7 +96,10 @@ TfrmAdvancePlans::TfrmAdvancePlans(QWidget *parent) : TfrmTab(parent)
     (void)menus;
     toolBar->addWidget(tbtnFunctions);
     tbtnFunctions->setAutoRaise(false);
-    LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {grpbxAdvancePlan}, 1, 1);
+    // The house tree and the plan share the width by what their lists need;
+    // on a narrow screen the plan first.
+    ShareWidthByNeeds(LayOutTab(this, toolBar, {SearchBar.shpSearch, vst}, {grpbxAdvancePlan}, 1, 1), vst,
+                      vstServiceAdvances);
     tmrRepaint = NewRepaintTimer(this, {grpbxAdvancePlan, pnlOkCancel});
 
     WatchTree(vst);
@@ -110,8 +113,10 @@ void TfrmAdvancePlans::BuildTreeSide()
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 300}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
-    vst->SetFillColumn(0);   // the owners' names whole
-    vst->SetFitColumns({1}); // the plans' totals whole with their currency, whole crowns too
+    // The owners' names take the width the totals leave; a longer name is
+    // cut, every plan's total stays in view whole with its currency.
+    vst->SetCutFillColumn(0);
+    vst->SetFitColumns({1});
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse, nkRoom, nkOwner});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return RowText(data, column); });
@@ -191,10 +196,10 @@ void TfrmAdvancePlans::BuildLinesTree()
     vstServiceAdvances->SetColumns(
         {TTreeColumn{QStringLiteral("Služba"), 150}, TTreeColumn{QStringLiteral("Cena"), 55, right},
          TTreeColumn{QStringLiteral("Množstvo"), 60, right}, TTreeColumn{QStringLiteral("Záloha"), 70, right}});
-    // The services' names take the width left free; the prices and
-    // quantities are as wide as they are, the advances and their total whole
-    // with their currency.
-    vstServiceAdvances->SetFillColumn(0);
+    // The services' names take the width left free, a longer name cut; the
+    // prices and quantities are as wide as they are, the advances and their
+    // total whole with their currency.
+    vstServiceAdvances->SetCutFillColumn(0);
     vstServiceAdvances->SetFitColumns({1, 2, 3});
     vstServiceAdvances->SetKeepExpandedKinds({nkServiceGroup});
     vstServiceAdvances->SetOnGetText([this](const TNodeData &data, int column) { return LineText(data, column); });

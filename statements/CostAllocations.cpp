@@ -52,7 +52,7 @@ std::vector<TTreeColumn> CostColumns()
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<TTreeColumn> columns{TTreeColumn{QString(), 230}};
     for (int c = 1; c < KCostTreeColumns; ++c)
-        columns.push_back(TTreeColumn{CostTreeHeader(c), c == 3 ? 125 : 110, right, 0, Qt::AlignCenter});
+        columns.push_back(TTreeColumn{CostTreeHeader(c), 60, right, 0, Qt::AlignCenter});
     return columns;
 }
 
@@ -90,7 +90,8 @@ TfrmCostAllocations::TfrmCostAllocations(QWidget *parent) : TfrmTab(parent)
     pnlProtocol = widgets.Protocol;
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) { CellLook(data, column, look); });
-    // A figure column widens to its widest text (costs of millions, their unit prices).
+    // A figure column is as wide as its widest text (costs of millions, their
+    // unit prices) and its caption.
     vst->SetFitColumns({1, 2, 3, 4, 5, 6});
     TreePopup(this, vst, QStringLiteral("popupVst"), {actnPreview, actnPrint});
 }

@@ -146,11 +146,14 @@ TfrmMassReadings::TfrmMassReadings(QWidget *parent) : TfrmTab(parent)
     vstMeasurements->setObjectName(QStringLiteral("vstMeasurements"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     vstMeasurements->SetColumns(
-        {TTreeColumn{QString(), 150}, TTreeColumn{QString(), 160}, TTreeColumn{QStringLiteral("Výrob.číslo"), 100},
-         TTreeColumn{QStringLiteral("Pred.stav"), 90, right}, TTreeColumn{QStringLiteral("Stav"), 90, right},
-         TTreeColumn{QStringLiteral("Spotreba"), 90, right}});
+        {TTreeColumn{QString(), 60}, TTreeColumn{QString(), 160}, TTreeColumn{QStringLiteral("Výrob.číslo"), 60},
+         TTreeColumn{QStringLiteral("Pred.stav"), 60, right}, TTreeColumn{QStringLiteral("Stav"), 60, right},
+         TTreeColumn{QStringLiteral("Spotreba"), 60, right}});
     vstMeasurements->SetHeaderShown(true);
-    vstMeasurements->SetFitColumns({3, 4, 5}); // the readings and consumptions as wide as they are
+    // The rooms, serial numbers, readings and consumptions as wide as they
+    // are; the owners' names take the width left, a longer name cut.
+    vstMeasurements->SetFitColumns({lcRoom, lcProductionNr, lcPrevReading, lcReading, lcConsumption});
+    vstMeasurements->SetCutFillColumn(lcOwner);
     vstMeasurements->SetKeepExpandedKinds({nkEntry});
     vstMeasurements->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)

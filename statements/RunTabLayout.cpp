@@ -23,6 +23,9 @@ TRunTabWidgets LayOutRunTab(TfrmTab *tab, const QString &titleName, int32_t cate
     TTreeList *tree = widgets.Tree;
     tree->setObjectName(QStringLiteral("vst"));
     tree->SetColumns(columns);
+    // The names take the width the figures leave; a longer name is cut,
+    // every figure stays in view whole.
+    tree->SetCutFillColumn(0);
     tree->SetHeaderShown(true);
     tree->SetKeepExpandedKinds({nkServiceGroup});
     tree->SetReadOnly(true);

@@ -54,7 +54,7 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     grpbxStatements->setObjectName(QStringLiteral("grpbxStatements"));
     vst = new TTreeList(grpbxStatements);
     vst->setObjectName(QStringLiteral("vst"));
-    vst->SetColumns({TTreeColumn{QString(), 260}, TTreeColumn{QString(), 110, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetColumns({TTreeColumn{QString(), 260}, TTreeColumn{QString(), 60, Qt::AlignRight | Qt::AlignVCenter}});
     // The owners' names take the width the differences leave; a longer name
     // is cut, every difference stays in view whole.
     vst->SetCutFillColumn(0);
@@ -84,9 +84,10 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
     vstStatement = new TTreeList(grpbxStatement);
     vstStatement->setObjectName(QStringLiteral("vstStatement"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    vstStatement->SetColumns({TTreeColumn{QString(), 220}, TTreeColumn{QStringLiteral("Zálohy"), 85, right},
-                              TTreeColumn{QStringLiteral("Náklady"), 85, right},
-                              TTreeColumn{QStringLiteral("Rozdiel"), 95, right}});
+    // The amounts as wide as they are and their captions.
+    vstStatement->SetColumns({TTreeColumn{QString(), 220}, TTreeColumn{QStringLiteral("Zálohy"), 60, right},
+                              TTreeColumn{QStringLiteral("Náklady"), 60, right},
+                              TTreeColumn{QStringLiteral("Rozdiel"), 60, right}});
     vstStatement->SetHeaderShown(true);
     vstStatement->SetCutFillColumn(0); // the amounts in view whole, a longer service name cut
     vstStatement->SetFitColumns({1, 2, 3});
@@ -109,8 +110,9 @@ TfrmStatements::TfrmStatements(QWidget *parent) : TfrmTab(parent)
                          ShowReportDialog<TfrxStatement>(mode, selected, MeasureTypes, this);
                      }},
                     {actnStatementsFrx, [this](TReportMode mode) { ShowReportDialog<TfrxStatements>(mode, this); }}});
-    // The house tree and the owner's statement share the width.
-    LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 1, 1);
+    // The house tree and the owner's statement share the width by what
+    // their lists need; on a narrow screen the statement first.
+    ShareWidthByNeeds(LayOutTab(this, toolBar, {grpbxStatements}, {grpbxStatement}, 1, 1), vst, vstStatement);
     pnlOkCancel->hide(); // nothing is edited here
     tmrRepaint = NewRepaintTimer(this, {grpbxStatement});
     WatchTree(vst);

@@ -605,6 +605,7 @@ void TfrmBookEntries::Reload(int SelectId)
             FReaders.Splits(&Splits);
             FSplitIndex = TSplitIndex(Splits);
             Balances = ComputeRunningBalances(BookEntries, BankAccounts, YearStart);
+            vst->SetWidestAmount(WidestJournalAmount(BookEntries));
             ShowBalances();
             const TJournalFilter filter = Filter();
             std::vector<int> order;

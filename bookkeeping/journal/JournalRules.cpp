@@ -1,14 +1,17 @@
 #include "bookkeeping/journal/JournalRules.h"
 
+#include "core/base/AmountFormat.h"
 #include "core/base/Calendar.h"
 #include "core/base/Currency.h"
 #include "core/base/SlovakCollation.h"
 #include "core/rules/DocNumbering.h"
 #include "core/state/OpenedYear.h"
+#include "core/state/YearCurrency.h"
 #include "db/FixedRows.h"
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 
 TAccountBalances ComputeRunningBalances(std::vector<TBookEntryRec> &entries,
                                         const std::vector<TBankAccountRec> &bankAccounts, TDateTime yearStart)
@@ -40,6 +43,18 @@ const TAccountBalance *FindBalance(const TAccountBalances &balances, int32_t ban
     const auto it = std::find_if(balances.begin(), balances.end(),
                                  [&](const TAccountBalance &b) { return b.BankAccountId == bankAccountId; });
     return it == balances.end() ? nullptr : &*it;
+}
+
+double WidestJournalAmount(const std::vector<TBookEntryRec> &entries)
+{
+    double widest = 0;
+    for (const TBookEntryRec &entry : entries)
+        for (const double amount : {entry.Payment, entry.RunningBalance})
+            if (amount != NullAmount)
+                widest = std::max(widest, std::abs(amount));
+    if (IsYear2008() || IsYear2009())
+        widest = EurToSkk(widest);
+    return std::max(widest, KWidestAmount);
 }
 
 QStringList EntryFilterCaptions(TBookkeeping mode)

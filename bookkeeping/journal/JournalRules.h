@@ -28,6 +28,11 @@ TAccountBalances ComputeRunningBalances(std::vector<TBookEntryRec> &entries,
                                         const std::vector<TBankAccountRec> &bankAccounts, TDateTime yearStart);
 // The account's balance; nullptr when the account is not in the list.
 const TAccountBalance *FindBalance(const TAccountBalances &balances, int32_t bankAccountId);
+// The widest amount the journal's figure columns show: the largest amount
+// or running balance of its entries (billions too: the entry's field takes
+// ten digits), in crowns too in a year whose second view turns euro into
+// crowns; never less than KWidestAmount.
+double WidestJournalAmount(const std::vector<TBookEntryRec> &entries);
 
 // The entry-type filter, in the order of its combo.
 enum TEntryFilter { efAll = 0, efBank, efCash, efInternal, efTransit, efOpen };

@@ -1,15 +1,19 @@
 #include "core/ui/TabLayout.h"
 
 #include "core/ui/Tab.h"
+#include "core/ui/TreeList.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
-void LayOutTab(TfrmTab *tab, QToolBar *toolBar, const std::vector<QWidget *> &treeSide,
-               const std::vector<QWidget *> &editorSide, int treeStretch, int editorStretch)
+TTabSides LayOutTab(TfrmTab *tab, QToolBar *toolBar, const std::vector<QWidget *> &treeSide,
+                    const std::vector<QWidget *> &editorSide, int treeStretch, int editorStretch)
 {
     auto *left = new QWidget(tab->pnlForm);
     auto *leftLayout = new QVBoxLayout(left);
@@ -39,6 +43,86 @@ void LayOutTab(TfrmTab *tab, QToolBar *toolBar, const std::vector<QWidget *> &tr
     auto *layout = new QVBoxLayout(tab->pnlForm);
     layout->addWidget(toolBar);
     layout->addLayout(columns, 1);
+    return {columns, left, editor, treeStretch, editorStretch};
+}
+
+namespace {
+
+// Shares the sides' width by their lists' needs once the events pending are
+// handled; lives as long as the tree side.
+class TWidthSharing : public QObject {
+public:
+    TWidthSharing(const TTabSides &sides, TTreeList *treeList, TTreeList *editorList)
+        : QObject(sides.TreeSide), FSides(sides), FTreeList(treeList), FEditorList(editorList)
+    {
+        for (TTreeList *list : {treeList, editorList}) {
+            connect(list, &TTreeList::ColumnsMeasured, this, [this] { ShareSoon(); });
+            list->installEventFilter(this);
+        }
+        sides.TreeSide->installEventFilter(this);
+        sides.EditorSide->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            ShareSoon();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TTabSides FSides;
+    TTreeList *FTreeList;
+    TTreeList *FEditorList;
+    bool FDue = false;
+
+    void ShareSoon()
+    {
+        if (std::exchange(FDue, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FDue = false;
+                Share();
+            },
+            Qt::QueuedConnection);
+    }
+    // What the side needs: its list's need and what lies around the list.
+    static int Need(const QWidget *side, const TTreeList *list)
+    {
+        return list->NeededWidth() + side->width() - list->width();
+    }
+    void Share()
+    {
+        const int width = FSides.Row->contentsRect().width() - FSides.Row->spacing();
+        if (!FTreeList->isVisible() || !FEditorList->isVisible() || FTreeList->NodeCount() == 0 ||
+            FEditorList->NodeCount() == 0 || width <= 0)
+            return;
+        const int treeNeed = Need(FSides.TreeSide, FTreeList);
+        const int editorNeed = Need(FSides.EditorSide, FEditorList);
+        const int left = width - treeNeed - editorNeed;
+        const int editor = left >= 0
+                               ? editorNeed + left * FSides.EditorStretch / (FSides.TreeStretch + FSides.EditorStretch)
+                               : std::min(editorNeed, width - FSides.TreeSide->minimumSizeHint().width());
+        const int tree = width - editor;
+        if (tree <= 0 || editor <= 0)
+            return;
+        if (FSides.Row->stretch(FSides.Row->indexOf(FSides.TreeSide)) == tree &&
+            FSides.Row->stretch(FSides.Row->indexOf(FSides.EditorSide)) == editor)
+            return;
+        FSides.Row->setStretchFactor(FSides.TreeSide, tree);
+        FSides.Row->setStretchFactor(FSides.EditorSide, editor);
+        FSides.Row->activate(); // the lists sized at once
+    }
+};
+
+} // namespace
+
+void ShareWidthByNeeds(const TTabSides &sides, TTreeList *treeList, TTreeList *editorList)
+{
+    new TWidthSharing(sides, treeList, editorList);
 }
 
 QTimer *NewRepaintTimer(TfrmTab *tab, std::vector<QWidget *> widgets)

@@ -1,6 +1,7 @@
 #include "core/ui/TreeList.h"
 
 #include "core/base/AmountFormat.h"
+#include "core/base/FlagScope.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,10 +83,13 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel
         MeasureColumnsSoon();
     });
     connect(this, &QTreeView::expanded, this, [this] { MeasureColumnsSoon(); });
-    // A column the user widens takes its width from the fill column.
+    // A column the user widens keeps that width, taken from the fill column.
     connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (column != FFillColumn)
-            SizeColumns();
+        if (column == FFillColumn)
+            return;
+        if (!FSizing)
+            FWidthsByHand[column] = header()->sectionSize(column);
+        SizeColumns();
     });
 }
 
@@ -96,14 +100,19 @@ void TTreeList::SetColumns(std::vector<TTreeColumn> columns)
     const bool sameWidths = header()->count() == static_cast<int>(columns.size()) &&
                             std::equal(columns.begin(), columns.end(), FModel->Columns().begin(),
                                        [](const TTreeColumn &a, const TTreeColumn &b) { return a.Width == b.Width; });
-    FModel->SetColumns(std::move(columns));
+    {
+        const TFlagScope sizing(FSizing);
+        FModel->SetColumns(std::move(columns));
+    }
     const int count = static_cast<int>(FModel->Columns().size());
     // One column fills the view's width; several keep their own widths.
     header()->setStretchLastSection(count == 1);
     FTextWidths.clear(); // the widths the old columns needed
-    if (!sameWidths)
+    if (!sameWidths) {
+        FWidthsByHand.clear();
         for (int i = 0; i < count; ++i)
-            header()->resizeSection(i, FModel->Columns()[i].Width);
+            ResizeColumn(i, FModel->Columns()[i].Width);
+    }
     MeasureColumns();
 }
 
@@ -134,12 +143,36 @@ void TTreeList::SetCutFillColumn(int column)
 void TTreeList::SetFitColumns(std::set<int> columns)
 {
     FFitColumns = std::move(columns);
-    // From their own widths: not from the widest amount they took before.
-    FTextWidths.clear();
-    for (const int column : FFitColumns)
-        if (column < header()->count())
-            header()->resizeSection(column, Columns()[column].Width);
     MeasureColumns();
+}
+
+void TTreeList::SetWidestAmount(double amount)
+{
+    if (FWidestAmount == amount)
+        return;
+    FWidestAmount = amount;
+    if (!FModel->Updating()) // else once the rows are filled
+        MeasureColumns();
+}
+
+int TTreeList::NeededWidth() const
+{
+    int width = 2 * frameWidth();
+    for (int column = 0; column < header()->count(); ++column) {
+        if (header()->isSectionHidden(column))
+            continue;
+        const auto text = FTextWidths.find(column);
+        width += column == FFillColumn && text != FTextWidths.end() ? text->second : header()->sectionSize(column);
+    }
+    if (verticalScrollBar()->isVisible())
+        width += verticalScrollBar()->width();
+    return width;
+}
+
+void TTreeList::ResizeColumn(int column, int width)
+{
+    const TFlagScope sizing(FSizing);
+    header()->resizeSection(column, width);
 }
 
 void TTreeList::Repaint()
@@ -165,6 +198,7 @@ void TTreeList::MeasureColumns()
         if (IsFigureColumn(column) && !measured.count(column))
             FTextWidths[column] = std::max({FTextWidths[column], figureWidth, header()->sectionSizeHint(column)});
     SizeColumns();
+    emit ColumnsMeasured();
 }
 
 void TTreeList::MeasureColumnsSoon()
@@ -232,7 +266,7 @@ int TTreeList::FigureWidth() const
     option.font.setBold(true);
     option.fontMetrics = QFontMetrics(option.font);
     option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = FormatAmountN(2, -KWidestAmount);
+    option.text = FormatAmountN(2, -FWidestAmount);
     return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
 }
 
@@ -255,8 +289,14 @@ void TTreeList::SizeColumns()
     for (int i = 0; i < count; ++i) {
         if (i == FFillColumn || header()->isSectionHidden(i))
             continue;
-        if (needs(i) > 0 && header()->sectionSize(i) < widthOf(i))
-            header()->resizeSection(i, widthOf(i));
+        // A fitted or figure column follows what it shows now, narrower
+        // again after a wider text; one the user widened keeps that width.
+        if (needs(i) > 0) {
+            const auto byHand = FWidthsByHand.find(i);
+            const int width = byHand != FWidthsByHand.end() ? std::max(byHand->second, widthOf(i)) : widthOf(i);
+            if (header()->sectionSize(i) != width)
+                ResizeColumn(i, width);
+        }
         others += header()->sectionSize(i);
     }
     if (FFillColumn >= 0 && FFillColumn < count) {
@@ -264,7 +304,7 @@ void TTreeList::SizeColumns()
         const int width =
             FFillCuts ? std::max(free, header()->minimumSectionSize()) : std::max(widthOf(FFillColumn), free);
         if (header()->sectionSize(FFillColumn) != width)
-            header()->resizeSection(FFillColumn, width);
+            ResizeColumn(FFillColumn, width);
     }
 }
 

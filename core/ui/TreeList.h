@@ -3,6 +3,7 @@
 // carry TNodeData. The owning form answers OnGetText and OnGetLook for the
 // cells it shows; nothing else is stored per row, so large lists stay fast.
 
+#include "core/base/AmountFormat.h"
 #include "core/ui/TextAdvances.h"
 #include "core/ui/TreeModel.h"
 
@@ -30,11 +31,12 @@ public:
     // Columns; a single caption-less column by default. A list of one column
     // stretches it to the view's width; with several, each keeps its Width.
     // A column aligned right holds figures. A column of amounts is never
-    // narrower than the widest amount, ±99 999 999,99 in bold, nor than its
-    // caption, unless it is fitted to its amounts. A column of other figures
-    // (prices, quantities, numbers) is fitted to its cells and caption
-    // (SetFitColumns), as narrow as they are. Columns of the same widths set
-    // again keep the widths they have, one the user widened too.
+    // narrower than the widest amount, ±99 999 999,99 in bold unless set
+    // otherwise (SetWidestAmount), nor than its caption, unless it is fitted
+    // to its amounts. A column of other figures (prices, quantities, numbers)
+    // is fitted to its cells and caption (SetFitColumns), as narrow as they
+    // are. Columns of the same widths set again keep the widths they have,
+    // one the user widened too.
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
@@ -44,16 +46,26 @@ public:
     // The same, but never wider than that: a longer name is cut with "…"
     // and the other columns (the amounts beside the names) stay in view.
     void SetCutFillColumn(int column);
-    // The columns grow to show their longest texts whole. The fitted columns
-    // and the fill column are measured over the rows shown whenever the rows
-    // are filled, asked again (Repaint) or expanded: the widest text of each
-    // kind of cell is laid out, not every row.
+    // The columns follow their longest texts: each is as wide as its Width,
+    // or wider to show its longest text whole, narrower again once a wider
+    // text is gone; a column the user widened keeps that width, wider only
+    // while a longer text needs it. The fitted columns and the fill column are
+    // measured over the rows shown whenever the rows are filled, asked again
+    // (Repaint) or expanded: the widest text of each kind of cell is laid
+    // out, not every row.
     void SetFitColumns(std::set<int> columns);
+    // The widest amount that the figure columns not fitted show whole, in
+    // place of ±KWidestAmount: a list whose amounts may be wider (entries
+    // of billions) sets it.
+    void SetWidestAmount(double amount);
     // The width that the column's longest text needs, of the rows shown.
     int ColumnTextWidth(int column) const { return ShownCellsWidth(column); }
     // The viewport's width with the rows laid out: less the vertical scroll
     // bar that they need and that shows only after the pending events.
     int RowsViewportWidth();
+    // The width that the list needs to show its columns whole, the fill
+    // column's longest text too, with its frame and vertical scroll bar.
+    int NeededWidth() const;
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }
@@ -114,6 +126,8 @@ signals:
     void NodeChanged(TTreeNode node);
     void NodeChecked(TTreeNode node);
     void MousePressed();
+    // The columns were measured for the texts they show now.
+    void ColumnsMeasured();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -132,6 +146,8 @@ private:
     // one are measured once.
     void MeasureColumnsSoon();
     void SizeColumns();
+    // Resizes a column as the list sizes it, not the user.
+    void ResizeColumn(int column, int width);
     // The width of the column's widest cell among the rows shown.
     int ShownCellsWidth(int column) const;
     // The width that the widest amount needs in a figure column.
@@ -148,6 +164,9 @@ private:
     mutable std::array<TTextAdvances, 4> FAdvances;
     bool FMeasureDue = false;
     bool FRefillInNewOrder = false;
+    double FWidestAmount = KWidestAmount;
+    std::map<int, int> FWidthsByHand; // the widths the user gave columns
+    bool FSizing = false;             // while the list resizes a column itself
     std::set<TNodeKind> FKeepExpanded;
     bool FShowSelection = true;
 };

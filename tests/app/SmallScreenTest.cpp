@@ -4,22 +4,7 @@
 // scrolling; the liabilities tab shows an amount in the ten millions whole;
 // the lists show the longest names and invoice numbers whole.
 // Pictures of the window are saved to be looked at.
-#include "app/ProgramModules.h"
 #include "bookkeeping/AccountingPnl.h"
-#include "core/base/Calendar.h"
-#include "core/state/Installation.h"
-#include "core/ui/MessageBox.h"
-#include "core/ui/PageControl.h"
-#include "core/ui/SlovakLook.h"
-#include "db/DBGlobal.h"
-#include "db/Transaction.h"
-#include "db/schema/NewDatabase.h"
-#include "db/tables/Entries.h"
-#include "db/tables/Liabilities.h"
-#include "db/tables/Partners.h"
-#include "db/tables/Rooms.h"
-#include "db/tables/Services.h"
-#include "db/tables/Statements.h"
 #include "house/Owners.h"
 #include "house/PersonsPnl.h"
 #include "receivables/documents/DocumentColumns.h"
@@ -31,140 +16,22 @@
 #include "statements/ConsumptionsPnl.h"
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
-#include "tests/app/AppInstallation.h"
+#include "tests/app/SmallScreenFixture.h"
 #include "tests/support/AdvancePlanRows.h"
-#include "tests/support/BusyMachineWait.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
-#include "tests/support/SmallHouse.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
-#include <QTest>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
-
-const QSize KLaptopWindow(1366, 768 - 40 - 30);
-// The same on the smallest screen the program is used on, 1024 x 768.
-const QSize KSmallestWindow(1024, 768 - 40 - 30);
-
-// The main window of the size above over an association's new database
-// (single entry, opened as the recent file), every message box answered OK
-// and remembered.
-class SmallScreen : public ::testing::Test {
-protected:
-    std::vector<TMessageRequest> Boxes;
-    TScopedMessageHook Hook{[this](const TMessageRequest &request) {
-        Boxes.push_back(request);
-        return TMsgResult::OK;
-    }};
-    std::unique_ptr<TAppInstallation> App;
-    std::unique_ptr<TfrmMain> Window;
-
-    void SetUp() override { ApplySlovakLook(*qobject_cast<QApplication *>(QCoreApplication::instance())); }
-    void TearDown() override
-    {
-        if (Window)
-            Window->close();
-        Window.reset();
-        if (dmDBGlobal)
-            dmDBGlobal->Disconnect();
-        App.reset();
-    }
-
-    // The module's panel shown at that page; nullptr (a failure) when it is
-    // not of that kind.
-    template <class TPanel> TPanel *ShowPage(TModuleId module, int page)
-    {
-        Window->SwitchModule(module);
-        auto *panel = qobject_cast<TPanel *>(Window->Panel(module));
-        EXPECT_NE(panel, nullptr);
-        if (panel) {
-            EXPECT_TRUE(panel->pgcPages->SetActivePageIndex(page));
-        }
-        QCoreApplication::processEvents();
-        return panel;
-    }
-
-    // A liability of 12 345 678,90 of a new partner with that invoice number.
-    static TLiabilityRec StoreLiability(const QString &invoiceNr)
-    {
-        TTransaction tx;
-        tx.StartTransaction();
-        TPartnerRec partner;
-        partner.PartnerId = -1;
-        partner.Name = QStringLiteral("Stavebná firma, s.r.o.");
-        InsertPartner(&tx, partner);
-        TLiabilityRec liability;
-        liability.LiabilityId = -1;
-        liability.PartnerId = partner.PartnerId;
-        liability.ServiceId = -1;
-        liability.InvoiceNr = invoiceNr;
-        liability.VoucherNr = 260001;
-        liability.IssueDate = EncodeDate(2026, 3, 2);
-        liability.MaturityDate = EncodeDate(2026, 3, 16);
-        liability.FromPeriod = EncodeDate(2026, 2, 1);
-        liability.Payment = 12345678.90;
-        liability.Amount = NullAmount;
-        liability.Description = QStringLiteral("Zateplenie domu");
-        InsertLiability(&tx, liability);
-        tx.Commit();
-        return liability;
-    }
-
-    // An owner with the longest name in flat 7 of "Lipová 12" from January
-    // and his statement of the one service (metered in m3) with its advance
-    // and cost.
-    static TOwnerRec StoreStatementOfTheLongestName(TServiceRec &service, double advance, double cost)
-    {
-        const TDateTime january = EncodeDate(2026, 1, 1);
-        const TRoomRec flat =
-            ARoom(AnEntry(QStringLiteral("Lipová 12")).EntryId, QStringLiteral("7"), 1, rtFlat, january);
-        const TOwnerRec owner = AnOwner(ALongestNamedPerson().PersonId, flat.RoomId, january);
-        service.MeasuringUnit = QStringLiteral("m3");
-        service.FromDate = january;
-        TStatementRec statement{0, owner.OwnerId, advance - cost, QString()};
-        TTransaction tx;
-        tx.StartTransaction();
-        UpdateService(&tx, service);
-        InsertStatement(&tx, statement);
-        InsertServiceStatement(&tx, {statement.StatementId, service.ServiceId, advance, 5, cost});
-        tx.Commit();
-        return owner;
-    }
-
-    // The program opened in a window of that size; sipo: the association
-    // uses SIPO.
-    void OpenProgram(bool sipo, QSize size = KLaptopWindow)
-    {
-        App = std::make_unique<TAppInstallation>(QStringLiteral("Dom.d26"), [sipo](TdmDBGlobal &dm) {
-            dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo);
-        });
-        Window = std::make_unique<TfrmMain>(App->Installation, ProgramModules());
-        TfrmMain &window = *Window;
-        WireOpeningRoad(window);
-        EXPECT_LE(window.minimumSizeHint().width(), size.width());
-        EXPECT_LE(window.minimumSizeHint().height(), size.height());
-        window.Create(0);
-        window.resize(size);
-        window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.CurrentModule != miNone || !window.isVisible(), KBusyMachineWaitMs);
-        ASSERT_TRUE(window.isVisible());
-    }
-};
 
 TEST_F(SmallScreen, TheOwnersEditorWithSipoShowsWholeInTheMainWindow)
 {

@@ -2,10 +2,12 @@
 // The cells of a list that show less than their whole text: the text and the
 // column of each cell that its column cuts (drawn with "…"), of every row the
 // list shows (the rows below a collapsed row are not shown); the cells that
-// lie beyond the view's width, seen only by scrolling sideways. And whether a
+// lie beyond the view's width, seen only by scrolling sideways; the cut
+// cells of figures (aligned right), which no list may cut. And whether a
 // line edit is too narrow for its text.
 //
 //   EXPECT_EQ(CutCells(*tab->vst).join(u'\n'), QString());
+//   EXPECT_EQ(CutFigures(*tab->vst).join(u'\n'), QString());
 //   EXPECT_EQ(CellsOutOfView(*tab->vst).join(u'\n'), QString());
 //   EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
 //   EXPECT_EQ(NarrowSpinBoxes(dialog).join(u'\n'), QString());
@@ -51,20 +53,32 @@ inline void ForEachShownCell(const QTreeView &tree, const std::function<void(con
     walk(tree.rootIndex());
 }
 
+// The cells that their column cuts, of those that pass.
+inline QStringList CutOf(const QTreeView &tree, const std::function<bool(const QModelIndex &)> &passes)
+{
+    QStringList cut;
+    const QStyleOptionViewItem options = TViewOptions::Of(tree);
+    ForEachShownCell(tree, [&](const QModelIndex &cell) {
+        QStyleOptionViewItem option = options;
+        option.rect = tree.visualRect(cell);
+        const int needed = tree.itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+        if (passes(cell) && needed > tree.visualRect(cell).width())
+            cut << QStringLiteral("%1 @ %2").arg(cell.data().toString()).arg(cell.column());
+    });
+    return cut;
+}
+
 } // namespace cut_cells
 
 inline QStringList CutCells(const QTreeView &tree)
 {
-    QStringList cut;
-    const QStyleOptionViewItem options = cut_cells::TViewOptions::Of(tree);
-    cut_cells::ForEachShownCell(tree, [&](const QModelIndex &cell) {
-        QStyleOptionViewItem option = options;
-        option.rect = tree.visualRect(cell);
-        const int needed = tree.itemDelegateForIndex(cell)->sizeHint(option, cell).width();
-        if (needed > tree.visualRect(cell).width())
-            cut << QStringLiteral("%1 @ %2").arg(cell.data().toString()).arg(cell.column());
-    });
-    return cut;
+    return cut_cells::CutOf(tree, [](const QModelIndex &) { return true; });
+}
+
+inline QStringList CutFigures(const QTreeView &tree)
+{
+    return cut_cells::CutOf(
+        tree, [](const QModelIndex &cell) { return cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight; });
 }
 
 inline QStringList CellsOutOfView(const QTreeView &tree)

@@ -288,6 +288,52 @@ TEST(TreeColumnWidths, TheSameColumnsSetAgainKeepAWidthTheUserGave)
     EXPECT_EQ(tree.columnWidth(0), 160);
 }
 
+// A fitted column and a figure column follow what they show: wide for the
+// widest amounts, as narrow again as a fresh list for ordinary ones; a
+// column the user widened keeps that width, wider only while a longer
+// amount needs it. A list of wider amounts shows them whole in every figure column.
+TEST(TreeColumnWidths, FittedColumnsFollowWhatTheyShowWidenedOnesKeepTheirWidths)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    QString amount = QStringLiteral("3 888 Sk");
+    TTreeList tree;
+    tree.resize(700, 160);
+    tree.SetHeaderShown(true);
+    tree.SetColumns({{QStringLiteral("Služba"), 150},
+                     {QStringLiteral("Cena"), 40, right},
+                     {QStringLiteral("Záloha"), 40, right},
+                     {QStringLiteral("Zostatok"), 40, right}});
+    tree.SetFillColumn(0);
+    tree.SetFitColumns({1, 2});
+    tree.SetOnGetText([&](const TNodeData &, int column) { return column == 0 ? QStringLiteral("Teplo") : amount; });
+    const auto fill = [&](const QString &shown) {
+        amount = shown;
+        tree.BeginUpdate();
+        tree.Clear();
+        tree.AddChild(NoNode, {nkServiceAdvance, 1, 0});
+        tree.EndUpdate();
+        return std::vector<int>{tree.columnWidth(1), tree.columnWidth(2), tree.columnWidth(3)};
+    };
+    tree.show();
+    const std::vector<int> ordinary = fill(QStringLiteral("3 888 Sk"));
+    const std::vector<int> widest = fill(FormatAmountN(2, -KWidestAmount) + QStringLiteral(" Sk"));
+    EXPECT_GT(widest[0], ordinary[0]);
+    EXPECT_GT(widest[1], ordinary[1]);
+    EXPECT_EQ(fill(QStringLiteral("3 888 Sk")), ordinary);
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
+
+    tree.header()->resizeSection(2, ordinary[1] + 50);
+    EXPECT_EQ(fill(QStringLiteral("3 888 Sk"))[1], ordinary[1] + 50);
+    EXPECT_EQ(fill(FormatAmountN(2, -KWidestAmount) + QStringLiteral(" Sk"))[1], widest[1]);
+    EXPECT_EQ(fill(QStringLiteral("3 888 Sk")), (std::vector<int>{ordinary[0], ordinary[1] + 50, ordinary[2]}));
+
+    const QString billions = FormatAmountN(2, -9999999999.99);
+    fill(billions);
+    EXPECT_EQ(CutCells(tree), QStringList(billions + QStringLiteral(" @ 3")));
+    tree.SetWidestAmount(9999999999.99);
+    EXPECT_EQ(CutCells(tree).join(u'\n'), QString());
+}
+
 // A fitted column measures its texts in the list's font, each text once
 // while the font stays: a text changed in place is measured anew, and a
 // larger font widens the column.
