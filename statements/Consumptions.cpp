@@ -35,8 +35,8 @@ const QString KOpenedYearHint = QStringLiteral("Spotreby tohto roka prepíše na
 std::vector<TTreeColumn> LineColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    return {TTreeColumn{QString(), 150},       TTreeColumn{QString(), 160},       TTreeColumn{QString(), 90, right},
-            TTreeColumn{QString(), 90, right}, TTreeColumn{QString(), 90, right}, TTreeColumn{QString(), 90, right}};
+    return {TTreeColumn{QString(), 60},        TTreeColumn{QString(), 160},       TTreeColumn{QString(), 60, right},
+            TTreeColumn{QString(), 60, right}, TTreeColumn{QString(), 60, right}, TTreeColumn{QString(), 60, right}};
 }
 
 } // namespace
@@ -80,8 +80,10 @@ TfrmConsumptions::TfrmConsumptions(QWidget *parent) : TfrmTab(parent)
     vstConsumptions->setObjectName(QStringLiteral("vstConsumptions"));
     vstConsumptions->SetColumns(LineColumns());
     vstConsumptions->SetHeaderShown(true);
-    vstConsumptions->SetFillColumn(1);            // the owners' names whole
-    vstConsumptions->SetFitColumns({2, 3, 4, 5}); // the consumptions as wide as they are
+    // The rooms and the consumptions as wide as they are; the owners' names
+    // take the width left, a longer name cut.
+    vstConsumptions->SetFitColumns({0, 2, 3, 4, 5});
+    vstConsumptions->SetCutFillColumn(1);
     vstConsumptions->SetKeepExpandedKinds({nkEntry});
     vstConsumptions->SetOnGetText([this](const TNodeData &data, int column) {
         if (data.Kind == nkEntry)

@@ -12,6 +12,7 @@
 #include "db/tables/MassReadings.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancesPnl.h"
+#include "statements/Consumptions.h"
 #include "statements/ConsumptionsPnl.h"
 #include "statements/CostAllocations.h"
 #include "statements/MassReadings.h"
@@ -199,6 +200,28 @@ TEST_F(SmallestScreen, TheMassReadingShowsEveryColumn)
         EXPECT_TRUE(cut.startsWith(ALongestNamedPerson().LastName)) << cut.toStdString();
     ExpectWhole(*tab->vst, true);
     Picture(QStringLiteral("mass-reading"));
+}
+
+// "Spotreby služieb": a service's consumptions show the room and the four
+// years' columns in view beside the owner of the longest name, which alone
+// is cut.
+TEST_F(SmallestScreen, TheServiceConsumptionsShowEveryYear)
+{
+    OpenProgram(false, KSmallestWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    TServiceRec water = AService(1, QStringLiteral("Studená voda a stočné v bytoch"), 1);
+    const TOwnerRec owner = StoreStatementOfTheLongestName(water, 100, 87.5);
+    auto *consumptions = ShowPage<TfrmConsumptionsPnl>(miConsumptions, 1);
+    ASSERT_NE(consumptions, nullptr);
+    TfrmConsumptions *tab = consumptions->frmConsumptions;
+    tab->vst->Select(tab->vst->FindNode(nkService, water.ServiceId));
+    QCoreApplication::processEvents();
+    TTreeList *lines = tab->vstConsumptions;
+    ASSERT_NE(lines->FindNode(nkConsumption, owner.OwnerId), NoNode);
+    ExpectWhole(*lines, false);
+    for (const QString &cut : CutCells(*lines))
+        EXPECT_TRUE(cut.startsWith(ALongestNamedPerson().LastName)) << cut.toStdString();
+    Picture(QStringLiteral("service-consumptions"));
 }
 
 // "Rozúčtovanie": the costs of three services with ordinary amounts show
