@@ -1,6 +1,7 @@
 #include "app/shell/DatabaseOpener.h"
 
 #include "app/shell/OpeningTexts.h"
+#include "core/base/Calendar.h"
 #include "core/rules/DbErrorTexts.h"
 #include "core/rules/backup/BackupFiles.h"
 #include "core/state/DbSettings.h"
@@ -95,7 +96,7 @@ QString TDatabaseOpener::DamagedText(const QString &how) const
     // The backup this opening made is of the damaged file: the newest one
     // before it is named.
     const QString newest =
-        FBackedUp ? FNewestBackupBefore : NewestBackupOf(FShell.ArchiveDir, QFileInfo(FFile).fileName());
+        NewestBackupOf(FShell.ArchiveDir, QFileInfo(FFile).fileName(), FBackedUp ? FBackupStarted : QDateTime());
     return DamagedDatabaseText(FShell.ArchiveDir, FFile, newest, FBackedUp, how);
 }
 
@@ -179,7 +180,10 @@ bool TDatabaseOpener::EnsureBackup(bool reconnect)
     if (FShell.ShowStatus)
         FShell.ShowStatus(FProgVersion > FMinProgVersion ? KUpgradeStatus : KAutoBackupStatus);
     FDm.Disconnect();
-    FNewestBackupBefore = NewestBackupOf(FShell.ArchiveDir, QFileInfo(FFile).fileName());
+    // The time stamped into the backup's name, to the second.
+    FBackupStarted = NowDateTime();
+    FBackupStarted.setTime(
+        QTime(FBackupStarted.time().hour(), FBackupStarted.time().minute(), FBackupStarted.time().second()));
     if (FShell.AutoBackup)
         FShell.AutoBackup(FFile, UpgradeBackupDescription(FMinProgVersion, FProgVersion));
     FBackedUp = true;

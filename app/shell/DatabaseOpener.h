@@ -11,6 +11,7 @@
 
 #include "db/DbFileCause.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -121,7 +122,6 @@ private:
     int FMinProgVersion = 0;
     bool FFailed = false;
     bool FBackedUp = false;
-    // The newest backup of the file in the archive before this opening made
-    // one (empty: none).
-    QString FNewestBackupBefore;
+    // When this opening began its backup, to the second of the backup's name.
+    QDateTime FBackupStarted;
 };

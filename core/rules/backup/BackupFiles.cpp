@@ -115,13 +115,14 @@ void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBac
     SortRecords(*list, CompareBackupData);
 }
 
-QString NewestBackupOf(const QString &folder, const QString &databaseFileName)
+QString NewestBackupOf(const QString &folder, const QString &databaseFileName, const QDateTime &before)
 {
     std::vector<TBackupData> backups;
     ScanBackupFiles(folder, true, &backups);
     const TBackupData *newest = nullptr;
     for (const TBackupData &backup : backups)
-        if (IsBackupOf(backup, databaseFileName) && (newest == nullptr || backup.BackupDate >= newest->BackupDate))
+        if (IsBackupOf(backup, databaseFileName) && (!before.isValid() || backup.BackupDate < before) &&
+            (newest == nullptr || backup.BackupDate >= newest->BackupDate))
             newest = &backup;
     return newest == nullptr ? QString() : newest->FileName;
 }

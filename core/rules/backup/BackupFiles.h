@@ -47,9 +47,9 @@ bool IsBackupOf(const TBackupData &backup, const QString &databaseFileName);
 void ScanBackupFiles(const QString &folder, bool withDescribed, std::vector<TBackupData> *list);
 
 // The name (without folder) of the newest backup of the database file of
-// that name (without folder) in folder, described ones included; empty
-// when the folder holds none.
-QString NewestBackupOf(const QString &folder, const QString &databaseFileName);
+// that name (without folder) in folder, described ones included, made
+// before `before` when given; empty when the folder holds none.
+QString NewestBackupOf(const QString &folder, const QString &databaseFileName, const QDateTime &before = {});
 
 // Orders of backup lists (negative, 0 or positive): by database file name
 // without regard to case, then by date, oldest first; or by date, newest

@@ -80,13 +80,17 @@ TEST(BackupFiles, TheNewestBackupOfADatabase)
 {
     TBackupFolders folders;
     const QString dir = folders.OtherDir() + "/";
-    for (const char *name : {"Dom  (03.02.2012_17.32.08)-a.z12", "Dom  (05.02.2012_17.32.08)-u+.z12",
-                             "Dom  (04.02.2012_17.32.08).b12", "Dom  (06.02.2012_17.32.08)-u.z13",
-                             "Abc  (07.02.2012_00.00.00)-a.z12", "dom  (08.02.2012_00.00.00)-a.z12"})
+    for (const char *name :
+         {"Dom  (03.02.2012_17.32.08)-a.z12", "Dom  (05.02.2012_17.32.08)-u+.z12", "Dom  (04.02.2012_17.32.08).b12",
+          "Dom  (06.02.2012_17.32.08)-u.z13", "Abc  (07.02.2012_00.00.00)-a.z12", "dom  (08.02.2012_00.00.00)-a.z12"})
         TBackupFolders::WriteBackup(dir + name);
     EXPECT_EQ(NewestBackupOf(dir, "Dom.d12"), QStringLiteral("Dom  (05.02.2012_17.32.08)-u+.z12"));
     EXPECT_EQ(NewestBackupOf(dir, "Dom.d13"), QStringLiteral("Dom  (06.02.2012_17.32.08)-u.z13"));
     EXPECT_EQ(NewestBackupOf(dir, "Dom.d14"), QString());
+    // Made before a time: one made at it or later is passed by.
+    EXPECT_EQ(NewestBackupOf(dir, "Dom.d12", QDateTime(QDate(2012, 2, 5), QTime(17, 32, 8))),
+              QStringLiteral("Dom  (04.02.2012_17.32.08).b12"));
+    EXPECT_EQ(NewestBackupOf(dir, "Dom.d12", QDateTime(QDate(2012, 2, 3), QTime(17, 32, 8))), QString());
     EXPECT_EQ(NewestBackupOf(QString(), "Dom.d12"), QString());
 }
 
