@@ -25,13 +25,18 @@ QString Quoted(const QString &text)
 }
 } // namespace
 
-void CreateDatabaseFile(const QString &fileName, const QString &userName, const QString &password)
+QByteArray CreateDatabaseStatement(const QString &fileName, const QString &userName, const QString &password)
 {
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(Quoted(fileName), Quoted(userName));
     if (!password.isEmpty())
         sql += QStringLiteral(" PASSWORD %1").arg(Quoted(password));
     sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250");
-    const QByteArray statement = sql.toUtf8();
+    return sql.toUtf8();
+}
+
+void CreateDatabaseFile(const QString &fileName, const QString &userName, const QString &password)
+{
+    const QByteArray statement = CreateDatabaseStatement(fileName, userName, password);
     RefuseWithoutOwnLockFolder();
 
     ISC_STATUS_ARRAY status{};

@@ -2,7 +2,12 @@
 // Creating an empty database file (SQL dialect 3, texts kept in Windows-1250).
 // Qt's driver cannot create databases, so this speaks to the client library.
 
+#include <QByteArray>
 #include <QString>
+
+// The statement that makes an empty database file as every year is made:
+// pages of 8192 bytes, texts kept in Windows-1250.
+QByteArray CreateDatabaseStatement(const QString &fileName, const QString &userName, const QString &password);
 
 // Creates the file; throws TDbError with the engine's text on failure (the
 // file exists already, the folder is not writable, no engine).

@@ -14,3 +14,5 @@ enum class TDbFileCause {
     Unreadable // the user may not read the file
 };
 TDbFileCause DbFileCauseOf(const QString &engineText);
+// The Slovak sentence of the cause, as the user reads it; empty for None.
+QString DbFileCauseText(TDbFileCause cause);

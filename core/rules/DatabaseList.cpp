@@ -2,10 +2,26 @@
 
 #include "core/base/ConvertError.h"
 #include "core/base/FileNameYears.h"
+#include "core/rules/DbErrorTexts.h"
 #include "core/rules/RecordOrders.h"
 #include "db/trial/DatabaseProbe.h"
 
 #include <QDir>
+
+namespace {
+
+// Why a listed file may not be opened now, in Slovak: the trial's own
+// words, else the sentence of the file's cause; the engine's words belong
+// to the details of the message that opening the file shows.
+QString ListedCause(const TDatabaseVerdict &verdict)
+{
+    if (!verdict.Cause.isEmpty())
+        return verdict.Cause;
+    const QString cause = DbFileCauseText(verdict.FileCause);
+    return cause.isEmpty() ? QStringLiteral("Súbor databázy teraz nie je možné otvoriť.") : cause;
+}
+
+} // namespace
 
 void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDatabaseNames names,
                    const TConnectionLogin &login, const TTrialsProgressFn &progress)
@@ -35,7 +51,7 @@ void ListDatabases(const QString &dataDir, std::vector<TDatabaseInfo> *list, TDa
             info.Name = probed[i].AssociationName.isEmpty() ? info.FileName : probed[i].AssociationName;
             info.Damaged = probed[i].Verdict == TFileVerdict::Damaged;
             if (probed[i].Verdict != TFileVerdict::Good)
-                info.Cause = probed[i].Cause.isEmpty() ? probed[i].Detail : probed[i].Cause;
+                info.Cause = ListedCause(probed[i]);
         }
     }
     SortRecords(*list, CompareDatabaseInfo);

@@ -32,25 +32,6 @@ bool FromEngine(const TDbError &error)
 
 } // namespace
 
-QString DbFileCauseText(TDbFileCause cause)
-{
-    switch (cause) {
-    case TDbFileCause::None:
-        break;
-    case TDbFileCause::ReadOnly:
-        return QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je "
-                              "určený len na čítanie.");
-    case TDbFileCause::InUse:
-        return QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova.");
-    case TDbFileCause::Damaged:
-        return QStringLiteral("Súbor databázy je poškodený.");
-    case TDbFileCause::Unreadable:
-        return QStringLiteral("Nemáte právo čítať súbor databázy. Požiadajte jeho vlastníka alebo správcu počítača, "
-                              "aby vám čítanie a zápis povolil.");
-    }
-    return QString();
-}
-
 QString DbErrorText(const TDbError &error)
 {
     if (!FromEngine(error))

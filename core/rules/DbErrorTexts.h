@@ -15,6 +15,3 @@ QString DbErrorText(const TDbError &error);
 // The engine's own text of the error, for the message's detail; empty for
 // the program's own refusals.
 QString DbErrorDetail(const TDbError &error);
-
-// The Slovak sentence of the cause; empty for None.
-QString DbFileCauseText(TDbFileCause cause);

@@ -100,7 +100,39 @@ bool PageInventoryAt(const THeaderFile &in, uint32_t pageSize)
     return page.size() == 16 && page[0] == KPageInventoryType && LittleEndian(page, 12, 4) == 1;
 }
 
+// The page inventory (ODS 12): its pages after the page header and three
+// numbers, a bit a page, set where the page is free. The first is page 1,
+// each next one the last page its former covers.
+constexpr int KInventoryBitsAt = 28;
+
 } // namespace
+
+bool PagesInUsePastEnd(const QString &file)
+{
+    const THeaderFile in(file);
+    const int pageSize = in.Opened() && in.Regular() ? static_cast<int>(HeaderPageSize(in.Read(0, 32))) : 0;
+    if (pageSize == 0)
+        return false;
+    const qint64 pages = in.Size() / pageSize;
+    const qint64 perInventory = qint64(pageSize - KInventoryBitsAt) * 8;
+    for (qint64 sequence = 0;; ++sequence) {
+        const qint64 inventoryPage = sequence == 0 ? 1 : sequence * perInventory - 1;
+        if (inventoryPage >= pages)
+            return false;
+        const QByteArray page = in.Read(inventoryPage * pageSize, pageSize);
+        if (page.size() != pageSize || page[0] != KPageInventoryType)
+            return false;
+        const qint64 first = sequence * perInventory;
+        for (qint64 bit = perInventory - 1; bit >= 0; --bit) {
+            const bool free = (static_cast<uint8_t>(page[KInventoryBitsAt + bit / 8]) >> (bit % 8) & 1) != 0;
+            if (!free) {
+                if (first + bit >= pages)
+                    return true;
+                break;
+            }
+        }
+    }
+}
 
 QString DatabaseDamageText(const QString &file, const QString &how)
 {

@@ -30,6 +30,12 @@ QString DatabaseHeaderDamage(const QString &file);
 // engine makes (4096 to 32768); 0 for any other file.
 int DatabasePageSize(const QString &file);
 
+// Whether the file's page inventory marks pages in use past the file's
+// end (ODS 12): a file cut short, where the engine finds pages missing. A
+// file whose inventory is unreadable or marks nothing past its end lost
+// no end: a page that leads past it is a damaged page.
+bool PagesInUsePastEnd(const QString &file);
+
 // The words every damage the program finds itself begins with (for telling
 // it a damaged file), and a damage of file told with them.
 inline constexpr char KDatabaseFileDamaged[] = "Poškodený súbor databázy";

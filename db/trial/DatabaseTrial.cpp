@@ -2,9 +2,9 @@
 
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrialReport.h"
-#include "db/trial/EngineDamageWords.h"
 #include "db/trial/FileState.h"
-#include "db/trial/PagesFingerprint.h"
+#include "db/trial/MachineMemory.h"
+#include "db/trial/OutsideCause.h"
 #include "db/trial/ProcessProgress.h"
 #include "db/trial/TrialProgram.h"
 #include "db/trial/TriedFiles.h"
@@ -28,6 +28,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -102,13 +103,31 @@ std::optional<TDatabaseTrial> FoundWithoutTrial(const QString &file)
     return std::nullopt;
 }
 
-// The engine refused the file in words that name no damage of it.
-QString EngineRefusalText(const QString &file)
+// The temporary folder, whose disk holds the trials' copies.
+QString TrialsTempFolder()
 {
-    return QStringLiteral("Databázový stroj pri skúšobnom otvorení súbor databázy „%1“ odmietol, jeho slová však "
-                          "neudávajú poškodenie súboru. Skúste ho otvoriť neskôr.")
-        .arg(QDir::toNativeSeparators(file));
+    return QDir::tempPath();
 }
+
+// The bytes free for this user on the disk of folder; -1 when unknown.
+qint64 FreeBytes(const QString &folder)
+{
+    struct statvfs info = {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return -1;
+    return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+// The space a trial's copy may take beside the file's size: the engine's
+// locks and the small database that proves it works.
+constexpr qint64 KTrialSpareBytes = qint64(64) << 20;
+
+// The last bytes a trial program said on its error output, for the details
+// of a trial that could not run (a library missing); a program that says
+// more keeps only its last words.
+constexpr qsizetype KErrorTailBytes = 4096;
+// More than the lines of every stage take.
+constexpr qint64 KStagesBytes = 256;
 
 // A running trial of one file, watched.
 class TTrialRun {
@@ -116,18 +135,22 @@ public:
     TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program,
               const TFileState &before)
         : FFile(file), FProgramIdentity(TrialProgramIdentity(program)), FLimits(limits), FBefore(before),
-          FWatch(limits, before.Size)
+          FWatch(limits, before.Size), FWork(QDir(TrialsTempFolder()).filePath(QStringLiteral("habitra-trial-XXXXXX")))
     {
+        const QString lockFolder = QDir(FWork.path()).filePath(QStringLiteral("lock"));
+        if (!FWork.isValid() || !QDir().mkdir(lockFolder)) {
+            FNoWorkFolder = true;
+            return;
+        }
         const rlim_t memory = static_cast<rlim_t>(TrialMemoryBytes(limits, before.Size));
         FProcess.setProgram(program);
         // A lock folder of the trial's own: an engine that hangs on the file
         // while holding its locks keeps no other program's engine waiting.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("FIREBIRD_LOCK"), FLockFolder.path());
+        environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder);
         FProcess.setProcessEnvironment(environment);
-        FProcess.setArguments({PathForTrialProgram(file)});
+        FProcess.setArguments({PathForTrialProgram(file), FWork.path()});
         FProcess.setProcessChannelMode(QProcess::SeparateChannels);
-        FProcess.setStandardErrorFile(QProcess::nullDevice());
         // In the child before it runs: bounded memory, and it ends with the
         // program that started it.
         FProcess.setChildProcessModifier([memory] {
@@ -157,22 +180,12 @@ public:
     TTrialRun &operator=(const TTrialRun &) = delete;
 
     const QString &File() const { return FFile; }
-    const TFileState &Before() const { return FBefore; }
+    qint64 Size() const { return FBefore.Size; }
 
     // Whether the file, now in state after, is as the trial found it, once
-    // the trial ended: the same file, its pages those the trial program
-    // found at its start (the trial's own attachment writes only its header
-    // and transaction inventory). Its time tells at once where it was set
-    // back; the time of another user's file, which this user may write but
-    // not set, has moved with the trial's attachment, and its pages tell.
-    bool Unchanged(const TFileState &after) const
-    {
-        if (!FBefore.SameFile(after))
-            return false;
-        if (FBefore.SameFileAndTime(after))
-            return true;
-        return FReachedFile && SamePagesAs(FFile, FPageSize, FStartPages);
-    }
+    // the trial ended: nobody wrote it, moved its times or put another file
+    // in its place (the trial itself never writes it).
+    bool Unchanged(const TFileState &after) const { return FBefore == after; }
 
     // Waits up to milliseconds for the end; true once the trial ended, by
     // itself or killed past its limits.
@@ -180,11 +193,15 @@ public:
     {
         if (FEnded)
             return true;
-        if (FProcess.state() == QProcess::NotRunning || FProcess.waitForFinished(milliseconds))
+        if (FNoWorkFolder || FProcess.state() == QProcess::NotRunning || FProcess.waitForFinished(milliseconds)) {
+            KeepErrorTail();
             return FEnded = true;
+        }
+        KeepErrorTail();
         if (FClock.elapsed() - FLookedAt >= KTrialProgressPollMilliseconds) {
             FLookedAt = FClock.elapsed();
-            FState = FWatch.Look(FLookedAt, ReadProcessProgress(FProcess.processId()));
+            FState =
+                FWatch.Look(FLookedAt, ReadProcessProgress(FProcess.processId()), StageSoFar() == TTrialStage::Copied);
             if (FState != TTrialState::Going) {
                 FProcess.kill();
                 FProcess.waitForFinished(KTrialReapMilliseconds);
@@ -196,74 +213,105 @@ public:
 
     // The trial's findings, once it ended; *kept tells how long they hold.
     // Only what the file showed is kept across runs, with the trial program
-    // that found it: a trial program that could not run or answered in a
-    // form not read here, or an engine's refusal that names no damage, is
-    // told for this run.
+    // that found it; a trial program that could not run or answered in a
+    // form not read here, a cause outside the file, or a trial killed at its
+    // limits is told for this run.
     TDatabaseTrial Result(TVerdictKept *kept)
     {
-        *kept = TVerdictKept::AcrossRuns;
-        if (FProcess.error() == QProcess::FailedToStart) {
-            *kept = TVerdictKept::ThisRun;
-            return Found(TFileVerdict::Untried, NotRunText(), TDbFileCause::None);
-        }
-        QByteArray output = FProcess.readAllStandardOutput();
-        const bool answered = !output.isEmpty();
-        const qsizetype startEnd = output.indexOf('\n');
-        const QByteArray start = output.left(startEnd);
-        output.remove(0, startEnd + 1);
-        FReachedFile = DecodeTrialStart(start, &FPageSize, &FStartPages);
-        const bool ended = FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
-        TDatabaseTrial trial;
-        if (FState != TTrialState::Going) {
-            *kept = TVerdictKept::ThisRun;
-            trial = Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged);
-            trial.Changed = !SetTimeBackUnlessWritten();
-        } else if (FReachedFile && !ended) {
-            // Its engine crashed on the file, or ran out of memory.
-            trial = Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, EngineFailedText()), TDbFileCause::Damaged);
-            trial.Changed = !SetTimeBackUnlessWritten();
-        } else if (!ended || !DecodeTrialReport(output, &trial)) {
-            *kept = TVerdictKept::ThisRun;
-            trial =
-                Found(TFileVerdict::Untried, ended || answered ? UnreadAnswerText() : NotRunText(), TDbFileCause::None);
-            trial.Changed = !SetTimeBackUnlessWritten();
-            return trial;
-        }
-        const TDbFileCause cause = trial.Found.FileCause;
-        if (trial.Found.Verdict == TFileVerdict::Refused && cause != TDbFileCause::InUse &&
-            cause != TDbFileCause::ReadOnly && cause != TDbFileCause::Unreadable) {
-            // The engine's words of the file itself (the trial program's own
-            // damages come as Damaged): a damage where they name one.
-            const QString how =
-                EngineOutOfMemory(trial.Found.Detail) ? EngineFailedText() : EngineDamageHow(trial.Found.Detail);
-            trial.Found.Cause = how.isEmpty() ? EngineRefusalText(FFile) : DatabaseDamageText(FFile, how);
-            if (!how.isEmpty()) {
-                trial.Found.Verdict = TFileVerdict::Damaged;
-                trial.Found.FileCause = TDbFileCause::Damaged;
-            }
-        }
-        if (trial.Found.Verdict == TFileVerdict::Damaged)
-            trial.Found.TrialProgram = FProgramIdentity;
-        else if (trial.Found.Verdict != TFileVerdict::Good)
-            *kept = TVerdictKept::ThisRun;
+        TDatabaseTrial trial = Judged(kept);
+        trial.Found.TrialProgram = FProgramIdentity;
         return trial;
     }
 
 private:
-    // A trial that ended without its report may have written the file as
-    // every attachment does: the file's time is set back as it was before
-    // the trial, unless its pages differ from those the trial program found
-    // at its start (another program wrote them). False when the pages
-    // differ; true when they are the same or the trial never got to the
-    // engine (no start line).
-    bool SetTimeBackUnlessWritten() const
+    TDatabaseTrial Judged(TVerdictKept *kept)
     {
-        if (!FReachedFile)
-            return true;
-        if (!SamePagesAs(FFile, FPageSize, FStartPages))
-            return false;
-        SetModificationTime(FFile, FBefore.Modified);
-        return true;
+        *kept = TVerdictKept::ThisRun;
+        if (FNoWorkFolder)
+            return Outside(FreeBytes(TrialsTempFolder()) == 0 ? TOutsideCause::WorkFolderFull
+                                                              : TOutsideCause::WorkFolderClosed,
+                           {});
+        if (FProcess.error() == QProcess::FailedToStart)
+            return Found(TFileVerdict::Untried, NotRunText(TTrialStage::None), TDbFileCause::None,
+                         FProcess.errorString());
+        QByteArray output = FProcess.readAllStandardOutput();
+        const TTrialStage stage = TakeTrialStages(&output);
+        const bool ended = FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
+        if (FState != TTrialState::Going)
+            return Killed(stage);
+        if (!ended && stage == TTrialStage::Copied)
+            return EngineFailed(kept);
+        TDatabaseTrial trial;
+        if (!ended)
+            return Found(TFileVerdict::Untried, NotRunText(stage), TDbFileCause::None, ErrorTail());
+        if (!DecodeTrialReport(output, &trial))
+            return Found(TFileVerdict::Untried, UnreadAnswerText(), TDbFileCause::None, ErrorTail());
+        if (trial.Found.Verdict == TFileVerdict::Good || trial.Found.Verdict == TFileVerdict::Damaged)
+            *kept = TVerdictKept::AcrossRuns;
+        return trial;
+    }
+
+    // The stage the trial program told so far, its output left unread.
+    TTrialStage StageSoFar()
+    {
+        QByteArray said = FProcess.peek(KStagesBytes);
+        return TakeTrialStages(&said);
+    }
+
+    void KeepErrorTail()
+    {
+        if (FNoWorkFolder)
+            return;
+        FErrorTail += FProcess.readAllStandardError();
+        if (FErrorTail.size() > KErrorTailBytes)
+            FErrorTail.remove(0, FErrorTail.size() - KErrorTailBytes);
+    }
+    QString ErrorTail() const { return QString::fromLocal8Bit(FErrorTail).trimmed(); }
+
+    static TDatabaseTrial Found(TFileVerdict verdict, const QString &cause, TDbFileCause fileCause,
+                                const QString &detail)
+    {
+        TDatabaseTrial trial = ::Found(verdict, cause, fileCause);
+        trial.Found.Detail = detail;
+        return trial;
+    }
+
+    TDatabaseTrial Outside(TOutsideCause cause, const QString &detail) const
+    {
+        TOutsideCauseWords words;
+        words.File = FFile;
+        words.TempFolder = TrialsTempFolder();
+        words.NeededMb = (FBefore.Size >> 20) + 1;
+        words.AvailableMb = MachineAvailableMemory() >> 20;
+        return Found(TFileVerdict::Refused, OutsideCauseText(cause, words), FileCauseOf(cause), detail);
+    }
+
+    // Killed at its limits: how far it came tells whose the fault was.
+    TDatabaseTrial Killed(TTrialStage stage) const
+    {
+        switch (stage) {
+        case TTrialStage::None:
+            return Found(TFileVerdict::Untried, NeverStartedText(), TDbFileCause::None, ErrorTail());
+        case TTrialStage::Started:
+        case TTrialStage::Opened:
+            return Found(TFileVerdict::Refused, StalledText(stage), TDbFileCause::None, {});
+        case TTrialStage::Copied:
+            break;
+        }
+        return Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged, {});
+    }
+
+    // Its engine crashed on the copy, or its memory ran out: the machine's
+    // lack of memory or of space where it had it, else the file's damage.
+    TDatabaseTrial EngineFailed(TVerdictKept *kept) const
+    {
+        if (MachineLacksMemory(TrialMemoryBytes(FLimits, FBefore.Size)))
+            return Outside(TOutsideCause::MachineMemory, ErrorTail());
+        const qint64 free = FreeBytes(TrialsTempFolder());
+        if (free >= 0 && free < KTrialSpareBytes)
+            return Outside(TOutsideCause::WorkFolderFull, ErrorTail());
+        *kept = TVerdictKept::AcrossRuns;
+        return Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, EngineFailedText()), TDbFileCause::Damaged, {});
     }
 
     QString KilledText() const
@@ -291,18 +339,42 @@ private:
             .arg(TrialMemoryBytes(FLimits, FBefore.Size) >> 20);
     }
 
+    QString ProgramNamed() const { return QDir::toNativeSeparators(FProcess.program()); }
+
     // The trial program could not run: not started, or ended with an error
-    // before it reached the file (a library missing).
-    QString NotRunText() const
+    // before it reached the file's copy (a library missing), having come so
+    // far.
+    QString NotRunText(TTrialStage stage) const
     {
-        const QString how =
-            FProcess.error() == QProcess::FailedToStart ? QStringLiteral("sa nepodarilo spustiť")
-            : FProcess.exitStatus() == QProcess::CrashExit
-                ? QStringLiteral("spadol skôr, než súbor otvoril")
-                : QStringLiteral("skončil s chybou %1 skôr, než súbor otvoril").arg(FProcess.exitCode());
+        const QString before =
+            stage < TTrialStage::Opened ? QStringLiteral("než súbor otvoril") : QStringLiteral("než súbor vyskúšal");
+        const QString how = FProcess.error() == QProcess::FailedToStart ? QStringLiteral("sa nepodarilo spustiť")
+                            : FProcess.exitStatus() == QProcess::CrashExit
+                                ? QStringLiteral("spadol skôr, ") + before
+                                : QStringLiteral("skončil s chybou %1 skôr, ").arg(FProcess.exitCode()) + before;
         return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor pred "
                               "otvorením skúša, %3. Program preinštalujte.")
-            .arg(QDir::toNativeSeparators(FFile), QDir::toNativeSeparators(FProcess.program()), how);
+            .arg(QDir::toNativeSeparators(FFile), ProgramNamed(), how);
+    }
+
+    // The trial program never said it runs: it hung before it reached the
+    // file, which is its own fault, not the file's.
+    QString NeverStartedText() const
+    {
+        return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor pred "
+                              "otvorením skúša, sa nerozbehol (%3 nepracoval). Skúste to znova; ak sa to opakuje, "
+                              "program preinštalujte.")
+            .arg(QDir::toNativeSeparators(FFile), ProgramNamed(), SecondsText(FWatch.StallMilliseconds()));
+    }
+
+    // The trial program stalled opening or reading the file: its disk does
+    // not answer.
+    QString StalledText(TTrialStage stage) const
+    {
+        return QStringLiteral("%1 súboru databázy „%2“ sa zastavilo: disk alebo sieťové úložisko, na ktorom súbor "
+                              "leží, neodpovedá. Skontrolujte ho a skúste to znova.")
+            .arg(stage == TTrialStage::Started ? QStringLiteral("Otvorenie") : QStringLiteral("Čítanie"),
+                 QDir::toNativeSeparators(FFile));
     }
 
     // The trial program answered in a form this program does not read (one
@@ -312,23 +384,20 @@ private:
         return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor pred "
                               "otvorením skúša, odpovedal v tvare, ktorému tento program nerozumie (napríklad po "
                               "neúplnej aktualizácii). Program preinštalujte.")
-            .arg(QDir::toNativeSeparators(FFile), QDir::toNativeSeparators(FProcess.program()));
+            .arg(QDir::toNativeSeparators(FFile), ProgramNamed());
     }
 
     QString FFile;
     QString FProgramIdentity;
-    // The trial program's start line: whether it reached the file, and its
-    // pages as it found them then.
-    bool FReachedFile = false;
-    int FPageSize = 0;
-    TPagesFingerprint FStartPages;
     TTrialLimits FLimits;
     TFileState FBefore;
     TTrialWatch FWatch;
     TTrialState FState = TTrialState::Going;
     bool FEnded = false;
+    bool FNoWorkFolder = false;
     qint64 FLookedAt = 0;
-    QTemporaryDir FLockFolder; // outlives the process
+    QByteArray FErrorTail;
+    QTemporaryDir FWork; // the copy and the engine's locks; outlives the process
     QProcess FProcess;
     QElapsedTimer FClock;
 };
@@ -342,11 +411,26 @@ QString ChangingText(const QString &file)
 
 } // namespace
 
+// Why the trial program at program cannot be used at all; empty when it
+// can be started.
+QString TrialProgramFault(const QString &program)
+{
+    if (program.isEmpty())
+        return QStringLiteral("Chýba program habitra-trydb, ktorým sa súbor databázy pred otvorením skúša. Program "
+                              "preinštalujte.");
+    if (!QFileInfo(program).isExecutable())
+        return QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, nie je spustiteľný (chýba "
+                              "mu právo na spustenie). Program preinštalujte.")
+            .arg(QDir::toNativeSeparators(program));
+    return QString();
+}
+
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                              const TTrialLimits &limits, const TTrialsProgressFn &progress)
 {
     std::vector<TDatabaseTrial> trials(static_cast<size_t>(files.size()));
     const QString program = DatabaseTrialProgram();
+    const QString programFault = TrialProgramFault(program);
     const auto atOnce = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
     const TTriedFilesBatch batch;
     std::deque<size_t> waiting;
@@ -356,11 +440,8 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
         if (std::optional<TDatabaseTrial> found = FoundWithoutTrial(file)) {
             trials[i] = std::move(*found);
             ++done;
-        } else if (program.isEmpty()) {
-            trials[i] = Found(TFileVerdict::Untried,
-                              QStringLiteral("Chýba program habitra-trydb, ktorým sa súbor databázy pred otvorením "
-                                             "skúša. Program preinštalujte."),
-                              TDbFileCause::None);
+        } else if (!programFault.isEmpty()) {
+            trials[i] = Found(TFileVerdict::Untried, programFault, TDbFileCause::None);
             ++done;
         } else {
             waiting.push_back(i);
@@ -372,18 +453,33 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             progress(
                 {done, static_cast<int>(trials.size()), running.empty() ? QString() : running.front().second->File()});
     };
+    // Whether the temporary folder's disk holds the copy of one file more
+    // beside those of the trials running (a trial alone is always started:
+    // its copy may be a clone that takes no space, else it tells the lack).
+    const auto roomFor = [&running](const TFileState &state) {
+        if (running.empty())
+            return true;
+        qint64 taken = state.Size + KTrialSpareBytes;
+        for (const auto &[i, run] : running)
+            taken += run->Size() + KTrialSpareBytes;
+        const qint64 free = FreeBytes(TrialsTempFolder());
+        return free < 0 || free >= taken;
+    };
     tell();
     while (!waiting.empty() || !running.empty()) {
         while (running.size() < atOnce && !waiting.empty()) {
             const size_t i = waiting.front();
-            waiting.pop_front();
             const QString &file = files[static_cast<qsizetype>(i)];
             TFileState before;
             if (!ReadFileState(file, &before)) { // gone or replaced by no file since
+                waiting.pop_front();
                 trials[i] = FoundWithoutTrial(file).value_or(TDatabaseTrial());
                 ++done;
                 continue;
             }
+            if (!roomFor(before))
+                break;
+            waiting.pop_front();
             running.emplace_back(i, std::make_unique<TTrialRun>(file, login, limits, program, before));
         }
         if (running.empty())

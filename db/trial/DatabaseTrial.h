@@ -4,16 +4,23 @@
 // file: a damaged one can make its attach or any later read wait for ever,
 // crash it, stop it with an internal error after which it refuses every
 // file, or take all memory, and the program with it. The trial program
-// (habitra-trydb, beside the program) runs the engine's own validation of
-// the file, read-only (EngineValidation.h), then attaches it and reads it
-// as the program will (WholeDatabaseRead.h: every record and blob, every
-// index, every generator), reads its schema version and the association's
-// name and detaches, setting the file's modification time back as it found
-// it. It is watched while it runs (TrialWatch.h): killed when it stops
-// moving, works or reads far more than the file asks for, or runs out of
-// memory. A file it tried well counts as tried (TriedFiles.h) until it
-// changes; one that changed while it was tried (a copy or a sync under
-// way) is tried again.
+// (habitra-trydb, beside the program) never attaches the file itself: it
+// copies it into a private work folder of the trial's and tries the copy,
+// so that no trial writes a file of the user's or of another user's, nor
+// moves its time. It runs the engine's own validation of the copy,
+// read-only (EngineValidation.h), then attaches it and reads it as the
+// program will (WholeDatabaseRead.h: every record and blob, every index,
+// every generator), reads its schema version and the association's name
+// and detaches. A refusal of the engine is the file's damage only once
+// the engine is proved to work (EngineProof.h), unless its words name a
+// cause outside the file (OutsideCause.h). It is watched
+// while it runs (TrialWatch.h): killed when it stops moving, works or reads
+// far more than the file asks for, or runs out of memory; how far it came
+// before (TTrialStage) tells a program that never started and a file whose
+// reading stalled from an engine that met a damage. A file it tried well
+// counts as tried (TriedFiles.h) until it changes; one that changed while
+// it was tried (a copy, a sync or another program under way) is tried
+// again.
 //
 // Each file has a trial program of its own: an engine that attached
 // another file before reads some damaged files as good (one whose header
@@ -40,7 +47,7 @@ struct TDatabaseTrial {
     // records, indices and generators it read after.
     qint64 BytesRead = 0;
     bool Validated = false;
-    // Another program wrote the file during the trial (PagesFingerprint.h):
+    // Another program wrote the file during the trial (ContentFingerprint.h):
     // what it found is of no state the file is in.
     bool Changed = false;
     TWholeDatabaseRead Read;
@@ -64,7 +71,8 @@ TDatabaseTrial TryDatabaseFile(const QString &file, const TConnectionLogin &logi
 std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TConnectionLogin &login,
                                              const TTrialLimits &limits = {}, const TTrialsProgressFn &progress = {});
 
-// The trial program's side: tries file in this process, the login read
+// The trial program's side: tries file in this process on a copy in
+// workFolder (a private folder that its caller removes), the login read
 // from standard input (user name and password, a line each), and writes its
 // report to standard output. The exit code is 0 when a report was written.
-int RunDatabaseTrial(const QString &file);
+int RunDatabaseTrial(const QString &file, const QString &workFolder);

@@ -5,8 +5,10 @@
 
 namespace {
 
-const QByteArray KTrialReportHead = QByteArrayLiteral("habitra-trial 2");
-const QByteArray KTrialStartHead = QByteArrayLiteral("habitra-trial-start");
+const QByteArray KTrialReportHead = QByteArrayLiteral("habitra-trial 3");
+const QByteArray KTrialStageLines[] = {QByteArray(), QByteArrayLiteral("habitra-trial-started"),
+                                       QByteArrayLiteral("habitra-trial-opened"),
+                                       QByteArrayLiteral("habitra-trial-copied")};
 
 QByteArray Encoded(const QString &text)
 {
@@ -81,21 +83,20 @@ bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial)
     return true;
 }
 
-QByteArray EncodeTrialStart(int pageSize, const TPagesFingerprint &pages)
+QByteArray TrialStageLine(TTrialStage stage)
 {
-    return KTrialStartHead + ' ' + QByteArray::number(pageSize) + ' ' + QByteArray::number(pages.Read ? 1 : 0) + ' ' +
-           QByteArray::number(pages.Size) + ' ' + QByteArray::number(static_cast<qulonglong>(pages.Hash)) + '\n';
+    return KTrialStageLines[static_cast<int>(stage)] + '\n';
 }
 
-bool DecodeTrialStart(const QByteArray &line, int *pageSize, TPagesFingerprint *pages)
+TTrialStage TakeTrialStages(QByteArray *output)
 {
-    const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != 5 || fields[0] != KTrialStartHead)
-        return false;
-    bool ok[4] = {};
-    *pageSize = fields[1].toInt(&ok[0]);
-    pages->Read = fields[2].toInt(&ok[1]) == 1;
-    pages->Size = fields[3].toLongLong(&ok[2]);
-    pages->Hash = fields[4].toULongLong(&ok[3]);
-    return ok[0] && ok[1] && ok[2] && ok[3];
+    TTrialStage reached = TTrialStage::None;
+    for (int stage = static_cast<int>(TTrialStage::Started); stage <= static_cast<int>(TTrialStage::Copied); ++stage) {
+        const QByteArray line = TrialStageLine(static_cast<TTrialStage>(stage));
+        if (!output->startsWith(line))
+            break;
+        output->remove(0, line.size());
+        reached = static_cast<TTrialStage>(stage);
+    }
+    return reached;
 }

@@ -2,12 +2,12 @@
 // The report the trial program writes of its trial (DatabaseTrial.h), and
 // its reading by the program that started it: a first line naming the
 // report, then one line a field, each text percent-encoded UTF-8. Before
-// it, as soon as the trial program has read the file once and before its
-// engine touches it, a line of the file's pages as they were
-// (PagesFingerprint.h): a trial killed later is judged by it.
+// it, a line at each stage the trial program reached, written at once: a
+// trial killed on its way is judged by how far it came (a program that
+// never started, a file whose opening or reading stalled, an engine that
+// got the file's copy).
 
 #include "db/trial/DatabaseTrial.h"
-#include "db/trial/PagesFingerprint.h"
 
 #include <QByteArray>
 
@@ -15,7 +15,13 @@ QByteArray EncodeTrialReport(const TDatabaseTrial &trial);
 // False when report is not a whole report of a trial.
 bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial);
 
-// The line of the pages as the trial found them, and its reading; false
-// when line is not one.
-QByteArray EncodeTrialStart(int pageSize, const TPagesFingerprint &pages);
-bool DecodeTrialStart(const QByteArray &line, int *pageSize, TPagesFingerprint *pages);
+enum class TTrialStage {
+    None,    // the trial program said nothing yet
+    Started, // it runs
+    Opened,  // it opened the file
+    Copied   // it copied the file: its engine works on the copy
+};
+QByteArray TrialStageLine(TTrialStage stage);
+// The last stage the lines at the start of output tell; they are taken
+// off output, which keeps what follows them (the report).
+TTrialStage TakeTrialStages(QByteArray *output);

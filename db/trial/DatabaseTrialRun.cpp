@@ -1,63 +1,40 @@
-// The trial program's side of DatabaseTrial.h: the file is validated and
-// read in this process, which may hang, crash or run out of memory on it;
-// the program that started it watches it and reads its report.
-#include "db/DbError.h"
+// The trial program's side of DatabaseTrial.h: the file is copied into the
+// trial's private work folder and the copy validated and read in this
+// process, which may hang, crash or run out of memory on it; the program
+// that started it watches it and reads its report.
+#include "db/engine/EngineStop.h"
 #include "db/trial/DatabaseHeader.h"
-#include "db/trial/DatabaseIdentity.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/DatabaseTrialReport.h"
-#include "db/trial/EngineValidation.h"
-#include "db/trial/FileState.h"
-#include "db/trial/PagesFingerprint.h"
+#include "db/trial/DatabaseTrialSteps.h"
+#include "db/trial/EngineDamageWords.h"
+#include "db/trial/EngineProof.h"
+#include "db/trial/MachineMemory.h"
+#include "db/trial/OutsideCause.h"
 #include "db/trial/ProcessProgress.h"
-#include "db/trial/RawAttachment.h"
-#include "db/trial/TrialWatch.h"
-#include "db/trial/ValidationFindings.h"
-#include "db/trial/WholeDatabaseRead.h"
+#include "db/trial/TrialCopy.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ibase.h>
+#include <sys/resource.h>
 
 namespace {
 
-// Attaching a file writes its header, and the engine may write what it
-// tidies up while it reads: the file's modification time is set back as
-// the trial found it, so that a trial is no change for the backups, nor a
-// change that calls for another trial. Only when no other program wrote
-// the file meanwhile: its time then tells the program that it changed.
-// Only the file's owner (or the root user) may set it: another user's file
-// that this user may write keeps the time the attachment gave it, and the
-// program that started the trial tells by its pages that nobody else wrote
-// it.
-class TModificationTime {
-public:
-    explicit TModificationTime(const QString &file) : FFile(file) { FKnown = ReadFileState(file, &FFound); }
-    void SetBack() const
-    {
-        if (FKnown)
-            SetModificationTime(FFile, FFound.Modified);
-    }
-
-private:
-    QString FFile;
-    bool FKnown = false;
-    TFileState FFound;
-};
-
 // How long the engine's shutdown may take at the trial's end.
 constexpr unsigned KEngineShutdownMs = 5000;
+const QString KCopyName = QStringLiteral("year.fdb");
 
-int ReadingPageBuffers(const QString &file)
+bool Say(const QByteArray &bytes)
 {
-    const int pageSize = DatabasePageSize(file);
-    if (pageSize <= 0)
-        return 0;
-    return static_cast<int>(std::min(QFileInfo(file).size(), KTrialCachedFileBytes) / pageSize) + 1;
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
+               static_cast<size_t>(bytes.size()) &&
+           std::fflush(stdout) == 0;
 }
 
 qint64 OwnBytesRead()
@@ -65,74 +42,183 @@ qint64 OwnBytesRead()
     return ReadProcessProgress(QCoreApplication::applicationPid()).BytesRead;
 }
 
-void Refused(TDatabaseTrial *trial, const QString &engineText)
+// This process's bound of memory, in bytes; -1 when none.
+qint64 OwnMemoryBound()
 {
-    trial->Found.Verdict = TFileVerdict::Refused;
-    trial->Found.Detail = engineText;
-    trial->Found.FileCause = DbFileCauseOf(engineText);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return static_cast<qint64>(limit.rlim_cur);
 }
 
-void Try(const QString &file, const TConnectionLogin &login, TDatabaseTrial *trial)
-{
-    if (const QString damage = DatabaseHeaderDamage(file); !damage.isEmpty()) {
-        trial->Found.Cause = damage;
+// The trial of one file: what it tells, the copy's names put back to the
+// file's own.
+class TTrial {
+public:
+    TTrial(const QString &file, const QString &workFolder, const TConnectionLogin &login)
+        : FFile(file), FWorkFolder(workFolder), FCopy(QDir(workFolder).filePath(KCopyName)), FLogin(login)
+    {
+        FWords.File = file;
+        FWords.TempFolder = QFileInfo(workFolder).absolutePath();
+    }
+
+    TDatabaseTrial Run()
+    {
+        TTrialOriginal original(FFile);
+        if (original.Error() != 0)
+            return Outside(OutsideCauseOfFileError(original.Error()),
+                           QString::fromLocal8Bit(strerror(original.Error())));
+        if (!Say(TrialStageLine(TTrialStage::Opened)))
+            return {};
+        if (original.InUse())
+            return Outside(TOutsideCause::InUse, {});
+        if (const int error = original.WritingError(); error != 0)
+            return Outside(TOutsideCause::ReadOnly,
+                           QStringLiteral("%1: %2").arg(FFile, QString::fromLocal8Bit(strerror(error))));
+        int error = 0;
+        bool ofCopy = false;
+        FWords.NeededMb = (QFileInfo(FFile).size() >> 20) + 1;
+        if (!original.CopyTo(FCopy, &error, &ofCopy)) {
+            const TOutsideCause cause = ofCopy ? OutsideCauseOfWorkFolderError(error) : OutsideCauseOfFileError(error);
+            if (cause == TOutsideCause::None) // the disk could not give the file whole
+                return Unreadable(QString::fromLocal8Bit(strerror(error)));
+            return Outside(cause, QString::fromLocal8Bit(strerror(error)));
+        }
+        if (!Say(TrialStageLine(TTrialStage::Copied)))
+            return {};
+        TDatabaseTrial trial;
+        const qint64 readBefore = OwnBytesRead();
+        RunTrialSteps(FCopy, FLogin, &trial);
+        trial.BytesRead = OwnBytesRead() - readBefore;
+        if (trial.Found.Verdict == TFileVerdict::Refused)
+            Judge(&trial);
+        // The engine writes what it holds of a file it could not attach
+        // whole when it shuts down: it does so before the file is compared.
+        fb_shutdown(KEngineShutdownMs, fb_shutrsn_app_stopped);
+        trial.Changed = !(original.Now() == original.Copied());
+        QFile::remove(FCopy);
+        trial.Found.Cause.replace(FCopy, FFile);
+        trial.Found.Detail.replace(FCopy, FFile);
+        return trial;
+    }
+
+private:
+    TDatabaseTrial Unreadable(const QString &detail) const
+    {
+        TDatabaseTrial trial;
+        trial.Found.Verdict = TFileVerdict::Damaged;
+        trial.Found.FileCause = TDbFileCause::Damaged;
+        trial.Found.Cause = DatabaseDamageText(FFile, QStringLiteral("súbor sa nedá prečítať celý (chyba disku)."));
+        trial.Found.Detail = detail;
+        return trial;
+    }
+
+    TDatabaseTrial Outside(TOutsideCause cause, const QString &detail) const
+    {
+        TDatabaseTrial trial;
+        trial.Found.Verdict = cause == TOutsideCause::None ? TFileVerdict::Untried : TFileVerdict::Refused;
+        trial.Found.Cause = OutsideCauseText(cause, FWords);
+        trial.Found.Detail = detail;
+        trial.Found.FileCause = FileCauseOf(cause);
+        if (cause == TOutsideCause::None)
+            trial.Found.Cause =
+                QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať.").arg(QDir::toNativeSeparators(FFile));
+        return trial;
+    }
+
+    // The engine refused the copy: a cause outside the file where its words
+    // name one, else a damage of the file once the engine is proved to work.
+    void Judge(TDatabaseTrial *trial)
+    {
+        const QString words = trial->Found.Detail;
+        bool ownBound = false;
+        const TOutsideCause cause = CauseOf(words, &ownBound);
+        if (cause != TOutsideCause::None) {
+            *trial = Outside(cause, words);
+            return;
+        }
+        // An engine stopped by the file (its internal consistency check)
+        // worked until the file stopped it and can prove nothing more; the
+        // trial's own bound of memory is no matter of the engine's work.
+        if (!ownBound && !IsEngineStopped(words)) {
+            const TEngineProof proof = ProveEngineWorks(FWorkFolder, FLogin);
+            if (!proof.Works) {
+                *trial = BrokenEngine(words, proof.EngineText);
+                return;
+            }
+        }
+        trial->Found.Verdict = TFileVerdict::Damaged;
         trial->Found.FileCause = TDbFileCause::Damaged;
-        return;
+        trial->Found.Cause = DatabaseDamageText(FFile, DamageHow(words, ownBound));
     }
-    const TEngineValidation validation = ValidateDatabaseFile(file, login);
-    if (!validation.Validated)
-        return Refused(trial, validation.EngineText);
-    trial->Validated = true;
-    if (validation.Errors() > 0) {
-        trial->Found.Cause = DatabaseDamageText(file, SValidationFoundErrors);
-        trial->Found.Detail = ValidationFindingsText(validation);
-        trial->Found.FileCause = TDbFileCause::Damaged;
-        return;
+
+    // What the engine's words tell outside the file; memory it lacked is
+    // the machine's where the machine has less free than the trial's bound,
+    // else that bound's (*ownBound), which a sound file never reaches.
+    TOutsideCause CauseOf(const QString &words, bool *ownBound)
+    {
+        TOutsideCause cause = OutsideCauseOfEngineWords(words, FCopy, FWorkFolder);
+        if (cause == TOutsideCause::Memory) {
+            FWords.AvailableMb = MachineAvailableMemory() >> 20;
+            *ownBound = OwnMemoryBound() >= 0 && !MachineLacksMemory(OwnMemoryBound());
+            cause = *ownBound ? TOutsideCause::None : TOutsideCause::MachineMemory;
+        }
+        if (cause == TOutsideCause::OtherEngineVersion)
+            FWords.Version = OtherEngineVersionOf(words);
+        return cause;
     }
-    // Read as the program will, by an attachment that tidies nothing up,
-    // its cache holding the whole file (within the trial's memory).
-    TRawAttachment reading(file, login, TRawAttachment::Reading, ReadingPageBuffers(file));
-    if (!reading.Attached())
-        return Refused(trial, reading.EngineText());
-    const TSelectRows select = [&reading](const QString &sql) { return reading.Select(sql); };
-    try {
-        trial->Read = ReadWholeDatabase(select);
-    } catch (const TDbError &e) {
-        return Refused(trial, e.Text());
+
+    // The engine refused the small database it made too.
+    TDatabaseTrial BrokenEngine(const QString &words, const QString &proofWords)
+    {
+        bool ownBound = false;
+        const TOutsideCause cause = CauseOf(proofWords, &ownBound);
+        const QString detail = words + QStringLiteral("\nSkúšobná databáza: ") + proofWords;
+        if (cause != TOutsideCause::None && cause != TOutsideCause::OtherEngineVersion)
+            return Outside(cause, detail);
+        TDatabaseTrial trial;
+        trial.Found.Verdict = TFileVerdict::Untried;
+        trial.Found.Cause = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj programu "
+                                           "nepracuje, odmietol aj skúšobnú databázu, ktorú si sám vytvoril. Program "
+                                           "preinštalujte.")
+                                .arg(QDir::toNativeSeparators(FFile));
+        trial.Found.Detail = detail;
+        return trial;
     }
-    ReadDatabaseIdentity(select, &trial->Found);
-    trial->Found.Verdict = TFileVerdict::Good;
-}
+
+    // How the engine's words tell the damage: a file cut short where, and
+    // only where, its page inventory marks pages in use past its end.
+    QString DamageHow(const QString &words, bool ownBound) const
+    {
+        if (ownBound)
+            return QStringLiteral("pri skúšobnom otvorení súboru databázový stroj zlyhal alebo mu nestačila pamäť (%1 "
+                                  "MB).")
+                .arg(OwnMemoryBound() >> 20);
+        if (PagesInUsePastEnd(FCopy))
+            return QStringLiteral("súbor je kratší, než udávajú jeho stránky (koniec súboru chýba).");
+        if (words.contains(QLatin1String("File size is less than expected"), Qt::CaseInsensitive))
+            return QStringLiteral("niektorá jeho stránka je poškodená: odkazuje na stránky za koncom súboru.");
+        const QString how = EngineDamageHow(words);
+        return how.isEmpty() ? QStringLiteral("databázový stroj ho pri skúšobnom otvorení odmietol.") : how;
+    }
+
+    QString FFile;
+    QString FWorkFolder;
+    QString FCopy;
+    TConnectionLogin FLogin;
+    TOutsideCauseWords FWords;
+};
 
 } // namespace
 
-int RunDatabaseTrial(const QString &file)
+int RunDatabaseTrial(const QString &file, const QString &workFolder)
 {
+    if (!Say(TrialStageLine(TTrialStage::Started)))
+        return 1;
     QTextStream in(stdin);
     TConnectionLogin login;
     login.UserName = in.readLine();
     login.Password = in.readLine();
-    const TModificationTime found(file);
-    const int pageSize = DatabasePageSize(file);
-    const TPagesFingerprint before = FingerprintPages(file, pageSize);
-    const QByteArray start = EncodeTrialStart(pageSize, before);
-    if (std::fwrite(start.constData(), 1, static_cast<size_t>(start.size()), stdout) !=
-            static_cast<size_t>(start.size()) ||
-        std::fflush(stdout) != 0)
-        return 1;
-    const qint64 readBefore = OwnBytesRead();
-    TDatabaseTrial trial;
-    Try(file, login, &trial);
-    // The engine writes what it holds of a file it could not attach whole
-    // when it shuts down: it does so now, before the pages are compared.
-    fb_shutdown(KEngineShutdownMs, fb_shutrsn_app_stopped);
-    trial.BytesRead = OwnBytesRead() - readBefore;
-    if (SamePagesAs(file, pageSize, before))
-        found.SetBack();
-    else
-        trial.Changed = true;
-    const QByteArray report = EncodeTrialReport(trial);
-    const bool written = std::fwrite(report.constData(), 1, static_cast<size_t>(report.size()), stdout) ==
-                         static_cast<size_t>(report.size());
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    const TDatabaseTrial trial = TTrial(file, workFolder, login).Run();
+    return Say(EncodeTrialReport(trial)) ? 0 : 1;
 }

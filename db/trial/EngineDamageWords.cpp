@@ -11,13 +11,16 @@ struct TDamageWords {
 
 // Tried in this order: the first that the engine's words hold tells.
 constexpr std::array<TDamageWords, 10> KDamageWords = {{
-    {"File size is less than expected", "súbor je kratší, než udávajú jeho stránky (koniec súboru chýba)."},
+    // "File size is less than expected" is a cut file only where the page
+    // inventory tells it (DatabaseHeader.h): the trial program reads it.
     {"is not a valid database", "nemá hlavičku databázy: nie je to súbor databázy, alebo je jeho začiatok poškodený."},
     {"unsupported on-disk structure", "hlavička udáva štruktúru súboru, ktorú databázový stroj nepozná."},
     {"wrong page type", "databázový stroj v ňom našiel stránku iného druhu, než mala byť."},
     {"consistency check", "databázový stroj pri jeho čítaní narazil na poškodenú stránku."},
     {"bugcheck", "databázový stroj pri jeho čítaní narazil na poškodenú stránku."},
     {"database file appears corrupt", "databázový stroj ho označil za poškodený."},
+    // A page whose flags were turned by the damage to those of a ciphered one.
+    {"page appears encrypted", "niektorá jeho stránka je poškodená (vyzerá ako zašifrovaná)."},
     // A page that could not be read.
     {"I/O error during \"read\"", "databázový stroj nemohol prečítať niektorú jeho stránku."},
     {"Error while trying to read from file", "databázový stroj nemohol prečítať niektorú jeho stránku."},
@@ -25,21 +28,7 @@ constexpr std::array<TDamageWords, 10> KDamageWords = {{
     {"records of the table", "niektorý jeho index nezodpovedá záznamom svojej tabuľky."},
 }};
 
-// The engine's words of memory it could not have (of the trial's, which
-// the file's size sets: a sound file never takes it all).
-constexpr std::array<const char *, 5> KOutOfMemoryWords = {"unable to allocate memory", "Cannot allocate memory",
-                                                           "mmap failed", "pthread_create failed",
-                                                           "cannot start thread"};
-
 } // namespace
-
-bool EngineOutOfMemory(const QString &engineText)
-{
-    for (const char *words : KOutOfMemoryWords)
-        if (engineText.contains(QLatin1String(words), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 QString EngineDamageHow(const QString &engineText)
 {

@@ -8,7 +8,3 @@
 // "súbor je kratší, než udávajú jeho stránky (koniec súboru chýba)." …;
 // empty for words that name no damage of the file.
 QString EngineDamageHow(const QString &engineText);
-
-// Whether the engine's words tell that it ran out of memory (a header that
-// asks for a cache larger than the trial's memory among the causes).
-bool EngineOutOfMemory(const QString &engineText);

@@ -95,7 +95,8 @@ TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &logi
     parameters.Add(isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
     // The engine removes no old versions of records while it reads: the
     // trial changes no page of the records.
-    parameters.Add(isc_dpb_no_garbage_collect, QByteArray(1, '\0'));
+    if (purpose != Building)
+        parameters.Add(isc_dpb_no_garbage_collect, QByteArray(1, '\0'));
     if (pageBuffers > 0) {
         QByteArray buffers(4, '\0');
         for (int i = 0; i < 4; ++i)
@@ -178,6 +179,24 @@ std::vector<QVariantList> TRawAttachment::Select(const QString &sql)
     }
     freeStatement();
     return rows;
+}
+
+void TRawAttachment::Execute(const QString &sql)
+{
+    static const char KWriting[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle transaction = 0;
+    if (isc_start_transaction(status, &transaction, 1, &FHandle, static_cast<unsigned short>(sizeof KWriting),
+                              KWriting) != 0)
+        ThrowEngineError(status);
+    const QByteArray text = sql.toUtf8();
+    if (isc_dsql_execute_immediate(status, &FHandle, &transaction, 0, text.constData(), SQL_DIALECT_V6, nullptr) != 0) {
+        ISC_STATUS_ARRAY rolledBack{};
+        isc_rollback_transaction(rolledBack, &transaction);
+        ThrowEngineError(status);
+    }
+    if (isc_commit_transaction(status, &transaction) != 0)
+        ThrowEngineError(status);
 }
 
 bool TRawAttachment::Info(const std::vector<char> &items, std::vector<std::pair<char, int64_t>> *values)

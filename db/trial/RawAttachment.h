@@ -20,8 +20,9 @@
 class TRawAttachment {
 public:
     enum TPurpose {
-        Reading,   // read in one read-only unit of work, nothing tidied up
-        Validating // the engine's validation of every page, record and index, nothing mended
+        Reading,    // read in one read-only unit of work, nothing tidied up
+        Validating, // the engine's validation of every page, record and index, nothing mended
+        Building    // statements that make tables and write rows, each in a unit of work of its own
     };
     // pageBuffers, when given, is the size of the engine's cache of the
     // file's pages, so that a reading that goes to and fro (an index in its
@@ -39,6 +40,10 @@ public:
     // of the padding of fixed-length texts), NULL as an invalid QVariant.
     // Throws TDbEngineError with the engine's words.
     std::vector<QVariantList> Select(const QString &sql);
+
+    // Runs a statement in a unit of work of its own and commits it
+    // (Building). Throws TDbEngineError with the engine's words.
+    void Execute(const QString &sql);
 
     // The values of the items asked of the attachment (isc_database_info):
     // each item with its integer; false with EngineText when not answered.

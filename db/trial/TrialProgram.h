@@ -1,14 +1,15 @@
 #pragma once
 // The program that tries database files (habitra-trydb, DatabaseTrial.h):
-// where it is, and which one it is. A damage that a trial found is kept
-// across runs only with the trial program that found it: another one (an
-// update, a reinstallation, one put back after a broken one) tries the file
-// anew.
+// where it is, and which one it is. A verdict on a file is kept only with
+// the trial program in place when it was given: another one (an update, a
+// reinstallation, one put back after a broken one or a foreign one) tries
+// the file anew.
 
 #include <QString>
 
-// The trial program in use: the one beside this program's, else the one
-// built with it; empty when there is none.
+// The trial program in use: the one beside this program's (there, whether
+// it may be run or not), else the one built with it; empty when there is
+// none.
 QString DatabaseTrialProgram();
 
 // Another trial program in place of the one found, for the tests of what a
@@ -17,5 +18,6 @@ QString DatabaseTrialProgram();
 void UseDatabaseTrialProgram(const QString &program);
 
 // What tells the trial program at program apart from any other: its path,
-// device and inode, size and modification time; empty when it is not there.
+// device and inode, size, modification and change time; empty when it is
+// not there.
 QString TrialProgramIdentity(const QString &program);

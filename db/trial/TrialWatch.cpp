@@ -7,16 +7,16 @@ TTrialWatch::TTrialWatch(const TTrialLimits &limits, qint64 fileBytes)
 {
 }
 
-TTrialState TTrialWatch::Look(qint64 elapsed, const TProcessProgress &progress)
+TTrialState TTrialWatch::Look(qint64 elapsed, const TProcessProgress &progress, bool onFile)
 {
     const bool moved =
         progress.CpuMilliseconds > FLast.CpuMilliseconds || progress.BytesRead > FLast.BytesRead || progress.Runnable;
     if (moved)
         FLastMoved = elapsed;
     FLast = progress;
-    if (progress.CpuMilliseconds > FWorkLimit)
+    if (onFile && progress.CpuMilliseconds > FWorkLimit)
         return TTrialState::Overworked;
-    if (progress.BytesRead > FReadLimit)
+    if (onFile && progress.BytesRead > FReadLimit)
         return TTrialState::Overread;
     const int stallLimit = progress.WaitsForDisk ? FLimits.DiskStallMilliseconds : FLimits.StallMilliseconds;
     return elapsed - FLastMoved >= stallLimit ? TTrialState::Stuck : TTrialState::Going;

@@ -56,8 +56,10 @@ class TTrialWatch {
 public:
     TTrialWatch(const TTrialLimits &limits, qint64 fileBytes);
 
-    // The trial looked at, elapsed milliseconds after its start.
-    TTrialState Look(qint64 elapsed, const TProcessProgress &progress);
+    // The trial looked at, elapsed milliseconds after its start. Before its
+    // engine got the file (onFile false) the trial program only copies it,
+    // work its size bounds: only standing still is told then.
+    TTrialState Look(qint64 elapsed, const TProcessProgress &progress, bool onFile = true);
 
     // The limits for this file, for the words of a killed trial.
     qint64 WorkLimitMilliseconds() const { return FWorkLimit; }

@@ -65,6 +65,13 @@ TTriedFiles &Registry()
     return registry;
 }
 
+// The trial program in place now: a verdict holds only with the one that
+// gave it.
+QString CurrentTrialProgram()
+{
+    return TrialProgramIdentity(DatabaseTrialProgram());
+}
+
 std::pair<uint64_t, uint64_t> IdentityOf(const TFileState &state)
 {
     return {static_cast<uint64_t>(state.Device), static_cast<uint64_t>(state.Inode)};
@@ -76,11 +83,9 @@ void KeepTriedFilesIn(const QString &memoryFile)
 {
     std::vector<TRememberedFile> files;
     const bool trusted = memoryFile.isEmpty() || ReadRememberedFiles(memoryFile, &files);
-    // A damage is kept only with the trial program that found it.
-    const QString program = TrialProgramIdentity(DatabaseTrialProgram());
-    std::erase_if(files, [&program](const TRememberedFile &file) {
-        return file.Verdict.Verdict == TFileVerdict::Damaged && file.Verdict.TrialProgram != program;
-    });
+    // A verdict is kept only with the trial program that gave it.
+    const QString program = CurrentTrialProgram();
+    std::erase_if(files, [&program](const TRememberedFile &file) { return file.Verdict.TrialProgram != program; });
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.MemoryFile = memoryFile;
@@ -102,7 +107,8 @@ bool IsTriedDatabaseFile(const QString &file)
     if (!ReadFileState(file, &state))
         return false;
     const auto known = registry.Known.find(state);
-    return (known != registry.Known.end() && known->second.Verdict.Verdict == TFileVerdict::Good) ||
+    return (known != registry.Known.end() && known->second.Verdict.Verdict == TFileVerdict::Good &&
+            known->second.Verdict.TrialProgram == CurrentTrialProgram()) ||
            registry.Attached.count(IdentityOf(state)) != 0;
 }
 
@@ -123,6 +129,7 @@ void MarkDatabaseFileTried(const QString &file)
         return;
     TDatabaseVerdict good;
     good.Verdict = TFileVerdict::Good;
+    good.TrialProgram = CurrentTrialProgram();
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.Learn(file, state, good, TVerdictKept::AcrossRuns);
@@ -138,6 +145,7 @@ void RememberDatabaseIdentity(const QString &file, const QString &dbVersion, con
     good.Identified = true;
     good.DbVersion = dbVersion;
     good.AssociationName = associationName;
+    good.TrialProgram = CurrentTrialProgram();
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     registry.Learn(file, state, good, TVerdictKept::AcrossRuns);
@@ -151,7 +159,7 @@ std::optional<TDatabaseVerdict> KnownDatabaseVerdict(const QString &file)
     TTriedFiles &registry = Registry();
     std::lock_guard<std::mutex> lock(registry.Mutex);
     const auto known = registry.Known.find(state);
-    if (known == registry.Known.end())
+    if (known == registry.Known.end() || known->second.Verdict.TrialProgram != CurrentTrialProgram())
         return std::nullopt;
     return known->second.Verdict;
 }

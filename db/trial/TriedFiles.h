@@ -10,14 +10,16 @@
 // The verdicts are kept across runs in a file of the user's own
 // (KeepTriedFilesIn), so that a start tries only what changed: a good
 // verdict with the two values the chooser lists, and a damage the file
-// itself shows (its header, the engine's validation or words that name a
-// damage, a page it could not read, a crash of the engine once the trial
-// reached the file), with the trial program that found it: a damage found
-// by another trial program is tried anew. A trial killed at its limits is
-// remembered for this run only: a machine that kept the trial from going on
-// tells nothing lasting of the file; a trial program that could not run or
-// answered in a form not read here, and an engine's refusal that names no
-// damage, are not remembered at all.
+// itself shows (its header, the engine's validation or its refusal once
+// the engine is proved to work, a page it could not read, a crash of the
+// engine on the file's copy). Every verdict holds only with the trial
+// program in place when it was given (TrialProgram.h): after an update, or
+// once a foreign or broken trial program is put back by the real one, every
+// file is tried anew. A trial killed at its limits is remembered for this
+// run only: a machine that kept the trial from going on tells nothing
+// lasting of the file; a trial program that could not run or answered in a
+// form not read here, and a cause outside the file, are not remembered at
+// all.
 
 #include "db/trial/FileState.h"
 #include "db/trial/FileVerdict.h"

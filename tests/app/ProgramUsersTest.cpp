@@ -90,7 +90,7 @@ void ExpectEachUserKeepsTheirYear(const TVirtualDisplay &display)
     const TYearOpening opening = OpenYearInAnotherProgram(firstYear, true);
     EXPECT_TRUE(opening.Finished);
     EXPECT_EQ(opening.ExitCode, 1);
-    EXPECT_EQ(DbFileCauseOf(opening.Refusal), TDbFileCause::InUse) << opening.Refusal.toStdString();
+    EXPECT_TRUE(opening.Refusal.startsWith(DbFileCauseText(TDbFileCause::InUse))) << opening.Refusal.toStdString();
     EXPECT_EQ(FileHash(firstYear), before);
     EXPECT_TRUE(firstProgram.IsRunning());
     EXPECT_TRUE(secondProgram.IsRunning());

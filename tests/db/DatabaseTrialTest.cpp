@@ -9,11 +9,15 @@
 #include "BusyMachineWait.h"
 #include "ChildRole.h"
 #include "DamagedDatabases.h"
+#include "FakeTrialProgram.h"
 #include "OtherUser.h"
 #include "ProcessorTime.h"
 #include "SlowReads.h"
+#include "SmallMount.h"
 #include "SoundDatabase.h"
 #include "TestDatabase.h"
+#include "db/Database.h"
+#include "db/schema/NewDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseProbe.h"
 #include "db/trial/DatabaseTrialReport.h"
@@ -28,9 +32,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <firebird/Interface.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <pthread.h>
+#include <random>
 #include <sched.h>
 #include <sys/stat.h>
 #include <thread>
@@ -105,7 +112,9 @@ TEST(DatabaseTrial, DamagesThatStoppedTheProgramAreToldDamagedWithinTheLimits)
 
 // The trial reads the file, not only its first pages: the engine's
 // validation and the reads after it take in the whole file, every record,
-// every index and every generator, and leave the file's time as it was.
+// every index and every generator. The trial works on a copy of its own:
+// the file is never written, nor are its times set, so it is in the state
+// it was in before, its change time too.
 TEST(DatabaseTrial, ASoundFileIsReadWholeAndKeepsItsTime)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
@@ -127,8 +136,7 @@ TEST(DatabaseTrial, ASoundFileIsReadWholeAndKeepsItsTime)
     EXPECT_EQ(trial.Runs, 1);
     TFileState after;
     ASSERT_TRUE(ReadFileState(file, &after));
-    EXPECT_TRUE(before.SameFileAndTime(after)) << "the trial left the file's modification time changed";
-    EXPECT_EQ(before.Size, after.Size);
+    EXPECT_TRUE(before == after) << "the trial wrote the file or set its times";
 }
 
 namespace {
@@ -209,7 +217,8 @@ TEST(DatabaseTrial, DamageDeepInTheFileIsToldDamaged)
 
 // A trial is killed when it stops moving or works past what the file can
 // ask for; such a verdict holds for this run only, and the file is tried
-// again once it changed.
+// again once it changed. Where the trial stops reading the file itself,
+// before its engine got it, the disk is told, not the file.
 TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
 {
     // Memory enough for the trial program to start and reach the file (its
@@ -220,11 +229,14 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
     const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    // The reads of the file's copy, in pieces of a megabyte, and the one
+    // that finds its end.
+    const int copyReads = static_cast<int>(good.size() >> 20) + 2;
     const struct {
         const char *What;
         TTrialLimits Limits;
         int ReadsBeforeStop;
-        QString Damage;
+        QString Damage; // empty: the reading of the file told stalled
     } cases[] = {
         {"works past its limit",
          {.WorkMilliseconds = 1, .WorkMillisecondsPerMegabyte = 0},
@@ -235,10 +247,11 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
          {.ReadsOfFile = 0, .ReadBytes = 1},
          -1,
          QStringLiteral("skúšobné otvorenie súboru čítalo súbor stále znova (viac ako 0 MB).")},
-        {"stops reading for good",
+        {"its engine stops reading for good",
          {.StallMilliseconds = 1000},
-         5,
+         copyReads + 5,
          QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo.")},
+        {"the file's disk stops answering", {.StallMilliseconds = 1000}, 1, QString()},
         {"no memory",
          {.MemoryBytes = KTooLittleForTheEngine},
          -1,
@@ -252,8 +265,17 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
             const TSlowReads stopping(0, c.ReadsBeforeStop);
             trial = TryDatabaseFile(file, {}, c.Limits);
         }
-        EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Damaged);
-        EXPECT_EQ(trial.Found.Cause, DatabaseDamageText(file, c.Damage));
+        if (c.Damage.isEmpty()) {
+            EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Refused);
+            EXPECT_EQ(trial.Found.Cause,
+                      QStringLiteral("Čítanie súboru databázy „%1“ sa zastavilo: disk alebo sieťové úložisko, na "
+                                     "ktorom súbor leží, neodpovedá. Skontrolujte ho a skúste to znova.")
+                          .arg(file));
+            EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
+        } else {
+            EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Damaged);
+            EXPECT_EQ(trial.Found.Cause, DatabaseDamageText(file, c.Damage));
+        }
         EXPECT_FALSE(IsTriedDatabaseFile(file));
         ASSERT_TRUE(WriteFileBytes(file, good)); // changed: no longer known damaged
     }
@@ -365,8 +387,8 @@ bool ChildHasOpen(const QString &file)
 
 // A file written while it is tried (a copy or a sync under way) is not
 // remembered as tried in its new state: it is tried again, and one that
-// keeps changing is told so and tried at its next listing. Only its pages
-// count: times set on a file that nobody wrote change nothing.
+// keeps changing is told so and tried at its next listing. A time set on
+// it is a change too: whoever set it may have written the file as well.
 TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
@@ -378,28 +400,38 @@ TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
     ASSERT_LT(freePage, good.size() / page);
     const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
     // Another program writes a page the file does not use (the file stays
-    // sound), or only sets its time.
-    const auto write = [&](int change, bool pages) {
+    // sound), writes its header as an attachment does (its next
+    // transaction), or only sets its time.
+    enum class TWrite { FreePage, Header, Time };
+    const auto write = [&](int change, TWrite what) {
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadWrite));
-        if (pages) {
+        switch (what) {
+        case TWrite::FreePage:
             written.seek(freePage * page + 100);
             written.write(QByteArray(1, static_cast<char>(change + 1)));
-        } else {
+            break;
+        case TWrite::Header:
+            written.seek(DamagedDatabaseLayout::KNextTransactionAt);
+            written.write(good.mid(DamagedDatabaseLayout::KNextTransactionAt, 4));
+            break;
+        case TWrite::Time:
             written.setFileTime(QDateTime::currentDateTime().addSecs(-change), QFileDevice::FileModificationTime);
+            break;
         }
     };
     const struct {
         const char *What;
         int Changes;
-        bool Pages;
+        TWrite Pages;
         TFileVerdict Verdict;
         int Runs;
     } cases[] = {
-        {"written once", 1, true, TFileVerdict::Good, 2},
+        {"written once", 1, TWrite::FreePage, TFileVerdict::Good, 2},
         // written until its trial ends, however slow the machine
-        {"written all the while", std::numeric_limits<int>::max(), true, TFileVerdict::Refused, 3},
-        {"its time set", 1, false, TFileVerdict::Good, 1},
+        {"written all the while", std::numeric_limits<int>::max(), TWrite::FreePage, TFileVerdict::Refused, 3},
+        {"its header written", 1, TWrite::Header, TFileVerdict::Good, 2},
+        {"its time set", 1, TWrite::Time, TFileVerdict::Good, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -430,6 +462,26 @@ TEST(DatabaseTrial, AFileChangedDuringItsTrialIsTriedAgain)
             EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
         }
     }
+}
+
+// Another program that writes the file's header right after its trial,
+// before the trial's end is seen (an attachment's next transaction), leaves
+// a file that is no longer the one tried: it is tried anew, and a file
+// written after every trial is told as changing, never kept as sound.
+TEST(DatabaseTrial, AFileWrittenRightAfterItsTrialIsTriedAgain)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    const QTemporaryDir programs;
+    const TTrialProgramInPlace writing(FakeTrialProgram(
+        programs.path(), QStringLiteral("trydb"),
+        "\"$REAL\" \"$@\"\nprintf '\\0\\0\\0\\0' | dd of=\"$1\" bs=1 seek=36 conv=notrunc 2>/dev/null\n"));
+    const TDatabaseTrial trial = TryDatabaseFile(file, {});
+    EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Refused) << trial.Found.Text().toStdString();
+    EXPECT_EQ(trial.Runs, 3);
+    EXPECT_FALSE(IsTriedDatabaseFile(file));
+    EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
 }
 
 // The listing's probe reads a file made by this process in it, and any
@@ -466,14 +518,16 @@ TEST(DatabaseTrial, TheTrialProgramFindsTheEnginesIcuWithoutSearchingEveryVersio
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
     trial.setProcessEnvironment(environment);
-    trial.start(DatabaseTrialProgram(), {file});
+    const QTemporaryDir workFolder;
+    trial.start(DatabaseTrialProgram(), {file, workFolder.path()});
     ASSERT_TRUE(trial.waitForStarted(KBusyMachineWaitMs));
     trial.write("SYSDBA\n\n");
     trial.closeWriteChannel();
     ASSERT_TRUE(trial.waitForFinished(60000));
     TDatabaseTrial read;
-    const QByteArray output = trial.readAllStandardOutput();
-    ASSERT_TRUE(DecodeTrialReport(output.mid(output.indexOf('\n') + 1), &read)) << output.toStdString();
+    QByteArray output = trial.readAllStandardOutput();
+    EXPECT_EQ(TakeTrialStages(&output), TTrialStage::Copied);
+    ASSERT_TRUE(DecodeTrialReport(output, &read)) << output.toStdString();
     EXPECT_EQ(read.Found.Verdict, TFileVerdict::Good) << read.Found.Text().toStdString();
     const QByteArray lookups = trial.readAllStandardError();
     // The program's start looks up libicuuc, libicui18n and libicudata.
@@ -504,7 +558,7 @@ TEST(DatabaseTrial, TheReportOfTheTrialProgramIsReadWholeOrNotAtAll)
     EXPECT_EQ(read.Read.Generators, trial.Read.Generators);
     for (qsizetype cut = 0; cut < report.size(); ++cut)
         EXPECT_FALSE(DecodeTrialReport(report.left(cut), &read)) << cut;
-    EXPECT_FALSE(DecodeTrialReport(QByteArray(report).replace("habitra-trial 2\n0\n", "habitra-trial 2\n7\n"), &read));
+    EXPECT_FALSE(DecodeTrialReport(QByteArray(report).replace("habitra-trial 3\n0\n", "habitra-trial 3\n7\n"), &read));
 }
 
 namespace {
@@ -561,5 +615,356 @@ TEST(DatabaseTrial, AFileTheUserMayNotReadIsToldSoNotDamaged)
         EXPECT_EQ(lines[0].toInt(), static_cast<int>(TFileVerdict::Refused));
         EXPECT_EQ(lines[1].toInt(), static_cast<int>(TDbFileCause::Unreadable));
         EXPECT_EQ(lines[2], c.Cause.arg(c.File));
+    }
+}
+
+namespace {
+
+// A year as the program makes it (some 4 MB, its pages used to the last
+// few hundred KB).
+QByteArray NewYearBytes(TTestDatabase &db)
+{
+    const QString file = db.Folder() + QStringLiteral("/Novy.d26");
+    MakeNewDatabase(file, TBookkeeping::SingleEntry);
+    return ReadFileBytes(file);
+}
+
+} // namespace
+
+// Random bytes written into the middle of a year, over part of a page, a
+// whole page or many pages, are a damage the working engine refuses in
+// words of every kind ("Missing crypt plugin, but page appears encrypted",
+// a page of a wrong type, a page past the end): each is told damaged and
+// kept as such, never as a refusal to try again later.
+TEST(DatabaseTrial, RandomBytesInsideAYearAreToldDamaged)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray year = NewYearBytes(db);
+    const int page = PageSizeOf(year);
+    ASSERT_GT(year.size(), qsizetype(3) << 20);
+    struct TCase {
+        QString What;
+        QByteArray Bytes;
+    };
+    std::vector<TCase> cases;
+    for (const uint32_t seed : {1u, 2u}) {
+        std::mt19937 random(seed);
+        for (const qsizetype at :
+             {qsizetype(1) << 20, qsizetype(3) << 19, qsizetype(2) << 20, qsizetype(5) << 19, qsizetype(3) << 20})
+            for (const qsizetype size : {qsizetype(1024), qsizetype(page), qsizetype(64) << 10}) {
+                QByteArray bytes(size, '\0');
+                for (char &byte : bytes)
+                    byte = static_cast<char>(random());
+                // Part of a page starts inside it, a whole page at its start.
+                const qsizetype from = size < page ? at + 1000 : at;
+                cases.push_back({QStringLiteral("%1 B at %2 KB, series %3").arg(size).arg(from >> 10).arg(seed),
+                                 WithBytesAt(year, from, bytes)});
+            }
+    }
+    QStringList files;
+    for (size_t i = 0; i < cases.size(); ++i)
+        files << CopyOf(db, cases[i].Bytes, QStringLiteral("Rok%1.d26").arg(i));
+    const std::vector<TDatabaseTrial> trials = TryDatabaseFiles(files, {});
+    int damaged = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].What.toStdString());
+        const TDatabaseVerdict &found = trials[i].Found;
+        EXPECT_NE(found.Verdict, TFileVerdict::Refused) << found.Text().toStdString();
+        EXPECT_NE(found.Verdict, TFileVerdict::Untried) << found.Text().toStdString();
+        EXPECT_FALSE(found.Cause.contains(QStringLiteral("neskôr"))) << found.Text().toStdString();
+        if (found.Verdict == TFileVerdict::Damaged) {
+            ++damaged;
+            EXPECT_TRUE(found.Cause.startsWith(DatabaseDamageText(files[qsizetype(i)], QString())))
+                << found.Text().toStdString();
+            const std::optional<TDatabaseVerdict> known = KnownDatabaseVerdict(files[qsizetype(i)]);
+            ASSERT_TRUE(known.has_value());
+            EXPECT_EQ(known->Verdict, TFileVerdict::Damaged);
+        }
+    }
+    // A few bytes may fall where no page of the year is read; many pages
+    // never do.
+    EXPECT_GE(damaged, static_cast<int>(cases.size()) * 2 / 3);
+    for (size_t i = 2; i < cases.size(); i += 3)
+        EXPECT_EQ(trials[i].Found.Verdict, TFileVerdict::Damaged) << cases[i].What.toStdString();
+}
+
+namespace {
+
+// The engine's installation, for a broken copy of it: its root folder as
+// the engine knows it.
+QString EngineRoot()
+{
+    return QString::fromLocal8Bit(Firebird::fb_get_master_interface()->getConfigManager()->getRootDirectory());
+}
+
+// A copy of the engine's installation in folder, its entries linked to the
+// real ones but the one left out, which is an empty folder; while it lives,
+// the programs started take it for the installation.
+class TBrokenEngine {
+public:
+    TBrokenEngine(const QString &folder, const QString &missing, const QStringList &keptInIt = {})
+    {
+        const QDir root(EngineRoot());
+        for (const QString &entry : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != missing) {
+                QFile::link(root.filePath(entry), QDir(folder).filePath(entry));
+                continue;
+            }
+            QDir(folder).mkdir(entry);
+            for (const QString &kept : keptInIt)
+                QFile::link(root.filePath(entry + QLatin1Char('/') + kept),
+                            QDir(folder).filePath(entry + QLatin1Char('/') + kept));
+        }
+        FHad = qEnvironmentVariableIsSet("FIREBIRD");
+        FWas = qgetenv("FIREBIRD");
+        qputenv("FIREBIRD", QFile::encodeName(folder));
+    }
+    ~TBrokenEngine()
+    {
+        if (FHad)
+            qputenv("FIREBIRD", FWas);
+        else
+            qunsetenv("FIREBIRD");
+    }
+    TBrokenEngine(const TBrokenEngine &) = delete;
+    TBrokenEngine &operator=(const TBrokenEngine &) = delete;
+
+private:
+    bool FHad = false;
+    QByteArray FWas;
+};
+
+} // namespace
+
+// An installation whose engine lacks its character sets or its own module
+// refuses every year, the sound ones too: the trial proves first that its
+// engine works, and where it does not, no year is told damaged nor kept;
+// the user is told to reinstall. With the installation whole again the
+// sound year is sound and the damaged one damaged.
+TEST(DatabaseTrial, ABrokenInstallationIsNeverTakenForDamage)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray year = NewYearBytes(db);
+    QByteArray noise(qsizetype(64) << 10, '\0');
+    std::mt19937 random(7);
+    for (char &byte : noise)
+        byte = static_cast<char>(random());
+    const QStringList files = {CopyOf(db, year, QStringLiteral("Zdravy.d26")),
+                               CopyOf(db, WithBytesAt(year, qsizetype(2) << 20, noise), QStringLiteral("Dom.d26"))};
+    const struct {
+        const char *What;
+        QString Missing;
+        QStringList Kept;
+    } cases[] = {
+        {"no character sets", QStringLiteral("intl"), {}},
+        {"no engine module", QStringLiteral("plugins"), {QStringLiteral("libSrp.so")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QTemporaryDir installation;
+        std::vector<TDatabaseTrial> trials;
+        {
+            const TBrokenEngine broken(installation.path(), c.Missing, c.Kept);
+            trials = TryDatabaseFiles(files, {});
+        }
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const TDatabaseVerdict &found = trials[size_t(i)].Found;
+            EXPECT_EQ(found.Verdict, TFileVerdict::Untried) << found.Text().toStdString();
+            EXPECT_EQ(found.Cause, QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj "
+                                                  "programu nepracuje, odmietol aj skúšobnú databázu, ktorú si sám "
+                                                  "vytvoril. Program preinštalujte.")
+                                       .arg(files[i]));
+            EXPECT_FALSE(KnownDatabaseVerdict(files[i]).has_value());
+        }
+    }
+    const std::vector<TDatabaseTrial> whole = TryDatabaseFiles(files, {});
+    EXPECT_EQ(whole[0].Found.Verdict, TFileVerdict::Good) << whole[0].Found.Text().toStdString();
+    EXPECT_EQ(whole[1].Found.Verdict, TFileVerdict::Damaged) << whole[1].Found.Text().toStdString();
+}
+
+namespace {
+
+// Another program that holds a database file attached, as a second
+// instance of the program does: says "held" and waits for its input to end.
+int HoldAttached(const QStringList &arguments)
+{
+    const TRoleApplication application;
+    TrustEveryDatabaseFile();
+    TDatabase held(QStringLiteral("held"));
+    held.SetDatabaseName(arguments.value(0));
+    if (!held.Connect())
+        return 2;
+    std::printf("held\n");
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+    held.Disconnect();
+    return 0;
+}
+const bool KHoldAttachedRegistered = RegisterChildRole(QStringLiteral("hold-attached"), HoldAttached);
+
+// While it lives, the temporary folder is the one given.
+class TTemporaryFolderAt {
+public:
+    explicit TTemporaryFolderAt(const QString &folder) : FWas(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TTemporaryFolderAt() { qputenv("TMPDIR", FWas); }
+    TTemporaryFolderAt(const TTemporaryFolderAt &) = delete;
+    TTemporaryFolderAt &operator=(const TTemporaryFolderAt &) = delete;
+
+private:
+    QByteArray FWas;
+};
+
+} // namespace
+
+// What lies outside the file is told as what it is, never as its damage,
+// and is not remembered: the file in use by another program, on a disk
+// that cannot be written, of another version of the engine, gone before its
+// trial; a temporary folder whose disk is full or cannot be written. Once
+// the cause is gone the file is sound.
+TEST(DatabaseTrial, CausesOutsideTheFileAreToldAsTheyAre)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user can mount the small disks";
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
+    const QString mounted = db.Folder() + QStringLiteral("/disk");
+    ASSERT_TRUE(QDir().mkdir(mounted));
+    const QString onDisk = mounted + QStringLiteral("/Dom.d11");
+    const QString notTried = QStringLiteral("Súbor databázy „%1“ sa teraz nepodarilo vyskúšať: ").arg(file);
+    enum class THow { InUse, ReadOnlyDisk, OtherVersion, Gone, FullTemporary, ClosedTemporary };
+    const struct {
+        const char *What;
+        THow How;
+        TDbFileCause FileCause;
+        QString Cause;
+    } cases[] = {
+        {"in use by another program", THow::InUse, TDbFileCause::InUse, DbFileCauseText(TDbFileCause::InUse)},
+        {"on a read-only disk", THow::ReadOnlyDisk, TDbFileCause::ReadOnly, DbFileCauseText(TDbFileCause::ReadOnly)},
+        {"of another version of the engine", THow::OtherVersion, TDbFileCause::None,
+         QStringLiteral("Súbor databázy „%1“ má formát inej verzie databázového stroja (ODS 11.0), ktorý tento program "
+                        "nevie otvoriť.")
+             .arg(file)},
+        {"gone before its trial", THow::Gone, TDbFileCause::None,
+         QStringLiteral("Súbor databázy „%1“ neexistuje.").arg(file)},
+        {"a full temporary disk", THow::FullTemporary, TDbFileCause::None,
+         notTried + QStringLiteral("na disku dočasného priečinka „%1“ nie je dosť voľného miesta (skúška potrebuje "
+                                   "kópiu súboru, %2 MB). Uvoľnite miesto na disku a skúste to znova.")
+                        .arg(mounted)
+                        .arg((good.size() >> 20) + 1)},
+        {"a temporary folder that cannot be written", THow::ClosedTemporary, TDbFileCause::None,
+         notTried + QStringLiteral("do dočasného priečinka „%1“ nie je možné zapisovať. Požiadajte správcu počítača, "
+                                   "aby vám zápis doň povolil.")
+                        .arg(mounted)},
+    };
+    const QTemporaryDir programs;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteFileBytes(file, good));
+        QString tried = file;
+        QProcess holder;
+        std::unique_ptr<TSmallMount> disk;
+        std::unique_ptr<TTemporaryFolderAt> temporary;
+        std::unique_ptr<TTrialProgramInPlace> program;
+        switch (c.How) {
+        case THow::InUse:
+            ASSERT_TRUE(KHoldAttachedRegistered && StartInRole(holder, QStringLiteral("hold-attached"), {file}));
+            ASSERT_TRUE(holder.waitForReadyRead(KBusyMachineWaitMs)) << holder.readAllStandardError().toStdString();
+            ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+            break;
+        case THow::ReadOnlyDisk:
+            disk = std::make_unique<TSmallMount>(mounted, "size=16m");
+            ASSERT_TRUE(disk->Mounted());
+            ASSERT_TRUE(WriteFileBytes(onDisk, good));
+            ASSERT_TRUE(disk->MakeReadOnly("size=16m"));
+            tried = onDisk;
+            break;
+        case THow::OtherVersion:
+            ASSERT_TRUE(
+                WriteFileBytes(file, WithBytesAt(good, DamagedDatabaseLayout::KOdsAt, LittleEndianBytes(0x800B, 2))));
+            break;
+        case THow::Gone:
+            program = std::make_unique<TTrialProgramInPlace>(
+                FakeTrialProgram(programs.path(), QStringLiteral("trydb"), "rm -f \"$1\"\nexec \"$REAL\" \"$@\"\n"));
+            break;
+        case THow::FullTemporary:
+        case THow::ClosedTemporary:
+            disk = std::make_unique<TSmallMount>(mounted, "size=512k");
+            ASSERT_TRUE(disk->Mounted());
+            if (c.How == THow::ClosedTemporary) {
+                ASSERT_TRUE(disk->MakeReadOnly("size=512k"));
+            }
+            temporary = std::make_unique<TTemporaryFolderAt>(mounted);
+            break;
+        }
+        const TDatabaseTrial trial = TryDatabaseFile(tried, {});
+        EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Refused) << trial.Found.Text().toStdString();
+        EXPECT_EQ(trial.Found.FileCause, c.FileCause);
+        EXPECT_EQ(trial.Found.Cause.toStdString(), c.Cause.toStdString()) << trial.Found.Detail.toStdString();
+        EXPECT_FALSE(KnownDatabaseVerdict(tried).has_value());
+        program.reset();
+        temporary.reset();
+        if (c.How == THow::InUse) {
+            holder.closeWriteChannel();
+            ASSERT_TRUE(holder.waitForFinished(KBusyMachineWaitMs));
+        }
+        if (c.How == THow::ReadOnlyDisk) {
+            const TDatabaseTrial again = TryDatabaseFile(tried, {});
+            EXPECT_EQ(again.Found.Verdict, TFileVerdict::Refused);
+        }
+        disk.reset();
+        if (c.How != THow::ReadOnlyDisk && c.How != THow::OtherVersion) {
+            ASSERT_TRUE(WriteFileBytes(file, good));
+            const TDatabaseTrial sound = TryDatabaseFile(file, {});
+            EXPECT_EQ(sound.Found.Verdict, TFileVerdict::Good) << sound.Found.Text().toStdString();
+        }
+    }
+}
+
+// "File size is less than expected" tells a file cut short only where its
+// page inventory marks pages in use past its end; a page that leads past
+// the end of a file of its whole length is a damaged page.
+TEST(DatabaseTrial, AFileIsToldCutOnlyWhereItsPagesTellIt)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray year = NewYearBytes(db);
+    const int page = PageSizeOf(year);
+    const qsizetype pages = year.size() / page;
+    // The first pointer page of a table of the program's own (its number at
+    // byte 26 from 128 on) that holds a data page (its count at byte 24, its
+    // pages from byte 32 on): its first data page turned past the file.
+    qsizetype pointer = 0;
+    for (qsizetype number = 4; number < pages && pointer == 0; ++number) {
+        const qsizetype at = number * page;
+        if (year[at] == DamagedDatabaseLayout::KPointerPageType && LittleEndianAt(year, at + 26, 2) >= 128 &&
+            LittleEndianAt(year, at + 24, 2) > 0)
+            pointer = at;
+    }
+    ASSERT_NE(pointer, 0);
+    const qsizetype used = UsedPagesOf(year);
+    ASSERT_LT(used, pages - 8);
+    const QString cut = QStringLiteral("súbor je kratší, než udávajú jeho stránky (koniec súboru chýba).");
+    const struct {
+        const char *What;
+        QByteArray Bytes;
+        QString How;
+    } cases[] = {
+        {"cut before its last pages in use", year.left((used - 8) * page), cut},
+        {"a page pointing past the end",
+         WithBytesAt(year, pointer + 32, LittleEndianBytes(static_cast<uint64_t>(pages + 100), 4)),
+         QStringLiteral("niektorá jeho stránka je poškodená: odkazuje na stránky za koncom súboru.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString file = CopyOf(db, c.Bytes, QStringLiteral("Rok.d26"));
+        EXPECT_EQ(PagesInUsePastEnd(file), c.How == cut);
+        const TDatabaseTrial trial = TryDatabaseFile(file, {});
+        EXPECT_EQ(trial.Found.Verdict, TFileVerdict::Damaged);
+        EXPECT_EQ(trial.Found.Cause, DatabaseDamageText(file, c.How)) << trial.Found.Detail.toStdString();
     }
 }

@@ -1,10 +1,9 @@
 // A year of another user of the machine that this user may write (a shared
 // folder, the file open to everyone or to a group they share) is listed and
-// opens as its owner's does. Only the owner may set a file's time back: the
-// trial's attachment moves it forward once, and the trial tells by the
-// file's pages, not by its time, that no other program wrote it; the
-// verdict is kept for the file as the trial left it, so that the next
-// starts neither try it again nor move its time.
+// opens as its owner's does. A trial never writes the year, whoever runs
+// it: its time stays where it was, so that each user tries it once after
+// each change of it and no user's trial makes the other's try it again, nor
+// a backup take it as changed.
 
 #include "ChildRole.h"
 #include "OtherUser.h"
@@ -26,15 +25,18 @@
 namespace {
 
 // A start of the program by the other user, its verdicts kept in the
-// memory given: lists the year (its verdict and cause, a line each), and
-// with "open" opens it then ("opened" or the cause).
+// memory given: lists the year (its verdict and cause, and whether it was
+// known or tried now, a line each), and with "open" opens it then ("opened"
+// or the cause).
 int StartAsOtherUserRole(const QStringList &arguments)
 {
     const TRoleApplication application;
     KeepTriedFilesIn(arguments[0]);
     const QString &file = arguments[1];
+    const bool known = IsTriedDatabaseFile(file);
     const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
-    std::printf("%d\n%s\n", static_cast<int>(listed.Verdict), listed.Cause.toUtf8().constData());
+    std::printf("%d\n%s\n%s\n", static_cast<int>(listed.Verdict), listed.Cause.toUtf8().constData(),
+                known ? "known" : "tried");
     if (arguments.size() > 2) {
         TDatabase year(QStringLiteral("year"));
         year.SetDatabaseName(file);
@@ -98,21 +100,31 @@ TEST(OtherUsersYear, IsListedAndOpensAsItsOwnersDoes)
         ASSERT_TRUE(Owned(folder, c.FolderOwner, KOtherUser, c.FolderMode));
         ASSERT_TRUE(Owned(file, c.FileOwner, KOtherUser, c.FileMode));
 
+        TFileState before;
+        ASSERT_TRUE(ReadFileState(file, &before));
+        // This user lists it first: the other user's trial after it leaves
+        // it as this one found it.
+        ASSERT_EQ(ProbeDatabaseFile(file, {}).Verdict, TFileVerdict::Good);
         const QStringList first = StartedAsOtherUser({memory, file});
-        ASSERT_GE(first.size(), 2) << first.join(QLatin1Char('|')).toStdString();
+        ASSERT_GE(first.size(), 3) << first.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(first[0].toInt(), static_cast<int>(TFileVerdict::Good)) << first[1].toStdString();
+        EXPECT_EQ(first[2], QStringLiteral("tried"));
         TFileState tried;
         ASSERT_TRUE(ReadFileState(file, &tried));
-        // The next start lists it from its kept verdict: no trial moves its
-        // time again.
+        EXPECT_TRUE(tried == before) << "the other user's trial moved the file's time";
+        EXPECT_TRUE(IsTriedDatabaseFile(file)) << "this user would try it again";
+        // The next start lists it from its kept verdict, after this user
+        // listed it again.
+        ASSERT_EQ(ProbeDatabaseFile(file, {}).Verdict, TFileVerdict::Good);
         const QStringList next = StartedAsOtherUser({memory, file});
-        ASSERT_GE(next.size(), 2) << next.join(QLatin1Char('|')).toStdString();
+        ASSERT_GE(next.size(), 3) << next.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(next[0].toInt(), static_cast<int>(TFileVerdict::Good)) << next[1].toStdString();
+        EXPECT_EQ(next[2], QStringLiteral("known"));
         TFileState listed;
         ASSERT_TRUE(ReadFileState(file, &listed));
-        EXPECT_TRUE(listed == tried) << "the next start moved the file's time";
+        EXPECT_TRUE(listed == before) << "a start moved the file's time";
         const QStringList opened = StartedAsOtherUser({memory, file, QStringLiteral("open")});
-        ASSERT_GE(opened.size(), 3) << opened.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(opened[2], QStringLiteral("opened"));
+        ASSERT_GE(opened.size(), 4) << opened.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(opened[3], QStringLiteral("opened"));
     }
 }

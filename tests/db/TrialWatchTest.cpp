@@ -13,6 +13,7 @@ struct TLook {
     qint64 At;
     TProcessProgress Progress;
     TTrialState Expected;
+    bool OnFile = true; // the engine got the file
 };
 
 } // namespace
@@ -53,6 +54,12 @@ TEST(TrialWatch, MovingTrialsGoOnAndStuckOnesStop)
         {"reads past its limit (7 MB for 3 MB)",
          {{1000, {10, 7 * KMb, false, false}, TTrialState::Going},
           {2000, {20, 7 * KMb + 1, false, false}, TTrialState::Overread}}},
+        // Its work and reads count once its engine got the file; before,
+        // only standing still.
+        {"works and reads much before its engine got the file, then stands still",
+         {{1000, {6000, 8 * KMb, true, false}, TTrialState::Going, false},
+          {1900, {6000, 8 * KMb, false, false}, TTrialState::Going, false},
+          {2100, {6000, 8 * KMb, false, false}, TTrialState::Stuck, false}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -60,6 +67,6 @@ TEST(TrialWatch, MovingTrialsGoOnAndStuckOnesStop)
         EXPECT_EQ(watch.WorkLimitMilliseconds(), 5000);
         EXPECT_EQ(watch.ReadLimitBytes(), 7 * KMb);
         for (const TLook &look : c.Looks)
-            EXPECT_EQ(watch.Look(look.At, look.Progress), look.Expected) << look.At;
+            EXPECT_EQ(watch.Look(look.At, look.Progress, look.OnFile), look.Expected) << look.At;
     }
 }

@@ -7,6 +7,7 @@
 #include "db/trial/TriedFiles.h"
 #include "ChildRole.h"
 #include "DamagedDatabases.h"
+#include "FakeTrialProgram.h"
 #include "PlantedLink.h"
 #include "SoundDatabase.h"
 #include "TestDatabase.h"
@@ -154,32 +155,14 @@ TEST(TriedFiles, AMemoryIsReadWholeOrNotAtAll)
 
 namespace {
 
-// A trial program in place of the one built: a script in folder, the real
-// trial program's path given to it as $REAL.
-QString FakeTrialProgram(const QString &folder, const QString &name, const QByteArray &script)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nREAL='" + QFile::encodeName(DatabaseTrialProgram()) + "'\n" + script);
-    file.close();
-    EXPECT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
-    return path;
-}
-
-// While it lives, the trials run the trial program given.
-struct TTrialProgramInPlace {
-    explicit TTrialProgramInPlace(const QString &program) { UseDatabaseTrialProgram(program); }
-    ~TTrialProgramInPlace() { UseDatabaseTrialProgram(QString()); }
-};
-
 } // namespace
 
-// A trial program that cannot run or answers in a form this program does
-// not read tells nothing of the file: it is told as what it is, for this
+// A trial program that cannot run, hangs before it reaches the file or
+// answers in a form this program does not read tells nothing of the file:
+// it is told as what it is, with its own words in the details, for this
 // run only, and the right trial program back lists the file sound. A crash
-// once the trial reached the file is a damage kept across runs, but only
-// with the trial program that found it.
+// once the trial reached the file's copy is a damage kept across runs, but
+// only with the trial program that found it.
 TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
 {
     TTestDatabase db(QStringLiteral("Dom.d12"));
@@ -188,40 +171,60 @@ TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
     const QTemporaryDir home;
     const QString memory = home.path() + QStringLiteral("/tried-files");
     const TMemoryKept kept(memory);
-    const QString notRun = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor "
-                                          "pred otvorením skúša, %3. Program preinštalujte.");
+    const QString notTried = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: program %2, ktorým sa súbor "
+                                            "pred otvorením skúša, %3");
+    const QString reinstall = QStringLiteral(". Program preinštalujte.");
     const QString unread = QStringLiteral("odpovedal v tvare, ktorému tento program nerozumie (napríklad po "
-                                          "neúplnej aktualizácii)");
+                                          "neúplnej aktualizácii)") +
+                           reinstall;
     const struct {
         const char *What;
         QByteArray Script;
         TFileVerdict Verdict;
-        QString How; // of a trial program that could not run or was not read
+        QString How;        // of a trial program that could not run or was not read
+        const char *Detail; // its words in the details
+        QFileDevice::Permissions Taken = {};
     } cases[] = {
         {"a library missing",
          "echo \"error while loading shared libraries: libicui18n.so.72: cannot open shared object file\" >&2\n"
          "exit 127\n",
-         TFileVerdict::Untried, QStringLiteral("skončil s chybou 127 skôr, než súbor otvoril")},
+         TFileVerdict::Untried, QStringLiteral("skončil s chybou 127 skôr, než súbor otvoril") + reinstall,
+         "error while loading shared libraries: libicui18n.so.72"},
         {"crashed before it reached the file", "kill -SEGV $$\n", TFileVerdict::Untried,
-         QStringLiteral("spadol skôr, než súbor otvoril")},
-        {"a report of another version", "\"$REAL\" \"$@\" | sed 's/^habitra-trial 2$/habitra-trial 3/'\n",
-         TFileVerdict::Untried, unread},
-        {"another version's report without the start", "cat >/dev/null\nprintf 'habitra-trial 3\\n0\\n'\n",
-         TFileVerdict::Untried, unread},
-        {"its engine crashed on the file", "\"$REAL\" \"$@\" | head -n 1\nkill -SEGV $$\n", TFileVerdict::Damaged,
-         QString()},
+         QStringLiteral("spadol skôr, než súbor otvoril") + reinstall, ""},
+        {"hangs before it starts", "exec sleep 600\n", TFileVerdict::Untried,
+         QStringLiteral("sa nerozbehol (5 sekúnd nepracoval). Skúste to znova; ak sa to opakuje, program "
+                        "preinštalujte."),
+         ""},
+        {"may not be run", "exit 0\n", TFileVerdict::Untried, QString(), "",
+         QFileDevice::ExeOwner | QFileDevice::ExeUser},
+        {"a report of another version", "\"$REAL\" \"$@\" | sed 's/^habitra-trial 3$/habitra-trial 4/'\n",
+         TFileVerdict::Untried, unread, ""},
+        {"another version's report without the stages", "cat >/dev/null\nprintf 'habitra-trial 4\\n0\\n'\n",
+         TFileVerdict::Untried, unread, ""},
+        {"its engine crashed on the file", "\"$REAL\" \"$@\" | head -n 3\nkill -SEGV $$\n", TFileVerdict::Damaged,
+         QString(), ""},
     };
     const QTemporaryDir programs;
     int at = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
         const QString program = FakeTrialProgram(programs.path(), QStringLiteral("trydb-%1").arg(++at), c.Script);
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(program) & ~c.Taken));
         {
             const TTrialProgramInPlace fake(program);
             const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
             EXPECT_EQ(listed.Verdict, c.Verdict) << listed.Text().toStdString();
             if (c.Verdict == TFileVerdict::Untried) {
-                EXPECT_EQ(listed.Cause.toStdString(), notRun.arg(file, program, c.How).toStdString());
+                if (c.How.isEmpty())
+                    EXPECT_EQ(listed.Cause.toStdString(),
+                              QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, nie je "
+                                             "spustiteľný (chýba mu právo na spustenie). Program preinštalujte.")
+                                  .arg(program)
+                                  .toStdString());
+                else
+                    EXPECT_EQ(listed.Cause.toStdString(), notTried.arg(file, program, c.How).toStdString());
+                EXPECT_TRUE(listed.Detail.contains(QString::fromUtf8(c.Detail))) << listed.Detail.toStdString();
                 EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
                 EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"unknown"});
             } else {
@@ -238,6 +241,37 @@ TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
         EXPECT_EQ(listed.AssociationName, QStringLiteral("Spoločenstvo Dom"));
         EXPECT_EQ(KnownInAnotherRun(memory, {file}), QStringList{"tried"});
         ASSERT_TRUE(WriteFileBytes(file, good)); // untried again
+    }
+}
+
+// A sound verdict holds only with the trial program that gave it, as a
+// damage does: a damaged year that another trial program called sound (one
+// that tried a sound file instead) is tried anew once the real one is
+// back, in this run and in the next, and told damaged.
+TEST(TriedFiles, ASoundVerdictHoldsOnlyWithTheTrialProgramThatGaveIt)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray good = GoodDatabaseBytes(db);
+    const QString sound = CopyOf(db, good, QStringLiteral("Zdravy.d11"));
+    const QString damaged = CopyOf(db, good.left(good.size() - 5), QStringLiteral("Dom.d11"));
+    const QTemporaryDir home;
+    const QString memory = home.path() + QStringLiteral("/tried-files");
+    const QTemporaryDir programs;
+    const QString liar = FakeTrialProgram(programs.path(), QStringLiteral("trydb"),
+                                          "exec \"$REAL\" '" + QFile::encodeName(sound) + "' \"$2\"\n");
+    {
+        const TMemoryKept kept(memory);
+        {
+            const TTrialProgramInPlace fake(liar);
+            ASSERT_EQ(ProbeDatabaseFile(damaged, {}).Verdict, TFileVerdict::Good);
+            EXPECT_TRUE(IsTriedDatabaseFile(damaged));
+        }
+        EXPECT_FALSE(IsTriedDatabaseFile(damaged));
+        EXPECT_EQ(KnownInAnotherRun(memory, {damaged}, liar), QStringList{"tried"});
+        EXPECT_EQ(KnownInAnotherRun(memory, {damaged}), QStringList{"unknown"});
+        const TDatabaseVerdict listed = ProbeDatabaseFile(damaged, {});
+        EXPECT_EQ(listed.Verdict, TFileVerdict::Damaged) << listed.Text().toStdString();
+        EXPECT_EQ(KnownInAnotherRun(memory, {damaged}), QStringList{"damaged"});
     }
 }
 

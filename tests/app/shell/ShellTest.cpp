@@ -5,6 +5,7 @@
 
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/FileState.h"
+#include "db/trial/TrialProgram.h"
 #include "db/trial/TrialWatch.h"
 #include "db/trial/TriedFiles.h"
 #include "tests/core/rules/BackupFixture.h"
@@ -597,10 +598,11 @@ TEST_F(ShellFixture, AFileThatCannotBeOpenedIsRefusedWithItsCause)
         {"read-only folder", good, THold::ReadOnlyFolder,
          QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo disk je určený len na "
                         "čítanie."),
-         "no permission for read-write access"},
+         "Read-only file system"},
+        // Found by the trial before any engine got the file: the other
+        // program's engine holds it locked.
         {"in use by another program", good, THold::SecondProgram,
-         QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova."),
-         "already opened with engine instance"},
+         QStringLiteral("Databázu práve používa iný program. Zatvorte ho a skúste to znova."), nullptr},
         {"header page zeroed", changed(0, QByteArray(4096, '\0')), THold::Nothing, damaged(notADatabase),
          "not a valid database"},
         {"page type broken", changed(0, QByteArray(1, '\x5a')), THold::Nothing, damaged(notADatabase),
@@ -912,6 +914,7 @@ TEST_F(ShellFixture, AStartAfterARunThatDidNotEndCleanlyShowsTheChooserAndTriesT
     TDatabaseVerdict taken;
     taken.Verdict = TFileVerdict::Good;
     taken.Identified = true;
+    taken.TrialProgram = TrialProgramIdentity(DatabaseTrialProgram());
     RememberDatabaseVerdict(damaged, state, taken);
     ASSERT_TRUE(IsTriedDatabaseFile(damaged));
     WriteIni("[Settings]\nRecentFile=Dom.d26\nOpenFile=Dom.d26\n");

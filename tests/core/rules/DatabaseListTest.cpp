@@ -2,6 +2,7 @@
 
 #include "DamagedDatabases.h"
 #include "ProcessorTime.h"
+#include "SmallMount.h"
 #include "TestDatabase.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrial.h"
@@ -120,4 +121,31 @@ TEST(DatabaseList, EveryFileThatWouldStopTheEngineIsListedDamaged)
     EXPECT_EQ(list.back().Name, "Spoločenstvo Dom");
     EXPECT_FALSE(list.back().Damaged);
     EXPECT_TRUE(list.back().Cause.isEmpty());
+}
+
+// A year that may not be opened now for a cause outside it (here a disk
+// that cannot be written) is listed with the Slovak sentence of that cause,
+// never with the engine's or the system's words, which belong under the
+// details of the message that opening it shows.
+TEST(DatabaseList, AYearNotToBeOpenedNowCarriesTheSlovakCauseAlone)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    db.Exec({"create table Foc (FocId integer not null primary key, Name varchar(40))",
+             "insert into Foc (FocId, Name) values (1, 'Spoločenstvo Dom')"});
+    dmDBGlobal->Disconnect();
+    const QByteArray good = ReadFileBytes(db.Path());
+    const QString disk = db.Folder() + QStringLiteral("/Zdielane");
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const TSmallMount mount(disk, "size=8m");
+    if (!mount.Mounted())
+        GTEST_SKIP() << "only the root user can mount a disk";
+    ASSERT_TRUE(WriteFileBytes(disk + QStringLiteral("/Dom.d11"), good));
+    ASSERT_TRUE(mount.MakeReadOnly("size=8m"));
+
+    std::vector<TDatabaseInfo> list;
+    ListDatabases(disk, &list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].Damaged);
+    EXPECT_EQ(list[0].Cause, QStringLiteral("Do súboru databázy nie je možné zapisovať: súbor, jeho adresár alebo "
+                                            "disk je určený len na čítanie."));
 }
