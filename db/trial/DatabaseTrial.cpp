@@ -120,7 +120,7 @@ qint64 FreeBytes(const QString &folder)
 
 // The space a trial's copy may take beside the file's size: the engine's
 // locks and the small database that proves it works.
-constexpr qint64 KTrialSpareBytes = qint64(64) << 20;
+constexpr qint64 KTrialSpareBytes = qint64(16) << 20;
 
 // The last bytes a trial program said on its error output, for the details
 // of a trial that could not run (a library missing); a program that says

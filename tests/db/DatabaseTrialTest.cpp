@@ -968,3 +968,30 @@ TEST(DatabaseTrial, AFileIsToldCutOnlyWhereItsPagesTellIt)
         EXPECT_EQ(trial.Found.Cause, DatabaseDamageText(file, c.How)) << trial.Found.Detail.toStdString();
     }
 }
+
+// The trials' copies take room in the temporary folder: where its disk
+// holds fewer of them than the trials that would run at once, fewer run,
+// and every year is tried whole.
+TEST(DatabaseTrial, TrialsRunAsManyAtOnceAsTheTemporaryDiskHoldsCopiesOf)
+{
+    TTestDatabase db(QStringLiteral("Dom.d12"));
+    const QByteArray year = NewYearBytes(db);
+    const QString temporaryDisk = db.Folder() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(temporaryDisk));
+    // Room for two copies and what a trial needs beside its copy.
+    const QByteArray size = QByteArray::number((2 * year.size() >> 20) + 6) + "m";
+    const TSmallMount disk(temporaryDisk, ("size=" + size).constData());
+    if (!disk.Mounted())
+        GTEST_SKIP() << "only the root user can mount a disk";
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << CopyOf(db, year, QStringLiteral("Rok%1.d26").arg(i));
+    std::vector<TDatabaseTrial> trials;
+    {
+        const TTemporaryFolderAt temporary(temporaryDisk);
+        trials = TryDatabaseFiles(files, {});
+    }
+    for (size_t i = 0; i < trials.size(); ++i)
+        EXPECT_EQ(trials[i].Found.Verdict, TFileVerdict::Good) << trials[i].Found.Text().toStdString();
+    EXPECT_TRUE(QDir(temporaryDisk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
