@@ -23,6 +23,7 @@
 #include <csignal>
 #include <deque>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sys/prctl.h>
@@ -129,16 +130,29 @@ constexpr qsizetype KErrorTailBytes = 4096;
 // More than the lines of every stage take.
 constexpr qint64 KStagesBytes = 256;
 
-// A running trial of one file, watched.
+// The private folder of a file's trials: its copy, the engine's locks and
+// the database that proves the engine works.
+using TWorkFolder = std::shared_ptr<QTemporaryDir>;
+
+TWorkFolder NewWorkFolder()
+{
+    return std::make_shared<QTemporaryDir>(QDir(TrialsTempFolder()).filePath(QStringLiteral("habitra-trial-XXXXXX")));
+}
+
+// What a run of the trial program does: try a file, or prove its engine
+// works after the file's trial found it refused, crashed or hung.
+enum class TRunPurpose { Trial, Proof };
+
+// A running trial of one file, or its proof, watched.
 class TTrialRun {
 public:
     TTrialRun(const QString &file, const TConnectionLogin &login, const TTrialLimits &limits, const QString &program,
-              const TFileState &before)
+              const TFileState &before, TRunPurpose purpose = TRunPurpose::Trial, TWorkFolder work = NewWorkFolder())
         : FFile(file), FProgramIdentity(TrialProgramIdentity(program)), FLimits(limits), FBefore(before),
-          FWatch(limits, before.Size), FWork(QDir(TrialsTempFolder()).filePath(QStringLiteral("habitra-trial-XXXXXX")))
+          FWatch(limits, before.Size), FPurpose(purpose), FWork(std::move(work))
     {
-        const QString lockFolder = QDir(FWork.path()).filePath(QStringLiteral("lock"));
-        if (!FWork.isValid() || !QDir().mkdir(lockFolder)) {
+        const QString lockFolder = QDir(FWork->path()).filePath(QStringLiteral("lock"));
+        if (!FWork->isValid() || !QDir().mkpath(lockFolder)) {
             FNoWorkFolder = true;
             return;
         }
@@ -149,7 +163,10 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder);
         FProcess.setProcessEnvironment(environment);
-        FProcess.setArguments({PathForTrialProgram(file), FWork.path()});
+        QStringList arguments = {PathForTrialProgram(file), FWork->path()};
+        if (purpose == TRunPurpose::Proof)
+            arguments.prepend(QStringLiteral("--proof"));
+        FProcess.setArguments(arguments);
         FProcess.setProcessChannelMode(QProcess::SeparateChannels);
         // In the child before it runs: bounded memory, and it ends with the
         // program that started it.
@@ -181,6 +198,9 @@ public:
 
     const QString &File() const { return FFile; }
     qint64 Size() const { return FBefore.Size; }
+    const TFileState &Before() const { return FBefore; }
+    TRunPurpose Purpose() const { return FPurpose; }
+    const TWorkFolder &Work() const { return FWork; }
 
     // Whether the file, now in state after, is as the trial found it, once
     // the trial ended: nobody wrote it, moved its times or put another file
@@ -286,9 +306,12 @@ private:
         return Found(TFileVerdict::Refused, OutsideCauseText(cause, words), FileCauseOf(cause), detail);
     }
 
-    // Killed at its limits: how far it came tells whose the fault was.
+    // Killed at its limits: how far it came tells whose the fault was; a
+    // proof that stood still shows an engine that does not work.
     TDatabaseTrial Killed(TTrialStage stage) const
     {
+        if (FPurpose == TRunPurpose::Proof)
+            return Found(TFileVerdict::Untried, KilledText(), TDbFileCause::None, ErrorTail());
         switch (stage) {
         case TTrialStage::None:
             return Found(TFileVerdict::Untried, NeverStartedText(), TDbFileCause::None, ErrorTail());
@@ -298,7 +321,10 @@ private:
         case TTrialStage::Copied:
             break;
         }
-        return Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged, {});
+        TDatabaseTrial trial =
+            Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, KilledText()), TDbFileCause::Damaged, {});
+        trial.Unproven = true;
+        return trial;
     }
 
     // Its engine crashed on the copy, or its memory ran out: the machine's
@@ -311,7 +337,10 @@ private:
         if (free >= 0 && free < KTrialSpareBytes)
             return Outside(TOutsideCause::WorkFolderFull, ErrorTail());
         *kept = TVerdictKept::AcrossRuns;
-        return Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, EngineFailedText()), TDbFileCause::Damaged, {});
+        TDatabaseTrial trial =
+            Found(TFileVerdict::Damaged, DatabaseDamageText(FFile, EngineFailedText()), TDbFileCause::Damaged, {});
+        trial.Unproven = true;
+        return trial;
     }
 
     QString KilledText() const
@@ -397,10 +426,38 @@ private:
     bool FNoWorkFolder = false;
     qint64 FLookedAt = 0;
     QByteArray FErrorTail;
-    QTemporaryDir FWork; // the copy and the engine's locks; outlives the process
+    TRunPurpose FPurpose;
+    TWorkFolder FWork; // outlives the process
     QProcess FProcess;
     QElapsedTimer FClock;
 };
+
+QString BrokenEngineText(const QString &file)
+{
+    return QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj programu nepracuje, nezvládol "
+                          "ani skúšobnú databázu, ktorú si sám vytvoril. Program preinštalujte.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+// A damage of file found by the engine holds once the engine proved to
+// work (proof, the trial of the database it made): else a cause outside
+// the file that the proof met is told as that, and any other failure of
+// the proof tells a broken installation, which is no damage of the file.
+TDatabaseTrial Proven(const QString &file, TDatabaseTrial year, const TDatabaseTrial &proof, TVerdictKept *kept)
+{
+    year.Unproven = false;
+    if (proof.Found.Verdict == TFileVerdict::Good)
+        return year;
+    *kept = TVerdictKept::ThisRun;
+    const QString detail = year.Found.Text() + QStringLiteral("\nSkúšobná databáza: ") + proof.Found.Text();
+    TDatabaseTrial told = proof.Found.Verdict == TFileVerdict::Refused
+                              ? Found(TFileVerdict::Refused, proof.Found.Cause, proof.Found.FileCause)
+                              : Found(TFileVerdict::Untried, BrokenEngineText(file).arg(QDir::toNativeSeparators(file)),
+                                      TDbFileCause::None);
+    told.Found.Detail = detail;
+    told.Found.TrialProgram = year.Found.TrialProgram;
+    return told;
+}
 
 QString ChangingText(const QString &file)
 {
@@ -448,6 +505,11 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
         }
     }
     std::vector<std::pair<size_t, std::unique_ptr<TTrialRun>>> running;
+    // The damages whose engine is being proved to work, by file; the first
+    // proof that ended holds for the other files of these trials (the same
+    // trial program, installation and machine).
+    std::map<size_t, std::pair<TDatabaseTrial, TVerdictKept>> provings;
+    std::optional<TDatabaseTrial> engineProof;
     const auto tell = [&] {
         if (progress)
             progress(
@@ -493,9 +555,30 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
             }
             TVerdictKept kept = TVerdictKept::AcrossRuns;
             TDatabaseTrial trial = run->Result(&kept);
+            if (run->Purpose() == TRunPurpose::Proof) {
+                engineProof = trial;
+                auto proving = provings.extract(i);
+                kept = proving.mapped().second;
+                trial = Proven(run->File(), std::move(proving.mapped().first), trial, &kept);
+            } else if (trial.Unproven && engineProof) {
+                trial = Proven(run->File(), std::move(trial), *engineProof, &kept);
+            }
             trial.Runs = trials[i].Runs + 1;
             TFileState after;
             if (!trial.Changed && ReadFileState(run->File(), &after) && run->Unchanged(after)) {
+                if (trial.Unproven) {
+                    // The file as tried; its engine proved by a run of its
+                    // own in the same work folder, under the same bound of
+                    // memory (the work and reads of a small database are
+                    // no matter of the file's limits).
+                    const TTrialLimits proofLimits{.MemoryBytes = limits.MemoryBytes};
+                    auto proof = std::make_unique<TTrialRun>(run->File(), login, proofLimits, program, run->Before(),
+                                                             TRunPurpose::Proof, run->Work());
+                    provings[i] = {std::move(trial), kept};
+                    *at = {i, std::move(proof)};
+                    ++at;
+                    continue;
+                }
                 RememberDatabaseVerdict(run->File(), after, trial.Found, kept);
                 trials[i] = std::move(trial);
                 ++done;

@@ -50,6 +50,9 @@ struct TDatabaseTrial {
     // Another program wrote the file during the trial (ContentFingerprint.h):
     // what it found is of no state the file is in.
     bool Changed = false;
+    // A damage that holds only once the engine is proved to work
+    // (EngineProof.h): the engine refused the file, crashed or hung on it.
+    bool Unproven = false;
     TWholeDatabaseRead Read;
     int Runs = 0; // trials run: a file that changed during one is tried again
 };
@@ -76,3 +79,7 @@ std::vector<TDatabaseTrial> TryDatabaseFiles(const QStringList &files, const TCo
 // from standard input (user name and password, a line each), and writes its
 // report to standard output. The exit code is 0 when a report was written.
 int RunDatabaseTrial(const QString &file, const QString &workFolder);
+// The trial program's proof that its engine works (EngineProof.h), after a
+// trial of file found it refused, crashed or hung: the small database it
+// makes in workFolder, tried and reported as a trial is.
+int RunEngineProof(const QString &file, const QString &workFolder);

@@ -31,6 +31,7 @@ QByteArray EncodeTrialReport(const TDatabaseTrial &trial)
         QByteArray::number(trial.BytesRead),
         QByteArray::number(trial.Validated ? 1 : 0),
         QByteArray::number(trial.Changed ? 1 : 0),
+        QByteArray::number(trial.Unproven ? 1 : 0),
         QByteArray::number(trial.Read.Tables),
         QByteArray::number(trial.Read.Records),
         QByteArray::number(trial.Read.Blobs),
@@ -46,7 +47,7 @@ QByteArray EncodeTrialReport(const TDatabaseTrial &trial)
 
 bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial)
 {
-    constexpr int KNumbers = 11, KTexts = 4;
+    constexpr int KNumbers = 12, KTexts = 4;
     QList<QByteArray> lines = report.split('\n');
     if (lines.size() != 1 + KNumbers + KTexts + 1 || !lines.back().isEmpty() || lines[0] != KTrialReportHead)
         return false;
@@ -58,7 +59,8 @@ bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial)
             return false;
     }
     if (numbers[0] > static_cast<qint64>(TFileVerdict::Untried) ||
-        numbers[1] > static_cast<qint64>(TDbFileCause::Unreadable) || numbers[3] > 1 || numbers[4] > 1)
+        numbers[1] > static_cast<qint64>(TDbFileCause::Unreadable) || numbers[3] > 1 || numbers[4] > 1 ||
+        numbers[5] > 1)
         return false;
     TDatabaseTrial read;
     read.Found.Verdict = static_cast<TFileVerdict>(numbers[0]);
@@ -68,12 +70,13 @@ bool DecodeTrialReport(const QByteArray &report, TDatabaseTrial *trial)
     read.BytesRead = numbers[2];
     read.Validated = numbers[3] == 1;
     read.Changed = numbers[4] == 1;
-    read.Read.Tables = static_cast<int>(numbers[5]);
-    read.Read.Records = numbers[6];
-    read.Read.Blobs = static_cast<int>(numbers[7]);
-    read.Read.Indices = static_cast<int>(numbers[8]);
-    read.Read.IndexedRecords = numbers[9];
-    read.Read.Generators = static_cast<int>(numbers[10]);
+    read.Unproven = numbers[5] == 1;
+    read.Read.Tables = static_cast<int>(numbers[6]);
+    read.Read.Records = numbers[7];
+    read.Read.Blobs = static_cast<int>(numbers[8]);
+    read.Read.Indices = static_cast<int>(numbers[9]);
+    read.Read.IndexedRecords = numbers[10];
+    read.Read.Generators = static_cast<int>(numbers[11]);
     const qsizetype texts = 1 + KNumbers;
     read.Found.DbVersion = Decoded(lines[texts]);
     read.Found.AssociationName = Decoded(lines[texts + 1]);

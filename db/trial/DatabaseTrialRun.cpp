@@ -2,7 +2,6 @@
 // trial's private work folder and the copy validated and read in this
 // process, which may hang, crash or run out of memory on it; the program
 // that started it watches it and reads its report.
-#include "db/engine/EngineStop.h"
 #include "db/trial/DatabaseHeader.h"
 #include "db/trial/DatabaseTrial.h"
 #include "db/trial/DatabaseTrialReport.h"
@@ -102,6 +101,31 @@ public:
         return trial;
     }
 
+    // The proof that the engine works here: the small database made in the
+    // work folder and tried by the same steps. Good where it reads as made;
+    // a cause outside where the engine's words name one; else Untried with
+    // the engine's words.
+    TDatabaseTrial RunProof()
+    {
+        const QString proof = QDir(FWorkFolder).filePath(QStringLiteral("proof.fdb"));
+        if (!Say(TrialStageLine(TTrialStage::Opened)))
+            return {};
+        QString words = MakeProofDatabase(proof, FLogin);
+        TDatabaseTrial trial;
+        if (words.isEmpty()) {
+            if (!Say(TrialStageLine(TTrialStage::Copied)))
+                return {};
+            RunTrialSteps(proof, FLogin, &trial);
+            words = ProofFault(trial);
+        }
+        QFile::remove(proof);
+        if (words.isEmpty())
+            return trial;
+        bool ownBound = false;
+        const TOutsideCause cause = CauseOf(words, &ownBound);
+        return Outside(cause == TOutsideCause::OtherEngineVersion ? TOutsideCause::None : cause, words);
+    }
+
 private:
     TDatabaseTrial Unreadable(const QString &detail) const
     {
@@ -127,7 +151,9 @@ private:
     }
 
     // The engine refused the copy: a cause outside the file where its words
-    // name one, else a damage of the file once the engine is proved to work.
+    // name one, else a damage of the file, which holds once the engine is
+    // proved to work (Unproven; the program that started the trial proves
+    // it, EngineProof.h) unless it lacked the trial's own memory.
     void Judge(TDatabaseTrial *trial)
     {
         const QString words = trial->Found.Detail;
@@ -137,19 +163,10 @@ private:
             *trial = Outside(cause, words);
             return;
         }
-        // An engine stopped by the file (its internal consistency check)
-        // worked until the file stopped it and can prove nothing more; the
-        // trial's own bound of memory is no matter of the engine's work.
-        if (!ownBound && !IsEngineStopped(words)) {
-            const TEngineProof proof = ProveEngineWorks(FWorkFolder, FLogin);
-            if (!proof.Works) {
-                *trial = BrokenEngine(words, proof.EngineText);
-                return;
-            }
-        }
         trial->Found.Verdict = TFileVerdict::Damaged;
         trial->Found.FileCause = TDbFileCause::Damaged;
         trial->Found.Cause = DatabaseDamageText(FFile, DamageHow(words, ownBound));
+        trial->Unproven = !ownBound;
     }
 
     // What the engine's words tell outside the file; memory it lacked is
@@ -166,24 +183,6 @@ private:
         if (cause == TOutsideCause::OtherEngineVersion)
             FWords.Version = OtherEngineVersionOf(words);
         return cause;
-    }
-
-    // The engine refused the small database it made too.
-    TDatabaseTrial BrokenEngine(const QString &words, const QString &proofWords)
-    {
-        bool ownBound = false;
-        const TOutsideCause cause = CauseOf(proofWords, &ownBound);
-        const QString detail = words + QStringLiteral("\nSkúšobná databáza: ") + proofWords;
-        if (cause != TOutsideCause::None && cause != TOutsideCause::OtherEngineVersion)
-            return Outside(cause, detail);
-        TDatabaseTrial trial;
-        trial.Found.Verdict = TFileVerdict::Untried;
-        trial.Found.Cause = QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj programu "
-                                           "nepracuje, odmietol aj skúšobnú databázu, ktorú si sám vytvoril. Program "
-                                           "preinštalujte.")
-                                .arg(QDir::toNativeSeparators(FFile));
-        trial.Found.Detail = detail;
-        return trial;
     }
 
     // How the engine's words tell the damage: a file cut short where, and
@@ -211,14 +210,31 @@ private:
 
 } // namespace
 
-int RunDatabaseTrial(const QString &file, const QString &workFolder)
+namespace {
+
+TConnectionLogin ReadLogin()
 {
-    if (!Say(TrialStageLine(TTrialStage::Started)))
-        return 1;
     QTextStream in(stdin);
     TConnectionLogin login;
     login.UserName = in.readLine();
     login.Password = in.readLine();
-    const TDatabaseTrial trial = TTrial(file, workFolder, login).Run();
+    return login;
+}
+
+} // namespace
+
+int RunDatabaseTrial(const QString &file, const QString &workFolder)
+{
+    if (!Say(TrialStageLine(TTrialStage::Started)))
+        return 1;
+    const TDatabaseTrial trial = TTrial(file, workFolder, ReadLogin()).Run();
+    return Say(EncodeTrialReport(trial)) ? 0 : 1;
+}
+
+int RunEngineProof(const QString &file, const QString &workFolder)
+{
+    if (!Say(TrialStageLine(TTrialStage::Started)))
+        return 1;
+    const TDatabaseTrial trial = TTrial(file, workFolder, ReadLogin()).RunProof();
     return Say(EncodeTrialReport(trial)) ? 0 : 1;
 }

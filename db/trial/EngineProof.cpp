@@ -3,7 +3,6 @@
 #include "db/CreateDatabase.h"
 #include "db/DbError.h"
 #include "db/EngineClient.h"
-#include "db/trial/DatabaseTrialSteps.h"
 #include "db/trial/RawAttachment.h"
 
 #include <QDir>
@@ -12,7 +11,6 @@
 
 namespace {
 
-const QString KProofName = QStringLiteral("proof.fdb");
 const QString KProofVersion = QStringLiteral("21");
 // Letters of every kind that Windows-1250 keeps, read back through the
 // connection's UTF-8.
@@ -37,9 +35,11 @@ QString Literal(const QString &text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// Makes the database; the engine's words of a failure, or empty.
-QString MakeProof(const QString &file, const TConnectionLogin &login)
+} // namespace
+
+QString MakeProofDatabase(const QString &file, const TConnectionLogin &login)
 {
+    QFile::remove(file);
     const QByteArray create = CreateDatabaseStatement(file, login.UserName, login.Password);
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -67,25 +67,13 @@ QString MakeProof(const QString &file, const TConnectionLogin &login)
     return QString();
 }
 
-} // namespace
-
-TEngineProof ProveEngineWorks(const QString &folder, const TConnectionLogin &login)
+QString ProofFault(const TDatabaseTrial &trial)
 {
-    const QString file = QDir(folder).filePath(KProofName);
-    QFile::remove(file);
-    TEngineProof proof;
-    proof.EngineText = MakeProof(file, login);
-    if (proof.EngineText.isEmpty()) {
-        TDatabaseTrial trial;
-        RunTrialSteps(file, login, &trial);
-        proof.Works = trial.Found.Verdict == TFileVerdict::Good && trial.Found.DbVersion == KProofVersion &&
-                      trial.Found.AssociationName == KProofName1250 && trial.Read.Records > 0;
-        if (!proof.Works)
-            proof.EngineText = trial.Found.Detail.isEmpty() ? trial.Found.Text() : trial.Found.Detail;
-        if (!proof.Works && proof.EngineText.isEmpty())
-            proof.EngineText = QStringLiteral("The engine read back other values than it wrote: \"%1\", \"%2\".")
-                                   .arg(trial.Found.DbVersion, trial.Found.AssociationName);
-    }
-    QFile::remove(file);
-    return proof;
+    if (trial.Found.Verdict != TFileVerdict::Good)
+        return trial.Found.Detail.isEmpty() ? trial.Found.Text() : trial.Found.Detail;
+    if (trial.Found.DbVersion != KProofVersion || trial.Found.AssociationName != KProofName1250 ||
+        trial.Read.Records == 0)
+        return QStringLiteral("The engine read back other values than it wrote: \"%1\", \"%2\".")
+            .arg(trial.Found.DbVersion, trial.Found.AssociationName);
+    return QString();
 }

@@ -97,6 +97,9 @@ TRawAttachment::TRawAttachment(const QString &file, const TConnectionLogin &logi
     // trial changes no page of the records.
     if (purpose != Building)
         parameters.Add(isc_dpb_no_garbage_collect, QByteArray(1, '\0'));
+    else // a file of the trial's own, made and read once: not written through to the disk at every commit
+        parameters.Add(isc_dpb_force_write, QByteArray(1, '\0'));
+
     if (pageBuffers > 0) {
         QByteArray buffers(4, '\0');
         for (int i = 0; i < 4; ++i)

@@ -229,14 +229,12 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
     TTestDatabase db(QStringLiteral("Dom.d12"));
     const QByteArray good = GoodDatabaseBytes(db);
     const QString file = CopyOf(db, good, QStringLiteral("Dom.d11"));
-    // The reads of the file's copy, in pieces of a megabyte, and the one
-    // that finds its end.
-    const int copyReads = static_cast<int>(good.size() >> 20) + 2;
     const struct {
         const char *What;
         TTrialLimits Limits;
         int ReadsBeforeStop;
         QString Damage; // empty: the reading of the file told stalled
+        QByteArray Stopping = {}; // the files whose reads stop: the trial's copy, or the file
     } cases[] = {
         {"works past its limit",
          {.WorkMilliseconds = 1, .WorkMillisecondsPerMegabyte = 0},
@@ -249,9 +247,10 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
          QStringLiteral("skúšobné otvorenie súboru čítalo súbor stále znova (viac ako 0 MB).")},
         {"its engine stops reading for good",
          {.StallMilliseconds = 1000},
-         copyReads + 5,
-         QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo.")},
-        {"the file's disk stops answering", {.StallMilliseconds = 1000}, 1, QString()},
+         5,
+         QStringLiteral("skúšobné otvorenie súboru sa zastavilo: 1 sekundu nepracovalo ani nečítalo."),
+         "/year.fdb"},
+        {"the file's disk stops answering", {.StallMilliseconds = 1000}, 1, QString(), "/Dom.d11"},
         {"no memory",
          {.MemoryBytes = KTooLittleForTheEngine},
          -1,
@@ -262,7 +261,7 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
         SCOPED_TRACE(c.What);
         TDatabaseTrial trial;
         {
-            const TSlowReads stopping(0, c.ReadsBeforeStop);
+            const TSlowReads stopping(0, c.ReadsBeforeStop, c.Stopping);
             trial = TryDatabaseFile(file, {}, c.Limits);
         }
         if (c.Damage.isEmpty()) {
@@ -771,7 +770,7 @@ TEST(DatabaseTrial, ABrokenInstallationIsNeverTakenForDamage)
             const TDatabaseVerdict &found = trials[size_t(i)].Found;
             EXPECT_EQ(found.Verdict, TFileVerdict::Untried) << found.Text().toStdString();
             EXPECT_EQ(found.Cause, QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj "
-                                                  "programu nepracuje, odmietol aj skúšobnú databázu, ktorú si sám "
+                                                  "programu nepracuje, nezvládol ani skúšobnú databázu, ktorú si sám "
                                                   "vytvoril. Program preinštalujte.")
                                        .arg(files[i]));
             EXPECT_FALSE(KnownDatabaseVerdict(files[i]).has_value());

@@ -184,6 +184,7 @@ TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
         QString How;        // of a trial program that could not run or was not read
         const char *Detail; // its words in the details
         QFileDevice::Permissions Taken = {};
+        QString Whole = {}; // the whole cause, where it names no program
     } cases[] = {
         {"a library missing",
          "echo \"error while loading shared libraries: libicui18n.so.72: cannot open shared object file\" >&2\n"
@@ -202,8 +203,18 @@ TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
          TFileVerdict::Untried, unread, ""},
         {"another version's report without the stages", "cat >/dev/null\nprintf 'habitra-trial 4\\n0\\n'\n",
          TFileVerdict::Untried, unread, ""},
-        {"its engine crashed on the file", "\"$REAL\" \"$@\" | head -n 3\nkill -SEGV $$\n", TFileVerdict::Damaged,
-         QString(), ""},
+        // Its proof, the same program's run on a database it makes, works.
+        {"its engine crashed on the file",
+         "[ \"$1\" = --proof ] && exec \"$REAL\" \"$@\"\n\"$REAL\" \"$@\" | head -n 3\nkill -SEGV $$\n",
+         TFileVerdict::Damaged, QString(), ""},
+        {"its engine crashes on every file",
+         "\"$REAL\" \"$@\" | head -n 3\nkill -SEGV $$\n",
+         TFileVerdict::Untried,
+         QString(),
+         "Skúšobná databáza",
+         {},
+         QStringLiteral("Súbor databázy „%1“ sa nepodarilo vyskúšať: databázový stroj programu nepracuje, nezvládol "
+                        "ani skúšobnú databázu, ktorú si sám vytvoril. Program preinštalujte.")},
     };
     const QTemporaryDir programs;
     int at = 0;
@@ -216,14 +227,14 @@ TEST(TriedFiles, OnlyWhatTheFileShowedIsKeptAndOnlyWithItsTrialProgram)
             const TDatabaseVerdict listed = ProbeDatabaseFile(file, {});
             EXPECT_EQ(listed.Verdict, c.Verdict) << listed.Text().toStdString();
             if (c.Verdict == TFileVerdict::Untried) {
-                if (c.How.isEmpty())
-                    EXPECT_EQ(listed.Cause.toStdString(),
-                              QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, nie je "
-                                             "spustiteľný (chýba mu právo na spustenie). Program preinštalujte.")
-                                  .arg(program)
-                                  .toStdString());
-                else
-                    EXPECT_EQ(listed.Cause.toStdString(), notTried.arg(file, program, c.How).toStdString());
+                const QString cause = !c.Whole.isEmpty() ? c.Whole.arg(file)
+                                      : c.How.isEmpty()
+                                          ? QStringLiteral("Program %1, ktorým sa súbor databázy pred otvorením skúša, "
+                                                           "nie je spustiteľný (chýba mu právo na spustenie). Program "
+                                                           "preinštalujte.")
+                                                .arg(program)
+                                          : notTried.arg(file, program, c.How);
+                EXPECT_EQ(listed.Cause.toStdString(), cause.toStdString());
                 EXPECT_TRUE(listed.Detail.contains(QString::fromUtf8(c.Detail))) << listed.Detail.toStdString();
                 EXPECT_FALSE(KnownDatabaseVerdict(file).has_value());
                 EXPECT_EQ(KnownInAnotherRun(memory, {file}, program), QStringList{"unknown"});

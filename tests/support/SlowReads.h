@@ -6,12 +6,13 @@
 //
 //   const TSlowReads slow(1000);          // a millisecond a read: a page of 8 KB in 1 ms, 8 MB/s
 //   const TSlowReads stopping(0, 50);     // the 51st read never returns
+//   const TSlowReads stopping(0, 5, "year.fdb"); // only the reads of such a file count
 
 #include <QByteArray>
 
 class TSlowReads {
 public:
-    explicit TSlowReads(int delayMicroseconds, int readsBeforeStop = -1);
+    explicit TSlowReads(int delayMicroseconds, int readsBeforeStop = -1, const QByteArray &onlyFiles = {});
     ~TSlowReads();
     TSlowReads(const TSlowReads &) = delete;
     TSlowReads &operator=(const TSlowReads &) = delete;

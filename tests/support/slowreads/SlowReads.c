@@ -3,11 +3,15 @@
  * reads its pages) slow, as on a slow disk, or makes them stop for good:
  *   HABITRA_READ_DELAY_US       each read waits so many microseconds first
  *   HABITRA_READS_BEFORE_STOP   the reads after so many never return
+ *   HABITRA_SLOW_FILES          when set, only the reads of a file whose path
+ *                               holds these words count and wait
  * Every other call is the C library's own. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdatomic.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -20,6 +24,21 @@ static long Setting(const char *name)
 {
     const char *value = getenv(name);
     return value ? atol(value) : -1;
+}
+
+/* Whether the reads of fd are the ones to make slow. */
+static int OfSlowFile(int fd)
+{
+    const char *words = getenv("HABITRA_SLOW_FILES");
+    if (!words || !*words)
+        return 1;
+    char link[64], path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t size = readlink(link, path, sizeof path - 1);
+    if (size < 0)
+        return 0;
+    path[size] = '\0';
+    return strstr(path, words) != NULL;
 }
 
 static void Wait(void)
@@ -41,7 +60,8 @@ static ssize_t ReadAfterWait(const char *name, TRead *real, int fd, void *buf, s
 {
     if (!*real)
         *real = (TRead)dlsym(RTLD_NEXT, name);
-    Wait();
+    if (OfSlowFile(fd))
+        Wait();
     return (*real)(fd, buf, count, offset);
 }
 
