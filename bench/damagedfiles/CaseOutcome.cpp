@@ -3,6 +3,7 @@
 #include "bench/damagedfiles/CaseRoles.h"
 #include "db/engine/BoundedExit.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -91,12 +92,13 @@ TUseOutcome ReadUseEnd(const TChildEnd &end, const std::optional<TWholeDatabaseR
     TUseOutcome outcome;
     const TUse stopped = EndedHung(end) ? TUse::Hung : TUse::Crashed;
     const bool sound = FindLine(end.Lines, CaseWords::ListedSound);
-    if (!sound && !FindLine(end.Lines, CaseWords::ListedDamaged)) {
+    const bool refused = FindLine(end.Lines, CaseWords::ListedRefused, &outcome.Message);
+    if (!sound && !refused && !FindLine(end.Lines, CaseWords::ListedDamaged, &outcome.Message)) {
         outcome.Use = stopped;
         outcome.Text = QStringLiteral("while listing: ") + EndWords(end);
         return outcome;
     }
-    outcome.Use = TUse::ListedDamaged;
+    outcome.Use = refused ? TUse::ListedRefused : TUse::ListedDamaged;
     if (sound) {
         QString words;
         if (FindLine(end.Lines, CaseWords::Used, &words)) {
@@ -166,13 +168,25 @@ TValidationOutcome ReadValidationEnd(const TChildEnd &end)
     return outcome;
 }
 
+QString MessageKind(const TUseOutcome &outcome)
+{
+    if (outcome.Message.isEmpty())
+        return outcome.Use == TUse::ListedDamaged || outcome.Use == TUse::ListedRefused ? QStringLiteral("(none)")
+                                                                                        : QStringLiteral("sound");
+    // "Poškodený súbor databázy „…/Dom.d26“: how." → "Poškodený …: how."
+    static const QRegularExpression KNamed(QStringLiteral("„[^“]*“"));
+    return QString(outcome.Message).replace(KNamed, QStringLiteral("…")).section(QStringLiteral(" | "), 0, 0);
+}
+
 QString UseWords(const TUseOutcome &outcome)
 {
-    static const char *const KNames[] = {"listed damaged", "used", "READ SHORT", "failed",
-                                         "STOPPED",        "HUNG", "CRASHED"};
+    static const char *const KNames[] = {"listed damaged", "LISTED REFUSED", "used", "READ SHORT",
+                                         "failed",         "STOPPED",        "HUNG", "CRASHED"};
     static const char *const KGood[] = {"good year well", "GOOD YEAR NOT LISTED", "GOOD YEAR NOT OPENED",
                                         "good year not reached"};
     QString words = QString::fromLatin1(KNames[static_cast<int>(outcome.Use)]);
+    if (!outcome.Message.isEmpty())
+        words += QStringLiteral(" (") + outcome.Message + QLatin1Char(')');
     if (!outcome.Text.isEmpty())
         words += QStringLiteral(": ") + outcome.Text;
     return words + QStringLiteral("; ") + QString::fromLatin1(KGood[static_cast<int>(outcome.Good)]);

@@ -13,6 +13,7 @@
 // The copy in the program's process.
 enum class TUse {
     ListedDamaged, // the chooser listed it damaged: it is never opened
+    ListedRefused, // the chooser listed it neither sound nor damaged (a cause outside it, not tried): a miss
     Used,          // opened, read whole, written and closed
     ReadShort,     // the same, but less was read than the undamaged year holds, and no error told
     Failed,        // the engine refused it with an error (its words in Text)
@@ -33,6 +34,7 @@ struct TUseOutcome {
     TUse Use = TUse::Crashed;
     TGoodYear Good = TGoodYear::NotReached;
     QString Text;                           // the engine's words, what was read, or where the process stopped
+    QString Message;                        // the cause the chooser gave a copy it did not list sound
     std::optional<TWholeDatabaseRead> Read; // what a use read
 };
 
@@ -55,6 +57,10 @@ struct TValidationOutcome {
 // year, when known) read short.
 TUseOutcome ReadUseEnd(const TChildEnd &end, const std::optional<TWholeDatabaseRead> &expected);
 TValidationOutcome ReadValidationEnd(const TChildEnd &end);
+
+// The kind of a chooser's message, the file named in it left out: what a
+// damage was told as, or the cause of a refusal; "sound" for none.
+QString MessageKind(const TUseOutcome &outcome);
 
 // The outcomes in words, for the lines of the copies.
 QString UseWords(const TUseOutcome &outcome);

@@ -28,21 +28,31 @@ void Say(const QString &word, const QString &words = {})
     std::fflush(stdout);
 }
 
-// Lists the folder as the chooser does; says how the damaged year and the
-// good one were listed (a year not listed at all cannot be chosen either).
-// Gives whether the damaged year was listed sound.
+// Lists the folder as the chooser does; says how the damaged year (with
+// the cause the chooser gives it) and the good one were listed (a year not
+// listed at all cannot be chosen either). Gives whether the damaged year
+// was listed sound.
 bool SayListing(const QString &folder, bool withDamaged)
 {
     std::vector<TDatabaseInfo> list;
     ListDatabases(folder, &list);
-    bool damagedSound = false, goodSound = false;
+    const TDatabaseInfo *damaged = nullptr;
+    bool goodSound = false;
     for (const TDatabaseInfo &info : list) {
         const QString file = DatabaseFileNameOf(info);
-        damagedSound = damagedSound || (file == KDamagedYear && !info.Damaged);
-        goodSound = goodSound || (file == KGoodYear && !info.Damaged);
+        if (file == KDamagedYear)
+            damaged = &info;
+        goodSound = goodSound || (file == KGoodYear && !info.Damaged && info.Cause.isEmpty());
     }
-    if (withDamaged)
-        Say(damagedSound ? CaseWords::ListedSound : CaseWords::ListedDamaged);
+    const bool damagedSound = damaged && !damaged->Damaged && damaged->Cause.isEmpty();
+    if (withDamaged) {
+        if (damagedSound)
+            Say(CaseWords::ListedSound);
+        else
+            Say(damaged && damaged->Damaged ? CaseWords::ListedDamaged : CaseWords::ListedRefused,
+                damaged ? QString(damaged->Cause).replace(QDir(folder).absolutePath(), QStringLiteral("…"))
+                        : QStringLiteral("not listed"));
+    }
     Say(goodSound ? CaseWords::GoodListed : CaseWords::GoodNotListed);
     return damagedSound;
 }

@@ -12,6 +12,9 @@
 // The validation's (KValidationRole FILE): the engine's own validation of a
 // fresh copy (ValidateDatabaseFile).
 //
+// The listing of the damaged year says the cause the chooser gives it, as
+// the user reads it, after its first word.
+//
 // Each prints a line a step as the step ends (CaseWords), so that the tool
 // tells the step at which a process hung or crashed (CaseOutcome.h). A use
 // prints the counts of what it read (TWholeDatabaseRead's, in their order),
@@ -30,6 +33,8 @@ inline const QString KValidationRole = QStringLiteral("damaged-validation");
 namespace CaseWords {
 inline const QString ListedSound = QStringLiteral("listed-sound");
 inline const QString ListedDamaged = QStringLiteral("listed-damaged");
+// Neither sound nor damaged: a cause outside the file, or not tried.
+inline const QString ListedRefused = QStringLiteral("listed-refused");
 inline const QString GoodListed = QStringLiteral("good-listed");
 inline const QString GoodNotListed = QStringLiteral("good-not-listed");
 inline const QString Used = QStringLiteral("used");

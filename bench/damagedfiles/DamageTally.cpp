@@ -22,9 +22,12 @@ bool GoodYearMissed(const TUseOutcome &use)
 QStringList MissedGoals(const TUseOutcome &use, const TValidationOutcome &validation)
 {
     QStringList missed;
-    if (use.Use != TUse::ListedDamaged && validation.Validation == TValidation::PageErrors)
+    if (use.Use == TUse::ListedRefused)
+        missed << QStringLiteral("listed neither sound nor damaged");
+    else if (use.Use != TUse::ListedDamaged && validation.Validation == TValidation::PageErrors)
         missed << QStringLiteral("listed sound with page errors");
-    else if (use.Use != TUse::ListedDamaged && validation.Validation != TValidation::Clean)
+    else if (use.Use != TUse::ListedDamaged && use.Use != TUse::ListedRefused &&
+             validation.Validation != TValidation::Clean)
         missed << QStringLiteral("listed sound, the validation failed");
     if (StoppedInUse(use.Use))
         missed << QStringLiteral("listed sound, then stopped in use");
@@ -37,7 +40,8 @@ QStringList MissedGoals(const TUseOutcome &use, const TValidationOutcome &valida
 
 bool CleanYetBroken(const TUseOutcome &use, const TValidationOutcome &validation)
 {
-    return validation.Validation == TValidation::Clean && use.Use != TUse::ListedDamaged && use.Use != TUse::Used;
+    return validation.Validation == TValidation::Clean && use.Use != TUse::ListedDamaged &&
+           use.Use != TUse::ListedRefused && use.Use != TUse::Used;
 }
 
 void TDamageCounts::Add(const TUseOutcome &use, const TValidationOutcome &validation)
@@ -50,6 +54,8 @@ void TDamageCounts::Add(const TUseOutcome &use, const TValidationOutcome &valida
     if (use.Use == TUse::ListedDamaged) {
         ++ListedDamaged;
         DamagedClean += clean;
+    } else if (use.Use == TUse::ListedRefused) {
+        ++ListedRefused;
     } else {
         ++Sound;
         SoundClean += clean;
@@ -72,6 +78,7 @@ void TDamageTally::Add(const QString &kind, const QString &form, const TUseOutco
                        const TValidationOutcome &validation)
 {
     RowOf(FKinds, kind).Add(use, validation);
+    ++FMessages[MessageKind(use)][kind];
     if (!form.isEmpty())
         RowOf(FForms, form).Add(use, validation);
     FAll.Add(use, validation);
@@ -89,21 +96,21 @@ TDamageCounts &TDamageTally::RowOf(std::vector<TRow> &rows, const QString &name)
 void TDamageTally::PrintRows(const char *title, const std::vector<TRow> &rows)
 {
     std::printf(
-        "\n%-22s copies | listed  of them | listed  valid.  page   valid. | used  read  failed stop- hung crash- | "
-        "good year\n",
+        "\n%-22s copies | listed  of them | listed  | listed  valid.  page   valid. | used  read  failed stop- hung "
+        "crash- | good year\n",
         title);
     std::printf(
-        "%-22s        | damaged clean   | sound   clean   errors failed | well  short        ped        ed     | "
-        "well of\n",
+        "%-22s        | damaged clean   | refused | sound   clean   errors failed | well  short        ped        "
+        "ed     | well of\n",
         "");
     for (const TRow &row : rows) {
         const TDamageCounts &c = row.Counts;
         // Padded by characters, not by the bytes of the UTF-8 name.
         const QString name = row.Name.leftJustified(22);
-        std::printf("%s %6d | %7d %7d | %6d %6d %6d %6d | %5d %5d %6d %5d %4d %6d | %4d/%d\n",
-                    name.toUtf8().constData(), c.Copies, c.ListedDamaged, c.DamagedClean, c.Sound, c.SoundClean,
-                    c.SoundErrors, c.SoundUnchecked, c.Used, c.ReadShort, c.Failed, c.Stopped, c.Hung, c.Crashed,
-                    c.GoodWell, c.GoodChecked);
+        std::printf("%s %6d | %7d %7d | %7d | %6d %6d %6d %6d | %5d %5d %6d %5d %4d %6d | %4d/%d\n",
+                    name.toUtf8().constData(), c.Copies, c.ListedDamaged, c.DamagedClean, c.ListedRefused, c.Sound,
+                    c.SoundClean, c.SoundErrors, c.SoundUnchecked, c.Used, c.ReadShort, c.Failed, c.Stopped, c.Hung,
+                    c.Crashed, c.GoodWell, c.GoodChecked);
     }
 }
 
@@ -113,12 +120,24 @@ bool TDamageTally::Print() const
     kinds.push_back({QStringLiteral("all"), FAll});
     PrintRows("by kind", kinds);
     if (!FForms.empty())
-        PrintRows("deep, by form", FForms);
+        PrintRows("by form", FForms);
+    std::printf("\nwhat the chooser told, by message (copies: in all, and by kind of damage)\n");
+    for (const auto &[message, byKind] : FMessages) {
+        int all = 0;
+        QStringList kinds;
+        for (const auto &[kind, count] : byKind) {
+            all += count;
+            kinds << QStringLiteral("%1 %2").arg(kind).arg(count);
+        }
+        std::printf("%6d  %s\n        [%s]\n", all, message.toUtf8().constData(),
+                    kinds.join(QStringLiteral(", ")).toUtf8().constData());
+    }
     const TDamageCounts &c = FAll;
     std::printf("\nthe validation itself hung on %d copies and crashed on %d\n", c.ValidationHung, c.ValidationCrashed);
     std::printf("validated clean, yet failed, read short, stopped, hung or crashed in use: %d\n", c.CleanYetBroken);
     std::printf("listed damaged:                            %5d of %d (%d of them validated clean)\n", c.ListedDamaged,
                 c.Copies, c.DamagedClean);
+    std::printf("listed neither sound nor damaged:          %5d (goal 0: later, not tried)\n", c.ListedRefused);
     std::printf("listed sound and validated clean:          %5d\n", c.SoundClean);
     std::printf("listed sound with page errors:             %5d (goal 0)\n", c.SoundErrors);
     std::printf("listed sound, the validation failed:       %5d (goal 0)\n", c.SoundUnchecked);
@@ -126,6 +145,6 @@ bool TDamageTally::Print() const
                 c.Stopped + c.Hung + c.Crashed, c.Stopped, c.Hung, c.Crashed);
     std::printf("listed sound, then read short:             %5d (goal 0)\n", c.ReadShort);
     std::printf("the good year listed and opened:           %5d of %d (goal all)\n", c.GoodWell, c.GoodChecked);
-    return c.SoundErrors == 0 && c.SoundUnchecked == 0 && c.Stopped + c.Hung + c.Crashed == 0 && c.ReadShort == 0 &&
-           c.GoodWell == c.GoodChecked;
+    return c.ListedRefused == 0 && c.SoundErrors == 0 && c.SoundUnchecked == 0 && c.Stopped + c.Hung + c.Crashed == 0 &&
+           c.ReadShort == 0 && c.GoodWell == c.GoodChecked;
 }

@@ -5,12 +5,16 @@
 // hangs, crashes nor stops the engine when it is used; the good year beside
 // it is always listed and opened. A copy listed sound reads whole, too: one
 // that read less than the undamaged year, without an error, showed the user
-// a year with records missing.
+// a year with records missing. A copy is never listed neither sound nor
+// damaged (a cause outside it, asked to be tried later, or not tried): the
+// copies have none. What the chooser told of each copy is counted by its
+// kind of message.
 
 #include "bench/damagedfiles/CaseOutcome.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 // The goals a copy missed, in words; empty when it missed none.
@@ -22,7 +26,8 @@ bool CleanYetBroken(const TUseOutcome &use, const TValidationOutcome &validation
 struct TDamageCounts {
     int Copies = 0;
     int ListedDamaged = 0;
-    int DamagedClean = 0; // listed damaged, validated clean
+    int ListedRefused = 0; // goal 0
+    int DamagedClean = 0;  // listed damaged, validated clean
     int Sound = 0;
     int SoundClean = 0;
     int SoundErrors = 0;    // goal 0
@@ -56,6 +61,8 @@ private:
     static TDamageCounts &RowOf(std::vector<TRow> &rows, const QString &name);
     static void PrintRows(const char *title, const std::vector<TRow> &rows);
 
+    // The copies told each kind of message, by the kind of damage.
+    std::map<QString, std::map<QString, int>> FMessages;
     std::vector<TRow> FKinds;
     std::vector<TRow> FForms;
     TDamageCounts FAll;

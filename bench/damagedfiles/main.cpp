@@ -50,6 +50,7 @@ constexpr int KCaseLimitMs = 120000;
 constexpr int KProcessesAtOnce = 4;
 const QString KFirstPagesKind = QStringLiteral("prvé stránky");
 const QString KUndamagedKind = QStringLiteral("nepoškodené");
+const QString KNewYearRunsKind = QStringLiteral("náhodné bajty, nový rok");
 
 struct TOptions {
     bool Verbose = false;
@@ -98,11 +99,17 @@ std::vector<TCopy> Copies(const TOptions &options, const QByteArray &newYear, co
     if (!options.FirstPagesOnly)
         add({{QStringLiteral("zaplnený rok"), {}, {}}}, populated, KUndamagedKind);
     *undamaged = copies.size();
-    if (!options.FirstPagesOnly)
+    if (!options.FirstPagesOnly) {
         add(DeepDamages(populated, options.DeepCount, options.Series), populated, {});
+        add(RandomRuns(populated, options.DeepCount, options.Series), populated, {});
+    }
     if (!options.DeepOnly) {
         add(StoppingDamages(newYear), newYear, KFirstPagesKind);
         add(DamageSweep(newYear, options.RandomChanges, options.Series), newYear, KFirstPagesKind);
+        std::vector<TDamagedDatabase> runs = RandomRuns(newYear, options.DeepCount, options.Series);
+        for (TDamagedDatabase &run : runs)
+            run.Kind = KNewYearRunsKind;
+        add(std::move(runs), newYear, {});
     }
     return copies;
 }

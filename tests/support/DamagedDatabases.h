@@ -8,12 +8,15 @@
 // the page itself; and the deep damages of a populated year's pages past
 // the first four (DeepDamages): random bytes, the type, the page zeroed and
 // the fields that lead elsewhere, of each kind of page, and random bytes
-// anywhere. A damage is its changes, applied to the good file when the copy
-// is made (a sweep holds a thousand of them).
+// anywhere; and runs of random bytes written over a year as a user may
+// with a tool (RandomRuns): a kilobyte inside a page, a whole page, 64 KB
+// over several pages. A damage is its changes, applied to the good file when
+// the copy is made (a sweep holds a thousand of them).
 //
 //   const QByteArray good = ...; // a database of the engine's, pages of 8192
 //   for (const TDamagedDatabase &damage : StoppingDamages(good)) ... damage.What, damage.Of(good)
 //   for (const TDamagedDatabase &damage : DeepDamages(populated, 20, series)) ... damage.Kind, damage.Form
+//   for (const TDamagedDatabase &damage : RandomRuns(year, 20, series)) ... damage.Form
 
 #include <QByteArray>
 #include <QFile>
@@ -427,6 +430,48 @@ inline std::vector<TDamagedDatabase> DeepDamages(const QByteArray &good, int cou
                                       &copy.Changes);
         copy.What = QStringLiteral("%1: bajty %2").arg(copy.Kind, bytes.join(QStringLiteral(", ")));
         copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+inline const char *const KRandomRunsKind = "náhodné bajty";
+
+// count copies of each form of a run of random bytes past the first four
+// pages: a kilobyte inside a page, a whole page from its start, 64 KB over
+// several pages (the runs that fit into the file). The same series gives
+// the same copies.
+inline std::vector<TDamagedDatabase> RandomRuns(const QByteArray &good, int count, uint32_t series)
+{
+    const int page = PageSizeOf(good);
+    const qsizetype past = qsizetype(4) * page;
+    std::mt19937 random(series);
+    const auto below = [&random](qsizetype n) { return std::uniform_int_distribution<qsizetype>(0, n - 1)(random); };
+    const struct {
+        const char *Form;
+        qsizetype Size;
+        bool AtPageStart;
+    } forms[] = {{"1 KB v stránke", 1024, false}, {"celá stránka", page, true}, {"64 KB", qsizetype(64) << 10, false}};
+    std::vector<TDamagedDatabase> copies;
+    for (const auto &form : forms) {
+        if (good.size() - past <= form.Size)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            qsizetype at = past + below(good.size() - past - form.Size);
+            if (form.AtPageStart)
+                at -= at % page;
+            else if (form.Size < page)
+                at = std::min(at, at - at % page + page - form.Size); // inside one page
+            QByteArray bytes(form.Size, '\0');
+            for (char &byte : bytes)
+                byte = static_cast<char>(below(256));
+            TDamagedDatabase copy;
+            copy.Kind = QString::fromUtf8(KRandomRunsKind);
+            copy.Form = QString::fromUtf8(form.Form);
+            copy.Changes.push_back({at, bytes});
+            copy.What =
+                QStringLiteral("%1: %2 od bajtu %3 (stránka %4)").arg(copy.Kind, copy.Form).arg(at).arg(at / page);
+            copies.push_back(std::move(copy));
+        }
     }
     return copies;
 }
