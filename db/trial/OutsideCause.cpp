@@ -57,6 +57,14 @@ bool NamesOnlyFilesIn(const QString &words, const QString &folder)
     return true;
 }
 
+// The errors of the machine or the process, wherever they are met.
+TOutsideCause MachineCauseOf(int error)
+{
+    if (error == EMFILE || error == ENFILE)
+        return TOutsideCause::TooManyFiles;
+    return error == ENOMEM ? TOutsideCause::MachineMemory : TOutsideCause::None;
+}
+
 QString Named(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -66,6 +74,8 @@ QString Named(const QString &path)
 
 TOutsideCause OutsideCauseOfFileError(int error)
 {
+    if (const TOutsideCause machine = MachineCauseOf(error); machine != TOutsideCause::None)
+        return machine;
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -73,11 +83,6 @@ TOutsideCause OutsideCauseOfFileError(int error)
     case EACCES:
     case EPERM:
         return TOutsideCause::Unreadable;
-    case EMFILE:
-    case ENFILE:
-        return TOutsideCause::TooManyFiles;
-    case ENOMEM:
-        return TOutsideCause::MachineMemory;
     default:
         return TOutsideCause::None;
     }
@@ -85,19 +90,10 @@ TOutsideCause OutsideCauseOfFileError(int error)
 
 TOutsideCause OutsideCauseOfWorkFolderError(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return TOutsideCause::WorkFolderFull;
-    case EMFILE:
-    case ENFILE:
-        return TOutsideCause::TooManyFiles;
-    case ENOMEM:
-        return TOutsideCause::MachineMemory;
-    default:
-        return TOutsideCause::WorkFolderClosed;
-    }
+    if (const TOutsideCause machine = MachineCauseOf(error); machine != TOutsideCause::None)
+        return machine;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? TOutsideCause::WorkFolderFull
+                                                                : TOutsideCause::WorkFolderClosed;
 }
 
 QString OtherEngineVersionOf(const QString &engineWords)
