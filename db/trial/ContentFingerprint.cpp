@@ -22,25 +22,35 @@ uint64_t MixedWord(uint64_t hash, const char *bytes)
 
 } // namespace
 
+void TContentHash::AddBlock(const char *bytes)
+{
+    for (int lane = 0; lane < KLanes; ++lane)
+        FLanes[lane] = MixedWord(FLanes[lane], bytes + 8 * lane);
+}
+
 void TContentHash::Add(const char *bytes, qint64 size)
 {
     FSize += size;
     qint64 at = 0;
-    while (FTailSize > 0 && FTailSize < 8 && at < size)
-        FTail[FTailSize++] = bytes[at++];
-    if (FTailSize == 8) {
-        FHash = MixedWord(FHash, FTail);
+    if (FTailSize > 0) {
+        while (FTailSize < KBlock && at < size)
+            FTail[FTailSize++] = bytes[at++];
+        if (FTailSize < KBlock)
+            return;
+        AddBlock(FTail);
         FTailSize = 0;
     }
-    for (; at + 8 <= size; at += 8)
-        FHash = MixedWord(FHash, bytes + at);
+    for (; at + KBlock <= size; at += KBlock)
+        AddBlock(bytes + at);
     while (at < size)
         FTail[FTailSize++] = bytes[at++];
 }
 
 TContentFingerprint TContentHash::Fingerprint() const
 {
-    uint64_t hash = FHash;
+    uint64_t hash = FLanes[0];
+    for (int lane = 1; lane < KLanes; ++lane)
+        hash = (hash ^ FLanes[lane]) * KPrime;
     for (int i = 0; i < FTailSize; ++i)
         hash = (hash ^ static_cast<uint8_t>(FTail[i])) * KPrime;
     return {true, FSize, hash};

@@ -26,10 +26,16 @@ public:
     TContentFingerprint Fingerprint() const;
 
 private:
-    uint64_t FHash = 0xcbf29ce484222325ULL;
+    // Four words at a time, each into a lane of its own, so that the
+    // processor mixes them side by side; the lanes are mixed at the end.
+    static constexpr int KLanes = 4;
+    static constexpr int KBlock = KLanes * 8;
+    uint64_t FLanes[KLanes] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL,
+                               0x2325cbf29ce48422ULL};
     qint64 FSize = 0;
-    char FTail[8] = {};
+    char FTail[KBlock] = {};
     int FTailSize = 0;
+    void AddBlock(const char *bytes);
 };
 
 // Reads the file as it is now, from its descriptor or by its name.
