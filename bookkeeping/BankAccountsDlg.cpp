@@ -43,6 +43,7 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QString(), 170}, {QStringLiteral(" Skratka"), 70}});
+    vst->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vst->SetHeaderShown(true);
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         const TBankAccountRec &account = BankAccounts[data.Index];

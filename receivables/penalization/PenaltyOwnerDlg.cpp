@@ -62,6 +62,7 @@ TdlgPenaltyOwner::TdlgPenaltyOwner(TPenalizationSession &session, int32_t ownerI
                            TTreeColumn{QStringLiteral("Úhrady"), 90, right},
                            TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
                            TTreeColumn{QStringLiteral("Penále"), 90, right}});
+    vstReceiv->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vstReceiv->SetHeaderShown(true);
     vstReceiv->SetOnGetText([this](const TNodeData &data, int column) { return DebtText(data, column); });
     vstReceiv->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
