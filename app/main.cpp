@@ -5,6 +5,7 @@
 #include "app/shell/StoppedEngine.h"
 #include "app/shell/frmMain.h"
 #include "core/state/Installation.h"
+#include "core/ui/DialogsOnScreen.h"
 #include "core/ui/SlovakLook.h"
 #include "db/DBGlobal.h"
 #include "db/engine/BoundedExit.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Habitra"));
     ApplySlovakLook(app);
+    KeepDialogsOnScreen(app);
     std::fesetround(FE_TONEAREST);
 
     const TInstallation installation = TInstallation::ForProgram();

@@ -12,6 +12,7 @@
 #include "core/ui/FormGrid.h"
 #include "core/ui/InputLimit.h"
 #include "core/ui/TabDialog.h"
+#include "core/ui/TabLayout.h"
 #include "core/ui/TreeHelpers.h"
 #include "db/DBGlobal.h"
 #include "db/DbError.h"
@@ -22,14 +23,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
-
-namespace {
-} // namespace
 
 TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     : TfrmTab(parent), Mode(dmDBGlobal ? dmDBGlobal->Bookkeeping() : TBookkeeping::SingleEntry)
@@ -47,6 +43,7 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QString(), 170}, {QStringLiteral(" Skratka"), 70}});
+    vst->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vst->SetHeaderShown(true);
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         const TBankAccountRec &account = BankAccounts[data.Index];
@@ -110,19 +107,9 @@ TdlgBankAccounts::TdlgBankAccounts(QWidget *parent)
     TrackEditor(edInitialBalance);
     TrackEditor(edAccountId);
 
-    vst->setMinimumWidth(toolBar->sizeHint().width());
-    auto *side = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addWidget(toolBar);
-    left->addWidget(vst, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(grpbxBankAccount);
-    right->addStretch(1);
-    right->addWidget(pnlOkCancel);
-    side->addLayout(left, 1);
-    side->addLayout(right, 1);
-    auto *layout = new QVBoxLayout(pnlForm);
-    layout->addLayout(side, 1);
+    // The tool bar across the top, the list and the account's editor below
+    // it side by side: whole within a screen of 1024 x 768.
+    LayOutTab(this, toolBar, {vst}, {grpbxBankAccount}, 1, 1);
     WatchTree(vst);
     EditorFor(nkBankAccount, {grpbxBankAccount});
     DeleteQuestion(nkBankAccount, QStringLiteral("Naozaj chcete vymazať tento bankový účet?"));

@@ -79,6 +79,7 @@ TdlgAdvancePaymentsWizz::TdlgAdvancePaymentsWizz(QWidget *parent, TDateTime entr
     vst = new TTreeList(owners);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({{QString(), 200}, {QString(), 220}, {QString(), 120, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetCutFillColumn(colOwner); // the names in the width left, a longer one cut with "…"
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkHouse});
     vst->SetOnGetText([this](const TNodeData &d, int column) { return CellText(d, column); });

@@ -89,7 +89,8 @@ void TfrmServicePricelists::BuildPriceTree()
     vstServicePrices->SetColumns({TTreeColumn{QStringLiteral("Služba"), 240},
                                   TTreeColumn{QStringLiteral("Cena"), 90, Qt::AlignRight | Qt::AlignVCenter},
                                   TTreeColumn{QString(), 80}});
-    vstServicePrices->SetFitColumns({1}); // the prices as wide as they are
+    vstServicePrices->SetFitColumns({1});  // the prices as wide as they are
+    vstServicePrices->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vstServicePrices->SetKeepExpandedKinds({nkServiceGroup});
     vstServicePrices->SetOnGetText([this](const TNodeData &data, int column) { return PriceCellText(data, column); });
     vstServicePrices->SetOnGetLook(

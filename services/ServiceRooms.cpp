@@ -43,7 +43,9 @@ TfrmServiceRooms::TfrmServiceRooms(QWidget *parent) : TfrmTab(parent)
     BuildServiceList();
     BuildRoomTree();
     QToolBar *toolBar = ActionToolBar(pnlForm, QStringLiteral("tbarServiceRooms"), {actnEditCoefficient});
-    LayOutTab(this, toolBar, {vst}, {grpbxServiceRooms}, 1, 1);
+    // The sides share the width by what their lists need: the names take
+    // the width left, a longer one ending with "…".
+    ShareWidthByNeeds(LayOutTab(this, toolBar, {vst}, {grpbxServiceRooms}, 1, 1), vst, vstServRooms);
     WatchTree(vst);
     EditorFor(nkService, {grpbxServiceRooms});
 }
@@ -53,6 +55,7 @@ void TfrmServiceRooms::BuildServiceList()
     vst = new TTreeList(pnlForm);
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns(CountColumns(220));
+    vst->SetCutFillColumn(0);
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkServiceGroup});
     vst->SetOnGetText([this](const TNodeData &data, int column) { return ServiceCellText(data, column); });
@@ -73,6 +76,7 @@ void TfrmServiceRooms::BuildRoomTree()
     vstServRooms = new TTreeList(grpbxServiceRooms);
     vstServRooms->setObjectName(QStringLiteral("vstServRooms"));
     vstServRooms->SetColumns(CountColumns(250));
+    vstServRooms->SetCutFillColumn(0);
     vstServRooms->SetHeaderShown(false);
     vstServRooms->SetKeepExpandedKinds({nkHouse});
     vstServRooms->SetOnGetText([this](const TNodeData &data, int column) { return RoomCellText(data, column); });

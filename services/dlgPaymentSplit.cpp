@@ -119,6 +119,9 @@ void TdlgPaymentSplit::SetAmountColumns(const std::array<TAmountColumn, 4> &colu
     for (const TAmountColumn &column : columns)
         tree.push_back(TTreeColumn{column.Caption, 100, Qt::AlignRight | Qt::AlignVCenter});
     vst->SetColumns(std::move(tree));
+    // The services' names take the width the amounts leave, a longer one
+    // ending with "…".
+    vst->SetCutFillColumn(0);
 }
 
 void TdlgPaymentSplit::ShowInputs(TDateTime entryDate, TDateTime fromPeriod, TDateTime toPeriod, bool hasRenewalFund,

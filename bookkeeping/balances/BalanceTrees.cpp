@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 
-TTreeList *NewBalanceTree(QWidget *owner, const char *name, std::vector<TTreeColumn> columns)
+TTreeList *NewBalanceTree(QWidget *owner, const char *name, std::vector<TTreeColumn> columns, int nameColumn)
 {
     auto *tree = new TTreeList(owner);
     tree->setObjectName(QString::fromLatin1(name));
@@ -17,6 +17,7 @@ TTreeList *NewBalanceTree(QWidget *owner, const char *name, std::vector<TTreeCol
     for (const TTreeColumn &column : columns)
         captions = captions || !column.Caption.isEmpty();
     tree->SetColumns(std::move(columns));
+    tree->SetCutFillColumn(nameColumn);
     tree->SetHeaderShown(captions);
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);

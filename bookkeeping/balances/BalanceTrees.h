@@ -14,8 +14,9 @@ class TTreeList;
 struct TTreeColumn;
 
 // A fully expanded tree of these columns; captions shown only when one has
-// a caption.
-TTreeList *NewBalanceTree(QWidget *owner, const char *name, std::vector<TTreeColumn> columns);
+// a caption. The names' column takes the width the others leave, a longer
+// name ending with "…".
+TTreeList *NewBalanceTree(QWidget *owner, const char *name, std::vector<TTreeColumn> columns, int nameColumn);
 // Right-aligned amount column of that width.
 TTreeColumn AmountColumn(int width, const QString &caption = QString());
 void AddEditPopup(TTreeList *tree, QAction *edit);

@@ -44,7 +44,7 @@ TdlgDInitialBalances::TdlgDInitialBalances(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlgDInitialBalances"));
     setWindowTitle(QStringLiteral("Začiatočné zostatky účtov"));
 
-    vstAccounts = NewBalanceTree(this, "vstAccounts", AccountColumns());
+    vstAccounts = NewBalanceTree(this, "vstAccounts", AccountColumns(), 1);
     actnEditAccount = new QAction(QStringLiteral("Upraviť začiatočný zostatok"), this);
     actnEditAccount->setObjectName(QStringLiteral("actnEditAccount"));
     connect(actnEditAccount, &QAction::triggered, this, &TdlgDInitialBalances::actnEditAccountExecute);

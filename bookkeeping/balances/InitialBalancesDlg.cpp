@@ -61,8 +61,8 @@ TdlgInitialBalances::TdlgInitialBalances(TBookkeeping mode, TServiceList *servic
     setObjectName(QStringLiteral("dlgInitialBalances"));
     setWindowTitle(QStringLiteral("Začiatočné zostatky"));
 
-    vstBankAccounts = NewBalanceTree(this, "vstBankAccounts", BalanceColumns());
-    vstServices = NewBalanceTree(this, "vstServices", BalanceColumns());
+    vstBankAccounts = NewBalanceTree(this, "vstBankAccounts", BalanceColumns(), 0);
+    vstServices = NewBalanceTree(this, "vstServices", BalanceColumns(), 0);
     vstBankAccounts->SetKeepExpandedKinds({nkBankAccounts});
     vstServices->SetKeepExpandedKinds({nkServiceGroup});
 

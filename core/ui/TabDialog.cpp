@@ -5,15 +5,12 @@
 #include "core/ui/WindowWidth.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TTabDialog::TTabDialog(TfrmTab *tab, const QString &caption, QWidget *parent)
     : QDialog(parent), Tab(tab), btnClose(new QPushButton(QStringLiteral("Zavrieť"), this))
@@ -79,29 +76,7 @@ void TTabDialog::FitTo(const QRect &available)
 {
     FAvailable = available;
     const TFlagScope fitting(FFitting);
-    // A tool bar or a scrolled editor takes only a part of what the dialog
-    // grows by: grown again while something is still cut.
-    for (int pass = 0; pass < 10; ++pass) {
-        layout()->activate();
-        // The scrolled editors decide their scroll bars on the layout
-        // requests the last resize posted: measured with the bars they keep.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QSize missing(0, 0);
-        for (const QToolBar *bar : findChildren<QToolBar *>())
-            if (bar->isVisibleTo(this))
-                missing.rwidth() = std::max(missing.width(), bar->sizeHint().width() - bar->width());
-        for (const QScrollArea *area : findChildren<QScrollArea *>()) {
-            if (!area->isVisibleTo(this) || !area->widget())
-                continue;
-            const QSize whole = area->widget()->sizeHint();
-            missing.rwidth() = std::max(missing.width(), whole.width() - area->viewport()->width());
-            missing.rheight() = std::max(missing.height(), whole.height() - area->viewport()->height());
-        }
-        const QSize before = size();
-        GrowWithin(*this, size() + missing.expandedTo(QSize(0, 0)), available);
-        if (size() == before)
-            return;
-    }
+    GrowToShowWhole(*this, available);
 }
 
 void TTabDialog::closeEvent(QCloseEvent *event)

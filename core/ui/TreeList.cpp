@@ -157,15 +157,27 @@ void TTreeList::SetWidestAmount(double amount)
 
 int TTreeList::NeededWidth() const
 {
-    int width = 2 * frameWidth();
-    for (int column = 0; column < header()->count(); ++column) {
-        if (header()->isSectionHidden(column))
+    int width = 2 * frameWidth() + ColumnsWidth(true);
+    if (verticalScrollBar()->isVisible())
+        width += verticalScrollBar()->width();
+    return width;
+}
+
+int TTreeList::MissingWidth()
+{
+    return std::max(0, ColumnsWidth(false) - RowsViewportWidth());
+}
+
+int TTreeList::ColumnsWidth(bool stretched) const
+{
+    int width = 0;
+    const int last = header()->count() - 1;
+    for (int column = 0; column <= last; ++column) {
+        if (header()->isSectionHidden(column) || (!stretched && column == last && header()->stretchLastSection()))
             continue;
         const auto text = FTextWidths.find(column);
         width += column == FFillColumn && text != FTextWidths.end() ? text->second : header()->sectionSize(column);
     }
-    if (verticalScrollBar()->isVisible())
-        width += verticalScrollBar()->width();
     return width;
 }
 

@@ -66,6 +66,9 @@ public:
     // The width that the list needs to show its columns whole, the fill
     // column's longest text too, with its frame and vertical scroll bar.
     int NeededWidth() const;
+    // The width by which the list is narrower than that, with the vertical
+    // scroll bar its rows need (also one still to show); 0 when whole.
+    int MissingWidth();
 
     // Rows. Build a list between BeginUpdate and EndUpdate.
     void BeginUpdate() { FModel->BeginUpdate(); }
@@ -150,6 +153,9 @@ private:
     void ResizeColumn(int column, int width);
     // The width of the column's widest cell among the rows shown.
     int ShownCellsWidth(int column) const;
+    // The width the columns need, the fill column's longest text too; a
+    // last column stretched to the view's width counted or not.
+    int ColumnsWidth(bool stretched) const;
     // The width that the widest amount needs in a figure column.
     int FigureWidth() const;
     bool IsFigureColumn(int column) const;

@@ -232,9 +232,16 @@ void TdlgPenalization::BuildPenalizationPage()
                      TTreeColumn{QStringLiteral("penále"), 70, right, 0, Qt::AlignLeft | Qt::AlignVCenter},
                      TTreeColumn{QStringLiteral("Celkový dlh"), 90, right}});
     vst->SetHeaderShown(true);
-    // Names, the reminders' dates and levels and the amounts show whole.
-    vst->SetFitColumns({colRoom, colName, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal});
+    // The reminders' dates and levels and the amounts show whole; the names
+    // take the width left, a longer one ending with "…".
+    vst->SetFitColumns({colRoom, colUnpaid, colPenalty, colIssued, colIssuedPenalty, colTotal});
+    vst->SetCutFillColumn(colName);
     vst->SetKeepExpandedKinds({nkHouse, nkOwner});
+    // A longer text than the list showed grows the dialog again.
+    connect(vst, &TTreeList::ColumnsMeasured, this, [this] {
+        if (FLoaded && isVisible() && screen())
+            FitToColumns(screen()->availableGeometry());
+    });
     vst->SetOnGetText([this](const TNodeData &data, int column) { return CellText(data, column); });
     vst->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
         if (data.Kind == nkHouse && column >= colUnpaid)
@@ -391,8 +398,7 @@ void TdlgPenalization::showEvent(QShowEvent *event)
 
 void TdlgPenalization::FitToColumns(const QRect &available)
 {
-    const int missing = vst->header()->length() - vst->viewport()->width();
-    WidenWithin(*this, width() + std::max(0, missing), available);
+    GrowToShowWhole(*this, available);
 }
 
 void TdlgPenalization::PageShown(int index)

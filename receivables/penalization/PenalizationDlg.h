@@ -89,7 +89,9 @@ public:
     void OpenSetup();
 
     // Widens the dialog, within the available area (of the screen when it
-    // is first shown), until the list shows every column whole.
+    // is first shown and whenever the list shows longer texts), until the
+    // list shows every column whole, its names too as far as the area
+    // allows (GrowToShowWhole).
     void FitToColumns(const QRect &available);
 
 protected:

@@ -55,6 +55,7 @@ TfrmPenalties::TfrmPenalties(QWidget *parent) : TfrmIssuedDocsTab(nkPenalty, QSt
                      TTreeColumn{QStringLiteral("Odo dňa"), 80}, TTreeColumn{QStringLiteral("Ku dňu"), 80},
                      TTreeColumn{QStringLiteral("Vystavené penále"), 90, right},
                      TTreeColumn{QStringLiteral("Odpustené penále"), 90, right}});
+    vst->SetCutFillColumn(1); // the owners' names in the width left, a longer one cut with "…"
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         return data.Index >= 0 && static_cast<size_t>(data.Index) < Penalties.size()
                    ? CellText(Penalties[static_cast<size_t>(data.Index)], column)

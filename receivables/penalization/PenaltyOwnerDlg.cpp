@@ -62,6 +62,7 @@ TdlgPenaltyOwner::TdlgPenaltyOwner(TPenalizationSession &session, int32_t ownerI
                            TTreeColumn{QStringLiteral("Úhrady"), 90, right},
                            TTreeColumn{QStringLiteral("Nedoplatok"), 90, right},
                            TTreeColumn{QStringLiteral("Penále"), 90, right}});
+    vstReceiv->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vstReceiv->SetHeaderShown(true);
     vstReceiv->SetOnGetText([this](const TNodeData &data, int column) { return DebtText(data, column); });
     vstReceiv->SetOnGetLook([this](const TNodeData &data, int column, TCellLook &look) {
@@ -113,6 +114,9 @@ TdlgPenaltyOwner::TdlgPenaltyOwner(TPenalizationSession &session, int32_t ownerI
     vstPenalty = new TTreeList(this);
     vstPenalty->setObjectName(QStringLiteral("vstPenalty"));
     vstPenalty->SetHeaderShown(true);
+    // The days and the rate as wide as they are, not amounts: the columns
+    // whole on a screen of 1024 x 768.
+    vstPenalty->SetFitColumns({5, 6});
     vstPenalty->SetOnGetText([this](const TNodeData &data, int column) -> QString {
         if (!FHasDebt)
             return {};
@@ -273,8 +277,8 @@ void TdlgPenaltyOwner::BuildComputationTree()
     vstPenalty->SetColumns(
         {TTreeColumn{QStringLiteral("Dátum splatnosti"), 115}, TTreeColumn{QStringLiteral("Predpis"), 80, right},
          TTreeColumn{QStringLiteral("Úhrada"), 80, right}, TTreeColumn{QStringLiteral("Dátum úhrady"), 90},
-         TTreeColumn{QStringLiteral("Omeškaná suma"), 150, right}, TTreeColumn{headings.Count, 80, right},
-         TTreeColumn{QStringLiteral("    Úrok     %"), 70, right}, TTreeColumn{headings.PerPeriod, 100, right},
+         TTreeColumn{QStringLiteral("Omeškaná suma"), 150, right}, TTreeColumn{headings.Count, 50, right},
+         TTreeColumn{QStringLiteral("    Úrok     %"), 50, right}, TTreeColumn{headings.PerPeriod, 100, right},
          TTreeColumn{QStringLiteral("Penále"), 80, right}});
     vstPenalty->BeginUpdate();
     vstPenalty->Clear();

@@ -36,6 +36,7 @@ TfrmReminders::TfrmReminders(QWidget *parent) : TfrmIssuedDocsTab(nkReminder, QS
                      TTreeColumn{QStringLiteral("Penále"), 70, right},
                      TTreeColumn{QStringLiteral("Celkový dlh"), 80, right},
                      TTreeColumn{QStringLiteral("Poplatok za upomienku"), 90, right}});
+    vst->SetCutFillColumn(1); // the owners' names in the width left, a longer one cut with "…"
     vst->SetOnGetText([this](const TNodeData &data, int column) {
         return data.Index >= 0 && static_cast<size_t>(data.Index) < Reminders.size()
                    ? CellText(Reminders[static_cast<size_t>(data.Index)], column)

@@ -64,6 +64,7 @@ TdlgReceivablePayments::TdlgReceivablePayments(QWidget *parent) : QDialog(parent
     vst->setObjectName(QStringLiteral("vst"));
     vst->SetColumns({TTreeColumn{QString(), 230},
                      TTreeColumn{QStringLiteral("Pohľadávka"), 110, Qt::AlignRight | Qt::AlignVCenter}});
+    vst->SetCutFillColumn(0); // the names in the width left, a longer one cut with "…"
     vst->SetHeaderShown(false);
     vst->SetKeepExpandedKinds({nkServiceGroup});
     vst->setMinimumSize(360, 260);

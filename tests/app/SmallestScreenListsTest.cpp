@@ -5,6 +5,7 @@
 // ordinary data (amounts up to 99 999,99, names up to 30 characters) no
 // text is cut at all. Pictures of the window are saved to be looked at.
 #include "bookkeeping/AccountingPnl.h"
+#include "bookkeeping/balances/InitialBalancesDlg.h"
 #include "bookkeeping/journal/BookEntriesTab.h"
 #include "db/tables/BankAccounts.h"
 #include "db/tables/BookEntries.h"
@@ -12,6 +13,8 @@
 #include "db/tables/MassReadings.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancesPnl.h"
+#include "services/ServiceRooms.h"
+#include "services/ServicesPnl.h"
 #include "statements/Consumptions.h"
 #include "statements/ConsumptionsPnl.h"
 #include "statements/CostAllocations.h"
@@ -23,6 +26,8 @@
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/CutCells.h"
 #include "tests/support/MeterRows.h"
+#include "tests/support/ModalDialog.h"
+#include "tests/support/ScreenSize.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ServiceRows.h"
 
@@ -319,6 +324,51 @@ TEST_F(SmallestScreen, TheStatementShowsItsNamesBesideItsAmounts)
         EXPECT_EQ(CutCells(*tab->vstStatement).filter(QStringLiteral("Služby spojené")).join(u'\n').toStdString(), "");
         Picture(QStringLiteral("statement-%1").arg(QLatin1String(cases[i].Case)));
     }
+}
+
+// A service's name as long as "Elektrina spoločných priestorov" shows whole
+// where its list has the width free beside it: the services of "Odberné
+// miesta" beside the rooms that take one, and the services' opening
+// balances of "Začiatočné zostatky" (on a screen of 1024 x 768) beside the
+// bank accounts'.
+TEST_F(SmallestScreen, AServiceNameTakesTheWidthFreeBesideIt)
+{
+    const TScreenSize screen(QSize(1024, 768));
+    ASSERT_TRUE(screen.Applied());
+    OpenProgram(false, KSmallestWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString name = QStringLiteral("Elektrina spoločných priestorov");
+    const TOwnerRec owner = StoreOwnerOfFlat7(AnOrdinaryLongNamedPerson());
+    const TServiceRec lighting = AService(1, name, 1);
+    InsertServiceRoom(TCommitted(), TServiceRoomRec{lighting.ServiceId, owner.RoomId, 100});
+    const auto expectWhole = [&](const TTreeList &list) {
+        const TTreeNode row = list.FindNode(nkService, lighting.ServiceId);
+        ASSERT_NE(row, NoNode) << list.objectName().toStdString();
+        EXPECT_EQ(list.Text(row, 0), name);
+        EXPECT_EQ(CutCells(list).filter(name).join(u'\n').toStdString(), "") << list.objectName().toStdString();
+        EXPECT_EQ(CutFigures(list).join(u'\n').toStdString(), "");
+    };
+
+    auto *services = ShowPage<TfrmServicesPnl>(miServices, 1);
+    ASSERT_NE(services, nullptr);
+    TfrmServiceRooms *rooms = services->frmServiceRooms;
+    rooms->vst->Select(rooms->vst->FindNode(nkService, lighting.ServiceId));
+    // The rooms' list filled and measured, then the sides shared by it.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    expectWhole(*rooms->vst);
+    ExpectWhole(*rooms->vstServRooms, true);
+    Picture(QStringLiteral("service-rooms"));
+
+    auto *accounting = ShowPage<TfrmAccountingPnl>(miAccounting, apBookEntries);
+    ASSERT_NE(accounting, nullptr);
+    OnNextModal([&](TdlgInitialBalances *balances) {
+        QCoreApplication::processEvents();
+        expectWhole(*balances->vstServices);
+        SaveScreenshot(*balances, QStringLiteral("initial-balances-of-a-long-name-on-smallest-screen.png"));
+        balances->reject();
+    });
+    accounting->frmBookEntries->actnInitialBalance->trigger();
 }
 
 // The money journal shows an entry of the widest amount its field takes,

@@ -23,6 +23,7 @@
 #include "tests/support/CutCells.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ProgramLook.h"
+#include "tests/support/ScreenSize.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShowsWhole.h"
 
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -42,6 +44,8 @@ class PenalizationDialog : public TPenalIssuingTest {
 protected:
     // The day of the dialog's defaults.
     const TFixedToday FixedToday{D(2011, 4, 15)};
+    // The dialog opens on a laptop's screen.
+    const TScreenSize LaptopScreen{QSize(1366, 768)};
     bool SingleEntry() const override { return true; }
 
     void SetUp() override
@@ -203,7 +207,8 @@ TEST_F(PenalizationDialog, EveryColumnShowsWholeOnALaptop)
     AddOwner(QStringLiteral("4"), QStringLiteral("Horváthová-Kráľovičová"), QStringLiteral("1110"));
     Dlg = std::make_unique<TdlgPenalization>();
     Dlg->show();
-    ASSERT_EQ(Dlg->size(), QSize(1000, 600));
+    ASSERT_GE(Dlg->width(), 1000);
+    ASSERT_EQ(Dlg->height(), 600);
     SelectOwner(Owner.OwnerId);
     OnNextModal([](QDialog *d) { qobject_cast<TdlgReminder *>(d)->btnOK->click(); });
     Dlg->btnNewReminder->click();
@@ -221,6 +226,61 @@ TEST_F(PenalizationDialog, EveryColumnShowsWholeOnALaptop)
         EXPECT_GE(Dlg->vst->columnWidth(column), Dlg->vst->header()->sectionSizeHint(column));
     SaveScreenshot(*Dlg, QStringLiteral("penalization-on-laptop.png"));
 }
+
+// On a screen of each size the dialog opens with every column of its list
+// whole and in view: a debt in the hundreds of thousands, a reminder and a
+// forgiven penalty, and the total debt in the last column; a longer name
+// than the width left ends with "…".
+class PenalizationOnScreen : public TPenalIssuingTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    const TFixedToday FixedToday{D(2011, 4, 15)};
+    bool SingleEntry() const override { return true; }
+};
+
+TEST_P(PenalizationOnScreen, OpensWithItsColumnsWhole)
+{
+    const TScreenSize screen(GetParam());
+    ASSERT_TRUE(screen.Applied());
+    const TProgramLook look;
+    const TOwnerRec owing =
+        AddOwner(QStringLiteral("4"), QStringLiteral("Horváthová-Kráľovičová"), QStringLiteral("1110"));
+    TAdvancePlanRec plan;
+    plan.OwnerId = owing.OwnerId;
+    plan.FromDate = D(2011, 2, 1);
+    plan.Payment = 165000;
+    InsertAdvancePlan(TCommitted(), plan);
+    // More owners than the list shows at once: it scrolls.
+    for (int flat = 5; flat < 45; ++flat)
+        AddOwner(QString::number(flat), QStringLiteral("Nováková"), QString::number(1100 + flat));
+    // At the dialog's first calculation date, the end of last month.
+    TPenalizationSession &session = Compute(D(2011, 3, 31));
+    session.IssueReminder(session.NewReminder(owing.OwnerId, 1, D(2011, 3, 31)));
+    session.IssuePenalty(session.NewPenalty(owing.OwnerId, true, D(2011, 3, 31)));
+
+    TdlgPenalization dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QString size = QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    SCOPED_TRACE(size.toStdString());
+    const TTreeList &list = *dialog.vst;
+    const TTreeNode row = list.FindNode(nkOwner, owing.OwnerId);
+    ASSERT_NE(row, NoNode);
+    EXPECT_EQ(list.Text(row, 6).remove(QChar(0xA0)).remove(u' ').size(), QStringLiteral("338210,00").size())
+        << list.Text(row, 6).toStdString();
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(dialog.frameGeometry()));
+    EXPECT_LE(list.header()->length(), list.viewport()->width());
+    EXPECT_EQ(CutFigures(list).join(u'\n'), QString());
+    for (int column = 1; column < list.header()->count(); ++column)
+        EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
+    dialog.vst->Select(row);
+    SaveScreenshot(dialog, QStringLiteral("penalization-on-%1.png").arg(size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PenalizationOnScreen, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST_F(PenalizationDialog, MissingPostingOpensItsDialogAndCancelEnds)
 {

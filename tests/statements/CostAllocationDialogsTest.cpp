@@ -13,6 +13,7 @@
 #include "tests/services/PaymentFixture.h"
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/CutCells.h"
+#include "tests/support/ScreenSize.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShowsWhole.h"
 
@@ -240,6 +241,7 @@ TEST(ProtocolRows, TheMessagesAreWholeFirstThenTheSubjects)
 // shows, beside the vertical scroll bar.
 TEST_F(ProtocolDialog, TheMessagesAndTheSubjectsShowWholeOnALaptop)
 {
+    const TScreenSize laptop(QSize(1366, 768));
     const QString longest = QStringLiteral(
         "Účtovná položka \"Storno neuhradených predpisov - fond 2011\" nemá predkontáciu: doklad sa nezaúčtuje.");
     ASSERT_EQ(longest.size(), 100);
@@ -261,8 +263,8 @@ TEST_F(ProtocolDialog, TheMessagesAndTheSubjectsShowWholeOnALaptop)
         for (TMessageRec &line : lines)
             InsertMessage(TCommitted(), line);
         TdlgProtocol dialog(AllocationProtocol);
-        dialog.show();
         const QSize opened = dialog.size();
+        dialog.show();
         dialog.FitTo(QRect(QPoint(0, 0), KLaptopArea));
         QCoreApplication::processEvents();
         EXPECT_GT(dialog.width(), opened.width());

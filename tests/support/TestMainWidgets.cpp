@@ -1,6 +1,7 @@
 // The main of the test programs with widgets: a QApplication (widget tests need one) on
-// the offscreen platform unless another is asked for, and GoogleTest. The
-// shell's tests run under the program's own application object.
+// the offscreen platform unless another is asked for, its dialogs kept on
+// the screen as the program keeps them, and GoogleTest. The shell's tests
+// run under the program's own application object.
 #ifdef HABITRA_SHELL_APPLICATION
 #include "app/shell/Application.h"
 using TTestApplication = TApplication;
@@ -9,6 +10,7 @@ using TTestApplication = TApplication;
 using TTestApplication = QApplication;
 #endif
 #include "ChildRole.h"
+#include "core/ui/DialogsOnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,5 +22,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     TTestApplication app(argc, argv);
+    KeepDialogsOnScreen(app);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "tests/support/BusyMachineWait.h"
 #include "tests/support/CaughtMessages.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ScreenSize.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -220,6 +221,7 @@ TEST_F(ReportPreview, ToolsShowAsPicturesWithoutAnIconTheme)
 // to its width; one that fits stays at 100 %.
 TEST_F(ReportPreview, APageWiderThanTheViewOpensFittedToItsWidth)
 {
+    const TScreenSize laptop(QSize(1366, 768));
     TPreparedReport prepared = sample.report.Prepare();
     prepared.outline.push_back({QStringLiteral("Skupina A"), 0, 20});
     TfrmReportPreview narrow(prepared);
