@@ -1,7 +1,7 @@
 #pragma once
 // An installation of the program in a temporary folder with one database
-// in its Data folder, opened as the recent file: a new one that prepare
-// changes (connected) before the program starts, or a copy of a test's
+// in its Data folder, opened as the recent file: a new one (single entry
+// unless told) that prepare changes (connected) before the program starts, or a copy of a test's
 // database file (not connected). Makes dmDBGlobal when there is none.
 
 #include "core/state/Installation.h"
@@ -18,11 +18,12 @@
 
 class TAppInstallation {
 public:
-    TAppInstallation(const QString &fileName, const std::function<void(TdmDBGlobal &)> &prepare)
+    TAppInstallation(const QString &fileName, const std::function<void(TdmDBGlobal &)> &prepare,
+                     TBookkeeping mode = TBookkeeping::SingleEntry)
         : Installation(FDir.path())
     {
         MakeFolders(fileName);
-        MakeNewDatabase(Installation.DataDir() + fileName, TBookkeeping::SingleEntry);
+        MakeNewDatabase(Installation.DataDir() + fileName, mode);
         TdmDBGlobal dm;
         dm.SetDatabaseName(Installation.DataDir() + fileName);
         if (!dm.Connect())

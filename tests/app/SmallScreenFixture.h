@@ -31,7 +31,7 @@ inline const QSize KLaptopWindow(1366, 768 - 40 - 30);
 inline const QSize KSmallestWindow(1024, 768 - 40 - 30);
 
 // The main window of one of the sizes above over an association's new
-// database (single entry, opened as the recent file), every message box
+// database (single entry unless told, opened as the recent file), every message box
 // answered OK and remembered.
 class SmallScreen : public ::testing::Test {
 protected:
@@ -137,13 +137,14 @@ protected:
         return owner;
     }
 
-    // The program opened in a window of that size on the year's file; sipo:
-    // the association uses SIPO.
-    void OpenProgram(bool sipo, QSize size = KLaptopWindow, int year = 2026)
+    // The program opened in a window of that size on the year's file of that
+    // bookkeeping; sipo: the association uses SIPO.
+    void OpenProgram(bool sipo, QSize size = KLaptopWindow, int year = 2026,
+                     TBookkeeping mode = TBookkeeping::SingleEntry)
     {
         const QString file = QStringLiteral("Dom.d%1").arg(year % 100, 2, 10, QLatin1Char('0'));
         App = std::make_unique<TAppInstallation>(
-            file, [sipo](TdmDBGlobal &dm) { dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo); });
+            file, [sipo](TdmDBGlobal &dm) { dm.SetSysBoolean(QStringLiteral("IsSipoUsed"), sipo); }, mode);
         Window = std::make_unique<TfrmMain>(App->Installation, ProgramModules());
         TfrmMain &window = *Window;
         WireOpeningRoad(window);
