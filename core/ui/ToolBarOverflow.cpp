@@ -119,3 +119,14 @@ QMenu *OverflowMenu(const QToolBar *bar)
     const QToolButton *button = OverflowButton(bar);
     return button ? button->menu() : nullptr;
 }
+
+void DropDownMenuOf(QToolButton *button)
+{
+    const auto *bar = qobject_cast<const QToolBar *>(button->parentWidget());
+    QToolButton *more = bar ? OverflowButton(bar) : nullptr;
+    if (!button->isHidden() || !button->menu() || !more || !more->isVisible()) {
+        button->showMenu();
+        return;
+    }
+    button->menu()->exec(more->mapToGlobal(QPoint(0, more->height())));
+}

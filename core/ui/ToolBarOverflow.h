@@ -17,3 +17,7 @@ void AddOverflowMenu(QToolBar *bar);
 // nullptr for a bar without them.
 QToolButton *OverflowButton(const QToolBar *bar);
 QMenu *OverflowMenu(const QToolBar *bar);
+
+// Drops down the menu of a bar's button (as a shortcut of its action does):
+// below the button, or below the bar's "»" while the bar hides the button.
+void DropDownMenuOf(QToolButton *button);
