@@ -12,11 +12,13 @@
 namespace {
 
 // Qt's name of the button that a tool bar shows at its end while its
-// buttons do not fit; out of a main window it drops down a menu of its own.
+// buttons do not fit. Out of a main window it drops down a menu where Qt
+// puts the bar's hidden actions alone: neither its widgets (as "Ďalšie
+// funkcie...") nor the menus of its buttons (the reports of "Tlač").
 constexpr char KExtensionName[] = "qt_toolbar_ext_button";
 
-// Fills the menu of "»" with what the bar hides each time it drops down,
-// and keeps "»" usable from the mouse and the keyboard.
+// Fills the menu of "»" anew with what the bar hides each time it drops
+// down, and keeps "»" usable from the mouse and the keyboard.
 class TToolBarOverflow : public QObject {
 public:
     TToolBarOverflow(QToolBar *bar, QToolButton *button, QMenu *menu)
@@ -112,12 +114,6 @@ void AddOverflowMenu(QToolBar *bar)
 QToolButton *OverflowButton(const QToolBar *bar)
 {
     return bar->findChild<QToolButton *>(QLatin1String(KExtensionName), Qt::FindDirectChildrenOnly);
-}
-
-QMenu *OverflowMenu(const QToolBar *bar)
-{
-    const QToolButton *button = OverflowButton(bar);
-    return button ? button->menu() : nullptr;
 }
 
 void DropDownMenuOf(QToolButton *button)

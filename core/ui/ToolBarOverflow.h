@@ -6,17 +6,15 @@
 // shows). The "»" is reached with Tab after the bar's last button and opens
 // its menu with Space, as the other buttons do.
 
-class QMenu;
 class QToolBar;
 class QToolButton;
 
 // Gives the bar its menu of the buttons that do not fit.
 void AddOverflowMenu(QToolBar *bar);
 
-// The bar's "»" (shown only while a button does not fit) and its menu;
-// nullptr for a bar without them.
+// The bar's "»", shown only while a button does not fit; nullptr for a bar
+// without it.
 QToolButton *OverflowButton(const QToolBar *bar);
-QMenu *OverflowMenu(const QToolBar *bar);
 
 // Drops down the menu of a bar's button (as a shortcut of its action does):
 // below the button, or below the bar's "»" while the bar hides the button.

@@ -42,6 +42,7 @@
 #include "tests/app/SmallScreenFixture.h"
 #include "tests/support/KeyboardReach.h"
 #include "tests/support/ModalDialog.h"
+#include "tests/support/PopupMenu.h"
 #include "tests/support/Screenshot.h"
 
 #include <QMenu>
@@ -118,31 +119,10 @@ QMenu *MenuOf(const QToolButton &button)
     return button.defaultAction() ? button.defaultAction()->menu() : nullptr;
 }
 
-// Presses the button (press), then runs the steps in the menu it drops down
-// once it shows, and closes what they leave open. False when no menu
-// dropped down.
-bool InMenuOf(const std::function<void()> &press, const std::function<void(QMenu &)> &steps)
-{
-    bool ran = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
-        ran = true;
-        steps(*menu);
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    poll.start(10);
-    press();
-    return ran;
-}
-
+// Clicks the button, then runs the steps in the menu it drops down.
 bool InMenuOf(QToolButton *button, const std::function<void(QMenu &)> &steps)
 {
-    return InMenuOf([button] { QTest::mouseClick(button, Qt::LeftButton); }, steps);
+    return InPopupMenu([button] { QTest::mouseClick(button, Qt::LeftButton); }, steps);
 }
 
 // Clicks the menu's entry; for an entry of a submenu, true once it shows.
@@ -433,11 +413,12 @@ protected:
         ASSERT_NE(first, buttons.end());
         ASSERT_TRUE(ShowActive(bar.window())); // again after the menus and dialogs
         (*first)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([first] { return QApplication::focusWidget() == *first; }, KBusyMachineWaitMs));
         EXPECT_TRUE(TabReaches(TabWalk(), more));
         std::vector<std::string> byKeys, enabled;
         more->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(InMenuOf([more] { QTest::keyClick(more, Qt::Key_Space); },
-                             [&](QMenu &menu) { CollectByKeys(menu, {}, byKeys); }));
+        EXPECT_TRUE(InPopupMenu([more] { QTest::keyClick(more, Qt::Key_Space); },
+                                [&](QMenu &menu) { CollectByKeys(menu, {}, byKeys); }));
         for (const TReached &r : reached)
             if (r.Way.Button == more && r.Enabled)
                 enabled.push_back(r.Way.Entries.join(QStringLiteral(" › ")).toStdString());

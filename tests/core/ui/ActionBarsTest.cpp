@@ -4,41 +4,19 @@
 
 #include "core/ui/ToolBarOverflow.h"
 #include "tests/support/BusyMachineWait.h"
+#include "tests/support/PopupMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the steps in the popup menu that the press drops down once it shows,
-// then closes it; false when none dropped down.
-bool InMenu(const std::function<void()> &press, const std::function<void(QMenu &)> &steps)
-{
-    bool ran = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
-        ran = true;
-        steps(*menu);
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    poll.start(10);
-    press();
-    return ran;
-}
 
 // The texts of the menu's visible items, a disabled one in brackets.
 QStringList Shown(const QMenu &menu)
@@ -104,23 +82,23 @@ TEST(ActionBars, TheButtonsThatDoNotFitDropDownFromTheOverflow)
     bar->widgetForAction(add)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), more);
-    EXPECT_TRUE(
-        InMenu([more] { QTest::keyClick(more, Qt::Key_Space); },
-               [&](QMenu &menu) {
-                   EXPECT_EQ(Shown(menu), QStringList({QStringLiteral("(Upraviť vchod)"), QStringLiteral("Tlač"),
-                                                       QStringLiteral("Ďalšie funkcie...")}));
-                   QAction *entry = menu.actions().last();
-                   ASSERT_EQ(entry->menu(), functions);
-                   menu.setActiveAction(entry);
-                   QTest::keyClick(&menu, Qt::Key_Right);
-                   ASSERT_TRUE(QTest::qWaitFor([functions] { return functions->isVisible(); }));
-                   EXPECT_EQ(Shown(*functions), QStringList(QStringLiteral("Pomocník na vytvorenie štruktúry...")));
-               }));
+    EXPECT_TRUE(InPopupMenu(
+        [more] { QTest::keyClick(more, Qt::Key_Space); },
+        [&](QMenu &menu) {
+            EXPECT_EQ(Shown(menu), QStringList({QStringLiteral("(Upraviť vchod)"), QStringLiteral("Tlač"),
+                                                QStringLiteral("Ďalšie funkcie...")}));
+            QAction *entry = menu.actions().last();
+            ASSERT_EQ(entry->menu(), functions);
+            menu.setActiveAction(entry);
+            QTest::keyClick(&menu, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([functions] { return functions->isVisible(); }));
+            EXPECT_EQ(Shown(*functions), QStringList(QStringLiteral("Pomocník na vytvorenie štruktúry...")));
+        }));
 
     const QPoint below = more->mapToGlobal(QPoint(0, more->height()));
-    EXPECT_TRUE(InMenu([print] { print->trigger(); },
-                       [&](QMenu &menu) {
-                           EXPECT_EQ(&menu, reports);
-                           EXPECT_LE((menu.pos() - below).manhattanLength(), more->width());
-                       }));
+    EXPECT_TRUE(InPopupMenu([print] { print->trigger(); },
+                            [&](QMenu &menu) {
+                                EXPECT_EQ(&menu, reports);
+                                EXPECT_LE((menu.pos() - below).manhattanLength(), more->width());
+                            }));
 }
