@@ -1,5 +1,7 @@
 #include "core/report/ReportActions.h"
 
+#include "core/ui/ToolBarOverflow.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
@@ -31,7 +33,7 @@ TReportMenus AddReportMenus(QToolBar *toolBar, const TReportActions &actions, co
         QObject::connect(menu, &QMenu::aboutToShow, menu, [mode, menuMode] { *mode = menuMode; });
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
-        QObject::connect(action, &QAction::triggered, button, &QToolButton::showMenu);
+        QObject::connect(action, &QAction::triggered, button, [button] { DropDownMenuOf(button); });
         return std::pair{button, menu};
     };
     const auto [previewButton, previewMenu] = dropDown(actions.Preview, "popupPreview", TReportMode::Preview);

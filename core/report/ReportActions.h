@@ -42,6 +42,7 @@ struct TReportMenus {
     QMenu *Preview, *Print; // "popupPreview", "popupPrint"
 };
 // The buttons of "Náhľad" and "Tlač" on the tool bar drop down the reports
-// (also when the actions are triggered otherwise, as by Ctrl+P).
+// (also when the actions are triggered otherwise, as by Ctrl+P: below the
+// bar's "»" while the bar hides the button).
 TReportMenus AddReportMenus(QToolBar *toolBar, const TReportActions &actions,
                             const std::vector<TReportChoice> &reports);

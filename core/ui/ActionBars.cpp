@@ -1,6 +1,7 @@
 #include "core/ui/ActionBars.h"
 
 #include "core/ui/Tab.h"
+#include "core/ui/ToolBarOverflow.h"
 #include "core/ui/TreeList.h"
 #include "core/ui/WidgetHelpers.h"
 
@@ -24,6 +25,7 @@ QToolBar *ActionToolBar(QWidget *parent, const QString &name, const std::vector<
             button->setFocusPolicy(Qt::TabFocus);
         }
     }
+    AddOverflowMenu(bar);
     return bar;
 }
 

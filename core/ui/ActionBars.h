@@ -1,7 +1,8 @@
 #pragma once
 // The bars and menus that offer a tab's actions: a tool bar of buttons that
 // look like buttons (the theme's icon and the caption) and take the focus
-// from the keyboard, and the tree's context menu that shows only the
+// from the keyboard, whose buttons that do not fit drop down from its "»"
+// (ToolBarOverflow.h), and the tree's context menu that shows only the
 // enabled actions.
 
 #include <QString>

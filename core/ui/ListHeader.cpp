@@ -16,7 +16,7 @@ TListHeader::TListHeader(TTreeList *tree, int lines) : QHeaderView(Qt::Horizonta
     setHighlightSections(false);
     setSortIndicatorShown(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tree->setHeader(this);
+    tree->ReplaceHeader(this);
     tree->setHeaderHidden(false);
     setSectionsClickable(true); // after setHeader, which resets it
     connect(this, &QHeaderView::sectionClicked, this, &TListHeader::SortRequested);

@@ -1,5 +1,7 @@
 #include "core/ui/SlovakLook.h"
 
+#include "core/ui/ListRowStyle.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -20,8 +22,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        static const std::pair<const char *, const char *> borrowed[] = {
-            {"QPlatformTheme", "QDialogButtonBox"}, {"QAbstractFileIconProvider", "QFileDialog"}};
+        static const std::pair<const char *, const char *> borrowed[] = {{"QPlatformTheme", "QDialogButtonBox"},
+                                                                         {"QAbstractFileIconProvider", "QFileDialog"}};
         for (const auto &[missing, holder] : borrowed)
             if (qstrcmp(context, missing) == 0) {
                 const QString text = QCoreApplication::translate(holder, sourceText);
@@ -48,13 +50,14 @@ void ApplySlovakLook(QApplication &app)
     // Without a desktop that names one, Qt looks only in its own resources
     // and in the empty "hicolor" theme.
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &folder :
-         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                   QStandardPaths::LocateDirectory))
+    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory))
         if (!paths.contains(folder))
             paths << folder;
     QIcon::setThemeSearchPaths(paths);
     const QString theme = QIcon::themeName();
     if (theme.isEmpty() || theme == QLatin1String("hicolor"))
         QIcon::setThemeName(QString::fromLatin1(KIconTheme));
+    // Rows that show the names' capitals with their diacritics whole.
+    UseListRowStyle(app);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program looks and speaks Slovak whatever the machine says: Qt's own
 // dialogs and buttons in Slovak, Slovak dates and numbers in Qt's widgets,
-// and the icons of an installed freedesktop theme.
+// the icons of an installed freedesktop theme, and the rows of lists high
+// enough for the capitals with diacritics (ListRowStyle.h).
 
 class QApplication;
 

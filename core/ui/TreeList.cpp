@@ -83,6 +83,17 @@ TTreeList::TTreeList(QWidget *parent) : QTreeView(parent), FModel(new TTreeModel
         MeasureColumnsSoon();
     });
     connect(this, &QTreeView::expanded, this, [this] { MeasureColumnsSoon(); });
+    WatchWidthsByHand();
+}
+
+void TTreeList::ReplaceHeader(QHeaderView *replacement)
+{
+    setHeader(replacement);
+    WatchWidthsByHand();
+}
+
+void TTreeList::WatchWidthsByHand()
+{
     // A column the user widens keeps that width, taken from the fill column.
     connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
         if (column == FFillColumn)

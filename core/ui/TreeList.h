@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+class QHeaderView;
 class QKeyEvent;
 
 class TTreeList : public QTreeView {
@@ -40,6 +41,9 @@ public:
     void SetColumns(std::vector<TTreeColumn> columns);
     const std::vector<TTreeColumn> &Columns() const { return FModel->Columns(); }
     void SetHeaderShown(bool shown);
+    // Puts another header in place of the list's own (a report-style one,
+    // ListHeader.h); a column the user widens there keeps that width too.
+    void ReplaceHeader(QHeaderView *replacement);
     // The column of the rows' names takes the width the other columns leave
     // free in the view; a longer text widens it (the view then scrolls).
     void SetFillColumn(int column);
@@ -143,6 +147,8 @@ private:
     // After a click at: where it fell beside the rows and left no row
     // selected, no row stays current either.
     void ForgetCurrentBesideRows(const QPoint &at);
+    // Keeps the widths the user gives columns in the header shown.
+    void WatchWidthsByHand();
     // The widths the fitted columns' texts need, then the columns sized.
     void MeasureColumns();
     // The same once the pending events are handled: rows expanded one by

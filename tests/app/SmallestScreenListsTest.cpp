@@ -11,6 +11,8 @@
 #include "db/tables/BookEntries.h"
 #include "db/tables/Costs.h"
 #include "db/tables/MassReadings.h"
+#include "house/Owners.h"
+#include "house/PersonsPnl.h"
 #include "services/AdvancePlans.h"
 #include "services/AdvancesPnl.h"
 #include "services/ServiceRooms.h"
@@ -408,6 +410,54 @@ TEST_F(SmallestScreen, TheJournalShowsAmountsOfBillionsWhole)
     EXPECT_EQ(billions.size(), 3) << billions.join(u',').toStdString();
     EXPECT_EQ(CutFigures(*journal).join(u'\n').toStdString(), "");
     Picture(QStringLiteral("journal-billions"));
+}
+
+// The owners' tree shows the capitals with diacritics of the owners' names
+// whole: each row holds its font's full height of "ĎŤŠ" with the text in its
+// middle, so that "Ďurica", "Ťapák", "Čierny", "Šimková", "Žiak" and "Öllös"
+// keep their háčeks and umlauts. The tree's picture is saved, and its rows
+// of the names four times as large.
+TEST_F(SmallestScreen, TheOwnersTreeShowsCapitalsWithDiacriticsWhole)
+{
+    OpenProgram(false, KSmallestWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    const TDateTime january = EncodeDate(2026, 1, 1);
+    const int32_t entry = AnEntry(QStringLiteral("Lipová 12")).EntryId;
+    const QStringList names = {QStringLiteral("Ďurica"),  QStringLiteral("Ťapák"), QStringLiteral("Čierny"),
+                               QStringLiteral("Šimková"), QStringLiteral("Žiak"),  QStringLiteral("Öllös")};
+    std::vector<int32_t> owners;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const TRoomRec flat = ARoom(entry, QString::number(i + 1), 1, rtFlat, january);
+        owners.push_back(AnOwner(APerson(names[i], QStringLiteral("Ján")).PersonId, flat.RoomId, january).OwnerId);
+    }
+
+    auto *persons = ShowPage<TfrmPersonsPnl>(miPersons, 0);
+    ASSERT_NE(persons, nullptr);
+    TTreeList *tree = persons->frmOwners->vst;
+    tree->FullExpand();
+    QCoreApplication::processEvents();
+    QRect shown; // the rows of the names
+    for (size_t i = 0; i < owners.size(); ++i) {
+        const TTreeNode node = tree->FindNode(nkOwner, owners[i]);
+        ASSERT_NE(node, NoNode) << names[i].toStdString();
+        const QModelIndex index = tree->Model()->IndexOf(node);
+        const QRect row = tree->visualRect(index);
+        EXPECT_TRUE(tree->Text(node, 0).contains(names[i])) << tree->Text(node, 0).toStdString();
+        QFont font = tree->font();
+        if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+            font = own.value<QFont>();
+        const QFontMetrics metrics(font);
+        const QRect capitals = metrics.tightBoundingRect(QStringLiteral("ĎŤŠ"));
+        // The capitals drawn in the middle of the row lie within it.
+        const int baseline = (row.height() - metrics.height()) / 2 + metrics.ascent();
+        EXPECT_GE(baseline + capitals.top(), 0) << names[i].toStdString() << ": row " << row.height();
+        EXPECT_LE(baseline + metrics.descent(), row.height()) << names[i].toStdString();
+        shown |= row;
+    }
+    Picture(QStringLiteral("owners-capitals"));
+    const QRect rows(tree->viewport()->mapTo(Window.get(), shown.topLeft()), shown.size());
+    SaveScreenshot(Window->grab(rows.adjusted(0, -2, 0, 2)).scaled(rows.width() * 4, (rows.height() + 4) * 4),
+                   QStringLiteral("owners-capitals-rows-x4.png"));
 }
 
 } // namespace

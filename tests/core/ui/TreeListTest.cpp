@@ -4,6 +4,7 @@
 
 #include "core/ui/TreeList.h"
 #include "core/base/AmountFormat.h"
+#include "core/ui/ListHeader.h"
 #include "core/ui/SearchBar.h"
 #include "core/ui/TreeHelpers.h"
 #include "tests/support/CutCells.h"
@@ -13,7 +14,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,6 +289,58 @@ TEST(TreeColumnWidths, TheSameColumnsSetAgainKeepAWidthTheUserGave)
     EXPECT_EQ(tree.columnWidth(1), 140);
     tree.SetColumns({{QStringLiteral("Vlastník"), 160}, {QStringLiteral("2011"), 90, right}});
     EXPECT_EQ(tree.columnWidth(0), 160);
+}
+
+// A fitted column and a figure column that the user widens with the mouse
+// keep that width while the window changes size, as from a screen of 1024
+// pixels to one of 1366 and back, under the list's own header and under a
+// report-style one (the money journal's, the documents').
+TEST(TreeColumnWidths, AColumnWidenedByHandKeepsItsWidthWhenTheWindowChangesSize)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    for (const bool reportStyle : {false, true}) {
+        SCOPED_TRACE(reportStyle ? "report-style header" : "the list's own header");
+        QWidget window;
+        auto *tree = new TTreeList;
+        (new QVBoxLayout(&window))->addWidget(tree);
+        if (reportStyle)
+            new TListHeader(tree, 2);
+        tree->SetHeaderShown(true);
+        tree->SetColumns({{QStringLiteral("Popis operácie"), 200},
+                          {QStringLiteral("Číslo"), 30, right},
+                          {QStringLiteral("Príjem"), 60, right},
+                          {QStringLiteral("Výdavok"), 60, right}});
+        tree->SetFillColumn(0);
+        tree->SetFitColumns({1});
+        tree->SetOnGetText([](const TNodeData &, int column) {
+            return column == 0   ? QStringLiteral("Úhrada zálohy")
+                   : column == 1 ? QStringLiteral("12")
+                                 : QStringLiteral("3 888,00");
+        });
+        tree->BeginUpdate();
+        tree->AddChild(NoNode, {nkBookEntry, 1, 0});
+        tree->EndUpdate();
+        window.resize(1024, 698);
+        window.show();
+        QCoreApplication::processEvents();
+
+        std::map<int, int> widened;
+        for (const int column : {1, 2}) {
+            QHeaderView *header = tree->header();
+            const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+            widened[column] = header->sectionSize(column) + 40;
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, header->height() / 2));
+            QTest::mouseMove(header->viewport(), QPoint(edge + 40, header->height() / 2));
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, header->height() / 2));
+            ASSERT_EQ(tree->columnWidth(column), widened[column]) << column;
+        }
+        for (const int width : {1366, 1024}) {
+            window.resize(width, 698);
+            QCoreApplication::processEvents();
+            for (const auto &[column, shown] : widened)
+                EXPECT_EQ(tree->columnWidth(column), shown) << "column " << column << " at " << width;
+        }
+    }
 }
 
 // A fitted column and a figure column follow what they show: wide for the
