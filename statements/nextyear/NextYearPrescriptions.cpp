@@ -7,6 +7,7 @@
 #include "core/base/Rounding.h"
 #include "core/rules/CurrencyTexts.h"
 #include "core/rules/journal/GroupSums.h"
+#include "core/state/ClosingAccounts.h"
 #include "db/DBGlobal.h"
 #include "db/FixedRows.h"
 #include "db/Nulls.h"
@@ -72,28 +73,22 @@ TNextYearOpened StoredToCancel(double opening)
 // item, as posted, a cancellation with a minus). Which group it was of is
 // not known, as a voucher of an item may have cancelled the year's own
 // prescriptions as well; so it is known only where those vouchers cancelled
-// nothing, and the year opened with nothing to cancel in any group.
+// nothing and 315300 opened the year at the statement receivables open on 1
+// January: the year opened with nothing to cancel in any group. The closing
+// alone does not tell it, as a payment of a receivable left unpaired keeps
+// the receivable open and takes as much off the account, so that older
+// prescriptions left on it look like the receivable.
 TNextYearOpened OpenedToCancel(TBookkeeping mode, double opening, const std::map<int32_t, double> &posted)
 {
     TNextYearOpened opened = StoredToCancel(opening);
     const bool cancelled =
         std::any_of(posted.begin(), posted.end(), [](const auto &item) { return AmountToCents(item.second) != 0; });
-    if (opened.Told == TOpenedToCancel::Known || cancelled || StatementReceivablesSurplusCents(mode) != 0)
+    if (opened.Told == TOpenedToCancel::Known || cancelled || StatementReceivablesOpeningSurplusCents() != 0 ||
+        StatementReceivablesSurplusCents(mode) != 0)
         return opened;
     opened.Told = TOpenedToCancel::Reconciled;
     opened.Cents = {};
     return opened;
-}
-
-// The opening balance of 315300 in the connected year's file.
-double StatementReceivablesOpening()
-{
-    std::vector<TAccountRec> accounts;
-    GetAccounts(&accounts);
-    for (const TAccountRec &account : accounts)
-        if (account.AccountId == acStatementReceivables)
-            return RoundAmount(2, account.InitialBalance);
-    return 0;
 }
 
 // How the unpaid prescriptions came into the next year.
@@ -171,6 +166,28 @@ QString UnknownOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear)
                          .arg(year, before);
 }
 
+// What finds the older prescriptions still to cancel in the next year: the
+// two sums to compare and where the program shows them, the payments to pair
+// before, and where to see the groups that the sums do not tell apart;
+// toPost: after posting the cancellations listed.
+QString ComparisonText(int closedYear, bool toPost)
+{
+    const QString account = QString::number(acStatementReceivables);
+    return (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
+           QStringLiteral(
+               " v roku %1 konečný zostatok účtu %2 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné doklady, "
+               "tlačidlo „Náhľad“) so súčtom stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, "
+               "„Preplatok …“) na záložke Účtovníctvo, Pohľadávky s výberom „Neuhradené“; mali by sa rovnať. Predtým "
+               "každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z importu bankového "
+               "výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak pohľadávka vyzerá neuhradená "
+               "a zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich "
+               "rokov: zrušte aj to, položkou ich skupiny služieb. Rovnaké súčty nevylúčia, že v jednej skupine "
+               "služieb zostalo navyše toľko, koľko v inej chýba: čo zrušili doklady každej skupiny, ukáže zostava "
+               "„ÚČT - Pohyby na účtoch“ pri účte %2 (protiúčet %3 služby, %4 fond opráv, %5 správa).")
+               .arg(QString::number(closedYear + 1), account, QString::number(acAdvancesSettlement), FundAccountNr,
+                    QString::number(acAdministrationRevenues));
+}
+
 // Where what the closed year opened with to cancel is not known: why, the
 // year's unpaid prescriptions (with its vouchers of the items beside them
 // where it holds any) and the comparison that finds the rest.
@@ -195,12 +212,10 @@ QString UnknownCancellationsText(const TUnpaidPrescriptions &unpaid, int closedY
                 CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     else
         text += QLatin1Char(' ');
-    const bool toPost = unpaid.CancellationsUnknown || unpaid.AnyToCancel();
-    return text + (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
-           QStringLiteral(" zostatok účtu %1 so sumou neuhradených pohľadávok z vyúčtovania; mali by sa rovnať. Čo je "
-                          "na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou "
-                          "ich skupiny služieb. Súbor roku %2 preto neuvedie, čo má zrušiť.")
-               .arg(QString::number(acStatementReceivables), QString::number(closedYear + 1));
+    return text + ComparisonText(closedYear, unpaid.CancellationsUnknown || unpaid.AnyToCancel()) +
+           QStringLiteral(" Súbor roku %1 preto neuvedie, čo má zrušiť, a pokiaľ doklady roka niečo rušia, nebude to "
+                          "známe ani v ďalších rokoch: toto porovnanie robte každý rok.")
+               .arg(QString::number(closedYear + 1));
 }
 
 // Where the file does not tell what the closed year opened with to cancel
@@ -212,9 +227,9 @@ QString ReconciledOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear
     if (unpaid.OpenedWith != TOpenedToCancel::Reconciled)
         return {};
     return QStringLiteral(" Súbor roku %1 neuvádza, čo mal rok %1 zrušiť z neuhradených predpisov predchádzajúcich "
-                          "rokov, ale zostatok účtu %2 k 31.12.%1 sa rovná sume neuhradených pohľadávok z "
-                          "vyúčtovania a doklady roku %1 s položkami „Storno neuhrad. predpisov“ nič nezrušili, "
-                          "takže rok %1 nemal čo zrušiť.")
+                          "rokov, ale účet %2 otvoril rok %1 sumou pohľadávok z vyúčtovania neuhradených k 1.1.%1, k "
+                          "31.12.%1 sa jeho zostatok rovná sume neuhradených pohľadávok z vyúčtovania a doklady roku "
+                          "%1 s položkami „Storno neuhrad. predpisov“ nič nezrušili, takže rok %1 nemal čo zrušiť.")
         .arg(QString::number(closedYear), QString::number(acStatementReceivables));
 }
 
@@ -340,6 +355,8 @@ QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYe
                 QStringLiteral(" Zrušte ich %1, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n")
                     .arg(CancellationVoucherText(unpaid, closedYear)) +
                 CancellationLines(unpaid, closedYear, currency).join(QStringLiteral("\r\n"));
+        if (unpaid.OpenedWith == TOpenedToCancel::Reconciled)
+            text += QStringLiteral("\r\n") + ComparisonText(closedYear, true);
     } else if (!unpaid.Groups.empty()) {
         text += QStringLiteral("\r\n\nNeuhradené predpisy záloh roku %1 prešli so zostatkom účtu %2 na účet %3; "
                                "doklady roku %1 s položkami „Storno neuhrad. predpisov“ ich už zrušili.")

@@ -26,17 +26,24 @@
 // any (what they cancelled of the year's own prescriptions and what of the
 // year before cannot be told apart), and the information asks to compare
 // 315300 with the open receivables after posting and to cancel what it
-// holds above them. The next year's file is then given no keys: what it
-// opens with to cancel is not known either, and is never stored as a
-// guess. Where 315300 closes the year at the statement receivables still
-// open then (NextYearReconciliation.h), the year's vouchers of the items 7
-// to 9 cancelled all that the year opened with together; but not which
-// group it was of, as a voucher of an item may have cancelled some of the
-// year's own prescriptions while another group's older ones stayed, and the
-// groups' sums cannot tell the two apart. So that tells it only where those
-// vouchers cancelled nothing: the year opened with nothing to cancel in any
-// group, the amounts are those of a file that stores it, and the next
-// year's file gets the keys again. Where they cancelled something, it stays
+// holds above them, naming the reports that show both sums, the payments to
+// pair first and the report that shows the groups. The next year's file is
+// then given no keys: what it opens with to cancel is not known either, and
+// is never stored as a guess. Where 315300 closes the year at the statement
+// receivables still open then (NextYearReconciliation.h), the year's
+// vouchers of the items 7 to 9 cancelled all that the year opened with
+// together; but not which group it was of, as a voucher of an item may have
+// cancelled some of the year's own prescriptions while another group's
+// older ones stayed, and the groups' sums cannot tell the two apart. Nor
+// does the closing alone tell what the year opened with: a payment of a
+// statement receivable left unpaired keeps the receivable open while it
+// takes its amount off 315300, so that older prescriptions left on the
+// account look like that receivable. So the year is known only where those
+// vouchers cancelled nothing and 315300 also opened the year at the
+// statement receivables open on 1 January: it opened with nothing to cancel
+// in any group, the amounts are those of a file that stores it, and the
+// next year's file gets the keys again; the information still asks for the
+// comparison, as equal sums do not tell the groups apart. Otherwise it stays
 // unknown. The information after the run names the voucher, its date and
 // period, the items and the amounts.
 
@@ -71,8 +78,8 @@ enum class TOpenedToCancel {
     Known,            // stored by the transition; a first year whose 315300 opened at 0 opened with nothing
     NotStored,        // a year that is not the first, without the keys
     FirstYearBalance, // a first year whose 315300 opened with a balance
-    Reconciled,       // not told, but 315300 closed the year at the open statement receivables and the
-                      // year's vouchers of the items 7 to 9 cancelled nothing: it opened with nothing
+    Reconciled,       // not told, but 315300 opened and closed the year at the open statement receivables
+                      // and the year's vouchers of the items 7 to 9 cancelled nothing: it opened with nothing
 };
 
 struct TUnpaidPrescriptions {
@@ -126,7 +133,8 @@ void WritePrescriptionsToCancel(TTransaction &tx, const TUnpaidPrescriptions &un
 // the next year with its date, period, items and amounts; where what the
 // year opened with to cancel is not known, why, what moved (with the
 // year's items beside it where it holds any) and the comparison of 315300
-// with the open receivables after posting; and a warning when the groups
-// disagree with the balance of 315100. Empty when there is nothing to
-// cancel and nothing to warn of.
+// with the open receivables after posting, where the program shows both;
+// where the books told it without the keys, why, and the same comparison;
+// and a warning when the groups disagree with the balance of 315100. Empty
+// when there is nothing to cancel and nothing to warn of.
 QString UnpaidPrescriptionsText(const TUnpaidPrescriptions &unpaid, int closedYear);

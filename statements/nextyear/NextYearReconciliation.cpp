@@ -1,12 +1,14 @@
 #include "statements/nextyear/NextYearReconciliation.h"
 
 #include "core/base/AmountCents.h"
+#include "core/base/Rounding.h"
 #include "core/rules/journal/JournalBuilder.h"
 #include "core/rules/journal/LedgerBalances.h"
 #include "core/state/OpenedYear.h"
 #include "core/state/YearCurrency.h"
 #include "db/FixedRows.h"
 #include "db/tables/Accounts.h"
+#include "db/tables/BookEntries.h"
 #include "db/tables/Receivables.h"
 #include "statements/closing/YearClosing.h"
 
@@ -29,22 +31,21 @@ double StatementReceivablesLedgerClosing(const TYearMoney &money)
     return account == closing.end() ? 0 : account->second;
 }
 
-// The statement receivables issued up to the opened year's last day, less
-// what the entries dated up to that day paid of them, in the year's
-// currency.
-double OpenStatementReceivables(const std::vector<TBookEntryRec> &entries)
+// The statement receivables issued up to lastDay, less what the entries
+// dated up to that day paid of them, in the currency of currencyDate.
+double OpenStatementReceivables(const std::vector<TBookEntryRec> &entries, TDateTime lastDay, TDateTime currencyDate)
 {
     std::map<int32_t, double> paid;
     for (const TBookEntryRec &e : entries)
-        if (e.ReceivableId > 0 && e.EntryDate <= YearEnd)
-            paid[e.ReceivableId] += ConvertAmountBetweenDates(e.EntryDate, e.Payment, YearEnd);
+        if (e.ReceivableId > 0 && e.EntryDate <= lastDay)
+            paid[e.ReceivableId] += ConvertAmountBetweenDates(e.EntryDate, e.Payment, currencyDate);
     TReceivableList receivables;
     GetDReceivables(&receivables);
     double open = 0;
     for (const TReceivableRec &r : receivables)
-        if (r.PurposeId == fpStatementReceivable && r.IssueDate <= YearEnd) {
+        if (r.PurposeId == fpStatementReceivable && r.IssueDate <= lastDay) {
             const auto payments = paid.find(r.ReceivableId);
-            open += ConvertAmountBetweenDates(r.IssueDate, r.Payment, YearEnd) -
+            open += ConvertAmountBetweenDates(r.IssueDate, r.Payment, currencyDate) -
                     (payments == paid.end() ? 0 : payments->second);
         }
     return open;
@@ -52,9 +53,27 @@ double OpenStatementReceivables(const std::vector<TBookEntryRec> &entries)
 
 } // namespace
 
+double StatementReceivablesOpening()
+{
+    std::vector<TAccountRec> accounts;
+    GetAccounts(&accounts);
+    for (const TAccountRec &account : accounts)
+        if (account.AccountId == acStatementReceivables)
+            return RoundAmount(2, account.InitialBalance);
+    return 0;
+}
+
+int64_t StatementReceivablesOpeningSurplusCents()
+{
+    std::vector<TBookEntryRec> entries;
+    GetDBookEntriesInIdOrder(&entries);
+    return AmountToCents(StatementReceivablesOpening()) -
+           AmountToCents(OpenStatementReceivables(entries, YearStart - 1, YearStart));
+}
+
 int64_t StatementReceivablesSurplusCents(TBookkeeping mode)
 {
     const TYearMoney money = ReadYearMoney(mode);
     return AmountToCents(StatementReceivablesLedgerClosing(money)) -
-           AmountToCents(OpenStatementReceivables(money.AllEntries));
+           AmountToCents(OpenStatementReceivables(money.AllEntries, YearEnd, YearEnd));
 }

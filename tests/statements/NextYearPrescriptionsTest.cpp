@@ -12,6 +12,7 @@
 
 #include "core/base/AmountFormat.h"
 #include "core/base/Currency.h"
+#include "core/rules/DocNumbers.h"
 #include "db/DBGlobal.h"
 #include "db/FixedRows.h"
 #include "db/tables/AdvancePlans.h"
@@ -20,6 +21,7 @@
 #include "statements/nextyear/NextYearPrescriptions.h"
 #include "statements/nextyear/NextYearReconciliation.h"
 #include "tests/support/OpenedYearScope.h"
+#include "tests/support/ReceivableRows.h"
 
 #include <QFile>
 #include <initializer_list>
@@ -33,6 +35,33 @@ struct TStoredCancellation {
     double Payment = 0;
     int DayOffset = 0; // from 15 December of the closed year
 };
+
+// The comparison that the information asks for in the year after
+// closedYear: after posting what it lists, or at once.
+QString Comparison(int closedYear, bool afterPosting = true)
+{
+    return (afterPosting ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
+           QStringLiteral(
+               " v roku %1 konečný zostatok účtu 315300 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné doklady, "
+               "tlačidlo „Náhľad“) so súčtom stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, "
+               "„Preplatok …“) na záložke Účtovníctvo, Pohľadávky s výberom „Neuhradené“; mali by sa rovnať. Predtým "
+               "každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z importu bankového "
+               "výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak pohľadávka vyzerá neuhradená "
+               "a zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich "
+               "rokov: zrušte aj to, položkou ich skupiny služieb. Rovnaké súčty nevylúčia, že v jednej skupine "
+               "služieb zostalo navyše toľko, koľko v inej chýba: čo zrušili doklady každej skupiny, ukáže zostava "
+               "„ÚČT - Pohyby na účtoch“ pri účte 315300 (protiúčet 324300 služby, 412000 fond opráv, 647000 správa).")
+               .arg(closedYear + 1);
+}
+
+// What follows the comparison where what closedYear opened with to cancel
+// is not known.
+QString StaysUnknown(int closedYear)
+{
+    return QStringLiteral(" Súbor roku %1 preto neuvedie, čo má zrušiť, a pokiaľ doklady roka niečo rušia, nebude to "
+                          "známe ani v ďalších rokoch: toto porovnanie robte každý rok.")
+        .arg(closedYear + 1);
+}
 
 class TNextYearPrescriptionsTest : public TNextYearTest {
 protected:
@@ -381,11 +410,8 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
                              "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené "
                              "180,00 €, doklady roku 2011 s touto položkou spolu -110,00 €\r\n"
                              "   Správa domu: položka 9 „Storno neuhrad. predpisov - Správa“, neuhradené 0,00 €, "
-                             "doklady roku 2011 s touto položkou spolu -10,00 €\r\n"
-                             "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
-                             "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
-                             "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť."));
+                             "doklady roku 2011 s touto položkou spolu -10,00 €\r\n") +
+                  Comparison(Y) + StaysUnknown(Y));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 
@@ -395,10 +421,8 @@ TEST_F(TNextYearPrescriptionsTest, TheInformationSaysWhenTheCancellationsCannotB
     EXPECT_EQ(Plain(UnpaidPrescriptionsText(nothingMoved, Y)),
               QStringLiteral("\r\n\nČo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: súbor "
                              "roku 2011 to neuvádza (vytvoril ho prechod do ďalšieho roku staršej verzie programu, "
-                             "alebo to nevedel ani rok 2010). Porovnajte zostatok účtu 315300 so sumou neuhradených "
-                             "pohľadávok z vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené "
-                             "predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku "
-                             "2012 preto neuvedie, čo má zrušiť."));
+                             "alebo to nevedel ani rok 2010). ") +
+                  Comparison(Y, false) + StaysUnknown(Y));
 }
 
 // Where what the year opened with to cancel is not known, the advice says
@@ -435,11 +459,8 @@ TEST_F(TNextYearPrescriptionsTest, AYearWithoutTheKeysAndNoCancellationsSaysWhat
                              "každú skupinu služieb: dátum 10.01.2012, za obdobie 01 / 2012, účtovná položka a suma "
                              "podľa zoznamu (aj so znamienkom mínus):\r\n"
                              "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
-                             "-180,00 €\r\n"
-                             "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z "
-                             "vyúčtovania; mali by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy "
-                             "predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. Súbor roku 2012 "
-                             "preto neuvedie, čo má zrušiť."));
+                             "-180,00 €\r\n") +
+                  Comparison(Y) + StaysUnknown(Y));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 }
@@ -503,10 +524,8 @@ TEST_F(TNextYearPrescriptionsTest, AYearWhoseCancellationsReconcileKnowsEachGrou
                  "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, neuhradené 180,00 €, "
                  "doklady roku 2011 s touto položkou spolu -35,00 €\r\n"
                  "   Fond opráv a údržby: položka 8 „Storno neuhrad. predpisov - FOÚ“, neuhradené 0,00 €, doklady "
-                 "roku 2011 s touto položkou spolu -5,00 €\r\n"
-                 "Po zaúčtovaní porovnajte zostatok účtu 315300 so sumou neuhradených pohľadávok z vyúčtovania; mali "
-                 "by sa rovnať. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: zrušte aj "
-                 "to, položkou ich skupiny služieb. Súbor roku 2012 preto neuvedie, čo má zrušiť."),
+                 "roku 2011 s touto položkou spolu -5,00 €\r\n") +
+             Comparison(Y) + StaysUnknown(Y),
          {"-", "-", "-"}},
     };
     for (const auto &c : cases) {
@@ -542,16 +561,123 @@ TEST_F(TNextYearPrescriptionsTest, AYearThatCancelledNothingAndWhose315300Closes
         Plain(UnpaidPrescriptionsText(unpaid, Y)),
         QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na účet 315300 "
                        "a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova. Súbor roku 2011 neuvádza, čo mal "
-                       "rok 2011 zrušiť z neuhradených predpisov predchádzajúcich rokov, ale zostatok účtu 315300 "
-                       "k 31.12.2011 sa rovná sume neuhradených pohľadávok z vyúčtovania a doklady roku 2011 s "
-                       "položkami „Storno neuhrad. predpisov“ nič nezrušili, takže rok 2011 nemal čo zrušiť. "
+                       "rok 2011 zrušiť z neuhradených predpisov predchádzajúcich rokov, ale účet 315300 otvoril "
+                       "rok 2011 sumou pohľadávok z vyúčtovania neuhradených k 1.1.2011, k 31.12.2011 sa jeho "
+                       "zostatok rovná sume neuhradených pohľadávok z vyúčtovania a doklady roku 2011 s položkami "
+                       "„Storno neuhrad. predpisov“ nič nezrušili, takže rok 2011 nemal čo zrušiť. "
                        "Zrušte ich v roku 2012 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, "
                        "tlačidlo „Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum "
                        "10.01.2012, za obdobie 01 / 2012, účtovná položka a suma podľa zoznamu (aj so znamienkom "
                        "mínus):\r\n"
                        "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma "
-                       "-180,00 €"));
+                       "-180,00 €\r\n") +
+            Comparison(Y));
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"18000", "0", "0"}));
+}
+
+namespace {
+
+// Varga's statement receivable of heating as the transition issues it, and
+// its payment of the item "Vyúčtovanie" in cash.
+class TNextYearStatementPaymentTest : public TNextYearPrescriptionsTest {
+protected:
+    int32_t StoreStatementReceivable(double amount, TDateTime issued)
+    {
+        const int32_t number = JoinDocNumber(YearOf(issued) % 100, 1);
+        TReceivableRec r = AnOwnersReceivable(TBookkeeping::DoubleEntry, Varga.OwnerId, number, QString::number(number),
+                                              issued, issued + 30, amount, fpStatementReceivable);
+        r.Description = QStringLiteral("Nedoplatok %1").arg(YearOf(issued) - 1);
+        r.IsStatement = true;
+        r.IsPenalizable = false;
+        TCommitted tx;
+        InsertDReceivable(tx, r);
+        InsertReceivablePayment(tx, {r.ReceivableId, Heating.ServiceId, amount});
+        return r.ReceivableId;
+    }
+    // Paired to the receivable, or not (NullId) as a bank import leaves it.
+    void StoreStatementPayment(double amount, TDateTime paid, int32_t receivableId)
+    {
+        TBookEntryRec e = EntryOf(fpStatementPayment, true, amount, paid, NullId, Varga.OwnerId);
+        e.ReceivableId = receivableId;
+        e.Description = QStringLiteral("Nedoplatok vyúčtovania");
+        StoreEntry(e, Heating);
+    }
+};
+
+} // namespace
+
+// A file of a year that is not the first, without the keys and without
+// vouchers of the items 7 to 9, whose 315300 opened at 30,00, and Varga's
+// statement receivable of 30,00 paid in 2011 by a payment of the item
+// "Vyúčtovanie". Either way 315300 closes 2011 at the receivables that look
+// open; only where it also opened at those open on 1 January did the year
+// open with nothing to cancel. The comparison is asked either way: the sums
+// do not tell the groups apart.
+//
+// |                          | issued 10.01.2011, payment unpaired | issued 10.01.2010, payment paired |
+// |--------------------------|-------------------------------------|-----------------------------------|
+// | 315300 opened at         | 30,00: 2010's prescriptions         | 30,00: the receivable             |
+// | open on 1 January        | 0,00                                | 30,00                             |
+// | 315300 on 31 December    | 30 + 30 - 30 = 30,00                | 30 - 30 = 0,00                    |
+// | open on 31 December      | 30,00 (it looks unpaid)             | 0,00                              |
+// | before                   | "nemal čo zrušiť", keys 18000, 0, 0 | the same                          |
+// | now                      | "neznáme", keys none                | "nemal čo zrušiť", keys 18000, 0, 0 |
+TEST_F(TNextYearStatementPaymentTest, AYearWithoutTheKeysIsKnownOnlyWhere315300OpenedAtTheReceivablesOpenOnTheFirstDay)
+{
+    const QString moved = QStringLiteral("\r\n\nNeuhradené predpisy záloh roku 2011 prešli so zostatkom účtu 315100 na "
+                                         "účet 315300 a pohľadávky z vyúčtovania roku 2011 ich obsahujú znova.");
+    const QString cancel = QStringLiteral(
+        "v roku 2012 dokladom „Interný doklad - Príjem“ (Účtovníctvo, Účtovné doklady, tlačidlo "
+        "„Príjem“ v skupine „Interný doklad“), jedným za každú skupinu služieb: dátum 10.01.2012, za "
+        "obdobie 01 / 2012, účtovná položka a suma podľa zoznamu (aj so znamienkom mínus):\r\n"
+        "   Služby spojené s bývaním: položka 7 „Storno neuhrad. predpisov - Služby“, suma -180,00 €\r\n");
+    const struct {
+        const char *Name;
+        TDateTime Issued;
+        bool Paired;
+        TOpenedToCancel Wanted;
+        QString Text;
+        QStringList Keys;
+    } cases[] = {
+        {"issued in the year, its payment unpaired",
+         D(Y, 1, 10),
+         false,
+         TOpenedToCancel::NotStored,
+         moved +
+             QStringLiteral(" Čo mal rok 2011 zrušiť z neuhradených predpisov roku 2010, je neznáme: súbor roku 2011 "
+                            "to neuvádza (vytvoril ho prechod do ďalšieho roku staršej verzie programu, alebo to "
+                            "nevedel ani rok 2010). Neuhradené predpisy roku 2011 zrušte ") +
+             cancel + Comparison(Y) + StaysUnknown(Y),
+         {"-", "-", "-"}},
+        {"issued the year before, its payment paired",
+         D(Y - 1, 1, 10),
+         true,
+         TOpenedToCancel::Reconciled,
+         moved +
+             QStringLiteral(
+                 " Súbor roku 2011 neuvádza, čo mal rok 2011 zrušiť z neuhradených predpisov predchádzajúcich rokov, "
+                 "ale účet 315300 otvoril rok 2011 sumou pohľadávok z vyúčtovania neuhradených k 1.1.2011, k "
+                 "31.12.2011 sa jeho zostatok rovná sume neuhradených pohľadávok z vyúčtovania a doklady roku 2011 s "
+                 "položkami „Storno neuhrad. predpisov“ nič nezrušili, takže rok 2011 nemal čo zrušiť. Zrušte ich ") +
+             cancel + Comparison(Y),
+         {"18000", "0", "0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(NextPathAlways());
+        Db->Exec(QStringLiteral("delete from DBookEntries where PurposeId = %1").arg(fpStatementPayment));
+        Db->Exec(QStringLiteral("delete from DReceivables where PurposeId = %1").arg(fpStatementReceivable));
+        StoreOpenedWith(*Db, TOpenedWith::EarlierRun, 30);
+        const int32_t receivable = StoreStatementReceivable(30, c.Issued);
+        StoreStatementPayment(30, D(Y, 2, 1), c.Paired ? receivable : NullId);
+        ASSERT_EQ(StatementReceivablesSurplusCents(TBookkeeping::DoubleEntry), 0);
+
+        const TUnpaidPrescriptions unpaid = Read();
+        EXPECT_EQ(unpaid.OpenedWith, c.Wanted);
+        EXPECT_EQ(Figures(unpaid), QStringList{QStringLiteral("7: 180,00 (180,00, 0,00)")});
+        EXPECT_EQ(Plain(UnpaidPrescriptionsText(unpaid, Y)).toStdString(), c.Text.toStdString());
+        EXPECT_EQ(KeysOfTheNextFile(), c.Keys);
+    }
 }
 
 // A first year whose 315300 opened at 40,00, 2010's unpaid prescriptions
@@ -588,7 +714,7 @@ TEST_F(TNextYearPrescriptionsTest, AFirstYearWhose315300OpenedWithABalanceDoesNo
     EXPECT_TRUE(
         text.contains(QStringLiteral("neuhradené 180,00 €, doklady roku 2011 s touto položkou spolu -25,00 €")));
     EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 0,00 €, doklady roku 2011 s touto položkou spolu -10,00 €")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu 315300")));
+    EXPECT_TRUE(text.contains(Comparison(Y) + StaysUnknown(Y)));
 
     EXPECT_EQ(KeysOfTheNextFile(), (QStringList{"-", "-", "-"}));
 }
@@ -742,7 +868,7 @@ TEST_F(TNextYearAfterAnUnknownYearTest, AYearThatCancelledWhatItOpenedWithStillD
                                                  "-85,00 €")));
         EXPECT_TRUE(text.contains(QStringLiteral("neuhradené 120,00 €, doklady roku 2012 s touto položkou spolu "
                                                  "-125,00 €")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Po zaúčtovaní porovnajte zostatok účtu 315300")));
+        EXPECT_TRUE(text.contains(Comparison(Y + 1) + StaysUnknown(Y + 1)));
         EXPECT_EQ(KeysOfTheNextFileOf(Y + 1, first.Path), (QStringList{"-", "-", "-"}));
     }
     Reconnect(Db->Path());
