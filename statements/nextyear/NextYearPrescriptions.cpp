@@ -172,20 +172,23 @@ QString UnknownOpeningText(const TUnpaidPrescriptions &unpaid, int closedYear)
 // toPost: after posting the cancellations listed.
 QString ComparisonText(int closedYear, bool toPost)
 {
-    const QString account = QString::number(acStatementReceivables);
-    return (toPost ? QStringLiteral("Po zaúčtovaní porovnajte") : QStringLiteral("Porovnajte")) +
-           QStringLiteral(
-               " v roku %1 konečný zostatok účtu %2 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné doklady, "
-               "tlačidlo „Náhľad“) so súčtom stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, "
-               "„Preplatok …“) na záložke Účtovníctvo, Pohľadávky s výberom „Neuhradené“; mali by sa rovnať. Predtým "
-               "každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z importu bankového "
-               "výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak pohľadávka vyzerá neuhradená "
-               "a zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich "
-               "rokov: zrušte aj to, položkou ich skupiny služieb. Rovnaké súčty nevylúčia, že v jednej skupine "
-               "služieb zostalo navyše toľko, koľko v inej chýba: čo zrušili doklady každej skupiny, ukáže zostava "
-               "„ÚČT - Pohyby na účtoch“ pri účte %2 (protiúčet %3 služby, %4 fond opráv, %5 správa).")
-               .arg(QString::number(closedYear + 1), account, QString::number(acAdvancesSettlement), FundAccountNr,
-                    QString::number(acAdministrationRevenues));
+    const QString start =
+        toPost ? QStringLiteral("Po zaúčtovaní v roku %1 porovnajte") : QStringLiteral("V roku %1 porovnajte");
+    return (start +
+            QStringLiteral(" dve sumy, ktoré by sa mali rovnať:\r\n"
+                           "   konečný zostatok účtu %2 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné doklady, "
+                           "tlačidlo „Náhľad“),\r\n"
+                           "   súčet stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, „Preplatok …“) "
+                           "na záložke Účtovníctvo, Pohľadávky s výberom „Neuhradené“.\r\n"
+                           "Predtým každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z "
+                           "importu bankového výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak "
+                           "pohľadávka vyzerá neuhradená a zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte "
+                           "nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. "
+                           "Rovnaké súčty nevylúčia, že v jednej skupine služieb zostalo navyše toľko, koľko v inej "
+                           "chýba: čo zrušili doklady každej skupiny, ukáže zostava „ÚČT - Pohyby na účtoch“ pri účte "
+                           "%2 (protiúčet %3 služby, %4 fond opráv, %5 správa)."))
+        .arg(QString::number(closedYear + 1), QString::number(acStatementReceivables),
+             QString::number(acAdvancesSettlement), FundAccountNr, QString::number(acAdministrationRevenues));
 }
 
 // Where what the closed year opened with to cancel is not known: why, the

@@ -169,6 +169,39 @@ TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPresc
     ShowModalMessageBox(Messages[0]);
 }
 
+// In a file without what its year opened with to cancel (an earlier
+// version's transition; 315300 opened at 40,00), the information after the
+// run says it is unknown and where the program shows the two sums to
+// compare in the new year.
+TEST_F(TNextYearTabDoubleEntryTest, TheInformationOfAYearThatDoesNotKnowWhatItOpenedWithNamesWhereToCompare)
+{
+    Db->Dm().SetSysBoolean(QStringLiteral("IsFirstYear"), false);
+    Db->Exec(QStringLiteral("update Accounts set InitialBalance = 40 where AccountId = 315300"));
+    Answer = TMsgResult::No;
+    OnNextModal([&](QDialog *dialog) {
+        auto *question = qobject_cast<TdlgNextYear *>(dialog);
+        ASSERT_NE(question, nullptr);
+        question->btnYes->click();
+    });
+    QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
+    ASSERT_EQ(Messages.size(), 2u);
+    const QString text = QString(Messages[0].Text).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const QString &said :
+         {QStringLiteral("Čo mal rok %1 zrušiť z neuhradených predpisov roku %2, je neznáme").arg(Y).arg(Y - 1),
+          QStringLiteral("Po zaúčtovaní v roku %1 porovnajte dve sumy, ktoré by sa mali rovnať:\r\n"
+                         "   konečný zostatok účtu 315300 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné "
+                         "doklady, tlačidlo „Náhľad“),\r\n"
+                         "   súčet stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania")
+              .arg(Y + 1),
+          QStringLiteral("toto porovnanie robte každý rok.")})
+        EXPECT_TRUE(text.contains(said)) << said.toStdString() << "\n" << text.toStdString();
+    OnNextModal([](QDialog *box) {
+        SaveScreenshot(*box, "next-year-information-unknown.png");
+        box->accept();
+    });
+    ShowModalMessageBox(Messages[0]);
+}
+
 // The question by the keyboard alone: Enter answers "Nie"; Tab reaches the
 // dates, typed dates are taken (the due date following the issue date), Shift+Tab from "Nie" reaches "Áno" and the
 // space bar presses it.
