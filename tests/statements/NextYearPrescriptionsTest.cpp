@@ -37,24 +37,26 @@ struct TStoredCancellation {
 };
 
 // The comparison that the information asks for in the year after
-// closedYear: after posting what it lists, or at once.
+// closedYear: after posting what it lists, or at once; the two sums on lines
+// of their own.
 QString Comparison(int closedYear, bool afterPosting = true)
 {
+    const QString sums = QStringLiteral(
+        " dve sumy, ktoré by sa mali rovnať:\r\n"
+        "   konečný zostatok účtu 315300 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné doklady, tlačidlo "
+        "„Náhľad“),\r\n"
+        "   súčet stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, „Preplatok …“) na záložke "
+        "Účtovníctvo, Pohľadávky s výberom „Neuhradené“.\r\n"
+        "Predtým každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z importu bankového "
+        "výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak pohľadávka vyzerá neuhradená a "
+        "zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte nezrušené predpisy predchádzajúcich rokov: "
+        "zrušte aj to, položkou ich skupiny služieb. Rovnaké súčty nevylúčia, že v jednej skupine služieb zostalo "
+        "navyše toľko, koľko v inej chýba: čo zrušili doklady každej skupiny, ukáže zostava „ÚČT - Pohyby na účtoch“ "
+        "pri účte 315300 (protiúčet 324300 služby, 412000 fond opráv, 647000 správa).");
     return (afterPosting ? QStringLiteral("Po zaúčtovaní v roku %1 porovnajte")
                          : QStringLiteral("V roku %1 porovnajte"))
                .arg(closedYear + 1) +
-           QStringLiteral(" dve sumy, ktoré by sa mali rovnať:\r\n"
-                          "   konečný zostatok účtu 315300 v zostave „ÚČT - Hlavná kniha“ (Účtovníctvo, Účtovné "
-                          "doklady, tlačidlo „Náhľad“),\r\n"
-                          "   súčet stĺpca „Zostáva uhradiť“ pohľadávok z vyúčtovania („Nedoplatok …“, „Preplatok …“) "
-                          "na záložke Účtovníctvo, Pohľadávky s výberom „Neuhradené“.\r\n"
-                          "Predtým každú úhradu pohľadávky z vyúčtovania, ktorá k nej nie je priradená (napríklad z "
-                          "importu bankového výpisu), priraďte k nej tlačidlom „Pohľadávky...“ v doklade úhrady: inak "
-                          "pohľadávka vyzerá neuhradená a zakryje na účte rovnakú sumu. Čo je na účte navyše, sú ešte "
-                          "nezrušené predpisy predchádzajúcich rokov: zrušte aj to, položkou ich skupiny služieb. "
-                          "Rovnaké súčty nevylúčia, že v jednej skupine služieb zostalo navyše toľko, koľko v inej "
-                          "chýba: čo zrušili doklady každej skupiny, ukáže zostava „ÚČT - Pohyby na účtoch“ pri účte "
-                          "315300 (protiúčet 324300 služby, 412000 fond opráv, 647000 správa).");
+           sums;
 }
 
 // What follows the comparison where what closedYear opened with to cancel
