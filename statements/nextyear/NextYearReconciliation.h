@@ -14,8 +14,9 @@
 // 315300 and leaves the receivable open, so that the older prescriptions
 // still on the account look like that receivable. Where 315300 opened at
 // the receivables open on 1 January, the year opened with nothing to
-// cancel; a payment left unpaired in the year then leaves the account below
-// them at its end, not level.
+// cancel, as far as the payments before the year are paired (one left
+// unpaired there hides as much of the opening); a payment left unpaired in
+// the year then leaves the account below them at its end, not level.
 
 #include "db/Bookkeeping.h"
 
