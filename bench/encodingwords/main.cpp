@@ -207,9 +207,12 @@ struct TTry {
     QString Form;
     bool Beside = false;
     // Its line pasted into a file of the other encoding: beside Slovak text
-    // of Windows-1250 where the form is written in UTF-8, of UTF-8 where it
-    // is written in Windows-1250.
+    // of Windows-1250 where the form is written in UTF-8, of UTF-8 (with and
+    // without its byte-order mark) where it is written in Windows-1250.
     bool Pasted = false;
+    // Of a pasted form: the form alone written in UTF-8 inside a line of
+    // Windows-1250 whose other words tell it ("Platba Țiriac Ľubomír").
+    bool Inside = false;
 };
 
 const QStringList KBesideBefore = {QStringLiteral("Žilinská 1;Číslo")};
@@ -236,14 +239,18 @@ QByteArray BytesIn(const QString &text, TFileEncoding encoding)
 
 // A file of Slovak text in one encoding whose middle line, the form's, is
 // written in the other (form: the form's line as it stands, written in
-// formEncoding).
-QByteArray PastedFileOf(const QString &formLine, TFileEncoding formEncoding)
+// formEncoding; marked: the file of UTF-8 begins with its byte-order mark).
+QByteArray PastedFileOf(const QByteArray &formLine, TFileEncoding formEncoding, bool marked = false)
 {
     const TFileEncoding rest = formEncoding == KWin1250 ? KUtf8 : KWin1250;
     const QString end = QStringLiteral("\r\n");
-    return BytesIn(KBesideBefore.join(end) + end, rest) + BytesIn(formLine, formEncoding) +
+    return (marked ? KUtf8ByteOrderMark : QByteArray()) + BytesIn(KBesideBefore.join(end) + end, rest) + formLine +
            BytesIn(end + KBesideBelow.join(end) + end, rest);
 }
+
+// The words of Windows-1250 beside which a form of UTF-8 is pasted inside
+// their line.
+const QString KInsideBefore = QStringLiteral("Platba "), KInsideAfter = QStringLiteral(" Ľubomír;2");
 
 // "U+00EA": how a refusal names a character.
 QString CodeOf(char32_t c)
@@ -379,13 +386,11 @@ bool ReadAnswering(TReader reader, const QByteArray &bytes, TTextEncoding answer
                    bool &asked)
 {
     const auto read = reader == KCsv ? CsvTexts : BankTexts;
-    TTextEncodingChoice choice;
-    const bool done = read(bytes, choice, texts, reason);
-    asked = !done && choice.Question.Line > 0;
-    if (!asked)
-        return done;
-    choice.Chosen = answer;
-    return read(bytes, choice, texts, reason);
+    int questions = 0;
+    const bool done = ReadAnsweringEach([&](TTextEncodingChoice &choice) { return read(bytes, choice, texts, reason); },
+                                        answer, &questions);
+    asked = questions > 0;
+    return done;
 }
 
 TOutcome OutcomeOf(TReader reader, const TExpected &expected, const QByteArray &bytes)
@@ -488,10 +493,13 @@ bool Win1250WordResidue(const QString &form)
 // user's word), or asked; the residue (Win1250WordResidue) may read as its
 // Windows-1250 word; a Windows-1250 form of no word's shape may read as
 // the UTF-8 text of its bytes. Anything else read is misread.
-TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding formEncoding)
+TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding formEncoding, bool marked = false,
+                         bool inside = false)
 {
-    const QString line = form + QStringLiteral(";2");
-    const QByteArray bytes = PastedFileOf(line, formEncoding);
+    const QString line = inside ? KInsideBefore + form + KInsideAfter : form + QStringLiteral(";2");
+    const QByteArray lineBytes = inside ? EncodeWin1250(KInsideBefore) + form.toUtf8() + EncodeWin1250(KInsideAfter)
+                                        : BytesIn(line, formEncoding);
+    const QByteArray bytes = PastedFileOf(lineBytes, formEncoding, marked);
     QStringList texts;
     QString reason;
     bool asked = false;
@@ -504,7 +512,7 @@ TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding form
         return asked ? KAsked : KRight;
     if (asked || texts.size() != written.size())
         return KMisread;
-    if (formEncoding != KWin1250 && texts[1] == DecodeWin1250(line.toUtf8())) {
+    if (formEncoding != KWin1250 && texts[1] == DecodeWin1250(lineBytes)) {
         if (Win1250WordResidue(form))
             return KAsWin1250;
         if (WrittenCaseBroken(form))
@@ -520,15 +528,19 @@ TOutcome PastedOutcomeOf(TReader reader, const QString &form, TFileEncoding form
 }
 
 // A form's line pasted into a file of the other encoding: written in UTF-8
-// into one of Windows-1250, and where Windows-1250 has it, written in
-// Windows-1250 into one of UTF-8.
-void TallyPasted(const QString &written, const QString &form, char32_t lacking, int show, TTally &tally)
+// into one of Windows-1250 (inside: the form alone inside a line of
+// Windows-1250), and where Windows-1250 has it, written in Windows-1250
+// into one of UTF-8, without and with its byte-order mark (counted under
+// "UTF-8 + mark").
+void TallyPasted(const QString &written, const QString &form, char32_t lacking, bool inside, int show, TTally &tally)
 {
-    for (const TFileEncoding e : {KWin1250, KUtf8}) {
-        if (e == KWin1250 && lacking != 0)
+    for (const TFileEncoding e : {KWin1250, KUtf8, KUtf8Marked}) {
+        if ((e != KUtf8 && (lacking != 0 || inside)))
             continue;
+        const TFileEncoding formEncoding = e == KUtf8 ? KUtf8 : KWin1250;
         for (int r = 0; r < KReaders; ++r) {
-            const TOutcome outcome = PastedOutcomeOf(TReader(r), e == KWin1250 ? form : written, e);
+            const TOutcome outcome = PastedOutcomeOf(TReader(r), formEncoding == KWin1250 ? form : written,
+                                                     formEncoding, e == KUtf8Marked, inside);
             ++tally.Counts[r][lacking != 0][e][outcome];
             auto &examples = tally.Examples[r][lacking != 0][e][outcome];
             if (outcome != KPasted && outcome != KRight && examples.size() < show)
@@ -548,7 +560,7 @@ TTally TallyOf(const std::vector<TTry> &tries, size_t from, size_t to, int show)
         const char32_t lacking = FirstLacking(form);
         tally.Lacking += lacking != 0;
         if (t.Pasted) {
-            TallyPasted(t.Form, form, lacking, show, tally);
+            TallyPasted(t.Form, form, lacking, t.Inside, show, tally);
             continue;
         }
         const QStringList expected = LinesOf(t, form);
@@ -813,6 +825,39 @@ std::vector<TTry> PastedSweep(const std::vector<TTry> &pairs, const std::vector<
     return tries;
 }
 
+// The pasted lines' forms written in UTF-8 alone inside a line of
+// Windows-1250.
+std::vector<TTry> InsideSweep(const std::vector<TTry> &pasted)
+{
+    std::vector<TTry> tries;
+    for (const TTry &t : pasted)
+        tries.push_back({t.Form, false, true, true});
+    return tries;
+}
+
+// Lines of the imports' files as people write them: owners, rooms,
+// readings and bank statements, with units, degrees, euros, dashes and
+// quotes among their words.
+const QStringList KRealisticLines = {
+    QStringLiteral("Lipová 12;007;01.03.2010;;7;Kováčová;Ľubica;Ing.;;Štúrova;5;Piešťany;92101"),
+    QStringLiteral("Žilinská 1;008;01.09.2012;;8;Ďurica;Ján;;Mária Ďuricová;Hlavná;12;Košice;04001"),
+    QStringLiteral("Námestie SNP 3;1;2;1;01.01.2011;55,5;3"),
+    QStringLiteral("Celková plocha [m²] 2"),
+    QStringLiteral("05.03.2013;SK3102000000000123456789;Záloha za byt č. 7 – marec;125,50 €"),
+    QStringLiteral("06.03.2013;;Úhrada „Fond opráv“ 2013;-1 200,00 €"),
+    QStringLiteral("Teplota v kotolni 20 °C, prietok 3,5 m³/h"),
+    QStringLiteral("Vyúčtovanie – teplá voda 12,3 m³; studená voda 45,6 m³"),
+    QStringLiteral("M1234567;31.01.2026;1 234,5"),
+    QStringLiteral("Odpočet – Žilina, 2. poschodie, byt č. 12 (pán Šťastný)"),
+    QStringLiteral("DEVÄŤSILOVÁ 9;VRÁTENÉ SPÄŤ;VÝŠKA ZÁLOHY;KÔŠ;DĹŽKA"),
+    QStringLiteral("Platba nájmu – „Dom pod Zoborom“, § 5, 10 % zľava"),
+};
+
+std::vector<TTry> RealisticFiles()
+{
+    return AloneAndBeside(KRealisticLines);
+}
+
 // The milliseconds, best of three, that the decision of a file's encoding
 // takes over 50,000 lines of an owners' file: Slovak text in Windows-1250,
 // in UTF-8, and in UTF-8 with the names of foreign owners (the first of
@@ -889,7 +934,10 @@ int main(int argc, char **argv)
     allRead = PrintTally(QStringLiteral("pairs"), TallyInParallel(pairs, show, jobs)) && allRead;
     const std::vector<TTry> words = TestWords();
     allRead = PrintTally(QStringLiteral("tests"), TallyInParallel(words, show, jobs)) && allRead;
-    allRead = PrintTally(QStringLiteral("pasted"), TallyInParallel(PastedSweep(pairs, words), show, jobs)) && allRead;
+    const std::vector<TTry> pasted = PastedSweep(pairs, words);
+    allRead = PrintTally(QStringLiteral("pasted"), TallyInParallel(pasted, show, jobs)) && allRead;
+    allRead = PrintTally(QStringLiteral("inside"), TallyInParallel(InsideSweep(pasted), show, jobs)) && allRead;
+    allRead = PrintTally(QStringLiteral("files"), TallyInParallel(RealisticFiles(), show, jobs)) && allRead;
     if (sweepOnly)
         return allRead ? 0 : 1;
     for (const QString &name : names) {
@@ -902,8 +950,13 @@ int main(int argc, char **argv)
         }
         std::vector<TTry> tries;
         for (const QString &word : words)
-            for (const QString &form : CaseForms(word))
+            for (const QString &form : CaseForms(word)) {
                 tries.push_back({form, false});
+                // Beside Slovak text in its line too, where its bytes in
+                // Windows-1250 may be UTF-8 pasted inside the line.
+                if (Win1250BytesReadAlsoAsALetterItLacks(form))
+                    tries.push_back({form, true});
+            }
         allRead = PrintTally(name.section(QLatin1Char('/'), -1), TallyInParallel(tries, show, jobs)) && allRead;
     }
     return allRead ? 0 : 1;

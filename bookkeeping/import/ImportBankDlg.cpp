@@ -189,14 +189,15 @@ bool TdlgImportBank::Import(const QString &fileName)
     };
     try {
         readFile();
-        // A file that reads well and differently in both encodings: the
-        // user tells which it is in, and it is read again.
-        if (!read && file.Encoding.Question.Line > 0) {
-            const TTextEncodingChoice asked{AskTextEncoding(file.Encoding.Question, this), {}};
-            if (!asked.Chosen)
+        // A file that reads well and differently in both encodings, or a
+        // line or a word that may be of the other encoding: the user tells
+        // which it is in, and the file is read again, once for each.
+        while (!read && file.Encoding.Question.Line > 0) {
+            TTextEncodingChoice answered = file.Encoding;
+            if (!AnswerTextEncoding(answered, this))
                 return false;
             file = TBankFileRead{};
-            file.Encoding = asked;
+            file.Encoding = answered;
             readFile();
         }
     } catch (const TBankStatementFileError &error) {

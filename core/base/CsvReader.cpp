@@ -54,13 +54,9 @@ bool CsvLineFitsWin1250(const std::vector<TCsvLine> &before, const TCsvLine &lin
     const qsizetype at = Win1250Misfit(line.Text, &length);
     if (at < 0)
         return true;
-    const QString character = line.Text.mid(at, length);
-    const char32_t code = character.toUcs4().value(0);
-    const QString shown = QChar::isMark(code) ? QChar(0x25CC) + character : character;
-    reason = CsvFieldReason(
-        line.Number, CsvFieldAt(before, line, at, columns),
-        QStringLiteral("Pole obsahuje znak „%1“ (U+%2), ktorý nie je v kódovaní Windows-1250.")
-            .arg(shown, QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper()));
+    reason = CsvFieldReason(line.Number, CsvFieldAt(before, line, at, columns),
+                            QStringLiteral("Pole obsahuje znak %1, ktorý nie je v kódovaní Windows-1250.")
+                                .arg(NamedCharacter(line.Text.mid(at, length))));
     return false;
 }
 

@@ -157,8 +157,8 @@ struct TEncodingWord {
     // its UTF-8 reading holds a letter Windows-1250 lacks of a living
     // language's alphabet, its Windows-1250 reading is a word ("LĂŞ" of
     // "Lê", "Čširiac" of "Țiriac", "ĂŠATA" of "ÊATA"). In a file of
-    // Windows-1250 its line is the user's to tell where nothing else in the
-    // line tells Windows-1250 (LineOfEitherEncoding).
+    // Windows-1250 it is the user's to tell, its line where nothing else in
+    // the line tells Windows-1250, else the word alone (EitherPlaces).
     bool EitherText = false;
     // Its Windows-1250 reading is a word (TWordReadings::Win1250Word): in a
     // file of UTF-8, where its UTF-8 reading holds a letter Windows-1250
@@ -172,6 +172,14 @@ struct TEncodingWord {
     // Its UTF-8 reading holds a combining accent left as written, as only
     // programs of UTF-8 write text ("W\u030A", the capital of "ẘ").
     bool Utf8Decomposed = false;
+    // Its UTF-8 reading is a word of Latin letters, one of them at least
+    // lacking in Windows-1250 (TWordReadings::Utf8LatinWord): a line of
+    // UTF-8 whatever its bytes read as in Windows-1250 ("CHŎNG" of
+    // "CHĹŽNG" beside "ZÁLOHA").
+    bool Utf8LatinWord = false;
+    // Its bytes in the file (without a byte-order mark) and the first byte
+    // of its line.
+    qsizetype Begin = 0, End = 0, LineStart = 0;
 };
 
 bool IsWordByte(unsigned byte)
@@ -216,6 +224,11 @@ struct TWordReadings {
     // a letter of Latin text and of a living language's alphabet, and no
     // combining accent left alone ("ê", "Ț"; not "Ŏ", "W\u030A").
     bool Utf8OfAlphabets() const;
+    // The UTF-8 reading is whole and a word of Latin letters, one of them
+    // at least lacking in Windows-1250, whatever their alphabets: one
+    // script, no combining accent left alone, its cases those of a word
+    // ("Lê", "CHŎNG"; not "MԎE", "SPč").
+    bool Utf8LatinWord() const;
     // The UTF-8 reading holds a letter Windows-1250 lacks and is text that
     // people write: whole, every such letter of Latin text and of a living
     // language's alphabet, no combining accent left alone, one script, its
@@ -384,9 +397,15 @@ bool TWordReadings::Utf8OfAlphabets() const
            std::none_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); });
 }
 
+bool TWordReadings::Utf8LatinWord() const
+{
+    return Utf8Valid && !Cut && Lacking > 0 && LackingLatin == Lacking && !Utf8CaseBroken &&
+           std::none_of(Utf8.begin(), Utf8.end(), [](QChar c) { return c.isMark(); }) && !WrittenInTwoScripts(Utf8);
+}
+
 bool TWordReadings::Utf8LivingText() const
 {
-    return !Cut && !Utf8CaseBroken && Utf8OfAlphabets() && !WrittenInTwoScripts(Utf8);
+    return Utf8LatinWord() && Unalphabetic == 0;
 }
 
 bool TWordReadings::Utf8NoText() const
@@ -478,10 +497,14 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
 {
     std::vector<TEncodingWord> words;
     int line = 1;
+    qsizetype lineStart = 0;
     for (qsizetype at = 0; at < bytes.size();) {
         const unsigned byte = ByteAt(bytes, at);
         if (!IsWordByte(byte)) {
-            line += byte == '\n';
+            if (byte == '\n') {
+                ++line;
+                lineStart = at + 1;
+            }
             ++at;
             continue;
         }
@@ -496,7 +519,8 @@ std::vector<TEncodingWord> EncodingWords(const QByteArray &bytes)
             const TWordTells tells = WordTells(readings, followedByStop);
             words.push_back({line, tells, readings.Cut, readings.Utf8Valid, readings.Lacking > 0,
                              readings.Win1250Text(), readings.EitherText(), readings.Win1250Word(),
-                             readings.Utf8NoText(), readings.Utf8Decomposed()});
+                             readings.Utf8NoText(), readings.Utf8Decomposed(), readings.Utf8LatinWord(), at, end,
+                             lineStart});
         }
         at = end;
     }
@@ -521,8 +545,6 @@ bool LooksLikeUtf16(const QByteArray &bytes)
 
 const QString KTextEncodingOneEncoding =
     QStringLiteral(" Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).");
-const QString KTextEncodingUtf8InWin1250 =
-    QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + KTextEncodingOneEncoding;
 const QString KTextEncodingWin1250InUtf8 =
     QStringLiteral("Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KTextEncodingOneEncoding;
 
@@ -552,49 +574,6 @@ std::optional<TTextEncoding> EncodingTold(const std::vector<TEncodingWord> &word
     return utf8 > win ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
 }
 
-// The first line that breaks the encoding; false with the reason. In a
-// file whose byte-order mark decided UTF-8, only a line that is no UTF-8.
-bool CheckLines(const std::vector<TEncodingWord> &words, TTextEncoding encoding, bool marked, QString &reason,
-                int *line)
-{
-    for (auto word = words.begin(); word != words.end();) {
-        const int number = word->Line;
-        bool win = false, both = false, neither = false, cut = false, notUtf8 = false;
-        bool winNotUtf8 = false; // a word of Windows-1250 whose UTF-8 reading holds only its characters
-        // A word of UTF-8 whose reading holds only characters of Windows-1250,
-        // or whose Windows-1250 reading is no text; a word whose other
-        // reading is text too (EitherText) is the user's to tell
-        // (TakeLineOfEitherEncoding).
-        bool utf8NotWin = false;
-        for (; word != words.end() && word->Line == number; ++word) {
-            win = win || word->Tells == TWordTells::Win1250;
-            winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
-            utf8NotWin =
-                utf8NotWin || (word->Tells == TWordTells::Utf8 &&
-                               !(word->Utf8Lacking && (word->EitherText || (word->Win1250Text && word->Utf8NoText))));
-            both = both || word->Tells == TWordTells::Both;
-            neither = neither || word->Tells == TWordTells::Neither;
-            cut = cut || word->Cut;
-            notUtf8 = notUtf8 || (!word->Utf8Valid && !word->Cut);
-        }
-        if (encoding == TTextEncoding::Utf8) {
-            if (cut)
-                return RefuseTextEncoding(reason, line, number,
-                                          QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
-                                                         "Uložte alebo skopírujte ho znova celý."));
-            if (marked ? notUtf8 : winNotUtf8 || both || neither)
-                return RefuseTextEncoding(reason, line, number, KTextEncodingWin1250InUtf8);
-        } else if (both || (utf8NotWin && win)) {
-            return RefuseTextEncoding(reason, line, number,
-                                      QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.") +
-                                          KTextEncodingOneEncoding);
-        } else if (utf8NotWin) {
-            return RefuseTextEncoding(reason, line, number, KTextEncodingUtf8InWin1250);
-        }
-    }
-    return true;
-}
-
 // The line's bytes without its line end.
 QByteArray LineBytes(const QByteArray &bytes, int number)
 {
@@ -609,12 +588,110 @@ QByteArray LineBytes(const QByteArray &bytes, int number)
     return bytes.mid(start, end - start);
 }
 
+QString Utf8TextOf(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
+}
+
+// The first character of a text that Windows-1250 lacks, named as a
+// refusal names it; empty when it has every one.
+QString LackingCharacterNamed(const QString &text)
+{
+    qsizetype length = 0;
+    const qsizetype at = Win1250Misfit(text, &length);
+    return at < 0 ? QString() : NamedCharacter(text.mid(at, length));
+}
+
+// The refusal of a line of UTF-8 in a file of Windows-1250. Where the line
+// holds a character Windows-1250 lacks ("Nguyễn"), saving the file in one
+// encoding would only meet its refusal: the refusal says at once that it
+// cannot be stored.
+QString Utf8LineInWin1250(const QByteArray &bytes, int number)
+{
+    const QString line = QStringLiteral("Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.");
+    const QString lacking = LackingCharacterNamed(Utf8TextOf(LineBytes(bytes, number)));
+    if (lacking.isEmpty())
+        return line + KTextEncodingOneEncoding;
+    return line + QStringLiteral(" Znak %1 sa nedá uložiť, kódovanie Windows-1250 ho nemá: napíšte meno alebo text "
+                                 "bez neho a uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).")
+                      .arg(lacking);
+}
+
+// The first line that breaks the encoding; false with the reason. A file
+// whose byte-order mark decided UTF-8 is one of UTF-8 as any other: the
+// mark tells the file's encoding, not a line's ("SPÄŤ" pasted in is no
+// "SPč" there either).
+bool CheckLines(const QByteArray &bytes, const std::vector<TEncodingWord> &words, TTextEncoding encoding,
+                QString &reason, int *line)
+{
+    for (auto word = words.begin(); word != words.end();) {
+        const int number = word->Line;
+        bool win = false, both = false, neither = false, cut = false;
+        // Every word is UTF-8, each of Windows-1250 a word of Latin letters
+        // some of which Windows-1250 lacks: the line is UTF-8 whole.
+        bool utf8Whole = true;
+        bool winNotUtf8 = false; // a word of Windows-1250 whose UTF-8 reading holds only its characters
+        // A word of UTF-8 whose reading holds only characters of Windows-1250,
+        // or whose Windows-1250 reading is no text; a word whose other
+        // reading is text too (EitherText) is the user's to tell
+        // (TakeEitherPlaces).
+        bool utf8NotWin = false;
+        for (; word != words.end() && word->Line == number; ++word) {
+            win = win || word->Tells == TWordTells::Win1250;
+            winNotUtf8 = winNotUtf8 || (word->Tells == TWordTells::Win1250 && !(word->Utf8Valid && word->Utf8Lacking));
+            utf8NotWin =
+                utf8NotWin || (word->Tells == TWordTells::Utf8 &&
+                               !(word->Utf8Lacking && (word->EitherText || (word->Win1250Text && word->Utf8NoText))));
+            both = both || word->Tells == TWordTells::Both;
+            neither = neither || word->Tells == TWordTells::Neither;
+            cut = cut || word->Cut;
+            utf8Whole = utf8Whole && word->Utf8Valid && !word->Cut &&
+                        (word->Tells != TWordTells::Win1250 || word->Utf8LatinWord);
+        }
+        if (encoding == TTextEncoding::Utf8) {
+            if (cut)
+                return RefuseTextEncoding(reason, line, number,
+                                          QStringLiteral("Súbor končí uprostred znaku v kódovaní UTF-8, je orezaný. "
+                                                         "Uložte alebo skopírujte ho znova celý."));
+            if (winNotUtf8 || both || neither)
+                return RefuseTextEncoding(reason, line, number, KTextEncodingWin1250InUtf8);
+        } else if ((both || (utf8NotWin && win)) && !utf8Whole) {
+            return RefuseTextEncoding(reason, line, number,
+                                      QStringLiteral("Riadok mieša text v kódovaní UTF-8 a Windows-1250.") +
+                                          KTextEncodingOneEncoding);
+        } else if (utf8NotWin) {
+            // A line of UTF-8 whole, whatever some of its words read as in
+            // Windows-1250 ("CHŎNG ZÁLOHA").
+            return RefuseTextEncoding(reason, line, number, Utf8LineInWin1250(bytes, number));
+        }
+    }
+    return true;
+}
+
 // The question of a line in both readings; rest: the encoding of the rest
 // of the file where the question is the line's.
 TTextEncodingQuestion QuestionOfLine(const QByteArray &bytes, int number, std::optional<TTextEncoding> rest)
 {
     const QByteArray line = LineBytes(bytes, number);
-    return {number, DecodeWin1250(line), QString::fromUtf8(line).normalized(QString::NormalizationForm_C), rest};
+    TTextEncodingQuestion question;
+    question.Line = number;
+    question.Win1250Text = DecodeWin1250(line);
+    question.Utf8Text = Utf8TextOf(line);
+    question.RestIn = rest;
+    return question;
+}
+
+// The question of a word of a file of Windows-1250 whose other words of
+// its line tell Windows-1250: the word in both readings.
+TTextEncodingQuestion QuestionOfWord(const QByteArray &bytes, const TEncodingWord &word)
+{
+    const QByteArray text = bytes.mid(word.Begin, word.End - word.Begin);
+    return {word.Line,
+            DecodeWin1250(text),
+            Utf8TextOf(text),
+            TTextEncoding::Win1250,
+            word.Begin - word.LineStart,
+            DecodeWin1250(LineBytes(bytes, word.Line))};
 }
 
 // The question of a file no word tells: its first line of a word that
@@ -642,32 +719,53 @@ bool OfEitherEncoding(const TEncodingWord &word, TTextEncoding file)
     return word.Utf8Valid && !word.Cut && word.Utf8Lacking && word.Win1250Word && !word.Utf8Decomposed;
 }
 
-// The first line that may be of the other encoding pasted into the file as
-// well as of the file's own: a line of a word of either (OfEitherEncoding)
-// in which no other word tells the file's encoding, where words of other
-// lines tell it (a line pasted in is the other encoding's in every word:
-// "Platba Țiriac Ľubomír" is Windows-1250 where "Ľubomír" is); 0 when none.
-int LineOfEitherEncoding(const std::vector<TEncodingWord> &words, TTextEncoding file)
+// A line or a word that may be of the other encoding pasted into the file
+// as well as of the file's own: the user's to tell.
+struct TEitherPlace {
+    int Line = 0;
+    const TEncodingWord *Word = nullptr; // nullptr: the line's
+};
+
+// The lines and words that may be of the other encoding, in their order
+// (OfEitherEncoding), where words of some line, or the file's byte-order
+// mark, tell the file's encoding. A line pasted in is the other encoding's
+// in every word: a line in which no other word tells the file's encoding
+// is one place. In a line of Windows-1250 whose other words tell it, each
+// such word is a place of its own ("Platba Čširiac Ľubomír" may hold
+// "Țiriac" pasted in); in a line of UTF-8 whose other words tell it, the
+// word is UTF-8, and its letter refused or replaced by its reader.
+std::vector<TEitherPlace> EitherPlaces(const std::vector<TEncodingWord> &words, TTextEncoding file, bool byMark)
 {
     const TWordTells own = file == TTextEncoding::Win1250 ? TWordTells::Win1250 : TWordTells::Utf8;
     struct TLine {
         int Number = 0;
-        bool Either = false, Told = false;
+        std::vector<const TEncodingWord *> Either;
+        bool Told = false;
     };
     std::vector<TLine> lines;
     for (const TEncodingWord &word : words) {
         if (lines.empty() || lines.back().Number != word.Line)
-            lines.push_back({word.Line});
+            lines.push_back({word.Line, {}, false});
         const bool ofEither = OfEitherEncoding(word, file);
-        lines.back().Either = lines.back().Either || ofEither;
+        if (ofEither)
+            lines.back().Either.push_back(&word);
         lines.back().Told = lines.back().Told || (!ofEither && word.Tells == own);
     }
-    const auto told = std::count_if(lines.begin(), lines.end(), [](const TLine &l) { return l.Told; });
-    const auto either = std::find_if(lines.begin(), lines.end(), [](const TLine &l) { return l.Either && !l.Told; });
-    return either != lines.end() && told > 0 ? either->Number : 0;
+    std::vector<TEitherPlace> places;
+    if (!byMark && std::none_of(lines.begin(), lines.end(), [](const TLine &l) { return l.Told; }))
+        return places;
+    for (const TLine &line : lines) {
+        if (line.Either.empty())
+            continue;
+        if (!line.Told)
+            places.push_back({line.Number});
+        else if (file == TTextEncoding::Win1250)
+            for (const TEncodingWord *word : line.Either)
+                places.push_back({line.Number, word});
+    }
+    return places;
 }
 
-// A line's text for a message: a long one cut.
 // A line's two readings for a message: where a long line's readings
 // differ only past the part shown, the part from the word in which they
 // first differ (a bank line's name far to the right: "…LĂŠ THI HOA…" and
@@ -676,58 +774,97 @@ struct TShownReadings {
     QString Win1250, Utf8;
 };
 
+constexpr qsizetype KShownLength = 80, KShownBefore = 20;
+
+// The start of the word that holds the position in a line's text.
+qsizetype WordStart(const QString &text, qsizetype at)
+{
+    const auto between = [](QChar c) { return c.isSpace() || (c.unicode() < 0x80 && !c.isLetterOrNumber()); };
+    while (at > 0 && !between(text[at - 1]))
+        --at;
+    return at;
+}
+
+// The part of a text shown from a position, "…" where it is cut.
+QString ShownFrom(const QString &text, qsizetype from)
+{
+    const QChar ellipsis(0x2026);
+    return (from > 0 ? QString(ellipsis) : QString()) + text.mid(from, KShownLength) +
+           (from + KShownLength < text.size() ? QString(ellipsis) : QString());
+}
+
+// Where a line's part shown begins so that it holds the word at the
+// position with some of what follows it: at its front where it can.
+qsizetype ShownStart(const QString &text, qsizetype at)
+{
+    constexpr qsizetype KShownAfter = 12;
+    const qsizetype from = WordStart(text, at);
+    return from + KShownAfter <= KShownLength ? 0 : WordStart(text, from - KShownBefore);
+}
+
 TShownReadings ShownReadings(const TTextEncodingQuestion &question)
 {
-    constexpr qsizetype KShownLength = 80, KShownBefore = 20;
     const QString &win = question.Win1250Text, &utf8 = question.Utf8Text;
     qsizetype differ = 0;
     while (differ < win.size() && differ < utf8.size() && win[differ] == utf8[differ])
         ++differ;
     // The readings agree up to there: a start there is one in both.
-    const auto wordStart = [&win](qsizetype at) {
-        const auto between = [](QChar c) { return c.isSpace() || (c.unicode() < 0x80 && !c.isLetterOrNumber()); };
-        while (at > 0 && !between(win[at - 1]))
-            --at;
-        return at;
-    };
-    // From the line's front where the part shown holds the word that differs
-    // with some of what follows it.
-    constexpr qsizetype KShownAfter = 12;
-    qsizetype from = wordStart(differ);
-    from = from + KShownAfter <= KShownLength ? 0 : wordStart(from - KShownBefore);
-    const QChar ellipsis(0x2026);
-    const auto shown = [&](const QString &text) {
-        const QString part = text.mid(from, KShownLength);
-        return (from > 0 ? QString(ellipsis) : QString()) + part +
-               (from + KShownLength < text.size() ? QString(ellipsis) : QString());
-    };
-    return {shown(win), shown(utf8)};
+    const qsizetype from = ShownStart(win, differ);
+    return {ShownFrom(win, from), ShownFrom(utf8, from)};
 }
 
-// In a file the words tell one encoding whose lines keep it, a line of a
-// word that may be of the other encoding pasted in (LineOfEitherEncoding):
-// the user's to tell, and refused as of the other encoding when told so.
-bool TakeLineOfEitherEncoding(const QByteArray &bytes, const std::vector<TEncodingWord> &words, TTextEncoding file,
-                              QString &reason, int *line, TTextEncodingChoice *choice)
+// The reason of a refusal that leaves the question of a line or a word.
+QString ReasonOfQuestion(const TTextEncodingQuestion &question)
 {
-    const int either = LineOfEitherEncoding(words, file);
-    if (either == 0 || (choice && choice->Chosen == file))
-        return true;
-    const bool restInWin1250 = file == TTextEncoding::Win1250;
-    if (choice && choice->Chosen)
-        return RefuseTextEncoding(reason, line, either,
-                                  restInWin1250 ? KTextEncodingUtf8InWin1250 : KTextEncodingWin1250InUtf8);
-    const TTextEncodingQuestion question = QuestionOfLine(bytes, either, file);
-    if (choice)
-        choice->Question = question;
     const TShownReadings shown = ShownReadings(question);
-    return RefuseTextEncoding(
-        reason, line, either,
-        (restInWin1250 ? QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) aj v "
-                                        "kódovaní UTF-8 („%2“).")
-                       : QStringLiteral("Riadok sa dá prečítať v kódovaní UTF-8 ako zvyšok súboru („%2“) aj v "
-                                        "kódovaní Windows-1250 („%1“)."))
-            .arg(shown.Win1250, shown.Utf8));
+    if (question.WordAt >= 0)
+        return QStringLiteral("Slovo „%1“ sa dá prečítať v kódovaní Windows-1250 ako zvyšok riadku aj v kódovaní UTF-8 "
+                              "(„%2“).")
+            .arg(shown.Win1250, shown.Utf8);
+    return (question.RestIn == TTextEncoding::Win1250
+                ? QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 ako zvyšok súboru („%1“) aj v "
+                                 "kódovaní UTF-8 („%2“).")
+                : QStringLiteral("Riadok sa dá prečítať v kódovaní UTF-8 ako zvyšok súboru („%2“) aj v "
+                                 "kódovaní Windows-1250 („%1“)."))
+        .arg(shown.Win1250, shown.Utf8);
+}
+
+// The refusal of a word of UTF-8 pasted into a line of Windows-1250: its
+// letter that Windows-1250 lacks cannot be stored, whichever encoding the
+// file is saved in.
+QString Utf8WordInWin1250(const QByteArray &bytes, const TEncodingWord &word)
+{
+    const QString utf8 = Utf8TextOf(bytes.mid(word.Begin, word.End - word.Begin));
+    return QStringLiteral("Slovo „%1“ je v kódovaní UTF-8, zvyšok riadku v kódovaní Windows-1250, a písmeno %2 sa "
+                          "nedá uložiť: kódovanie Windows-1250 ho nemá. Napíšte meno bez tohto písmena.")
+        .arg(utf8, LackingCharacterNamed(utf8));
+}
+
+// In a file whose encoding its words or its byte-order mark tell, each line
+// and word that may be of the other encoding pasted in (EitherPlaces) is
+// the user's to tell, one question each: answered the file's encoding, it
+// reads so; answered the other, it is refused as of the other encoding.
+bool TakeEitherPlaces(const QByteArray &bytes, const std::vector<TEncodingWord> &words, TTextEncoding file, bool byMark,
+                      QString &reason, int *line, TTextEncodingChoice *choice)
+{
+    for (const TEitherPlace &place : EitherPlaces(words, file, byMark)) {
+        const qsizetype wordAt = place.Word ? place.Word->Begin - place.Word->LineStart : -1;
+        const std::optional<TTextEncoding> answer =
+            choice ? choice->AnswerOf(place.Line, wordAt) : std::optional<TTextEncoding>();
+        if (answer == file)
+            continue;
+        if (answer)
+            return RefuseTextEncoding(reason, line, place.Line,
+                                      place.Word                       ? Utf8WordInWin1250(bytes, *place.Word)
+                                      : file == TTextEncoding::Win1250 ? Utf8LineInWin1250(bytes, place.Line)
+                                                                       : KTextEncodingWin1250InUtf8);
+        const TTextEncodingQuestion question =
+            place.Word ? QuestionOfWord(bytes, *place.Word) : QuestionOfLine(bytes, place.Line, file);
+        if (choice)
+            choice->Question = question;
+        return RefuseTextEncoding(reason, line, place.Line, ReasonOfQuestion(question));
+    }
+    return true;
 }
 
 // Whether a character is one that composing never joins across: an ASCII
@@ -806,14 +943,22 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
                                                  "(„%2“) a súbor neukazuje, v ktorom je uložený.")
                                       .arg(shown.Win1250, shown.Utf8));
     }
-    if (!CheckLines(words, encoding, marked, reason, line))
+    if (!CheckLines(content, words, encoding, reason, line))
         return false;
-    return !told || TakeLineOfEitherEncoding(content, words, encoding, reason, line, choice);
+    return !(told || marked) || TakeEitherPlaces(content, words, encoding, marked, reason, line, choice);
 }
 
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
 {
     const TShownReadings shown = ShownReadings(question);
+    if (question.WordAt >= 0)
+        return QStringLiteral("Súbor je v kódovaní Windows-1250, ale slovo na riadku %1 sa dá prečítať aj v kódovaní "
+                              "UTF-8 a jeho text sa v nich líši.\n\nRiadok %1:\n    %2\n\nSlovo v kódovaní "
+                              "Windows-1250:\n    %3\nSlovo v kódovaní UTF-8:\n    %4\n\nV ktorom kódovaní je toto "
+                              "slovo uložené?")
+            .arg(QString::number(question.Line),
+                 ShownFrom(question.LineText, ShownStart(question.LineText, question.WordAt)), shown.Win1250,
+                 shown.Utf8);
     if (question.RestIn)
         return ((question.RestIn == TTextEncoding::Win1250
                      ? QStringLiteral("Súbor je v kódovaní Windows-1250, ale riadok %1 sa dá prečítať aj v kódovaní "
@@ -843,4 +988,33 @@ bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &te
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     text = ComposedBetweenSigns(decoder.decode(bytes));
     return !decoder.hasError();
+}
+
+QString NamedCharacter(const QString &character)
+{
+    const char32_t code = character.toUcs4().value(0);
+    const QString shown = QChar::isMark(code) ? QChar(0x25CC) + character : character;
+    return QStringLiteral("„%1“ (U+%2)")
+        .arg(shown, QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
+}
+
+void TTextEncodingChoice::Answer(const TTextEncodingQuestion &question, TTextEncoding encoding)
+{
+    if (!question.RestIn) {
+        Chosen = encoding;
+        return;
+    }
+    const auto same = [&question](const TTextEncodingAnswer &a) {
+        return a.Line == question.Line && a.WordAt == question.WordAt;
+    };
+    Answers.erase(std::remove_if(Answers.begin(), Answers.end(), same), Answers.end());
+    Answers.push_back({question.Line, question.WordAt, encoding});
+}
+
+std::optional<TTextEncoding> TTextEncodingChoice::AnswerOf(int line, qsizetype wordAt) const
+{
+    const auto answer = std::find_if(Answers.begin(), Answers.end(), [&](const TTextEncodingAnswer &a) {
+        return a.Line == line && a.WordAt == wordAt;
+    });
+    return answer == Answers.end() ? std::nullopt : std::optional<TTextEncoding>(answer->Encoding);
 }

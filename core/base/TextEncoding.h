@@ -33,7 +33,9 @@
 // A word of both encodings ("Žilinsk" in Windows-1250 and "á" in UTF-8,
 // bearing the mark) tells that its line mixes them. The file takes:
 //
-// - UTF-8 when it begins with the UTF-8 byte-order mark;
+// - UTF-8 when it begins with the UTF-8 byte-order mark (its lines then
+//   judged as those of any file of UTF-8: the mark tells the file's
+//   encoding, not a line's);
 // - else the encoding that more words tell (on a tie, the encoding of the
 //   first of them);
 // - when no word tells one but some read differently in the two (both
@@ -58,22 +60,30 @@
 // one encoding's where the other reading is text people write, unasked: a
 // line that may be of the other encoding pasted in as well as of the
 // file's own, where nothing else in the line tells the file's encoding and
-// other lines do, is the user's to tell (TTextEncodingQuestion::RestIn);
-// answered the other encoding, it is refused as a line of it. In a file of
-// Windows-1250 that is a line of a word whose UTF-8 reading holds a letter
-// it lacks of a living language's alphabet and whose Windows-1250 reading
-// is a word too ("Țiriac" pasted in reads "Čširiac", "Lê" "LĂŞ"); in a file
-// of UTF-8 a line of a word whose UTF-8 reading holds such a letter, or is
-// no text, and whose Windows-1250 reading is a word ("CHWYĆŻE" is the
-// bytes of "CHWYƯE", "DĹŽKA" of "DŎKA"). A word of Windows-1250 whose UTF-8
+// other lines (or the byte-order mark) do, is the user's to tell
+// (TTextEncodingQuestion::RestIn); answered the other encoding, it is
+// refused as a line of it. In a file of Windows-1250 that is a line of a
+// word whose UTF-8 reading holds a letter it lacks of a living language's
+// alphabet and whose Windows-1250 reading is a word too ("Țiriac" pasted
+// in reads "Čširiac", "Lê" "LĂŞ"), and where other words of its line tell
+// Windows-1250, the word alone ("Platba Čširiac Ľubomír"), its question
+// showing the word's two readings: answered UTF-8, it is refused naming
+// the word and its letter, which no encoding of the file can store. In a
+// file of UTF-8 it is a line of a word whose UTF-8 reading holds such a
+// letter, or is no text, and whose Windows-1250 reading is a word
+// ("CHWYĆŻE" is the bytes of "CHWYƯE", "DĹŽKA" of "DŎKA", "VÝŠKA" of
+// "V\u074AKA"). Each answer decides the line or the word its question
+// showed, no other (TTextEncodingChoice::Answers). A word of Windows-1250 whose UTF-8
 // reading holds a letter that no alphabet holds stays Windows-1250 there
 // unasked ("VEČŽILNI", "DĹŽKA" are no "VEȎILNI", "DŎKA"); so, alone, does a
 // word of UTF-8 of such a letter whose bytes are a word of Windows-1250
 // ("CHŎNG" reads "CHĹŽNG"): the price of reading "DĹŽKA" unasked. A word
 // of a UTF-8 file whose UTF-8 reading holds a character Windows-1250 lacks
 // is UTF-8 there otherwise ("Lê" beside "Záloha"): its reader refuses or
-// replaces the character. In a file whose byte-order mark decided, only a
-// line that is no UTF-8 breaks it. A file in UTF-16 (a spreadsheet
+// replaces the character. A line of UTF-8 refused in a file of
+// Windows-1250 is told as UTF-8 where every word is UTF-8 ("CHŎNG ZÁLOHA"),
+// and a character Windows-1250 lacks in it is named at once: saving the
+// file in one encoding would only meet its refusal. A file in UTF-16 (a spreadsheet
 // program's "Unicode text") is refused: with its byte-order
 // mark, or without it when most pairs of bytes hold one zero.
 //
@@ -86,31 +96,60 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 enum class TTextEncoding { Win1250, Utf8 };
 
 inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 // A file whose words read alike well in both encodings and differently:
-// the first line that reads differently, in both.
+// the first line that reads differently, in both; or a line or a word of a
+// file whose encoding its other words tell that may be of the other
+// encoding pasted in.
 struct TTextEncodingQuestion {
     int Line = 0; // 0: no question
+    // The readings of the line, or of the word where the question is a
+    // word's.
     QString Win1250Text;
     QString Utf8Text;
-    // Where the question is the line's, the encoding of the rest of the
-    // file: the line may be of the other encoding pasted into it, or of the
-    // file's own as the rest.
+    // Where the question is the line's or a word's, the encoding of the
+    // rest of the file: the line or the word may be of the other encoding
+    // pasted into it, or of the file's own as the rest.
     std::optional<TTextEncoding> RestIn = std::nullopt;
+    // A word's question (the other words of its line tell the file's
+    // encoding): the word's first byte in its line, and the line as the
+    // rest of the file reads it; -1 for the question of a line or a file.
+    qsizetype WordAt = -1;
+    QString LineText{};
 };
 
-// How an import reads its file: in the encoding its bytes decide, or in the
-// one the user chose. A reader given it leaves the question here when the
-// bytes cannot decide (and refuses the file with the question as its
-// reason); the import asks (AskTextEncoding, core/ui/TextEncodingQuestion.h),
-// sets Chosen and reads the file again.
+// The user's answer to the question of a line or of a word: it decides
+// that line or that word alone.
+struct TTextEncodingAnswer {
+    int Line = 0;
+    qsizetype WordAt = -1;
+    TTextEncoding Encoding = TTextEncoding::Win1250;
+};
+
+// How an import reads its file: in the encoding its bytes decide, and
+// where they cannot, in the one the user chose. A reader given it leaves
+// the question here when the bytes cannot decide (and refuses the file
+// with the question as its reason); the import asks (AskTextEncoding,
+// core/ui/TextEncodingQuestion.h), records the answer and reads the file
+// again, until no question is left: each answer decides only what its
+// question showed.
 struct TTextEncodingChoice {
+    // The answer to the question of the whole file.
     std::optional<TTextEncoding> Chosen;
+    // The answers to the questions of lines and words.
+    std::vector<TTextEncodingAnswer> Answers;
     TTextEncodingQuestion Question;
+
+    // Records the answer to a question: the file's in Chosen, a line's or a
+    // word's in Answers (replacing an earlier answer to it).
+    void Answer(const TTextEncodingQuestion &question, TTextEncoding encoding);
+    // The answer given to the question of the line (wordAt -1) or the word.
+    std::optional<TTextEncoding> AnswerOf(int line, qsizetype wordAt) const;
 };
 
 // False with the reason in Slovak for a file in UTF-16, a line that breaks
@@ -123,6 +162,10 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
 
 // The question to the user, in Slovak: the line in both readings.
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
+
+// A character as a refusal names it, with its code: „ê“ (U+00EA); a
+// combining accent left alone on a dotted circle („◌́“ (U+0301)).
+QString NamedCharacter(const QString &character);
 
 // The text of a line's bytes in the encoding (a UTF-8 byte-order mark at
 // its front dropped, UTF-8 composed between the signs, which stay as

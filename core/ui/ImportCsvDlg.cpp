@@ -177,14 +177,14 @@ bool TImportCsvDlg::ImportFile(const QString &path)
     TTransaction tx;
     bool read = false;
     try {
-        // A file that reads well and differently in both encodings: the
-        // user tells which it is in, and it is read again.
+        // A file that reads well and differently in both encodings, or a
+        // line or a word that may be of the other encoding: the user tells
+        // which it is in, and the file is read again, once for each.
         FEncodingChoice = TTextEncodingChoice{};
         read = ReadFile(path, reason);
-        if (!read && FEncodingChoice.Question.Line > 0) {
+        while (!read && FEncodingChoice.Question.Line > 0) {
             hourglass.reset();
-            FEncodingChoice.Chosen = AskTextEncoding(FEncodingChoice.Question, this);
-            if (!FEncodingChoice.Chosen)
+            if (!AnswerTextEncoding(FEncodingChoice, this))
                 return false;
             hourglass.emplace();
             read = ReadFile(path, reason);

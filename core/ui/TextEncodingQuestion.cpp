@@ -22,3 +22,11 @@ std::optional<TTextEncoding> AskTextEncoding(const TTextEncodingQuestion &questi
         return std::nullopt;
     }
 }
+
+bool AnswerTextEncoding(TTextEncodingChoice &choice, QWidget *parent)
+{
+    const std::optional<TTextEncoding> answer = AskTextEncoding(choice.Question, parent);
+    if (answer)
+        choice.Answer(choice.Question, *answer);
+    return answer.has_value();
+}

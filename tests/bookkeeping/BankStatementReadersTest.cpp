@@ -14,12 +14,20 @@ class BankStatementReaders : public testing::Test {
 protected:
     // The described lines of a file of the format, or "refused at N".
     // answer: the user's answer where the file is theirs to tell.
-    QStringList ReadLines(int format, const QByteArray &bytes, const TTextEncodingChoice &answer = {})
+    QStringList ReadLines(int format, const QByteArray &bytes, std::optional<TTextEncoding> answer = std::nullopt)
     {
         QStringList described;
         TBankFileRead read;
-        read.Encoding = answer;
-        if (!Folder.Read(format, bytes, described, &read))
+        const bool done = ReadAnsweringEach(
+            [&](TTextEncodingChoice &choice) {
+                read = TBankFileRead{};
+                read.Encoding = choice;
+                const bool readIt = Folder.Read(format, bytes, described, &read);
+                choice = read.Encoding;
+                return readIt;
+            },
+            answer);
+        if (!done)
             return {QStringLiteral("refused at %1").arg(read.StopLine)};
         return described;
     }
@@ -566,8 +574,9 @@ TEST_F(BankStatementReaders, ALetterWindows1250LacksIsAQuestionMarkInEveryPlace)
         QStringList described;
         EXPECT_EQ(Folder.Read(sfVub, Utf8FileOf({line}), described, &read), !c.Asked);
         EXPECT_EQ(read.Encoding.Question.Line, c.Asked ? 1 : 0);
-        EXPECT_EQ(ReadLines(sfVub, Utf8FileOf({line}), {TTextEncoding::Utf8, {}}), expected);
-        EXPECT_EQ(ReadLines(sfVub, WithByteOrderMark(Utf8FileOf({line}))), expected);
+        EXPECT_EQ(ReadLines(sfVub, Utf8FileOf({line}), TTextEncoding::Utf8), expected);
+        // With the mark, a line the user is asked about alone.
+        EXPECT_EQ(ReadLines(sfVub, WithByteOrderMark(Utf8FileOf({line})), TTextEncoding::Utf8), expected);
     }
 }
 
@@ -683,11 +692,44 @@ TEST_F(BankStatementReaders, ALineOfUtf8PastedIntoAWindows1250StatementIsNeverSt
         EXPECT_EQ(read.Encoding.Question.Line, c.Asked ? 2 : 0);
         if (c.Asked) {
             EXPECT_EQ(read.Encoding.Question.RestIn, TTextEncoding::Win1250);
-            EXPECT_EQ(ReadLines(c.Format, bytes, {TTextEncoding::Utf8, {}}),
-                      QStringList{QStringLiteral("refused at 2")});
-            const QStringList asWritten = ReadLines(c.Format, bytes, {TTextEncoding::Win1250, {}});
+            EXPECT_EQ(ReadLines(c.Format, bytes, TTextEncoding::Utf8), QStringList{QStringLiteral("refused at 2")});
+            const QStringList asWritten = ReadLines(c.Format, bytes, TTextEncoding::Win1250);
             ASSERT_EQ(asWritten.size(), 2);
             EXPECT_TRUE(asWritten[1].endsWith(DecodeWin1250(c.Note.toUtf8())));
         }
+    }
+}
+
+// A byte-order mark tells the statement's encoding, not a line's: a line of
+// Windows-1250 pasted into a marked statement of UTF-8 whose bytes happen to
+// be UTF-8 is refused where its UTF-8 reading is in the cases of no word
+// ("SPč" of "SPÄŤ") and asked about where it holds a character that
+// Windows-1250 lacks ("V\u074AKA" of "VÝŠKA", "K\u050A" of "KÔŠ", "ÊATA" of
+// "ĂŠATA"), as in a statement without the mark: never stored as "SPč",
+// "V?KA" or "?ATA". The same words written in UTF-8 read as written.
+TEST_F(BankStatementReaders, ALineOfWindows1250PastedIntoAMarkedStatementIsNeverStoredGarbled)
+{
+    const QString vub = QStringLiteral("05.03.2013,0123456789,\"%1\",,,\"125,50\",,,,");
+    const struct {
+        QString Note;
+        bool Asked;
+    } cases[] = {
+        {QStringLiteral("VRATENE SPÄŤ"), false}, {QStringLiteral("DEVÄŤ BYT"), false},
+        {QStringLiteral("PÄŤKO"), false},        {QStringLiteral("VÝŠKA ZALOHY"), true},
+        {QStringLiteral("KÔŠ"), true},           {QStringLiteral("PLATBA ĂŠATA"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Note.toStdString());
+        const QByteArray bytes = WithByteOrderMark(Utf8FileOf({vub.arg(QStringLiteral("Záloha byt 1"))})) +
+                                 EncodeWin1250(vub.arg(c.Note) + QStringLiteral("\r\n"));
+        TBankFileRead read;
+        QStringList described;
+        EXPECT_FALSE(Folder.Read(sfVub, bytes, described, &read));
+        EXPECT_EQ(read.StopLine, 2);
+        EXPECT_EQ(read.Encoding.Question.Line, c.Asked ? 2 : 0);
+        EXPECT_EQ(ReadLines(sfVub, bytes, TTextEncoding::Win1250), QStringList{QStringLiteral("refused at 2")});
+        const QStringList written = ReadLines(sfVub, WithByteOrderMark(Utf8FileOf({vub.arg(c.Note)})));
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_TRUE(written[0].endsWith(c.Note)) << written[0].toStdString();
     }
 }

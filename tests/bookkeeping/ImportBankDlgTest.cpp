@@ -273,6 +273,48 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
     }
 }
 
+// Names of UTF-8 pasted at two lines of a statement of Windows-1250: the
+// import asks of each line in turn, and one answer never reads the other
+// line unshown; "Zrušiť" at the second imports nothing.
+TEST_F(ImportBankDialog, EachPastedLineIsAskedAboutBeforeItIsRead)
+{
+    const QString vub = QStringLiteral("05.03.2013,0123456789,\"%1\",,,\"125,50\",,,,\r\n");
+    const QString file = WrittenImportFile(Folder, QStringLiteral("vlozene.cdf"),
+                                           EncodeWin1250(vub.arg(QStringLiteral("Záloha byt 1"))) +
+                                               vub.arg(QStringLiteral("ZALOHA Lê Thi Hoa")).toUtf8() +
+                                               vub.arg(QStringLiteral("ZALOHA Țiriac Ion")).toUtf8());
+    for (const TMsgResult second : {TMsgResult::Cancel, TMsgResult::Yes}) {
+        SCOPED_TRACE(static_cast<int>(second));
+        std::vector<TMessageRequest> shown;
+        int questions = 0;
+        const TScopedMessageHook hook([&](const TMessageRequest &request) {
+            shown.push_back(request);
+            if (request.Buttons == TMsgButtons::YesNoCancel)
+                return ++questions == 1 ? TMsgResult::Yes : second;
+            return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
+        });
+        auto dialog = Open();
+        ComboSelectId(dialog->cboxBank, 1, false);
+        dialog->edFileName->setText(file);
+        dialog->btnImport->click();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("riadok 2 sa dá prečítať"))) << shown[0].Text.toStdString();
+        EXPECT_TRUE(shown[0].Text.contains(QStringLiteral("ZALOHA Lê Thi Hoa")));
+        EXPECT_TRUE(shown[1].Text.contains(QStringLiteral("riadok 3 sa dá prečítať"))) << shown[1].Text.toStdString();
+        EXPECT_TRUE(shown[1].Text.contains(QStringLiteral("ZALOHA Țiriac Ion")));
+        std::vector<TBookEntryRec> entries;
+        GetBookEntriesInIdOrder(&entries);
+        if (second == TMsgResult::Cancel) {
+            EXPECT_EQ(shown.size(), 2u);
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[1].Description, QStringLiteral("ZALOHA LĂŞ Thi Hoa"));
+        EXPECT_EQ(entries[2].Description, QStringLiteral("ZALOHA Čširiac Ion"));
+    }
+}
+
 class ImportBankDialogDoubleEntry : public ImportBankDialog {
 protected:
     TTestDatabase::Schema DbSchema() const override { return TTestDatabase::Schema::DoubleEntry; }

@@ -280,15 +280,45 @@ TEST(OwnersCsvFile, EveryWordReadsAsWrittenInEachEncoding)
         SCOPED_TRACE(c.Trace());
         TOwnersCsvFile file;
         QString reason;
-        TTextEncodingChoice answer = c.Answer();
-        ASSERT_TRUE(
-            ReadOwnersCsv(c.File({KHeader, c.Word + QStringLiteral(";1;01.01.2011;;7;") + c.Word + QStringLiteral(";") +
-                                               c.Other(QStringLiteral("Ján;;;Hlavná;12;Košice;04001"),
-                                                       QStringLiteral("Jan;;;Hlavna;12;Kosice;04001"))}),
-                          file, reason, &answer))
-            << reason.toStdString();
+        ASSERT_TRUE(c.Read([&](TTextEncodingChoice &answer) {
+            return ReadOwnersCsv(
+                c.File({KHeader, c.Word + QStringLiteral(";1;01.01.2011;;7;") + c.Word + QStringLiteral(";") +
+                                     c.Other(QStringLiteral("Ján;;;Hlavná;12;Košice;04001"),
+                                             QStringLiteral("Jan;;;Hlavna;12;Kosice;04001"))}),
+                file, reason, &answer);
+        })) << reason.toStdString();
         ASSERT_EQ(file.Lines.size(), 1u);
         EXPECT_EQ(file.Lines[0].EntryName, c.Word);
         EXPECT_EQ(OwnerOf(file.Lines[0]).Person.LastName, c.Word.left(30).trimmed());
     }
+}
+
+// A name of UTF-8 pasted into a line of an owners file of Windows-1250 whose
+// other fields tell Windows-1250 is never stored as "LĂŞ" unasked: the user
+// is asked about the word alone, and the answer UTF-8 refuses it naming the
+// word and its letter, which no encoding of the file could store.
+TEST(OwnersCsvFile, ANameOfUtf8PastedAmongWindows1250FieldsIsAskedAbout)
+{
+    const QByteArray bytes = FileOf({KHeader, QStringLiteral("Lipová 12;007;01.03.2010;;7;Novák;Ján;;;;;;")}) +
+                             EncodeWin1250(QStringLiteral("Lipová 12;008;01.03.2010;;8;")) +
+                             QStringLiteral("Lê").toUtf8() +
+                             EncodeWin1250(QStringLiteral(";Thi Hoa;;;Lipová;12;Žilina;01001\r\n"));
+    TOwnersCsvFile file;
+    QString reason;
+    TTextEncodingChoice choice;
+    EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
+    const TTextEncodingQuestion question = choice.Question;
+    EXPECT_EQ(question.Line, 3);
+    EXPECT_EQ(question.Win1250Text, QStringLiteral("LĂŞ"));
+    EXPECT_EQ(question.Utf8Text, QStringLiteral("Lê"));
+    choice.Answer(question, TTextEncoding::Utf8);
+    EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
+    EXPECT_EQ(reason, QStringLiteral("Riadok 3: Slovo „Lê“ je v kódovaní UTF-8, zvyšok riadku v kódovaní Windows-1250, "
+                                     "a písmeno „ê“ (U+00EA) sa nedá uložiť: kódovanie Windows-1250 ho nemá. Napíšte "
+                                     "meno bez tohto písmena."));
+    EXPECT_TRUE(file.Lines.empty());
+    choice.Answer(question, TTextEncoding::Win1250);
+    ASSERT_TRUE(ReadOwnersCsv(bytes, file, reason, &choice)) << reason.toStdString();
+    ASSERT_EQ(file.Lines.size(), 2u);
+    EXPECT_EQ(OwnerOf(file.Lines[1]).Person.LastName, QStringLiteral("LĂŞ"));
 }

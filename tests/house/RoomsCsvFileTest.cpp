@@ -300,13 +300,13 @@ TEST(RoomsCsvFile, EveryWordReadsAsWrittenInEachEncoding)
         const QString param = QString(c.Word).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
         TRoomsCsvFile file;
         QString reason;
-        TTextEncodingChoice answer = c.Answer();
-        ASSERT_TRUE(ReadRoomsCsv(c.File({KRoomsHeader + QStringLiteral(";") + param + QStringLiteral(" [m2] 2"),
-                                         c.Other(QStringLiteral("Žilinská 1"), QStringLiteral("Vchod 1")) +
-                                             QStringLiteral(";0;1;1;01.01.2011;55,5"),
-                                         c.Word + QStringLiteral(";0;2;1;01.01.2011;60")}),
-                                 file, reason, &answer))
-            << reason.toStdString();
+        ASSERT_TRUE(c.Read([&](TTextEncodingChoice &answer) {
+            return ReadRoomsCsv(c.File({KRoomsHeader + QStringLiteral(";") + param + QStringLiteral(" [m2] 2"),
+                                        c.Other(QStringLiteral("Žilinská 1"), QStringLiteral("Vchod 1")) +
+                                            QStringLiteral(";0;1;1;01.01.2011;55,5"),
+                                        c.Word + QStringLiteral(";0;2;1;01.01.2011;60")}),
+                                file, reason, &answer);
+        })) << reason.toStdString();
         ASSERT_EQ(file.Params.size(), 1u);
         EXPECT_EQ(file.Params[0].Name, param.left(20).trimmed());
         ASSERT_EQ(file.Rooms.size(), 2u);

@@ -304,14 +304,14 @@ TEST(DeviceFile, EveryWordReadsAsWrittenInEachEncoding)
         const QString serial = QString(c.Word).remove(QLatin1Char(' ')).leftJustified(8, QLatin1Char('0'), true);
         TImportedReadings file;
         QString reason;
-        TTextEncodingChoice answer = c.Answer();
-        ASSERT_TRUE(ReadDeviceBytes(
-            c.File(QStringList{c.Other(QStringLiteral("Odpočet – Žilina"), QStringLiteral("Odpocet"))} +
-                   DeviceBlock(QStringLiteral("11111111"), QStringLiteral("100000000"),
-                               {{QStringLiteral("123456"), QStringLiteral("0"), QStringLiteral("1.2011")}}) +
-                   DeviceBlock(serial, QStringLiteral("1"), {})),
-            TSerialMatcher(ReaderMeters()), 2011, file, reason, &answer))
-            << reason.toStdString();
+        ASSERT_TRUE(c.Read([&](TTextEncodingChoice &answer) {
+            return ReadDeviceBytes(
+                c.File(QStringList{c.Other(QStringLiteral("Odpočet – Žilina"), QStringLiteral("Odpocet"))} +
+                       DeviceBlock(QStringLiteral("11111111"), QStringLiteral("100000000"),
+                                   {{QStringLiteral("123456"), QStringLiteral("0"), QStringLiteral("1.2011")}}) +
+                       DeviceBlock(serial, QStringLiteral("1"), {})),
+                TSerialMatcher(ReaderMeters()), 2011, file, reason, &answer);
+        })) << reason.toStdString();
         EXPECT_EQ(file.Unmatched, QStringList{serial});
     }
 }

@@ -219,12 +219,12 @@ TEST(ReadingsCsvFile, EveryWordReadsAsWrittenInEachEncoding)
         SCOPED_TRACE(c.Trace());
         TImportedReadings file;
         QString reason;
-        TTextEncodingChoice answer = c.Answer();
-        ASSERT_TRUE(ReadReadingsCsv(
-            c.File({QStringLiteral("11111111;31.01.2011;1;") + c.Other(QStringLiteral("Žilinská"), QStringLiteral("x")),
-                    c.Word + QStringLiteral(";28.02.2011;17")}),
-            TSerialMatcher(ReaderMeters()), 2011, file, reason, &answer))
-            << reason.toStdString();
+        ASSERT_TRUE(c.Read([&](TTextEncodingChoice &answer) {
+            return ReadReadingsCsv(c.File({QStringLiteral("11111111;31.01.2011;1;") +
+                                               c.Other(QStringLiteral("Žilinská"), QStringLiteral("x")),
+                                           c.Word + QStringLiteral(";28.02.2011;17")}),
+                                   TSerialMatcher(ReaderMeters()), 2011, file, reason, &answer);
+        })) << reason.toStdString();
         EXPECT_EQ(file.Readings.size(), 1u);
         EXPECT_EQ(file.Unmatched, QStringList{c.Word});
     }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,26 @@ inline bool Win1250BytesReadAlsoAsALetterItLacks(const QString &word)
     });
 }
 
+// Reads by `read` (a reader given the choice, true when it read the
+// file), answering each question it asks with `answer`, one at a time as
+// an import asks them; false when the reader refuses the file, or asks
+// where no answer is given. *asked (when given) receives how many
+// questions were answered.
+template <class TRead> bool ReadAnsweringEach(TRead &&read, std::optional<TTextEncoding> answer, int *asked = nullptr)
+{
+    constexpr int KMostQuestions = 1000; // a reader that asks again of what was answered fails
+    TTextEncodingChoice choice;
+    int questions = 0;
+    bool done = read(choice);
+    for (; !done && answer && choice.Question.Line > 0 && questions < KMostQuestions; ++questions) {
+        choice.Answer(choice.Question, *answer);
+        done = read(choice);
+    }
+    if (asked)
+        *asked = questions;
+    return done;
+}
+
 // A word in a file of an encoding, alone among ASCII text or beside other
 // accented text (Beside: the import's file puts accented text in its other
 // lines and fields).
@@ -302,17 +323,19 @@ struct TWordCase {
     QByteArray File(const QStringList &lines) const { return EncodedFileOf(lines, Encoding); }
     // Text beside the word: accented when Beside, else ASCII.
     QString Other(const QString &accented, const QString &ascii) const { return Beside ? accented : ascii; }
-    // What the user answers where the file or the word's line is theirs to
-    // tell (a word of Windows-1250 whose bytes are also UTF-8 of a letter it
-    // lacks, alone or beside text of Windows-1250): its encoding; elsewhere
-    // nothing, so that a question fails the read.
-    TTextEncodingChoice Answer() const
+    // What the user answers where the file, the word's line or the word is
+    // theirs to tell (a word of Windows-1250 whose bytes are also UTF-8 of a
+    // letter it lacks, alone or beside text of Windows-1250): its encoding;
+    // elsewhere nothing, so that a question fails the read.
+    std::optional<TTextEncoding> Answer() const
     {
-        TTextEncodingChoice choice;
         if (Encoding == TWordEncoding::Win1250 && Win1250BytesReadAlsoAsALetterItLacks(Word))
-            choice.Chosen = TTextEncoding::Win1250;
-        return choice;
+            return TTextEncoding::Win1250;
+        return std::nullopt;
     }
+    // Reads by `read` (a reader given the choice), answering each question
+    // as Answer tells.
+    template <class TRead> bool Read(TRead &&read) const { return ReadAnsweringEach(read, Answer()); }
     std::string Trace() const
     {
         static const char *const names[] = {"Windows-1250", "UTF-8", "UTF-8 with its mark"};

@@ -40,6 +40,22 @@ QByteArray Utf8FileWith(const QByteArray &line)
            QStringLiteral("\r\nRužová 2;Hlavná 12\r\n").toUtf8();
 }
 
+// "00EA": the code of a character as a refusal writes it.
+QString CodeOf(const QString &character)
+{
+    return QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The refusal of a line of UTF-8 in a file of Windows-1250 that holds a
+// character Windows-1250 lacks: it cannot be stored, said at once.
+QString Utf8LineRefusal(int line, const QString &character)
+{
+    return QStringLiteral("Riadok %1: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250. Znak „%2“ "
+                          "(U+%3) sa nedá uložiť, kódovanie Windows-1250 ho nemá: napíšte meno alebo text bez neho a "
+                          "uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250).")
+        .arg(QString::number(line), character, CodeOf(character));
+}
+
 } // namespace
 
 TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
@@ -88,10 +104,16 @@ TEST(TextEncoding, EveryWordReadsAsWrittenInEachEncodingAloneAndBesideAccentedTe
                                    c.Word + c.Other(QStringLiteral(";Košice"), QStringLiteral(";2")),
                                    c.Other(QStringLiteral("Ružová 2;Hlavná 12"), QStringLiteral("Vchod 2;3"))};
         QString reason;
-        TTextEncodingChoice answer = c.Answer();
-        EXPECT_EQ(TextsRead(c.File(lines), reason, &answer), lines) << reason.toStdString();
+        QStringList read;
+        EXPECT_TRUE(c.Read([&](TTextEncodingChoice &choice) {
+            read = TextsRead(c.File(lines), reason, &choice);
+            return !read.isEmpty();
+        })) << reason.toStdString();
+        EXPECT_EQ(read, lines);
         std::vector<TCsvLine> device;
-        EXPECT_TRUE(TextLinesOf(c.File(lines), device, reason, &answer)) << reason.toStdString();
+        EXPECT_TRUE(c.Read([&](TTextEncodingChoice &choice) {
+            return TextLinesOf(c.File(lines), device, reason, &choice);
+        })) << reason.toStdString();
     }
 }
 
@@ -127,15 +149,17 @@ TEST(TextEncoding, EveryLetterOfWindows1250ReadsAsWrittenBetweenPlainLetters)
     EXPECT_GT(tried, 1000);
 }
 
-// A byte-order mark decides UTF-8: a line whose bytes are UTF-8 reads so,
-// whatever it would tell without the mark; only a line that is no UTF-8 is
-// refused.
-TEST(TextEncoding, AByteOrderMarkRefusesOnlyALineThatIsNoUtf8)
+// A byte-order mark decides UTF-8, and its lines are judged as those of any
+// file of UTF-8: a line whose bytes are UTF-8 but tell Windows-1250 is
+// refused ("PÄŤ" is no "Pč"), as a line that is no UTF-8 is.
+TEST(TextEncoding, AByteOrderMarkRefusesALineOfWindows1250)
 {
     const QByteArray pasted = EncodeWin1250(QStringLiteral("PÄŤ;2\r\n"));
     QString reason;
-    EXPECT_EQ(TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\n").toUtf8() + pasted, reason),
-              (QStringList{QStringLiteral("Mądry;1"), QStringLiteral("Pč;2")}))
+    EXPECT_TRUE(TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\n").toUtf8() + pasted, reason).isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding);
+    EXPECT_EQ(TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\nVč. DPH;2\r\n").toUtf8(), reason),
+              (QStringList{QStringLiteral("Mądry;1"), QStringLiteral("Vč. DPH;2")}))
         << reason.toStdString();
     EXPECT_TRUE(
         TextsRead(KUtf8ByteOrderMark + QStringLiteral("Mądry;1\r\n").toUtf8() + EncodeWin1250(QStringLiteral("Pä;2")),
@@ -177,7 +201,9 @@ TEST(TextEncoding, ALinePastedFromTheOtherEncodingIsRefusedNamingIt)
         SCOPED_TRACE(text.toStdString());
         QString reason;
         EXPECT_TRUE(TextsRead(Win1250FileWith(text.toUtf8()), reason).isEmpty());
-        EXPECT_EQ(reason, utf8InWin1250);
+        // Saving the file in one encoding would only meet the character's
+        // refusal: the refusal says at once that it cannot be stored.
+        EXPECT_EQ(reason, Utf8LineRefusal(2, lacking[i]));
         // In a file of UTF-8 it is UTF-8, and no text the database can hold.
         EXPECT_TRUE(TextsRead(Utf8FileWith(text.toUtf8()), reason).isEmpty());
         EXPECT_EQ(
@@ -296,10 +322,12 @@ TEST(TextEncoding, ALetterWindows1250LacksIsRefusedByNameInEveryPlace)
                 QString reason;
                 TTextEncodingChoice choice;
                 EXPECT_TRUE(TextsRead(file.File(lines), reason, &choice).isEmpty());
-                const bool asked = c.Win1250TextToo && !beside && encoding == TWordEncoding::Utf8;
+                // Alone, the file (or with its mark, the line) is the user's
+                // to tell.
+                const bool asked = c.Win1250TextToo && !beside;
                 EXPECT_EQ(choice.Question.Line, asked ? 2 : 0);
                 if (asked) {
-                    choice.Chosen = TTextEncoding::Utf8;
+                    choice.Answer(choice.Question, TTextEncoding::Utf8);
                     EXPECT_TRUE(TextsRead(file.File(lines), reason, &choice).isEmpty());
                 }
                 EXPECT_EQ(reason, QStringLiteral("Riadok 2, 2. pole: Pole obsahuje znak „%1“ (U+%2), ktorý nie je v "
@@ -389,7 +417,8 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
             EXPECT_TRUE(TextsRead(besideWin1250, reason, &choice).isEmpty());
             EXPECT_EQ(choice.Question.Line, 2);
             EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Win1250);
-            choice.Chosen = TTextEncoding::Win1250;
+            const TTextEncodingQuestion question = choice.Question;
+            choice.Answer(question, TTextEncoding::Win1250);
             EXPECT_EQ(TextsRead(besideWin1250, reason, &choice), asWin1250) << reason.toStdString();
         }
         // Beside a word of UTF-8 in its line, UTF-8: its letter refused by
@@ -415,7 +444,8 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
 // they also are ("VEČŽILNI" of Slovene, "DĹŽKA"), alone among ASCII text
 // and beside Slovak text, without a question. In a file of UTF-8 the word
 // is UTF-8 all the same and its letter refused by name, once the user has
-// told its line UTF-8 where no byte-order mark did.
+// told its line UTF-8, with or without the file's byte-order mark: the
+// mark tells the file's encoding, not a line's.
 TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 {
     for (const TTwinWords &c : KNoAlphabetTwins) {
@@ -437,14 +467,13 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
             const QByteArray bytes =
                 EncodedFileOf({QStringLiteral("Žilinská 1;Číslo"), utf8 + QStringLiteral(";2")}, encoding);
             EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
-            // Without the mark, its line may be the Windows-1250 word pasted
-            // in: the user's to tell.
-            if (encoding == TWordEncoding::Utf8) {
-                EXPECT_EQ(choice.Question.Line, 2);
-                EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Utf8);
-                choice.Chosen = TTextEncoding::Utf8;
-                EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
-            }
+            // Its line may be the Windows-1250 word pasted in: the user's to
+            // tell.
+            EXPECT_EQ(choice.Question.Line, 2);
+            EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Utf8);
+            const TTextEncodingQuestion question = choice.Question;
+            choice.Answer(question, TTextEncoding::Utf8);
+            EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
             EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
         }
     }
@@ -454,9 +483,10 @@ TEST(TextEncoding, AWordWhoseUtf8HoldsALetterOfNoAlphabetIsItsWindows1250Word)
 // "Țiriac" is, may be UTF-8 pasted into a file of Windows-1250 as well as
 // Windows-1250 as the rest: "Čšata" on a line of its own beside Slovak text
 // is the user's to tell, and the answer Windows-1250 reads it as written;
-// beside a word of Windows-1250 in its line ("Košice") it is Windows-1250
-// as its line. A word whose Windows-1250 reading is odder by its shape is
-// refused there as UTF-8: "Crêpe" is no "CrĂŞpe".
+// beside a word of Windows-1250 in its line ("Košice") the word alone is
+// the user's to tell, whatever the line's other words tell. A word whose
+// Windows-1250 reading is odder by its shape is refused there as UTF-8:
+// "Crêpe" is no "CrĂŞpe".
 TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsTheUsersToTellBesideItsText)
 {
     const QString file = QStringLiteral("Žilinská 1;Číslo\r\n%1\r\n");
@@ -465,18 +495,24 @@ TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsTheUsersToTellBesid
     QString reason;
     EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
     EXPECT_EQ(choice.Question.Line, 2);
-    choice.Chosen = TTextEncoding::Win1250;
+    const TTextEncodingQuestion question = choice.Question;
+    choice.Answer(question, TTextEncoding::Win1250);
     EXPECT_EQ(TextsRead(bytes, reason, &choice),
               (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;2")}))
         << reason.toStdString();
     choice = {};
-    EXPECT_EQ(TextsRead(EncodeWin1250(file.arg(QStringLiteral("Čšata;Košice"))), reason, &choice),
+    const QByteArray besideItsWord = EncodeWin1250(file.arg(QStringLiteral("Čšata;Košice")));
+    EXPECT_TRUE(TextsRead(besideItsWord, reason, &choice).isEmpty());
+    EXPECT_EQ(choice.Question.Line, 2);
+    EXPECT_EQ(choice.Question.WordAt, 0);
+    EXPECT_EQ(choice.Question.Win1250Text, QStringLiteral("Čšata"));
+    EXPECT_EQ(choice.Question.Utf8Text, QStringLiteral("Țata"));
+    choice.Answer(choice.Question, TTextEncoding::Win1250);
+    EXPECT_EQ(TextsRead(besideItsWord, reason, &choice),
               (QStringList{QStringLiteral("Žilinská 1;Číslo"), QStringLiteral("Čšata;Košice")}))
         << reason.toStdString();
-    EXPECT_EQ(choice.Question.Line, 0);
     EXPECT_TRUE(TextsRead(Win1250FileWith(QStringLiteral("Crêpe").toUtf8()), reason).isEmpty());
-    EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                          KOneEncoding);
+    EXPECT_EQ(reason, Utf8LineRefusal(2, QStringLiteral("ê")));
 }
 
 // A word of Windows-1250 whose bytes are also UTF-8 of a letter of an
@@ -490,11 +526,11 @@ TEST(TextEncoding, AWordOfWindows1250WhoseBytesAloneAreUtf8IsTheUsersToTellBesid
 TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
 {
     const struct {
-        QString Win1250, Utf8;
+        QString Win1250, Utf8, Letter;
     } cases[] = {
-        {QStringLiteral("ĂŠATA"), QStringLiteral("ÊATA")},
-        {QStringLiteral("KAÄŠTA"), QStringLiteral("KAĊTA")},
-        {QStringLiteral("KATĹŠ"), QStringLiteral("KATŊ")},
+        {QStringLiteral("ĂŠATA"), QStringLiteral("ÊATA"), QStringLiteral("Ê")},
+        {QStringLiteral("KAÄŠTA"), QStringLiteral("KAĊTA"), QStringLiteral("Ċ")},
+        {QStringLiteral("KATĹŠ"), QStringLiteral("KATŊ"), QStringLiteral("Ŋ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Win1250.toStdString());
@@ -516,21 +552,18 @@ TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
                                  "jeho text sa v nich líši.\n\nRiadok 2 v kódovaní Windows-1250:\n    %1;2\nRiadok 2 "
                                  "v kódovaní UTF-8:\n    %2;2\n\nV ktorom kódovaní je tento riadok uložený?")
                       .arg(c.Win1250, c.Utf8));
-        choice.Chosen = TTextEncoding::Win1250;
+        const TTextEncodingQuestion question = choice.Question;
+        choice.Answer(question, TTextEncoding::Win1250);
         EXPECT_EQ(TextsRead(beside, reason, &choice), lines) << reason.toStdString();
-        choice.Chosen = TTextEncoding::Utf8;
+        choice.Answer(question, TTextEncoding::Utf8);
         EXPECT_TRUE(TextsRead(beside, reason, &choice).isEmpty());
-        EXPECT_EQ(reason,
-                  QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                      KOneEncoding);
+        EXPECT_EQ(reason, Utf8LineRefusal(2, c.Letter));
 
         // A file refused for another line is not asked about.
         choice = {};
         EXPECT_TRUE(TextsRead(beside + QStringLiteral("Crêpe;3\r\n").toUtf8(), reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 0);
-        EXPECT_EQ(reason,
-                  QStringLiteral("Riadok 3: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") +
-                      KOneEncoding);
+        EXPECT_EQ(reason, Utf8LineRefusal(3, QStringLiteral("ê")));
 
         const QByteArray alone = EncodeWin1250(QStringLiteral("Vchod 1;1\r\n%1;2\r\n").arg(c.Win1250));
         choice = {};
@@ -579,20 +612,20 @@ TEST(TextEncoding, ALineOfUtf8PastedIntoWindows1250IsNeverReadAsWindows1250Unask
     const struct {
         QString Line;
         TOutcome Outcome;
+        QString Letter; // the first that Windows-1250 lacks
     } cases[] = {
-        {QStringLiteral("Țiriac;Ion"), Asked},
-        {QStringLiteral("Lê;Thi Hoa"), Asked},
-        {QStringLiteral("Nguyen;Lê Thi Hoa"), Asked},
-        {QStringLiteral("ZALOHA BYT 2 LÊ THI HOA;7"), Asked},
-        {QStringLiteral("Țata;2"), Asked},
-        {QStringLiteral("Chŏng;Min"), RefusedAsPasted},
-        {QStringLiteral("Lǚ;Wei"), RefusedAsPasted},
-        {QStringLiteral("Ngǎn;Thi"), RefusedAsPasted},
-        {QStringLiteral("kaùta;2"), RefusedAsPasted},
+        {QStringLiteral("Țiriac;Ion"), Asked, QStringLiteral("Ț")},
+        {QStringLiteral("Lê;Thi Hoa"), Asked, QStringLiteral("ê")},
+        {QStringLiteral("Nguyen;Lê Thi Hoa"), Asked, QStringLiteral("ê")},
+        {QStringLiteral("ZALOHA BYT 2 LÊ THI HOA;7"), Asked, QStringLiteral("Ê")},
+        {QStringLiteral("Țata;2"), Asked, QStringLiteral("Ț")},
+        {QStringLiteral("Chŏng;Min"), RefusedAsPasted, QStringLiteral("ŏ")},
+        {QStringLiteral("Lǚ;Wei"), RefusedAsPasted, QStringLiteral("ǚ")},
+        {QStringLiteral("Ngǎn;Thi"), RefusedAsPasted, QStringLiteral("ǎ")},
+        {QStringLiteral("kaùta;2"), RefusedAsPasted, QStringLiteral("ù")},
     };
-    const QString pasted =
-        QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní Windows-1250.") + KOneEncoding;
     for (const auto &c : cases) {
+        const QString pasted = Utf8LineRefusal(2, c.Letter);
         SCOPED_TRACE(c.Line.toStdString());
         const QByteArray bytes = Win1250FileWith(c.Line.toUtf8());
         TTextEncodingChoice choice;
@@ -607,16 +640,15 @@ TEST(TextEncoding, ALineOfUtf8PastedIntoWindows1250IsNeverReadAsWindows1250Unask
         EXPECT_EQ(choice.Question.Line, 2);
         EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Win1250);
         EXPECT_EQ(choice.Question.Utf8Text, c.Line);
-        choice.Chosen = TTextEncoding::Utf8;
+        const TTextEncodingQuestion question = choice.Question;
+        choice.Answer(question, TTextEncoding::Utf8);
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
         EXPECT_EQ(reason, pasted);
-        choice.Chosen = TTextEncoding::Win1250;
+        choice.Answer(question, TTextEncoding::Win1250);
         EXPECT_EQ(TextsRead(bytes, reason, &choice).value(1), DecodeWin1250(c.Line.toUtf8())) << reason.toStdString();
     }
-    // Slovene "VEČŽILNI" and Slovak "DĹŽKA" are no "VEȎILNI", "DŎKA"; a
-    // line whose other word tells Windows-1250 is of Windows-1250 whole.
-    for (const QString &word : {QStringLiteral("VEČŽILNI KABEL;1"), QStringLiteral("PREDĹŽENIE DĹŽKY;2"),
-                                QStringLiteral("Platba Čširiac Ľubomír;3")}) {
+    // Slovene "VEČŽILNI" and Slovak "DĹŽKA" are no "VEȎILNI", "DŎKA".
+    for (const QString &word : {QStringLiteral("VEČŽILNI KABEL;1"), QStringLiteral("PREDĹŽENIE DĹŽKY;2")}) {
         TTextEncodingChoice choice;
         QString reason;
         EXPECT_EQ(TextsRead(Win1250FileWith(EncodeWin1250(word)), reason, &choice).value(1), word)
@@ -709,7 +741,8 @@ TEST(TextEncoding, ALineOfWindows1250PastedIntoUtf8IsNeverReadAsUtf8Unasked)
     EXPECT_TRUE(TextEncodingQuestionText(choice.Question)
                     .startsWith(QStringLiteral("Súbor je v kódovaní UTF-8, ale riadok 2 sa dá prečítať aj v kódovaní "
                                                "Windows-1250 a jeho text sa v nich líši.")));
-    choice.Chosen = TTextEncoding::Win1250;
+    const TTextEncodingQuestion question = choice.Question;
+    choice.Answer(question, TTextEncoding::Win1250);
     EXPECT_TRUE(TextsRead(pasted, reason, &choice).isEmpty());
     EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding);
 
@@ -722,7 +755,8 @@ TEST(TextEncoding, ALineOfWindows1250PastedIntoUtf8IsNeverReadAsUtf8Unasked)
     const QByteArray lê = Utf8FileWith(QStringLiteral("Lê;Thi Hoa").toUtf8());
     EXPECT_TRUE(TextsRead(lê, reason, &choice).isEmpty());
     EXPECT_EQ(choice.Question.Line, 2);
-    choice.Chosen = TTextEncoding::Utf8;
+    const TTextEncodingQuestion questionOfLê = choice.Question;
+    choice.Answer(questionOfLê, TTextEncoding::Utf8);
     EXPECT_TRUE(TextsRead(lê, reason, &choice).isEmpty());
     EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("ê"), "00EA", 2, 1));
     choice = {};
@@ -736,7 +770,189 @@ TEST(TextEncoding, ALineOfWindows1250PastedIntoUtf8IsNeverReadAsUtf8Unasked)
         EXPECT_TRUE(TextsRead(Win1250FileWith(decomposed.toUtf8()), reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 0);
         EXPECT_EQ(reason, QStringLiteral("Riadok 2: Riadok je v kódovaní UTF-8, zvyšok súboru v kódovaní "
-                                         "Windows-1250.") +
-                              KOneEncoding);
+                                         "Windows-1250. Znak „\u25CC\u030A“ (U+030A) sa nedá uložiť, kódovanie "
+                                         "Windows-1250 ho nemá: napíšte meno alebo text bez neho a uložte celý súbor "
+                                         "v jednom kódovaní (UTF-8 alebo Windows-1250)."));
+    }
+}
+
+// A word of UTF-8 pasted inside a line of Windows-1250 whose UTF-8 reading
+// is a name of living alphabets and whose Windows-1250 reading is a word
+// too is the user's to tell, whatever the other words of its line tell:
+// the question shows the word in both readings, not the line's, which is
+// no UTF-8 as a whole. The answer Windows-1250 reads it as written; UTF-8
+// refuses it naming the word and its letter, to be written without it.
+// Without a choice to answer, the file is refused with the question.
+TEST(TextEncoding, AWordOfUtf8PastedInsideALineOfWindows1250IsTheUsersToTell)
+{
+    const struct {
+        QString Before, Word, After, Win1250, Letter;
+    } cases[] = {
+        {QStringLiteral("8;"), QStringLiteral("Lê"), QStringLiteral(";Thi Hoa;Lipová 12;Žilina"), QStringLiteral("LĂŞ"),
+         QStringLiteral("ê")},
+        {QStringLiteral("Platba "), QStringLiteral("Țiriac"), QStringLiteral(" Ľubomír;3"), QStringLiteral("Čširiac"),
+         QStringLiteral("Ț")},
+        {QStringLiteral("Žilinská;"), QStringLiteral("CHWYƯE"), QStringLiteral(";2"), QStringLiteral("CHWYĆŻE"),
+         QStringLiteral("Ư")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Word.toStdString());
+        const QByteArray bytes = EncodeWin1250(QStringLiteral("Vchod;Číslo\r\n") + c.Before) + c.Word.toUtf8() +
+                                 EncodeWin1250(c.After + QStringLiteral("\r\n"));
+        const QString asWin1250 = c.Before + c.Win1250 + c.After;
+        TTextEncodingChoice choice;
+        QString reason;
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        const TTextEncodingQuestion question = choice.Question;
+        EXPECT_EQ(question.Line, 2);
+        EXPECT_EQ(question.RestIn, TTextEncoding::Win1250);
+        EXPECT_EQ(question.WordAt, c.Before.size());
+        EXPECT_EQ(question.Win1250Text, c.Win1250);
+        EXPECT_EQ(question.Utf8Text, c.Word);
+        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Slovo „%1“ sa dá prečítať v kódovaní Windows-1250 ako zvyšok "
+                                         "riadku aj v kódovaní UTF-8 („%2“).")
+                              .arg(c.Win1250, c.Word));
+        EXPECT_EQ(TextEncodingQuestionText(question),
+                  QStringLiteral("Súbor je v kódovaní Windows-1250, ale slovo na riadku 2 sa dá prečítať aj v kódovaní "
+                                 "UTF-8 a jeho text sa v nich líši.\n\nRiadok 2:\n    %1\n\nSlovo v kódovaní "
+                                 "Windows-1250:\n    %2\nSlovo v kódovaní UTF-8:\n    %3\n\nV ktorom kódovaní je toto "
+                                 "slovo uložené?")
+                      .arg(asWin1250, c.Win1250, c.Word));
+        choice.Answer(question, TTextEncoding::Utf8);
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason, QStringLiteral("Riadok 2: Slovo „%1“ je v kódovaní UTF-8, zvyšok riadku v kódovaní "
+                                         "Windows-1250, a písmeno „%2“ (U+%3) sa nedá uložiť: kódovanie Windows-1250 "
+                                         "ho nemá. Napíšte meno bez tohto písmena.")
+                              .arg(c.Word, c.Letter, CodeOf(c.Letter)));
+        choice.Answer(question, TTextEncoding::Win1250);
+        EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Číslo"), asWin1250}))
+            << reason.toStdString();
+        std::vector<TCsvLine> lines;
+        EXPECT_FALSE(CsvLinesOf(bytes, lines, reason));
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("Riadok 2: Slovo „%1“").arg(c.Win1250))) << reason.toStdString();
+    }
+}
+
+// Each answer decides only the line or the word its question showed: a
+// file of Windows-1250 with names of UTF-8 pasted at lines 3 and 5, and two
+// words pasted inside line 7, asks of each in turn, and reads the file
+// once every one is answered; an answer never reads another line unshown.
+TEST(TextEncoding, EachAnswerDecidesOnlyTheLineOrTheWordItsQuestionShowed)
+{
+    const auto win = [](const QString &text) { return EncodeWin1250(text + QStringLiteral("\r\n")); };
+    const QByteArray bytes = win(QStringLiteral("Vchod;Meno")) + win(QStringLiteral("Žilinská;Novák")) +
+                             QStringLiteral("Lê;Thi Hoa\r\n").toUtf8() + win(QStringLiteral("Hlavná;Kováč")) +
+                             QStringLiteral("Țiriac;Ion\r\n").toUtf8() + win(QStringLiteral("Lipová;Šťastný")) +
+                             EncodeWin1250(QStringLiteral("Nová;")) + QStringLiteral("Lê").toUtf8() +
+                             EncodeWin1250(QStringLiteral(" Ľubomír ")) + QStringLiteral("Țiriac").toUtf8() +
+                             win(QString());
+    const struct {
+        int Line;
+        qsizetype WordAt;
+        QString Utf8;
+    } asked[] = {
+        {3, -1, QStringLiteral("Lê;Thi Hoa")},
+        {5, -1, QStringLiteral("Țiriac;Ion")},
+        {7, 5, QStringLiteral("Lê")},
+        {7, 17, QStringLiteral("Țiriac")}, // bytes: "Lê" is three
+    };
+    TTextEncodingChoice choice;
+    QString reason;
+    for (const auto &a : asked) {
+        SCOPED_TRACE(a.Line);
+        EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, a.Line);
+        EXPECT_EQ(choice.Question.WordAt, a.WordAt);
+        EXPECT_EQ(choice.Question.Utf8Text, a.Utf8);
+        choice.Answer(choice.Question, TTextEncoding::Win1250);
+    }
+    EXPECT_EQ(TextsRead(bytes, reason, &choice),
+              (QStringList{QStringLiteral("Vchod;Meno"), QStringLiteral("Žilinská;Novák"),
+                           QStringLiteral("LĂŞ;Thi Hoa"), QStringLiteral("Hlavná;Kováč"), QStringLiteral("Čširiac;Ion"),
+                           QStringLiteral("Lipová;Šťastný"), QStringLiteral("Nová;LĂŞ Ľubomír Čširiac")}))
+        << reason.toStdString();
+    EXPECT_EQ(choice.Question.Line, 0);
+}
+
+// A byte-order mark tells the file's encoding, not a line's: a line of
+// Windows-1250 pasted into a marked file whose bytes happen to be UTF-8 is
+// refused or asked about as in a file without the mark: where its UTF-8
+// reading is in the cases of no word ("SPč" of "SPÄŤ") or odder than its
+// Windows-1250 word ("Pč"), where it holds a character that no letter of a
+// living alphabet is ("V\u074AKA" of "VÝŠKA"; "DŎKA" of "DĹŽKA"), and where
+// its letter is one Windows-1250 lacks ("ÊATA" of "ĂŠATA"); never read so. A marked file of such words
+// written in UTF-8, and of units, degrees, euros, dashes and quotes, reads
+// without a question.
+TEST(TextEncoding, AByteOrderMarkDecidesTheFileNotALinePastedIntoIt)
+{
+    enum TOutcome { Refused, Asked };
+    const struct {
+        QString Pasted;
+        TOutcome Outcome;
+    } cases[] = {
+        {QStringLiteral("SPÄŤ;2"), Refused},  {QStringLiteral("DEVÄŤ;2"), Refused},
+        {QStringLiteral("PÄŤ;2"), Refused},   {QStringLiteral("ĂŠATA;2"), Asked},
+        {QStringLiteral("PÄŤKO;2"), Refused}, {QStringLiteral("VRÁTENÉ SPÄŤ;2"), Refused},
+        {QStringLiteral("VÝŠKA;2"), Asked},   {QStringLiteral("KÔŠ;2"), Asked},
+        {QStringLiteral("DĹŽKA;2"), Asked},   {QStringLiteral("VEČŽILNI KABEL;2"), Asked},
+    };
+    const QString notUtf8 =
+        QStringLiteral("Riadok 2: Riadok nie je v kódovaní UTF-8 ako zvyšok súboru.") + KOneEncoding;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Pasted.toStdString());
+        for (const QByteArray &mark : {QByteArray(), KUtf8ByteOrderMark}) {
+            const QByteArray bytes = mark + Utf8FileWith(EncodeWin1250(c.Pasted));
+            TTextEncodingChoice choice;
+            QString reason;
+            EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+            EXPECT_EQ(choice.Question.Line, c.Outcome == Asked ? 2 : 0);
+            if (c.Outcome == Asked) {
+                EXPECT_EQ(choice.Question.RestIn, TTextEncoding::Utf8);
+                EXPECT_EQ(choice.Question.Win1250Text, c.Pasted);
+                choice.Answer(choice.Question, TTextEncoding::Win1250);
+                EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
+            }
+            EXPECT_EQ(reason, notUtf8);
+        }
+    }
+    const QStringList written = {QStringLiteral("Vchod;Popis"), QStringLiteral("Spoločné;Teplota 20 °C – „kotolňa“"),
+                                 QStringLiteral("Žilinská;Fond opráv 12,50 €"), QStringLiteral("Hlavná;VRÁTENÉ SPÄŤ"),
+                                 QStringLiteral("Lipová;DĹŽKA VÝŠKA KÔŠ")};
+    TTextEncodingChoice choice;
+    QString reason;
+    EXPECT_EQ(TextsRead(EncodedFileOf(written, TWordEncoding::Utf8Marked), reason, &choice), written)
+        << reason.toStdString();
+    EXPECT_EQ(choice.Question.Line, 0);
+    EXPECT_TRUE(
+        TextsRead(EncodedFileOf(written + QStringList{QStringLiteral("Nová;Plocha 55 m²")}, TWordEncoding::Utf8Marked),
+                  reason, &choice)
+            .isEmpty());
+    EXPECT_EQ(choice.Question.Line, 0);
+    EXPECT_EQ(reason, LackedLetterRefusal(QStringLiteral("²"), "00B2", 6, 2));
+}
+
+// A line of UTF-8 whole refused in a file of Windows-1250 says so, not that
+// it mixes both encodings, whatever some of its words read as in
+// Windows-1250 ("CHŎNG" as "CHĹŽNG"); its letter that Windows-1250 lacks is
+// named at once. A line that mixes them is told so.
+TEST(TextEncoding, ALineOfUtf8WholeIsRefusedAsOneAndItsLetterNamed)
+{
+    const struct {
+        QByteArray Line;
+        QString Reason;
+    } cases[] = {
+        {QStringLiteral("CHŎNG ZÁLOHA;2").toUtf8(), Utf8LineRefusal(2, QStringLiteral("Ŏ"))},
+        {QStringLiteral("Nguyễn Thị Ánh;2").toUtf8(), Utf8LineRefusal(2, QStringLiteral("ễ"))},
+        {EncodeWin1250(QStringLiteral("MÔŽE;")) + QStringLiteral("č").toUtf8(),
+         QStringLiteral("Riadok 2: Riadok mieša text v kódovaní UTF-8 a Windows-1250.") + KOneEncoding},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Reason.toStdString());
+        QString reason;
+        TTextEncodingChoice choice;
+        EXPECT_TRUE(TextsRead(Win1250FileWith(c.Line), reason, &choice).isEmpty());
+        EXPECT_EQ(choice.Question.Line, 0);
+        EXPECT_EQ(reason, c.Reason);
     }
 }

@@ -124,7 +124,8 @@ TEST(MessageBox, ModalBoxHasSlovakButtonsAndNoAsDefault)
 }
 
 // The question of a file's encoding in the modal box, of the whole file and
-// of a line of a file of Windows-1250 or of UTF-8: the encodings as its buttons beside
+// of a line of a file of Windows-1250 or of UTF-8, and of a word pasted
+// inside a line: the encodings as its buttons beside
 // "Zrušiť", the default; each button answers its encoding.
 TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
 {
@@ -139,6 +140,9 @@ TEST(MessageBox, TheEncodingQuestionOffersBothEncodingsAndCancelAsDefault)
         {{2, QStringLiteral("CHWYĆŻE;0;2;0;01.01.2011"), QStringLiteral("CHWYƯE;0;2;0;01.01.2011"),
           TTextEncoding::Utf8},
          "import-encoding-utf8-line-question.png"},
+        {{9, QStringLiteral("LĂŞ"), QStringLiteral("Lê"), TTextEncoding::Win1250, 2,
+          QStringLiteral("8;LĂŞ;Thi Hoa;;;Lipová;12;Žilina;01001")},
+         "import-encoding-word-question.png"},
     };
     const struct {
         QString Button;
