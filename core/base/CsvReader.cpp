@@ -228,11 +228,6 @@ bool NextCsvField(TCsvFields &fields, int lineNumber, const QString &column, QSt
     return true;
 }
 
-QString CsvLineReason(int lineNumber, const QString &reason)
-{
-    return QStringLiteral("Riadok %1: %2").arg(lineNumber).arg(reason);
-}
-
 QString CsvFieldReason(int lineNumber, const QString &column, const QString &reason)
 {
     return QStringLiteral("Riadok %1, %2: %3").arg(lineNumber).arg(column, reason);

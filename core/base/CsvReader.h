@@ -121,8 +121,6 @@ private:
 // chýba...").
 bool NextCsvField(TCsvFields &fields, int lineNumber, const QString &column, QString &field, QString &reason);
 
-// "Riadok <number>: <reason>" — a refusal of one line.
-QString CsvLineReason(int lineNumber, const QString &reason);
 // "Riadok <number>, <column>: <reason>" — a refused field of a line.
 QString CsvFieldReason(int lineNumber, const QString &column, const QString &reason);
 

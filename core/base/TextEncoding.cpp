@@ -1,7 +1,6 @@
 #include "core/base/TextEncoding.h"
 
 #include "core/base/CodePages.h"
-#include "core/base/CsvReader.h"
 #include "core/base/LivingAlphabets.h"
 #include "core/base/WrittenTextShape.h"
 #include "db/Win1250.h"
@@ -360,11 +359,35 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return r;
 }
 
-// The weight of one mark of UTF-8 in a Windows-1250 reading: more than
-// any shape of a word read in UTF-8 that holds no letter of another script;
-// of the lesser mark, more than the letter Windows-1250 lacks weighs in the
-// UTF-8 reading. A letter that no alphabet holds weighs in the UTF-8
-// reading as the lesser mark does in the other.
+// The scale of a word's two readings, in one place. WordTells compares
+//
+//   Windows-1250: shape + 8 × mark of UTF-8 + 2 × lesser mark of UTF-8
+//   UTF-8:        shape + 1 × character Windows-1250 lacks
+//                       + 8 × letter of no living alphabet
+//
+// and the less odd reading tells the word's encoding; a tie tells nothing.
+// "shape" is WrittenTextOddity (core/base/WrittenTextShape.h lists each
+// oddity: a letter of another script 1 or 4, letters in the cases of no word
+// 2, small letters without a vowel 1, accents that no alphabet writes
+// together 2, a sign between letters 4, a control character 8). The trades:
+//
+// - a mark of UTF-8 ("Ă±" of "ñ", "Ä…" of "ą") outweighs the shape of an
+//   ordinary Latin word read in UTF-8: one mark makes the Windows-1250
+//   reading the odd one;
+// - a lesser mark ("ĂŞ" of "ê") outweighs the one character Windows-1250
+//   lacks that the UTF-8 reading holds for it, so that such a word reads as
+//   UTF-8 unless its shape says otherwise;
+// - a letter that no living alphabet holds ("Ŏ" of "DŎKA") weighs as a
+//   full mark, so that the UTF-8 reading loses to a Windows-1250 word that
+//   bears no mark ("DĹŽKA").
+//
+// Beside the sums, three rules are not weights: a reading in the cases of
+// no word is no text (WrittenCaseBroken); a reading better only by letters
+// of alphabets that Windows-1250 lacks tells nothing; and where both
+// readings are text, the user is asked (EitherText, Win1250TextToo). To
+// change the rule, change these constants or WrittenTextShape's oddities,
+// then run bench/encodingwords (its sweep and its dictionaries must keep 0
+// misread and their questions) and TextEncodingTest's tables.
 constexpr int KUtf8MarkOddity = 8;
 constexpr int KUtf8UnwrittenOddity = 2;
 constexpr int KUnalphabeticOddity = 8;
@@ -988,6 +1011,11 @@ bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &te
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     text = ComposedBetweenSigns(decoder.decode(bytes));
     return !decoder.hasError();
+}
+
+QString CsvLineReason(int lineNumber, const QString &reason)
+{
+    return QStringLiteral("Riadok %1: %2").arg(lineNumber).arg(reason);
 }
 
 QString NamedCharacter(const QString &character)

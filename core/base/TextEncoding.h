@@ -167,6 +167,10 @@ QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
 // combining accent left alone on a dotted circle („◌́“ (U+0301)).
 QString NamedCharacter(const QString &character);
 
+// "Riadok <number>: <reason>" — a refusal of one line of an imported file,
+// of its encoding here and of its fields in the readers (core/base/CsvReader.h).
+QString CsvLineReason(int lineNumber, const QString &reason);
+
 // The text of a line's bytes in the encoding (a UTF-8 byte-order mark at
 // its front dropped, UTF-8 composed between the signs, which stay as
 // written: composing makes no field's separator, a Greek question mark is
