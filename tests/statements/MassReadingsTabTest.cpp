@@ -5,6 +5,7 @@
 
 #include "MassReadingFixture.h"
 #include "core/base/Calendar.h"
+#include "core/base/MessageTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
@@ -174,6 +175,45 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     EXPECT_FALSE(StoredAt(FlatMeter.MeasureId, TabJune()));
     EXPECT_FALSE(StoredAt(GarageMeter.MeasureId, TabJune()));
     EXPECT_EQ(Tab->vst->FindNode(nkMassReading, june.MassReadingId), NoNode);
+}
+
+// A new mass reading of July with one reading typed, moved onto June, which
+// holds one already, is refused on "Vykonaný" at once, before the other
+// reading is typed; nothing is stored. Back in July its empty line is told.
+TEST_F(MassReadingsTab, AMonthThatHoldsAMassReadingIsRefusedBeforeTheMissingReadings)
+{
+    TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
+    for (TMeasurementRec &line : lines.Lines)
+        line.Reading = 30;
+    TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
+    {
+        TTransaction tx;
+        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
+    }
+    Open();
+    Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
+    Tab->actnNew->trigger();
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 7, 28));
+    TypeReading(FlatMeter.MeasureId, QStringLiteral("31"));
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 6, 28));
+    ASSERT_EQ(Cell(GarageMeter.MeasureId, 4), QStringLiteral("0,00")) << "the reading still to type";
+    Messages.clear();
+    Tab->btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_EQ(Messages[0].Text, InvalidValueMessage(QStringLiteral("Vykonaný"),
+                                                    QStringLiteral("Odpočet meračov k tomuto dňu už existuje.")));
+    EXPECT_EQ(Tab->focusWidget(), Tab->dtReadingDate);
+    EXPECT_TRUE(Tab->Modified);
+    EXPECT_EQ(StoredMassReadings().size(), 1u);
+    SaveScreenshot(*Tab, "mass-readings-month-taken.png");
+
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 7, 28));
+    Messages.clear();
+    Tab->btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Zadajte stav pre všetky merače.   "));
+    EXPECT_EQ(StoredMassReadings().size(), 1u);
 }
 
 TEST_F(MassReadingsTab, AYearOpenedBeforeItBeginsProposesItsFirstMonth)
