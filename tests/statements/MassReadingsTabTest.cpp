@@ -73,6 +73,17 @@ protected:
         });
         Tab->actnEditMeasurement->trigger();
     }
+    // The mass reading of TabJune stored with the reading 30 on every line.
+    TMassReadingRec StoreJune() const
+    {
+        TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
+        for (TMeasurementRec &line : lines.Lines)
+            line.Reading = 30;
+        TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
+        TTransaction tx;
+        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
+        return june;
+    }
     QString Cell(int32_t measureId, int column) const { return Tab->vstMeasurements->Text(LineRow(measureId), column); }
 };
 
@@ -182,14 +193,7 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
 // reading is typed; nothing is stored. Back in July its empty line is told.
 TEST_F(MassReadingsTab, AMonthThatHoldsAMassReadingIsRefusedBeforeTheMissingReadings)
 {
-    TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
-    for (TMeasurementRec &line : lines.Lines)
-        line.Reading = 30;
-    TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
-    {
-        TTransaction tx;
-        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
-    }
+    StoreJune();
     Open();
     Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
     Tab->actnNew->trigger();
@@ -287,14 +291,7 @@ TEST_F(MassReadingsTab, MissingInputIsMarkedAndBlocksTyping)
 
 TEST_F(MassReadingsTab, ALockedYearShowsTheMassReadingsAndChangesNothing)
 {
-    TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
-    for (TMeasurementRec &line : lines.Lines)
-        line.Reading = 30;
-    TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
-    {
-        TTransaction tx;
-        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
-    }
+    const TMassReadingRec june = StoreJune();
     IsLockedYear = true;
     Open();
     Tab->vst->Select(Tab->vst->FindNode(nkMassReading, june.MassReadingId));
