@@ -19,6 +19,11 @@ QString MassRuleMonthText(TDateTime date)
     return QDateFromDate(date).toString(QStringLiteral("MM / yyyy"));
 }
 
+TRefusal MonthTakenRefusal()
+{
+    return {&TMassReadingRec::ReadingDate, QStringLiteral("Odpočet meračov k tomuto dňu už existuje.")};
+}
+
 } // namespace
 
 TMeterLines LoadMeterLines(const TMeasureTypeRec &type, int32_t massReadingId, TDateTime date,
@@ -51,10 +56,25 @@ bool WritesLine(const TMeasurementRec &line)
     return line.ReadingType == rtMassReading;
 }
 
-std::optional<QString> CheckMeterLines(const std::vector<TMeasurementRec> &lines, bool hasMissingInput)
+std::optional<QString> CheckMissingInput(bool hasMissingInput)
 {
     if (hasMissingInput)
         return QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   ");
+    return std::nullopt;
+}
+
+TCheckResult CheckMassReadingMonth(const TMassReadingRec &massReading, const std::vector<TMassReadingRec> &stored)
+{
+    for (const TMassReadingRec &other : stored)
+        if (other.MassReadingId != massReading.MassReadingId && other.MeasureTypeId == massReading.MeasureTypeId &&
+            YearOf(other.ReadingDate) == YearOf(massReading.ReadingDate) &&
+            MonthOf(other.ReadingDate) == MonthOf(massReading.ReadingDate))
+            return MonthTakenRefusal();
+    return std::nullopt;
+}
+
+std::optional<QString> CheckMeterLines(const std::vector<TMeasurementRec> &lines)
+{
     for (const TMeasurementRec &line : lines)
         if (WritesLine(line) && line.Reading == NullAmount)
             return PadMessage(QStringLiteral("Zadajte stav pre všetky merače."));
@@ -91,7 +111,7 @@ void WriteMassReading(TTransaction &tx, TMassReadingRec &massReading, const std:
 TCheckResult MassReadingRefusalOfError(const TDbError &error)
 {
     if (error.Mentions(QStringLiteral("UN_MASSREADINGS_MEASURETYPEID_READINGDATE")))
-        return TRefusal{&TMassReadingRec::ReadingDate, QStringLiteral("Odpočet meračov k tomuto dňu už existuje.")};
+        return MonthTakenRefusal();
     return std::nullopt;
 }
 

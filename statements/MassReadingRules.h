@@ -34,10 +34,17 @@ TMeterLines LoadMeterLines(const TMeasureTypeRec &type, int32_t massReadingId, T
 // 31 December of the year before (LastMonthEndProposal).
 TDateTime NewMassReadingDate(TDateTime today, TDateTime maxDate, bool firstYear);
 
-// "Najprv opravte chýbajúce vstupné údaje: ..." while input is missing,
+// The checks before a mass reading is written, in this order: the input
+// its lines miss, the month that holds another mass reading of the type,
+// a line without its reading.
+// "Najprv opravte chýbajúce vstupné údaje: ..." while input is missing.
+std::optional<QString> CheckMissingInput(bool hasMissingInput);
+// Another of the stored mass readings of the type in the month of its date
+// (the mass reading itself aside), refused on the date.
+TCheckResult CheckMassReadingMonth(const TMassReadingRec &massReading, const std::vector<TMassReadingRec> &stored);
 // "Zadajte stav pre všetky merače." while a line to be written has no
 // reading; nothing when the lines may be written.
-std::optional<QString> CheckMeterLines(const std::vector<TMeasurementRec> &lines, bool hasMissingInput);
+std::optional<QString> CheckMeterLines(const std::vector<TMeasurementRec> &lines);
 // Whether the mass reading writes the line: a line that shows a stored
 // reading of another kind leaves that reading as it is.
 bool WritesLine(const TMeasurementRec &line);
@@ -49,7 +56,8 @@ bool WritesLine(const TMeasurementRec &line);
 void WriteMassReading(TTransaction &tx, TMassReadingRec &massReading, const std::vector<TMeasurementRec> &lines,
                       int *failedLine = nullptr);
 
-// A second mass reading of the type in the month, refused on its date.
+// A second mass reading of the type in the month, refused on its date by
+// the database (one written meanwhile by another user).
 TCheckResult MassReadingRefusalOfError(const TDbError &error);
 // The refusal of a line whose day already holds another reading of its
 // meter, naming the meter and the month; nothing for another error.

@@ -498,10 +498,14 @@ bool TfrmMassReadings::SaveRecord()
 {
     if (CurrentKind != nkMassReading)
         return false;
-    if (const std::optional<QString> refusal = CheckMeterLines(Lines, HasMissingInput))
+    if (const std::optional<QString> refusal = CheckMissingInput(HasMissingInput))
         return Refuse(vstMeasurements, *refusal);
     TMassReadingRec massReading = MassReading;
     massReading.ReadingDate = EndOfMonth(dtReadingDate->Date());
+    if (const TCheckResult refusal = CheckMassReadingMonth(massReading, Lists.MassReadings))
+        return Refuse(*refusal);
+    if (const std::optional<QString> refusal = CheckMeterLines(Lines))
+        return Refuse(vstMeasurements, *refusal);
     int failedLine = -1;
     const bool written =
         WriteInTransaction([&](TTransaction &tx) { WriteMassReading(tx, massReading, Lines, &failedLine); },

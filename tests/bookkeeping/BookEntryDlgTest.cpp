@@ -5,6 +5,7 @@
 #include "bookkeeping/BankAccountsDlg.h"
 #include "bookkeeping/balances/InitBalanceDlg.h"
 #include "bookkeeping/bookentry/BookEntryPickers.h"
+#include "core/base/MessageTexts.h"
 #include "core/ui/ClickLabel.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -194,6 +196,86 @@ TEST_F(BookEntryDialog, CorrectionOfAnImportedEntry)
         Rows(QStringLiteral("select VoucherNr, PurposeId, Payment from BookEntries order by SequenceNr")),
         QStringList({QStringLiteral("30001|%1|60.00").arg(HeatingIncome.PurposeId), QStringLiteral("30002|1|40.00")}));
     EXPECT_EQ(Entries.size(), 2u) << "the journal's list read again";
+}
+
+// Each check of OK whose field is left empty tells it at the field's
+// caption, press after press, and keeps the dialog open with the focus on
+// the field: an imported bank expense given an item of two services and no
+// service, and new entries without their part, owner, amount or text.
+TEST_F(BookEntryDialog, AnEmptyFieldIsToldAtItsCaptionOnEveryOK)
+{
+    const TServicePartRec cabin = AServicePart(Lift.ServiceId, QStringLiteral("Kabína"), 1);
+    const TServicePartRec shaft = AServicePart(Lift.ServiceId, QStringLiteral("Šachta"), 2);
+    const TPurposeRec revisions = APurpose(
+        12, QStringLiteral("Revízie"), {{Lift.ServiceId, cabin.ServicePartId}, {Lift.ServiceId, shaft.ServicePartId}});
+    const TBookEntryRec imported = AddEntry(Bank.BankAccountId, false, EncodeDate(2011, 3, 15), 30001, fpUnassigned,
+                                            100, QStringLiteral("VÝŤAHY s.r.o.  VS:12"));
+    const TBookEntryRec cashExpense = NewEntry(0, false, EncodeDate(2011, 5, 2));
+    const auto liftRepair = [&](TdlgBookEntry &dlg) {
+        ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+        ChooseItem(dlg.cboxService, Lift.ServiceId);
+    };
+    const struct {
+        const char *Name;
+        TBookEntryRec Entry;
+        std::function<void(TdlgBookEntry &)> Fill;
+        QString Caption, Reason;
+        std::function<QWidget *(TdlgBookEntry &)> Field;
+    } cases[] = {
+        {"an imported expense without its service", imported,
+         [&](TdlgBookEntry &dlg) { ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId); }, QStringLiteral("Služba"),
+         QStringLiteral("Zadajte nejaký údaj."), [](TdlgBookEntry &dlg) { return dlg.cboxService; }},
+        {"an expense without its part", cashExpense,
+         [&](TdlgBookEntry &dlg) {
+             ChooseItem(dlg.cboxPurpose, revisions.PurposeId);
+             TypeText(dlg.edPayment, QStringLiteral("12"));
+         },
+         QStringLiteral("Členenie služby"), QStringLiteral("Zadajte nejaký údaj."),
+         [](TdlgBookEntry &dlg) { return dlg.cboxServicePart; }},
+        {"an advance without its owner", NewEntry(Bank.BankAccountId, true, EncodeDate(2011, 3, 15)),
+         [](TdlgBookEntry &dlg) { ChooseItem(dlg.cboxPurpose, fpAdvancePayment); }, QStringLiteral("Vlastník"),
+         QStringLiteral("Zadajte nejaký údaj."), [](TdlgBookEntry &dlg) { return dlg.cboxOwner; }},
+        {"an expense without its amount", cashExpense, liftRepair, QStringLiteral("Suma"),
+         QStringLiteral("Zadajte číslo."), [](TdlgBookEntry &dlg) { return dlg.edPayment; }},
+        {"an expense without its text", cashExpense,
+         [&](TdlgBookEntry &dlg) {
+             liftRepair(dlg);
+             TypeText(dlg.edPayment, QStringLiteral("12"));
+             TypeText(dlg.edDescription, QStringLiteral(" "));
+         },
+         QStringLiteral("Popis operácie"), QStringLiteral("Zadajte nejaký údaj."),
+         [](TdlgBookEntry &dlg) { return dlg.edDescription; }},
+    };
+    const QString stored = QStringLiteral("select BookEntryId, PurposeId, Payment from BookEntries");
+    const QStringList before = Rows(stored);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TdlgBookEntry &dlg = Open(c.Entry);
+        c.Fill(dlg);
+        QWidget *field = c.Field(dlg);
+        ASSERT_TRUE(field->isVisible());
+        ASSERT_TRUE(field->isEnabled());
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            Messages.clear();
+            EXPECT_FALSE(PressOK());
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+            EXPECT_EQ(Messages[0].Text, InvalidValueMessage(c.Caption, c.Reason));
+            EXPECT_EQ(dlg.focusWidget(), field);
+        }
+        if (c.Entry.BookEntryId == imported.BookEntryId)
+            SaveScreenshot(dlg, "bookentry-imported-expense-without-service.png");
+        EXPECT_EQ(Rows(stored), before);
+    }
+
+    // The imported expense is saved once its service is chosen.
+    TdlgBookEntry &dlg = Open(imported);
+    ChooseItem(dlg.cboxPurpose, RepairsExpense.PurposeId);
+    ChooseItem(dlg.cboxService, Lift.ServiceId);
+    ASSERT_TRUE(PressOK());
+    EXPECT_EQ(Rows(QStringLiteral("select ServiceId, Payment from ServicePayments")),
+              QStringList(QStringLiteral("%1|100.00").arg(Lift.ServiceId)));
 }
 
 TEST_F(BookEntryDialog, PickedStatementReceivable)

@@ -25,7 +25,8 @@ protected:
         for (TMeasurementRec &line : lines.Lines)
             if (typed.count(line.MeasureId))
                 line.Reading = typed[line.MeasureId];
-        EXPECT_FALSE(CheckMeterLines(lines.Lines, lines.HasMissingInput));
+        EXPECT_FALSE(CheckMissingInput(lines.HasMissingInput));
+        EXPECT_FALSE(CheckMeterLines(lines.Lines));
         TMassReadingRec massReading{id, HotWater.MeasureTypeId, date};
         TTransaction tx;
         InTransaction(&tx, [&] { WriteMassReading(tx, massReading, lines.Lines); });
@@ -78,9 +79,40 @@ TEST_F(MassReadingRules, AStoredReadingOfAnotherKindIsShownAndNotWrittenAgain)
 TEST_F(MassReadingRules, LinesWithoutAReadingOrWithMissingInputAreRefusedBeforeWriting)
 {
     const TMeterLines lines = LoadMeterLines(HotWater, NullId, June(), Lists());
-    EXPECT_EQ(CheckMeterLines(lines.Lines, false), QStringLiteral("Zadajte stav pre všetky merače.   "));
-    EXPECT_EQ(CheckMeterLines(lines.Lines, true),
-              QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
+    EXPECT_EQ(CheckMeterLines(lines.Lines), QStringLiteral("Zadajte stav pre všetky merače.   "));
+    EXPECT_FALSE(CheckMissingInput(false));
+    EXPECT_EQ(CheckMissingInput(true), QStringLiteral("Najprv opravte chýbajúce vstupné údaje:  \"? ? ?\"   "));
+}
+
+// The month is taken by another mass reading of the type, whatever its day;
+// not by the mass reading itself, another type's or another month's.
+TEST_F(MassReadingRules, AMonthThatHoldsAnotherMassReadingOfTheTypeIsRefusedOnTheDate)
+{
+    const int32_t otherType = HotWater.MeasureTypeId + 1;
+    const std::vector<TMassReadingRec> stored = {{7, HotWater.MeasureTypeId, June()},
+                                                 {8, otherType, EncodeDate(2011, 7, 31)}};
+    const struct {
+        const char *Name;
+        TMassReadingRec MassReading;
+        bool Refused;
+    } cases[] = {
+        {"a new one in June", {NullId, HotWater.MeasureTypeId, June()}, true},
+        {"a stored one moved onto June", {9, HotWater.MeasureTypeId, EncodeDate(2011, 6, 1)}, true},
+        {"June's own", {7, HotWater.MeasureTypeId, June()}, false},
+        {"a new one in July, which holds another type's",
+         {NullId, HotWater.MeasureTypeId, EncodeDate(2011, 7, 31)},
+         false},
+        {"June of another year", {NullId, HotWater.MeasureTypeId, EncodeDate(2012, 6, 30)}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCheckResult refusal = CheckMassReadingMonth(c.MassReading, stored);
+        ASSERT_EQ(refusal.has_value(), c.Refused);
+        if (refusal) {
+            EXPECT_TRUE(refusal->Field == TFieldRef(&TMassReadingRec::ReadingDate));
+            EXPECT_EQ(refusal->Reason, QStringLiteral("Odpočet meračov k tomuto dňu už existuje."));
+        }
+    }
 }
 
 TEST_F(MassReadingRules, ASecondMassReadingOfTheTypeInTheMonthIsRefusedOnItsDate)

@@ -5,6 +5,7 @@
 
 #include "MassReadingFixture.h"
 #include "core/base/Calendar.h"
+#include "core/base/MessageTexts.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
 #include "db/Transaction.h"
@@ -71,6 +72,17 @@ protected:
                 dlg->btnCancel->click();
         });
         Tab->actnEditMeasurement->trigger();
+    }
+    // The mass reading of TabJune stored with the reading 30 on every line.
+    TMassReadingRec StoreJune() const
+    {
+        TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
+        for (TMeasurementRec &line : lines.Lines)
+            line.Reading = 30;
+        TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
+        TTransaction tx;
+        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
+        return june;
     }
     QString Cell(int32_t measureId, int column) const { return Tab->vstMeasurements->Text(LineRow(measureId), column); }
 };
@@ -176,6 +188,38 @@ TEST_F(MassReadingsTab, ANewMassReadingIsTypedSavedChangedAndDeleted)
     EXPECT_EQ(Tab->vst->FindNode(nkMassReading, june.MassReadingId), NoNode);
 }
 
+// A new mass reading of July with one reading typed, moved onto June, which
+// holds one already, is refused on "Vykonaný" at once, before the other
+// reading is typed; nothing is stored. Back in July its empty line is told.
+TEST_F(MassReadingsTab, AMonthThatHoldsAMassReadingIsRefusedBeforeTheMissingReadings)
+{
+    StoreJune();
+    Open();
+    Tab->vst->Select(Tab->vst->FindNode(nkMeasureType, HotWater.MeasureTypeId));
+    Tab->actnNew->trigger();
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 7, 28));
+    TypeReading(FlatMeter.MeasureId, QStringLiteral("31"));
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 6, 28));
+    ASSERT_EQ(Cell(GarageMeter.MeasureId, 4), QStringLiteral("0,00")) << "the reading still to type";
+    Messages.clear();
+    Tab->btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+    EXPECT_EQ(Messages[0].Text, InvalidValueMessage(QStringLiteral("Vykonaný"),
+                                                    QStringLiteral("Odpočet meračov k tomuto dňu už existuje.")));
+    EXPECT_EQ(Tab->focusWidget(), Tab->dtReadingDate);
+    EXPECT_TRUE(Tab->Modified);
+    EXPECT_EQ(StoredMassReadings().size(), 1u);
+    SaveScreenshot(*Tab, "mass-readings-month-taken.png");
+
+    Tab->dtReadingDate->SetDate(EncodeDate(2011, 7, 28));
+    Messages.clear();
+    Tab->btnOK->click();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Zadajte stav pre všetky merače.   "));
+    EXPECT_EQ(StoredMassReadings().size(), 1u);
+}
+
 TEST_F(MassReadingsTab, AYearOpenedBeforeItBeginsProposesItsFirstMonth)
 {
     // The file of 2027 opened on 16 December 2026 (a transition made early):
@@ -247,14 +291,7 @@ TEST_F(MassReadingsTab, MissingInputIsMarkedAndBlocksTyping)
 
 TEST_F(MassReadingsTab, ALockedYearShowsTheMassReadingsAndChangesNothing)
 {
-    TMeterLines lines = LoadMeterLines(HotWater, NullId, TabJune(), Lists());
-    for (TMeasurementRec &line : lines.Lines)
-        line.Reading = 30;
-    TMassReadingRec june{NullId, HotWater.MeasureTypeId, TabJune()};
-    {
-        TTransaction tx;
-        InTransaction(&tx, [&] { WriteMassReading(tx, june, lines.Lines); });
-    }
+    const TMassReadingRec june = StoreJune();
     IsLockedYear = true;
     Open();
     Tab->vst->Select(Tab->vst->FindNode(nkMassReading, june.MassReadingId));
