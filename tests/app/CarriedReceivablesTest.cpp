@@ -612,9 +612,7 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
     ASSERT_TRUE(StartMainWindow(window));
     TfrmYearClosing *closing = ShowYearClosing(window);
     ASSERT_NE(closing, nullptr);
-    OnNextModal([&](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
+    OnNextModal([&](TdlgNextYear *question) {
         EXPECT_TRUE(question->grpbxReceivables->isVisible());
         question->dtIssueDate->SetDate(D(Y + 1, 1, 10));
         question->dtMaturityDate->SetDate(D(Y + 1, 2, 9));
@@ -670,13 +668,9 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
     auto *journal = qobject_cast<TfrmBookEntries *>(accounting->ModeTab(apBookEntries));
     ASSERT_NE(journal, nullptr);
     int32_t entryId = -1;
-    OnNextModal([&](QDialog *dialog) {
-        auto *entry = qobject_cast<TdlgBookEntry *>(dialog);
-        ASSERT_NE(entry, nullptr);
+    OnNextModal([&](TdlgBookEntry *entry) {
         entry->dtEntryDate->SetDate(D(Y + 1, 2, 10));
-        OnNextModal([&](QDialog *pickerDialog) {
-            auto *picker = qobject_cast<TdlgReceivables *>(pickerDialog);
-            ASSERT_NE(picker, nullptr);
+        OnNextModal([&](TdlgReceivables *picker) {
             picker->Tab->vst->Select(picker->Tab->vst->FindNode(nkReceivable, arrearId));
             picker->btnPay->click();
         });
@@ -684,9 +678,7 @@ TEST_F(TCarriedReceivablesTest, ThroughTheMainWindowTheNewYearListsThemAndABookE
         EXPECT_EQ(entry->cboxPurpose->currentData().toInt(), fpStatementPayment);
         EXPECT_EQ(entry->edPayment->text(), arrear->second);
         EXPECT_EQ(entry->dtFromPeriod->Date(), statement.FromPeriod) << "the statement's months";
-        OnNextModal([&](QDialog *splitDialog) {
-            auto *split = qobject_cast<TdlgStatementPayment *>(splitDialog);
-            ASSERT_NE(split, nullptr);
+        OnNextModal([&](TdlgStatementPayment *split) {
             EXPECT_EQ(CentsOfDocument(split->Split), statementRows);
             SaveScreenshot(*split, "carried-receivable-split.png");
             split->btnOK->click();

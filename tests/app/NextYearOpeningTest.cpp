@@ -89,11 +89,7 @@ TEST(NextYearOpening, TheNewFileOpensUnlockedWithEveryModuleAndTheClosedOneStays
     TfrmYearClosing *tab = ShowYearClosing(window);
     ASSERT_NE(tab, nullptr);
     boxes.clear();
-    OnNextModal([](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
-        question->btnYes->click();
-    });
+    OnNextModal([](TdlgNextYear *question) { question->btnYes->click(); });
     QTest::mouseClick(tab->btnConvertYear, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QStringLiteral("- 2012)")), KBusyMachineWaitMs);
     ASSERT_GE(boxes.size(), 2u);

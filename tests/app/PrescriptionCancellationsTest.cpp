@@ -101,9 +101,7 @@ protected:
         tab.Activate();
         TBookEntryRec saved;
         saved.BookEntryId = -1;
-        OnNextModal([&](QDialog *dialog) {
-            auto *voucher = qobject_cast<TdlgBookEntry *>(dialog);
-            ASSERT_NE(voucher, nullptr);
+        OnNextModal([&](TdlgBookEntry *voucher) {
             EXPECT_EQ(voucher->windowTitle(), QStringLiteral("Interný doklad - Príjem"));
             voucher->dtEntryDate->SetDate(date);
             ChooseItem(voucher->cboxPurpose, item);
@@ -433,9 +431,7 @@ TEST_F(TCarriedPrescriptionsTest, ACancellationStoredWithASplitIsSavedByTheDialo
     TfrmBookEntries tab(TBookkeeping::DoubleEntry);
     tab.Activate();
     tab.vst->Select(tab.vst->FindNode(nkBookEntry, stored.BookEntryId));
-    OnNextModal([&](QDialog *dialog) {
-        auto *voucher = qobject_cast<TdlgBookEntry *>(dialog);
-        ASSERT_NE(voucher, nullptr);
+    OnNextModal([&](TdlgBookEntry *voucher) {
         EXPECT_EQ(voucher->windowTitle(), QStringLiteral("Interný doklad - Príjem  (Oprava)"));
         EXPECT_EQ(voucher->cboxPurpose->currentData().toInt(), fpCancelServices);
         EXPECT_FALSE(voucher->cboxService->isEnabled());

@@ -21,9 +21,7 @@ inline std::pair<QString, QString> ServiceReportBalances(const TServiceRec &serv
     TShownReports shown;
     TfrmBookEntries tab(TBookkeeping::DoubleEntry);
     tab.Activate();
-    OnNextModal([&](QDialog *dialog) {
-        auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
-        ASSERT_NE(report, nullptr);
+    OnNextModal([&](TfrxServiceBalance *report) {
         report->rbtnServiceEconomy->setChecked(true);
         ChooseItem(report->cboxService, service.ServiceId);
         report->btnPreview->click();

@@ -140,9 +140,7 @@ TEST_F(SmallScreen, TheListsShowLongNamesAndInvoiceNumbersWhole)
     ASSERT_EQ(documents->vst->NodeCount(), 1);
     expectWhole({documents->vst}, "liabilities-invoice");
     documents->vst->Select(documents->vst->First());
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TLiabilityDlg *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([](TLiabilityDlg *dialog) {
         EXPECT_EQ(dialog->edInvoiceNr->text(), QStringLiteral("A2008/000123456"));
         EXPECT_FALSE(EditCutsText(*dialog->edInvoiceNr));
         SaveScreenshot(*dialog, QStringLiteral("liability-dialog-on-laptop.png"));

@@ -474,11 +474,7 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
     Open();
     TShownReports shown;
     const auto open = [&](QMenu *menu, const std::function<void(TfrxBookEntries *)> &steps) {
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxBookEntries *>(dialog);
-            ASSERT_NE(report, nullptr);
-            steps(report);
-        });
+        OnNextModal([&](TfrxBookEntries *report) { steps(report); });
         emit menu->aboutToShow();
         Journal()->actnBookEntriesFrx->trigger();
     };
@@ -499,8 +495,8 @@ TEST_F(AccountingPanel, PreviewAndPrintOpenTheMoneyJournalOverTheFilteredList)
     EXPECT_EQ(Journal()->tbtnPreview->menu(), Journal()->popupPreview);
     // The owner balance opens in the menu's mode over the tab's entries.
     bool ownerBalance = false;
-    OnNextModal([&](QDialog *dialog) {
-        ownerBalance = qobject_cast<TfrxOwnerBalance *>(dialog) && dialog->windowTitle() == QStringLiteral("Tlač");
+    OnNextModal([&](TfrxOwnerBalance *dialog) {
+        ownerBalance = dialog->windowTitle() == QStringLiteral("Tlač");
         dialog->reject();
     });
     emit Journal()->popupPrint->aboutToShow();
@@ -545,9 +541,7 @@ TEST_F(AccountingPanel, VouchersOfTheReportMenuTakeTheSelectedEntry)
     Open();
     TShownReports shown;
     SelectEntry(cash);
-    OnNextModal([](QDialog *dialog) {
-        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
-        ASSERT_NE(voucher, nullptr);
+    OnNextModal([](TfrxCashVoucher *voucher) {
         EXPECT_TRUE(voucher->rbtnSelected->isChecked());
         voucher->btnPreview->click();
     });
@@ -557,9 +551,7 @@ TEST_F(AccountingPanel, VouchersOfTheReportMenuTakeTheSelectedEntry)
     EXPECT_TRUE(DumpPreparedReport(shown.Previewed[0]).contains(QStringLiteral("\"Hotovosť\"")));
 
     SelectEntry(internal);
-    OnNextModal([](QDialog *dialog) {
-        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
-        ASSERT_NE(voucher, nullptr);
+    OnNextModal([](TfrxCashVoucher *voucher) {
         EXPECT_FALSE(voucher->rbtnSelected->isEnabled());
         EXPECT_TRUE(voucher->rbtnAll->isChecked());
         voucher->btnCancel->click();

@@ -174,9 +174,7 @@ TEST_F(DoubleEntryDialogs, PurposeIsSavedWithTwoPostingRules)
     TTreeModel *services = dlg.vstServices->Model();
     services->setData(services->IndexOf(dlg.vstServices->FindNode(nkService, water.ServiceId)), Qt::Checked,
                       Qt::CheckStateRole);
-    OnNextModal([](QDialog *d) {
-        auto *plan = qobject_cast<TdlgAccountPlan *>(d);
-        ASSERT_NE(plan, nullptr);
+    OnNextModal([](TdlgAccountPlan *plan) {
         EXPECT_EQ(plan->edName->text(), QStringLiteral("Nájom"));
         EXPECT_EQ(plan->edDebitAccId->text(), QStringLiteral("211000"));
         EXPECT_TRUE(plan->edDebitAccId->isReadOnly());
@@ -184,9 +182,7 @@ TEST_F(DoubleEntryDialogs, PurposeIsSavedWithTwoPostingRules)
         plan->btnOK->click();
     });
     dlg.actnNewAccountPlan->trigger();
-    OnNextModal([](QDialog *d) {
-        auto *plan = qobject_cast<TdlgAccountPlan *>(d);
-        ASSERT_NE(plan, nullptr);
+    OnNextModal([](TdlgAccountPlan *plan) {
         EXPECT_FALSE(plan->edDebitAccId->isReadOnly());
         plan->edName->setText(QStringLiteral("Zálohy"));
         plan->edDebitAccId->setText(QStringLiteral("315100"));
@@ -247,16 +243,17 @@ TEST_F(DoubleEntryDialogs, AccountTakenFromTheChartCannotBeABankAccount)
     Show(dlg, 900, 520);
     dlg.actnNew->trigger();
     dlg.edAccountId->setText(QStringLiteral("221"));
-    OnNextModal([](QDialog *d) {
-        auto *chartDlg = d->findChild<TdlgChartAccounts *>();
-        ASSERT_NE(chartDlg, nullptr);
-        EXPECT_EQ(chartDlg->vst->Data(chartDlg->vst->Selected()).Id, 221);
-        // Ctrl+Enter presses "Vybrať", the dialog's default button.
-        QApplication::setActiveWindow(d);
-        chartDlg->vst->setFocus();
-        QTest::keyClick(chartDlg->vst, Qt::Key_Return, Qt::ControlModifier);
-        EXPECT_EQ(d->result(), QDialog::Accepted);
-    });
+    OnNextModal(
+        [](TTabDialog *d) {
+            auto *chartDlg = d->findChild<TdlgChartAccounts *>();
+            EXPECT_EQ(chartDlg->vst->Data(chartDlg->vst->Selected()).Id, 221);
+            // Ctrl+Enter presses "Vybrať", the dialog's default button.
+            QApplication::setActiveWindow(d);
+            chartDlg->vst->setFocus();
+            QTest::keyClick(chartDlg->vst, Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+        },
+        DialogHolding<TdlgChartAccounts>());
     dlg.btnChartAccounts->click();
     EXPECT_EQ(dlg.edAccountId->text(), QStringLiteral("221000"));
     EXPECT_EQ(dlg.cboxAccountType->currentText(), QStringLiteral("Aktívny  (Súvahový)"));
@@ -270,14 +267,15 @@ TEST_F(DoubleEntryDialogs, PlanAccountIsPickedFromTheChartPreselectedByTheTypedD
 {
     TdlgAccountPlan plan({-1, 7, QStringLiteral("Storno"), -1, -1}, false, 7);
     plan.edDebitAccId->setText(QStringLiteral("315"));
-    OnNextModal([](QDialog *d) {
-        auto *accounts = d->findChild<TdlgAccounts *>();
-        ASSERT_NE(accounts, nullptr);
-        EXPECT_TRUE(accounts->btnChoose->isVisibleTo(d));
-        // The first account from 315000 on.
-        EXPECT_EQ(accounts->SelectedKey.Id, 315100);
-        accounts->btnChoose->click();
-    });
+    OnNextModal(
+        [](TTabDialog *d) {
+            auto *accounts = d->findChild<TdlgAccounts *>();
+            EXPECT_TRUE(accounts->btnChoose->isVisibleTo(d));
+            // The first account from 315000 on.
+            EXPECT_EQ(accounts->SelectedKey.Id, 315100);
+            accounts->btnChoose->click();
+        },
+        DialogHolding<TdlgAccounts>());
     plan.PickAccount(plan.edDebitAccId);
     EXPECT_EQ(plan.edDebitAccId->text(), QStringLiteral("315100"));
 
@@ -309,26 +307,28 @@ TEST_F(DoubleEntryDialogs, TheRegistersShowWholeOnALaptop)
     ASSERT_EQ(purpose.Name.size(), 35);
     const struct {
         const char *picture;
+        QString caption;
         std::function<void()> open;
     } registers[] = {
-        {"accounts-on-laptop.png", [] { ShowAccounts(nullptr, false, -1); }},
-        {"purposes-on-laptop.png", [] { ShowPurposes(nullptr, TBookkeeping::DoubleEntry); }},
+        {"accounts-on-laptop.png", QStringLiteral("Účtový rozvrh"), [] { ShowAccounts(nullptr, false, -1); }},
+        {"purposes-on-laptop.png", QStringLiteral("Účtovné položky"),
+         [] { ShowPurposes(nullptr, TBookkeeping::DoubleEntry); }},
     };
     for (const auto &r : registers) {
         SCOPED_TRACE(r.picture);
-        OnNextModal([&](QDialog *d) {
-            auto *dialog = qobject_cast<TTabDialog *>(d);
-            ASSERT_NE(dialog, nullptr);
-            dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
-            QCoreApplication::processEvents();
-            ExpectShowsWhole(*dialog);
-            // Every name whole: the names' column takes the free width.
-            const auto *list = dialog->findChild<TTreeList *>(QStringLiteral("vst"));
-            ASSERT_NE(list, nullptr);
-            EXPECT_EQ(CutCells(*list).join(u'\n'), QString());
-            SaveScreenshot(*dialog, QLatin1String(r.picture));
-            dialog->reject();
-        });
+        OnNextModal(
+            [&](TTabDialog *dialog) {
+                dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
+                QCoreApplication::processEvents();
+                ExpectShowsWhole(*dialog);
+                // Every name whole: the names' column takes the free width.
+                const auto *list = dialog->findChild<TTreeList *>(QStringLiteral("vst"));
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(CutCells(*list).join(u'\n'), QString());
+                SaveScreenshot(*dialog, QLatin1String(r.picture));
+                dialog->reject();
+            },
+            DialogTitled(r.caption));
         r.open();
     }
 }
@@ -348,45 +348,44 @@ TEST_F(DoubleEntryDialogs, APurposesListsShowWholeOnALaptop)
         TAccountPlanRec plan{NullId, purpose.PurposeId, purpose.Name, debit, credit};
         InsertAccountPlan(TCommitted(), plan);
     }
-    OnNextModal([&](QDialog *d) {
-        auto *dialog = qobject_cast<TTabDialog *>(d);
-        ASSERT_NE(dialog, nullptr);
-        auto *tab = dialog->findChild<TdlgPurposes *>();
-        ASSERT_NE(tab, nullptr);
-        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
-        QCoreApplication::processEvents();
-        const QSize opened = dialog->size();
-        SaveScreenshot(*dialog, QStringLiteral("dpurposes-opened.png"));
-        tab->vst->Select(tab->vst->FindNode(nkPurpose, purpose.PurposeId));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(tab->grpbxPurpose->isVisible());
-        SaveScreenshot(*dialog, QStringLiteral("dpurposes-purpose.png"));
-        EXPECT_EQ(dialog->size(), opened);
-        ExpectShowsWhole(*dialog);
-        const auto *rulesBar = dialog->findChild<QToolBar *>(QStringLiteral("tbarAccountPlans"));
-        ASSERT_NE(rulesBar, nullptr);
-        const QRect editor(tab->grpbxPurpose->mapTo(dialog, QPoint(0, 0)), tab->grpbxPurpose->size());
-        for (QAction *action : rulesBar->actions()) {
-            const QWidget *button = rulesBar->widgetForAction(action);
-            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
-            EXPECT_TRUE(editor.contains(QRect(button->mapTo(dialog, QPoint(0, 0)), button->size())))
-                << action->text().toStdString();
-        }
-        const struct {
-            TTreeList *List;
-            int Rows; // shown whole at least
-        } lists[] = {{tab->vst, 5}, {tab->vstAccountPlans, 5}, {tab->vstServices, 5}};
-        for (const auto &l : lists) {
-            SCOPED_TRACE(l.List->objectName().toStdString());
-            EXPECT_EQ(CutCells(*l.List).join(u'\n'), QString());
-            EXPECT_EQ(CellsOutOfView(*l.List).join(u'\n'), QString());
-            const int rowHeight = l.List->visualRect(l.List->Model()->IndexOf(l.List->First())).height();
-            ASSERT_GT(rowHeight, 0);
-            EXPECT_GE(l.List->viewport()->height(), l.Rows * rowHeight);
-        }
-        EXPECT_EQ(tab->vstAccountPlans->Text(tab->vstAccountPlans->Last(), 2), QStringLiteral("324300"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *tab = dialog->findChild<TdlgPurposes *>();
+            dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
+            QCoreApplication::processEvents();
+            const QSize opened = dialog->size();
+            SaveScreenshot(*dialog, QStringLiteral("dpurposes-opened.png"));
+            tab->vst->Select(tab->vst->FindNode(nkPurpose, purpose.PurposeId));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(tab->grpbxPurpose->isVisible());
+            SaveScreenshot(*dialog, QStringLiteral("dpurposes-purpose.png"));
+            EXPECT_EQ(dialog->size(), opened);
+            ExpectShowsWhole(*dialog);
+            const auto *rulesBar = dialog->findChild<QToolBar *>(QStringLiteral("tbarAccountPlans"));
+            ASSERT_NE(rulesBar, nullptr);
+            const QRect editor(tab->grpbxPurpose->mapTo(dialog, QPoint(0, 0)), tab->grpbxPurpose->size());
+            for (QAction *action : rulesBar->actions()) {
+                const QWidget *button = rulesBar->widgetForAction(action);
+                EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+                EXPECT_TRUE(editor.contains(QRect(button->mapTo(dialog, QPoint(0, 0)), button->size())))
+                    << action->text().toStdString();
+            }
+            const struct {
+                TTreeList *List;
+                int Rows; // shown whole at least
+            } lists[] = {{tab->vst, 5}, {tab->vstAccountPlans, 5}, {tab->vstServices, 5}};
+            for (const auto &l : lists) {
+                SCOPED_TRACE(l.List->objectName().toStdString());
+                EXPECT_EQ(CutCells(*l.List).join(u'\n'), QString());
+                EXPECT_EQ(CellsOutOfView(*l.List).join(u'\n'), QString());
+                const int rowHeight = l.List->visualRect(l.List->Model()->IndexOf(l.List->First())).height();
+                ASSERT_GT(rowHeight, 0);
+                EXPECT_GE(l.List->viewport()->height(), l.Rows * rowHeight);
+            }
+            EXPECT_EQ(tab->vstAccountPlans->Text(tab->vstAccountPlans->Last(), 2), QStringLiteral("324300"));
+            dialog->reject();
+        },
+        DialogHolding<TdlgPurposes>());
     ShowPurposes(nullptr, TBookkeeping::DoubleEntry);
 }
 

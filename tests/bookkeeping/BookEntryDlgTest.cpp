@@ -118,9 +118,7 @@ TEST_F(BookEntryDialog, OwnersAdvanceToABankAccount)
 
     // The split by hand: the advance split dialog shows the split of 100,00
     // and its OK hands it back.
-    OnNextModal([&](QDialog *split) {
-        auto *advance = qobject_cast<TdlgAdvancePayment *>(split);
-        ASSERT_NE(advance, nullptr);
+    OnNextModal([&](TdlgAdvancePayment *advance) {
         EXPECT_DOUBLE_EQ(advance->Payment, 100);
         EXPECT_EQ(advance->Calc.OwnerId, Owners.Flat.OwnerId);
         advance->btnOK->click();
@@ -504,9 +502,7 @@ TEST_F(BookEntryDialog2009, SecondCurrencyLine)
     SaveScreenshot(dlg, "bookentry-dual-2009.png");
 
     // The calculator takes an amount in crowns and gives back euro.
-    OnNextModal([](QDialog *calculator) {
-        auto *dual = qobject_cast<TdlgDualPayment *>(calculator);
-        ASSERT_NE(dual, nullptr);
+    OnNextModal([](TdlgDualPayment *dual) {
         dual->edPayment->setText(QStringLiteral("6025,20"));
         dual->btnOK->click();
     });

@@ -576,9 +576,7 @@ TEST_F(CashVoucherDialog, UserPrintsTheSelectedVoucherWithItsCopyAndAllExpenses)
 TEST_F(CashVoucherDialog, SetupStoresTheNumberAndTheIssuerTogether)
 {
     TfrxCashVoucher dialog(TVoucherKind::Cash, TReportMode::Preview, {&Journal, 1});
-    OnNextModal([](QDialog *d) {
-        auto *setup = dynamic_cast<TdlgCashVoucherSetup *>(d);
-        ASSERT_NE(setup, nullptr);
+    OnNextModal([](TdlgCashVoucherSetup *setup) {
         EXPECT_EQ(setup->windowTitle(), QStringLiteral("Nastavenie Pokladničného dokladu"));
         EXPECT_TRUE(setup->chkbxVoucherNr->isChecked());
         setup->chkbxVoucherNr->setChecked(false);

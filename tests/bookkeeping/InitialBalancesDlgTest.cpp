@@ -38,9 +38,7 @@ namespace {
 // empty text); its title is remembered.
 void AnswerEditor(const QString &amount, QString *title = nullptr)
 {
-    OnNextModal([amount, title](QDialog *dialog) {
-        auto *editor = qobject_cast<TdlgInitBalance *>(dialog);
-        ASSERT_TRUE(editor);
+    OnNextModal([amount, title](TdlgInitBalance *editor) {
         if (title)
             *title = editor->grpbxInitBalance->title();
         if (amount.isEmpty()) {
@@ -457,9 +455,7 @@ protected:
     // editor's title and entry remembered.
     void TypeAccount(int32_t id, const QString &amount, QStringList *shown = nullptr)
     {
-        OnNextModal([amount, shown](QDialog *dialog) {
-            auto *editor = qobject_cast<TdlgDInitBalance *>(dialog);
-            ASSERT_TRUE(editor);
+        OnNextModal([amount, shown](TdlgDInitBalance *editor) {
             if (shown)
                 *shown = {editor->grpbxInitBalance->title(), editor->edDebitAccId->text(),
                           editor->edCreditAccId->text()};
@@ -605,9 +601,7 @@ TEST_F(InitialBalancesDialog, JournalTabOpensTheBalancesAndTakesTheServicesBack)
     EXPECT_EQ(tab.actnInitialBalance->text(), QStringLiteral("Začiatočné zostatky..."));
     EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnInitialBalance));
     EXPECT_FALSE(InMenu(tab.popupFunctions, tab.actnDInitialBalance));
-    OnNextModal([this](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgInitialBalances *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([this](TdlgInitialBalances *dlg) {
         AnswerEditor(QStringLiteral("700"));
         ClickBox(dlg->vstServices, dlg->vstServices->FindNode(nkService, Heat.ServiceId), Qt::Checked);
         dlg->btnClose->click();
@@ -629,14 +623,17 @@ TEST_F(DoubleEntryBalancesDialogs, VoucherJournalOpensBothBalances)
     EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnDInitialBalance));
     EXPECT_TRUE(InMenu(tab.popupFunctions, tab.actnInitialBalance));
     for (QAction *action : {tab.actnDInitialBalance, tab.actnInitialBalance}) {
+        const QString expected = action == tab.actnInitialBalance ? QStringLiteral("dlgInitialBalances")
+                                                                  : QStringLiteral("dlgDInitialBalances");
         QString opened;
-        OnNextModal([&opened](QDialog *dialog) {
-            opened = dialog->objectName();
-            dialog->accept();
-        });
+        OnNextModal(
+            [&opened](QDialog *dialog) {
+                opened = dialog->objectName();
+                dialog->accept();
+            },
+            DialogNamed(expected));
         action->trigger();
-        EXPECT_EQ(opened, action == tab.actnInitialBalance ? QStringLiteral("dlgInitialBalances")
-                                                           : QStringLiteral("dlgDInitialBalances"));
+        EXPECT_EQ(opened, expected);
     }
 }
 
@@ -673,17 +670,13 @@ TEST_F(DoubleEntryBalancesDialogs, VoucherJournalShowsTheNewAccountBalancesOfIts
     EXPECT_EQ(shown(tab.pnlBankBalance), QStringLiteral("0,00"));
 
     const auto typeInto = [](TdlgDInitialBalances *dlg, int32_t accountId, const QString &amount) {
-        OnNextModal([amount](QDialog *dialog) {
-            auto *editor = qobject_cast<TdlgDInitBalance *>(dialog);
-            ASSERT_TRUE(editor);
+        OnNextModal([amount](TdlgDInitBalance *editor) {
             TypeText(editor->edInitBalance, amount);
             editor->btnOK->click();
         });
         PressEnter(dlg->vstAccounts, dlg->vstAccounts->FindNode(nkAccount, accountId));
     };
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgDInitialBalances *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgDInitialBalances *dlg) {
         typeInto(dlg, 211000, QStringLiteral("1000"));
         typeInto(dlg, 221002, QStringLiteral("2500,50"));
         dlg->btnOK->click();

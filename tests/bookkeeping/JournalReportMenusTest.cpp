@@ -228,28 +228,28 @@ TEST_P(JournalReportMenus, EveryMoneyReportOpensOverTheJournalsLists)
         EXPECT_EQ(c.Action->text(), c.Caption);
         EXPECT_TRUE(Tab->popupPreview->actions().contains(c.Action));
         QString dialogName, group, caption, focus;
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TReportDialog *>(dialog);
-            ASSERT_NE(report, nullptr);
-            dialogName = dialog->objectName();
-            caption = dialog->windowTitle();
-            group = report->grpbxReport->title();
-            if (auto *journal = qobject_cast<TfrxBookEntries *>(dialog)) {
-                // The whole opened year and everything.
-                EXPECT_EQ(journal->dtFromPeriod->Date(), YearStart);
-                EXPECT_EQ(journal->dtFromPeriod->MaxDate(), LastPickableMonth());
-                EXPECT_TRUE(journal->chkbxToPeriod->isChecked());
-                EXPECT_EQ(journal->dtToPeriod->Date(), EncodeDate(2011, 12, 28));
-                EXPECT_TRUE(journal->rbtnAll->isChecked());
-                EXPECT_FALSE(journal->btnSetup->isVisible());
-                EXPECT_TRUE(journal->btnPreview->isDefault());
-                SaveScreenshot(*dialog, Single() ? "frxBookEntries.png" : "frxBookEntries-double.png");
-            }
-            focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
-            const QStringList unreachable = JrButtonsOutOfTabReach(dialog);
-            EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QLatin1Char(' ')).toStdString();
-            QTest::mouseClick(report->btnPreview, Qt::LeftButton);
-        });
+        OnNextModal(
+            [&](TReportDialog *dialog) {
+                dialogName = dialog->objectName();
+                caption = dialog->windowTitle();
+                group = dialog->grpbxReport->title();
+                if (auto *journal = qobject_cast<TfrxBookEntries *>(dialog)) {
+                    // The whole opened year and everything.
+                    EXPECT_EQ(journal->dtFromPeriod->Date(), YearStart);
+                    EXPECT_EQ(journal->dtFromPeriod->MaxDate(), LastPickableMonth());
+                    EXPECT_TRUE(journal->chkbxToPeriod->isChecked());
+                    EXPECT_EQ(journal->dtToPeriod->Date(), EncodeDate(2011, 12, 28));
+                    EXPECT_TRUE(journal->rbtnAll->isChecked());
+                    EXPECT_FALSE(journal->btnSetup->isVisible());
+                    EXPECT_TRUE(journal->btnPreview->isDefault());
+                    SaveScreenshot(*dialog, Single() ? "frxBookEntries.png" : "frxBookEntries-double.png");
+                }
+                focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+                const QStringList unreachable = JrButtonsOutOfTabReach(dialog);
+                EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QLatin1Char(' ')).toStdString();
+                QTest::mouseClick(dialog->btnPreview, Qt::LeftButton);
+            },
+            DialogNamed(c.Dialog));
         const size_t before = shown.Previewed.size();
         emit Tab->popupPreview->aboutToShow();
         c.Action->trigger();
@@ -310,10 +310,12 @@ TEST_P(JournalReportMenus, TheContextMenuDropsDownTheReportMenus)
         c.Item->trigger(); // as the context menu's item does
         EXPECT_EQ(dropped, c.Menu->objectName());
         QString opened;
-        OnNextModal([&opened](QDialog *dialog) {
-            opened = dialog->windowTitle();
-            dialog->reject();
-        });
+        OnNextModal(
+            [&opened](TfrxMoneyBook *dialog) {
+                opened = dialog->windowTitle();
+                dialog->reject();
+            },
+            DialogNamed(QStringLiteral("frxCashBook")));
         Tab->actnCashBookFrx->trigger();
         EXPECT_EQ(opened, c.Caption);
     }
@@ -406,18 +408,14 @@ TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhe
         TShownReports shown;
 
         // The selected voucher, then all vouchers with "Príjmové" and with "Výdavkové".
-        OnNextModal([](QDialog *dialog) {
-            auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
-            ASSERT_NE(voucher, nullptr);
+        OnNextModal([](TfrxCashVoucher *voucher) {
             EXPECT_TRUE(voucher->rbtnSelected->isChecked());
             voucher->btnPreview->click();
         });
         emit Tab->popupPreview->aboutToShow();
         voucherAction->trigger();
         for (const int incomeType : {1, 2}) {
-            OnNextModal([incomeType](QDialog *dialog) {
-                auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
-                ASSERT_NE(voucher, nullptr);
+            OnNextModal([incomeType](TfrxCashVoucher *voucher) {
                 voucher->rbtnAll->click();
                 voucher->cboxIncomeType->setCurrentIndex(incomeType);
                 voucher->btnPreview->click();
@@ -439,11 +437,10 @@ TEST_P(JournalReportMenus, ANegativeEntryShowsTheSameKindNumberAndAmountEverywhe
         EXPECT_FALSE(ofOtherSide.contains(c.Amount + QStringLiteral(" €")));
 
         // The book of its account and the money journal's bank and cash page.
-        OnNextModal([](QDialog *dialog) { qobject_cast<TReportDialog *>(dialog)->btnPreview->click(); });
+        OnNextModal([](TfrxMoneyBook *book) { book->btnPreview->click(); },
+                    DialogNamed(c.Internal ? QStringLiteral("frxInternalBook") : QStringLiteral("frxCashBook")));
         (c.Internal ? Tab->actnInternalBookFrx : Tab->actnCashBookFrx)->trigger();
-        OnNextModal([](QDialog *dialog) {
-            auto *journal = qobject_cast<TfrxBookEntries *>(dialog);
-            ASSERT_NE(journal, nullptr);
+        OnNextModal([](TfrxBookEntries *journal) {
             journal->rbtnBankCash->setChecked(true);
             journal->btnPreview->click();
         });
@@ -548,9 +545,7 @@ TEST_P(JournalReportMenus, The2008JournalPrintsFebruary2009InEuro)
     Tab->Activate();
     Tab->vst->Select(Tab->vst->FindNode(nkBookEntry, february));
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) {
-        auto *book = qobject_cast<TfrxMoneyBook *>(dialog);
-        ASSERT_NE(book, nullptr);
+    OnNextModal([](TfrxMoneyBook *book) {
         book->dtFromPeriod->SetDate(EncodeDate(2009, 2, 1));
         if (book->chkbxToPeriod->isChecked())
             book->chkbxToPeriod->click();
@@ -558,9 +553,7 @@ TEST_P(JournalReportMenus, The2008JournalPrintsFebruary2009InEuro)
     });
     emit Tab->popupPreview->aboutToShow();
     Tab->actnCashBookFrx->trigger();
-    OnNextModal([](QDialog *dialog) {
-        auto *voucher = qobject_cast<TfrxCashVoucher *>(dialog);
-        ASSERT_NE(voucher, nullptr);
+    OnNextModal([](TfrxCashVoucher *voucher) {
         EXPECT_TRUE(voucher->rbtnSelected->isChecked());
         voucher->btnPreview->click();
     });

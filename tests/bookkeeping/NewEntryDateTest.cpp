@@ -80,9 +80,7 @@ protected:
     TDateTime ProposedEntryDate()
     {
         TDateTime proposed = NullDate;
-        OnNextModal([&](QDialog *d) {
-            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-            ASSERT_NE(dlg, nullptr);
+        OnNextModal([&](TdlgBookEntry *dlg) {
             proposed = dlg->dtEntryDate->Date();
             dlg->reject();
         });
@@ -93,9 +91,7 @@ protected:
     TDateTime ProposedWizardDate()
     {
         TDateTime proposed = NullDate;
-        OnNextModal([&](QDialog *d) {
-            auto *wizard = dynamic_cast<TdlgAdvancePaymentsWizz *>(d);
-            ASSERT_NE(wizard, nullptr) << d->metaObject()->className() << " " << d->objectName().toStdString();
+        OnNextModal([&](TdlgAdvancePaymentsWizz *wizard) {
             proposed = wizard->dtEntryDate->Date();
             wizard->reject();
         });
@@ -132,9 +128,7 @@ TEST_P(NewEntryDate, TheNextEntryAndTheAdvancePaymentsProposeTheDateSavedLast)
     // Today lies past the year's reach: the first day of the year.
     EXPECT_EQ(ProposedEntryDate(), EncodeDate(2011, 1, 1));
 
-    OnNextModal([&](QDialog *d) {
-        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-        ASSERT_NE(dlg, nullptr);
+    OnNextModal([&](TdlgBookEntry *dlg) {
         dlg->dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
         ChooseItem(dlg->cboxPurpose, Repairs.PurposeId);
         ChooseItem(dlg->cboxService, Lift.ServiceId);

@@ -252,8 +252,8 @@ TEST_F(OwnerBalanceTest, TheDialogStartsAtTheLatestAdvanceAndStoresItsChoices)
         dialog.rbtnOwnerBalance->setChecked(true);
         EXPECT_TRUE(dialog.btnSetup->isEnabled());
         bool setupOpened = false;
-        OnNextModal([&](QDialog *opened) {
-            setupOpened = qobject_cast<TdlgOwnerBalanceSetup *>(opened) != nullptr;
+        OnNextModal([&](TdlgOwnerBalanceSetup *opened) {
+            setupOpened = true;
             opened->reject();
         });
         dialog.btnSetup->click();
@@ -311,8 +311,8 @@ TEST_F(OwnerBalanceTest, TheKeyboardReachesEveryEnabledControl)
         }
     }
     bool setupOpened = false;
-    OnNextModal([&](QDialog *opened) {
-        setupOpened = qobject_cast<TdlgOwnerBalanceSetup *>(opened) != nullptr;
+    OnNextModal([&](TdlgOwnerBalanceSetup *opened) {
+        setupOpened = true;
         opened->reject();
     });
     dialog.btnSetup->setFocus();
@@ -564,11 +564,7 @@ TEST_F(OwnerBalanceDoubleTest, TheVoucherJournalHandsItsVouchersToTheReport)
             TfrxOwnerBalance dialog(TBookkeeping::DoubleEntry, TReportMode::Preview, Entries);
             choose(dialog);
         }
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxOwnerBalance *>(dialog);
-            ASSERT_NE(report, nullptr);
-            choose(*report);
-        });
+        OnNextModal([&](TfrxOwnerBalance *report) { choose(*report); });
         emit tab.popupPreview->aboutToShow();
         tab.actnOwnerBalanceFrx->trigger();
         ASSERT_EQ(shown.Previewed.size(), 2u) << statements;

@@ -36,7 +36,7 @@ protected:
     }
 
     // Opens the dialog over the journal's lists and runs the steps in it.
-    bool Open(std::function<void(QDialog *)> steps)
+    bool Open(std::function<void(TdlgPairVouchers *)> steps)
     {
         Reload();
         OnNextModal(std::move(steps));
@@ -57,7 +57,7 @@ TEST_F(PairVouchersDlg, YesStoresThePairingReloadsTheJournalAndKeepsTheDifferenc
 {
     const TBookEntryRec e = Unassigned(EncodeDate(2011, 3, 10), 1295, QStringLiteral("NOVAK  VS:12345"));
     Unassigned(EncodeDate(2011, 3, 11), 10, QStringLiteral("VS:999"));
-    const bool paired = Open([](QDialog *dialog) {
+    const bool paired = Open([](TdlgPairVouchers *dialog) {
         EXPECT_TRUE(DiffBox(dialog)->isChecked());
         EXPECT_EQ(DiffEdit(dialog)->text(), QStringLiteral("10"));
         DiffEdit(dialog)->setText(QStringLiteral("5"));
@@ -93,7 +93,7 @@ TEST_F(PairVouchersDlg, NoLeavesTheDatabaseAsItWas)
     Unassigned(EncodeDate(2011, 3, 10), 31, QStringLiteral("VS:31"));
     const QStringList before = Stored();
     Answer = TMsgResult::No;
-    const bool paired = Open([](QDialog *dialog) {
+    const bool paired = Open([](TdlgPairVouchers *dialog) {
         Button(dialog, "btnPair")->click();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(Button(dialog, "btnClose")->isEnabled());
@@ -111,7 +111,7 @@ TEST_F(PairVouchersDlg, TheDifferenceMustBeAPositiveWholeNumber)
 {
     Unassigned(EncodeDate(2011, 3, 10), 1300, QStringLiteral("VS:12345"));
     const QStringList before = Stored();
-    Open([&](QDialog *dialog) {
+    Open([&](TdlgPairVouchers *dialog) {
         DiffEdit(dialog)->setText(QStringLiteral("0"));
         Button(dialog, "btnPair")->click();
         EXPECT_TRUE(DiffEdit(dialog)->hasSelectedText());
@@ -126,7 +126,7 @@ TEST_F(PairVouchersDlg, TheDifferenceMustBeAPositiveWholeNumber)
 TEST_F(PairVouchersDlg, ANoToleranceSettingShowsTheBoxUntickedAndNothingToPairCloses)
 {
     DbSettings.PairVouchers_AdvPlanDiff = 0;
-    const bool paired = Open([](QDialog *dialog) {
+    const bool paired = Open([](TdlgPairVouchers *dialog) {
         EXPECT_FALSE(DiffBox(dialog)->isChecked());
         EXPECT_FALSE(DiffEdit(dialog)->isEnabled());
         EXPECT_EQ(DiffEdit(dialog)->text(), QStringLiteral("25"));
@@ -143,7 +143,7 @@ TEST_F(PairVouchersDlg, ANoToleranceSettingShowsTheBoxUntickedAndNothingToPairCl
 TEST_F(PairVouchersDlg, NothingPairedKeepsTheDialogOpen)
 {
     Unassigned(EncodeDate(2011, 3, 10), 5, QStringLiteral("VS:12345"));
-    Open([](QDialog *dialog) {
+    Open([](TdlgPairVouchers *dialog) {
         Button(dialog, "btnPair")->click();
         EXPECT_TRUE(dialog->isVisible());
         Button(dialog, "btnClose")->click();

@@ -215,22 +215,22 @@ TEST_P(PurposesOnALaptop, EveryToolShowsWithItsIcon)
     const TProgramLook look;
     const QString picture = GetParam() == TBookkeeping::DoubleEntry ? QStringLiteral("dpurposes-icons.png")
                                                                     : QStringLiteral("purposes-icons.png");
-    OnNextModal([&](QDialog *d) {
-        auto *dialog = qobject_cast<TTabDialog *>(d);
-        ASSERT_NE(dialog, nullptr);
-        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
-        QCoreApplication::processEvents();
-        auto *bar = dialog->findChild<QToolBar *>(QStringLiteral("tbarPurposes"));
-        ASSERT_NE(bar, nullptr);
-        ASSERT_EQ(bar->actions().size(), 5);
-        for (QAction *action : bar->actions()) {
-            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
-            EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
-        }
-        ExpectShowsWhole(*dialog);
-        SaveScreenshot(*dialog, picture);
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
+            QCoreApplication::processEvents();
+            auto *bar = dialog->findChild<QToolBar *>(QStringLiteral("tbarPurposes"));
+            ASSERT_NE(bar, nullptr);
+            ASSERT_EQ(bar->actions().size(), 5);
+            for (QAction *action : bar->actions()) {
+                EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+                EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+            }
+            ExpectShowsWhole(*dialog);
+            SaveScreenshot(*dialog, picture);
+            dialog->reject();
+        },
+        DialogHolding<TdlgPurposes>());
     ShowPurposes(nullptr, GetParam());
 }
 

@@ -238,9 +238,7 @@ TEST(ServiceBalanceDlg, TheJournalTabsOpenTheBalancesFromTheirReportMenus)
         EXPECT_EQ(items.mid(1, 2), (QStringList{QStringLiteral("OKU - Príjmy a výdavky služieb (Obdobie)"),
                                                 QStringLiteral("OKU - Príjmy a výdavky služieb (Dátum)")}));
         bool opened = false;
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxServiceBalance *report) {
             EXPECT_EQ(report->lbFromPeriod->text(), QStringLiteral("Účt. obdobie"));
             opened = true;
             report->btnCancel->click();
@@ -259,20 +257,16 @@ TEST(ServiceBalanceDlg, AClickOnAPartInThePreviewOpensItsDetailOverTheSummary)
     TfrxServiceBalance dialog(TReportMode::Preview, true, j.Sources());
     QString detail;
     bool summaryShown = false;
-    OnNextModal([&](QDialog *shown) {
-        auto *summary = qobject_cast<TfrmReportPreview *>(shown);
-        ASSERT_NE(summary, nullptr);
+    OnNextModal([&](TfrmReportPreview *summary) {
         summaryShown = true;
         const TPreparedItem *cabin = nullptr;
         for (const TPreparedItem &item : summary->Report().pages.at(0).items)
             if (item.text == QStringLiteral("Kabína"))
                 cabin = &item;
         ASSERT_NE(cabin, nullptr);
-        OnNextModal([&](QDialog *over) {
-            auto *preview = qobject_cast<TfrmReportPreview *>(over);
-            ASSERT_NE(preview, nullptr);
+        OnNextModal([&](TfrmReportPreview *preview) {
             detail = DumpPreparedReport(preview->Report());
-            over->reject();
+            preview->reject();
         });
         TReportPageView *view = summary->PageView();
         QTest::mouseClick(view, Qt::LeftButton, {}, (cabin->rect.center() * view->PixelsPerMm()).toPoint());
@@ -343,9 +337,7 @@ TEST_F(ServiceBalanceDoubleEntry, TheVoucherJournalSumsItsVouchersByPurpose)
     TfrmBookEntries tab(TBookkeeping::DoubleEntry);
     tab.Activate();
     const auto preview = [&](QAction *action, bool detail) {
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxServiceBalance *>(dialog);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxServiceBalance *report) {
             report->dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
             report->chkbxToPeriod->setChecked(false);
             report->rbtnServiceEconomy->setChecked(detail);

@@ -4,14 +4,18 @@
 
 #include "JournalTabFixture.h"
 
+#include "bookkeeping/AccountsDlg.h"
+#include "bookkeeping/PurposesDlg.h"
 #include "bookkeeping/journal/JournalColumns.h"
 #include "bookkeeping/journal/VoucherPostings.h"
+#include "bookkeeping/reports/AccountingReportDlg.h"
 #include "core/report/ReportDump.h"
 #include "core/state/ClosingAccounts.h"
 #include "core/ui/ColumnGroupBand.h"
 #include "core/ui/ComboHelpers.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/EditAlign.h"
+#include "core/ui/TabDialog.h"
 #include "db/SqlQuery.h"
 #include "db/Transaction.h"
 #include "db/tables/Accounts.h"
@@ -282,11 +286,12 @@ TEST_F(VoucherJournal, EachNewVoucherActionHandsItsTypeToTheDialog)
                      "ÚČT - Pohyby na účtoch", "-", "ÚČT - Súvaha", "ÚČT - Výkaz ziskov a strát"}));
     EXPECT_EQ(Tab->findChild<QPushButton *>(QStringLiteral("btnDPurposes")), Tab->btnPurposes);
     QString opened;
-    OnNextModal([&opened](QDialog *dialog) {
-        opened = dialog->windowTitle();
-        EXPECT_NE(dialog->findChild<QObject *>(QStringLiteral("dlgAccounts")), nullptr);
-        dialog->reject();
-    });
+    OnNextModal(
+        [&opened](TTabDialog *dialog) {
+            opened = dialog->windowTitle();
+            dialog->reject();
+        },
+        DialogHolding<TdlgAccounts>());
     Tab->actnAccounts->trigger();
     EXPECT_EQ(opened, QStringLiteral("Účtový rozvrh"));
 }
@@ -306,10 +311,12 @@ TEST_F(VoucherJournal, TheStatementsOpenWithTheJournalsListsAndTheBalanceSheetOf
     for (const auto &c : cases) {
         const TOpenedYear year(c.Year);
         QString shown;
-        OnNextModal([&](QDialog *dialog) {
-            shown = dialog->objectName();
-            dialog->reject();
-        });
+        OnNextModal(
+            [&](TfrxAccountingReport *dialog) {
+                shown = dialog->objectName();
+                dialog->reject();
+            },
+            DialogNamed(QString::fromLatin1(c.Dialog)));
         c.Action->trigger();
         EXPECT_EQ(shown, QString::fromLatin1(c.Dialog)) << c.Year;
     }
@@ -396,14 +403,14 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
         Tab->Activate();
         ASSERT_EQ(Tab->BookEntries.size(), 2u) << c.Year;
         QString dialogName;
-        OnNextModal([&](QDialog *dialog) {
-            dialogName = dialog->objectName();
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));
-            auto *preview = dialog->findChild<QPushButton *>(QStringLiteral("btnPreview"));
-            ASSERT_NE(preview, nullptr);
-            EXPECT_TRUE(preview->isDefault());
-            preview->click();
-        });
+        OnNextModal(
+            [&](TfrxAccountingReport *dialog) {
+                dialogName = dialog->objectName();
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Náhľad"));
+                EXPECT_TRUE(dialog->btnPreview->isDefault());
+                dialog->btnPreview->click();
+            },
+            DialogNamed(QString::fromLatin1(c.Dialog)));
         emit Tab->popupPreview->aboutToShow();
         c.Action->trigger();
         EXPECT_EQ(dialogName, QString::fromLatin1(c.Dialog));
@@ -420,13 +427,13 @@ TEST_F(VoucherJournal, EachAccountingReportOfThePreviewMenuIsPreparedFromTheTabs
     EXPECT_TRUE(shown.Printed.empty());
 
     // From the Print menu the ledger prints with Enter what its preview showed.
-    OnNextModal([](QDialog *dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tlač"));
-        auto *print = dialog->findChild<QPushButton *>(QStringLiteral("btnPrint"));
-        ASSERT_NE(print, nullptr);
-        EXPECT_TRUE(print->isDefault());
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
+    OnNextModal(
+        [](TfrxAccountingReport *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tlač"));
+            EXPECT_TRUE(dialog->btnPrint->isDefault());
+            QTest::keyClick(dialog, Qt::Key_Return);
+        },
+        DialogNamed(QStringLiteral("frxLedger")));
     emit Tab->popupPrint->aboutToShow();
     Tab->actnLedgerFrx->trigger();
     SetClosingAccounts(false);
@@ -447,9 +454,7 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
     } cases[] = {{Tab->actnCashIncome, Rent.PurposeId, QStringLiteral("40,00"), true},
                  {Tab->actnCashExpense, Purchase.PurposeId, QStringLiteral("15,50"), false}};
     for (const auto &c : cases) {
-        OnNextModal([&](QDialog *d) {
-            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-            ASSERT_NE(dlg, nullptr);
+        OnNextModal([&](TdlgBookEntry *dlg) {
             EXPECT_EQ(dlg->objectName(), QStringLiteral("dlgDBookEntry"));
             dlg->dtEntryDate->SetDate(EncodeDate(2011, 3, 10));
             ChooseItem(dlg->cboxPurpose, c.Purpose);
@@ -477,7 +482,7 @@ TEST_F(VoucherJournal, AReceiptAndAPaymentThroughTheVoucherDialogAreStoredAsVouc
         TAccountPlanRec rule{-1, Rent.PurposeId, QStringLiteral("Nájomné"), 211000, 324300};
         InsertAccountPlan(tx, rule);
     }
-    OnNextModal([](QDialog *purposes) { purposes->reject(); });
+    OnNextModal([](TTabDialog *purposes) { purposes->reject(); }, DialogHolding<TdlgPurposes>());
     Tab->btnPurposes->click();
     const TTreeNode receipt = Tab->vst->FindNode(nkBookEntry, Tab->BookEntries.front().BookEntryId);
     EXPECT_EQ(Tab->vst->Model()->data(Tab->vst->Model()->IndexOf(receipt, 3), Qt::ToolTipRole).toString(),
@@ -510,9 +515,7 @@ TEST_F(VoucherJournal, InternalVouchersThroughTheDialogKeepToTheirOwnColumns)
                  {Tab->btnInternalExpense, EncodeDate(2011, 12, 31), depreciation.PurposeId, QStringLiteral("35,20"),
                   false, QStringLiteral("I-02")}};
     for (const auto &c : cases) {
-        OnNextModal([&](QDialog *d) {
-            auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-            ASSERT_NE(dlg, nullptr);
+        OnNextModal([&](TdlgBookEntry *dlg) {
             dlg->dtEntryDate->SetDate(c.Date);
             ChooseItem(dlg->cboxPurpose, c.Purpose);
             EXPECT_EQ(dlg->cboxService->isEnabled(), c.ServiceEnabled);
@@ -546,9 +549,7 @@ TEST_F(VoucherJournal, ATransferFromTheBankIsMoneyInTransit)
     Tab->Activate();
     UseTheEntryDialog();
     ASSERT_EQ(ComboSelectedId(Tab->cboxBankAccount), bank.BankAccountId);
-    OnNextModal([&](QDialog *d) {
-        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-        ASSERT_NE(dlg, nullptr);
+    OnNextModal([&](TdlgBookEntry *dlg) {
         dlg->dtEntryDate->SetDate(EncodeDate(2011, 2, 28));
         ChooseItem(dlg->cboxPurpose, 5);
         EXPECT_EQ(dlg->cboxPurpose->currentText(), QStringLiteral("Prevod do pokladne (na iný účet)"));
@@ -612,9 +613,7 @@ TEST_F(VoucherJournal, ABankReceiptIsOfTypeOneAndPostsToItsBankAccountsAnalyticA
     }
     Tab->Activate();
     UseTheEntryDialog();
-    OnNextModal([&](QDialog *d) {
-        auto *dlg = qobject_cast<TdlgBookEntry *>(d);
-        ASSERT_NE(dlg, nullptr);
+    OnNextModal([&](TdlgBookEntry *dlg) {
         QStringList offered;
         for (int i = 0; i < dlg->cboxPurpose->count(); ++i)
             offered << dlg->cboxPurpose->itemText(i);

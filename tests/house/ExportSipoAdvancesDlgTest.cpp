@@ -128,9 +128,7 @@ TEST_F(ExportSipoAdvances, FromTheOwnersTabWritesTheFileAndKeepsTheSettings)
     tab.Activate();
     ASSERT_TRUE(tab.actnExportSipo->isEnabled());
     bool ran = false;
-    OnNextModal([&](QDialog *shown) {
-        auto *dialog = qobject_cast<TdlgExportSipoAdvances *>(shown);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([&](TdlgExportSipoAdvances *dialog) {
         ran = true;
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Exportovať SIPO - zálohy"));
         EXPECT_EQ(dialog->focusWidget(), dialog->btnExportSipo);

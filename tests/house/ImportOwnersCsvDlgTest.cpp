@@ -371,9 +371,7 @@ TEST_F(ImportOwnersCsvDialog, TheOwnersTabOffersTheImportAndShowsWhatItAdded)
     tab.btnCancel->click();
     EXPECT_TRUE(tab.actnImportOwnersCSV->isEnabled());
 
-    OnNextModal([&](QDialog *dialog) {
-        auto *import = qobject_cast<TdlgImportOwnersCSV *>(dialog);
-        ASSERT_NE(import, nullptr);
+    OnNextModal([&](TdlgImportOwnersCSV *import) {
         import->edFileName->setText(path);
         import->btnImport->click();
     });

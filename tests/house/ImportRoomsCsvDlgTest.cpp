@@ -117,10 +117,15 @@ TEST_F(ImportRoomsCsvDialog, AltDownInTheFileNameOpensTheFileChooser)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get(), KBusyMachineWaitMs));
     EXPECT_TRUE(Dialog->edFileName->hasFocus());
     QString filter;
-    OnNextModal([&filter](QFileDialog *chooser) {
-        filter = chooser->nameFilters().join(QLatin1Char('|'));
-        chooser->reject();
-    });
+    // The chooser of a file to open, which the import gives no caption.
+    OnNextModal(
+        [&filter](QFileDialog *chooser) {
+            filter = chooser->nameFilters().join(QLatin1Char('|'));
+            chooser->reject();
+        },
+        [](const QFileDialog &chooser) {
+            return chooser.acceptMode() == QFileDialog::AcceptOpen && chooser.fileMode() == QFileDialog::ExistingFile;
+        });
     QTest::keyClick(Dialog->edFileName, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(filter, QStringLiteral("Súbory CSV (*.csv)|Všetky súbory (*.*)"));
     EXPECT_TRUE(Dialog->edFileName->text().isEmpty());

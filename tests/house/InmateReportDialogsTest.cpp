@@ -155,10 +155,12 @@ TEST_F(InmateReportDialogs, TheTabsMenusOpenTheReportsInTheirModes)
         SCOPED_TRACE(c.Dialog);
         c.Menu->popup(QPoint(0, 0));
         QString opened;
-        OnNextModal([&](QDialog *dialog) {
-            opened = dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
-            dialog->reject();
-        });
+        OnNextModal(
+            [&](TInmateReportDlg *dialog) {
+                opened = dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
+                dialog->reject();
+            },
+            DialogNamed(QString::fromLatin1(c.Dialog)));
         c.Report->trigger();
         c.Menu->hide();
         EXPECT_EQ(opened, QString::fromLatin1(c.Dialog) + QLatin1Char(' ') + QString::fromUtf8(c.Caption));

@@ -2,6 +2,7 @@
 
 #include "house/MeasureTypesDlg.h"
 #include "MeterFixture.h"
+#include "core/ui/TabDialog.h"
 #include "db/tables/Services.h"
 #include "tests/support/ModalDialog.h"
 
@@ -202,25 +203,26 @@ TEST_F(MeasureTypesDialog, TheCallerGetsTheTypeSelectedLast)
     const TMeasureTypeRec second = AMeterType(QStringLiteral("Merač TÚV"));
     const TMeasureTypeRec third = AMeterType(QStringLiteral("Merač tepla"));
     IsLockedYear = true; // the dialog does not consult the lock
-    OnNextModal([&](QDialog *dialog) {
-        auto *tab = dialog->findChild<TdlgMeasureTypes *>();
-        ASSERT_NE(tab, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Typy meračov"));
-        EXPECT_EQ(tab->SelectedKey.Id, second.MeasureTypeId);
-        EXPECT_TRUE(tab->actnNew->isEnabled());
-        EXPECT_TRUE(tab->actnEdit->isEnabled());
-        tab->vst->Select(tab->vst->FindNode(nkMeasureType, third.MeasureTypeId));
-        // Esc while editing cancels the edit; then it closes.
-        tab->edName->setText(QStringLiteral("Iný"));
-        EXPECT_TRUE(tab->Modified);
-        dialog->reject();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(tab->Modified);
-        EXPECT_EQ(tab->edName->text(), QStringLiteral("Merač tepla"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *tab = dialog->findChild<TdlgMeasureTypes *>();
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Typy meračov"));
+            EXPECT_EQ(tab->SelectedKey.Id, second.MeasureTypeId);
+            EXPECT_TRUE(tab->actnNew->isEnabled());
+            EXPECT_TRUE(tab->actnEdit->isEnabled());
+            tab->vst->Select(tab->vst->FindNode(nkMeasureType, third.MeasureTypeId));
+            // Esc while editing cancels the edit; then it closes.
+            tab->edName->setText(QStringLiteral("Iný"));
+            EXPECT_TRUE(tab->Modified);
+            dialog->reject();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_FALSE(tab->Modified);
+            EXPECT_EQ(tab->edName->text(), QStringLiteral("Merač tepla"));
+            dialog->reject();
+        },
+        DialogHolding<TdlgMeasureTypes>());
     EXPECT_EQ(ShowMeasureTypes(nullptr, second.MeasureTypeId), third.MeasureTypeId);
-    OnNextModal([](QDialog *dialog) { dialog->reject(); });
+    OnNextModal([](TTabDialog *dialog) { dialog->reject(); }, DialogHolding<TdlgMeasureTypes>());
     EXPECT_EQ(ShowMeasureTypes(nullptr, -1), first.MeasureTypeId);
 }
 

@@ -226,12 +226,10 @@ TEST_F(MeasuresReport, TheMetersTabOpensTheReportWithTheCurrentType)
         SCOPED_TRACE(action->objectName().toStdString());
         EXPECT_TRUE(action->isEnabled());
         QString caption, type;
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxMeasures *>(dialog);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxMeasures *report) {
             caption = report->windowTitle();
             type = report->cboxMeasureType->currentText();
-            dialog->reject();
+            report->reject();
         });
         action->trigger();
         EXPECT_EQ(caption, action == tab.actnPreview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));

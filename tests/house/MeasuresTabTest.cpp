@@ -7,6 +7,7 @@
 #include "core/base/Calendar.h"
 #include "core/ui/DatePicker.h"
 #include "core/ui/PageControl.h"
+#include "core/ui/TabDialog.h"
 #include "core/ui/TreeSearch.h"
 #include "db/tables/MassReadings.h"
 #include "house/FocPnl.h"
@@ -106,15 +107,17 @@ TEST_F(MeasuresTab, AUsersMeterTypeMeterReadingsTypeChangeAndDeletion)
     Tab->actnNew->trigger();
     EXPECT_EQ(Tab->dtFromDate->Date(), EncodeDate(2011, 1, 1));
     EXPECT_EQ(Tab->cboxMeasureType->currentText(), QStringLiteral("Merač TÚV"));
-    OnNextModal([](QDialog *dialog) {
-        auto *types = dialog->findChild<TdlgMeasureTypes *>();
-        types->actnNew->trigger();
-        types->edName->setText(QStringLiteral("Merač SV"));
-        types->cboxMeasuringUnit->setEditText(QStringLiteral("m3"));
-        types->udDecimalPlaces->setValue(3);
-        types->btnOK->click();
-        dialog->reject();
-    });
+    OnNextModal(
+        [](TTabDialog *dialog) {
+            auto *types = dialog->findChild<TdlgMeasureTypes *>();
+            types->actnNew->trigger();
+            types->edName->setText(QStringLiteral("Merač SV"));
+            types->cboxMeasuringUnit->setEditText(QStringLiteral("m3"));
+            types->udDecimalPlaces->setValue(3);
+            types->btnOK->click();
+            dialog->reject();
+        },
+        DialogHolding<TdlgMeasureTypes>());
     Tab->btnMeasureTypes->click();
     std::vector<TMeasureTypeRec> types;
     GetMeasureTypes(&types);
@@ -146,40 +149,42 @@ TEST_F(MeasuresTab, AUsersMeterTypeMeterReadingsTypeChangeAndDeletion)
     // Readings of the meter: only the kinds entered by hand are offered, a
     // second reading at the same month's end is refused.
     ASSERT_TRUE(Tab->btnMeasurements->isEnabled());
-    OnNextModal([&](QDialog *dialog) {
-        auto *readings = dialog->findChild<TdlgMeasurements *>();
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Stavy merača"));
-        ASSERT_EQ(readings->vst->NodeCount(), 1);
-        EXPECT_EQ(readings->vst->Text(readings->vst->First(), 0), QStringLiteral("PS ku koncu 12 / 2010"));
-        EXPECT_EQ(readings->vst->Text(readings->vst->First(), 1), FormatAmountF(3, 12.346) + QStringLiteral(" m3"));
-        EXPECT_FALSE(readings->actnEdit->isEnabled());
-        readings->actnNew->trigger();
-        QStringList offered;
-        for (int i = 0; i < readings->cboxReadingType->count(); ++i)
-            offered << readings->cboxReadingType->itemText(i);
-        EXPECT_EQ(offered, (QStringList{QStringLiteral("Zmena vlastníka"), QStringLiteral("Kontrolný odpočet")}));
-        EXPECT_EQ(readings->cboxReadingType->currentIndex(), -1);
-        readings->cboxReadingType->setCurrentIndex(1);
-        readings->dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
-        readings->edReading->setText(QStringLiteral("20"));
-        readings->btnOK->click();
-        EXPECT_EQ(readings->vst->NodeCount(), 2);
-        EXPECT_EQ(readings->vst->Text(readings->vst->Selected(), 0), QStringLiteral("KO ku koncu 05 / 2011"));
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *readings = dialog->findChild<TdlgMeasurements *>();
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Stavy merača"));
+            ASSERT_EQ(readings->vst->NodeCount(), 1);
+            EXPECT_EQ(readings->vst->Text(readings->vst->First(), 0), QStringLiteral("PS ku koncu 12 / 2010"));
+            EXPECT_EQ(readings->vst->Text(readings->vst->First(), 1), FormatAmountF(3, 12.346) + QStringLiteral(" m3"));
+            EXPECT_FALSE(readings->actnEdit->isEnabled());
+            readings->actnNew->trigger();
+            QStringList offered;
+            for (int i = 0; i < readings->cboxReadingType->count(); ++i)
+                offered << readings->cboxReadingType->itemText(i);
+            EXPECT_EQ(offered, (QStringList{QStringLiteral("Zmena vlastníka"), QStringLiteral("Kontrolný odpočet")}));
+            EXPECT_EQ(readings->cboxReadingType->currentIndex(), -1);
+            readings->cboxReadingType->setCurrentIndex(1);
+            readings->dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
+            readings->edReading->setText(QStringLiteral("20"));
+            readings->btnOK->click();
+            EXPECT_EQ(readings->vst->NodeCount(), 2);
+            EXPECT_EQ(readings->vst->Text(readings->vst->Selected(), 0), QStringLiteral("KO ku koncu 05 / 2011"));
 
-        Messages.clear();
-        readings->actnNew->trigger();
-        readings->cboxReadingType->setCurrentIndex(0);
-        readings->dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
-        readings->edReading->setText(QStringLiteral("21"));
-        readings->btnOK->click();
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
-        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Vykonaný")));
-        EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Odpočet vykonaný v rovnakom čase už existuje.")));
-        EXPECT_TRUE(readings->Modified);
-        readings->btnCancel->click();
-        readings->btnClose->click();
-    });
+            Messages.clear();
+            readings->actnNew->trigger();
+            readings->cboxReadingType->setCurrentIndex(0);
+            readings->dtReadingDate->SetDate(EncodeDate(2011, 5, 1));
+            readings->edReading->setText(QStringLiteral("21"));
+            readings->btnOK->click();
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0].Caption, QStringLiteral("Zápis zamietnutý"));
+            EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Vykonaný")));
+            EXPECT_TRUE(Messages[0].Text.contains(QStringLiteral("Odpočet vykonaný v rovnakom čase už existuje.")));
+            EXPECT_TRUE(readings->Modified);
+            readings->btnCancel->click();
+            readings->btnClose->click();
+        },
+        DialogHolding<TdlgMeasurements>());
     Tab->btnMeasurements->click();
     std::vector<TMeasurementRec> stored = ReadingsOf(meter.MeasureId);
     ASSERT_EQ(stored.size(), 2u);

@@ -245,9 +245,7 @@ TEST_F(MeasuresWizzDialog, TheMetersTabOpensTheWizardAndReloads)
     TfrmMeasures tab;
     tab.show();
     tab.Activate();
-    OnNextModal([](QDialog *dialog) {
-        auto *wizard = qobject_cast<TdlgMeasuresWizz *>(dialog);
-        ASSERT_NE(wizard, nullptr);
+    OnNextModal([](TdlgMeasuresWizz *wizard) {
         wizard->rbtnGarage->setChecked(true);
         wizard->btnOK->click();
     });
@@ -270,9 +268,7 @@ TEST_F(MeasuresWizzDialog, TheMetersOfATypeMadeMeanwhileShowAfterTheWizard)
     tab.show();
     tab.Activate();
     const TMeasureTypeRec heat = AMeterType(QStringLiteral("Merač tepla"));
-    OnNextModal([&](QDialog *dialog) {
-        auto *wizard = qobject_cast<TdlgMeasuresWizz *>(dialog);
-        ASSERT_NE(wizard, nullptr);
+    OnNextModal([&](TdlgMeasuresWizz *wizard) {
         ComboSelectId(wizard->cboxMeasureType, heat.MeasureTypeId, false);
         wizard->rbtnGarage->setChecked(true);
         wizard->btnOK->click();

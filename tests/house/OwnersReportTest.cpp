@@ -362,9 +362,7 @@ TEST_F(OwnersReport, TheSetupChangesTheSelectedKind)
     TfrxOwners dialog(TReportMode::Preview);
     dialog.show();
     dialog.cboxTitle->setCurrentIndex(2);
-    OnNextModal([&](QDialog *opened) {
-        auto *setup = qobject_cast<TdlgOwnersSetup *>(opened);
-        ASSERT_NE(setup, nullptr);
+    OnNextModal([&](TdlgOwnersSetup *setup) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(setup, KBusyMachineWaitMs));
         EXPECT_EQ(setup->windowTitle(), QStringLiteral("Nastavenie vzhľadu Zoznamu vlastníkov"));
         EXPECT_EQ(setup->grpbxShow->title(), QStringLiteral("Zobraziť"));
@@ -459,14 +457,12 @@ TEST_F(OwnersReport, TheOwnersTabOpensTheReport)
         SCOPED_TRACE(action->objectName().toStdString());
         EXPECT_TRUE(action->isEnabled());
         QString caption;
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxOwners *>(dialog);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxOwners *report) {
             caption = report->windowTitle();
             // The report and its settings are no data of the year.
             EXPECT_TRUE(report->btnSetup->isEnabled());
             EXPECT_TRUE(report->btnPreview->isEnabled() && report->btnPrint->isEnabled());
-            dialog->reject();
+            report->reject();
         });
         action->trigger();
         EXPECT_EQ(caption, action == tab.actnPreview ? QStringLiteral("Náhľad") : QStringLiteral("Tlač"));

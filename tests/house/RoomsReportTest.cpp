@@ -211,9 +211,8 @@ TEST_F(RoomsReport, TheRoomsTabOpensTheReport)
         SCOPED_TRACE(action->objectName().toStdString());
         EXPECT_TRUE(action->isEnabled());
         QString caption;
-        OnNextModal([&](QDialog *dialog) {
+        OnNextModal([&](TfrxRooms *dialog) {
             caption = dialog->windowTitle();
-            EXPECT_NE(qobject_cast<TfrxRooms *>(dialog), nullptr);
             dialog->reject();
         });
         action->trigger();

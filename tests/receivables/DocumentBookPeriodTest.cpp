@@ -93,13 +93,15 @@ protected:
                                                        : static_cast<TDocumentsTab *>(NewReceivablesTab(Kind->Mode)));
         tab->Activate();
         TShownReports shown;
-        OnNextModal([&](QDialog *dialog) {
-            QApplication::setActiveWindow(dialog);
-            TReportPeriod *period = liabilities ? qobject_cast<TfrxLiabilities *>(dialog)->Period
-                                                : qobject_cast<TfrxReceivables *>(dialog)->Period;
-            steps(static_cast<TReportDialog *>(dialog), period);
-            static_cast<TReportDialog *>(dialog)->btnPreview->click();
-        });
+        OnNextModal(
+            [&](TReportDialog *dialog) {
+                QApplication::setActiveWindow(dialog);
+                TReportPeriod *period = liabilities ? static_cast<TfrxLiabilities *>(dialog)->Period
+                                                    : static_cast<TfrxReceivables *>(dialog)->Period;
+                steps(dialog, period);
+                dialog->btnPreview->click();
+            },
+            DialogNamed(liabilities ? QStringLiteral("frxLiabilities") : QStringLiteral("frxReceivables")));
         tab->actnPreview->trigger();
         return shown.Previewed.size() == 1 ? DumpPreparedReport(shown.Previewed[0]) : QString();
     }

@@ -63,9 +63,7 @@ protected:
     {
         TShownReports shown;
         for (bool preview : {true, false}) {
-            OnNextModal([&](QDialog *dialog) {
-                auto *frx = qobject_cast<TfrxLetter *>(dialog);
-                ASSERT_NE(frx, nullptr);
+            OnNextModal([&](TfrxLetter *frx) {
                 choose(frx);
                 (preview ? frx->btnPreview : frx->btnPrint)->click();
             });
@@ -150,7 +148,7 @@ TEST_F(LetterReport, SelectedPenaltyNoticeAndAForgivenOne)
 QStringList PrintedPages(TLetterKind kind, QString *xlsx)
 {
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPrint->click(); });
+    OnNextModal([](TfrxLetter *dialog) { dialog->btnPrint->click(); });
     ExecuteLetterPrint(nullptr, kind, false, -1);
     if (shown.Printed.size() != 1u) {
         ADD_FAILURE() << "nothing printed";
@@ -233,9 +231,7 @@ TEST_F(LetterReport, DaysAtMonthEndsAndTheChangeoverPrintTheirDayAndCurrency)
     TShownReports shown;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Text);
-        OnNextModal([&](QDialog *dialog) {
-            auto *frx = qobject_cast<TfrxLetter *>(dialog);
-            ASSERT_NE(frx, nullptr);
+        OnNextModal([&](TfrxLetter *frx) {
             QStringList listed;
             for (int i = 0; i < frx->cboxCalcToDate->count(); ++i)
                 listed << frx->cboxCalcToDate->itemText(i);
@@ -278,7 +274,7 @@ TEST_F(LetterReport, AllRemindersOfADateByEntranceFloorAndRoom)
         StoreReminder(o.OwnerId, D(2011, 3, 31), 50);
     }
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+    OnNextModal([](TfrxLetter *dialog) { dialog->btnPreview->click(); });
     ExecuteLetterPrint(nullptr, TLetterKind::Reminder, true, -1);
     ASSERT_EQ(shown.Previewed.size(), 1u);
     const QStringList pages = PdfTextOf(shown.Previewed[0]).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -312,7 +308,7 @@ TEST_F(LetterReport, TheAssociationsTownProxyLogoAndStampCloseTheLetters)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Printed);
         TShownReports shown;
-        OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+        OnNextModal([](TfrxLetter *dialog) { dialog->btnPreview->click(); });
         ExecuteLetterPrint(nullptr, c.Kind, true, c.Id);
         ASSERT_EQ(shown.Previewed.size(), 1u);
         const TPreparedReport &report = shown.Previewed[0];
@@ -336,9 +332,7 @@ TEST_F(LetterReport, NoDateToChooseDisablesPreviewAndPrint)
 {
     Db->Exec(QStringLiteral("delete from Receivables"));
     Db->Exec(QStringLiteral("delete from Penalties"));
-    OnNextModal([](QDialog *dialog) {
-        auto *frx = qobject_cast<TfrxLetter *>(dialog);
-        ASSERT_NE(frx, nullptr);
+    OnNextModal([](TfrxLetter *frx) {
         EXPECT_EQ(frx->cboxCalcToDate->count(), 0);
         EXPECT_FALSE(frx->btnPreview->isEnabled());
         EXPECT_FALSE(frx->btnPrint->isEnabled());
@@ -351,7 +345,7 @@ TEST_F(LetterReport, ALongLetterCountsItsOwnPagesFromTheSecond)
 {
     DbSettings.Penalty_InitComment = QStringLiteral("Riadok úvodného textu.\n").repeated(30);
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxLetter *>(dialog)->btnPreview->click(); });
+    OnNextModal([](TfrxLetter *dialog) { dialog->btnPreview->click(); });
     ExecuteLetterPrint(nullptr, TLetterKind::Penalty, true, -1);
     ASSERT_EQ(shown.Previewed.size(), 1u);
     const TPreparedReport &report = shown.Previewed[0];
@@ -379,9 +373,7 @@ TEST_F(LetterReport, ThePrintMenuTakesTheSelectedDocumentOfItsKind)
     };
     for (Case c : cases) {
         c.Selected.Id = c.Selected.Kind == nkReminder ? ReminderId : NoticeId;
-        OnNextModal([&](QDialog *d) {
-            auto *frx = qobject_cast<TfrxLetter *>(d);
-            ASSERT_NE(frx, nullptr);
+        OnNextModal([&](TfrxLetter *frx) {
             EXPECT_EQ(frx->rbtnSelected->isChecked(), c.SelectedChosen);
             frx->btnPreview->click();
         });

@@ -235,11 +235,9 @@ TEST_F(LetterSetupDialog, PenaltySetupResetsRefusesABlankTitleAndStoresTheFiveKe
     EXPECT_FALSE(dialog.memoInitComment->isEnabled());
 
     // "Zaúčtovanie..." opens the posting of the penalty.
-    OnNextModal([](QDialog *posting) {
-        auto *accounting = qobject_cast<TdlgPenaltyAccounting *>(posting);
-        ASSERT_NE(accounting, nullptr);
+    OnNextModal([](TdlgPenaltyAccounting *accounting) {
         EXPECT_FALSE(accounting->IsReminderFee);
-        posting->reject();
+        accounting->reject();
     });
     dialog.btnAccounting->click();
 
@@ -299,11 +297,9 @@ TEST_F(LetterSetupDialog, ReminderFeePostingAndThePenalizationSetupsButtons)
         TdlgReminderSetup dialog;
         dialog.show();
         dialog.Pages[2].chkbxReminderFee->click();
-        OnNextModal([](QDialog *posting) {
-            auto *accounting = qobject_cast<TdlgPenaltyAccounting *>(posting);
-            ASSERT_NE(accounting, nullptr);
+        OnNextModal([](TdlgPenaltyAccounting *accounting) {
             EXPECT_TRUE(accounting->IsReminderFee);
-            posting->reject();
+            accounting->reject();
         });
         dialog.Pages[2].btnAccounting->click();
         dialog.reject();
@@ -311,19 +307,13 @@ TEST_F(LetterSetupDialog, ReminderFeePostingAndThePenalizationSetupsButtons)
     TdlgPenalizationSetup setup;
     setup.show();
     EXPECT_EQ(setup.btnReminders->text(), QStringLiteral("Upomienky..."));
-    OnNextModal([](QDialog *opened) {
-        auto *reminders = qobject_cast<TdlgReminderSetup *>(opened);
-        ASSERT_NE(reminders, nullptr);
+    OnNextModal([](TdlgReminderSetup *reminders) {
         reminders->Pages[0].edTitle->setText(QStringLiteral("Pripomienka"));
         reminders->btnOK->click();
     });
     setup.btnReminders->click();
     EXPECT_EQ(DbSettings.Reminder1_Title, QStringLiteral("Pripomienka"));
-    OnNextModal([](QDialog *opened) {
-        auto *penalties = qobject_cast<TdlgPenaltySetup *>(opened);
-        ASSERT_NE(penalties, nullptr);
-        penalties->btnCancel->click();
-    });
+    OnNextModal([](TdlgPenaltySetup *penalties) { penalties->btnCancel->click(); });
     setup.btnPenalties->click();
     setup.reject();
 }
@@ -393,9 +383,7 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
     TfrxLetter dialog(TLetterKind::Reminder, TReportMode::Preview, reminderId);
     dialog.show();
     EXPECT_EQ(dialog.btnSetup->text(), QStringLiteral("Nastavenia..."));
-    OnNextModal([](QDialog *opened) {
-        auto *reminders = qobject_cast<TdlgReminderSetup *>(opened);
-        ASSERT_NE(reminders, nullptr);
+    OnNextModal([](TdlgReminderSetup *reminders) {
         reminders->Pages[0].edTitle->setText(QStringLiteral("Pripomenutie platieb"));
         reminders->Pages[0].memoFinalComment->setPlainText(QStringLiteral("Prvý odsek.\n\nDruhý odsek, VS <VS>."));
         reminders->btnOK->click();
@@ -411,10 +399,7 @@ TEST_F(LetterPrintSetup, PrintDialogFocusDefaultButtonAndItsSetup)
     SaveScreenshot(ReportPagePicture(shown.Previewed[0].pages[0]), QStringLiteral("reminder-letter-setup-texts.png"));
 
     TfrxLetter penalty(TLetterKind::Penalty, TReportMode::Print, -1);
-    OnNextModal([](QDialog *opened) {
-        EXPECT_NE(qobject_cast<TdlgPenaltySetup *>(opened), nullptr);
-        opened->reject();
-    });
+    OnNextModal([](TdlgPenaltySetup *opened) { opened->reject(); });
     penalty.btnSetup->click();
 }
 

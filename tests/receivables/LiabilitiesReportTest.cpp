@@ -57,17 +57,12 @@ protected:
         std::unique_ptr<TLiabilitiesTab> owned(tab);
         tab->Activate();
         TShownReports shown;
-        OnNextModal([](QDialog *dialog) {
-            auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
-            ASSERT_NE(frx, nullptr);
+        OnNextModal([](TfrxLiabilities *frx) {
             EXPECT_FALSE(frx->chkbxShowPayments->isEnabled());
             frx->btnPreview->click();
         });
         tab->actnPreview->trigger();
-        OnNextModal([](QDialog *dialog) {
-            auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
-            frx->btnPrint->click();
-        });
+        OnNextModal([](TfrxLiabilities *frx) { frx->btnPrint->click(); });
         tab->actnPrint->trigger();
         ASSERT_EQ(shown.Previewed.size(), 1u);
         ASSERT_EQ(shown.Printed.size(), 1u);
@@ -131,8 +126,7 @@ TEST_F(LiabilitiesReport, TheFilterLineNamesTheFiltersAndTheLaterPayments)
     tab.cboxPartner->setCurrentIndex(2);
     tab.Reload(ReloadNoRow);
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) {
-        auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
+    OnNextModal([](TfrxLiabilities *frx) {
         frx->chkbxIncludeLater->setChecked(true);
         frx->btnPreview->click();
     });
@@ -178,8 +172,7 @@ TEST_F(LiabilitiesReport, AnUnpaidLiabilityOfTheYearBeforeIsPrintedFromItsMonth)
     for (const auto &book : books) {
         SCOPED_TRACE(book.Case);
         TShownReports shown;
-        OnNextModal([&](QDialog *dialog) {
-            auto *frx = qobject_cast<TfrxLiabilities *>(dialog);
+        OnNextModal([&](TfrxLiabilities *frx) {
             EXPECT_EQ(frx->Period->dtFromPeriod->MinDate(), EncodeDate(2006, 1, 1));
             frx->Period->dtFromPeriod->SetDate(book.From);
             frx->btnPreview->click();

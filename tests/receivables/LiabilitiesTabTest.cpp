@@ -15,6 +15,7 @@
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
 #include "tests/receivables/LiabilityFixture.h"
+#include "tests/receivables/PartnerRegisterSteps.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/ProgramLook.h"
 #include "tests/support/Screenshot.h"
@@ -64,19 +65,10 @@ protected:
         LastInvoiceDate = EncodeDate(2011, 4, 5);
         Open();
         // New, with a partner added in the register on the way.
-        OnNextModal([&](QDialog *shown) {
-            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
-            ASSERT_NE(dlg, nullptr);
+        OnNextModal([&](TLiabilityDlg *dlg) {
             EXPECT_EQ(dlg->edVoucherNr->text(),
                       DbSettings.IsSingleEntry ? QStringLiteral("DF11-01") : QStringLiteral("PF11-01"));
-            OnNextModal([](QDialog *register_) {
-                auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(register_)->Tab);
-                ASSERT_NE(partners, nullptr);
-                partners->actnNew->trigger();
-                partners->edName->setText(QStringLiteral("Teplárne Žilina"));
-                partners->btnOK->click();
-                register_->reject();
-            });
+            OnNextRegisterAddPartner(QStringLiteral("Teplárne Žilina"));
             dlg->btnPartners->click();
             EXPECT_EQ(dlg->cboxPartner->currentText(), QStringLiteral("Teplárne Žilina"));
             if (dlg->cboxPurpose)
@@ -100,8 +92,7 @@ protected:
 
         // A copy of the same day joins the first line's document.
         SelectRow(list[0].LiabilityId);
-        OnNextModal([](QDialog *shown) {
-            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
+        OnNextModal([](TLiabilityDlg *dlg) {
             EXPECT_EQ(dlg->edInvoiceNr->text(), QStringLiteral("F-2011-77"));
             dlg->edPayment->setText(QStringLiteral("30"));
             dlg->btnOK->click();
@@ -115,8 +106,7 @@ protected:
 
         // Edit the copy.
         SelectRow(list[1].LiabilityId);
-        OnNextModal([](QDialog *shown) {
-            auto *dlg = qobject_cast<TLiabilityDlg *>(shown);
+        OnNextModal([](TLiabilityDlg *dlg) {
             EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("  (Oprava)")));
             dlg->edPayment->setText(QStringLiteral("35,25"));
             dlg->edDescription->setFocus();
@@ -194,8 +184,8 @@ TEST_F(LiabilitiesTab, LockedYearLeavesOnlyEditAndAPaidLiabilityIsNotDeleted)
     EXPECT_FALSE(Tab->actnCopy->isEnabled());
     EXPECT_FALSE(Tab->actnDelete->isEnabled());
     EXPECT_TRUE(Tab->actnEdit->isEnabled());
-    OnNextModal([](QDialog *shown) {
-        EXPECT_FALSE(qobject_cast<TLiabilityDlg *>(shown)->btnOK->isEnabled());
+    OnNextModal([](TLiabilityDlg *shown) {
+        EXPECT_FALSE(shown->btnOK->isEnabled());
         shown->reject();
     });
     Tab->actnEdit->trigger();

@@ -243,13 +243,15 @@ TEST_F(LiabilitiesFilters, RenamingTheFilteredPartnerKeepsItAndActivationResetsP
     ComboSelectId(tab.cboxPartner, partner, false);
     tab.cboxEntryType->setCurrentIndex(1);
     tab.Reload(ReloadNoRow);
-    OnNextModal([](QDialog *shown) {
-        auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(shown)->Tab);
-        partners->vst->Select(partners->vst->First());
-        partners->edName->setText(QStringLiteral("Vodárne a.s."));
-        partners->btnOK->click();
-        shown->reject();
-    });
+    OnNextModal(
+        [](TTabDialog *shown) {
+            auto *partners = qobject_cast<TdlgPartners *>(shown->Tab);
+            partners->vst->Select(partners->vst->First());
+            partners->edName->setText(QStringLiteral("Vodárne a.s."));
+            partners->btnOK->click();
+            shown->reject();
+        },
+        DialogHolding<TdlgPartners>());
     tab.btnPartners->click();
     EXPECT_EQ(ComboSelectedId(tab.cboxPartner), partner);
     EXPECT_EQ(tab.cboxPartner->currentText(), QStringLiteral("Vodárne a.s."));

@@ -72,9 +72,7 @@ protected:
     {
         if (Replies.empty())
             return;
-        OnNextModal([this](QDialog *shown) {
-            auto *compare = qobject_cast<TdlgComparePartners *>(shown);
-            ASSERT_NE(compare, nullptr);
+        OnNextModal([this](TdlgComparePartners *compare) {
             Compared << compare->memImported->toPlainText().split(QLatin1Char('\n')).value(0);
             if (Compared.size() == 1)
                 SaveScreenshot(*compare, QStringLiteral("partners-compare.png"));
@@ -240,43 +238,47 @@ TEST_F(PartnerRegister, APartnerOfADoubleEntryReceivableStays)
 // lets it be looked at only.
 TEST_F(PartnerRegister, TheCallerGetsThePartnerSelectedLast)
 {
-    OnNextModal([](QDialog *dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Partneri"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [](TTabDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Partneri"));
+            dialog->reject();
+        },
+        DialogHolding<TdlgPartners>());
     EXPECT_EQ(ShowPartners(nullptr, 42), 42);
 
     const TPartnerRec first = StorePartner(APartnerRec(QStringLiteral("Alfa")));
     const TPartnerRec second = StorePartner(APartnerRec(QStringLiteral("Beta")));
     IsLockedYear = true;
-    OnNextModal([&](QDialog *dialog) {
-        auto *tab = dialog->findChild<TdlgPartners *>();
-        ASSERT_NE(tab, nullptr);
-        EXPECT_EQ(tab->SelectedKey.Id, first.PartnerId);
-        EXPECT_FALSE(tab->actnNew->isEnabled());
-        EXPECT_FALSE(tab->actnEdit->isEnabled());
-        EXPECT_FALSE(tab->actnImportPartners->isEnabled());
-        EXPECT_FALSE(tab->tbtnFunctions->isEnabled());
-        EXPECT_FALSE(tab->grpbxPartner->isEnabled());
-        tab->vst->Select(tab->vst->FindNode(nkPartner, second.PartnerId));
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *tab = dialog->findChild<TdlgPartners *>();
+            EXPECT_EQ(tab->SelectedKey.Id, first.PartnerId);
+            EXPECT_FALSE(tab->actnNew->isEnabled());
+            EXPECT_FALSE(tab->actnEdit->isEnabled());
+            EXPECT_FALSE(tab->actnImportPartners->isEnabled());
+            EXPECT_FALSE(tab->tbtnFunctions->isEnabled());
+            EXPECT_FALSE(tab->grpbxPartner->isEnabled());
+            tab->vst->Select(tab->vst->FindNode(nkPartner, second.PartnerId));
+            dialog->reject();
+        },
+        DialogHolding<TdlgPartners>());
     EXPECT_EQ(ShowPartners(nullptr, first.PartnerId), second.PartnerId);
 
     // In an open year Escape cancels an edit first, then closes.
     IsLockedYear = false;
-    OnNextModal([&](QDialog *dialog) {
-        auto *tab = dialog->findChild<TdlgPartners *>();
-        ASSERT_NE(tab, nullptr);
-        EXPECT_TRUE(tab->actnImportPartners->isEnabled());
-        tab->edName->setText(QStringLiteral("Iný"));
-        EXPECT_FALSE(tab->btnClose->isEnabled());
-        dialog->reject();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(tab->Modified);
-        EXPECT_EQ(tab->edName->text(), QStringLiteral("Alfa"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *tab = dialog->findChild<TdlgPartners *>();
+            EXPECT_TRUE(tab->actnImportPartners->isEnabled());
+            tab->edName->setText(QStringLiteral("Iný"));
+            EXPECT_FALSE(tab->btnClose->isEnabled());
+            dialog->reject();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_FALSE(tab->Modified);
+            EXPECT_EQ(tab->edName->text(), QStringLiteral("Alfa"));
+            dialog->reject();
+        },
+        DialogHolding<TdlgPartners>());
     EXPECT_EQ(ShowPartners(nullptr, -1), first.PartnerId);
     EXPECT_EQ(StoredPartners()[0].Name, QStringLiteral("Alfa"));
 }
@@ -287,23 +289,22 @@ TEST_F(PartnerRegister, TheRegisterShowsWholeOnALaptop)
 {
     const TProgramLook look; // the tool bar's icons take room
     StorePartner(APartnerRec(QStringLiteral("Alfa")));
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TTabDialog *>(d);
-        ASSERT_NE(dialog, nullptr);
-        dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
-        QCoreApplication::processEvents();
-        ExpectShowsWhole(*dialog);
-        auto *tab = dialog->findChild<TdlgPartners *>();
-        ASSERT_NE(tab, nullptr);
-        const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
-        ASSERT_NE(editor, nullptr);
-        for (const QPushButton *button : {tab->btnOK, tab->btnCancel}) {
-            const QRect shown(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size());
-            EXPECT_TRUE(editor->viewport()->rect().contains(shown)) << button->text().toStdString();
-        }
-        SaveScreenshot(*dialog, QStringLiteral("partners-on-laptop.png"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [](TTabDialog *dialog) {
+            dialog->FitTo(QRect(QPoint(0, 0), KLaptopArea));
+            QCoreApplication::processEvents();
+            ExpectShowsWhole(*dialog);
+            auto *tab = dialog->findChild<TdlgPartners *>();
+            const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
+            ASSERT_NE(editor, nullptr);
+            for (const QPushButton *button : {tab->btnOK, tab->btnCancel}) {
+                const QRect shown(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size());
+                EXPECT_TRUE(editor->viewport()->rect().contains(shown)) << button->text().toStdString();
+            }
+            SaveScreenshot(*dialog, QStringLiteral("partners-on-laptop.png"));
+            dialog->reject();
+        },
+        DialogHolding<TdlgPartners>());
     ShowPartners(nullptr, -1);
 }
 
@@ -315,42 +316,41 @@ TEST_F(PartnerRegister, ANewPartnerOfAnEmptyRegisterShowsWholeOnALaptop)
 {
     const TProgramLook look; // the tool bar's icons take room
     const QRect laptop(QPoint(0, 0), KLaptopArea);
-    OnNextModal([&](QDialog *d) {
-        auto *dialog = qobject_cast<TTabDialog *>(d);
-        ASSERT_NE(dialog, nullptr);
-        auto *tab = dialog->findChild<TdlgPartners *>();
-        ASSERT_NE(tab, nullptr);
-        dialog->move(300, 260);
-        dialog->FitTo(laptop);
-        ASSERT_FALSE(tab->grpbxPartner->isVisible());
-        auto *bar = tab->pnlForm->findChild<QToolBar *>(QStringLiteral("tbarPartners"));
-        ASSERT_NE(bar, nullptr);
-        QWidget *newButton = bar->widgetForAction(tab->actnNew);
-        ASSERT_NE(newButton, nullptr);
-        QTest::mouseClick(newButton, Qt::LeftButton);
-        ASSERT_TRUE(tab->grpbxPartner->isVisible());
-        const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
-        ASSERT_NE(editor, nullptr);
-        const auto inView = [&](const QWidget *button) {
-            return editor->viewport()->rect().contains(
-                QRect(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size()));
-        };
-        // The dialog grows once the editor's layout has settled.
-        QTRY_VERIFY_WITH_TIMEOUT(editor->widget()->sizeHint().height() <= editor->viewport()->height(),
-                                 KBusyMachineWaitMs);
-        ExpectShowsWhole(*dialog);
-        EXPECT_TRUE(inView(tab->btnOK));
-        EXPECT_TRUE(inView(tab->btnCancel));
-        EXPECT_TRUE(laptop.contains(dialog->frameGeometry())) << dialog->y() << " " << dialog->height();
-        for (const QPushButton *button : {tab->btnOK, tab->btnCancel, dialog->btnClose})
-            EXPECT_TRUE(laptop.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-                << button->text().toStdString();
-        SaveScreenshot(*dialog, QStringLiteral("partners-new-on-laptop.png"));
-        PasteText(tab->edName, QStringLiteral("Vodárne a kanalizácie"));
-        QTest::mouseClick(tab->btnOK, Qt::LeftButton);
-        EXPECT_FALSE(tab->Modified);
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *tab = dialog->findChild<TdlgPartners *>();
+            dialog->move(300, 260);
+            dialog->FitTo(laptop);
+            ASSERT_FALSE(tab->grpbxPartner->isVisible());
+            auto *bar = tab->pnlForm->findChild<QToolBar *>(QStringLiteral("tbarPartners"));
+            ASSERT_NE(bar, nullptr);
+            QWidget *newButton = bar->widgetForAction(tab->actnNew);
+            ASSERT_NE(newButton, nullptr);
+            QTest::mouseClick(newButton, Qt::LeftButton);
+            ASSERT_TRUE(tab->grpbxPartner->isVisible());
+            const auto *editor = tab->pnlForm->findChild<QScrollArea *>(QStringLiteral("sbxEditor"));
+            ASSERT_NE(editor, nullptr);
+            const auto inView = [&](const QWidget *button) {
+                return editor->viewport()->rect().contains(
+                    QRect(button->mapTo(editor->viewport(), QPoint(0, 0)), button->size()));
+            };
+            // The dialog grows once the editor's layout has settled.
+            QTRY_VERIFY_WITH_TIMEOUT(editor->widget()->sizeHint().height() <= editor->viewport()->height(),
+                                     KBusyMachineWaitMs);
+            ExpectShowsWhole(*dialog);
+            EXPECT_TRUE(inView(tab->btnOK));
+            EXPECT_TRUE(inView(tab->btnCancel));
+            EXPECT_TRUE(laptop.contains(dialog->frameGeometry())) << dialog->y() << " " << dialog->height();
+            for (const QPushButton *button : {tab->btnOK, tab->btnCancel, dialog->btnClose})
+                EXPECT_TRUE(laptop.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    << button->text().toStdString();
+            SaveScreenshot(*dialog, QStringLiteral("partners-new-on-laptop.png"));
+            PasteText(tab->edName, QStringLiteral("Vodárne a kanalizácie"));
+            QTest::mouseClick(tab->btnOK, Qt::LeftButton);
+            EXPECT_FALSE(tab->Modified);
+            dialog->reject();
+        },
+        DialogHolding<TdlgPartners>());
     ShowPartners(nullptr, -1);
     const std::vector<TPartnerRec> partners = StoredPartners();
     ASSERT_EQ(partners.size(), 1u);
@@ -379,9 +379,7 @@ TEST_F(PartnerRegister, AUserImportsAnotherDatabasesPartnersAnsweringTheComparis
     Dlg->vst->Select(Dlg->vst->First());
     SaveScreenshot(*Dlg, QStringLiteral("partners-register.png"));
 
-    OnNextModal([&](QDialog *dialog) {
-        auto *import = qobject_cast<TdlgImportPartners *>(dialog);
-        ASSERT_NE(import, nullptr);
+    OnNextModal([&](TdlgImportPartners *import) {
         EXPECT_EQ(import->windowTitle(), QStringLiteral("Import partnerov"));
         ASSERT_EQ(import->cboxDatabase->count(), 1);
         EXPECT_EQ(import->cboxDatabase->itemText(0), QStringLiteral("SVB Brezová  - 2025"));

@@ -138,9 +138,7 @@ TEST_F(PenalizationDialog, UserStepsFiltersIssuesForgivesAndDeletes)
     // A reminder of Horváth, with its fee.
     SelectOwner(Owner.OwnerId);
     EXPECT_TRUE(Dlg->btnNewReminder->isEnabled());
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgReminder *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([](TdlgReminder *dialog) {
         EXPECT_EQ(dialog->grpbx->title(), QStringLiteral("Peter Horváth"));
         EXPECT_EQ(dialog->edReminderFee->text(), QStringLiteral("5,00"));
         SaveScreenshot(*dialog, QStringLiteral("reminder-dialog.png"));
@@ -160,9 +158,7 @@ TEST_F(PenalizationDialog, UserStepsFiltersIssuesForgivesAndDeletes)
     // Forgiving Horváth's penalty writes a notice without a receivable.
     SelectOwner(Owner.OwnerId);
     ASSERT_TRUE(Dlg->btnNewForgivenPenalty->isEnabled());
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgPenalty *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([](TdlgPenalty *dialog) {
         EXPECT_EQ(dialog->lbPenalty->text(), QStringLiteral("Odpustené penále"));
         SaveScreenshot(*dialog, QStringLiteral("penalty-dialog.png"));
         dialog->btnOK->click();
@@ -210,10 +206,10 @@ TEST_F(PenalizationDialog, EveryColumnShowsWholeOnALaptop)
     ASSERT_GE(Dlg->width(), 1000);
     ASSERT_EQ(Dlg->height(), 600);
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) { qobject_cast<TdlgReminder *>(d)->btnOK->click(); });
+    OnNextModal([](TdlgReminder *d) { d->btnOK->click(); });
     Dlg->btnNewReminder->click();
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) { qobject_cast<TdlgPenalty *>(d)->btnOK->click(); });
+    OnNextModal([](TdlgPenalty *d) { d->btnOK->click(); });
     Dlg->btnNewForgivenPenalty->click();
     ASSERT_EQ(Count(QStringLiteral("Penalties")), 1);
 
@@ -286,10 +282,7 @@ TEST_F(PenalizationDialog, MissingPostingOpensItsDialogAndCancelEnds)
 {
     DbSettings.Penalty_ServiceId = -1;
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) {
-        EXPECT_NE(qobject_cast<TdlgPenaltyAccounting *>(d), nullptr);
-        d->reject();
-    });
+    OnNextModal([](TdlgPenaltyAccounting *d) { d->reject(); });
     Dlg->btnNewPenalty->click();
     EXPECT_EQ(Count(QStringLiteral("Penalties")), 0);
 }
@@ -297,19 +290,17 @@ TEST_F(PenalizationDialog, MissingPostingOpensItsDialogAndCancelEnds)
 TEST_F(PenalizationDialog, StoredDocumentsOpenAsViewsAndALockedYearIssuesNothing)
 {
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) { qobject_cast<TdlgPenalty *>(d)->btnOK->click(); });
+    OnNextModal([](TdlgPenalty *d) { d->btnOK->click(); });
     Dlg->btnNewPenalty->click();
     ASSERT_EQ(Count(QStringLiteral("Penalties")), 1);
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgPenalty *>(d);
+    OnNextModal([](TdlgPenalty *dialog) {
         EXPECT_FALSE(dialog->btnOK->isEnabled());
         dialog->reject();
     });
     Dlg->actnEdit->trigger();
     // An issue date before the calculation date is refused.
     SelectOwner(Second.OwnerId);
-    OnNextModal([this](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgReminder *>(d);
+    OnNextModal([this](TdlgReminder *dialog) {
         dialog->dtIssueDate->SetDate(D(2011, 3, 30));
         dialog->btnOK->click();
         EXPECT_TRUE(dialog->isVisible());
@@ -338,9 +329,7 @@ TEST_F(PenalizationDialog, ANewDocumentShowsAnIssueDateItsOkTakes)
     Step(QDateTimeEdit::MonthSection, 1);
     ASSERT_EQ(CalcDate(), QStringLiteral("30.04.2011"));
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgReminder *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([](TdlgReminder *dialog) {
         EXPECT_EQ(dialog->dtIssueDate->Date(), D(2011, 4, 30));
         SaveScreenshot(*dialog, QStringLiteral("reminder-dialog-calculated-past-today.png"));
         dialog->btnOK->click();
@@ -349,9 +338,7 @@ TEST_F(PenalizationDialog, ANewDocumentShowsAnIssueDateItsOkTakes)
     Dlg->btnNewReminder->click();
     EXPECT_EQ(Rows(QStringLiteral("select IssueDate from Reminders")), QStringList{"30.04.2011"});
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgPenalty *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([](TdlgPenalty *dialog) {
         EXPECT_EQ(dialog->dtIssueDate->Date(), D(2011, 4, 30));
         dialog->btnOK->click();
         EXPECT_FALSE(dialog->isVisible());
@@ -454,9 +441,7 @@ TEST_F(PenalizationDialog, OwnerDetailForgivesAMonthAndTheTreeFollows)
     SelectOwner(Owner.OwnerId);
     EXPECT_EQ(Dlg->actnEdit->text(), QStringLiteral("Upraviť penalizáciu vlastníka"));
     double forgiven = 0;
-    OnNextModal([&](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgPenaltyOwner *>(d);
-        ASSERT_NE(dialog, nullptr);
+    OnNextModal([&](TdlgPenaltyOwner *dialog) {
         // The total, the advances' group, January.
         TTreeList *debts = dialog->vstReceiv;
         const TTreeNode january = debts->Children(debts->Next(debts->First()))[0];
@@ -481,8 +466,7 @@ TEST_F(PenalizationDialog, OwnerDetailForgivesAMonthAndTheTreeFollows)
 
     // A locked year: nothing to change in the detail.
     IsLockedYear = true;
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgPenaltyOwner *>(d);
+    OnNextModal([](TdlgPenaltyOwner *dialog) {
         TTreeList *debts = dialog->vstReceiv;
         debts->Select(debts->Children(debts->Next(debts->First()))[0]);
         EXPECT_FALSE(dialog->actnEditPenaltyStop->isEnabled());
@@ -535,9 +519,9 @@ TEST_F(PenalizationDialog, RemindersPageDeletesAloneOrNothingAndFollowsTheLock)
     IsLockedYear = true;
     reminders->UpdateControls();
     EXPECT_FALSE(reminders->actnDelete->isEnabled());
-    OnNextModal([](QDialog *d) {
-        EXPECT_FALSE(qobject_cast<TdlgReminder *>(d)->btnOK->isEnabled());
-        d->reject();
+    OnNextModal([](TdlgReminder *dialog) {
+        EXPECT_FALSE(dialog->btnOK->isEnabled());
+        dialog->reject();
     });
     reminders->actnEdit->trigger();
 }
@@ -559,18 +543,16 @@ TEST_F(PenalizationDialog, PenalizedFromADaySetupAndAFreeLevel)
 
     // "Nastavenia..." closed with OK after the rate was doubled: the tree
     // is computed again with the stored settings.
-    OnNextModal([](QDialog *d) {
-        ASSERT_NE(qobject_cast<TdlgPenalizationSetup *>(d), nullptr);
+    OnNextModal([](TdlgPenalizationSetup *dialog) {
         DbSettings.Penal_AdvRate = 200;
-        d->accept();
+        dialog->accept();
     });
     Dlg->btnSetup->click();
     EXPECT_NEAR(Dlg->TickedPenalty(), 2 * whole, 0.011);
 
     // Level 2 has no fee: its field is empty and disabled.
     SelectOwner(Owner.OwnerId);
-    OnNextModal([](QDialog *d) {
-        auto *dialog = qobject_cast<TdlgReminder *>(d);
+    OnNextModal([](TdlgReminder *dialog) {
         dialog->cboxReminderType->setCurrentIndex(1);
         emit dialog->cboxReminderType->activated(1);
         EXPECT_TRUE(dialog->edReminderFee->text().isEmpty());

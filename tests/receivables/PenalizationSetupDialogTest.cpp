@@ -176,15 +176,16 @@ TEST_F(PenalizationSetupDialog, UserSetsTheMethodsAndEveryOkStoresTheKeys)
         EXPECT_FALSE(dialog.Adv.Periodicity->isVisible());
         EXPECT_FALSE(dialog.Adv.MinPenalty->isEnabled());
         ASSERT_TRUE(dialog.Adv.Rates->isVisible());
-        OnNextModal([](QDialog *rates) {
-            auto *tab = rates->findChild<TdlgInterestRates *>();
-            ASSERT_NE(tab, nullptr);
-            tab->actnNew->trigger();
-            tab->edBaseRate->setText(QStringLiteral("3"));
-            tab->edInterestRate->setText(QStringLiteral("11"));
-            tab->btnOK->click();
-            rates->reject();
-        });
+        OnNextModal(
+            [](TTabDialog *rates) {
+                auto *tab = rates->findChild<TdlgInterestRates *>();
+                tab->actnNew->trigger();
+                tab->edBaseRate->setText(QStringLiteral("3"));
+                tab->edInterestRate->setText(QStringLiteral("11"));
+                tab->btnOK->click();
+                rates->reject();
+            },
+            DialogHolding<TdlgInterestRates>());
         dialog.Adv.Rates->click();
         EXPECT_TRUE(dialog.RatesChanged);
         dialog.btnCancel->click();

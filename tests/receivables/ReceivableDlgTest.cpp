@@ -86,9 +86,7 @@ protected:
     static void EditBreakdownRow(TdlgReceivablePayments &breakdown, int32_t serviceId, const QString &typed)
     {
         breakdown.vst->Select(breakdown.vst->FindNode(nkReceivablePayment, serviceId));
-        OnNextModal([&](QDialog *small) {
-            auto *row = qobject_cast<TdlgReceivablePayment *>(small);
-            ASSERT_NE(row, nullptr);
+        OnNextModal([&](TdlgReceivablePayment *row) {
             TypeText(row->edPayment, typed);
             row->btnOK->click();
         });
@@ -103,11 +101,7 @@ protected:
             ChooseItem(d.cboxPurpose, fpStatementReceivable);
         else
             ChooseItem(d.cboxService, KStatementServiceId);
-        OnNextModal([&](QDialog *dialog) {
-            auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
-            ASSERT_NE(breakdown, nullptr);
-            edit(*breakdown);
-        });
+        OnNextModal([&](TdlgReceivablePayments *breakdown) { edit(*breakdown); });
         d.btnBreakdown->click();
     }
     void ChooseOrdinaryItem(TdlgReceivable &d)
@@ -193,9 +187,7 @@ TEST_P(ReceivableDialog, AUserCreatesReceivablesAndEditsAPaidOne)
         EXPECT_TRUE(d->edDescription->isReadOnly());
         d->btnOK->click(); // no breakdown yet
         EXPECT_TRUE(LastMessage().Text.contains(QStringLiteral("Zadajte Členenie pohľadávky.")));
-        OnNextModal([&](QDialog *dialog) {
-            auto *breakdown = qobject_cast<TdlgReceivablePayments *>(dialog);
-            ASSERT_NE(breakdown, nullptr);
+        OnNextModal([&](TdlgReceivablePayments *breakdown) {
             EditBreakdownRow(*breakdown, Heat.ServiceId, QStringLiteral("80"));
             EditBreakdownRow(*breakdown, Fund.ServiceId, QStringLiteral("-30,25"));
             EditBreakdownRow(*breakdown, Admin.ServiceId, QStringLiteral("0"));
@@ -290,9 +282,7 @@ TEST_P(ReceivableDialog, InTheChangeoverYearsTheAmountIsShownAndTypedInTheOtherC
     EXPECT_EQ(d->lbCurrency->text(), QStringLiteral("Sk"));
     TypeText(d->edPayment, QStringLiteral("301,26"));
     EXPECT_EQ(d->lbSecondCurrency->text(), QStringLiteral("10,00 €"));
-    OnNextModal([](QDialog *dialog) {
-        auto *calculator = qobject_cast<TdlgDualPayment *>(dialog);
-        ASSERT_NE(calculator, nullptr);
+    OnNextModal([](TdlgDualPayment *calculator) {
         calculator->edPayment->setText(QStringLiteral("20"));
         calculator->btnOK->click();
     });
@@ -358,9 +348,7 @@ TEST_P(ReceivableDialog, ARefusedPasteLeavesTheAmountAsItWasAndAnEmptyBoxIsNotTa
     d = Open(NewRecord());
     EditStatementBreakdown(*d, [&](TdlgReceivablePayments &breakdown) {
         breakdown.vst->Select(breakdown.vst->FindNode(nkReceivablePayment, Heat.ServiceId));
-        OnNextModal([&](QDialog *small) {
-            auto *row = qobject_cast<TdlgReceivablePayment *>(small);
-            ASSERT_NE(row, nullptr);
+        OnNextModal([&](TdlgReceivablePayment *row) {
             QToolTip::hideText();
             PasteText(row->edPayment, QStringLiteral("2,345"));
             EXPECT_EQ(row->edPayment->text(), QString());

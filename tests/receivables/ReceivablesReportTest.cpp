@@ -84,9 +84,7 @@ TEST_P(ReceivablesReport, TheTabsPreviewAndPrintShowTheBookOfItsReference)
     const auto tab = ActiveTab();
     ASSERT_TRUE(tab->actnPreview->isEnabled());
     TShownReports shown;
-    OnNextModal([](QDialog *dialog) {
-        auto *frx = qobject_cast<TfrxReceivables *>(dialog);
-        ASSERT_NE(frx, nullptr);
+    OnNextModal([](TfrxReceivables *frx) {
         EXPECT_EQ(frx->windowTitle(), QStringLiteral("Náhľad"));
         EXPECT_FALSE(frx->chkbxIncludeLater->isChecked());
         // The opened year by default; five years before it may be chosen.
@@ -97,7 +95,7 @@ TEST_P(ReceivablesReport, TheTabsPreviewAndPrintShowTheBookOfItsReference)
         frx->btnPreview->click();
     });
     tab->actnPreview->trigger();
-    OnNextModal([](QDialog *dialog) { qobject_cast<TfrxReceivables *>(dialog)->btnPrint->click(); });
+    OnNextModal([](TfrxReceivables *dialog) { dialog->btnPrint->click(); });
     tab->actnPrint->trigger();
     ASSERT_EQ(shown.Previewed.size(), 1u);
     ASSERT_EQ(shown.Printed.size(), 1u);
@@ -148,8 +146,7 @@ TEST_P(ReceivablesReport, TheFilterLineNamesTheFiltersOrTheTitleTakesItsPlace)
         ComboSelectId(tab->cboxEntryType, c.Unpaid ? dfUnpaid : dfAll, false);
         tab->Reload(ReloadNoRow);
         TShownReports shown;
-        OnNextModal([&](QDialog *dialog) {
-            auto *frx = qobject_cast<TfrxReceivables *>(dialog);
+        OnNextModal([&](TfrxReceivables *frx) {
             frx->chkbxIncludeLater->setChecked(c.Later);
             frx->btnPreview->click();
         });

@@ -20,6 +20,8 @@
 #include "receivables/partners/PartnersDlg.h"
 #include "receivables/receivables/ReceivableDlg.h"
 #include "receivables/receivables/ReceivablesTab.h"
+#include "receivables/reports/ReceivablesReportDlg.h"
+#include "tests/receivables/PartnerRegisterSteps.h"
 #include "tests/support/BusyMachineWait.h"
 #include "tests/support/ModalDialog.h"
 #include "tests/support/OpenedYearScope.h"
@@ -125,9 +127,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
 {
     const QString p = QString::number(Partner.PartnerId);
     // New: a partner's invoice.
-    OnNextModal([&](QDialog *shown) {
-        auto *d = qobject_cast<TdlgReceivable *>(shown);
-        ASSERT_NE(d, nullptr);
+    OnNextModal([&](TdlgReceivable *d) {
         d->rbPartner->click();
         Choose(d->cboxPartner, Partner.PartnerId);
         if (Double())
@@ -148,9 +148,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
 
     // Copy: same day, same document; its amount changed.
     SelectRow(Ids()[0]);
-    OnNextModal([](QDialog *shown) {
-        auto *d = qobject_cast<TdlgReceivable *>(shown);
-        ASSERT_NE(d, nullptr);
+    OnNextModal([](TdlgReceivable *d) {
         EXPECT_EQ(d->edInvoiceNr->text(), QStringLiteral("F-2011-07"));
         d->edPayment->setText(QStringLiteral("30"));
         d->btnOK->click();
@@ -162,9 +160,7 @@ TEST_P(ReceivablesTab, AUserMakesCopiesEditsFiltersAndDeletesReceivables)
     // Edit the copy.
     const int32_t copy = Ids()[1];
     SelectRow(copy);
-    OnNextModal([](QDialog *shown) {
-        auto *d = qobject_cast<TdlgReceivable *>(shown);
-        ASSERT_NE(d, nullptr);
+    OnNextModal([](TdlgReceivable *d) {
         d->edPayment->setText(QStringLiteral("35,25"));
         d->btnOK->click();
     });
@@ -296,7 +292,7 @@ TEST_P(ReceivablesTab, AClickedColumnSortsTheRowsWhileTheDatabaseStaysAndThePrev
     EXPECT_EQ(Tab->vst->NodeCount(), 2);
     {
         TShownReports shown;
-        OnNextModal([](QDialog *dialog) {
+        OnNextModal([](TfrxReceivables *dialog) {
             const auto buttons = dialog->findChildren<QPushButton *>(QStringLiteral("btnPreview"));
             ASSERT_EQ(buttons.size(), 1);
             buttons[0]->click();
@@ -566,14 +562,7 @@ TEST_P(ReceivablesTab, TheChangeoverYearShowsCrownAndEuroReceivablesTotalledAtTh
 TEST_P(ReceivablesTab, APartnerAddedInTheRegisterJoinsTheFilterKeepingTheChoice)
 {
     ChooseFilter(Tab->cboxPartner, Partner.PartnerId);
-    OnNextModal([](QDialog *shown) {
-        auto *partners = qobject_cast<TdlgPartners *>(qobject_cast<TTabDialog *>(shown)->Tab);
-        ASSERT_NE(partners, nullptr);
-        partners->actnNew->trigger();
-        partners->edName->setText(QStringLiteral("Aqua Žilina"));
-        partners->btnOK->click();
-        shown->reject();
-    });
+    OnNextRegisterAddPartner(QStringLiteral("Aqua Žilina"));
     Tab->btnPartners->click();
     EXPECT_EQ(ComboSelectedId(Tab->cboxPartner), Partner.PartnerId);
     EXPECT_GE(Tab->cboxPartner->findText(QStringLiteral("Aqua Žilina")), 1);
@@ -609,9 +598,7 @@ TEST_P(ReceivablesTab, AYearOpenedBeforeItBeginsProposesItsFirstDay)
     Tab.reset(NewReceivablesTab(Kind->Mode));
     Tab->show();
     Tab->Activate();
-    OnNextModal([](QDialog *shown) {
-        auto *d = qobject_cast<TdlgReceivable *>(shown);
-        ASSERT_NE(d, nullptr);
+    OnNextModal([](TdlgReceivable *d) {
         EXPECT_EQ(d->dtIssueDate->Date(), D(2027, 1, 1));
         EXPECT_EQ(d->edVoucherNr->text(), QStringLiteral("VF27-01"));
         EXPECT_EQ(StartOfMonth(d->dtFrom->Date()), D(2027, 1, 1)) << "the period lies in the year too";

@@ -9,6 +9,8 @@
 #include "core/report/ReportXlsx.h"
 #include "core/state/DbSettings.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/printsetup/dlgChangeTitle.h"
+#include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/FixedRows.h"
 #include "db/Transaction.h"
 #include "db/tables/Foc.h"
@@ -24,6 +26,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -329,18 +332,18 @@ TEST_F(AdvancePlanReport, ClicksInThePreviewChangeTheTitleAndTheHue)
     DbSettings.AdvPlan_Title = QStringLiteral("Predpis mesačných záloh");
     DbSettings.AdvPlan_Hue = 141;
     TfrxAdvancePlan dialog(TReportMode::Preview, PlanIdOf(Owner2, EncodeDate(2009, 1, 1)), EncodeDate(2009, 1, 1));
-    OnNextModal([](QDialog *title) {
+    OnNextModal([](TdlgChangeTitle *title) {
         auto *edit = title->findChild<QLineEdit *>(QStringLiteral("edName"));
         ASSERT_NE(edit, nullptr);
         edit->setText(QStringLiteral("  Zálohy na rok 2009  "));
-        title->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        ClickButton(title, QStringLiteral("btnOK"));
     });
     EXPECT_TRUE(dialog.PreviewClicked(KPlanTitleTag));
     EXPECT_EQ(DbSettings.AdvPlan_Title, QStringLiteral("Zálohy na rok 2009"));
     EXPECT_EQ(Db->Dm().GetSysString(QStringLiteral("AdvPlan_Title"), QString()), QStringLiteral("Zálohy na rok 2009"));
     EXPECT_TRUE(ReportTexts(dialog.Prepared()).contains(QStringLiteral("Zálohy na rok 2009")));
 
-    OnNextModal([](QDialog *color) { color->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click(); });
+    OnNextModal([](TdlgColorSetup *color) { ClickButton(color, QStringLiteral("btnCancel")); });
     EXPECT_FALSE(dialog.PreviewClicked(KPlanColorTag));
     EXPECT_FALSE(dialog.PreviewClicked(QStringLiteral("other")));
     DbSettings.AdvPlan_Title = QStringLiteral("Predpis mesačných záloh");

@@ -108,9 +108,7 @@ protected:
     {
         Lists()->vstServicePrices->Select(PriceRow(service));
         ASSERT_TRUE(Lists()->actnEditServicePrice->isEnabled());
-        OnNextModal([text](QDialog *dialog) {
-            auto *price = qobject_cast<TdlgServicePrice *>(dialog);
-            ASSERT_NE(price, nullptr);
+        OnNextModal([text](TdlgServicePrice *price) {
             price->edPrice->setText(text);
             price->btnOK->click();
         });
@@ -121,9 +119,7 @@ protected:
     {
         Plans()->vstServiceAdvances->Select(LineRow(service));
         ASSERT_TRUE(Plans()->actnEditServiceAdvance->isEnabled());
-        OnNextModal([steps](QDialog *dialog) {
-            auto *line = qobject_cast<TdlgServiceAdvance *>(dialog);
-            ASSERT_NE(line, nullptr);
+        OnNextModal([steps](TdlgServiceAdvance *line) {
             steps(line);
             line->btnOK->click();
         });
@@ -536,8 +532,8 @@ TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
     ASSERT_EQ(Plans()->CurrentKind, nkAdvancePlan);
 
     bool opened = false;
-    OnNextModal([&opened](QDialog *dialog) {
-        opened = qobject_cast<TdlgAdvancePlansWizz *>(dialog) != nullptr;
+    OnNextModal([&opened](TdlgAdvancePlansWizz *dialog) {
+        opened = true;
         dialog->reject();
     });
     Plans()->actnAdvancePlansWizz->trigger();
@@ -546,8 +542,8 @@ TEST_F(AdvancesTab, TheWizardAndTheThreeReportsOpenFromThePlansTab)
 
     const auto opens = [&](QAction *action, auto *kind) {
         bool right = false;
-        OnNextModal([&right](QDialog *dialog) {
-            right = qobject_cast<std::remove_pointer_t<decltype(kind)> *>(dialog) != nullptr;
+        OnNextModal([&right](std::remove_pointer_t<decltype(kind)> *dialog) {
+            right = true;
             dialog->reject();
         });
         action->trigger();
@@ -584,8 +580,8 @@ QStringList TabStops()
 bool KeyOpensCalculator(Qt::Key key)
 {
     bool opened = false;
-    OnNextModal([&opened](QDialog *dialog) {
-        opened = qobject_cast<TdlgDualPayment *>(dialog) != nullptr;
+    OnNextModal([&opened](TdlgDualPayment *dialog) {
+        opened = true;
         dialog->reject();
     });
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -845,13 +841,8 @@ TEST_F(AdvancesTab, ThePriceListsAreWorkedByKeyboard)
         prices->Select(PriceRow(service));
         prices->setFocus();
         bool opened = false;
-        OnNextModal([&](QDialog *dialog) {
-            auto *price = qobject_cast<TdlgServicePrice *>(dialog);
-            opened = price != nullptr;
-            if (!price) {
-                dialog->reject();
-                return;
-            }
+        OnNextModal([&](TdlgServicePrice *price) {
+            opened = true;
             EXPECT_EQ(price->focusWidget(), price->edPrice);
             QTest::keyClicks(price->edPrice, text);
             QTest::keyClick(price->edPrice, Qt::Key_Return);

@@ -115,9 +115,7 @@ TEST_F(HouseKit, ATabsPreviewOpensItsReportDialogForTheMonthsChosen)
     const TReportActions actions =
         NewReportActions(&form, [&](TReportMode mode) { ShowReportDialog<TfrxHouseRows>(mode, lists, &form); });
     QString caption;
-    OnNextModal([&](QDialog *dialog) {
-        auto *report = dynamic_cast<TfrxHouseRows *>(dialog);
-        ASSERT_NE(report, nullptr);
+    OnNextModal([&](TfrxHouseRows *report) {
         caption = report->windowTitle();
         report->Period->dtFromPeriod->SetDate(EncodeDate(2011, 3, 1));
         report->Period->chkbxToPeriod->click();

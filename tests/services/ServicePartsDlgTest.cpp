@@ -3,6 +3,7 @@
 
 #include "services/ServicePartsDlg.h"
 #include "ServiceFixture.h"
+#include "core/ui/TabDialog.h"
 #include "db/FixedRows.h"
 #include "services/ServiceRules.h"
 #include "tests/support/ModalDialog.h"
@@ -183,23 +184,25 @@ TEST_F(ServicePartsDialog, TheDialogOpensOnTheCallersPartAndGivesBackTheLastOneE
                  {cold.ServicePartId, nkServicePart, cold.ServicePartId}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.In);
-        OnNextModal([&](QDialog *dialog) {
-            auto *parts = dialog->findChild<TdlgServiceParts *>();
-            ASSERT_NE(parts, nullptr);
-            EXPECT_EQ(parts->SelectedKey.Kind, c.Shown);
-            dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
-        });
+        OnNextModal(
+            [&](TTabDialog *dialog) {
+                EXPECT_EQ(dialog->findChild<TdlgServiceParts *>()->SelectedKey.Kind, c.Shown);
+                dialog->btnClose->click();
+            },
+            DialogHolding<TdlgServiceParts>());
         EXPECT_EQ(ShowServiceParts(nullptr, Water, c.In), c.Out);
     }
     // Choosing another row, and a new part in the locked year.
-    OnNextModal([&](QDialog *dialog) {
-        auto *parts = dialog->findChild<TdlgServiceParts *>();
-        ASSERT_TRUE(parts->actnNew->isEnabled());
-        parts->actnNew->trigger();
-        parts->edName->setText(QStringLiteral("Stočné"));
-        parts->btnOK->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
-    });
+    OnNextModal(
+        [&](TTabDialog *dialog) {
+            auto *parts = dialog->findChild<TdlgServiceParts *>();
+            ASSERT_TRUE(parts->actnNew->isEnabled());
+            parts->actnNew->trigger();
+            parts->edName->setText(QStringLiteral("Stočné"));
+            parts->btnOK->click();
+            dialog->btnClose->click();
+        },
+        DialogHolding<TdlgServiceParts>());
     const int32_t chosen = ShowServiceParts(nullptr, Water, cold.ServicePartId);
     EXPECT_EQ(chosen, PartId(Water.ServiceId, QStringLiteral("Stočné")));
     EXPECT_EQ(PartNames(Water.ServiceId).size(), 3);

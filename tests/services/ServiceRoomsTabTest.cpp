@@ -142,9 +142,7 @@ TEST_F(ServiceRoomsTab, RoomsAreTickedWithTheirCoefficientsAndSaved)
     // The coefficient of flat 2: 85 shows as " k = 0,85" and counts.
     Tab->vstServRooms->Select(RoomRow(Flat2));
     ASSERT_TRUE(Tab->actnEditCoefficient->isEnabled());
-    OnNextModal([](QDialog *dialog) {
-        auto *room = qobject_cast<TdlgServiceRoom *>(dialog);
-        ASSERT_NE(room, nullptr);
+    OnNextModal([](TdlgServiceRoom *room) {
         EXPECT_EQ(room->windowTitle(), QStringLiteral("Koeficient odberu"));
         EXPECT_EQ(room->grpbxServiceRoom->title(), QStringLiteral("Kúrenie"));
         EXPECT_EQ(room->lbRoom->text(), QStringLiteral(" Byt 2 "));

@@ -3,8 +3,10 @@
 
 #include "ServiceFixture.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/TabDialog.h"
 #include "db/FixedRows.h"
 #include "db/tables/Pricelists.h"
+#include "services/AllocPeriodsDlg.h"
 #include "services/RenameServiceGroupDlg.h"
 #include "services/ServicePartsDlg.h"
 #include "services/ServiceRules.h"
@@ -330,9 +332,7 @@ TEST_F(ServicesTab, GroupsAreRenamedAndARefusedNameKeepsTheDialogOpen)
     EXPECT_TRUE(Tab->actnRenameServiceGroup->isEnabled());
     EXPECT_FALSE(Tab->actnEdit->isEnabled());
     const auto rename = [&](const QString &typed, const std::function<void(TdlgRenameServiceGroup *)> &after) {
-        OnNextModal([&](QDialog *dialog) {
-            auto *rename = qobject_cast<TdlgRenameServiceGroup *>(dialog);
-            ASSERT_NE(rename, nullptr);
+        OnNextModal([&](TdlgRenameServiceGroup *rename) {
             EXPECT_EQ(rename->grpbxServiceGroup->title(), QStringLiteral("Fond opráv a údržby"));
             rename->edName->setText(typed);
             rename->btnOK->click();
@@ -385,19 +385,15 @@ TEST_F(ServicesTab, TheAllocationPeriodsSurviveSavesAndTheirDialogRewritesThem)
     EXPECT_EQ(AllocPeriodListText(periods), QStringLiteral("1-3, 4-12"));
 
     // The dialog: ticking 3 off leaves the whole year; OK marks the edit.
-    OnNextModal([](QDialog *dialog) {
-        auto *month3 = dialog->findChild<QCheckBox *>(QStringLiteral("chkbxMonth3"));
-        auto *month12 = dialog->findChild<QCheckBox *>(QStringLiteral("chkbxMonth12"));
-        auto *title = dialog->findChild<QLabel *>(QStringLiteral("lbTitle"));
-        auto *text = dialog->findChild<QLabel *>(QStringLiteral("lbAllocPeriodText"));
-        ASSERT_TRUE(month3 && month12 && title && text);
-        EXPECT_EQ(title->text(), QStringLiteral("Rozúčtovať na 2 obdobia:"));
+    OnNextModal([](TdlgAllocPeriods *dialog) {
+        QCheckBox *month3 = dialog->chkbxMonth[2], *month12 = dialog->chkbxMonth[11];
+        EXPECT_EQ(dialog->lbTitle->text(), QStringLiteral("Rozúčtovať na 2 obdobia:"));
         month12->click(); // the year always ends a period
         EXPECT_TRUE(month12->isChecked());
         month3->click();
-        EXPECT_EQ(text->text(), QStringLiteral("1-12"));
-        EXPECT_EQ(title->text(), QStringLiteral("Rozúčtovať na 1 obdobie:"));
-        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        EXPECT_EQ(dialog->lbAllocPeriodText->text(), QStringLiteral("1-12"));
+        EXPECT_EQ(dialog->lbTitle->text(), QStringLiteral("Rozúčtovať na 1 obdobie:"));
+        dialog->btnOK->click();
     });
     Tab->lbAllocPeriodsClick();
     EXPECT_EQ(Tab->lbAllocPeriods->text(), QStringLiteral("..."));
@@ -454,15 +450,16 @@ TEST_F(ServicesTab, ALockedYearKeepsTheServicesButNotTheirParts)
 
     // The parts open from the tab and take a new part in the locked year.
     SelectRow(nkService, water.ServiceId);
-    OnNextModal([](QDialog *dialog) {
-        auto *parts = dialog->findChild<TdlgServiceParts *>();
-        ASSERT_NE(parts, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Členenia služby"));
-        parts->actnNew->trigger();
-        parts->edName->setText(QStringLiteral("Studená"));
-        parts->btnOK->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
-    });
+    OnNextModal(
+        [](TTabDialog *dialog) {
+            auto *parts = dialog->findChild<TdlgServiceParts *>();
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Členenia služby"));
+            parts->actnNew->trigger();
+            parts->edName->setText(QStringLiteral("Studená"));
+            parts->btnOK->click();
+            dialog->btnClose->click();
+        },
+        DialogHolding<TdlgServiceParts>());
     Tab->btnServiceParts->click();
     EXPECT_EQ(PartNames(water.ServiceId), QStringList{QStringLiteral("Studená")});
 }

@@ -104,9 +104,7 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
 
     // The owner's values in the dialog: text is refused, then 10 for 2010.
     Tab->vstConsumptions->Select(flat);
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgConsumption *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgConsumption *dlg) {
         EXPECT_EQ(dlg->lbOwner->text(), QStringLiteral(" Byt 007 - Novák "));
         EXPECT_EQ(dlg->lbYear[3]->text(), QStringLiteral("2008"));
         dlg->edConsumption[2]->setText(QStringLiteral("x"));
@@ -129,9 +127,7 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
 
     // GJ => kWh for 2010: empties stay empty.
     ASSERT_TRUE(Tab->actnRecalcConsumptions->isEnabled());
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgRecalcConsumptions *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgRecalcConsumptions *dlg) {
         dlg->edCoeff->setText(QStringLiteral("1"));
         dlg->chkbxYear[1]->setChecked(true);
         dlg->btnOK->click();
@@ -155,9 +151,7 @@ TEST_F(ConsumptionsTab, ValuesAreTypedRecalculatedJoinedAndSaved)
             InsertConsumption(&tx, {HotWaterHeat.ServiceId, Owners.Garage.OwnerId, 3, 4, NTab, 0});
         });
     }
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgJoinConsumptions *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgJoinConsumptions *dlg) {
         ASSERT_EQ(dlg->cboxFromService->count(), 1);
         EXPECT_EQ(dlg->cboxFromService->itemText(0), QStringLiteral("Ohrev TÚV"));
         dlg->btnOK->click();
@@ -190,9 +184,7 @@ TEST_F(ConsumptionsTab, CancelDropsTheChangedLines)
     Open();
     SelectService(Water);
     Tab->vstConsumptions->Select(LineRow(Owners.Garage.OwnerId));
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgConsumption *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgConsumption *dlg) {
         dlg->edConsumption[0]->setText(QStringLiteral("7"));
         dlg->btnOK->click();
     });

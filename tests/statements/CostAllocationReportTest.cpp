@@ -240,9 +240,7 @@ TEST_F(CostAllocationReport, TheCostAllocationTabOpensItOverItsRows)
         EXPECT_TRUE(action->isEnabled());
         QString caption;
         size_t costs = 0;
-        OnNextModal([&](QDialog *opened) {
-            auto *report = qobject_cast<TfrxCostAllocations *>(opened);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxCostAllocations *report) {
             caption = report->windowTitle();
             TShownReports shown;
             report->btnPreview->click();

@@ -369,17 +369,15 @@ TEST_F(ImportMeasurementCsvDialog, TheMassReadingsTabOpensBothImportsUnlessTheYe
     ASSERT_TRUE(tab.actnImportMeasurementYzamer->isEnabled());
     const QString path = WriteFile(CsvFileOf(SampleLines()));
     Answer = TMsgResult::Yes;
-    OnNextModal([&](QDialog *dialog) {
-        auto *dlg = qobject_cast<TdlgImportMeasurementCSV *>(dialog);
-        ASSERT_TRUE(dlg);
+    OnNextModal([&](TdlgImportMeasurementCSV *dlg) {
         dlg->cboxMeasureType->setCurrentIndex(dlg->cboxMeasureType->findData(Heat.MeasureTypeId));
         dlg->edFileName->setText(path);
         dlg->btnImport->click();
     });
     tab.actnImportMeasurementCSV->trigger();
     EXPECT_EQ(Stored().size(), 3);
-    OnNextModal([](QDialog *dialog) {
-        EXPECT_TRUE(qobject_cast<TdlgImportMeasurementYzamer *>(dialog));
+    OnNextModal([](TdlgImportMeasurementYzamer *dialog) {
+        EXPECT_TRUE(dialog);
         dialog->reject();
     });
     tab.actnImportMeasurementYzamer->trigger();

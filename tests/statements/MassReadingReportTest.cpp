@@ -240,12 +240,10 @@ TEST_F(MassReadingReport, TheMassReadingsTabOpensItWithTheSelectedType)
         EXPECT_TRUE(menu->actions().contains(tab.actnMassReadingFrx));
         menu->popup(QPoint(0, 0));
         QString caption, typeName;
-        OnNextModal([&](QDialog *dialog) {
-            auto *report = qobject_cast<TfrxMassReading *>(dialog);
-            ASSERT_NE(report, nullptr);
+        OnNextModal([&](TfrxMassReading *report) {
             caption = report->windowTitle();
             typeName = report->cboxMeasureType->currentText();
-            dialog->reject();
+            report->reject();
         });
         tab.actnMassReadingFrx->trigger();
         menu->hide();

@@ -61,9 +61,7 @@ protected:
     {
         Tab->vstMeasurements->Select(LineRow(measureId));
         ASSERT_TRUE(Tab->actnEditMeasurement->isEnabled());
-        OnNextModal([&](QDialog *dialog) {
-            auto *dlg = qobject_cast<TdlgMeasurement *>(dialog);
-            ASSERT_TRUE(dlg);
+        OnNextModal([&](TdlgMeasurement *dlg) {
             EXPECT_EQ(dlg->grpbxMeasurement->title(), QStringLiteral("Merač TÚV"));
             dlg->edReading->setText(text);
             dlg->chkbxIsEstimated->setChecked(estimated);

@@ -14,6 +14,7 @@
 #include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -62,9 +63,7 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
             receivables += std::llround(s.Difference * 100) != 0;
     }
     ASSERT_GT(receivables, 0);
-    OnNextModal([&](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
+    OnNextModal([&](TdlgNextYear *question) {
         EXPECT_EQ(question->windowTitle(), QStringLiteral("Potvrdenie"));
         EXPECT_TRUE(question->btnNo->isDefault());
         const QString text = question->lbQuestion->text();
@@ -83,9 +82,7 @@ TEST_F(TNextYearTabTest, TheButtonAsksMakesTheFileAndOffersToOpenIt)
 
     Messages.clear();
     Answer = TMsgResult::Yes;
-    OnNextModal([&](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
+    OnNextModal([&](TdlgNextYear *question) {
         question->dtIssueDate->SetDate(D(Y + 1, 2, 10));
         question->dtMaturityDate->SetDate(D(Y + 1, 2, 25));
         question->btnYes->click();
@@ -140,9 +137,7 @@ protected:
 TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPrescriptionsAndTheirCancellation)
 {
     Answer = TMsgResult::No;
-    OnNextModal([&](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
+    OnNextModal([&](TdlgNextYear *question) {
         question->dtIssueDate->SetDate(D(Y + 1, 1, 10));
         question->btnYes->click();
     });
@@ -162,10 +157,12 @@ TEST_F(TNextYearTabDoubleEntryTest, TheInformationAfterTheRunNamesTheUnpaidPresc
                                   .arg(Y + 1)))
         << text.toStdString();
     EXPECT_TRUE(Opened.empty());
-    OnNextModal([](QDialog *box) {
-        SaveScreenshot(*box, "next-year-information.png");
-        box->accept();
-    });
+    OnNextModal(
+        [](QMessageBox *box) {
+            SaveScreenshot(*box, "next-year-information.png");
+            box->accept();
+        },
+        DialogTitled(Messages[0].Caption));
     ShowModalMessageBox(Messages[0]);
 }
 

@@ -41,9 +41,7 @@ TEST_P(TNextYearTodayTest, TheQuestionAndTheRunTakeTheirDatesFromToday)
             tab.show();
             tab.Activate();
             bool asked = false;
-            OnNextModal([&](QDialog *dialog) {
-                auto *question = qobject_cast<TdlgNextYear *>(dialog);
-                ASSERT_NE(question, nullptr);
+            OnNextModal([&](TdlgNextYear *question) {
                 asked = true;
                 EXPECT_EQ(question->dtIssueDate->Date(), c.Issue);
                 EXPECT_EQ(question->dtMaturityDate->Date(), c.Maturity);

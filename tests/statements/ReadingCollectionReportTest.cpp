@@ -353,9 +353,7 @@ TEST_F(ReadingCollection, TheDialogsStatesStoredChoicesAndSetup)
     EXPECT_EQ(dialog.dtPrevReadingDate->Date(), EncodeDate(2010, 12, 28));
 
     // "Nastavenia...": the introduction only for sheets per owner.
-    OnNextModal([](QDialog *opened) {
-        auto *setup = qobject_cast<TdlgReadingCollectionSetup *>(opened);
-        ASSERT_NE(setup, nullptr);
+    OnNextModal([](TdlgReadingCollectionSetup *setup) {
         EXPECT_TRUE(setup->chkbxInitComment->isEnabled());
         EXPECT_FALSE(setup->memoInitComment->isEnabled());
         setup->chkbxInitComment->click();
@@ -399,12 +397,10 @@ TEST_F(ReadingCollection, TheMassReadingsTabOpensIt)
     menu->popup(QPoint(0, 0));
     QString caption;
     int types = 0;
-    OnNextModal([&](QDialog *opened) {
-        auto *report = qobject_cast<TfrxReadingCollection *>(opened);
-        ASSERT_NE(report, nullptr);
+    OnNextModal([&](TfrxReadingCollection *report) {
         caption = report->windowTitle();
         types = report->vstMeasureTypes->NodeCount();
-        opened->reject();
+        report->reject();
     });
     tab.actnReadingCollectionFrx->trigger();
     menu->hide();

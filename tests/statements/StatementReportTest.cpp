@@ -11,6 +11,7 @@
 #include "core/report/ReportDump.h"
 #include "core/state/DbSettings.h"
 #include "core/state/OpenedYear.h"
+#include "core/ui/printsetup/dlgColorSetup.h"
 #include "db/tables/MeasureTypes.h"
 #include "statements/Statements.h"
 #include "statements/reports/StatementReportDlg.h"
@@ -21,6 +22,7 @@
 #include "tests/support/ReportPagePicture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShownReports.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/WholeAmounts.h"
 
 #include <QMenu>
@@ -307,8 +309,8 @@ TEST_F(StatementReport, DialogPrintsTheSelectedOrEveryStatement)
     EXPECT_TRUE(dialog.btnPrint->isDefault());
     dialog.show();
     bool setup = false;
-    OnNextModal([&](QDialog *opened) {
-        setup = qobject_cast<TdlgStatementSetup *>(opened) != nullptr;
+    OnNextModal([&](TdlgStatementSetup *opened) {
+        setup = true;
         opened->reject();
     });
     dialog.btnSetup->click();
@@ -335,12 +337,12 @@ TEST_F(StatementReport, ClickOnTheBandChangesTheHue)
     };
     const TPreparedItem before = gradient(dialog.Prepared());
     EXPECT_EQ(before.tag, KStatementColorTag);
-    OnNextModal([](QDialog *color) { color->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click(); });
+    OnNextModal([](TdlgColorSetup *color) { ClickButton(color, QStringLiteral("btnCancel")); });
     EXPECT_FALSE(dialog.PreviewClicked(KStatementColorTag));
     EXPECT_EQ(DbSettings.Statmnt_Hue, 20);
-    OnNextModal([](QDialog *color) {
-        color->findChild<QPushButton *>(QStringLiteral("btnReset"))->click();
-        color->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    OnNextModal([](TdlgColorSetup *color) {
+        ClickButton(color, QStringLiteral("btnReset"));
+        ClickButton(color, QStringLiteral("btnOK"));
     });
     EXPECT_TRUE(dialog.PreviewClicked(KStatementColorTag));
     EXPECT_EQ(DbSettings.Statmnt_Hue, 141);
@@ -362,12 +364,10 @@ TEST_F(StatementReport, TheStatementsTabOpensItForTheSelectedOwner)
         menu->popup(QPoint(0, 0));
         QString caption;
         bool selected = false;
-        OnNextModal([&](QDialog *opened) {
-            auto *frx = qobject_cast<TfrxStatement *>(opened);
-            ASSERT_NE(frx, nullptr);
-            caption = opened->windowTitle();
+        OnNextModal([&](TfrxStatement *frx) {
+            caption = frx->windowTitle();
             selected = frx->rbtnSelected->isChecked();
-            opened->reject();
+            frx->reject();
         });
         tab.actnStatementFrx->trigger();
         menu->hide();

@@ -11,7 +11,9 @@
 #include "db/tables/Messages.h"
 #include "db/tables/ServiceClosings.h"
 #include "db/tables/Statements.h"
+#include "statements/CostAllocSetupDlg.h"
 #include "statements/CostAllocations.h"
+#include "statements/ProtocolDlg.h"
 #include "statements/ProtocolStatus.h"
 #include "statements/Statements.h"
 #include "statements/StatementsPnl.h"
@@ -95,14 +97,12 @@ protected:
     void Reallocate(bool settingsFirst)
     {
         if (settingsFirst)
-            OnNextModal([](QDialog *dialog) {
-                auto *steps = dialog->findChild<QComboBox *>(QStringLiteral("cboxRoundingPrecision"));
-                auto *services = dialog->findChild<QComboBox *>(QStringLiteral("cboxCostDiffService"));
-                ASSERT_NE(steps, nullptr);
-                ASSERT_NE(services, nullptr);
-                EXPECT_EQ(services->currentText(), QStringLiteral("Fond opráv")); // the only candidate
+            OnNextModal([](TdlgCostAllocSetup *dialog) {
+                QComboBox *steps = dialog->cboxRoundingPrecision;
+                EXPECT_EQ(dialog->cboxCostDiffService->currentText(),
+                          QStringLiteral("Fond opráv")); // the only candidate
                 steps->setCurrentIndex(steps->findText(QStringLiteral("1,00 €")));
-                dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+                dialog->btnOK->click();
             });
         Allocations()->btnReallocate->click();
     }
@@ -172,7 +172,7 @@ TEST_F(TStatementsPnlTest, AllocateLookAtTheProtocolUnlockAndAllocateAgain)
               int(Qt::AlignRight | Qt::AlignVCenter));
     SaveScreenshot(*Panel, "statements-cost-allocations.png");
 
-    OnNextModal([](QDialog *dialog) {
+    OnNextModal([](TdlgProtocol *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Protokol - Rozúčtovanie nákladov"));
         dialog->accept();
     });
@@ -207,11 +207,9 @@ TEST_F(TStatementsPnlTest, NoRunWithoutAServiceOfTheCentDifferences)
 {
     Db->Exec(QStringLiteral("update Services set IsAllocable = 1 where ServiceId = %1").arg(Fund.ServiceId));
     Open();
-    OnNextModal([this](QDialog *dialog) {
-        auto *services = dialog->findChild<QComboBox *>(QStringLiteral("cboxCostDiffService"));
-        ASSERT_NE(services, nullptr);
-        EXPECT_EQ(services->count(), 0);
-        dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    OnNextModal([this](TdlgCostAllocSetup *dialog) {
+        EXPECT_EQ(dialog->cboxCostDiffService->count(), 0);
+        dialog->btnOK->click();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(LastMessage().Caption, QStringLiteral("Zápis zamietnutý"));
         dialog->reject();

@@ -205,8 +205,7 @@ TEST_F(StatementsReport, TheStatementsTabOpensIt)
         ASSERT_NE(menu, nullptr);
         menu->popup(QPoint(0, 0));
         QString caption;
-        OnNextModal([&](QDialog *opened) {
-            ASSERT_NE(qobject_cast<TfrxStatements *>(opened), nullptr);
+        OnNextModal([&](TfrxStatements *opened) {
             caption = opened->windowTitle();
             opened->reject();
         });

@@ -2,10 +2,12 @@
 // What a user does with a single control: picks the item of an id in a combo
 // box, types or pastes a text over the whole content of an edit, clicks on
 // a character of a spin box's text (a date picker's) or on its arrows, clicks
-// on the empty part of a list below its rows.
+// on the empty part of a list below its rows, clicks a button it finds by
+// name.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +18,19 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
+
+// A click on the button of that object name among the window's children; a
+// window without one fails the test instead of crashing it.
+inline void ClickButton(QWidget *window, const QString &name)
+{
+    auto *button = window->findChild<QAbstractButton *>(name);
+    if (!button) {
+        ADD_FAILURE() << "no button " << name.toStdString() << " in " << window->metaObject()->className() << " "
+                      << window->objectName().toStdString();
+        return;
+    }
+    button->click();
+}
 
 inline void ChooseItem(QComboBox *combo, int32_t id)
 {

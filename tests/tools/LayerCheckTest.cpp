@@ -510,7 +510,7 @@ TEST_F(LayerPromises, TheBuildsQtFoldersThatShowSomethingAreWidgetsToAnEngine)
     EXPECT_TRUE(FoundInTree().empty());
     std::vector<TPlanted> planted;
     for (const char *header :
-         {"QLabel", "qlabel.h", "QtWidgets/QWidget", "QtWidgets", "QPrintDialog", "qprintdialog.h",
+         {"QLabel", "qlabel.h", "QtWidgets/QWidget", "QtWidgets/QLabel", "QtWidgets", "QPrintDialog", "qprintdialog.h",
           "QtPrintSupport/QPrintDialog", "QtPrintSupport/qprintpreviewwidget.h", "QtPrintSupport", "QPrinter",
           "QChartView", "qchartview.h", "QtCharts/QChartView", "QtCharts/QBarSeries", "QtCharts",
           // Through the folder above Qt's, as a distribution installs it.
@@ -597,6 +597,37 @@ TEST_F(LayerPromises, AHeaderBelowTheWidgetsThatBringsOneIsRefusedWhereverItIsIn
                   "low/Deeper.h:2: \"Shows.h\"" + brings + "low, below the widgets, may not use",
                   "low/Shows.h:3: \"QtWidgets/QLabel\" is a widget's, which low, below the widgets, may not use",
                   "side/s.cpp:1: \"low/Shows.h\"" + brings + "side, below the widgets, may not use",
+              }));
+}
+
+// A cycle of headers hands every door reached through it to whoever
+// includes any header of the cycle, whichever of them was read first.
+TEST_F(LayerPromises, AHeaderCycleBringsItsDoorsToEveryIncluder)
+{
+    // Two headers of the SQL folder include each other; the first brings a statement after the cycle.
+    Write("low/LoopA.h", "#pragma once\n#include \"low/LoopB.h\"\n#include \"low/SqlQuery.h\"\n");
+    Write("low/LoopB.h", "#pragma once\n#include \"low/LoopA.h\"\n");
+    Write("top/q.cpp", "#include \"low/LoopA.h\"\n#include \"low/LoopB.h\"\n");
+    // Three headers below the widgets in a round; the first brings a label after it.
+    Write("low/Wheel1.h", "#pragma once\n#include \"Wheel2.h\"\n#include <QtWidgets/QLabel>\n");
+    Write("low/Wheel2.h", "#pragma once\n#include \"Wheel3.h\"\n");
+    Write("low/Wheel3.h", "#pragma once\n#include \"Wheel1.h\"\n");
+    Write("high/engine/run.cpp", "#include \"low/Wheel1.h\"\n#include \"low/Wheel2.h\"\n#include \"low/Wheel3.h\"\n");
+    const std::string sql = " runs SQL through low/SqlQuery.h, which only low/ may";
+    const std::string brings = " brings the widget's QtWidgets/QLabel, which ";
+    const std::string engine = brings + "the engine high/engine/ may not use";
+    const std::string below = brings + "low, below the widgets, may not use";
+    EXPECT_EQ(FoundInTree(),
+              (std::vector<std::string>{
+                  "top/q.cpp:1: \"low/LoopA.h\"" + sql,
+                  "top/q.cpp:2: \"low/LoopB.h\"" + sql,
+                  "high/engine/run.cpp:1: \"low/Wheel1.h\"" + engine,
+                  "high/engine/run.cpp:2: \"low/Wheel2.h\"" + engine,
+                  "high/engine/run.cpp:3: \"low/Wheel3.h\"" + engine,
+                  "low/Wheel1.h:2: \"Wheel2.h\"" + below,
+                  "low/Wheel1.h:3: \"QtWidgets/QLabel\" is a widget's, which low, below the widgets, may not use",
+                  "low/Wheel2.h:2: \"Wheel3.h\"" + below,
+                  "low/Wheel3.h:2: \"Wheel1.h\"" + below,
               }));
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -268,8 +269,10 @@ bool ShowsSomething(const TLayer &layer, const std::map<std::string, const TLaye
 // What a file of the program brings to whoever includes it: the first door
 // among the files it includes, directly or through the files of the program
 // that Follows admits. Own names a file that is a door itself (empty when
-// not), Outside a header outside the program that is one. Empty when none;
-// an include cycle brings nothing more.
+// not), Outside a header outside the program that is one. Empty when none.
+// The files are walked depth first, each once a walk: a cycle of includes
+// gives each of its files the doors reached through any of them, whichever
+// of them is asked first.
 class TIncludeDoors {
 public:
     using TNamer = std::function<std::string(const std::string &)>;
@@ -280,29 +283,71 @@ public:
 
     std::string Of(const std::string &target)
     {
-        if (target.empty() || !FFollows(target))
-            return std::string();
-        if (std::string own = FOwn(target); !own.empty())
-            return own;
-        const auto known = FDoors.find(target);
-        if (known != FDoors.end())
-            return known->second;
-        FDoors[target] = std::string();
-        std::string door;
-        ForEachLine(FRoot / target, [&](int, const std::string &text) {
-            const std::optional<TIncluded> included = IncludeOf(text, FRoot / target, FRoot);
-            if (door.empty() && included)
-                door = included->Target.empty() ? FOutside(included->Written) : Of(included->Target);
-        });
-        return FDoors[target] = door;
+        FOpen.clear();
+        FOpenOrder.clear();
+        return Walk(target).Door;
     }
 
 private:
+    static constexpr size_t KNone = std::numeric_limits<size_t>::max();
+
+    // A file's door, and the depth of the shallowest file still open in the
+    // walk that it reached (KNone when none: its door is known for good).
+    struct TReached {
+        std::string Door;
+        size_t Open = KNone;
+    };
+
+    TReached Walk(const std::string &target)
+    {
+        if (target.empty() || !FFollows(target))
+            return {};
+        if (std::string own = FOwn(target); !own.empty())
+            return {own};
+        if (const auto known = FDoors.find(target); known != FDoors.end())
+            return {known->second};
+        // A file of a cycle being walked: what it brings comes through the file open below it.
+        if (const auto open = FOpen.find(target); open != FOpen.end())
+            return {std::string(), open->second};
+        const size_t depth = FOpenOrder.size();
+        FOpen[target] = depth;
+        FOpenOrder.push_back(target);
+        TReached reached{std::string(), depth};
+        ForEachLine(FRoot / target, [&](int, const std::string &text) {
+            const std::optional<TIncluded> included = IncludeOf(text, FRoot / target, FRoot);
+            if (!reached.Door.empty() || !included)
+                return;
+            const TReached next =
+                included->Target.empty() ? TReached{FOutside(included->Written)} : Walk(included->Target);
+            reached.Door = next.Door;
+            reached.Open = std::min(reached.Open, next.Open);
+        });
+        if (!reached.Door.empty()) {
+            FDoors[target] = reached.Door;
+            reached.Open = KNone;
+        } else if (reached.Open == depth) {
+            // The files walked from here reach none open before it: they bring nothing.
+            for (size_t i = depth; i < FOpenOrder.size(); ++i) {
+                FDoors[FOpenOrder[i]] = std::string();
+                FOpen.erase(FOpenOrder[i]);
+            }
+            FOpenOrder.resize(depth);
+            reached.Open = KNone;
+        } else {
+            FOpen[target] = reached.Open;
+        }
+        return reached;
+    }
+
     fs::path FRoot;
     std::function<bool(const std::string &)> FFollows;
     TNamer FOwn;
     TNamer FOutside;
-    std::map<std::string, std::string> FDoors;
+    std::map<std::string, std::string> FDoors; // the files whose door is known
+    // The files of the walk whose door is not known yet, with the depth of
+    // the shallowest open file they reached, in the order they were opened.
+    std::map<std::string, size_t> FOpen;
+    std::vector<std::string> FOpenOrder;
 };
 
 // The widget a file of the program outside the folders of widgets brings:

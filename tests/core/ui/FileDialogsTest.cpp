@@ -53,31 +53,31 @@ TEST(FileDialogs, TheSaveDialogListsNamesTypesSizesAndDatesInSlovak)
     ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
     file.close();
 
-    OnNextModal([&](QDialog *d) {
-        auto *dialog = qobject_cast<QFileDialog *>(d);
-        ASSERT_NE(dialog, nullptr);
-        dialog->setViewMode(QFileDialog::Detail);
-        dialog->resize(KLaptopArea);
-        auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-        ASSERT_NE(list, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf")).isValid(),
-                                 KBusyMachineWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Zostavy")).isValid(), KBusyMachineWaitMs);
-        const QAbstractItemModel &model = *list->model();
-        QStringList captions;
-        for (int column = 0; column < 4; ++column)
-            captions << model.headerData(column, Qt::Horizontal).toString();
-        EXPECT_EQ(captions.join(QLatin1Char('|')), QStringLiteral("Názov|Veľkosť|Typ|Dátum úpravy"));
-        const QModelIndex pdf = FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf"));
-        EXPECT_EQ(pdf.siblingAtColumn(3).data().toString(), QStringLiteral("16. 12. 2025 14:03"));
-        EXPECT_EQ(pdf.siblingAtColumn(1).data().toString(), QStringLiteral("1,50 KiB"));
-        const QModelIndex subfolder = FileDialogRow(*list, QStringLiteral("Zostavy"));
-        EXPECT_EQ(subfolder.siblingAtColumn(2).data().toString(), QStringLiteral("Priečinok"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return CutCells(*list).isEmpty(); }, KBusyMachineWaitMs))
-            << CutCells(*list).join(u'\n').toStdString();
-        SaveScreenshot(*dialog, QStringLiteral("save-dialog.png"));
-        dialog->reject();
-    });
+    OnNextModal(
+        [&](QFileDialog *dialog) {
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->resize(KLaptopArea);
+            auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf")).isValid(),
+                                     KBusyMachineWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(FileDialogRow(*list, QStringLiteral("Zostavy")).isValid(), KBusyMachineWaitMs);
+            const QAbstractItemModel &model = *list->model();
+            QStringList captions;
+            for (int column = 0; column < 4; ++column)
+                captions << model.headerData(column, Qt::Horizontal).toString();
+            EXPECT_EQ(captions.join(QLatin1Char('|')), QStringLiteral("Názov|Veľkosť|Typ|Dátum úpravy"));
+            const QModelIndex pdf = FileDialogRow(*list, QStringLiteral("Kniha záväzkov.pdf"));
+            EXPECT_EQ(pdf.siblingAtColumn(3).data().toString(), QStringLiteral("16. 12. 2025 14:03"));
+            EXPECT_EQ(pdf.siblingAtColumn(1).data().toString(), QStringLiteral("1,50 KiB"));
+            const QModelIndex subfolder = FileDialogRow(*list, QStringLiteral("Zostavy"));
+            EXPECT_EQ(subfolder.siblingAtColumn(2).data().toString(), QStringLiteral("Priečinok"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return CutCells(*list).isEmpty(); }, KBusyMachineWaitMs))
+                << CutCells(*list).join(u'\n').toStdString();
+            SaveScreenshot(*dialog, QStringLiteral("save-dialog.png"));
+            dialog->reject();
+        },
+        DialogTitled(QStringLiteral("Export do PDF")));
     EXPECT_EQ(AskSaveFileName(nullptr, QStringLiteral("Export do PDF"), folder.filePath(QStringLiteral("Zostava.pdf")),
                               QStringLiteral("PDF (*.pdf)")),
               QString());
