@@ -175,11 +175,7 @@ TEST_F(TNextYearTabDoubleEntryTest, TheInformationOfAYearThatDoesNotKnowWhatItOp
     Db->Dm().SetSysBoolean(QStringLiteral("IsFirstYear"), false);
     Db->Exec(QStringLiteral("update Accounts set InitialBalance = 40 where AccountId = 315300"));
     Answer = TMsgResult::No;
-    OnNextModal([&](QDialog *dialog) {
-        auto *question = qobject_cast<TdlgNextYear *>(dialog);
-        ASSERT_NE(question, nullptr);
-        question->btnYes->click();
-    });
+    OnNextModal([](TdlgNextYear *question) { question->btnYes->click(); });
     QTest::mouseClick(Tab->btnConvertYear, Qt::LeftButton);
     ASSERT_EQ(Messages.size(), 2u);
     const QString text = QString(Messages[0].Text).replace(QChar(0x00A0), QLatin1Char(' '));
@@ -192,7 +188,7 @@ TEST_F(TNextYearTabDoubleEntryTest, TheInformationOfAYearThatDoesNotKnowWhatItOp
               .arg(Y + 1),
           QStringLiteral("toto porovnanie robte každý rok.")})
         EXPECT_TRUE(text.contains(said)) << said.toStdString() << "\n" << text.toStdString();
-    OnNextModal([](QDialog *box) {
+    OnNextModal([](QMessageBox *box) {
         SaveScreenshot(*box, "next-year-information-unknown.png");
         box->accept();
     });
