@@ -27,16 +27,21 @@ public:
 
     bool Holds(char32_t letter) const { return letter < 0x80 || FWriters.count(letter) > 0; }
 
-    bool OneHolds(QStringView letters) const
+    // Whether one language writes every letter above ASCII; a letter no
+    // language writes answers no, or, unless unwrittenAsked, is not asked.
+    template <class TLetters> bool OneHolds(const TLetters &letters, bool unwrittenAsked) const
     {
         TLanguages all;
         all.set();
-        for (const char32_t c : letters.toUcs4()) {
+        for (const char32_t c : letters) {
             if (c < 0x80)
                 continue;
             const auto writers = FWriters.find(c);
-            if (writers == FWriters.end())
-                return false;
+            if (writers == FWriters.end()) {
+                if (unwrittenAsked)
+                    return false;
+                continue;
+            }
             all &= writers->second;
         }
         return all.any();
@@ -93,5 +98,10 @@ bool InLivingAlphabet(char32_t letter)
 
 bool InOneLivingAlphabet(QStringView letters)
 {
-    return LivingAlphabets().OneHolds(letters);
+    return LivingAlphabets().OneHolds(letters.toUcs4(), true);
+}
+
+bool InOneLivingAlphabetWhereWritten(std::u32string_view text)
+{
+    return LivingAlphabets().OneHolds(text, false);
 }

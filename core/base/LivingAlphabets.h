@@ -9,11 +9,13 @@
 //
 //   if (!InLivingAlphabet(U'\u020E')) ...          // no language writes it
 //   if (InOneLivingAlphabet(u"ĆŻ")) ...            // Polish has both
+//   if (!InOneLivingAlphabetWhereWritten(U"Peñač")) // no language has "ñ" and "č"
 //
 // The alphabets are read once, on the first question, in about a tenth of
 // a second; a question is then a look-up.
 
 #include <QStringView>
+#include <string_view>
 
 // Whether the alphabet of some living language holds the letter, in either
 // case.
@@ -22,3 +24,9 @@ bool InLivingAlphabet(char32_t letter);
 // Whether the alphabet of one living language holds every letter of the
 // text, in either case (an ASCII letter is of every Latin alphabet).
 bool InOneLivingAlphabet(QStringView letters);
+
+// Whether the alphabet of one living language holds every letter of the
+// text that some alphabet holds, in either case ("Dvořák", "Ąžuolas" of
+// Lithuanian; not "ZSĂŤR", "Peñač"): a character that no alphabet holds (a
+// mark, a sign, "Ȏ") is not asked.
+bool InOneLivingAlphabetWhereWritten(std::u32string_view text);

@@ -368,8 +368,9 @@ TWordReadings ReadWord(const QByteArray &bytes, qsizetype begin, qsizetype end)
 // and the less odd reading tells the word's encoding; a tie tells nothing.
 // "shape" is WrittenTextOddity (core/base/WrittenTextShape.h lists each
 // oddity: a letter of another script 1 or 4, letters in the cases of no word
-// 2, small letters without a vowel 1, accents that no alphabet writes
-// together 2, a sign between letters 4, a control character 8). The trades:
+// 2, small letters without a vowel 1, accents that no living language
+// writes together 2, a sign between letters 4, a control character 8). The
+// trades:
 //
 // - a mark of UTF-8 ("Ă±" of "ñ", "Ä…" of "ą") outweighs the shape of an
 //   ordinary Latin word read in UTF-8: one mark makes the Windows-1250

@@ -1,11 +1,11 @@
 #include "core/base/WrittenTextShape.h"
 
+#include "core/base/LivingAlphabets.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -116,38 +116,6 @@ bool MakesALetterWith(char32_t letter, char32_t accent)
     return small.normalized(QString::NormalizationForm_C).toUcs4().size() == 1;
 }
 
-// The accented letters of the alphabets of owners' names (Slovak, Czech,
-// Hungarian, Polish, German, Slovene and Croatian, Romanian, Turkish,
-// Albanian, French), in small letters.
-constexpr std::u32string_view KAlphabets[] = {
-    U"áäčďéíĺľňóôŕšťúýž", U"áčďéěíňóřšťúůýž", U"áéíóöőúüű", U"ąćęłńóśźż", U"äöüß", U"čćđšž", U"ăâîşţșț", U"çöşü", U"çë",
-    U"àâçéèêëîïôùûüÿœ",
-};
-
-// Whether the word's accented letters are all of one alphabet ("Dvořák",
-// "Szőke"), not of two that no language writes together ("ZSĂŤR" is
-// "ZSÍR" in UTF-8 read as Windows-1250). Letters of none are not counted.
-bool OfOneAlphabet(std::u32string_view word)
-{
-    constexpr size_t count = std::size(KAlphabets);
-    std::array<bool, count> possible;
-    possible.fill(true);
-    for (const char32_t c : word) {
-        const char32_t lower = WrittenShapeLower(c);
-        if (lower < 0x80)
-            continue;
-        std::array<bool, count> has{};
-        bool any = false;
-        for (size_t a = 0; a < count; ++a)
-            any = (has[a] = WrittenShapeOneOf(lower, KAlphabets[a])) || any;
-        if (!any)
-            continue;
-        for (size_t a = 0; a < count; ++a)
-            possible[a] = possible[a] && has[a];
-    }
-    return std::find(possible.begin(), possible.end(), true) != possible.end();
-}
-
 // Whether a word's letters are in other cases than "slovo", "Slovo" or
 // "SLOVO": a capital after a small letter, a small letter after two
 // capitals. A small letter that has no capital ("ß", "ĸ", "ɼ") stands in
@@ -231,7 +199,9 @@ int WordOddity(std::u32string_view word, bool followedByStop, TWrittenOddities c
         oddity += 1;
     if (counted == TWrittenOddities::OfShape)
         return oddity;
-    if (!OfOneAlphabet(word))
+    // Accented letters that no one language writes together ("ZSĂŤR" is
+    // "ZSÍR" in UTF-8 read as Windows-1250).
+    if (!InOneLivingAlphabetWhereWritten(word))
         oddity += 2;
     for (size_t i = 0; i < word.size(); ++i) {
         const char32_t lower = WrittenShapeLower(word[i]);

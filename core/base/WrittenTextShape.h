@@ -1,12 +1,12 @@
 #pragma once
 // How little a text looks like text as people write it in Slovak and the
-// alphabets of owners' names beside it (Czech, Hungarian, Polish, German,
-// Croatian and Slovene, Romanian, Turkish, Albanian, French): the sum of
-// its oddities, 0 for ordinary words, numbers and punctuation. The
-// encoding of an imported file is chosen by it (core/base/TextEncoding.h):
-// the same bytes read in Windows-1250 and in UTF-8 give two texts, and the
-// one people wrote is the less odd. Counted above ASCII only, so that a text
-// of ASCII letters is never odd:
+// alphabets of owners' names beside it (those of the living languages,
+// core/base/LivingAlphabets.h): the sum of its oddities, 0 for ordinary
+// words, numbers and punctuation. The encoding of an imported file is
+// chosen by it (core/base/TextEncoding.h): the same bytes read in
+// Windows-1250 and in UTF-8 give two texts, and the one people wrote is the
+// less odd. Counted above ASCII only, so that a text of ASCII letters is
+// never odd:
 //
 // - a letter of another script 1 in a word of its script, 4 in a word of
 //   Latin letters ("V\u074AKA"); a letter of any Latin alphabet or of no
@@ -27,8 +27,9 @@
 //   without a vowel or syllabic "r", "l" ("Pč"), unless a full stop follows
 //   (an abbreviation: "vč.") 1; a single letter not followed by a full stop
 //   1; then, unless only the shape is counted (TWrittenOddities::OfShape),
-//   the letters as the alphabets write them: accented letters of no one
-//   alphabet ("ZSĂŤR": "ă" and "ť") 2; "ä" not
+//   the letters as the alphabets write them: accented letters that no
+//   one living language writes together ("ZSĂŤR": "ă" and "ť"; "Peñač")
+//   2, a letter that no language writes not asked there; "ä" not
 //   after "b", "m", "p", "v", "f" or "z" ("päť", "zäť"; not "Äľad") 2 each,
 //   and before an accented letter other than "ť", "č", "ď", "ß" 2 each;
 //   "ĺ" at the word's front or after a vowel 2 each, and before an accented

@@ -80,6 +80,8 @@ TEST(TextEncoding, TheShapeOfSlovakTextTellsItsReading)
         {u"BRZÄŽ", 2},     // "ä" before "ž"
         {u"Ăśber", 4},     // "ă" at the front, beside "ś" of another alphabet
         {u"ZSĂŤR", 2},     // "ă" and "ť" of no one alphabet
+        {u"Peñač", 2},     // "ñ" and "č": no language writes both
+        {u"Ąžuolas", 0},   // "ą" and "ž" of one alphabet: Lithuanian
         {u"Ĺ KOLA", 3},    // "Ĺ" at the front and alone
         {u"NuĂ±ez", 6},    // a capital among small ones, a sign inside
         {u"mÂ˛", 6},       // a sign glued to a word of broken case
