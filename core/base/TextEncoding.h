@@ -107,7 +107,7 @@ enum class TTextEncoding { Win1250, Utf8 };
 inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 // A file whose words read alike well in both encodings and differently:
-// the first line that reads differently, in both; or a line or a word of a
+// the lines that read differently, from the first unanswered, in both; or a line or a word of a
 // file whose encoding its other words tell that may be of the other
 // encoding pasted in.
 struct TTextEncodingQuestion {
