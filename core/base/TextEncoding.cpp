@@ -718,13 +718,31 @@ TTextEncodingQuestion QuestionOfWord(const QByteArray &bytes, const TEncodingWor
             DecodeWin1250(LineBytes(bytes, word.Line))};
 }
 
-// The question of a file no word tells: its first line of a word that
-// tells nothing.
-TTextEncodingQuestion QuestionOf(const QByteArray &bytes, const std::vector<TEncodingWord> &words)
+// The lines of a file no word tells that read differently in the two
+// encodings: those of a word that tells nothing, in their order.
+std::vector<int> LinesReadingDifferently(const std::vector<TEncodingWord> &words)
 {
-    const auto word =
-        std::find_if(words.begin(), words.end(), [](const TEncodingWord &w) { return w.Tells == TWordTells::Nothing; });
-    return word == words.end() ? TTextEncodingQuestion{} : QuestionOfLine(bytes, word->Line, std::nullopt);
+    std::vector<int> lines;
+    for (const TEncodingWord &word : words)
+        if (word.Tells == TWordTells::Nothing && (lines.empty() || lines.back() != word.Line))
+            lines.push_back(word.Line);
+    return lines;
+}
+
+// The question of a file no word tells: its first lines left unanswered,
+// as many as one question shows, each in both readings.
+TTextEncodingQuestion QuestionOfFile(const QByteArray &bytes, const std::vector<int> &unanswered,
+                                     std::optional<TTextEncoding> before)
+{
+    TTextEncodingQuestion question = QuestionOfLine(bytes, unanswered.front(), std::nullopt);
+    const size_t shown = std::min<size_t>(unanswered.size(), KFileQuestionLines);
+    for (size_t i = 0; i < shown; ++i) {
+        const TTextEncodingQuestion line = QuestionOfLine(bytes, unanswered[i], std::nullopt);
+        question.FileLines.push_back({line.Line, line.Win1250Text, line.Utf8Text});
+    }
+    question.LinesAfter = static_cast<int>(unanswered.size() - shown);
+    question.LinesBeforeIn = before;
+    return question;
 }
 
 // Whether a word may be of the other encoding pasted into a file as well
@@ -799,6 +817,8 @@ struct TShownReadings {
 };
 
 constexpr qsizetype KShownLength = 80, KShownBefore = 20;
+// A line of the file's question, one of several under each other.
+constexpr qsizetype KFileLineShownLength = 64;
 
 // The start of the word that holds the position in a line's text.
 qsizetype WordStart(const QString &text, qsizetype at)
@@ -810,31 +830,80 @@ qsizetype WordStart(const QString &text, qsizetype at)
 }
 
 // The part of a text shown from a position, "…" where it is cut.
-QString ShownFrom(const QString &text, qsizetype from)
+QString ShownFrom(const QString &text, qsizetype from, qsizetype length = KShownLength)
 {
     const QChar ellipsis(0x2026);
-    return (from > 0 ? QString(ellipsis) : QString()) + text.mid(from, KShownLength) +
-           (from + KShownLength < text.size() ? QString(ellipsis) : QString());
+    return (from > 0 ? QString(ellipsis) : QString()) + text.mid(from, length) +
+           (from + length < text.size() ? QString(ellipsis) : QString());
 }
 
 // Where a line's part shown begins so that it holds the word at the
 // position with some of what follows it: at its front where it can.
-qsizetype ShownStart(const QString &text, qsizetype at)
+qsizetype ShownStart(const QString &text, qsizetype at, qsizetype length = KShownLength)
 {
     constexpr qsizetype KShownAfter = 12;
     const qsizetype from = WordStart(text, at);
-    return from + KShownAfter <= KShownLength ? 0 : WordStart(text, from - KShownBefore);
+    return from + KShownAfter <= length ? 0 : WordStart(text, from - KShownBefore);
 }
 
-TShownReadings ShownReadings(const TTextEncodingQuestion &question)
+TShownReadings ShownReadings(const QString &win, const QString &utf8, qsizetype length = KShownLength)
 {
-    const QString &win = question.Win1250Text, &utf8 = question.Utf8Text;
     qsizetype differ = 0;
     while (differ < win.size() && differ < utf8.size() && win[differ] == utf8[differ])
         ++differ;
     // The readings agree up to there: a start there is one in both.
-    const qsizetype from = ShownStart(win, differ);
-    return {ShownFrom(win, from), ShownFrom(utf8, from)};
+    const qsizetype from = ShownStart(win, differ, length);
+    return {ShownFrom(win, from, length), ShownFrom(utf8, from, length)};
+}
+
+TShownReadings ShownReadings(const TTextEncodingQuestion &question)
+{
+    return ShownReadings(question.Win1250Text, question.Utf8Text);
+}
+
+QString EncodingName(TTextEncoding encoding)
+{
+    return encoding == TTextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1250");
+}
+
+// The encoding of a file no word tells, as the user's answers to its
+// questions decide each line that reads differently (Windows-1250 where
+// none does); false with the question of the next lines left unanswered,
+// or refusing the first line answered another encoding than a line before
+// it: a file is read in one encoding.
+bool DecideByAnswers(const QByteArray &bytes, const std::vector<TEncodingWord> &words, TTextEncoding &encoding,
+                     QString &reason, int *line, TTextEncodingChoice *choice)
+{
+    std::optional<TTextEncoding> answered;
+    int answeredLine = 0;
+    std::vector<int> unanswered;
+    for (const int number : LinesReadingDifferently(words)) {
+        const std::optional<TTextEncoding> answer = choice ? choice->FileAnswerOf(number) : std::nullopt;
+        if (!answer) {
+            unanswered.push_back(number);
+        } else if (!answered) {
+            answered = answer;
+            answeredLine = number;
+        } else if (*answer != *answered) {
+            return RefuseTextEncoding(
+                reason, line, number,
+                QStringLiteral("Tento riadok ste určili v kódovaní %1, riadok %2 v kódovaní %3.")
+                        .arg(EncodingName(*answer), QString::number(answeredLine), EncodingName(*answered)) +
+                    KTextEncodingOneEncoding);
+        }
+    }
+    if (!unanswered.empty()) {
+        const TTextEncodingQuestion question = QuestionOfFile(bytes, unanswered, answered);
+        if (choice)
+            choice->Question = question;
+        const TShownReadings shown = ShownReadings(question);
+        return RefuseTextEncoding(reason, line, question.Line,
+                                  QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 („%1“) aj UTF-8 "
+                                                 "(„%2“) a súbor neukazuje, v ktorom je uložený.")
+                                      .arg(shown.Win1250, shown.Utf8));
+    }
+    encoding = answered.value_or(TTextEncoding::Win1250);
+    return true;
 }
 
 // The reason of a refusal that leaves the question of a line or a word.
@@ -956,16 +1025,8 @@ bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QStrin
         told = true;
     } else if (mixedWord) {
         // Text of both encodings: its line is refused below.
-    } else if (choice && choice->Chosen) {
-        encoding = *choice->Chosen;
-    } else if (const TTextEncodingQuestion question = QuestionOf(content, words); question.Line > 0) {
-        if (choice)
-            choice->Question = question;
-        const TShownReadings shown = ShownReadings(question);
-        return RefuseTextEncoding(reason, line, question.Line,
-                                  QStringLiteral("Riadok sa dá prečítať v kódovaní Windows-1250 („%1“) aj UTF-8 "
-                                                 "(„%2“) a súbor neukazuje, v ktorom je uložený.")
-                                      .arg(shown.Win1250, shown.Utf8));
+    } else if (!DecideByAnswers(content, words, encoding, reason, line, choice)) {
+        return false;
     }
     if (!CheckLines(content, words, encoding, reason, line))
         return false;
@@ -993,11 +1054,21 @@ QString TextEncodingQuestionText(const TTextEncodingQuestion &question)
                                "V ktorom kódovaní je tento riadok uložený?"))
             .arg(question.Line)
             .arg(shown.Win1250, shown.Utf8);
-    return QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a jeho text sa v nich líši.\n\n"
-                          "Riadok %1 v kódovaní Windows-1250:\n    %2\nRiadok %1 v kódovaní UTF-8:\n    %3\n\n"
-                          "V ktorom kódovaní je súbor uložený?")
-        .arg(question.Line)
-        .arg(shown.Win1250, shown.Utf8);
+    QString text = QStringLiteral("Súbor sa dá prečítať v kódovaní Windows-1250 aj UTF-8 a text týchto riadkov sa v "
+                                  "nich líši:\n");
+    for (const TTextEncodingQuestion::TLine &line : question.FileLines) {
+        const TShownReadings readings = ShownReadings(line.Win1250Text, line.Utf8Text, KFileLineShownLength);
+        text += QStringLiteral("\nRiadok %1:\n    Windows-1250:  %2\n    UTF-8:  %3")
+                    .arg(QString::number(line.Line), readings.Win1250, readings.Utf8);
+    }
+    if (question.LinesBeforeIn)
+        text += QStringLiteral("\n\nRiadky pred nimi ste určili v kódovaní %1; súbor sa číta v jednom kódovaní.")
+                    .arg(EncodingName(*question.LinesBeforeIn));
+    if (question.LinesAfter > 0)
+        text += QStringLiteral("\n\nOdpoveď určí kódovanie týchto riadkov. Ďalšie riadky, ktoré sa v kódovaniach "
+                               "líšia (%1), ukáže ďalšia otázka.")
+                    .arg(question.LinesAfter);
+    return text + QStringLiteral("\n\nV ktorom kódovaní je súbor uložený?");
 }
 
 bool DecodeTextLine(const QByteArray &bytes, TTextEncoding encoding, QString &text)
@@ -1027,23 +1098,44 @@ QString NamedCharacter(const QString &character)
         .arg(shown, QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
 }
 
+namespace {
+
+// Records an answer, replacing an earlier one to the same line or word.
+void RecordAnswer(std::vector<TTextEncodingAnswer> &answers, const TTextEncodingAnswer &answer)
+{
+    const auto same = [&answer](const TTextEncodingAnswer &a) {
+        return a.Line == answer.Line && a.WordAt == answer.WordAt;
+    };
+    answers.erase(std::remove_if(answers.begin(), answers.end(), same), answers.end());
+    answers.push_back(answer);
+}
+
+std::optional<TTextEncoding> AnswerIn(const std::vector<TTextEncodingAnswer> &answers, int line, qsizetype wordAt)
+{
+    const auto answer = std::find_if(answers.begin(), answers.end(), [&](const TTextEncodingAnswer &a) {
+        return a.Line == line && a.WordAt == wordAt;
+    });
+    return answer == answers.end() ? std::nullopt : std::optional<TTextEncoding>(answer->Encoding);
+}
+
+} // namespace
+
 void TTextEncodingChoice::Answer(const TTextEncodingQuestion &question, TTextEncoding encoding)
 {
     if (!question.RestIn) {
-        Chosen = encoding;
+        for (const TTextEncodingQuestion::TLine &line : question.FileLines)
+            RecordAnswer(FileAnswers, {line.Line, -1, encoding});
         return;
     }
-    const auto same = [&question](const TTextEncodingAnswer &a) {
-        return a.Line == question.Line && a.WordAt == question.WordAt;
-    };
-    Answers.erase(std::remove_if(Answers.begin(), Answers.end(), same), Answers.end());
-    Answers.push_back({question.Line, question.WordAt, encoding});
+    RecordAnswer(Answers, {question.Line, question.WordAt, encoding});
 }
 
 std::optional<TTextEncoding> TTextEncodingChoice::AnswerOf(int line, qsizetype wordAt) const
 {
-    const auto answer = std::find_if(Answers.begin(), Answers.end(), [&](const TTextEncodingAnswer &a) {
-        return a.Line == line && a.WordAt == wordAt;
-    });
-    return answer == Answers.end() ? std::nullopt : std::optional<TTextEncoding>(answer->Encoding);
+    return AnswerIn(Answers, line, wordAt);
+}
+
+std::optional<TTextEncoding> TTextEncodingChoice::FileAnswerOf(int line) const
+{
+    return AnswerIn(FileAnswers, line, -1);
 }

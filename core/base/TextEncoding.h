@@ -41,8 +41,12 @@
 // - when no word tells one but some read differently in the two (both
 //   readings words: "Vč." and "VÄŤ.", "CHWYƯE" and "CHWYĆŻE"), the user's
 //   choice: the reader stops with the question (TTextEncodingChoice)
-//   showing the first line that reads differently, and reads the file
-//   again in the encoding chosen;
+//   showing every line that reads differently, with its number and both
+//   readings, and reads the file again; the answer decides the lines shown,
+//   no other. Where more lines read differently than one question shows
+//   (KFileQuestionLines), the next ones get the next question; answered
+//   another encoding than the lines before them, the file is refused, naming
+//   the first such line: a file is read in one encoding;
 // - Windows-1250 when nothing is above ASCII.
 //
 // A word whose UTF-8 reading holds a letter Windows-1250 lacks and is the
@@ -103,11 +107,11 @@ enum class TTextEncoding { Win1250, Utf8 };
 inline const QByteArray KUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 // A file whose words read alike well in both encodings and differently:
-// the first line that reads differently, in both; or a line or a word of a
+// the lines that read differently, from the first unanswered, in both; or a line or a word of a
 // file whose encoding its other words tell that may be of the other
 // encoding pasted in.
 struct TTextEncodingQuestion {
-    int Line = 0; // 0: no question
+    int Line = 0; // 0: no question; the first line shown
     // The readings of the line, or of the word where the question is a
     // word's.
     QString Win1250Text;
@@ -121,10 +125,27 @@ struct TTextEncodingQuestion {
     // rest of the file reads it; -1 for the question of a line or a file.
     qsizetype WordAt = -1;
     QString LineText{};
+    // The question of the whole file: every line it shows, each with its
+    // readings (the first is Line), and how many lines that read
+    // differently follow them, left to the next question.
+    struct TLine {
+        int Line = 0;
+        QString Win1250Text, Utf8Text;
+    };
+    std::vector<TLine> FileLines{};
+    int LinesAfter = 0;
+    // The encoding the user told the lines before them in, when an earlier
+    // question of the file showed some.
+    std::optional<TTextEncoding> LinesBeforeIn = std::nullopt;
 };
 
-// The user's answer to the question of a line or of a word: it decides
-// that line or that word alone.
+// The most lines the question of the whole file shows, so that it stays
+// within the smallest screen.
+constexpr int KFileQuestionLines = 8;
+
+// The user's answer to the question of a line or of a word, or of a line
+// the question of the whole file showed: it decides that line or that word
+// alone.
 struct TTextEncodingAnswer {
     int Line = 0;
     qsizetype WordAt = -1;
@@ -139,17 +160,21 @@ struct TTextEncodingAnswer {
 // again, until no question is left: each answer decides only what its
 // question showed.
 struct TTextEncodingChoice {
-    // The answer to the question of the whole file.
-    std::optional<TTextEncoding> Chosen;
+    // The answers to the questions of the whole file, one for each line
+    // they showed.
+    std::vector<TTextEncodingAnswer> FileAnswers;
     // The answers to the questions of lines and words.
     std::vector<TTextEncodingAnswer> Answers;
     TTextEncodingQuestion Question;
 
-    // Records the answer to a question: the file's in Chosen, a line's or a
-    // word's in Answers (replacing an earlier answer to it).
+    // Records the answer to a question: the file's in FileAnswers for each
+    // line it showed, a line's or a word's in Answers (replacing an earlier
+    // answer to it).
     void Answer(const TTextEncodingQuestion &question, TTextEncoding encoding);
     // The answer given to the question of the line (wordAt -1) or the word.
     std::optional<TTextEncoding> AnswerOf(int line, qsizetype wordAt) const;
+    // The answer a question of the whole file gave for the line.
+    std::optional<TTextEncoding> FileAnswerOf(int line) const;
 };
 
 // False with the reason in Slovak for a file in UTF-16, a line that breaks
@@ -160,7 +185,8 @@ struct TTextEncodingChoice {
 bool DecideTextEncoding(const QByteArray &bytes, TTextEncoding &encoding, QString &reason, int *line = nullptr,
                         TTextEncodingChoice *choice = nullptr);
 
-// The question to the user, in Slovak: the line in both readings.
+// The question to the user, in Slovak: the line in both readings, or each
+// line of the file's question in both.
 QString TextEncodingQuestionText(const TTextEncodingQuestion &question);
 
 // A character as a refusal names it, with its code: „ê“ (U+00EA); a

@@ -2,6 +2,7 @@
 
 #include "core/base/StringTable.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -59,6 +60,11 @@ TMsgResult ShowModalMessageBox(const TMessageRequest &request)
     QMessageBox box(QtIcon(request.Icon), request.Caption, request.Text, QMessageBox::NoButton, request.Parent);
     if (!request.Detail.isEmpty())
         box.setDetailedText(request.Detail);
+    // Wider than usual, and well within the 1024 points of the smallest
+    // screen.
+    constexpr int KWideTextWidth = 640;
+    if (QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && request.Wide)
+        label->setMinimumWidth(KWideTextWidth);
     struct TChoice {
         TMsgResult Result;
         QString Text;

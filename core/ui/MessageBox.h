@@ -25,6 +25,9 @@ struct TMessageRequest {
     // The buttons' texts in place of their usual ones, in their order ("Áno",
     // "Nie", "Zrušiť" of YesNoCancel); an empty one keeps its usual text.
     QStringList ButtonTexts = QStringList();
+    // A text of long rows that should not wrap (the lines of a file a
+    // question lists): the box wider than usual, within the smallest screen.
+    bool Wide = false;
 };
 
 using TMessageHook = std::function<TMsgResult(const TMessageRequest &)>;

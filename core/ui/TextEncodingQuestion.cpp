@@ -13,6 +13,7 @@ std::optional<TTextEncoding> AskTextEncoding(const TTextEncodingQuestion &questi
     request.DefaultButton = TMsgResult::Cancel;
     request.Parent = parent;
     request.ButtonTexts = {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")};
+    request.Wide = !question.FileLines.empty();
     switch (ShowMessage(request)) {
     case TMsgResult::Yes:
         return TTextEncoding::Win1250;

@@ -1,7 +1,8 @@
 #pragma once
 // The question of an import whose file reads well and differently in
-// Windows-1250 and in UTF-8 (core/base/TextEncoding.h): the first line that
-// differs in both readings, or a line or a word that may be of the other
+// Windows-1250 and in UTF-8 (core/base/TextEncoding.h): the lines that
+// differ, each in both readings (up to KFileQuestionLines at a time, in a
+// box wider than usual), or a line or a word that may be of the other
 // encoding pasted in, answered by the buttons "Windows-1250", "UTF-8" and
 // "Zrušiť" (the default: nothing is imported). Yes of the message hook
 // answers Windows-1250, No UTF-8.

@@ -16,11 +16,13 @@
 #include "tests/support/AgendaFixture.h"
 #include "tests/support/BankAccountRows.h"
 #include "tests/support/ImportDialogTest.h"
+#include "tests/support/ModalDialog.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 
 namespace {
 
@@ -257,9 +259,10 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
         dialog->edFileName->setText(file);
         dialog->btnImport->click();
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown[0].Text,
-                  TextEncodingQuestionText({1, QStringLiteral("05.03.2013,0123456789,VÄŤ. DPH,,,\"125,50\",,,,"),
-                                            QStringLiteral("05.03.2013,0123456789,Vč. DPH,,,\"125,50\",,,,")}));
+        EXPECT_TRUE(shown[0].Text.contains(
+            QStringLiteral("Riadok 1:\n    Windows-1250:  05.03.2013,0123456789,VÄŤ. DPH,,,\"125,50\",,,,\n"
+                           "    UTF-8:  05.03.2013,0123456789,Vč. DPH,,,\"125,50\",,,,")))
+            << shown[0].Text.toStdString();
         std::vector<TBookEntryRec> entries;
         GetBookEntriesInIdOrder(&entries);
         if (c.Description.isEmpty()) {
@@ -270,6 +273,72 @@ TEST_F(ImportBankDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUserCho
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].Description, c.Description);
+    }
+}
+
+// A statement of ten lines that read well and differently in Windows-1250
+// and UTF-8: the first question shows eight of them, each with its number
+// and both readings, and decides those; the second shows the other two. The
+// same answer to both imports every line in it; the other encoding at the
+// second refuses the file and imports nothing.
+TEST_F(ImportBankDialog, TheFilesQuestionShowsEveryLineItsAnswerDecides)
+{
+    const QString vub = QStringLiteral("05.03.2013,0123456789,Vč. DPH %1,,,\"125,50\",,,,\r\n");
+    QString text;
+    for (int i = 1; i <= 10; ++i)
+        text += vub.arg(i);
+    const QString file = WrittenImportFile(Folder, QStringLiteral("dvojaky.cdf"), text.toUtf8());
+    const struct {
+        TMsgResult Second;
+        int Entries;
+    } cases[] = {{TMsgResult::Yes, 0}, {TMsgResult::No, 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Second));
+        std::vector<TMessageRequest> shown;
+        std::vector<TMessageRequest> questions;
+        const TScopedMessageHook hook([&](const TMessageRequest &request) {
+            shown.push_back(request);
+            if (request.Buttons != TMsgButtons::YesNoCancel)
+                return request.Buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
+            questions.push_back(request);
+            return questions.size() == 1 ? TMsgResult::No : c.Second;
+        });
+        auto dialog = Open();
+        ComboSelectId(dialog->cboxBank, 1, false);
+        dialog->edFileName->setText(file);
+        dialog->btnImport->click();
+        ASSERT_EQ(questions.size(), 2u);
+        for (int i = 1; i <= 10; ++i) {
+            const QString readings =
+                QStringLiteral("    Windows-1250:  05.03.2013,0123456789,VÄŤ. DPH %1,,,\"125,50\",,,,\n"
+                               "    UTF-8:  05.03.2013,0123456789,Vč. DPH %1,,,\"125,50\",,,,")
+                    .arg(i);
+            EXPECT_TRUE(questions[i <= 8 ? 0 : 1].Text.contains(readings)) << i;
+            EXPECT_FALSE(questions[i <= 8 ? 1 : 0].Text.contains(QStringLiteral("Vč. DPH %1,").arg(i))) << i;
+        }
+        std::vector<TBookEntryRec> entries;
+        GetBookEntriesInIdOrder(&entries);
+        ASSERT_EQ(entries.size(), static_cast<size_t>(c.Entries));
+        for (int i = 0; i < c.Entries; ++i)
+            EXPECT_EQ(entries[i].Description, QStringLiteral("Vč. DPH %1").arg(i + 1));
+        if (c.Entries == 0) {
+            EXPECT_EQ(shown.back().Text,
+                      QStringLiteral("Riadok 9: Tento riadok ste určili v kódovaní Windows-1250, riadok 1 v kódovaní "
+                                     "UTF-8. Uložte celý súbor v jednom kódovaní (UTF-8 alebo Windows-1250)."));
+            continue;
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        // The question of eight lines as the user sees it, within the
+        // smallest screen.
+        OnNextModal(
+            [](QMessageBox *box) {
+                SaveScreenshot(*box, "import-bank-encoding-question.png");
+                EXPECT_LE(box->width(), 1024);
+                EXPECT_LE(box->height(), 768);
+                box->reject();
+            },
+            DialogTitled(questions[0].Caption));
+        ShowModalMessageBox(questions[0]);
     }
 }
 

@@ -317,8 +317,9 @@ TEST_F(ImportRoomsCsvDialog, AFileOfTwoGoodReadingsIsImportedInTheEncodingTheUse
     Open();
     const QString path = WriteFile(QByteArray("EntryName;RoomType;Number;Floor;FromDate\r\n") +
                                    QStringLiteral("Vč. DPH;0;1;0;01.01.2011\r\n").toUtf8());
-    const TTextEncodingQuestion question{2, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"),
-                                         QStringLiteral("Vč. DPH;0;1;0;01.01.2011")};
+    TTextEncodingQuestion question{2, QStringLiteral("VÄŤ. DPH;0;1;0;01.01.2011"),
+                                   QStringLiteral("Vč. DPH;0;1;0;01.01.2011")};
+    question.FileLines = {{question.Line, question.Win1250Text, question.Utf8Text}};
     const struct {
         TMsgResult Choice;
         QString Entrance; // empty: nothing imported

@@ -220,7 +220,7 @@ TEST(OwnersCsvFile, ANameWithALetterWindows1250LacksIsRefusedByName)
         TTextEncodingChoice choice;
         EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
         EXPECT_EQ(choice.Question.Line, c.Asked ? 2 : 0);
-        choice.Chosen = TTextEncoding::Utf8;
+        choice.Answer(choice.Question, TTextEncoding::Utf8);
         EXPECT_FALSE(ReadOwnersCsv(bytes, file, reason, &choice));
         EXPECT_EQ(reason, QString::fromUtf8(c.Reason));
         EXPECT_TRUE(file.Lines.empty());

@@ -234,12 +234,13 @@ TEST(TextEncoding, AFileBothEncodingsReadAsWordsIsTheUsersToTell)
     EXPECT_EQ(reason, QStringLiteral("Riadok 3: Riadok sa dá prečítať v kódovaní Windows-1250 („VÄŤ. DPH;2“) aj "
                                      "UTF-8 („Vč. DPH;2“) a súbor neukazuje, v ktorom je uložený."));
     EXPECT_TRUE(TextEncodingQuestionText(choice.Question)
-                    .contains(QStringLiteral("Riadok 3 v kódovaní UTF-8:\n    Vč. DPH;2")));
-    choice.Chosen = TTextEncoding::Win1250;
+                    .contains(QStringLiteral("Riadok 3:\n    Windows-1250:  VÄŤ. DPH;2\n    UTF-8:  Vč. DPH;2")));
+    const TTextEncodingQuestion question = choice.Question;
+    choice.Answer(question, TTextEncoding::Win1250);
     EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
                                                               QStringLiteral("VÄŤ. DPH;2"), QStringLiteral("PÄŤ.;3")}));
     EXPECT_EQ(choice.Question.Line, 0);
-    choice.Chosen = TTextEncoding::Utf8;
+    choice.Answer(question, TTextEncoding::Utf8);
     EXPECT_EQ(TextsRead(bytes, reason, &choice), (QStringList{QStringLiteral("Vchod;Cislo"), QStringLiteral("A;1"),
                                                               QStringLiteral("Vč. DPH;2"), QStringLiteral("Pč.;3")}));
     // One word that tells decides without a question, in either encoding.
@@ -255,6 +256,78 @@ TEST(TextEncoding, AFileBothEncodingsReadAsWordsIsTheUsersToTell)
     EXPECT_EQ(TextsRead(EncodeWin1250(QStringLiteral("Vchod;1\r\nPAĂ‚;2\r\n")), reason, &choice),
               (QStringList{QStringLiteral("Vchod;1"), QStringLiteral("PAÂ;2")}));
     EXPECT_EQ(choice.Question.Line, 0);
+}
+
+// The question of a file no word tells shows every line that reads
+// differently, with its number and both readings, and its answer decides
+// those lines alone: more lines than one question shows get the next
+// question, and an answer to it of another encoding refuses the file, which
+// is read in one encoding.
+TEST(TextEncoding, TheFilesQuestionShowsEveryLineItsAnswerDecides)
+{
+    using E = TTextEncoding;
+    const QString oneEncoding = KOneEncoding;
+    const struct {
+        int Lines; // lines of Windows-1250 that read as UTF-8 words too
+        std::vector<E> Answers;
+        std::vector<std::vector<int>> Shown; // the lines each question showed
+        QString Reason;                      // empty: the file is read
+    } cases[] = {
+        {2, {E::Win1250}, {{2, 3}}, QString()},
+        {2, {E::Utf8}, {{2, 3}}, QString()},
+        {10, {E::Win1250, E::Win1250}, {{2, 3, 4, 5, 6, 7, 8, 9}, {10, 11}}, QString()},
+        {10,
+         {E::Win1250, E::Utf8},
+         {{2, 3, 4, 5, 6, 7, 8, 9}, {10, 11}},
+         QStringLiteral("Riadok 10: Tento riadok ste určili v kódovaní UTF-8, riadok 2 v kódovaní Windows-1250.") +
+             oneEncoding},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Lines);
+        SCOPED_TRACE(c.Answers.size());
+        QString file = QStringLiteral("Vchod;Cislo\r\n");
+        QStringList asWin1250 = {QStringLiteral("Vchod;Cislo")}, asUtf8 = asWin1250;
+        for (int i = 1; i <= c.Lines; ++i) {
+            file += QStringLiteral("VÄŤ. DPH;%1\r\n").arg(i);
+            asWin1250 << QStringLiteral("VÄŤ. DPH;%1").arg(i);
+            asUtf8 << QStringLiteral("Vč. DPH;%1").arg(i);
+        }
+        const QByteArray bytes = EncodeWin1250(file);
+        TTextEncodingChoice choice;
+        QString reason;
+        std::vector<std::vector<int>> shown;
+        QStringList read;
+        for (read = TextsRead(bytes, reason, &choice); choice.Question.Line > 0;
+             read = TextsRead(bytes, reason, &choice)) {
+            // Nothing is read until every line that reads differently is
+            // answered.
+            EXPECT_TRUE(read.isEmpty());
+            ASSERT_LT(shown.size(), c.Answers.size());
+            const TTextEncodingQuestion &question = choice.Question;
+            const QString text = TextEncodingQuestionText(question);
+            std::vector<int> numbers;
+            for (const TTextEncodingQuestion::TLine &line : question.FileLines) {
+                numbers.push_back(line.Line);
+                const int value = line.Line - 1;
+                EXPECT_EQ(line.Win1250Text, asWin1250[value]);
+                EXPECT_EQ(line.Utf8Text, asUtf8[value]);
+                EXPECT_TRUE(text.contains(QStringLiteral("Riadok %1:\n    Windows-1250:  %2\n    UTF-8:  %3")
+                                              .arg(QString::number(line.Line), asWin1250[value], asUtf8[value])))
+                    << text.toStdString();
+            }
+            EXPECT_EQ(question.LinesBeforeIn.has_value(), !shown.empty());
+            EXPECT_EQ(question.LinesAfter > 0, shown.size() + 1 < c.Shown.size()) << text.toStdString();
+            choice.Answer(question, c.Answers[shown.size()]);
+            shown.push_back(numbers);
+        }
+        EXPECT_EQ(shown, c.Shown);
+        if (c.Reason.isEmpty()) {
+            EXPECT_EQ(read, c.Answers.front() == E::Utf8 ? asUtf8 : asWin1250) << reason.toStdString();
+        } else {
+            EXPECT_EQ(reason, c.Reason);
+            EXPECT_TRUE(read.isEmpty());
+        }
+    }
 }
 
 // A UTF-8 file that ends inside a letter was cut off: told so, not as a
@@ -402,10 +475,11 @@ TEST(TextEncoding, AWordOfALetterWindows1250LacksThatIsAlsoAWin1250WordIsTheUser
         EXPECT_EQ(choice.Question.Line, 2);
         EXPECT_EQ(choice.Question.Utf8Text, utf8 + QStringLiteral(";2"));
         EXPECT_EQ(choice.Question.Win1250Text, win + QStringLiteral(";2"));
-        choice.Chosen = TTextEncoding::Utf8;
+        const TTextEncodingQuestion fileQuestion = choice.Question;
+        choice.Answer(fileQuestion, TTextEncoding::Utf8);
         EXPECT_TRUE(TextsRead(bytes, reason, &choice).isEmpty());
         EXPECT_EQ(reason, LackedLetterRefusal(c.Letter, c.Code, 2, 1));
-        choice.Chosen = TTextEncoding::Win1250;
+        choice.Answer(fileQuestion, TTextEncoding::Win1250);
         EXPECT_EQ(TextsRead(bytes, reason, &choice),
                   (QStringList{QStringLiteral("Vchod 1;1"), win + QStringLiteral(";2")}));
         // Beside a word of Windows-1250, the line's question; the answer
@@ -572,7 +646,7 @@ TEST(TextEncoding, AWordOfWindows1250ThatMayBeUtf8PastedIntoItIsTheUsersToTell)
         EXPECT_TRUE(TextsRead(alone, reason, &choice).isEmpty());
         EXPECT_EQ(choice.Question.Line, 2);
         EXPECT_FALSE(choice.Question.RestIn);
-        choice.Chosen = TTextEncoding::Win1250;
+        choice.Answer(choice.Question, TTextEncoding::Win1250);
         EXPECT_EQ(TextsRead(alone, reason, &choice), (QStringList{QStringLiteral("Vchod 1;1"), lines[1]}))
             << reason.toStdString();
     }
