@@ -233,7 +233,7 @@ TEST(DatabaseTrial, ATrialPastItsLimitsIsKilledAndToldByTheLimit)
         const char *What;
         TTrialLimits Limits;
         int ReadsBeforeStop;
-        QString Damage; // empty: the reading of the file told stalled
+        QString Damage;           // empty: the reading of the file told stalled
         QByteArray Stopping = {}; // the files whose reads stop: the trial's copy, or the file
     } cases[] = {
         {"works past its limit",
@@ -646,17 +646,17 @@ TEST(DatabaseTrial, RandomBytesInsideAYearAreToldDamaged)
         QByteArray Bytes;
     };
     std::vector<TCase> cases;
-    for (const uint32_t seed : {1u, 2u}) {
-        std::mt19937 random(seed);
+    for (const uint32_t draw : {1u, 2u}) {
+        std::mt19937 random(draw);
         for (const qsizetype at :
              {qsizetype(1) << 20, qsizetype(3) << 19, qsizetype(2) << 20, qsizetype(5) << 19, qsizetype(3) << 20})
             for (const qsizetype size : {qsizetype(1024), qsizetype(page), qsizetype(64) << 10}) {
                 QByteArray bytes(size, '\0');
                 for (char &byte : bytes)
                     byte = static_cast<char>(random());
-                // Part of a page starts inside it, a whole page at its start.
+                // Less than a page starts inside one, a whole page at its start.
                 const qsizetype from = size < page ? at + 1000 : at;
-                cases.push_back({QStringLiteral("%1 B at %2 KB, series %3").arg(size).arg(from >> 10).arg(seed),
+                cases.push_back({QStringLiteral("%1 B at %2 KB, draw %3").arg(size).arg(from >> 10).arg(draw),
                                  WithBytesAt(year, from, bytes)});
             }
     }
